@@ -109,9 +109,16 @@ const PerfilCadastro &perfilBanco() {
             {"BTCOMUNICAÇÃO_Click", 75}, {"BTTELEFONE_Click", 76}, {"CMBSELPESQUISA_Click", 78},
             {"GRAVAR", 79, "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"}, {"CMBCADASTRO_Click", 83, "CMBTIPO_RS_Click"}, {"CMBBANCO_Click", 84},
             // A code of its own series for the "OUTROS" search's button, which the screen leaves unnumbered.
-            {"BTPESQUISAR_Click", 85}});
+            {"BTPESQUISAR_Click", 85},
+            // The direct search's triggers and the search boxes' key handlers.
+            {"MSKCNPJ_PESQUISA_KeyPress", 36}, {"OPTFIM_Click", 44}, {"OPTQQPARTE_Click", 45}, {"OPTCOMECA_Click", 46},
+            {"LBLLIMPARPESQUISA_Click", 47}, {"TXTOPCAO_KeyPress", 65}, {"TXTPESQUISA_Change", 66}});
+        // A list load that fails is recorded under the loader's own code, whatever ran it.
+        p.cargaDaListaComSeuLocal = true;
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
+        // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
+        p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

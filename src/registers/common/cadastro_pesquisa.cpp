@@ -151,7 +151,14 @@ void PesquisaCadastro::ligar() {
         const char *rotina = FRAGRID->origem();
         const QString nome = QString::fromLatin1(rotina);
         if (!m_perfil.rotinas.contains(nome) && !m_perfil.locaisProprios.contains(nome)) rotina = "TXTPESQUISA_KeyPress";
-        sob(local(rotina), rotina, [this] { CARREGAR_GRIDSELRAZAO(); });
+        sob(local(rotina), rotina, [=, this] {
+            if (!m_perfil.cargaDaListaComSeuLocal) {
+                CARREGAR_GRIDSELRAZAO();
+                return;
+            }
+            const QByteArray carga = m_perfil.nomeRecordado(QStringLiteral("CARREGAR_GRIDSELRAZAO")).toUtf8();
+            sob(local("CARREGAR_GRIDSELRAZAO"), carga.constData(), [this] { CARREGAR_GRIDSELRAZAO(); });
+        });
     });
     regraTeclas(TXTOPCAO, [this](int k) {
         if (k == 13) {
@@ -193,6 +200,7 @@ void PesquisaCadastro::ligar() {
         return soDigitos(k);
     });
     cascata = new CascataEndereco(CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, this);
+    cascata->manterBairroNaEscolhaDoEstado(m_perfil.bairroMantidoNaEscolhaDoEstado);
     connect(cascata, &CascataEndereco::estadoEscolhido, this, [=, this] {
         sob(local("CMBESTADO_CST_Click"), "CMBESTADO_CST_Click", [this] {
             if (!cascata->LBLCUF.isEmpty()) {

@@ -105,7 +105,8 @@ const PerfilCadastro &perfilCondominio() {
         p.ieAoSair = false;
         p.emailAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKFAX", "TXTEMAIL", "TXTSITE"})
+        for (const char *c : {"MSKCNPJ", "TXTIE", "TXTCONTATOPRINCIPAL", "MSKFAX", "TXTEMAIL", "TXTSITE", "TXTNUMERO",
+                              "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".

@@ -79,9 +79,15 @@ const PerfilCadastro &perfilConvidado() {
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The direct search runs on Enter only, never as its text changes.
+        p.pesquisaViva = false;
+        // Its place search: a new state keeps the neighbourhood list.
+        p.bairroMantidoNaEscolhaDoEstado = true;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "TXTEMAIL", "TXTSITE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Enter in the complement moves on, to the main contact on the information page.
+        p.caixas.insert(QStringLiteral("TXTCOMPLEMENTO"), {FiltroTexto::Padrao, QStringLiteral("TXTCONTATOPRINCIPAL")});
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

@@ -23,6 +23,8 @@ const PerfilCadastro &perfilOng() {
         // the foundation take them (its help stays its own).
         regrasComunsDoModeloCliente(p);
         semRgNemIndicacao(p);
+        // Its help routine is the screen's own, under the code of its table.
+        p.ajudaDaTabela = true;
         // Its records are never branches, so an update leaves the branch
         // name as stored.
         p.nomeFilialNaAlteracao = false;

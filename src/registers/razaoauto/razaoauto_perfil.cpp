@@ -54,6 +54,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;
+        // A street's postal code found with Enter leads to the number under
+        // the include only, whatever the box holds.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // The channels list ends in an untitled, empty column.
         p.colunaVaziaComunicacao = true;
         p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),

@@ -75,10 +75,19 @@ const PerfilCadastro &perfilSeguradora() {
             {"CMBESPECIE_Click", 81}, {"CmbClasse_Click", 82},
             {"CMBINDICADORIE_Click", 84},
             // A code of its own series for the kind's handler the framework runs, which the screen has not.
-            {"CMBCADASTRO_Click", 86}});
+            {"CMBCADASTRO_Click", 86},
+            // The direct search's triggers and the search boxes' key handlers.
+            {"TXTOPCAO_KeyPress", 30}, {"OPTFIM_Click", 43}, {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45},
+            {"LBLLIMPARPESQUISA_Click", 46}, {"TXTPESQUISA_Change", 63},
+            {"MSKCNPJ_PESQUISA_KeyPress", 79, "MSKCNPJ_PESQUISA_KeyPress "}});
+        // A list load that fails is recorded under the loader's own code, whatever ran it.
+        p.cargaDaListaComSeuLocal = true;
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;
+        // The document boxes have no key rule of their own: every key reaches
+        // them (the CPF's mask takes only digits) and Enter does nothing.
+        for (const char *c : {"TXTIE", "TXTRG", "MSKCPF"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

@@ -92,6 +92,8 @@ const PerfilCadastro &perfilSocio() {
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // Enter in the complement moves on, to the main contact on the information page.
+        p.caixas.insert(QStringLiteral("TXTCOMPLEMENTO"), {FiltroTexto::Padrao, QStringLiteral("TXTCONTATOPRINCIPAL")});
         // Its screen has no fax box: the row's fax is neither written nor shown.
         p.colunasNaoGuardadas = {QStringLiteral("FAX")};
         // The label is the include's: the display does not show it, and one
@@ -108,6 +110,8 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The direct search runs on Enter only, never as its text changes.
+        p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code
         // is shown like any other: no import, no pick list.
         p.cepDaBaseNacional = false;

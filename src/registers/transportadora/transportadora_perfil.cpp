@@ -114,6 +114,11 @@ const PerfilCadastro &perfilTransportadora() {
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;
+        // The IE and RG boxes have no key rule of their own: every key reaches
+        // them and Enter does nothing. The CPF takes digits; Enter leaves the
+        // focus on it.
+        for (const char *c : {"TXTIE", "TXTRG"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QString()});
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

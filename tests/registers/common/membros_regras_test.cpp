@@ -919,6 +919,23 @@ void esvaziar(QLineEdit *w) {
     w->setCursorPosition(0);
 }
 
+// What "1a,.2" typed into the box leaves in it, and where Enter then takes
+// the focus (the forms of the table above).
+void conferirCaixa(TelaEntidade &t, QLineEdit *w, const QString &esperado) {
+    esvaziar(w);
+    w->setFocus();
+    QTest::keyClicks(w, QStringLiteral("1a,.2"));
+    EXPECT_EQ(w->text(), esperado.section(QLatin1Char('|'), 0, 0));
+    esvaziar(w);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    const QString foco = t.focusWidget() ? t.focusWidget()->objectName() : QString();
+    const QString enter = esperado.section(QLatin1Char('|'), 1);
+    if (enter == QLatin1String("*")) EXPECT_NE(foco, w->objectName());
+    else if (enter.startsWith(QLatin1Char('@'))) EXPECT_EQ(t.TABGERAL->tabText(t.TABGERAL->Tab()), enter.mid(1));
+    else EXPECT_EQ(foco, enter.isEmpty() ? w->objectName() : enter);
+}
+
 // Each member's key rules of its data boxes: the keys each refuses and
 // where Enter takes the focus.
 TEST_P(MembrosDaFamilia, TeclasDasCaixasDeDados) {
@@ -936,23 +953,87 @@ TEST_P(MembrosDaFamilia, TeclasDasCaixasDeDados) {
             ASSERT_TRUE(w);
             aoAlcance(w, &t);
             ASSERT_TRUE(w->isVisibleTo(&t));
-            const QString esperado = QString::fromLatin1(m.caixa[i]);
-            esvaziar(w);
-            w->setFocus();
-            QTest::keyClicks(w, QStringLiteral("1a,.2"));
-            EXPECT_EQ(w->text(), esperado.section(QLatin1Char('|'), 0, 0));
-            esvaziar(w);
-            w->setFocus();
-            QTest::keyClick(w, Qt::Key_Return);
-            const QString foco = t.focusWidget() ? t.focusWidget()->objectName() : QString();
-            const QString enter = esperado.section(QLatin1Char('|'), 1);
-            if (enter == QLatin1String("*")) EXPECT_NE(foco, w->objectName());
-            else if (enter.startsWith(QLatin1Char('@')))
-                EXPECT_EQ(t.TABGERAL->tabText(t.TABGERAL->Tab()), enter.mid(1));
-            else
-                EXPECT_EQ(foco, enter.isEmpty() ? w->objectName() : enter);
+            conferirCaixa(t, w, QString::fromLatin1(m.caixa[i]));
         }
     }
+}
+
+// The boxes of the documents and of the address where a member's rule
+// differs from the shared one (the shared IE and RG bring the address page
+// forward on Enter; the shared number and complement refuse "," and "."),
+// with two members that keep the shared rule. The box is shown as the class
+// or the postal code would show it.
+const struct {
+    const char *classe, *caixa, *esperado;
+} TECLAS_DOCUMENTO_E_ENDERECO[] = {
+    {"SIS_FRMCADASTRO_CLIENTE", "TXTRG", "12|MSKCEP"},
+    {"SIS_FRMCADASTRO_CLIENTE", "TXTCOMPLEMENTO", "1A2|"},
+    {"SIS_FRMCADASTRO_SEGURADORA", "TXTIE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_SEGURADORA", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_SEGURADORA", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_BANCO", "TXTIE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTIE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", "MSKCPF", "12..-|"},
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTIE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCOMPLEMENTO", "1A,.2|"},
+    // The guest's and the partner's complement: Enter goes on to the main contact.
+    {"SIS_FRMCADASTRO_CONVIDADO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
+    {"SIS_FRMCADASTRO_SOCIO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
+};
+
+TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
+    for (const auto &c : TECLAS_DOCUMENTO_E_ENDERECO) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        auto *w = t.findChild<QLineEdit *>(QString::fromLatin1(c.caixa));
+        ASSERT_TRUE(w);
+        aoAlcance(w, &t);
+        for (QWidget *p = w; p && p != &t; p = p->parentWidget())
+            if (p->isHidden()) p->show();
+        conferirCaixa(t, w, QString::fromLatin1(c.esperado));
+    }
+}
+
+// A list statement that the database refuses, whatever ran the load from
+// the direct search (Enter, a keystroke in the live mode, a match option),
+// is recorded under the list loader's own code and name on the insurer and
+// the bank.
+TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
+    const QList<QPair<const char *, QString>> membros{{"SIS_FRMCADASTRO_SEGURADORA", u"S505066"_s},
+                                                      {"SIS_FRMCADASTRO_BANCO", u"S042069"_s}};
+    const QList<std::pair<const char *, std::function<void(PesquisaCadastro &)>>> gatilhos{
+        {"Enter", [](PesquisaCadastro &p) {
+             p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
+             QTest::keyClick(p.TXTPESQUISA, Qt::Key_Return);
+         }},
+        {"digitacao", [](PesquisaCadastro &p) {
+             p.LBLMNOMECLIENTE_Click();
+             QTest::keyClicks(p.TXTPESQUISA, QStringLiteral("A"));
+         }},
+        {"opcao", [](PesquisaCadastro &p) {
+             p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
+             p.OPTCOMECA->click();
+         }},
+    };
+    for (const auto &[classe, local] : membros)
+        for (const auto &[nome, gatilho] : gatilhos) {
+            SCOPED_TRACE(std::string(classe) + " " + nome);
+            TelaEntidade &t = abrir(classe);
+            ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+            escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+            const QString &tabela = t.perfil().tabela;
+            sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_FORA").arg(tabela));
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(gatilho(*t.pesquisa), ProgramaEncerrado);
+            sql(QStringLiteral("ALTER TABLE %1_FORA RENAME TO %1").arg(tabela));
+            EXPECT_EQ(LOCAL_ERRO, local);
+            EXPECT_EQ(ROTINA_ERRO, "CARREGAR_GRIDDADOS");
+            t.BTCancel->click();
+        }
 }
 
 // Rules of the screens, not of the data: one engine. (On the server the

@@ -329,7 +329,8 @@ TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
 
 // The search list's six columns: the guest fills all of them, the partner
 // reads neither the entity type's name nor the main contact, so those two
-// cells stay empty on every row.
+// cells stay empty on every row. The list loads on Enter, never as the
+// name is typed.
 TEST_P(Pessoas, ColunasDaListaDePesquisa) {
     const bool preenche[] = {true, false};
     for (int i = 0; i < membros().size(); ++i) {
@@ -340,9 +341,12 @@ TEST_P(Pessoas, ColunasDaListaDePesquisa) {
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'DORA' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
         escolherOperacao(t, m.consultar);
-        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("FABIO"));
-        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         FlexGrid *g = t.GRIDDADOS;
+        // Typing loads nothing, whatever the frame's caption: only Enter does.
+        t.pesquisa->LBLMNOMECLIENTE_Click();
+        QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("FABIO"));
+        EXPECT_EQ(g->Rows(), 1);
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
         ASSERT_EQ(g->Rows(), 2);
         QStringList titulos;
         for (int c = 0; c < g->Cols(); ++c) titulos << g->TextMatrix(0, c);
@@ -698,7 +702,8 @@ TEST_P(Pessoas, CriteriosDaPesquisaOutros) {
 
 // The guest's place search: state, city, neighbourhood and street kind, each
 // choice keeping its code; the city offers the search, the street kind
-// narrows it; a new state empties the codes below it; clearing blanks the
+// narrows it; a new state empties the codes below it but leaves the
+// neighbourhood and street-kind boxes as they stand; clearing blanks the
 // boxes, disables the city and neighbourhood and hides the button.
 TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     const Membro &m = membros().at(0);
@@ -741,10 +746,17 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
 
+    const int bairros = p->CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
     escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO BETA"));
     EXPECT_EQ(*p->LBLCUF, "92");
     EXPECT_EQ(*p->LBLUF, "RJ");
     for (const QString *c : {p->LBLCMUN, p->LBLcBAIRRO, p->LBLCLG}) EXPECT_TRUE(c->isEmpty());
+    // The neighbourhood and the street kind keep their lists, texts and state.
+    EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
+    EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+    EXPECT_TRUE(p->CMBBAIRRO_CST->isEnabled());
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "AVENIDA");
     escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE BETA"));
     p->BTLIMPARPESQUISA->click();
     EXPECT_TRUE(t.BTPESQUISAR->isHidden());

@@ -410,6 +410,19 @@ TEST_P(MembrosModelo, AjudaAbreNoNomeDeCadaMembro) {
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         m.fechar();
     }
+    // The organisation's help that fails to open is recorded under its own
+    // code of the help routine.
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] { throw std::runtime_error("ajuda"); });
+    for (const Membro &m : membros()) {
+        if (qstrcmp(m.nome, "ong") != 0) continue;
+        TelaJuridica &t = m.abrir();
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.BTAJUDA->click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, "S496011");
+        EXPECT_EQ(ROTINA_ERRO, "BTAJUDA_Click");
+        m.fechar();
+    }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 

@@ -456,6 +456,28 @@ TEST_P(Autorizados, MenuLegendasEAjuda) {
     for (const AparenciaMembro &c : casos) conferirAparencia(c);
 }
 
+// A street's postal code found with Enter leads the authorised entity to
+// the house number under the include, a number already typed or not; under
+// the alteration the focus stays in the postal-code box, the number empty.
+// The condominium leaves the focus in the box under both.
+TEST_P(Autorizados, FocoAposOCep) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    ASSERT_GT(incluirAutorizado(t, QStringLiteral("FOCO LTDA"), CNPJ_A), 0);
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(focoAposCepComEnter(t, QStringLiteral("12")), t.endPrincipal->TXTNUMERO);
+    t.BTCancel->click();
+    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("FOCO"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(focoAposCepComEnter(t, QString()), t.endPrincipal->MSKCEP);
+    t.BTCancel->click();
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(c, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    ASSERT_EQ(c.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(focoAposCepComEnter(c, QString()), c.endPrincipal->MSKCEP);
+}
+
 KORV_NOS_DOIS_MOTORES(Autorizados);
 
 // A failed routine reports each member's own location code: "S-0189-" and

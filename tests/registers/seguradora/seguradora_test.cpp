@@ -412,7 +412,14 @@ TEST_P(SeguradoraBanco, LocaisDasRotinas) {
           {"CMBESPECIE_Click", "S505081", "CMBESPECIE_Click"},
           {"CmbClasse_Click", "S505082", "CmbClasse_Click"},
           {"CMBINDICADORIE_Click", "S505084", "CMBINDICADORIE_Click"},
-          {"CMBCADASTRO_Click", "S505086", "CMBCADASTRO_Click"}}},
+          {"CMBCADASTRO_Click", "S505086", "CMBCADASTRO_Click"},
+          {"TXTOPCAO_KeyPress", "S505030", "TXTOPCAO_KeyPress"},
+          {"OPTFIM_Click", "S505043", "OPTFIM_Click"},
+          {"OPTQQPARTE_Click", "S505044", "OPTQQPARTE_Click"},
+          {"OPTCOMECA_Click", "S505045", "OPTCOMECA_Click"},
+          {"LBLLIMPARPESQUISA_Click", "S505046", "LBLLIMPARPESQUISA_Click"},
+          {"TXTPESQUISA_Change", "S505063", "TXTPESQUISA_Change"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S505079", "MSKCNPJ_PESQUISA_KeyPress "}}},
         {&perfilBanco(),
          {{"Form_Load", "S042000", "Form_Load"},
           {"IDENTIFICAR_FORMULARIO", "S042001", "IDENTIFICAR_FORMULARIO"},
@@ -462,7 +469,14 @@ TEST_P(SeguradoraBanco, LocaisDasRotinas) {
           {"CMBCADASTRO_Click", "S042083", "CMBTIPO_RS_Click"},
           {"CMBBANCO_Click", "S042084", "CMBBANCO_Click"},
           // Codes of the series for what the screens leave unnumbered.
-          {"BTPESQUISAR_Click", "S042085", "BTPESQUISAR_Click"}}},
+          {"BTPESQUISAR_Click", "S042085", "BTPESQUISAR_Click"},
+          {"MSKCNPJ_PESQUISA_KeyPress", "S042036", "MSKCNPJ_PESQUISA_KeyPress"},
+          {"OPTFIM_Click", "S042044", "OPTFIM_Click"},
+          {"OPTQQPARTE_Click", "S042045", "OPTQQPARTE_Click"},
+          {"OPTCOMECA_Click", "S042046", "OPTCOMECA_Click"},
+          {"LBLLIMPARPESQUISA_Click", "S042047", "LBLLIMPARPESQUISA_Click"},
+          {"TXTOPCAO_KeyPress", "S042065", "TXTOPCAO_KeyPress"},
+          {"TXTPESQUISA_Change", "S042066", "TXTPESQUISA_Change"}}},
     };
     for (const auto &[p, locais] : casos)
         for (const Local &l : locais) {
