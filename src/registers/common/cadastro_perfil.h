@@ -610,6 +610,9 @@ struct PerfilCadastro {
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");
+    // The load copies the saved mode into the caller's mode (false: it leaves
+    // the caller's mode as it was).
+    bool modoOrigemNaCarga = true;
     // The place search's city caption and the object name of the direct
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");

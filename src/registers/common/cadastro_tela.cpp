@@ -242,7 +242,7 @@ void TelaCadastro::Form_Load() {
         LBLFORMULARIO = TELA_ATUAL;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;
         TELA_ORIGEM = TELA_CHAMADORA;
-        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        if (m_perfil.modoOrigemNaCarga) MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
