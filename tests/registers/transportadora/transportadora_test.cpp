@@ -338,6 +338,28 @@ TEST_P(Transportadora, CarimbosDaGravacao) {
                      {"transportadora", false, false, false, false, false, false});
 }
 
+// The row of command buttons, left to right: the carrier puts cancel
+// before alter, the administrator after it.
+TEST_P(Transportadora, OrdemDosBotoesDosDois) {
+    const QList<QStringList> esperado{
+        {u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+        {u"BtExcluir"_s, u"BTALTERAR"_s, u"BTCancel"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+    };
+    for (int i = 0; i < telasDosDois().size(); ++i) {
+        const TelaDosDois &c = telasDosDois().at(i);
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        QLayout *barra = t.layout()->itemAt(0)->layout();
+        ASSERT_TRUE(barra);
+        QStringList ordem;
+        for (int j = 0; j < barra->count(); ++j)
+            if (QWidget *w = barra->itemAt(j)->widget(); w && esperado.at(0).contains(w->objectName()))
+                ordem << w->objectName();
+        EXPECT_EQ(ordem, esperado.at(i));
+        c.fechar();
+    }
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // fifth column, untitled and never filled) and the help button's location
 // code of each member. The carrier has no menu; the administrator's menu is its own.
