@@ -639,6 +639,9 @@ struct PerfilCadastro {
     QStringList rotinasSoRegistradas;
     // Tool tips of the command buttons, by object name (a button not listed has none).
     QHash<QString, QString> dicasBotoes;
+    // The postal-code button and the buttons of the three lists carry their
+    // tool tips (false: none of them has one).
+    bool dicasCepEListas = true;
     // The display leaves LBLIDtRS at the member's own entity type, whatever
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).

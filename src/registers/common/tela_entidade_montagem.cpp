@@ -19,6 +19,10 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     montarEnderecos();
     montarOutros();
     montarNfe();
+    if (!perfil.dicasCepEListas)
+        for (QWidget *b : std::initializer_list<QWidget *>{endPrincipal->BTCEP, listas->BTCONTATO, listas->BTTELEFONE,
+                                                            listas->BTCOMUNICACAO})
+            b->setToolTip(QString());
     if (!perfil.textos.abaOutros.isEmpty()) {
         PAGINAOUTROS = new QWidget(TABGERAL);
         PAGINAOUTROS->setObjectName(QStringLiteral("PAGINAOUTROS"));

@@ -360,6 +360,25 @@ TEST_P(Transportadora, OrdemDosBotoesDosDois) {
     }
 }
 
+// The tool tips of the postal-code button and of the list buttons: the
+// carrier's own; the administrator's buttons have none.
+TEST_P(Transportadora, DicasDosBotoesDoEnderecoEDasListasDosDois) {
+    const QStringList dicasTransportadora{u"CEP-CODIGO DO ENDEREÇAMENTO POSTAL"_s,
+                                          u"PERMITE O ACESSO AO CADASTRO DE CONTATOS"_s,
+                                          u"PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL"_s,
+                                          u"PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL"_s};
+    const QList<QStringList> esperado{dicasTransportadora, {QString(), QString(), QString(), QString()}};
+    for (int i = 0; i < telasDosDois().size(); ++i) {
+        const TelaDosDois &c = telasDosDois().at(i);
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        EXPECT_EQ((QStringList{t.endPrincipal->BTCEP->toolTip(), t.listas->BTCONTATO->toolTip(),
+                               t.listas->BTTELEFONE->toolTip(), t.listas->BTCOMUNICACAO->toolTip()}),
+                  esperado.at(i));
+        c.fechar();
+    }
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // fifth column, untitled and never filled) and the help button's location
 // code of each member. The carrier has no menu; the administrator's menu is its own.
