@@ -163,6 +163,9 @@ struct TextosCadastro {
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;
+    // Tool tip of the CNPJ label where the member gives it its own (empty: the
+    // shared one, naming both documents).
+    QString dicaDocumento;
     // Caption of the state-registration label when a company's record is shown.
     QString rotuloIEExibido = QStringLiteral("I.ESTADUAL:");
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");

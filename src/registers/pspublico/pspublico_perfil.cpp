@@ -45,6 +45,7 @@ const PerfilCadastro &perfilPsPublico() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // No class switch: the documents' labels keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        t.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
         // No save stamps the date of the last change.
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;
