@@ -106,7 +106,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
-    LBLAJUDA->setStyleSheet(QStringLiteral("background-color: cyan"));
+    LBLAJUDA->setStyleSheet(QStringLiteral("background-color: ") + perfil.corAjuda);
     ho->addWidget(LBLAJUDA, 1);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));

@@ -67,6 +67,8 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
+        // Its help line is yellow.
+        p.corAjuda = QStringLiteral("yellow");
         TextosCadastro &t = p.textos;
         // No class switch: the documents' labels keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};

@@ -185,6 +185,18 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
     }
 }
 
+// The help line's background: yellow for the trade union and the estate
+// agent, cyan for every other member.
+TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {
+    const QStringList amarelas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const QString cor = amarelas.contains(QLatin1String(m.classe)) ? u"yellow"_s : u"cyan"_s;
+        EXPECT_EQ(t.LBLAJUDA->styleSheet(), u"background-color: "_s + cor);
+    }
+}
+
 // Picks a way of the search as the user does (the list's choice): false when
 // the member's search has no such way.
 static bool modoDaPesquisa(PesquisaCadastro &p, const char *modo) {
