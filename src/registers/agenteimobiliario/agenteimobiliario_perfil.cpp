@@ -11,6 +11,8 @@ const PerfilCadastro &perfilCorretor() {
         PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
                                            "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
+        // The dates close the data frame.
+        p.outrosNosDados = true;
         // Its help line is yellow.
         p.corAjuda = QStringLiteral("yellow");
         listaInformar(p);

@@ -402,6 +402,12 @@ struct PerfilCadastro {
     bool especieAParte = false;
     // The reference point of the address sits in the address frame.
     bool referenciaNoEndereco = false;
+    // The legal-entity template's frame of the reference point, birthday and
+    // dates closes the data frame on the first page (false: it stands under
+    // the main contact).
+    bool outrosNosDados = false;
+    // The screen shows the reference point box (false: it has none).
+    bool referenciaVisivel = true;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
     // A company member shows the last-contact date on its information page

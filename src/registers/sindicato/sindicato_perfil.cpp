@@ -67,6 +67,8 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
+        // The dates close the data frame.
+        p.outrosNosDados = true;
         // Its help line is yellow.
         p.corAjuda = QStringLiteral("yellow");
         TextosCadastro &t = p.textos;

@@ -17,6 +17,7 @@
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/subcadastro_filho.h"
 #include "registers/common/tela_entidade.h"
+#include "registers/common/tela_juridica.h"
 #include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
 #include "registers/contador/ligar.h"
@@ -194,6 +195,34 @@ TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {
         TelaEntidade &t = abrir(m.classe);
         const QString cor = amarelas.contains(QLatin1String(m.classe)) ? u"yellow"_s : u"cyan"_s;
         EXPECT_EQ(t.LBLAJUDA->styleSheet(), u"background-color: "_s + cor);
+    }
+}
+
+// Where the dates stand: the members named here close their data frame, on
+// the first page, with them; every other member shows them elsewhere. The
+// accounting firm shows no reference point box and keeps no reference.
+TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
+    const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_SINDICATO"_s,
+                               u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
+                               u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
+                               // the carrier lays out its own data frame with them
+                               u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const bool esperado = nosDados.contains(QLatin1String(m.classe));
+        for (QWidget *w : std::initializer_list<QWidget *>{t.LblDtCadastro, t.LblDtAtualizacao})
+            EXPECT_EQ(t.FRACLIENTE->isAncestorOf(w), esperado) << w->objectName().toStdString();
+        const bool contador = m.classe == QLatin1String("SIS_FRMCADASTRO_CONTADOR");
+        if (contador) {
+            EXPECT_TRUE(t.TXTREFERENCIALOCALEND->isHidden());
+            auto *j = qobject_cast<TelaJuridica *>(&t);
+            ASSERT_TRUE(j);
+            t.TXTREFERENCIALOCALEND->setText(QStringLiteral("PORTAO"));
+            RegistroEntidade r;
+            j->blocoParaRegistro(r);
+            EXPECT_FALSE(r.colunas.contains(u"LOCAL_REFERENCIA"_s));
+        }
     }
 }
 
