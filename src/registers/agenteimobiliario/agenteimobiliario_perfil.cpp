@@ -11,6 +11,10 @@ const PerfilCadastro &perfilCorretor() {
         PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
                                            "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
+        // The client's names: the menu's title and item, and the live-search label.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The dates close the data frame.
         p.outrosNosDados = true;
         // Its help line is yellow.

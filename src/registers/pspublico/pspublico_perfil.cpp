@@ -13,6 +13,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
+        // The template's name of the live-search label.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;
         p.itensMenu = {QStringLiteral("CEP")};

@@ -67,6 +67,10 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
+        // The client's names: the menu's title and item, and the live-search label.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The dates close the data frame.
         p.outrosNosDados = true;
         // Its help line is yellow.

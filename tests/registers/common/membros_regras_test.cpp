@@ -49,7 +49,9 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
@@ -223,6 +225,30 @@ TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
             j->blocoParaRegistro(r);
             EXPECT_FALSE(r.colunas.contains(u"LOCAL_REFERENCIA"_s));
         }
+    }
+}
+
+// The object names the members give the postal-code item of their pop-up
+// menu and the live-search label of the name search, where they name them.
+TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
+    const struct {
+        const char *classe, *itemCep, *rotuloVivo;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        if (c.itemCep) {
+            EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+            QStringList itens;
+            for (QAction *a : t.menu->actions()) itens << a->objectName();
+            EXPECT_TRUE(itens.contains(QLatin1String(c.itemCep))) << itens.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)));
     }
 }
 
