@@ -408,6 +408,9 @@ struct PerfilCadastro {
     bool outrosNosDados = false;
     // The screen shows the reference point box (false: it has none).
     bool referenciaVisivel = true;
+    // The address and information pages show their own tab bar only while
+    // they hold more than one page (false: always).
+    bool abasInternasSoComVarias = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
     // A company member shows the last-contact date on its information page

@@ -19,6 +19,8 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     montarEnderecos();
     montarOutros();
     montarNfe();
+    if (perfil.abasInternasSoComVarias)
+        for (TabStrip *abas : {TABCADENDERECO, TABINFO}) abas->setTabBarAutoHide(true);
     if (!perfil.dicasCepEListas)
         for (QWidget *b : std::initializer_list<QWidget *>{endPrincipal->BTCEP, listas->BTCONTATO, listas->BTTELEFONE,
                                                             listas->BTCOMUNICACAO})

@@ -55,6 +55,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 
 using namespace korv;
@@ -249,6 +250,24 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
             EXPECT_TRUE(itens.contains(QLatin1String(c.itemCep))) << itens.join(u' ').toStdString();
         }
         EXPECT_TRUE(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)));
+    }
+}
+
+// The address and information pages of the trade union and the estate agent
+// show no tab bar of their own; the other members keep theirs.
+TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
+    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        if (semAbas.contains(QLatin1String(m.classe))) {
+            EXPECT_EQ(t.TABCADENDERECO->count(), 1);
+            EXPECT_FALSE(t.TABCADENDERECO->tabBar()->isVisibleTo(t.TABCADENDERECO));
+            EXPECT_EQ(t.TABINFO->count(), 1);
+            EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        } else if (m.classe != QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO")) {  // the employee lays out its own pages
+            EXPECT_TRUE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        }
     }
 }
 
