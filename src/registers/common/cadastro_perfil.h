@@ -402,6 +402,8 @@ struct PerfilCadastro {
     bool especieAParte = false;
     // The reference point of the address sits in the address frame.
     bool referenciaNoEndereco = false;
+    // The main address shows the city's and the country's codes beside their names.
+    bool codigosDoEnderecoVisiveis = false;
     // The legal-entity template's frame of the reference point, birthday and
     // dates closes the data frame on the first page (false: it stands under
     // the main contact).
