@@ -67,6 +67,8 @@ const PerfilCadastro &perfilArmazem() {
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Its load keeps the caller's mode as the caller left it.
+        p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // The e-mail box has no case rule of its own: typed letters turn to capitals as everywhere.
         p.emailMinusculo = false;

@@ -91,9 +91,13 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         linha(QStringLiteral("ZIP CODE"), QStringLiteral("CODIGO POSTAL DO ENDEREÇO NO EXTERIOR"), TXTZIPCODE);
         linha(QStringLiteral("ENDEREÇO"), QStringLiteral("ENDEREÇO"), TXTENDERECO);
     } else {
-        linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS);
+        LBLCPAISV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCPAIS") + s, {}, PAINEL);
+        LBLCMUNV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCMUN") + s, {}, PAINEL);
+        LBLCPAISV->hide();
+        LBLCMUNV->hide();
+        linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS, LBLCPAISV);
         linha(QStringLiteral("ESTADO"), QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA"), LBLESTADO, LBLUF);
-        linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE);
+        linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE, LBLCMUNV);
         linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), LBLBAIRRO);
         linha(QStringLiteral("REGIAO"), QStringLiteral("REGIÃO DA CIDADE"), LBLREGIAOCIDADE);
         linha(QStringLiteral("ENDREÇO"),
@@ -277,6 +281,7 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     LBLTIPOCEP = e.IDtCEP;
     mostrarAjuda(false);
     emit cepMostrado();
+    codigosNosRotulos();
     return true;
 }
 
@@ -384,6 +389,7 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     LBLESTADO->setText(t("ESTADO"));
     LBLCMUN = (m_tipo == Tipo::Entrega && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
     LBLCIDADE->setText(t("CIDADE"));
+    codigosNosRotulos();
     LBLcBAIRRO = t("cBAIRRO");
     LBLBAIRRO->setText(t("BAIRRO"));
     if (m_tipo != Tipo::Principal) LBLcRegiao = t("cREGIAO");
@@ -417,12 +423,23 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     }
 }
 
+void BlocoEndereco::mostrarCodigos(bool visiveis) {
+    for (QLabel *l : {LBLCMUNV, LBLCPAISV})
+        if (l) l->setVisible(visiveis);
+}
+
+void BlocoEndereco::codigosNosRotulos() {
+    if (LBLCMUNV) LBLCMUNV->setText(LBLCMUN);
+    if (LBLCPAISV) LBLCPAISV->setText(LBLCPAIS);
+}
+
 void BlocoEndereco::limpar() {
     MSKCEP->setMaskText(MSKCEP->textoVazio());
     for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->clear();
     TXTNUMERO->clear();
     TXTCOMPLEMENTO->clear();
     for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
+    codigosNosRotulos();
     if (textoLivre()) {
         for (QLineEdit *t : {TXTZIPCODE, TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
         CMBPAIS->setCurrentIndex(-1);

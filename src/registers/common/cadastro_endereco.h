@@ -53,6 +53,12 @@ public:
 
     // Hidden codes.
     QString LBLIDcep, LBLCPAIS, LBLCUF, LBLCMUN, LBLcBAIRRO, LBLcRegiao, LBLCLG, LBLCCE;
+    // The city's and the country's codes as labels beside their names,
+    // hidden unless the register shows them (mostrarCodigos).
+    QLabel *LBLCMUNV = nullptr, *LBLCPAISV = nullptr;
+    void mostrarCodigos(bool visiveis);
+    // Writes the two codes into their labels.
+    void codigosNosRotulos();
 
     // Shows the address of the id in LBLIDcep (MOSTRAR_CEP). False when
     // the id has no postal-code row.

@@ -163,6 +163,9 @@ struct TextosCadastro {
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;
+    // Tool tip of the CNPJ label where the member gives it its own (empty: the
+    // shared one, naming both documents).
+    QString dicaDocumento;
     // Caption of the state-registration label when a company's record is shown.
     QString rotuloIEExibido = QStringLiteral("I.ESTADUAL:");
     QString perguntaExcluir, tituloExcluir = QStringLiteral("ATENÇÃO !");
@@ -362,6 +365,8 @@ struct PerfilCadastro {
     bool ajudaDaTabela = false;
     // The context the help button hands the help hub (empty: the display name).
     QString contextoAjuda;
+    // The background colour of the help line.
+    QString corAjuda = QStringLiteral("cyan");
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;
@@ -399,6 +404,17 @@ struct PerfilCadastro {
     bool especieAParte = false;
     // The reference point of the address sits in the address frame.
     bool referenciaNoEndereco = false;
+    // The main address shows the city's and the country's codes beside their names.
+    bool codigosDoEnderecoVisiveis = false;
+    // The legal-entity template's frame of the reference point, birthday and
+    // dates closes the data frame on the first page (false: it stands under
+    // the main contact).
+    bool outrosNosDados = false;
+    // The screen shows the reference point box (false: it has none).
+    bool referenciaVisivel = true;
+    // The address and information pages show their own tab bar only while
+    // they hold more than one page (false: always).
+    bool abasInternasSoComVarias = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
     // A company member shows the last-contact date on its information page
@@ -635,6 +651,9 @@ struct PerfilCadastro {
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");
+    // The load copies the saved mode into the caller's mode (false: it leaves
+    // the caller's mode as it was).
+    bool modoOrigemNaCarga = true;
     // The place search's city caption and the object name of the direct
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
@@ -661,6 +680,9 @@ struct PerfilCadastro {
     QStringList rotinasSoRegistradas;
     // Tool tips of the command buttons, by object name (a button not listed has none).
     QHash<QString, QString> dicasBotoes;
+    // The postal-code button and the buttons of the three lists carry their
+    // tool tips (false: none of them has one).
+    bool dicasCepEListas = true;
     // The display leaves LBLIDtRS at the member's own entity type, whatever
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).

@@ -106,7 +106,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLAJUDA = new QLabel(FRAOPCAO);
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
-    LBLAJUDA->setStyleSheet(QStringLiteral("background-color: cyan"));
+    LBLAJUDA->setStyleSheet(QStringLiteral("background-color: ") + perfil.corAjuda);
     ho->addWidget(LBLAJUDA, 1);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
@@ -242,7 +242,7 @@ void TelaCadastro::Form_Load() {
         LBLFORMULARIO = TELA_ATUAL;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;
         TELA_ORIGEM = TELA_CHAMADORA;
-        MODO_TELA_ORIGEM = MODO_TELA_SALVO;
+        if (m_perfil.modoOrigemNaCarga) MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });

@@ -61,8 +61,6 @@ QString captionDoChamador(const QString &nome) {
         {QStringLiteral("CADASTRO IGREJA"), QStringLiteral("CONTATOS-IGREJA")},
         {QStringLiteral("CADASTRO FUNDACAO"), QStringLiteral("CONTATOS-FUNDACAO")},
         {QStringLiteral("CADASTRO CARTORIO"), QStringLiteral("CONTATOS-CARTORIO")},
-        {QStringLiteral("CADASTRO ONG"), QStringLiteral("CONTATOS-ONG")},
-        {QStringLiteral("CADASTRO SEGURADORA"), QStringLiteral("CONTATOS-SEGURADORA")},
         {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), QStringLiteral("CONTATOS-AGENTE IMOBILIARIO")},
         {QStringLiteral("CADASTRO SINDICATO"), QStringLiteral("CONTATOS-SINDICATO")},
         {QStringLiteral("CADASTRO ARMAZEM"), QStringLiteral("CONTATOS-ARMAZEM")},

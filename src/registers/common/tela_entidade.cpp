@@ -355,6 +355,7 @@ void TelaEntidade::aplicarModeloDocumento() {
         LBLMCPFCNPJ->setText(rotulos.at(0));
         LBLMRGIE->setText(rotulos.at(1));
     }
+    if (!perfil().textos.dicaDocumento.isEmpty()) LBLMCPFCNPJ->setToolTip(perfil().textos.dicaDocumento);
     for (QWidget *w : ocultos) {
         w->hide();
         const int i = gradeDados->indexOf(w);

@@ -19,6 +19,12 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     montarEnderecos();
     montarOutros();
     montarNfe();
+    if (perfil.abasInternasSoComVarias)
+        for (TabStrip *abas : {TABCADENDERECO, TABINFO}) abas->setTabBarAutoHide(true);
+    if (!perfil.dicasCepEListas)
+        for (QWidget *b : std::initializer_list<QWidget *>{endPrincipal->BTCEP, listas->BTCONTATO, listas->BTTELEFONE,
+                                                            listas->BTCOMUNICACAO})
+            b->setToolTip(QString());
     if (!perfil.textos.abaOutros.isEmpty()) {
         PAGINAOUTROS = new QWidget(TABGERAL);
         PAGINAOUTROS->setObjectName(QStringLiteral("PAGINAOUTROS"));
@@ -181,6 +187,7 @@ void TelaEntidade::montarEnderecos() {
         (i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL) = c;
     }
     vp->addWidget(endPrincipal);
+    if (p.codigosDoEnderecoVisiveis) endPrincipal->mostrarCodigos(true);
     TABCADENDERECO->addTab(principal, p.textos.abaPrincipal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) TABCADENDERECO->addTab(extra(i), p.extras[i].aba);
     TABGERAL->addTab(TABCADENDERECO, p.textos.abaEndereco);

@@ -322,7 +322,7 @@ void TelaJuridica::montarRelacionamento() {
         QList<int> linhas;
         if (!pessoa) linhas << 3;
         if (!ultimoContato) linhas << 5;
-        if (perfil().referenciaNoEndereco) linhas << 2;
+        if (perfil().referenciaNoEndereco || !perfil().referenciaVisivel) linhas << 2;
         for (int linha : linhas)
             if (QLayoutItem *i = g->itemAtPosition(linha, 0); i && i->widget()) i->widget()->hide();
     }
@@ -337,7 +337,15 @@ void TelaJuridica::montarRelacionamento() {
             g->addWidget(TXTREFERENCIALOCALEND, linha, 1, 1, 2);
             TXTREFERENCIALOCALEND->show();
         }
-    if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
+    if (!perfil().referenciaVisivel) TXTREFERENCIALOCALEND->hide();
+    if (perfil().outrosNosDados) {
+        // The last row of the data frame; the frame's foot keeps the spare height.
+        const int linha = gradeDados->rowCount();
+        for (int i = 0; i < linha; ++i) gradeDados->setRowStretch(i, 0);
+        FRAOUTROS->setParent(FRACLIENTE);
+        gradeDados->addWidget(FRAOUTROS, linha, 0, 1, 4);
+        FRAOUTROS->show();
+    } else if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
         v->insertWidget(v->indexOf(FRACONTATOS_PRINCIPAL) + 1, FRAOUTROS);
 }
 

@@ -86,7 +86,8 @@ public:
     void blocoParaRegistro(RegistroEntidade &r) override;
 
 protected:
-    // The reference point and the dates sit on the information page, under the main contact.
+    // The reference point and the dates sit on the information page, under
+    // the main contact, or close the data frame where the member puts them there.
     void montarRelacionamento() override;
     // Closed by its close box, the screen lets the panel's automatic exit run again.
     void closeEvent(QCloseEvent *e) override;

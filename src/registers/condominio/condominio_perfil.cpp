@@ -28,6 +28,8 @@ const PerfilCadastro &perfilCondominio() {
         // Its rows keep no class: the save writes none.
         p.classeGravada = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
+        // Its load writes its own spelling of "not ready" into the panel's flag.
+        p.prontaNaCarga = QStringLiteral("NAO");
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu

@@ -30,6 +30,11 @@ const PerfilCadastro &perfilContador() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(11, 91, "SIS_FRMCADASTRO_CONTADOR", "CADASTRO CONTADOR", 29, 42, 55);
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
+        // The dates close the data frame; there is no reference point box,
+        // and the row's reference column is neither written nor read.
+        p.outrosNosDados = true;
+        p.referenciaVisivel = false;
+        p.colunasNaoGuardadas << QStringLiteral("LOCAL_REFERENCIA");
         p.prefixoErro = QStringLiteral("S-0091-");
         p.ajudaDaTabela = true;
         p.ajudaSoComOrigem = true;

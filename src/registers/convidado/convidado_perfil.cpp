@@ -14,6 +14,8 @@ const PerfilCadastro &perfilConvidado() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
+        // The reference, the birthday and the dates close the data frame.
+        p.outrosNosDados = true;
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;

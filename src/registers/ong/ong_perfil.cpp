@@ -19,6 +19,8 @@ const PerfilCadastro &perfilOng() {
         p.operacoes.digitavel = true;
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
+        // The reference point and the dates close the data frame.
+        p.outrosNosDados = true;
         // The client's menu, dates, boxes and lists, as the notary office and
         // the foundation take them (its help stays its own).
         regrasComunsDoModeloCliente(p);

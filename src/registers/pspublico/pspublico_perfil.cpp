@@ -15,6 +15,8 @@ const PerfilCadastro &perfilPsPublico() {
         // The species takes typed text; only a pick sets its code.
         p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
+        // The template's name of the live-search label.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;
         p.itensMenu = {QStringLiteral("CEP")};
@@ -47,6 +49,7 @@ const PerfilCadastro &perfilPsPublico() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // No class switch: the documents' labels keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        t.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
         // No save stamps the date of the last change.
         t.dataAtualizadaNaInclusao = false;
         t.dataAtualizadaNaAlteracao = false;

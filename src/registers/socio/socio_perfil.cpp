@@ -16,6 +16,8 @@ const PerfilCadastro &perfilSocio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
+        // The birthday and the dates close the data frame.
+        p.outrosNosDados = true;
         p.prefixoErro = QStringLiteral("S190");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu

@@ -17,6 +17,9 @@ const PerfilCadastro &perfilTransportadora() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        // Its row of buttons: delete, cancel, alter, save, search.
+        p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
+                         QStringLiteral("BTPESQUISAR")};
         p.prefixoErro = QStringLiteral("S-0095-");
         p.ajudaDaTabela = true;
         // Its help is the client register's.

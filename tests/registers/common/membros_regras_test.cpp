@@ -17,6 +17,7 @@
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/subcadastro_filho.h"
 #include "registers/common/tela_entidade.h"
+#include "registers/common/tela_juridica.h"
 #include "registers/condominio/condominio.h"
 #include "registers/condominio/ligar.h"
 #include "registers/contador/ligar.h"
@@ -48,10 +49,13 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 
 using namespace korv;
@@ -182,6 +186,88 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
         const QString esperado = *m.enterEtiqueta ? QString::fromLatin1(m.enterEtiqueta) : QStringLiteral("TXTETIQUETA");
         if (esperado == QLatin1String("*")) EXPECT_NE(foco, t.TXTETIQUETA);
         else EXPECT_EQ(foco ? foco->objectName() : QString(), esperado);
+    }
+}
+
+// The help line's background: yellow for the trade union and the estate
+// agent, cyan for every other member.
+TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {
+    const QStringList amarelas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const QString cor = amarelas.contains(QLatin1String(m.classe)) ? u"yellow"_s : u"cyan"_s;
+        EXPECT_EQ(t.LBLAJUDA->styleSheet(), u"background-color: "_s + cor);
+    }
+}
+
+// Where the dates stand: the members named here close their data frame, on
+// the first page, with them; every other member shows them elsewhere. The
+// accounting firm shows no reference point box and keeps no reference.
+TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
+    const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_SINDICATO"_s,
+                               u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
+                               u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
+                               // the carrier lays out its own data frame with them
+                               u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const bool esperado = nosDados.contains(QLatin1String(m.classe));
+        for (QWidget *w : std::initializer_list<QWidget *>{t.LblDtCadastro, t.LblDtAtualizacao})
+            EXPECT_EQ(t.FRACLIENTE->isAncestorOf(w), esperado) << w->objectName().toStdString();
+        const bool contador = m.classe == QLatin1String("SIS_FRMCADASTRO_CONTADOR");
+        if (contador) {
+            EXPECT_TRUE(t.TXTREFERENCIALOCALEND->isHidden());
+            auto *j = qobject_cast<TelaJuridica *>(&t);
+            ASSERT_TRUE(j);
+            t.TXTREFERENCIALOCALEND->setText(QStringLiteral("PORTAO"));
+            RegistroEntidade r;
+            j->blocoParaRegistro(r);
+            EXPECT_FALSE(r.colunas.contains(u"LOCAL_REFERENCIA"_s));
+        }
+    }
+}
+
+// The object names the members give the postal-code item of their pop-up
+// menu and the live-search label of the name search, where they name them.
+TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
+    const struct {
+        const char *classe, *itemCep, *rotuloVivo;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        if (c.itemCep) {
+            EXPECT_EQ(t.menu->title(), "MENU CLIENTE");
+            QStringList itens;
+            for (QAction *a : t.menu->actions()) itens << a->objectName();
+            EXPECT_TRUE(itens.contains(QLatin1String(c.itemCep))) << itens.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)));
+    }
+}
+
+// The address and information pages of the trade union and the estate agent
+// show no tab bar of their own; the other members keep theirs.
+TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
+    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        if (semAbas.contains(QLatin1String(m.classe))) {
+            EXPECT_EQ(t.TABCADENDERECO->count(), 1);
+            EXPECT_FALSE(t.TABCADENDERECO->tabBar()->isVisibleTo(t.TABCADENDERECO));
+            EXPECT_EQ(t.TABINFO->count(), 1);
+            EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        } else if (m.classe != QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO")) {  // the employee lays out its own pages
+            EXPECT_TRUE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        }
     }
 }
 

@@ -137,16 +137,23 @@ TEST_P(ContabilidadeArmazem, EntradasDosPaineisAbremAsTelas) {
 
 // What each member's load does with the panel's ready flag: the accounting
 // firm leaves it as the opener set it, the warehouse writes "NAO"; both copy
-// the opener's context for the help hub.
+// the opener's context for the help hub. The firm takes the saved mode as
+// the caller's; the warehouse leaves the caller's mode as it was.
 TEST_P(ContabilidadeArmazem, CargaDaTelaEOSinalDePronta) {
     const QStringList esperado{QStringLiteral("SIM"), QStringLiteral("NAO")};
+    const QStringList modoOrigem{QStringLiteral("SALVO"), QStringLiteral("ANTERIOR")};
     for (int i = 0; i < membros().size(); ++i) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TELA_PRONTA = QStringLiteral("SIM");
         TELA_CHAMADORA = QStringLiteral("PAINEL");
+        MODO_TELA_ORIGEM = QStringLiteral("ANTERIOR");
+        MODO_TELA_SALVO = QStringLiteral("SALVO");
         TelaEntidade &t = m.abrir();
         EXPECT_EQ(TELA_PRONTA, esperado.at(i));
+        EXPECT_EQ(MODO_TELA_ORIGEM, modoOrigem.at(i));
+        MODO_TELA_ORIGEM.clear();
+        MODO_TELA_SALVO.clear();
         EXPECT_EQ(TELA_ORIGEM, "PAINEL");
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         m.fechar();

@@ -318,7 +318,9 @@ TEST_P(Juridica, ManutencaoPesquisaListasAlteracaoEExclusao) {
         t.MSKCNPJ->setMaskText(CNPJ_A);
 
         // A contact attached from the alteration lists at once.
-        anexarContato(t, crs, QStringLiteral("BRUNO"));
+        // The NGO register keeps the contact register's own caption.
+        anexarContato(t, crs, QStringLiteral("BRUNO"),
+                      p.nomeTela == QLatin1String("CADASTRO ONG") ? u"CADASTRO DE CONTATOS "_s : QString());
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
 
         // The alteration saves; the delete marks the row only.

@@ -454,6 +454,8 @@ TEST_P(PsPublico, LegendasDosDocumentos) {
     EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
     EXPECT_EQ(t.LBLMRGIE->text(), "IE");
     EXPECT_FALSE(t.LBLMRGIE->isHidden());
+    // The CNPJ label's tool tip names the company's document alone.
+    EXPECT_EQ(t.LBLMCPFCNPJ->toolTip(), "CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
 }
 
 // An update leaves the branch name another program stored, which this

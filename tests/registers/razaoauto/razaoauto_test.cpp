@@ -168,6 +168,17 @@ TEST_P(Autorizados, EntradasDoPainelAbremAsTelas) {
     conferirEntradaDoPainel<SIS_FRMCADASTRO_CONDOMINIO>(*dlg, "SIS_FRMCADASTRO_CONDOMINIO");
 }
 
+// Each member's load writes its own spelling of "not ready" into the panel's
+// flag: the authorised entity "NÃO", the condominium "NAO".
+TEST_P(Autorizados, CargaEscreveOSinalDePronta) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    TELA_PRONTA = QStringLiteral("SIM");
+    abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+}
+
 // ---- The authorised entity ------------------------------------------------
 
 // Each authorisation type code: the class it allows, the principal's kinds,

@@ -115,7 +115,9 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         t.MSKCNPJ->setMaskText(CNPJ_A);
 
         // A contact attached from the alteration is listed at once.
-        anexarContato(t, crs, QStringLiteral("BRUNO"));
+        // The insurer register keeps the contact register's own caption.
+        anexarContato(t, crs, QStringLiteral("BRUNO"),
+                      p.nomeTela == QLatin1String("CADASTRO SEGURADORA") ? u"CADASTRO DE CONTATOS "_s : QString());
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
 
         // The alteration saves; the delete marks the row only.

@@ -521,6 +521,29 @@ TEST_P(Sindicato, FocoAposOCep) {
     }
 }
 
+// A postal code found shows, beside the city's and the country's names,
+// their codes; a cleared screen shows none.
+TEST_P(Sindicato, CodigosDaCidadeEDoPais) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
+        auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
+        ASSERT_TRUE(cmun && cpais);
+        EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
+        EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
+        EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
+        EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
+        EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
+        t.BTCancel->click();
+        EXPECT_EQ(cmun->text(), "");
+        m.fechar();
+    }
+}
+
 // Every routine of the two screens records, when it fails, its own location
 // code ("S" and the form number, then the routine's three digits) and the
 // name its error reports have always carried.

@@ -369,6 +369,47 @@ TEST_P(Transportadora, CarimbosDaGravacao) {
                      {"transportadora", false, false, false, false, false, false});
 }
 
+// The row of command buttons, left to right: the carrier puts cancel
+// before alter, the administrator after it.
+TEST_P(Transportadora, OrdemDosBotoesDosDois) {
+    const QList<QStringList> esperado{
+        {u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+        {u"BtExcluir"_s, u"BTALTERAR"_s, u"BTCancel"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+    };
+    for (int i = 0; i < telasDosDois().size(); ++i) {
+        const TelaDosDois &c = telasDosDois().at(i);
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        QLayout *barra = t.layout()->itemAt(0)->layout();
+        ASSERT_TRUE(barra);
+        QStringList ordem;
+        for (int j = 0; j < barra->count(); ++j)
+            if (QWidget *w = barra->itemAt(j)->widget(); w && esperado.at(0).contains(w->objectName()))
+                ordem << w->objectName();
+        EXPECT_EQ(ordem, esperado.at(i));
+        c.fechar();
+    }
+}
+
+// The tool tips of the postal-code button and of the list buttons: the
+// carrier's own; the administrator's buttons have none.
+TEST_P(Transportadora, DicasDosBotoesDoEnderecoEDasListasDosDois) {
+    const QStringList dicasTransportadora{u"CEP-CODIGO DO ENDEREÇAMENTO POSTAL"_s,
+                                          u"PERMITE O ACESSO AO CADASTRO DE CONTATOS"_s,
+                                          u"PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL"_s,
+                                          u"PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL"_s};
+    const QList<QStringList> esperado{dicasTransportadora, {QString(), QString(), QString(), QString()}};
+    for (int i = 0; i < telasDosDois().size(); ++i) {
+        const TelaDosDois &c = telasDosDois().at(i);
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        EXPECT_EQ((QStringList{t.endPrincipal->BTCEP->toolTip(), t.listas->BTCONTATO->toolTip(),
+                               t.listas->BTTELEFONE->toolTip(), t.listas->BTCOMUNICACAO->toolTip()}),
+                  esperado.at(i));
+        c.fechar();
+    }
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // fifth column, untitled and never filled) and the help button's location
 // code of each member. The carrier has no menu; the administrator's menu is its own.
