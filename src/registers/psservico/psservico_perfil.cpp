@@ -36,6 +36,8 @@ const PerfilCadastro &perfilPrestador() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
+        // The load writes the panel's ready flag unaccented.
+        p.prontaNaCarga = QStringLiteral("NAO");
         p.prefixoErro = QStringLiteral("S525");
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");

@@ -40,6 +40,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.classeTela = QString::fromLatin1(m.classe);
     p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
     p.tituloDesenho = QString::fromLatin1(m.titulo);
+    // The load writes the panel's ready flag unaccented.
+    p.prontaNaCarga = QStringLiteral("NAO");
     p.prefixoErro = QStringLiteral("S554");
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;

@@ -49,7 +49,9 @@ TEST_P(ForDiaDia, EnterNaEtiquetaSegueSemAClasse) {
 }
 
 TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDOR DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);

@@ -49,7 +49,9 @@ protected:
 };
 
 TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), u"CADASTRO DE PRESTADOR DE SERVIÇO"_s);
     EXPECT_EQ(t.LBLFORMULARIO, u"CADASTRO PSSERVIÇO"_s);
     EXPECT_EQ(t.LBLCFS, "525");

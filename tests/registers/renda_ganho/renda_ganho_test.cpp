@@ -28,7 +28,9 @@ protected:
 };
 
 TEST_P(RendaGanho, InclusaoLogoAoAbrir) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE RENDA GANHO  DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     EXPECT_EQ(t.CMBSEL->count(), 3);
