@@ -38,6 +38,10 @@ const PerfilCadastro &perfilPrestador() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
         // The load writes the panel's ready flag unaccented.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The help button records its own location code and hands the help
+        // hub only the context the load copied from the opener.
+        p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         p.prefixoErro = QStringLiteral("S525");
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");

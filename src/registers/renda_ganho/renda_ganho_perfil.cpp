@@ -42,6 +42,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.tituloDesenho = QString::fromLatin1(m.titulo);
     // The load writes the panel's ready flag unaccented.
     p.prontaNaCarga = QStringLiteral("NAO");
+    // The help button records its own location code and hands the help hub
+    // only the context the load copied from the opener.
+    p.ajudaDaTabela = true;
+    p.ajudaSoComOrigem = true;
     p.prefixoErro = QStringLiteral("S554");
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;

@@ -166,6 +166,7 @@ void semMenu(T &t) {
     EXPECT_FALSE(t.menu->isVisible());
 }
 TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+TEST_P(ForDiaDia, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 
 // The twins' routines, failing each by itself, go to the error report under
 // one location code and recorded name on both screens; only the writer's

@@ -326,6 +326,8 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     t.menu->hide();
 }
 
+TEST_P(Prestador, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S525111"); }
+
 // Each routine of the screen, failing by itself, goes to the error report
 // under its own location code and recorded name (blanks included).
 const struct {

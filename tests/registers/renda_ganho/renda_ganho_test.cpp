@@ -152,6 +152,8 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
     });
 }
 
+TEST_P(RendaGanho, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
+
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
 }  // namespace
