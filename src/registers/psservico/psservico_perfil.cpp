@@ -119,6 +119,8 @@ const PerfilCadastro &perfilPrestador() {
             {"MSKCNPJ_PESQUISA_KeyPress", 89, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 90},
             {"TXTOPCAO_KeyPress", 91}, {"MOSTRAR_DADOS", 94}, {"BTAJUDA_Click", 111},
             {"MNU_CEP_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
+        // The label's leave check only stores a failure of its own.
+        p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

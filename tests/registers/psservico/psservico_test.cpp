@@ -3,6 +3,7 @@
 // class, the "INFORMAR" list mode with its searches, alteration, delete and
 // the phone, channel and contact lists.
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/regras_caixas_teste.h"
 #include "registers/psservico/ligar.h"
 #include "registers/psservico/psservico.h"
 
@@ -324,6 +325,28 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(t.menu->isVisible());
     t.menu->hide();
+}
+
+// A failing label lookup on leaving its box only stores its location code
+// and name: no report, and the screen goes on; the trade name's, beside it,
+// is reported and ends the program.
+TEST_P(Prestador, FalhaDaEtiquetaAoSairSoFicaRegistrada) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "the connection is dropped by closing the database file";
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    t.TXTETIQUETA->setText(QStringLiteral("ALFA"));
+    t.TXTFANTASIA->setText(QStringLiteral("ALFA"));
+    derrubarBancoPrincipal();
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    dlg->limpar();
+    EXPECT_NO_THROW(sairDaCaixa(t.TXTETIQUETA));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LOCAL_ERRO, "S525059");
+    EXPECT_EQ(ROTINA_ERRO, "TXTETIQUETA_LostFocus");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_THROW(sairDaCaixa(t.TXTFANTASIA), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S525061");
 }
 
 TEST_P(Prestador, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S525111"); }
