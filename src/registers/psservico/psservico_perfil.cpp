@@ -121,6 +121,9 @@ const PerfilCadastro &perfilPrestador() {
             {"MNU_CEP_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
+        // The RG and IE boxes have no key rule of their own: every key reaches them.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

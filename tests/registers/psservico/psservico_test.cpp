@@ -327,6 +327,14 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     t.menu->hide();
 }
 
+// The RG and IE boxes have no key rule of their own and keep whatever is
+// typed; the label refuses only the point.
+TEST_P(Prestador, TeclasDosDocumentosEDaEtiqueta) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", "1A,.2", "1A,2", "1A,.2"}, "psservico");
+}
+
 // A failing label lookup on leaving its box only stores its location code
 // and name: no report, and the screen goes on; the trade name's, beside it,
 // is reported and ends the program.
