@@ -602,6 +602,10 @@ struct PerfilCadastro {
     // The "I.ESTADUAL" and "ISENTO" options act on the IE box when clicked
     // (false: a click only selects the option; the IE is typed).
     bool opcoesIEComAcao = true;
+    // A company shows the option pair "I.ESTADUAL" / "ISENTO" beside its IE
+    // box, on include and on display (false: no pair; the IE indicator
+    // alone governs the box).
+    bool opcoesIEDaEmpresa = true;
     // Where a postal code found with Enter leads: to the number box while it
     // is empty (the default), to the number only for an ordinary code (kind
     // 1) under the include, or nowhere (the focus stays in the code box).

@@ -47,8 +47,10 @@ void TelaEntidade::CmbClasse_Click() {
                                   QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
         CMBINDICADORIE->setCurrentIndex(-1);
         LBLMRGIE->show();
-        OPTIE->show();
-        OPTISENTO->show();
+        if (perfil().opcoesIEDaEmpresa) {
+            OPTIE->show();
+            OPTISENTO->show();
+        }
         LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
         LBLMRGIE->setText(QStringLiteral("I.E:"));
         LBLMCPFCNPJ->show();

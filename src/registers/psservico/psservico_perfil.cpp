@@ -121,6 +121,8 @@ const PerfilCadastro &perfilPrestador() {
             {"MNU_CEP_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
+        // A company's IE follows its indicator alone: no option pair beside the box.
+        p.opcoesIEDaEmpresa = false;
         // The RG and IE boxes have no key rule of their own: every key reaches them.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

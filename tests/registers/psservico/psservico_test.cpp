@@ -64,6 +64,9 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
     EXPECT_EQ(t.LBLIDtRS, "26");
     EXPECT_EQ(t.CMBCLASSE->count(), 3);
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    // A company's IE follows its indicator: no option pair beside the box.
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
     EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
     EXPECT_FALSE(t.FRAMOSTRA->isVisible());
     preencher(t, QStringLiteral("SERVICOS GERAIS LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
@@ -305,6 +308,8 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
     EXPECT_TRUE(t.MSKCNPJ->isVisible());
     EXPECT_FALSE(t.MSKCPF->isVisible());
     EXPECT_FALSE(t.TXTRG->isVisible());
