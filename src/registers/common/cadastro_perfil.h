@@ -606,6 +606,10 @@ struct PerfilCadastro {
     // box, on include and on display (false: no pair; the IE indicator
     // alone governs the box).
     bool opcoesIEDaEmpresa = true;
+    // A pick of the IE indicator opens and empties the IE box first; the
+    // exempt one (2) then puts "ISENTO" into it and locks it (false: the
+    // pick only sets the indicator's code).
+    bool indicadorEsvaziaIE = false;
     // Where a postal code found with Enter leads: to the number box while it
     // is empty (the default), to the number only for an ordinary code (kind
     // 1) under the include, or nowhere (the focus stays in the code box).

@@ -123,6 +123,7 @@ const PerfilCadastro &perfilPrestador() {
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // A company's IE follows its indicator alone: no option pair beside the box.
         p.opcoesIEDaEmpresa = false;
+        p.indicadorEsvaziaIE = true;
         // The RG and IE boxes have no key rule of their own: every key reaches them.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

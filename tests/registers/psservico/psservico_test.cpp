@@ -30,8 +30,9 @@ protected:
         t.TXTETIQUETA->setText(nome.left(6));
         if (classe == QLatin1String("PESSOA JURIDICA")) {
             t.MSKCNPJ->setMaskText(documento);
-            t.TXTIE->setText(QStringLiteral("110042490114"));
+            // The indicator's pick empties the IE box: it comes first.
             escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+            t.TXTIE->setText(QStringLiteral("110042490114"));
         } else {
             t.MSKCPF->setMaskText(documento);
             t.TXTRG->setText(QStringLiteral("123456"));
@@ -330,6 +331,40 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(t.menu->isVisible());
     t.menu->hide();
+}
+
+// The IE indicator decides the IE box: every pick empties and opens it, the
+// exempt one puts "ISENTO" in it and locks it; a person starts exempt, and
+// a company saved under the exempt indicator stores "ISENTO".
+TEST_P(Prestador, IndicadorDecideAInscricao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ISENTA SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    const struct {
+        const char *indicador, *codigo, *ie;
+    } casos[] = {{"2-CONTRIBUINTE ISENTO DO ICMS", "2", "ISENTO"},
+                 {"1-CONTRIBUINTE DO ICMS", "1", ""},
+                 {"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9", ""},
+                 {"2-CONTRIBUINTE ISENTO DO ICMS", "2", "ISENTO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.indicador);
+        t.TXTIE->setText(QStringLiteral("110042490114"));
+        escolher(t.CMBINDICADORIE, QString::fromUtf8(c.indicador));
+        EXPECT_EQ(t.LBLCODIDIE, c.codigo);
+        EXPECT_EQ(t.TXTIE->text(), c.ie);
+        EXPECT_EQ(t.TXTIE->isEnabled(), !*c.ie);
+    }
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IE", "ISENTO"}, {"indIEDest", 2}});
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA FISICA"_s);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    // Back to a company: no indicator chosen, still exempt until one is.
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
 }
 
 // The RG and IE boxes have no key rule of their own and keep whatever is
