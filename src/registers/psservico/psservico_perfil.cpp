@@ -88,6 +88,8 @@ const PerfilCadastro &perfilPrestador() {
         t.rotuloIEExibido = QStringLiteral("I.E:");
         t.rotuloClasse = QStringLiteral("CLASSE .:");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
         botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
         p.grade = gradePadrao();
         p.criterios = criteriosPrestador();

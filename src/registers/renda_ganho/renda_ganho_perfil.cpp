@@ -94,6 +94,7 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     t.quadroContato = m.fornecedor ? QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR")
                                    : QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+    if (m.fornecedor) t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")}};
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
     // The income source keeps its exit button while a record is altered.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);

@@ -7,6 +7,8 @@
 #include "registers/renda_ganho/ligar.h"
 #include "registers/renda_ganho/renda_ganho.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -54,6 +56,7 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
     EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDOR DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
+    EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
     // The kind is chosen by the include's layout: an include needs no record shown first.
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");

@@ -7,6 +7,8 @@
 #include "registers/psservico/ligar.h"
 #include "registers/psservico/psservico.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -57,6 +59,8 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
     EXPECT_EQ(t.windowTitle(), u"CADASTRO DE PRESTADOR DE SERVIÇO"_s);
     EXPECT_EQ(t.LBLFORMULARIO, u"CADASTRO PSSERVIÇO"_s);
     EXPECT_EQ(t.LBLCFS, "525");
+    EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
+    EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA"_s));
     operacao(t, INCLUIR);
