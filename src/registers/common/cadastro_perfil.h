@@ -610,6 +610,9 @@ struct PerfilCadastro {
     // exempt one (2) then puts "ISENTO" into it and locks it (false: the
     // pick only sets the indicator's code).
     bool indicadorEsvaziaIE = false;
+    // The include opens the main address on its boxes, not on the help text
+    // (false: the help shows until a postal code is found).
+    bool enderecoAbertoNaInclusao = false;
     // Where a postal code found with Enter leads: to the number box while it
     // is empty (the default), to the number only for an ordinary code (kind
     // 1) under the include, or nowhere (the focus stays in the code box).

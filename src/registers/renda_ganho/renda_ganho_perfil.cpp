@@ -136,6 +136,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;
+    // The include opens the address on its boxes.
+    p.enderecoAbertoNaInclusao = true;
     return p;
 }
 

@@ -58,6 +58,9 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    // The include opens the address on its boxes, not on the help text.
+    EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
+    EXPECT_TRUE(t.endPrincipal->FRA_AJUDA->isHidden());
     // The kind is chosen by the include's layout: an include needs no record shown first.
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
     EXPECT_EQ(t.LBLIDcRS, "1");

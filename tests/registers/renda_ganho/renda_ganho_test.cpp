@@ -35,6 +35,9 @@ TEST_P(RendaGanho, InclusaoLogoAoAbrir) {
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     operacao(t, u"IRS02-CADASTRAR RENDA GANHO"_s);
+    // The include opens the address on its boxes, not on the help text.
+    EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
+    EXPECT_TRUE(t.endPrincipal->FRA_AJUDA->isHidden());
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RENDA GANHO");
     EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
     EXPECT_EQ(t.LBLIDtRS, "29");
