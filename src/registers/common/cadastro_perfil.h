@@ -441,6 +441,9 @@ struct PerfilCadastro {
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
+    // The criterion the "OUTROS" search starts on (empty: none is chosen and
+    // no input shows until the user picks one).
+    QString criterioInicial = QStringLiteral("CEP");
     const CriterioPesquisa *criterio(const QString &nome) const {
         for (const CriterioPesquisa &c : criterios)
             if (c.nome == nome) return &c;

@@ -138,6 +138,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.complementoMantidoNaEscolha = true;
     // The include opens the address on its boxes.
     p.enderecoAbertoNaInclusao = true;
+    // The "OUTROS" search starts with no criterion chosen.
+    p.criterioInicial.clear();
     return p;
 }
 

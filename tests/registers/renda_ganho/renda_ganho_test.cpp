@@ -153,6 +153,13 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
         {"fantasia", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA"); t.pesquisa->TXTPESQUISA->setText("JUROS");
                            QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(b)}},
     });
+    // The other criteria start with none chosen: no input shows, and the
+    // grid keeps the rows found.
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 12);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "");
+    EXPECT_TRUE(t.pesquisa->CMBPESQUISA->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
 }
 
 TEST_P(RendaGanho, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
