@@ -33,6 +33,8 @@ const PerfilCadastro &perfilFundacao() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
+        // The display leaves the IE label as the class switch captioned it.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA FUNDAÇÃO DO CADASTRO ?");
         // A control dropped onto the data frame: the reminder answers only to
         // the public body's include text, which this screen's list does not hold.
