@@ -19,6 +19,8 @@
 #include "registers/seguradora/ligar.h"
 #include "registers/seguradora/seguradora.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -294,6 +296,20 @@ TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
         mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("LEGENDA"));
         EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
         EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+        m.fechar();
+    }
+}
+
+// The notary office's and the foundation's captions of the trade name, the
+// label and the place reference.
+TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
+    for (int i : {0, 1}) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
+        EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
+        EXPECT_EQ(kit::legendaDe(t.TXTREFERENCIALOCALEND)->text(), u"REFERENCIA DO LOCAL ENDEREÇO "_s);
         m.fechar();
     }
 }
