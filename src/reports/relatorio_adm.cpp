@@ -18,6 +18,8 @@ PerfilRelatorio criarPerfil() {
     p.cfs = 713;
     p.prefixoErro = QStringLiteral("S713");
     p.digitosErro = 3;
+    // Its help button does nothing.
+    p.ajuda = false;
     p.rotinas = rotinasPadrao();
     p.rotinas.insert(QStringLiteral("BTAJUDA_Click"), 11);
     p.rotinas.insert(QStringLiteral("Label1_Click"), 17);

@@ -13,6 +13,7 @@
 #include "reports/common/painel_produto.h"
 #include "reports/relatorio_adm.h"
 #include "reports/relatorio_servico.h"
+#include "ui/registro_telas.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -316,6 +317,24 @@ TEST_P(Administracao, AValidSearchHidesTheButtonAndLoadsNothing) {
     QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+}
+
+// "&Ajuda" does nothing on this report: no help hub opens and the context
+// stays as it was.
+TEST_P(Administracao, TheHelpButtonDoesNothing) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    t.show();
+    bool aberta = false;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { aberta = true; });
+    TELA_ORIGEM.clear();
+    dlg->limpar();
+    t.BTAJUDA->click();
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(TELA_ORIGEM, QString());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
 }
 
 KORV_NOS_DOIS_MOTORES(Administracao);

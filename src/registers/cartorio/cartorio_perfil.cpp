@@ -37,6 +37,11 @@ const PerfilCadastro &perfilCartorio() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.quadroDados = QStringLiteral("DADOS DO CARTORIO");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        // The display leaves the IE label as the class switch captioned it.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO CARTORIO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CARTORIO DO CADASTRO ?");
         p.rotinas = tabelaRotinas({

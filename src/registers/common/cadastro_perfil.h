@@ -472,6 +472,9 @@ struct PerfilCadastro {
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
+    // The criterion the "OUTROS" search starts on (empty: none is chosen and
+    // no input shows until the user picks one).
+    QString criterioInicial = QStringLiteral("CEP");
     const CriterioPesquisa *criterio(const QString &nome) const {
         for (const CriterioPesquisa &c : criterios)
             if (c.nome == nome) return &c;
@@ -643,6 +646,17 @@ struct PerfilCadastro {
     // The "I.ESTADUAL" and "ISENTO" options act on the IE box when clicked
     // (false: a click only selects the option; the IE is typed).
     bool opcoesIEComAcao = true;
+    // A company shows the option pair "I.ESTADUAL" / "ISENTO" beside its IE
+    // box, on include and on display (false: no pair; the IE indicator
+    // alone governs the box).
+    bool opcoesIEDaEmpresa = true;
+    // A pick of the IE indicator opens and empties the IE box first; the
+    // exempt one (2) then puts "ISENTO" into it and locks it (false: the
+    // pick only sets the indicator's code).
+    bool indicadorEsvaziaIE = false;
+    // The include opens the main address on its boxes, not on the help text
+    // (false: the help shows until a postal code is found).
+    bool enderecoAbertoNaInclusao = false;
     // Where a postal code found with Enter leads: to the number box while it
     // is empty (the default), to the number only for an ordinary code (kind
     // 1) under the include, or nowhere (the focus stays in the code box).

@@ -277,7 +277,8 @@ void PesquisaCadastro::CmbOpcao_Click() {
         CMBSELPESQUISA->show();
         CMBSELPESQUISA->clear();
         for (const CriterioPesquisa &c : m_perfil.criterios) CMBSELPESQUISA->addItem(c.nome);
-        CMBSELPESQUISA->setCurrentText(QStringLiteral("CEP"));
+        if (m_perfil.criterioInicial.isEmpty()) CMBSELPESQUISA->setCurrentIndex(-1);
+        else CMBSELPESQUISA->setCurrentText(m_perfil.criterioInicial);
         CMBSELPESQUISA_Click();
     } else if (op == QLatin1String("DIRETO GRID")) {
         FRAGRID->show();

@@ -232,8 +232,8 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         else if (i == 9) CMBINDICADORIE->setCurrentText(QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
     }
     if (classe == QLatin1String("J")) {
-        OPTISENTO->show();
-        OPTIE->show();
+        OPTISENTO->setVisible(p.opcoesIEDaEmpresa);
+        OPTIE->setVisible(p.opcoesIEDaEmpresa);
         MSKCNPJ->setMaskText(t("CNPJ").isEmpty() ? MSKCNPJ->textoVazio() : t("CNPJ"));
         const bool soMarca = p.opcaoIESoMarcadaNaExibicao;
         if (t("IE") == QLatin1String("ISENTO")) {

@@ -233,7 +233,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         endPrincipal->setEnabled(true);
         for (int i = 0; i < 2; ++i)
             if (QCheckBox *c = caixaIgual(i)) c->setEnabled(true);
-        endPrincipal->mostrarAjuda(!comCep);
+        endPrincipal->mostrarAjuda(!comCep && !p.enderecoAbertoNaInclusao);
         for (BlocoEndereco *b : {endEntrega, endFatura}) {
             if (!b) continue;
             b->setEnabled(true);

@@ -47,8 +47,10 @@ void TelaEntidade::CmbClasse_Click() {
                                   QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});
         CMBINDICADORIE->setCurrentIndex(-1);
         LBLMRGIE->show();
-        OPTIE->show();
-        OPTISENTO->show();
+        if (perfil().opcoesIEDaEmpresa) {
+            OPTIE->show();
+            OPTISENTO->show();
+        }
         LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
         LBLMRGIE->setText(QStringLiteral("I.E:"));
         LBLMCPFCNPJ->show();
@@ -123,6 +125,14 @@ void TelaEntidade::CMBINDICADORIE_Click() {
     if (t == QLatin1String("1-CONTRIBUINTE DO ICMS")) LBLCODIDIE = QStringLiteral("1");
     else if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) LBLCODIDIE = QStringLiteral("2");
     else if (t == QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")) LBLCODIDIE = QStringLiteral("9");
+    if (perfil().indicadorEsvaziaIE) {
+        TXTIE->setEnabled(true);
+        TXTIE->clear();
+        if (t == QLatin1String("2-CONTRIBUINTE ISENTO DO ICMS")) {
+            TXTIE->setText(QStringLiteral("ISENTO"));
+            TXTIE->setEnabled(false);
+        }
+    }
     if (perfil().inscricao == PoliticaInscricao::PorIndicador) {
         // The indicator decides the box: exempt is "ISENTO", locked; the others
         // are typed. A number typed before the choice stays; only the exempt

@@ -33,6 +33,11 @@ const PerfilCadastro &perfilFundacao() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
+        t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
+        // The display leaves the IE label as the class switch captioned it.
+        t.rotuloIEExibido = QStringLiteral("I.E:");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA FUNDAÇÃO DO CADASTRO ?");
         // A control dropped onto the data frame: the reminder answers only to
         // the public body's include text, which this screen's list does not hold.

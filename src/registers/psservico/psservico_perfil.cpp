@@ -36,6 +36,12 @@ const PerfilCadastro &perfilPrestador() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
+        // The load writes the panel's ready flag unaccented.
+        p.prontaNaCarga = QStringLiteral("NAO");
+        // The help button records its own location code and hands the help
+        // hub only the context the load copied from the opener.
+        p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         p.prefixoErro = QStringLiteral("S525");
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");
@@ -82,6 +88,8 @@ const PerfilCadastro &perfilPrestador() {
         t.rotuloIEExibido = QStringLiteral("I.E:");
         t.rotuloClasse = QStringLiteral("CLASSE .:");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+        t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
+                      {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
         botoesDeFornecedor(p, {QStringLiteral("INFORMAR")});
         p.grade = gradePadrao();
         p.criterios = criteriosPrestador();
@@ -113,6 +121,14 @@ const PerfilCadastro &perfilPrestador() {
             {"MSKCNPJ_PESQUISA_KeyPress", 89, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 90},
             {"TXTOPCAO_KeyPress", 91}, {"MOSTRAR_DADOS", 94}, {"BTAJUDA_Click", 111},
             {"MNU_CEP_Click", 112, "MNU_FRMFORMARCADISTR_Click  "}});
+        // The label's leave check only stores a failure of its own.
+        p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
+        // A company's IE follows its indicator alone: no option pair beside the box.
+        p.opcoesIEDaEmpresa = false;
+        p.indicadorEsvaziaIE = true;
+        // The RG and IE boxes have no key rule of their own: every key reaches them.
+        p.teclasRG = FiltroTexto::Livre;
+        p.teclasIE = FiltroTexto::Livre;
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

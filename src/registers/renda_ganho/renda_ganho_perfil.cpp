@@ -40,6 +40,12 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.classeTela = QString::fromLatin1(m.classe);
     p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
     p.tituloDesenho = QString::fromLatin1(m.titulo);
+    // The load writes the panel's ready flag unaccented.
+    p.prontaNaCarga = QStringLiteral("NAO");
+    // The help button records its own location code and hands the help hub
+    // only the context the load copied from the opener.
+    p.ajudaDaTabela = true;
+    p.ajudaSoComOrigem = true;
     p.prefixoErro = QStringLiteral("S554");
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;
@@ -88,6 +94,7 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     t.quadroContato = m.fornecedor ? QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR")
                                    : QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE");
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
+    if (m.fornecedor) t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")}};
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
     // The income source keeps its exit button while a record is altered.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
@@ -129,6 +136,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;
+    // The include opens the address on its boxes.
+    p.enderecoAbertoNaInclusao = true;
+    // The "OUTROS" search starts with no criterion chosen.
+    p.criterioInicial.clear();
     return p;
 }
 

@@ -3,9 +3,11 @@
 // registers: states, cities, neighbourhoods and postal codes of our own,
 // activities, valid documents, the run's date and user.
 #include "core/globais.h"
+#include "platform/encerrar.h"
 #include "registers/common/cadastro_endereco.h"
 #include "registers/common/registro_entidade.h"
 #include "support/banco_teste.h"
+#include "ui/registro_telas.h"
 #include "ui/tela.h"
 
 #include <QApplication>
@@ -196,6 +198,26 @@ protected:
             chaves.sort();
             EXPECT_EQ(chaves, c.esperado);
         }
+    }
+    // Opened from the client register, the screen's help hands the help hub
+    // the context its load copied and writes neither TELA_ATUAL nor
+    // TELA_ORIGEM; a failing help records the screen's own location code.
+    void conferirAjudaComContextoDaCarga(const char *local) {
+        TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+        Tela &t = abrir();
+        const QString atual = TELA_ATUAL;
+        QString origem;
+        registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origem = TELA_ORIGEM; });
+        t.BTAJUDA->click();
+        EXPECT_EQ(origem, "CADASTRO CLIENTE");
+        EXPECT_EQ(TELA_ORIGEM, "CADASTRO CLIENTE");
+        EXPECT_EQ(TELA_ATUAL, atual);
+        registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] { throw std::runtime_error("ajuda"); });
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(t.BTAJUDA->click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(local));
+        EXPECT_EQ(ROTINA_ERRO, "BTAJUDA_Click");
+        registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
     }
 
 private:

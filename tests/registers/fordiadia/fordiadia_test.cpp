@@ -7,6 +7,8 @@
 #include "registers/renda_ganho/ligar.h"
 #include "registers/renda_ganho/renda_ganho.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -49,10 +51,16 @@ TEST_P(ForDiaDia, EnterNaEtiquetaSegueSemAClasse) {
 }
 
 TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDOR DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
+    EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    // The include opens the address on its boxes, not on the help text.
+    EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
+    EXPECT_TRUE(t.endPrincipal->FRA_AJUDA->isHidden());
     // The kind is chosen by the include's layout: an include needs no record shown first.
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
     EXPECT_EQ(t.LBLIDcRS, "1");
@@ -164,6 +172,7 @@ void semMenu(T &t) {
     EXPECT_FALSE(t.menu->isVisible());
 }
 TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+TEST_P(ForDiaDia, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 
 // The twins' routines, failing each by itself, go to the error report under
 // one location code and recorded name on both screens; only the writer's

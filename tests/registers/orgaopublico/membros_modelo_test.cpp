@@ -19,6 +19,8 @@
 #include "registers/seguradora/ligar.h"
 #include "registers/seguradora/seguradora.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -274,25 +276,42 @@ TEST_P(MembrosModelo, AlteracaoMantemNomeDeFilialEMatriz) {
     }
 }
 
-// The NGO's document labels take the class switch's captions, which the
-// record display leaves as they are.
-TEST_P(MembrosModelo, OngLegendasDosDocumentos) {
-    const Membro &m = membros().at(2);
-    TelaJuridica &t = m.abrir();
-    const PerfilCadastro &p = t.perfil();
-    escolherOperacao(t, texto(m.dados(), p.operacoes.incluir));
-    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
-    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
-    t.BTCancel->click();
-    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
-    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
-                       "VALUES (?, 1, ?, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')")
-            .arg(p.tabela),
-        {p.idtRS, ideRS, CNPJ_B});
-    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("LEGENDA"));
-    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
-    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
-    m.fechar();
+// The foundation's, the notary office's and the NGO's document labels take
+// the class switch's captions, which the record display leaves as they are.
+TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
+    for (int i : {0, 1, 2}) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m.dados(), p.operacoes.incluir));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+        EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+        t.BTCancel->click();
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+                           "VALUES (?, 1, ?, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, CNPJ_B});
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("LEGENDA"));
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+        EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+        m.fechar();
+    }
+}
+
+// The notary office's and the foundation's captions of the trade name, the
+// label and the place reference.
+TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
+    for (int i : {0, 1}) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
+        EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
+        EXPECT_EQ(kit::legendaDe(t.TXTREFERENCIALOCALEND)->text(), u"REFERENCIA DO LOCAL ENDEREÇO "_s);
+        m.fechar();
+    }
 }
 
 // The NGO's IE box shows the stored registration and stays locked, also

@@ -3,8 +3,11 @@
 // class, the "INFORMAR" list mode with its searches, alteration, delete and
 // the phone, channel and contact lists.
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/regras_caixas_teste.h"
 #include "registers/psservico/ligar.h"
 #include "registers/psservico/psservico.h"
+
+#include "ui/kit.h"
 
 #include <QTest>
 
@@ -29,8 +32,9 @@ protected:
         t.TXTETIQUETA->setText(nome.left(6));
         if (classe == QLatin1String("PESSOA JURIDICA")) {
             t.MSKCNPJ->setMaskText(documento);
-            t.TXTIE->setText(QStringLiteral("110042490114"));
+            // The indicator's pick empties the IE box: it comes first.
             escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+            t.TXTIE->setText(QStringLiteral("110042490114"));
         } else {
             t.MSKCPF->setMaskText(documento);
             t.TXTRG->setText(QStringLiteral("123456"));
@@ -49,10 +53,14 @@ protected:
 };
 
 TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), u"CADASTRO DE PRESTADOR DE SERVIÇO"_s);
     EXPECT_EQ(t.LBLFORMULARIO, u"CADASTRO PSSERVIÇO"_s);
     EXPECT_EQ(t.LBLCFS, "525");
+    EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
+    EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA"_s));
     operacao(t, INCLUIR);
@@ -61,6 +69,9 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
     EXPECT_EQ(t.LBLIDtRS, "26");
     EXPECT_EQ(t.CMBCLASSE->count(), 3);
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    // A company's IE follows its indicator: no option pair beside the box.
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
     EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
     EXPECT_FALSE(t.FRAMOSTRA->isVisible());
     preencher(t, QStringLiteral("SERVICOS GERAIS LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
@@ -302,6 +313,8 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTIE->isHidden());
+    EXPECT_TRUE(t.OPTISENTO->isHidden());
     EXPECT_TRUE(t.MSKCNPJ->isVisible());
     EXPECT_FALSE(t.MSKCPF->isVisible());
     EXPECT_FALSE(t.TXTRG->isVisible());
@@ -323,6 +336,72 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     EXPECT_TRUE(t.menu->isVisible());
     t.menu->hide();
 }
+
+// The IE indicator decides the IE box: every pick empties and opens it, the
+// exempt one puts "ISENTO" in it and locks it; a person starts exempt, and
+// a company saved under the exempt indicator stores "ISENTO".
+TEST_P(Prestador, IndicadorDecideAInscricao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ISENTA SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    const struct {
+        const char *indicador, *codigo, *ie;
+    } casos[] = {{"2-CONTRIBUINTE ISENTO DO ICMS", "2", "ISENTO"},
+                 {"1-CONTRIBUINTE DO ICMS", "1", ""},
+                 {"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9", ""},
+                 {"2-CONTRIBUINTE ISENTO DO ICMS", "2", "ISENTO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.indicador);
+        t.TXTIE->setText(QStringLiteral("110042490114"));
+        escolher(t.CMBINDICADORIE, QString::fromUtf8(c.indicador));
+        EXPECT_EQ(t.LBLCODIDIE, c.codigo);
+        EXPECT_EQ(t.TXTIE->text(), c.ie);
+        EXPECT_EQ(t.TXTIE->isEnabled(), !*c.ie);
+    }
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IE", "ISENTO"}, {"indIEDest", 2}});
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA FISICA"_s);
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    // Back to a company: no indicator chosen, still exempt until one is.
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+}
+
+// The RG and IE boxes have no key rule of their own and keep whatever is
+// typed; the label refuses only the point.
+TEST_P(Prestador, TeclasDosDocumentosEDaEtiqueta) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", "1A,.2", "1A,2", "1A,.2"}, "psservico");
+}
+
+// A failing label lookup on leaving its box only stores its location code
+// and name: no report, and the screen goes on; the trade name's, beside it,
+// is reported and ends the program.
+TEST_P(Prestador, FalhaDaEtiquetaAoSairSoFicaRegistrada) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "the connection is dropped by closing the database file";
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    t.TXTETIQUETA->setText(QStringLiteral("ALFA"));
+    t.TXTFANTASIA->setText(QStringLiteral("ALFA"));
+    derrubarBancoPrincipal();
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    dlg->limpar();
+    EXPECT_NO_THROW(sairDaCaixa(t.TXTETIQUETA));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(LOCAL_ERRO, "S525059");
+    EXPECT_EQ(ROTINA_ERRO, "TXTETIQUETA_LostFocus");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_THROW(sairDaCaixa(t.TXTFANTASIA), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S525061");
+}
+
+TEST_P(Prestador, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S525111"); }
 
 // Each routine of the screen, failing by itself, goes to the error report
 // under its own location code and recorded name (blanks included).

@@ -28,11 +28,16 @@ protected:
 };
 
 TEST_P(RendaGanho, InclusaoLogoAoAbrir) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE RENDA GANHO  DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     operacao(t, u"IRS02-CADASTRAR RENDA GANHO"_s);
+    // The include opens the address on its boxes, not on the help text.
+    EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
+    EXPECT_TRUE(t.endPrincipal->FRA_AJUDA->isHidden());
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "RENDA GANHO");
     EXPECT_FALSE(t.CMBCADASTRO->isEnabled());
     EXPECT_EQ(t.LBLIDtRS, "29");
@@ -148,7 +153,16 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
         {"fantasia", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA"); t.pesquisa->TXTPESQUISA->setText("JUROS");
                            QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(b)}},
     });
+    // The other criteria start with none chosen: no input shows, and the
+    // grid keeps the rows found.
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 12);
+    EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "");
+    EXPECT_TRUE(t.pesquisa->CMBPESQUISA->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
 }
+
+TEST_P(RendaGanho, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 
 KORV_NOS_DOIS_MOTORES(RendaGanho);
 
