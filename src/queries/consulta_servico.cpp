@@ -4,6 +4,7 @@
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/pendencias.h"
 #include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
@@ -82,6 +83,24 @@ PerfilRelatorio criarPerfil() {
     p.legendas.insert(QStringLiteral("OPTANALITICO"), QStringLiteral("ANALITICO"));
     p.legendas.insert(QStringLiteral("OPTSINTETICO"), QStringLiteral("SINTETICO"));
     p.legendas.insert(QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("DETALHES DO SERVIÇO"));
+    // The listings and printed lists the screen carries: the detailed list
+    // of the pending-items report with the sector by NOME_SETOR, seven
+    // period kinds (the fill too) and the chosen product; the fill keyed by
+    // the entity and status boxes, with the trade name under the head office
+    // with its branches; the grouped grids by key, the group's name where
+    // the key leaves the product out.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->filtroProduto = true;
+    v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
+    v->nomeSemProduto = true;
+    p.variantes = {v};
     return p;
 }
 
