@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +177,17 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
         g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEANTRIB", QStringLiteral("CODIGO BARRA cEAN TRIB:")),
                      linha + 1, 0);
         g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text2"), linha + 1, 1, 1, 2);
+    }
+    // The details page: the service and cost-centre lists under their
+    // captions; nothing fills or reads them.
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) {
+        auto *g = new QGridLayout(d);
+        g->addWidget(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 0, 0);
+        g->addWidget(kit::combo(d, "Combo1", {.editavel = true, .minLargura = 180}), 0, 1);
+        g->addWidget(kit::rotulo(d, "LBLCCSP", QStringLiteral("CCSP")), 1, 0);
+        g->addWidget(kit::combo(d, "Combo2", {.editavel = true, .minLargura = 450}), 1, 1, 1, 2);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(2, 1);
     }
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))

@@ -421,9 +421,10 @@ TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
 
 // The services query's own search-page frames: one sector list under
 // "DEPARTAMENTO " that takes no typed key, the two bar-code boxes beside the
-// part number; the prenotes report of process 2801 takes the sector frame
-// away until the screen is opened again.
-TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
+// part number, the service and cost-centre lists of the details page; the
+// prenotes report of process 2801 takes the sector frame away until the
+// screen is opened again.
+TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames) {
     const PerfilRelatorio &p = perfilConsultaServico();
     TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
     auto *s = Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
@@ -450,6 +451,28 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
         ASSERT_NE(c, nullptr) << n;
         EXPECT_TRUE(c->isVisible());
     }
+    // The details page: "SERVIÇO" and "CCSP" over two lists that nothing
+    // fills and that take typed text.
+    auto *detalhes = t.findChild<QGroupBox *>(u"FRAFILTRAR_DETALHES"_s);
+    ASSERT_NE(detalhes, nullptr);
+    EXPECT_EQ(detalhes->title(), u"DETALHES DO SERVIÇO"_s);
+    ASSERT_TRUE(t.TABGERAL->TabVisible(1));
+    t.TABGERAL->setTab(1);
+    EXPECT_TRUE(detalhes->isVisible());
+    QStringList rotulos;
+    for (QLabel *l : detalhes->findChildren<QLabel *>())
+        if (l->isVisible()) rotulos << l->text();
+    EXPECT_EQ(rotulos, (QStringList{u"SERVIÇO"_s, u"CCSP"_s}));
+    for (const char *n : {"Combo1", "Combo2"}) {
+        SCOPED_TRACE(n);
+        auto *c = detalhes->findChild<QComboBox *>(QString::fromLatin1(n));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->count(), 0);
+        QTest::keyClicks(c, u"ab"_s);
+        EXPECT_EQ(c->currentText(), u"AB"_s);
+    }
+    t.TABGERAL->setTab(0);
 
     // The prenotes report of process 2801, in the screen's procedure.
     sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2801, ?, 'A-PRENOTAS', 'E')",
