@@ -12,6 +12,12 @@ PerfilRelatorio criarPerfil() {
                                         "CCONTAB-CONSULTA DO CADASTRO CONTABIL"});
     // The report kind has no caption of its own.
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
+    // The key filters of the choice lists and of the start date keep codes
+    // of their own; the ordering's records the ordering click's name.
+    p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
     return p;
 }
 

@@ -868,6 +868,18 @@ TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
             EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(nome ? nome : rotina)) << rotina;
         };
         for (const auto &c : comuns) confere(c.rotina, c.numero, c.nome);
+        // The key filters of the lists and of the start date, each known
+        // under its own number (the registers query has no ordering list;
+        // the accounting query's ordering filter records the click's name).
+        confere("CMBDATA_KeyPress", 103, nullptr);
+        confere("MSKDATAINICIO_KeyPress", 4, nullptr);
+        confere("CMBOPCAO_KeyPress", 106, nullptr);
+        confere("CMBTIPORAZAO_KeyPress", 110, nullptr);
+        if (m->opcoesRelatorio)
+            confere("CMBORDENAR_KeyPress", 105, m == &membros[0] ? "CMBORDENAR_Click" : nullptr);
+        for (const char *r : {"CMBDATA_KeyPress", "MSKDATAINICIO_KeyPress", "CMBOPCAO_KeyPress", "CMBTIPORAZAO_KeyPress"})
+            EXPECT_TRUE(p.conhece(QString::fromLatin1(r))) << r;
+        EXPECT_EQ(p.conhece(u"CMBORDENAR_KeyPress"_s), m->opcoesRelatorio);
         if (m->opcoesRelatorio) {
             for (const auto &c : comVisoes) confere(c.rotina, c.numero, c.nome);
             confere("CHKAGRP_RAZAO_LostFocus", 143, "RELATORIO_PDCIAFISCAL_RS");
