@@ -18,6 +18,9 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until the first choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
     return p;
 }
 

@@ -28,6 +28,9 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until the first choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
     return p;
 }
 

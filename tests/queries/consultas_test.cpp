@@ -699,7 +699,7 @@ TEST_P(Consultas, TheVariantListOfTheReportOptionsHasNoCaption) {
 // the report mode until the first choice of a date basis or a period kind
 // takes them away; nothing brings them back while the screen is open.
 TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
-    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+    for (const Membro *m : {&membros[0], &membros[1], &membros[2], &membros[4], &membros[5], &membros[6], &membros[7]}) {
         SCOPED_TRACE(m->nomeTela);
         TelaRelatorio &t = relatorio(*m, u"47"_s);
         ASSERT_TRUE(t.FRADATAS->isVisible());
