@@ -725,6 +725,35 @@ TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
     EXPECT_FALSE(t.CMBANO->isVisible());
 }
 
+// The fiscal, finance, commercial-area and integrated-management queries
+// carry the picker's frame but none of its routines: a click on "TIPO RS :"
+// or a choice in the name list changes nothing, and the kind box takes
+// typed text, where the management query clears the choice, offers the
+// search again and picks the kind from the list only.
+TEST_P(Consultas, TheEntityPickerActsOnlyWhereTheQueryHasItsRoutines) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7], &membros[1]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const bool age = m == &membros[1];
+        TelaRelatorio &t = relatorio(*m, u"47"_s);
+        t.show();
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        ASSERT_FALSE(t.BTPESQUISAR->isVisible());
+        ASSERT_TRUE(t.LBLTIPORS->isVisible());
+        dlg->limpar();
+        QTest::mouseClick(t.LBLTIPORS, Qt::LeftButton);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), age);
+
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CMBRAZAOSOCIAL->addItem(QString());
+        escolher(t.CMBRAZAOSOCIAL, QString());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !age);
+        if (!age) EXPECT_TRUE(dlg->textos().isEmpty());
+
+        QTest::keyClicks(t.CMBTIPORAZAO->lineEdit(), u"pf"_s);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText() == u"PF"_s, !age) << t.CMBTIPORAZAO->currentText().toStdString();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
