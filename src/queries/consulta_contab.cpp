@@ -21,6 +21,11 @@ PerfilRelatorio criarPerfil() {
     // The part-of-the-year and year lists stand empty in the period frame
     // until the first choice of a date basis or a period kind.
     p.parteAnoAteEscolha = true;
+    // Tab walks the period frame from the year list, and the end box comes
+    // before the start box (Enter in the start box leads to the end).
+    p.ordemFoco = {QStringLiteral("CMBANO"),        QStringLiteral("CMBFILTRO"),     QStringLiteral("CMBDATA"),
+                   QStringLiteral("CMBPB"),         QStringLiteral("MSKDATAFIM"),    QStringLiteral("MSKDATAINICIO"),
+                   QStringLiteral("MSKDATA")};
     return p;
 }
 

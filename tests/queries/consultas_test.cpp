@@ -754,6 +754,26 @@ TEST_P(Consultas, TheEntityPickerActsOnlyWhereTheQueryHasItsRoutines) {
     }
 }
 
+// The accounting query's period frame: Tab walks the year list, the date
+// basis, the kind, the part of the year, then the end box before the start
+// box and the single date.
+TEST_P(Consultas, TheAccountingQuerysPeriodFrameTabsInItsOwnOrder) {
+    TelaRelatorio &t = relatorio(membros[0], u"47"_s);
+    QList<QWidget *> cadeia;
+    for (QWidget *w = t.nextInFocusChain(); w && w != &t; w = w->nextInFocusChain()) cadeia << w;
+    int anterior = -1;
+    for (QWidget *w : {static_cast<QWidget *>(t.CMBANO), static_cast<QWidget *>(t.CMBFILTRO),
+                       static_cast<QWidget *>(t.CMBDATA), static_cast<QWidget *>(t.CMBPB),
+                       static_cast<QWidget *>(t.MSKDATAFIM), static_cast<QWidget *>(t.MSKDATAINICIO),
+                       static_cast<QWidget *>(t.MSKDATA)}) {
+        const std::string nome = w->objectName().toStdString();
+        while (w->focusProxy()) w = w->focusProxy();
+        const int pos = int(cadeia.indexOf(w));
+        EXPECT_GT(pos, anterior) << nome;
+        anterior = pos;
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Consultas);
 
 }  // namespace
