@@ -152,6 +152,15 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     digitarEnter(bs.TXTCODPECA, u"2002"_s);
     EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
     EXPECT_TRUE(s.BTPESQUISAR->isVisible());
+
+    // Back to the code from the name: the code box goes first in the tab
+    // order, which is a ring: Tab leads to it from the screen's last control.
+    bs.OPTBUSCA_NOME_Click();
+    bs.OPTBUSCA_CODIGO_Click();
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = s.nextInFocusChain(); w && w != &s; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) ultimo = w;
+    EXPECT_EQ(ultimo, bs.TXTCODPECA);
 }
 
 // Report 48 of the pending-items process asks for a product, not for an
