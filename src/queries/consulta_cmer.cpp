@@ -14,6 +14,9 @@ PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
     p.ajuda = false;
     p.parteAnoAteEscolha = true;
+    // The entity picker's frame shows, but the screen has none of its
+    // routines: nothing on it acts, and the kind box takes typed text.
+    p.seletorAtivo = false;
     return p;
 }
 

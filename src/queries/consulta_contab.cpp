@@ -12,6 +12,20 @@ PerfilRelatorio criarPerfil() {
                                         "CCONTAB-CONSULTA DO CADASTRO CONTABIL"});
     // The report kind has no caption of its own.
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
+    // The key filters of the choice lists and of the start date keep codes
+    // of their own; the ordering's records the ordering click's name.
+    p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
+                      {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
+                      {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    p.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until the first choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
+    // Tab walks the period frame from the year list, and the end box comes
+    // before the start box (Enter in the start box leads to the end).
+    p.ordemFoco = {QStringLiteral("CMBANO"),        QStringLiteral("CMBFILTRO"),     QStringLiteral("CMBDATA"),
+                   QStringLiteral("CMBPB"),         QStringLiteral("MSKDATAFIM"),    QStringLiteral("MSKDATAINICIO"),
+                   QStringLiteral("MSKDATA")};
     return p;
 }
 

@@ -18,6 +18,9 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
                       {QStringLiteral("Timer1_Timer"), 48}});
     p.ajuda = false;
     p.parteAnoAteEscolha = true;
+    // The entity picker's frame shows, but the screen has none of its
+    // routines: nothing on it acts, and the kind box takes typed text.
+    p.seletorAtivo = false;
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
     // The analytic view takes the grouping page off the tab strip; the

@@ -28,6 +28,13 @@ PerfilRelatorio criarPerfil() {
     // The report kind has no caption of its own; the help button does nothing.
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
     p.ajuda = false;
+    // The key filters of the choice lists and of the start date keep codes
+    // of their own (there is no ordering list).
+    p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},
+                      {QStringLiteral("CMBOPCAO_KeyPress"), 106}, {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until the first choice of a date basis or a period kind.
+    p.parteAnoAteEscolha = true;
     return p;
 }
 

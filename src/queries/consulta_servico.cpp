@@ -4,12 +4,14 @@
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
+#include "reports/common/pendencias.h"
 #include "ui/kit.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +84,24 @@ PerfilRelatorio criarPerfil() {
     p.legendas.insert(QStringLiteral("OPTANALITICO"), QStringLiteral("ANALITICO"));
     p.legendas.insert(QStringLiteral("OPTSINTETICO"), QStringLiteral("SINTETICO"));
     p.legendas.insert(QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("DETALHES DO SERVIÇO"));
+    // The listings and printed lists the screen carries: the detailed list
+    // of the pending-items report with the sector by NOME_SETOR, seven
+    // period kinds (the fill too) and the chosen product; the fill keyed by
+    // the entity and status boxes, with the trade name under the head office
+    // with its branches; the grouped grids by key, the group's name where
+    // the key leaves the product out.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
+                               QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
+                 rotinasImpressao(p.prefixoErro);
+    v->periodos = periodosSete();
+    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
+                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->nomeSetor = QStringLiteral("NOME_SETOR");
+    v->filtroProduto = true;
+    v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
+    v->nomeSemProduto = true;
+    p.variantes = {v};
     return p;
 }
 
@@ -157,6 +177,17 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
         g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEANTRIB", QStringLiteral("CODIGO BARRA cEAN TRIB:")),
                      linha + 1, 0);
         g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text2"), linha + 1, 1, 1, 2);
+    }
+    // The details page: the service and cost-centre lists under their
+    // captions; nothing fills or reads them.
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) {
+        auto *g = new QGridLayout(d);
+        g->addWidget(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 0, 0);
+        g->addWidget(kit::combo(d, "Combo1", {.editavel = true, .minLargura = 180}), 0, 1);
+        g->addWidget(kit::rotulo(d, "LBLCCSP", QStringLiteral("CCSP")), 1, 0);
+        g->addWidget(kit::combo(d, "Combo2", {.editavel = true, .minLargura = 450}), 1, 1, 1, 2);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(2, 1);
     }
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))

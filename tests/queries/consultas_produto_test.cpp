@@ -152,6 +152,15 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     digitarEnter(bs.TXTCODPECA, u"2002"_s);
     EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
     EXPECT_TRUE(s.BTPESQUISAR->isVisible());
+
+    // Back to the code from the name: the code box goes first in the tab
+    // order, which is a ring: Tab leads to it from the screen's last control.
+    bs.OPTBUSCA_NOME_Click();
+    bs.OPTBUSCA_CODIGO_Click();
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = s.nextInFocusChain(); w && w != &s; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) ultimo = w;
+    EXPECT_EQ(ultimo, bs.TXTCODPECA);
 }
 
 // Report 48 of the pending-items process asks for a product, not for an
@@ -421,9 +430,10 @@ TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
 
 // The services query's own search-page frames: one sector list under
 // "DEPARTAMENTO " that takes no typed key, the two bar-code boxes beside the
-// part number; the prenotes report of process 2801 takes the sector frame
-// away until the screen is opened again.
-TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
+// part number, the service and cost-centre lists of the details page; the
+// prenotes report of process 2801 takes the sector frame away until the
+// screen is opened again.
+TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames) {
     const PerfilRelatorio &p = perfilConsultaServico();
     TelaRelatorio &t = relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
     auto *s = Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
@@ -450,6 +460,28 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorAndBarCodeFrames) {
         ASSERT_NE(c, nullptr) << n;
         EXPECT_TRUE(c->isVisible());
     }
+    // The details page: "SERVIÇO" and "CCSP" over two lists that nothing
+    // fills and that take typed text.
+    auto *detalhes = t.findChild<QGroupBox *>(u"FRAFILTRAR_DETALHES"_s);
+    ASSERT_NE(detalhes, nullptr);
+    EXPECT_EQ(detalhes->title(), u"DETALHES DO SERVIÇO"_s);
+    ASSERT_TRUE(t.TABGERAL->TabVisible(1));
+    t.TABGERAL->setTab(1);
+    EXPECT_TRUE(detalhes->isVisible());
+    QStringList rotulos;
+    for (QLabel *l : detalhes->findChildren<QLabel *>())
+        if (l->isVisible()) rotulos << l->text();
+    EXPECT_EQ(rotulos, (QStringList{u"SERVIÇO"_s, u"CCSP"_s}));
+    for (const char *n : {"Combo1", "Combo2"}) {
+        SCOPED_TRACE(n);
+        auto *c = detalhes->findChild<QComboBox *>(QString::fromLatin1(n));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->count(), 0);
+        QTest::keyClicks(c, u"ab"_s);
+        EXPECT_EQ(c->currentText(), u"AB"_s);
+    }
+    t.TABGERAL->setTab(0);
 
     // The prenotes report of process 2801, in the screen's procedure.
     sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (2801, ?, 'A-PRENOTAS', 'E')",

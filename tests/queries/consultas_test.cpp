@@ -699,7 +699,7 @@ TEST_P(Consultas, TheVariantListOfTheReportOptionsHasNoCaption) {
 // the report mode until the first choice of a date basis or a period kind
 // takes them away; nothing brings them back while the screen is open.
 TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
-    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+    for (const Membro *m : {&membros[0], &membros[1], &membros[2], &membros[4], &membros[5], &membros[6], &membros[7]}) {
         SCOPED_TRACE(m->nomeTela);
         TelaRelatorio &t = relatorio(*m, u"47"_s);
         ASSERT_TRUE(t.FRADATAS->isVisible());
@@ -723,6 +723,55 @@ TEST_P(Consultas, ThePartOfTheYearListsShowUntilTheFirstPeriodChoice) {
     escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
     EXPECT_FALSE(t.CMBPB->isVisible());
     EXPECT_FALSE(t.CMBANO->isVisible());
+}
+
+// The fiscal, finance, commercial-area and integrated-management queries
+// carry the picker's frame but none of its routines: a click on "TIPO RS :"
+// or a choice in the name list changes nothing, and the kind box takes
+// typed text, where the management query clears the choice, offers the
+// search again and picks the kind from the list only.
+TEST_P(Consultas, TheEntityPickerActsOnlyWhereTheQueryHasItsRoutines) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7], &membros[1]}) {
+        SCOPED_TRACE(m->nomeTela);
+        const bool age = m == &membros[1];
+        TelaRelatorio &t = relatorio(*m, u"47"_s);
+        t.show();
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        ASSERT_FALSE(t.BTPESQUISAR->isVisible());
+        ASSERT_TRUE(t.LBLTIPORS->isVisible());
+        dlg->limpar();
+        QTest::mouseClick(t.LBLTIPORS, Qt::LeftButton);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), age);
+
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CMBRAZAOSOCIAL->addItem(QString());
+        escolher(t.CMBRAZAOSOCIAL, QString());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !age);
+        if (!age) EXPECT_TRUE(dlg->textos().isEmpty());
+
+        QTest::keyClicks(t.CMBTIPORAZAO->lineEdit(), u"pf"_s);
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText() == u"PF"_s, !age) << t.CMBTIPORAZAO->currentText().toStdString();
+    }
+}
+
+// The accounting query's period frame: Tab walks the year list, the date
+// basis, the kind, the part of the year, then the end box before the start
+// box and the single date.
+TEST_P(Consultas, TheAccountingQuerysPeriodFrameTabsInItsOwnOrder) {
+    TelaRelatorio &t = relatorio(membros[0], u"47"_s);
+    QList<QWidget *> cadeia;
+    for (QWidget *w = t.nextInFocusChain(); w && w != &t; w = w->nextInFocusChain()) cadeia << w;
+    int anterior = -1;
+    for (QWidget *w : {static_cast<QWidget *>(t.CMBANO), static_cast<QWidget *>(t.CMBFILTRO),
+                       static_cast<QWidget *>(t.CMBDATA), static_cast<QWidget *>(t.CMBPB),
+                       static_cast<QWidget *>(t.MSKDATAFIM), static_cast<QWidget *>(t.MSKDATAINICIO),
+                       static_cast<QWidget *>(t.MSKDATA)}) {
+        const std::string nome = w->objectName().toStdString();
+        while (w->focusProxy()) w = w->focusProxy();
+        const int pos = int(cadeia.indexOf(w));
+        EXPECT_GT(pos, anterior) << nome;
+        anterior = pos;
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Consultas);
@@ -868,6 +917,18 @@ TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
             EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(nome ? nome : rotina)) << rotina;
         };
         for (const auto &c : comuns) confere(c.rotina, c.numero, c.nome);
+        // The key filters of the lists and of the start date, each known
+        // under its own number (the registers query has no ordering list;
+        // the accounting query's ordering filter records the click's name).
+        confere("CMBDATA_KeyPress", 103, nullptr);
+        confere("MSKDATAINICIO_KeyPress", 4, nullptr);
+        confere("CMBOPCAO_KeyPress", 106, nullptr);
+        confere("CMBTIPORAZAO_KeyPress", 110, nullptr);
+        if (m->opcoesRelatorio)
+            confere("CMBORDENAR_KeyPress", 105, m == &membros[0] ? "CMBORDENAR_Click" : nullptr);
+        for (const char *r : {"CMBDATA_KeyPress", "MSKDATAINICIO_KeyPress", "CMBOPCAO_KeyPress", "CMBTIPORAZAO_KeyPress"})
+            EXPECT_TRUE(p.conhece(QString::fromLatin1(r))) << r;
+        EXPECT_EQ(p.conhece(u"CMBORDENAR_KeyPress"_s), m->opcoesRelatorio);
         if (m->opcoesRelatorio) {
             for (const auto &c : comVisoes) confere(c.rotina, c.numero, c.nome);
             confere("CHKAGRP_RAZAO_LostFocus", 143, "RELATORIO_PDCIAFISCAL_RS");

@@ -9,6 +9,7 @@
 #include "queries/consulta_compra.h"
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_fiscal.h"
+#include "queries/consulta_servico.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorios_fixture.h"
 #include "reports/relatorio_comercio.h"
@@ -66,6 +67,8 @@ const Caso casos[] = {
     {"consulta fiscal", perfilConsultaFiscal, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168",
      7, true, true},
     {"consulta estoque", perfilConsultaEstoque, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S723168",
+     7, true, true},
+    {"consulta servico", perfilConsultaServico, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S712168",
      7, true, true},
 };
 
@@ -179,13 +182,23 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
             EXPECT_EQ(coluna(r, 1), (QStringList{"2", "1", "1"}));
             const bool estoque = QString::fromUtf8(c.membro) == "consulta estoque";
             EXPECT_EQ(coluna(r, 6), (QStringList{estoque ? "ALFA LTDA" : "ALFA", estoque ? "BETA SA" : "BETA", ""}));
-            // The stock query takes the chosen product, never the entity.
+            // The stock query takes the chosen product, never the entity;
+            // the services query both (no item is of entity 2 and product 2,
+            // item 2 is of entity 1 and product 2).
+            const bool servico = QString::fromUtf8(c.membro) == "consulta servico";
             p = pedido(7, "E");
             p.filtro.entidade = true;
             p.filtro.crs = "2";
             p.filtro.produto = "2";
             const ResultadoVariante e = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
-            EXPECT_EQ(coluna(e, 6), QStringList{estoque ? "ALFA LTDA" : "BETA SA"});
+            EXPECT_EQ(coluna(e, 6), servico   ? QStringList{}
+                                    : estoque ? QStringList{"ALFA LTDA"}
+                                              : QStringList{"BETA SA"});
+            if (servico) {
+                p.execucao = "F";
+                p.filtro.crs = "1";
+                EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p), 6), QStringList{"ALFA LTDA"});
+            }
             continue;
         }
         // The grouped list of a key of the product: fill, read, remove.
