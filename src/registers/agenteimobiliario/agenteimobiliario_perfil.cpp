@@ -11,18 +11,6 @@ const PerfilCadastro &perfilCorretor() {
         PerfilCadastro p = modeloSindicato(24, 506, "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CADASTRO AGENTE IMOBILIARIO",
                                            "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
-        // The address shows the city's and the country's codes.
-        p.codigosDoEnderecoVisiveis = true;
-        // The address and information pages hold their frames with no tab bar of their own.
-        p.abasInternasSoComVarias = true;
-        // The client's names: the menu's title and item, and the live-search label.
-        p.tituloMenu = QStringLiteral("MENU CLIENTE");
-        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
-        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        // The dates close the data frame.
-        p.outrosNosDados = true;
-        // Its help line is yellow.
-        p.corAjuda = QStringLiteral("yellow");
         listaInformar(p);
         // A person or a company, with the state registration's option pair
         // and its NF-e indicator, and the main contact's name.

@@ -63,6 +63,18 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // A street's postal code found with Enter leads to the number under the
     // include only, whatever the box holds.
     p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+    // The address shows the city's and the country's codes.
+    p.codigosDoEnderecoVisiveis = true;
+    // The address and information pages hold their frames with no tab bar of their own.
+    p.abasInternasSoComVarias = true;
+    // The client's names: the menu's title and item, and the live-search label.
+    p.tituloMenu = QStringLiteral("MENU CLIENTE");
+    p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+    p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+    // The dates close the data frame.
+    p.outrosNosDados = true;
+    // Its help line is yellow.
+    p.corAjuda = QStringLiteral("yellow");
     return p;
 }
 
@@ -71,18 +83,6 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
-        // The address shows the city's and the country's codes.
-        p.codigosDoEnderecoVisiveis = true;
-        // The address and information pages hold their frames with no tab bar of their own.
-        p.abasInternasSoComVarias = true;
-        // The client's names: the menu's title and item, and the live-search label.
-        p.tituloMenu = QStringLiteral("MENU CLIENTE");
-        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
-        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
-        // The dates close the data frame.
-        p.outrosNosDados = true;
-        // Its help line is yellow.
-        p.corAjuda = QStringLiteral("yellow");
         TextosCadastro &t = p.textos;
         // No class switch: the documents' labels keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
