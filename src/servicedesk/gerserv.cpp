@@ -672,6 +672,8 @@ void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV() {
                                   {"SITUACÃO", 2500, C},
                                   {"REDATOR", 2500, C},
                                   {"TAREFA", 2500, C}});
+        // The status column stays in view as the grid scrolls sideways.
+        GRIDGERSERV->setFixedCols(1);
         GRIDGERSERV->show();
     });
 }

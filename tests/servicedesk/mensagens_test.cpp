@@ -195,6 +195,9 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     // The addressee lists it, reads it, archives it and deletes it.
     SIS_FRMGERSERV &b = lista(beto, u"SERVIÇO NOVO"_s);
     ASSERT_EQ(b.GRIDGERSERV->Rows(), 2);
+    // One fixed row and one fixed column, the status.
+    EXPECT_EQ(b.GRIDGERSERV->FixedRows(), 1);
+    EXPECT_EQ(b.GRIDGERSERV->FixedCols(), 1);
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 1), "ANA");
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 5), "NOVA MENSAGEM");
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 7), QString::number(nr));
