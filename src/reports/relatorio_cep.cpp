@@ -34,6 +34,8 @@ PerfilRelatorio criarPerfil() {
     p.seletorAtivo = false;
     // A change of view leaves the search button as it was.
     p.visaoPedePesquisa = false;
+    // The analytic view hides the grouping frame; its page stays on the strip.
+    p.analiticoEscondeQuadro = true;
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;

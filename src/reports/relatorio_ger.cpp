@@ -31,6 +31,8 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     // A change of view leaves the search button as it was.
     p.visaoPedePesquisa = false;
+    // The analytic view hides the grouping frame; its page stays on the strip.
+    p.analiticoEscondeQuadro = true;
     p.chaveSetor = true;
     p.comboStatus = true;
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);

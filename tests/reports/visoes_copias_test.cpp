@@ -1,14 +1,16 @@
-// The view options of the administration, commerce, purchasing and
-// accounting report screens, as one table over the members: the analytic
-// option hides the grouping frame the synthetic one showed, the grouping
-// page stays on the strip, and the administration screen's options leave
-// the current page where the user is.
+// The view options of the administration, commerce, purchasing,
+// accounting and management report screens, as one table over the members:
+// the analytic option hides the grouping frame the synthetic one showed, the
+// grouping page stays on the strip, and the administration screen's options
+// leave the current page where the user is.
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_adm.h"
+#include "reports/relatorio_cep.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
+#include "reports/relatorio_ger.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -44,6 +46,7 @@ const QVector<Copia> &copias() {
         copia<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO", 714, true),
         copia<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA", 715, true),
         copia<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB", 717, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true),
     };
     return c;
 }
@@ -52,6 +55,7 @@ class VisoesCopias : public RelatoriosTeste {
 protected:
     void TearDown() override {
         for (const Copia &c : copias()) c.fechar();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
         RelatoriosTeste::TearDown();
     }
 };
@@ -83,6 +87,18 @@ TEST_P(VisoesCopias, TheAnalyticOptionHidesTheGroupingFrameAndTheAdministrationK
         EXPECT_TRUE(t.TABGERAL->TabVisible(1));
         c.fechar();
     }
+}
+
+// The postal-code screen never leaves its start mode: its view routines,
+// run by name, show and hide the grouping frame all the same.
+TEST_P(VisoesCopias, ThePostalCodeScreensViewsShowAndHideTheGroupingFrame) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    t.show();
+    t.OPTSINTETICO_Click();
+    EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+    t.OPTANALITICO_Click();
+    EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
 }
 
 KORV_NOS_DOIS_MOTORES(VisoesCopias);
