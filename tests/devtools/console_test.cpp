@@ -459,8 +459,12 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     EXPECT_EQ(t.LBLPROCESSO, "REPARO");
     EXPECT_TRUE(visivel(t.reparos()->GRIDREPARO));
     devtools::PaginaReparos &p = *t.reparos();
+    // Every routine of the registry but the system update, which its own
+    // button runs after its own question.
     const int total = int(devtools::repair::rotinas().size());
-    EXPECT_EQ(p.GRIDREPARO->Rows(), total + 1);
+    EXPECT_EQ(p.GRIDREPARO->Rows(), total);
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        EXPECT_NE(p.GRIDREPARO->TextMatrix(r, 0), QString::fromLatin1(devtools::repair::ROTINA_ATUALIZACAO_SISTEMA));
     int linha = -1;
     for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
         if (p.GRIDREPARO->TextMatrix(r, 0) == falha.nome) linha = r;
