@@ -36,6 +36,9 @@ PerfilRelatorio perfilComum() {
     // routines; a change of view leaves the search button as it was.
     p.seletorAtivo = false;
     p.visaoPedePesquisa = false;
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until a period choice withdraws them.
+    p.parteAnoAteEscolha = true;
     return p;
 }
 
