@@ -3,7 +3,7 @@
 // that name is registered), "Estatistica CMER" does nothing, and both stay on
 // view in every mode; the integrated-management screen has neither. Both
 // screens' period frames show their empty part-of-the-year and year lists
-// until a period choice.
+// until a period choice, and a mode word of no mode shows nothing.
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
@@ -106,6 +106,25 @@ TEST_P(RelatorioCmer, ThePartOfTheYearAndYearListsStandEmptyUntilAPeriodChoice) 
         t->CMBFILTRO->addItem(u"EMISSÃO"_s);
         escolher(t->CMBFILTRO, u"EMISSÃO"_s);
         EXPECT_FALSE(t->CMBPB->isVisible() || t->CMBANO->isVisible());
+    }
+}
+
+// A mode word other than the three, which no routine writes, leaves the
+// working area empty: the selection frame goes with the rest.
+TEST_P(RelatorioCmer, AnyOtherModeWordLeavesTheWorkingAreaEmpty) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    t.show();
+    escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+    escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    ASSERT_TRUE(t.FRAOPCAO->isVisible() && t.TABGERAL->isVisible());
+    for (const QString &modo : {u""_s, u"iniciar"_s, u"RELATORIO "_s}) {
+        SCOPED_TRACE(modo.toStdString());
+        t.LBLPROCESSO = modo;
+        t.MOSTRAR_OBJETOS();
+        for (QWidget *w : {static_cast<QWidget *>(t.FRAOPCAO), static_cast<QWidget *>(t.LBLAJUDA),
+                           static_cast<QWidget *>(t.FRADADOS), static_cast<QWidget *>(t.TABGERAL)})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
 }
 
