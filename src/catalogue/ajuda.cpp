@@ -92,6 +92,8 @@ SIS_FRMAJUDA::SIS_FRMAJUDA()
 
     for (QWidget *w : {static_cast<QWidget *>(BTSUGESTAO), static_cast<QWidget *>(BTOQISTO)}) w->hide();
 
+    // Only a pick from a list runs its routine.
+    for (QComboBox *c : {CMBTIPODESPS, CMBSTATUS}) escolhaSoPelaLista(c);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this](int) { CMBTIPODESPS_Click(); });
     connect(CMBSTATUS, &QComboBox::activated, this, [this](int) { CMBSTATUS_Click(); });

@@ -135,6 +135,8 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
         kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300, {.quebrar = true});
     LBLITENSELECIONADOS->hide();
 
+    // Only a pick from a list runs its routine.
+    for (QComboBox *c : {CMBMODULOKORVANDE, CMBFORMULARIO, CMBSTATUS_PROCESSO}) escolhaSoPelaLista(c);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     connect(CMBMODULOKORVANDE, &QComboBox::activated, this, [this](int) { CMBMODULOKORVANDE_Click(); });
     connect(CMBFORMULARIO, &QComboBox::activated, this, [this](int) { CMBFORMULARIO_Click(); });

@@ -183,6 +183,8 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     kit::combo(atualizacao, "CMBMODULOATUALIZACAO", 240, 840, 2655, 315, {.editavel = true});
     kit::combo(atualizacao, "CMBFORMULARIOATUALIZACAO", 240, 1320, 2655, 315, {.editavel = true});
 
+    // Only a pick from a list runs its routine.
+    for (QComboBox *c : {CMBRELATORIO, CMBRPS}) escolhaSoPelaLista(c);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });
     connect(CMBRELATORIO, &QComboBox::activated, this, [this](int) { CMBRELATORIO_Click(); });
     connect(CMBRPS, &QComboBox::activated, this, [this](int) { CMBRPS_Click(); });

@@ -70,6 +70,8 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     FRAPROCESSOS = kit::quadro(FRADADOS_ARVORE, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), 120, 2880, 11055, alturaProcessos);
     CMBPROCESSOS = kit::combo(FRAPROCESSOS, "CMBPROCESSOS", 120, 360, 6615, 315, {.editavel = true});
     LBLPSE_ARVORE = kit::rotulo(FRAPROCESSOS, nomeLblPse, QString(), 6840, 360, 1455, 360, {.quebrar = true});
+    // Only a pick from a list runs its routine.
+    for (QComboBox *c : {CMBDOC_AST, CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS}) escolhaSoPelaLista(c);
     connect(CMBDOC_AST, &QComboBox::activated, this, [this](int) { CMBDOC_AST_Click(); });
     connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this](int) { CMBDOC_TOPICO_Click(); });
     connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this](int) { CMBDOC_PROCEDIMENTO_Click(); });

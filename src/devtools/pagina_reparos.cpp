@@ -46,7 +46,10 @@ PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QStr
 void PaginaReparos::CARREGAR_GRIDREPARO() {
     GRIDREPARO->definirColunas({{"ROTINA", 4200, Alinhamento::Esquerda}, {u"DESCRIÇÃO", 14000, Alinhamento::Esquerda}});
     QVector<QVector<QString>> linhas;
-    for (const repair::Rotina *r : repair::rotinas()) linhas.append({r->nome, r->descricao});
+    // The system update is not listed: only the console's update button runs
+    // it, after its own question and with its own closing message.
+    for (const repair::Rotina *r : repair::rotinas())
+        if (r->nome != QLatin1String(repair::ROTINA_ATUALIZACAO_SISTEMA)) linhas.append({r->nome, r->descricao});
     GRIDREPARO->setLinhas(std::move(linhas));
     // The name keeps its one line; the description takes the rest of the
     // width and wraps, each row as tall as its description needs.

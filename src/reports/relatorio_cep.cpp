@@ -9,6 +9,9 @@ namespace {
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CEP");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO CEP");
@@ -34,6 +37,8 @@ PerfilRelatorio criarPerfil() {
     p.seletorAtivo = false;
     // A change of view leaves the search button as it was.
     p.visaoPedePesquisa = false;
+    // The analytic view hides the grouping frame; its page stays on the strip.
+    p.analiticoEscondeQuadro = true;
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;

@@ -9,6 +9,9 @@ namespace {
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_GER");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");
@@ -31,6 +34,8 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     // A change of view leaves the search button as it was.
     p.visaoPedePesquisa = false;
+    // The analytic view hides the grouping frame; its page stays on the strip.
+    p.analiticoEscondeQuadro = true;
     p.chaveSetor = true;
     p.comboStatus = true;
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);

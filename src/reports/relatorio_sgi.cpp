@@ -11,6 +11,9 @@ namespace {
 PerfilRelatorio perfilComum() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     p.prefixoErro = QStringLiteral("S719");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     // The report key also names a service sector; the analytic view hides
@@ -33,6 +36,9 @@ PerfilRelatorio perfilComum() {
     // routines; a change of view leaves the search button as it was.
     p.seletorAtivo = false;
     p.visaoPedePesquisa = false;
+    // The part-of-the-year and year lists stand empty in the period frame
+    // until a period choice withdraws them.
+    p.parteAnoAteEscolha = true;
     return p;
 }
 

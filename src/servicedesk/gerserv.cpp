@@ -329,6 +329,9 @@ void SIS_FRMGERSERV::ligarSinais() {
             MODO_TELA_SALVO.clear();
         });
     });
+    // Only a pick from a list runs its routine.
+    for (QComboBox *c : {CMBOPCAO, CMBORDENAR, CMBDESTINATARIO, CMBTIPOSERVICO, CMBACAO, CMBSERVSEL, CMBTAREFA, CMBCIDADE})
+        escolhaSoPelaLista(c);
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
     connect(GRIDGERSERV, &FlexGrid::DblClick, this, [this] { GRIDGERSERV_DblClick(); });
@@ -669,6 +672,8 @@ void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV() {
                                   {"SITUACÃO", 2500, C},
                                   {"REDATOR", 2500, C},
                                   {"TAREFA", 2500, C}});
+        // The status column stays in view as the grid scrolls sideways.
+        GRIDGERSERV->setFixedCols(1);
         GRIDGERSERV->show();
     });
 }

@@ -316,6 +316,13 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
             if (escolhaForaDaLista(c, o, e)) return true;
     }
     if (e->type() == QEvent::FocusIn) {
+        // Leaving such a list with a typed text that names an option would
+        // take that option as a choice too (Qt's combo picks it when its line
+        // edit ends its editing): the list keeps only the text. Done as the
+        // list takes the focus, since a list may take typing only later.
+        for (const QPointer<QComboBox> &c : m_soPelaLista)
+            if (c && c->lineEdit() && (o == c || o == c->lineEdit()))
+                QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));
         return false;

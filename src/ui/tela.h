@@ -157,8 +157,9 @@ public:
     void manterMinusculas(QWidget *w) { m_minusculas.insert(w); }
     void manterComoDigitado(QWidget *w) { m_livres.insert(w); }
     // A list whose pick starts a routine: only a pick from the list runs it.
-    // Enter on a typed or shown text and the wheel over the closed list pick
-    // nothing (Qt's combo would take either as a choice).
+    // Enter on a typed or shown text, leaving the list with such a text and
+    // the wheel over the closed list pick nothing (Qt's combo would take each
+    // as a choice).
     void escolhaSoPelaLista(QComboBox *c) { m_soPelaLista << c; }
 
     // Closes and destroys the screen (Unload).

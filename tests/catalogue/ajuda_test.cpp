@@ -2,6 +2,7 @@
 // level, the help button of any screen, and the status-code lookup.
 #include "catalogue/ajuda.h"
 #include "catalogo_fixture.h"
+#include "support/escolha_lista.h"
 #include "ui/registro_telas.h"
 
 #include <QPushButton>
@@ -101,9 +102,12 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE O TIPO DE STATUS O INFORME O STATUS E TECLE ENTER "_s);
     EXPECT_TRUE(itens(t.CMBTIPODESPS).contains(u"SISTEMA"_s));
 
+    // Only a pick from a list looks a type or a status up.
+    nadaForaDaLista(t, t.CMBTIPODESPS, u"SISTEMA"_s);
     escolher(t.CMBTIPODESPS, u"SISTEMA"_s);
     EXPECT_EQ(t.LBLIDsps, u"3"_s);
     EXPECT_EQ(itens(t.CMBSTATUS), (QStringList{u"AGUARDANDO POSICIONAMENTO"_s, u"DSIC ABERTA"_s}));
+    nadaForaDaLista(t, t.CMBSTATUS, u"AGUARDANDO POSICIONAMENTO"_s);
     escolher(t.CMBSTATUS, u"AGUARDANDO POSICIONAMENTO"_s);
     EXPECT_EQ(t.LBLSPS->text(), u"975"_s);
     EXPECT_EQ(t.LBLDETALHE->text(), u"ERRO REGISTRADO AGUARDA O SUPORTE"_s);

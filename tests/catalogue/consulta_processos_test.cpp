@@ -6,6 +6,7 @@
 #include "catalogo_fixture.h"
 
 #include "platform/area_trabalho.h"
+#include "support/escolha_lista.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -137,6 +138,27 @@ TEST_P(Consulta, ANewSubjectDropsTheChoicesOfTheOldOne) {
     EXPECT_EQ(pses(t), QStringList{u"50"_s});
     t.IDENTIFICAR_RELATORIO();
     EXPECT_EQ(catalogo::TEXTO_AUX, u"AST"_s);
+}
+
+// Enter on a typed name and the wheel over a closed list run no routine, in
+// the tree and in the search filters; a pick from the list still does.
+TEST_P(Consulta, OnlyAPickFromTheListRunsItsRoutine) {
+    auto &t = abrir();
+    nadaForaDaLista(t, t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_FALSE(t.FRATOPICO->isVisible());
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_EQ(t.LBLLAST->text(), u"1"_s);
+    nadaForaDaLista(t, t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    nadaForaDaLista(t, t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    nadaForaDaLista(t, t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    nadaForaDaLista(t, t.CMBMODULOKORVANDE, u"VENDAS"_s);
+    escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+    nadaForaDaLista(t, t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+    nadaForaDaLista(t, t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+    escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+    EXPECT_EQ(t.LBLSTATUS_PSE->text(), u"1"_s);
 }
 
 TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {

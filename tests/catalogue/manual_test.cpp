@@ -2,6 +2,7 @@
 // process, the revision dashboard, and every print on the recording printer.
 #include "catalogue/manual_processo.h"
 #include "catalogo_fixture.h"
+#include "support/escolha_lista.h"
 
 #include <QTest>
 
@@ -241,8 +242,11 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
         sql(QStringLiteral("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
                            "VALUES ") + QLatin1String(r));
     auto &t = arvore();
+    // Only a pick from a list chooses a report or its printed list.
+    nadaForaDaLista(t, t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
     escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
     EXPECT_EQ(t.LBLcREL->text(), u"7"_s);
+    nadaForaDaLista(t, t.CMBRPS, u"LST-CIDADE"_s);
     EXPECT_TRUE(t.LBLcREL->isVisible());
     EXPECT_EQ(itens(t.CMBRPS), (QStringList{u"LST-NOME"_s, u"LST-CIDADE"_s}));
     EXPECT_TRUE(t.BTRPS->isVisible());

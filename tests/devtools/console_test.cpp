@@ -459,8 +459,12 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     EXPECT_EQ(t.LBLPROCESSO, "REPARO");
     EXPECT_TRUE(visivel(t.reparos()->GRIDREPARO));
     devtools::PaginaReparos &p = *t.reparos();
+    // Every routine of the registry but the system update, which its own
+    // button runs after its own question.
     const int total = int(devtools::repair::rotinas().size());
-    EXPECT_EQ(p.GRIDREPARO->Rows(), total + 1);
+    EXPECT_EQ(p.GRIDREPARO->Rows(), total);
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        EXPECT_NE(p.GRIDREPARO->TextMatrix(r, 0), QString::fromLatin1(devtools::repair::ROTINA_ATUALIZACAO_SISTEMA));
     int linha = -1;
     for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
         if (p.GRIDREPARO->TextMatrix(r, 0) == falha.nome) linha = r;
@@ -488,22 +492,25 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
 }
 
 // The stock report's rows are numbered on from the console's row counter:
-// a second run goes on from the first, a console loaded again starts at 1.
+// a second run goes on from the first, a console loaded again starts at 1,
+// and after a numbering of return items it goes on from the count of the
+// last order numbered.
 TEST_P(Console, RelatorioDeEstoqueNumeraPeloContadorDoConsole) {
     sql("INSERT INTO ESTOQUE_CPRA (NR_CPRA, SIT_EPCE) VALUES (1, 'ABERTA')");
     sql("INSERT INTO ESTOQUE_CPRA_PEDIDO (NR_CPRA, C_PECA) VALUES (1, 'P1'), (1, 'P2')");
-    auto rodar = [this] {
+    auto rodarRotina = [this](const QString &rotina, const QStringList &entradas) {
         SIS_FRMAJUDA_PROGRAMADOR &t = tela<SIS_FRMAJUDA_PROGRAMADOR>();
         opcao(t, "ROTINAS DE REPARO");
         devtools::PaginaReparos &p = *t.reparos();
         for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
-            if (p.GRIDREPARO->TextMatrix(r, 0) == "GRAVAR_RELATORIO_ESTOQUE") p.GRIDREPARO->setRow(r);
+            if (p.GRIDREPARO->TextMatrix(r, 0) == rotina) p.GRIDREPARO->setRow(r);
         p.GRIDREPARO_Click();
-        ASSERT_EQ(p.escolhida(), "GRAVAR_RELATORIO_ESTOQUE");
-        for (const char *e : {"ABERTA", "", "", ""}) dlg->digitar(QString::fromLatin1(e));
+        ASSERT_EQ(p.escolhida(), rotina);
+        for (const QString &e : entradas) dlg->digitar(e);
         dlg->responder(Resposta::Sim);
         p.BTEXECUTAR->click();
     };
+    auto rodar = [&] { rodarRotina(u"GRAVAR_RELATORIO_ESTOQUE"_s, {u"ABERTA"_s, u""_s, u""_s, u""_s}); };
     auto itens = [this] {
         QStringList r;
         for (QSqlQuery q = sql("SELECT ITEM FROM RELATORIO_ESTOQUE ORDER BY ITEM"); q.next();)
@@ -520,6 +527,15 @@ TEST_P(Console, RelatorioDeEstoqueNumeraPeloContadorDoConsole) {
     abrirTela(QStringLiteral("SIS_FRMAJUDA_PROGRAMADOR"));
     rodar();
     EXPECT_EQ(itens(), "1,2");
+    // Three pending items of the one order listed: numbered 1 to 3, and the
+    // console's counter holds 3.
+    sql("INSERT INTO RELFISCALRETORNO (NR_OS) VALUES (70)");
+    sql("INSERT INTO fiscal_lfrelretorno (NR_OS) VALUES (70), (70), (70)");
+    rodarRotina(u"NUMERAR_REGISTRO_RETORNO"_s, {});
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM fiscal_lfrelretorno WHERE NR_OS = 70 AND REGISTRO IN (1, 2, 3)").toInt(), 3);
+    sql("DELETE FROM RELATORIO_ESTOQUE");
+    rodar();
+    EXPECT_EQ(itens(), "4,5");
 }
 
 // Every description is read whole on the list: the grid's columns fit its

@@ -1,7 +1,11 @@
 // The commercial-area report's own buttons: "Consulta CMER" opens the
 // commercial-area query screen by its class name (nothing while no screen of
 // that name is registered), "Estatistica CMER" does nothing, and both stay on
-// view in every mode; the integrated-management screen has neither.
+// view in every mode; the integrated-management screen has neither. Both
+// screens' period frames show their empty part-of-the-year and year lists
+// until a period choice, and a mode word of no mode shows nothing.
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_sgi.h"
 #include "ui/registro_telas.h"
@@ -81,6 +85,47 @@ TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNot
     auto topo = [](const TelaRelatorio &r, const QWidget *w) { return w->mapTo(r.FRAPESQUISA_FISCAL, QPoint()).y(); };
     EXPECT_GT(topo(t, t.FRADATAS), topo(sgi, sgi.FRADATAS));
     EXPECT_GT(topo(t, t.FRARELATORIO), topo(sgi, sgi.FRARELATORIO));
+}
+
+// The part-of-the-year and year lists stand empty in the period frame of
+// both screens until a choice of date basis withdraws them.
+TEST_P(RelatorioCmer, ThePartOfTheYearAndYearListsStandEmptyUntilAPeriodChoice) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    for (TelaRelatorio *t : {static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_SGI>()),
+                             static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_CMER>())}) {
+        SCOPED_TRACE(t->perfil().classe.toStdString());
+        t->show();
+        escolher(t->CMBSEL, t->perfil().processos.value(0).second);
+        escolher(t->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        ASSERT_EQ(t->LBLPROCESSO, u"RELATORIO"_s);
+        t->TABGERAL->setTab(0);
+        EXPECT_TRUE(t->CMBPB->isVisible() && t->CMBANO->isVisible());
+        EXPECT_EQ(t->CMBPB->count() + t->CMBANO->count(), 0);
+        EXPECT_FALSE(t->MSKDATA->isVisible() || t->MSKDATAINICIO->isVisible());
+        t->CMBFILTRO->addItem(u"EMISSÃO"_s);
+        escolher(t->CMBFILTRO, u"EMISSÃO"_s);
+        EXPECT_FALSE(t->CMBPB->isVisible() || t->CMBANO->isVisible());
+    }
+}
+
+// A mode word other than the three, which no routine writes, leaves the
+// working area empty: the selection frame goes with the rest.
+TEST_P(RelatorioCmer, AnyOtherModeWordLeavesTheWorkingAreaEmpty) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    t.show();
+    escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+    escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    ASSERT_TRUE(t.FRAOPCAO->isVisible() && t.TABGERAL->isVisible());
+    for (const QString &modo : {u""_s, u"iniciar"_s, u"RELATORIO "_s}) {
+        SCOPED_TRACE(modo.toStdString());
+        t.LBLPROCESSO = modo;
+        t.MOSTRAR_OBJETOS();
+        for (QWidget *w : {static_cast<QWidget *>(t.FRAOPCAO), static_cast<QWidget *>(t.LBLAJUDA),
+                           static_cast<QWidget *>(t.FRADADOS), static_cast<QWidget *>(t.TABGERAL)})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(RelatorioCmer);

@@ -1,14 +1,21 @@
-// The view options of the administration, commerce, purchasing and
-// accounting report screens, as one table over the members: the analytic
-// option hides the grouping frame the synthetic one showed, the grouping
-// page stays on the strip, and the administration screen's options leave
-// the current page where the user is.
+// The view options of the administration, commerce, purchasing,
+// accounting and management report screens, as one table over the members:
+// the analytic option hides the grouping frame the synthetic one showed, the
+// grouping page stays on the strip, and the administration screen's options
+// leave the current page where the user is. The management, postal-code,
+// fiscal, integrated-management and commercial-area screens lay their lists
+// out afresh at every change of view under the pending-items process.
+#include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_adm.h"
+#include "reports/relatorio_cep.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
+#include "reports/relatorio_sgi.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -44,6 +51,20 @@ const QVector<Copia> &copias() {
         copia<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO", 714, true),
         copia<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA", 715, true),
         copia<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB", 717, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true),
+    };
+    return c;
+}
+
+// The members whose change of view under the pending-items process empties
+// and refills its lists, whatever was chosen in them.
+const QVector<Copia> &refazemListas() {
+    static const QVector<Copia> c = {
+        copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL", 718, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI", 719, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER", 740, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_CEP>("SIS_FRMRELATORIO_CADASTRO_CEP", 716, true),
     };
     return c;
 }
@@ -52,6 +73,8 @@ class VisoesCopias : public RelatoriosTeste {
 protected:
     void TearDown() override {
         for (const Copia &c : copias()) c.fechar();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+        for (const Copia &c : refazemListas()) c.fechar();
         RelatoriosTeste::TearDown();
     }
 };
@@ -81,6 +104,58 @@ TEST_P(VisoesCopias, TheAnalyticOptionHidesTheGroupingFrameAndTheAdministrationK
         t.TABGERAL->setTab(1);
         EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisible()) << "the analytic view shows no grouping options";
         EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+        c.fechar();
+    }
+}
+
+// The postal-code screen never leaves its start mode: its view routines,
+// run by name, show and hide the grouping frame all the same.
+TEST_P(VisoesCopias, ThePostalCodeScreensViewsShowAndHideTheGroupingFrame) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    t.show();
+    t.OPTSINTETICO_Click();
+    EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+    t.OPTANALITICO_Click();
+    EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+}
+
+// Under the pending-items process a click on either view empties each list
+// and fills it again: the date basis back to "EMISSÃO" with no period kind
+// and its inputs hidden, the variant "PADRÃO" and the ordering "TEMPO".
+TEST_P(VisoesCopias, AChangeOfViewUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (const Copia &c : refazemListas()) {
+        SCOPED_TRACE(c.classe);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {c.cfs});
+        c.fechar();
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(c.classe)));
+        TelaRelatorio &t = c.tela();
+        if (t.perfil().tratarOperacao) {
+            escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+            escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        } else {
+            // The screen stays in its start mode: its routines by name.
+            t.LBLPSE = u"2804"_s;
+            t.LBLcREL = u"48"_s;
+            t.OPTANALITICO->click();
+        }
+        ASSERT_EQ(t.LBLPSE, u"2804"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            visao->click();
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(t.CMBDATA->currentText(), u""_s);
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        }
         c.fechar();
     }
 }

@@ -8,6 +8,7 @@
 #include "servicedesk/gerserv.h"
 #include "servicedesk/gestor.h"
 #include "servicedesk/rcfi.h"
+#include "support/escolha_lista.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -194,6 +195,9 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     // The addressee lists it, reads it, archives it and deletes it.
     SIS_FRMGERSERV &b = lista(beto, u"SERVIÇO NOVO"_s);
     ASSERT_EQ(b.GRIDGERSERV->Rows(), 2);
+    // One fixed row and one fixed column, the status.
+    EXPECT_EQ(b.GRIDGERSERV->FixedRows(), 1);
+    EXPECT_EQ(b.GRIDGERSERV->FixedCols(), 1);
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 1), "ANA");
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 5), "NOVA MENSAGEM");
     EXPECT_EQ(b.GRIDGERSERV->TextMatrix(1, 7), QString::number(nr));
@@ -314,6 +318,42 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
 
 // The service type is stored as its list shows it, empty text included; the
 // action and the text only when they hold one.
+// Enter on a typed name and the wheel over a closed list run no routine, in
+// the list of messages and in a new message; a pick from the list still does.
+TEST_P(Mensagens, OnlyAPickFromTheListRunsItsRoutine) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.show();
+    operacao(g, 2220);
+    ASSERT_EQ(g.LBLPROCESSO, "INFORMAR");
+    g.CMBOPCAO->setCurrentIndex(0);
+    teste::nadaForaDaLista(g, g.CMBOPCAO, u"SERVIÇO LIDOS"_s);
+    teste::nadaForaDaLista(g, g.CMBORDENAR, u"EMITENTE"_s);
+    g.BTANOTAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "ANOTAR");
+    teste::nadaForaDaLista(g, g.CMBDESTINATARIO, u"BETO"_s);
+    EXPECT_TRUE(g.LBLCODUSER->text().isEmpty());
+    teste::nadaForaDaLista(g, g.CMBCIDADE, u"CIDADE TESTE"_s);
+    teste::nadaForaDaLista(g, g.CMBTIPOSERVICO, u"INTERNO"_s);
+    EXPECT_EQ(g.CMBACAO->count(), 0);
+    g.CMBTIPOSERVICO->setCurrentIndex(1);
+    g.CMBTIPOSERVICO_Click();
+    teste::nadaForaDaLista(g, g.CMBACAO, u"RETIRAR PEDIDO DE COMPRA"_s);
+    g.CMBACAO->setCurrentIndex(0);
+    g.CMBACAO_Click();
+    ASSERT_TRUE(g.CMBSERVSEL->isVisible());
+    teste::nadaForaDaLista(g, g.CMBSERVSEL, u"FORNECEDOR"_s);
+    teste::nadaForaDaLista(g, g.CMBTAREFA, u"LIGAR PARA CLIENTE"_s);
+    EXPECT_TRUE(g.LBLCODTAREFA->text().isEmpty());
+    const int tarefa = g.CMBTAREFA->findText(u"LIGAR PARA CLIENTE"_s);
+    g.CMBTAREFA->setCurrentIndex(tarefa);
+    emit g.CMBTAREFA->activated(tarefa);
+    EXPECT_EQ(g.LBLCODTAREFA->text(), valor("SELECT CODIGO_TAREFA FROM SIS_TAREFA").toString());
+}
+
 TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
     entrar(ana);

@@ -38,7 +38,10 @@ void registrarRotinasFinanceiro() {
             },
     });
 
-    // Every section of the stock of every active product recomputed.
+    // Every section of the stock of every active product recomputed. The
+    // system names this routine RECALCULAR_ESTOQUE_GERAL too, as it names
+    // the recalculation of the stock types marked 'S': the registry knows a
+    // routine by its name, so this one is listed apart under its own.
     registrar({
         .nome = s("RECALCULAR_ESTOQUE_GERAL_SECOES"),
         .descricao = s("RECALCULA TODAS AS SECOES DO ESTOQUE (SIS_PRODUTO_ESTOQUE_QTDE) DE CADA PRODUTO ATIVO "

@@ -115,6 +115,9 @@ void registrarRotinasFiscal() {
                                 {ex.contador, item.valor(QStringLiteral("IDRNF"))});
                 }
             },
+        // It numbers with the console's row counter: the count of the last
+        // order numbered stays there for the routines run after it.
+        .contadorDaTela = true,
     });
 }
 

@@ -222,8 +222,14 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         t->hide();
         for (int i = 0; i < t->Tabs(); ++i) t->setTabVisible(i, false);
     }
-    FRAOPCAO->setEnabled(true);
-    FRAOPCAO->show();
+    // The selection frame shows in each of the three modes; a word of no
+    // mode leaves the working area empty.
+    const bool modo = LBLPROCESSO == QLatin1String("INICIAR") || LBLPROCESSO == QLatin1String("INFORMAR") ||
+                      LBLPROCESSO == QLatin1String("RELATORIO");
+    if (modo) {
+        FRAOPCAO->setEnabled(true);
+        FRAOPCAO->show();
+    }
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         LBLAJUDA->setText(m_p.ajudaInicio);
         LBLAJUDA->show();
