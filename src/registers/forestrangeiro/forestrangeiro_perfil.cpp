@@ -38,6 +38,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.prefixoErro = QStringLiteral("S-0553-");
         p.substantivo = QStringLiteral("FORESTRANGEIRO");
         p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
+        p.prontaNaCarga = QStringLiteral("NAO");
         // Enter in the label has no action of its own.
         p.enterEtiqueta.clear();
         OperacoesCadastro &o = p.operacoes;
