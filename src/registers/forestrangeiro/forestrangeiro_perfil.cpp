@@ -39,6 +39,9 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.substantivo = QStringLiteral("FORESTRANGEIRO");
         p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
         p.prontaNaCarga = QStringLiteral("NAO");
+        // A branch's head office is not chosen on this screen: the kind
+        // "FILIAL" opens no selector and the head-office frame shows what it holds.
+        p.seletorFilial = false;
         // Enter in the label has no action of its own.
         p.enterEtiqueta.clear();
         OperacoesCadastro &o = p.operacoes;

@@ -217,7 +217,8 @@ TEST_P(ForEstrangeiro, RegrasDasCaixas) {
     EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 }
 
-// A head office is its own; a branch takes its head office's key from the selector.
+// A head office is its own; a branch's head office is not chosen on this
+// screen: no selector opens and the branch keeps the head-office code 0.
 TEST_P(ForEstrangeiro, MatrizEFilial) {
     auto &t = abrir();
     preencher(t, QStringLiteral("MATRIZ GMBH"), QStringLiteral("MATRIZ"));
@@ -229,21 +230,19 @@ TEST_P(ForEstrangeiro, MatrizEFilial) {
     EXPECT_EQ(coluna("IDcRS", matriz).toInt(), 3);
 
     preencher(t, QStringLiteral("FILIAL HAMBURG"), QStringLiteral("HAMBURG"));
-    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [](QDialog *) { return 0; });
+    bool seletorAberto = false;
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *) {
+        seletorAberto = true;
+        return 0;
+    });
     escolher(t.CMBCADASTRO, u"FILIAL"_s);
+    EXPECT_FALSE(seletorAberto);
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
     EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
-    EscolhaFilial e;
-    e.opcao = OpcaoFilial::Matriz;
-    e.crs = e.cmz = QString::number(matriz);
-    e.idtrs = "28";
-    e.matriz = "MATRIZ GMBH";
-    auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORESTRANGEIRO");
-    ASSERT_NE(receptor, nullptr);
-    receptor->receberFilial(e);
+    EXPECT_TRUE(t.FRAMATRIZ->isVisibleTo(&t));
     const qint64 filial = salvar(t);
     ASSERT_GT(filial, matriz) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(filial, {{"CMZ", matriz}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
+    conferirLinha(filial, {{"CMZ", 0}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 2);
 }
 
