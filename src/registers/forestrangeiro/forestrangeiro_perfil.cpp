@@ -62,6 +62,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.enderecoDigitado = true;
         // No place of the postal-code chain to search by.
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // The direct search's field combo takes a typed text, which picks no field.
+        p.campoDiretoDigitavel = true;
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;

@@ -381,6 +381,14 @@ TEST_P(ForEstrangeiro, Pesquisas) {
         {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), {a, b}},
     };
     conferirPesquisas(t, casos);
+    // A text typed into the field combo picks no field: every active row is listed.
+    escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
+    p->CMBPESQUISARPOR->setCurrentIndex(-1);
+    QTest::keyClicks(p->CMBPESQUISARPOR, QStringLiteral("X"));
+    EXPECT_EQ(p->CMBPESQUISARPOR->currentText(), "X");
+    p->TXTPESQUISA->setText(QStringLiteral("ANA"));
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
     // The grid shows the entity type's name and the typed city.
     direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA")();
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
