@@ -98,6 +98,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
                     {{QStringLiteral("REPARAR"), QStringLiteral("CONSULTAR")}, {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.criterios = criterios();
+        // Its criteria have no "CEP": the "OUTROS" search starts with none chosen.
+        p.criterioInicial.clear();
         // Every letter typed on this screen, the e-mail's too, is upper case.
         p.emailMinusculo = false;
         p.rotinas = tabelaRotinas({

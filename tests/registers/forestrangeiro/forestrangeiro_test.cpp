@@ -389,6 +389,13 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     p->TXTPESQUISA->setText(QStringLiteral("ANA"));
     QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
     EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    // The other criteria start with none chosen: no input shows and the grid
+    // keeps the rows found.
+    escolher(p->CMBOPCAO, u"OUTROS"_s);
+    EXPECT_EQ(p->CMBSELPESQUISA->count(), 12);
+    EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "");
+    EXPECT_TRUE(p->CMBPESQUISA->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
     // The grid shows the entity type's name and the typed city.
     direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA")();
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
