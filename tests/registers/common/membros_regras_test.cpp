@@ -253,10 +253,12 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
     }
 }
 
-// The address and information pages of the trade union and the estate agent
-// show no tab bar of their own; the other members keep theirs.
+// The address and information pages of the trade union, the estate agent,
+// the guest and the partner show no tab bar of their own; the other members
+// keep theirs.
 TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
-    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
+                              u"SIS_FRMCADASTRO_CONVIDADO"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
