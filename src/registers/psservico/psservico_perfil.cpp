@@ -89,6 +89,7 @@ const PerfilCadastro &perfilPrestador() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
+        t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         t.cmzNuloNaInclusao = true;
         // The display ends in the class switch: a company keeps its caption.
