@@ -147,6 +147,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.enderecoAbertoNaInclusao = true;
     // The "OUTROS" search starts with no criterion chosen.
     p.criterioInicial.clear();
+    // The criterion, its value list and the direct search's field take a
+    // typed text, which runs none of their pick rules.
+    p.campoDiretoDigitavel = true;
+    p.listasDigitaveis << QStringLiteral("CMBSELPESQUISA") << QStringLiteral("CMBPESQUISA");
     return p;
 }
 
