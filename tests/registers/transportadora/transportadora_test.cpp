@@ -410,6 +410,15 @@ TEST_P(Transportadora, DicasDosBotoesDoEnderecoEDasListasDosDois) {
     }
 }
 
+// The administrator's CNPJ label names the CNPJ alone in its tool tip.
+TEST_P(Transportadora, DicaDoCnpjDaAdministradora) {
+    const TelaDosDois &c = telasDosDois().at(1);
+    TelaEntidade &t = c.abrir();
+    operacao(t, c.incluir);
+    EXPECT_EQ(t.LBLMCPFCNPJ->toolTip(), u"CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA"_s);
+    c.fechar();
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // fifth column, untitled and never filled) and the help button's location
 // code of each member. The carrier has no menu; the administrator's menu is its own.
