@@ -42,6 +42,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The administrator keeps no status and no date of its last change.
         p.status.gravado = false;
         TextosCadastro &t = p.textos;
+        // The CNPJ label's tool tip names the CNPJ alone.
+        t.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
         t.dataAtualizadaNaAlteracao = false;
         t.dataAtualizadaNaInclusao = false;
         // The include stamps its time and user only: no date of entry nor of the last contact.

@@ -195,6 +195,8 @@ const PerfilCadastro &perfilCliente() {
         p.substantivo = QStringLiteral("CLIENTE");
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
+        // A head office picked as the principal opens the selector on the client on screen.
+        p.seletorDoPrincipalNoRegistro = true;
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};

@@ -486,6 +486,10 @@ struct PerfilCadastro {
     // The kind "FILIAL" opens the branch selector (false: the head office is
     // not chosen on this screen; the head-office frame shows what it holds).
     bool seletorFilial = true;
+    // A head office picked as the principal opens the selector on the record
+    // on screen (its entity type, key and head-office name), as the kind
+    // "FILIAL" does (false: on the head office picked).
+    bool seletorDoPrincipalNoRegistro = false;
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).

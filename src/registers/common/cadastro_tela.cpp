@@ -83,11 +83,11 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
             barra->removeWidget(b);
             barra->insertWidget(i, b);
         }
-    for (auto it = perfil.dicasBotoes.cbegin(); it != perfil.dicasBotoes.cend(); ++it)
-        if (auto *b = findChild<QPushButton *>(it.key(), Qt::FindDirectChildrenOnly)) b->setToolTip(it.value());
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));
+    for (auto it = perfil.dicasBotoes.cbegin(); it != perfil.dicasBotoes.cend(); ++it)
+        if (auto *b = findChild<QPushButton *>(it.key(), Qt::FindDirectChildrenOnly)) b->setToolTip(it.value());
     v->addLayout(barra);
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);

@@ -84,6 +84,9 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL() {
     connect(OPTFILIAL, &QRadioButton::clicked, this, [this] { OPTFILIAL_Click(); });
     connect(OPTMATRIZ, &QRadioButton::clicked, this, [this] { OPTMATRIZ_Click(); });
     connect(OPTMATRIZFILIAL, &QRadioButton::clicked, this, [this] { OPTMATRIZFILIAL_Click(); });
+    // Only a name picked from the list is looked up: Enter on a typed name
+    // (which Qt's combo would take as a pick) looks nothing up.
+    escolhaSoPelaLista(CMBRAZAO);
     connect(CMBRAZAO, &QComboBox::activated, this, [this](int) { CMBRAZAO_Click(); });
     connect(BtConfirma, &QPushButton::clicked, this, [this] { BtConfirma_Click(); });
     connect(BtCancela, &QPushButton::clicked, this, [this] { BtCancela_Click(); });

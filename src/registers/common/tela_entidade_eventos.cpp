@@ -254,7 +254,10 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
-        abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
+        if (perfil().seletorDoPrincipalNoRegistro)
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
+        else
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
     }
 }
 

@@ -16,6 +16,8 @@ const PerfilCadastro &perfilConvidado() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
         // The reference, the birthday and the dates close the data frame.
         p.outrosNosDados = true;
+        // The address and information pages hold their frames with no tab bar of their own.
+        p.abasInternasSoComVarias = true;
         p.prefixoErro = QStringLiteral("S187");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;

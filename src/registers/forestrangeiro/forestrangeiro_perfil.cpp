@@ -38,6 +38,10 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.prefixoErro = QStringLiteral("S-0553-");
         p.substantivo = QStringLiteral("FORESTRANGEIRO");
         p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
+        p.prontaNaCarga = QStringLiteral("NAO");
+        // A branch's head office is not chosen on this screen: the kind
+        // "FILIAL" opens no selector and the head-office frame shows what it holds.
+        p.seletorFilial = false;
         // Enter in the label has no action of its own.
         p.enterEtiqueta.clear();
         OperacoesCadastro &o = p.operacoes;
@@ -58,6 +62,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.enderecoDigitado = true;
         // No place of the postal-code chain to search by.
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // The direct search's field combo takes a typed text, which picks no field.
+        p.campoDiretoDigitavel = true;
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;
@@ -92,6 +98,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
                     {{QStringLiteral("REPARAR"), QStringLiteral("CONSULTAR")}, {sair, cancelar}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.criterios = criterios();
+        // Its criteria have no "CEP": the "OUTROS" search starts with none chosen.
+        p.criterioInicial.clear();
         // Every letter typed on this screen, the e-mail's too, is upper case.
         p.emailMinusculo = false;
         p.rotinas = tabelaRotinas({

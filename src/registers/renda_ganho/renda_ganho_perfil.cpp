@@ -47,6 +47,13 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.ajudaDaTabela = true;
     p.ajudaSoComOrigem = true;
     p.prefixoErro = QStringLiteral("S554");
+    // The command buttons' tool tips, those of the service provider's screen.
+    p.dicasBotoes = {{QStringLiteral("BTAJUDA"), QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
+                     {QStringLiteral("BTCancel"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
+                     {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
+                     {QStringLiteral("BTSAIR"), QStringLiteral("PERMITI SAIR DA TELA")},
+                     {QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+                     {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;
     // No popup menu: a right click does nothing.
@@ -140,6 +147,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.enderecoAbertoNaInclusao = true;
     // The "OUTROS" search starts with no criterion chosen.
     p.criterioInicial.clear();
+    // The criterion, its value list and the direct search's field take a
+    // typed text, which runs none of their pick rules.
+    p.campoDiretoDigitavel = true;
+    p.listasDigitaveis << QStringLiteral("CMBSELPESQUISA") << QStringLiteral("CMBPESQUISA");
     return p;
 }
 

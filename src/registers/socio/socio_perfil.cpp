@@ -18,6 +18,8 @@ const PerfilCadastro &perfilSocio() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
         // The birthday and the dates close the data frame.
         p.outrosNosDados = true;
+        // The address and information pages hold their frames with no tab bar of their own.
+        p.abasInternasSoComVarias = true;
         p.prefixoErro = QStringLiteral("S190");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu

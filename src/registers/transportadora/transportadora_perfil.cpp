@@ -132,6 +132,8 @@ const PerfilCadastro &perfilTransportadora() {
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // The direct search's field takes typed text, as its combos do: the
         // search kind, the criterion, the value list and the sort take it as
         // a text, and only a pick runs their click rule.

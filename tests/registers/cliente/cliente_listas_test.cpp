@@ -1,6 +1,8 @@
 // Search modes, the phone, channel and contact lists, a branch under its
 // head office and the status panel.
 #include "fixture_cliente.h"
+#include "registers/common/apoio_teste.h"
+#include "registers/common/filial_seletor.h"
 #include "registers/common/receptores.h"
 
 using namespace korv;
@@ -180,6 +182,39 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toLongLong(), matriz);
     EXPECT_EQ(valor("SELECT NOME_FILIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS");
     EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toInt(), 4);
+}
+
+// A head office picked as the principal opens the selector on the client
+// on screen (its key and entity type), not on the head office picked.
+TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
+    auto &t = abrir();
+    preencherEmpresa(t, "MATRIZ DO GRUPO SA", CNPJ_A, false, false);
+    escolher(t.CMBCADASTRO, "MATRIZ");
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    t.CHKEND_FATIGUAL->setChecked(true);
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+
+    preencherPessoa(t, "SUB DA SILVA", CPF_A);
+    escolher(t.CMBCADASTRO, "SUBCLIENTE");
+    // A selector left loaded by an earlier opening goes, so this one loads anew.
+    Global<SIS_SUBFRMFILIAL>::descarregar();
+    descarregarPendentes();
+    bool aberto = false;
+    QString cmz = u"-"_s, idtrs = u"-"_s;
+    aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
+        aberto = true;
+        cmz = s.LBLCMZ;
+        idtrs = s.LBLIDtRS;
+    });
+    escolher(t.CMBRAZAOSOCIAL, "MATRIZ DO GRUPO SA");
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(matriz));
+    EXPECT_EQ(cmz, t.LBLCRS);
+    EXPECT_NE(cmz, t.LBLCRS_PRI);
+    EXPECT_EQ(idtrs, t.LBLIDtRS);
+    EXPECT_EQ(idtrs, "2");
 }
 
 TEST_P(ClienteListas, PainelDeStatus) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace korv;
 using namespace korv::teste;
@@ -56,6 +57,12 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
         EXPECT_EQ(t.FRAFILIAL->title(), "SELECIONE A FILIAL");
         EXPECT_TRUE(t.BtConfirma->isHidden());
         EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL SUL"}));  // branches of this head office only
+        // A name typed in full and Enter pressed looks nothing up.
+        t.CMBRAZAO->setCurrentIndex(-1);
+        QTest::keyClicks(t.CMBRAZAO, u"FILIAL NORTE"_s);
+        QTest::keyClick(t.CMBRAZAO, Qt::Key_Return);
+        EXPECT_TRUE(t.BtConfirma->isHidden());
+        EXPECT_EQ(t.LBLCRS, "");
         t.CMBRAZAO->setCurrentIndex(0);
         t.CMBRAZAO_Click();
         EXPECT_FALSE(t.BtConfirma->isHidden());

@@ -253,10 +253,12 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
     }
 }
 
-// The address and information pages of the trade union and the estate agent
-// show no tab bar of their own; the other members keep theirs.
+// The address and information pages of the trade union, the estate agent,
+// the guest and the partner show no tab bar of their own; the other members
+// keep theirs.
 TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
-    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s};
+    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
+                              u"SIS_FRMCADASTRO_CONVIDADO"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
@@ -267,6 +269,35 @@ TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
             EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
         } else if (m.classe != QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO")) {  // the employee lays out its own pages
             EXPECT_TRUE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        }
+    }
+}
+
+// The command buttons' tool tips: the service provider, the income source
+// and the everyday supplier carry the six of their layout (the search button
+// none), the supplier its three; every other member's buttons have none.
+TEST_P(MembrosDaFamilia, DicasDosBotoesDeComando) {
+    const QList<std::pair<const char *, QString>> seis{
+        {"BTAJUDA", u"ACESSA A TELA DE AJUDA DO SISTEMA "_s},   {"BTCancel", u"CANCELA A OPERAÇAO DE MOMENTTO"_s},
+        {"BTALTERAR", u"ALTERA O ITEN SELECIONADO"_s},          {"BTSAIR", u"PERMITI SAIR DA TELA"_s},
+        {"BtSalvar", u"PERMITI GRAVAR OS DADOS CADASTRADOS"_s}, {"BtExcluir", u"EXCLUI O ITEM SELECIONADO"_s},
+        {"BTPESQUISAR", QString()}};
+    const QStringList comSeis{u"SIS_FRMCADASTRO_PSSERVICO"_s, u"SIS_FRMCADASTRO_RENDA_GANHO"_s,
+                              u"SIS_FRMCADASTRO_FORDIADIA"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const QString classe = QLatin1String(m.classe);
+        for (const auto &[nome, dica] : seis) {
+            auto *b = t.findChild<QPushButton *>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
+            if (!b) continue;
+            QString esperada;
+            if (comSeis.contains(classe))
+                esperada = dica;
+            else if (classe == QLatin1String("SIS_FRMCADASTRO_FORNECEDOR") &&
+                     QStringList{u"BtSalvar"_s, u"BTALTERAR"_s, u"BtExcluir"_s}.contains(QLatin1String(nome)))
+                esperada = dica;
+            EXPECT_EQ(b->toolTip(), esperada) << nome;
         }
     }
 }

@@ -53,6 +53,7 @@ TEST_P(ForEstrangeiro, AberturaEInclusao) {
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORESTRANGEIRO");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FORESTRANGEIRO");
     EXPECT_EQ(t.LBLCFS, "553");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA"_s));
     EXPECT_TRUE(t.BTSAIR->isVisible());
@@ -216,7 +217,8 @@ TEST_P(ForEstrangeiro, RegrasDasCaixas) {
     EXPECT_EQ(p->FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 }
 
-// A head office is its own; a branch takes its head office's key from the selector.
+// A head office is its own; a branch's head office is not chosen on this
+// screen: no selector opens and the branch keeps the head-office code 0.
 TEST_P(ForEstrangeiro, MatrizEFilial) {
     auto &t = abrir();
     preencher(t, QStringLiteral("MATRIZ GMBH"), QStringLiteral("MATRIZ"));
@@ -228,21 +230,19 @@ TEST_P(ForEstrangeiro, MatrizEFilial) {
     EXPECT_EQ(coluna("IDcRS", matriz).toInt(), 3);
 
     preencher(t, QStringLiteral("FILIAL HAMBURG"), QStringLiteral("HAMBURG"));
-    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [](QDialog *) { return 0; });
+    bool seletorAberto = false;
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *) {
+        seletorAberto = true;
+        return 0;
+    });
     escolher(t.CMBCADASTRO, u"FILIAL"_s);
+    EXPECT_FALSE(seletorAberto);
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
     EXPECT_EQ(t.LBLMRAZAO->text(), "INFORME O NOME DA FILIAL");
-    EscolhaFilial e;
-    e.opcao = OpcaoFilial::Matriz;
-    e.crs = e.cmz = QString::number(matriz);
-    e.idtrs = "28";
-    e.matriz = "MATRIZ GMBH";
-    auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORESTRANGEIRO");
-    ASSERT_NE(receptor, nullptr);
-    receptor->receberFilial(e);
+    EXPECT_TRUE(t.FRAMATRIZ->isVisibleTo(&t));
     const qint64 filial = salvar(t);
     ASSERT_GT(filial, matriz) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(filial, {{"CMZ", matriz}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
+    conferirLinha(filial, {{"CMZ", 0}, {"IDcRS", 4}, {"IDtRS", 28}, {"NOME_FILIAL", "FILIAL HAMBURG"}});
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 2);
 }
 
@@ -381,6 +381,21 @@ TEST_P(ForEstrangeiro, Pesquisas) {
         {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), {a, b}},
     };
     conferirPesquisas(t, casos);
+    // A text typed into the field combo picks no field: every active row is listed.
+    escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
+    p->CMBPESQUISARPOR->setCurrentIndex(-1);
+    QTest::keyClicks(p->CMBPESQUISARPOR, QStringLiteral("X"));
+    EXPECT_EQ(p->CMBPESQUISARPOR->currentText(), "X");
+    p->TXTPESQUISA->setText(QStringLiteral("ANA"));
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    // The other criteria start with none chosen: no input shows and the grid
+    // keeps the rows found.
+    escolher(p->CMBOPCAO, u"OUTROS"_s);
+    EXPECT_EQ(p->CMBSELPESQUISA->count(), 12);
+    EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "");
+    EXPECT_TRUE(p->CMBPESQUISA->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
     // The grid shows the entity type's name and the typed city.
     direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA")();
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);

@@ -61,6 +61,8 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
     EXPECT_EQ(t.LBLCFS, "525");
     EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
     EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
+    EXPECT_EQ(t.TABINFO->tabText(0), "CONTATOS");
+    EXPECT_EQ(t.TABINFO->tabText(1), "RELACIONAMENTOS");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA"_s));
     operacao(t, INCLUIR);

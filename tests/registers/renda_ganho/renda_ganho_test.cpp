@@ -160,6 +160,25 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
     EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "");
     EXPECT_TRUE(t.pesquisa->CMBPESQUISA->isHidden());
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    // The criterion, its value list and the direct search's field take a
+    // typed text, which runs none of their pick rules.
+    auto *p = t.pesquisa;
+    QTest::keyClicks(p->CMBSELPESQUISA, QStringLiteral("FAX"));
+    EXPECT_EQ(p->CMBSELPESQUISA->currentText(), "FAX");
+    EXPECT_TRUE(p->CMBPESQUISA->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    escolher(p->CMBSELPESQUISA, u"ATUAÇÃO"_s);
+    ASSERT_FALSE(p->CMBPESQUISA->isHidden());
+    p->CMBPESQUISA->setCurrentIndex(-1);
+    QTest::keyClicks(p->CMBPESQUISA, QStringLiteral("OUTRA"));
+    EXPECT_EQ(p->CMBPESQUISA->currentText(), "OUTRA");
+    escolher(p->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+    p->CMBPESQUISARPOR->setCurrentIndex(-1);
+    QTest::keyClicks(p->CMBPESQUISARPOR, QStringLiteral("X"));
+    EXPECT_EQ(p->CMBPESQUISARPOR->currentText(), "X");
+    p->TXTPESQUISA->setText(QStringLiteral("JUROS"));
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);  // no field picked: every record
 }
 
 TEST_P(RendaGanho, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }

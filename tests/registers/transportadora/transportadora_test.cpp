@@ -410,6 +410,32 @@ TEST_P(Transportadora, DicasDosBotoesDoEnderecoEDasListasDosDois) {
     }
 }
 
+// The administrator's CNPJ label names the CNPJ alone in its tool tip.
+TEST_P(Transportadora, DicaDoCnpjDaAdministradora) {
+    const TelaDosDois &c = telasDosDois().at(1);
+    TelaEntidade &t = c.abrir();
+    operacao(t, c.incluir);
+    EXPECT_EQ(t.LBLMCPFCNPJ->toolTip(), u"CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA"_s);
+    c.fechar();
+}
+
+// The carrier's address shows the city's and the country's codes beside
+// their names, filled by the postal code and emptied with the screen.
+TEST_P(Transportadora, CodigosDaCidadeEDoPais) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("CODIGOS LTDA"));
+    auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
+    auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
+    ASSERT_TRUE(cmun && cpais);
+    EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
+    EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
+    EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
+    EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
+    EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
+    t.BTCancel->click();
+    EXPECT_EQ(cmun->text(), "");
+}
+
 // The pop-up menu, the contact pages' captions, the channels list (with its
 // fifth column, untitled and never filled) and the help button's location
 // code of each member. The carrier has no menu; the administrator's menu is its own.
