@@ -137,6 +137,8 @@ const PerfilCadastro &perfilPrestador() {
         // The RG and IE boxes have no key rule of their own: every key reaches them.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;
+        // Leaving the IE box checks nothing: the state's rule runs at the save.
+        p.ieAoSair = false;
         // No box turns letters back to lower case: the e-mail arrives in capitals too.
         p.emailMinusculo = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

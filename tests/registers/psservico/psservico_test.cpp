@@ -374,11 +374,12 @@ TEST_P(Prestador, IndicadorDecideAInscricao) {
 }
 
 // The RG and IE boxes have no key rule of their own and keep whatever is
-// typed; the label refuses only the point.
+// typed; the label refuses only the point. Leaving the IE box checks
+// nothing (the save checks it).
 TEST_P(Prestador, TeclasDosDocumentosEDaEtiqueta) {
     auto &t = abrir();
     operacao(t, INCLUIR);
-    verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", "1A,.2", "1A,2", "1A,.2"}, "psservico");
+    verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", "1A,.2", "1A,2", "1A,.2", false}, "psservico");
 }
 
 // A failing label lookup on leaving its box only stores its location code
