@@ -707,4 +707,16 @@ struct PerfilCadastro {
     bool tipoDoMembroNaExibicao = false;
 };
 
+// The command buttons' tool tips that the supplier's family of screens
+// shares (the supplier shows three of them; the service provider, the income
+// source and the everyday supplier all six).
+inline QHash<QString, QString> dicasBotoesDeComando() {
+    return {{QStringLiteral("BTAJUDA"), QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
+            {QStringLiteral("BTCancel"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
+            {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
+            {QStringLiteral("BTSAIR"), QStringLiteral("PERMITI SAIR DA TELA")},
+            {QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+            {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
+}
+
 }  // namespace korv

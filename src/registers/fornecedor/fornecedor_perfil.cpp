@@ -152,9 +152,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.documentosExtrasAoSair = false;
         // A complement kind chosen keeps what was typed in its box.
         p.complementoMantidoNaEscolha = true;
-        p.dicasBotoes = {{QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
-                         {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
-                         {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
+        // Three of the family's command-button tool tips.
+        for (const char *b : {"BtSalvar", "BTALTERAR", "BtExcluir"})
+            p.dicasBotoes.insert(QString::fromLatin1(b), dicasBotoesDeComando().value(QString::fromLatin1(b)));
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.

@@ -44,12 +44,7 @@ const PerfilCadastro &perfilPrestador() {
         p.ajudaSoComOrigem = true;
         p.prefixoErro = QStringLiteral("S525");
         // The command buttons' tool tips (the search button has none).
-        p.dicasBotoes = {{QStringLiteral("BTAJUDA"), QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
-                         {QStringLiteral("BTCancel"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
-                         {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
-                         {QStringLiteral("BTSAIR"), QStringLiteral("PERMITI SAIR DA TELA")},
-                         {QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
-                         {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
+        p.dicasBotoes = dicasBotoesDeComando();
         p.formatoLocal = FormatoLocal::Compacto;
         p.substantivo = QStringLiteral("PSSERVICO");
         p.menu = QStringLiteral("MNU_FRMCADFOR");

@@ -48,12 +48,7 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.ajudaSoComOrigem = true;
     p.prefixoErro = QStringLiteral("S554");
     // The command buttons' tool tips, those of the service provider's screen.
-    p.dicasBotoes = {{QStringLiteral("BTAJUDA"), QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
-                     {QStringLiteral("BTCancel"), QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
-                     {QStringLiteral("BTALTERAR"), QStringLiteral("ALTERA O ITEN SELECIONADO")},
-                     {QStringLiteral("BTSAIR"), QStringLiteral("PERMITI SAIR DA TELA")},
-                     {QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
-                     {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
+    p.dicasBotoes = dicasBotoesDeComando();
     p.formatoLocal = FormatoLocal::Compacto;
     p.substantivo = nome;
     // No popup menu: a right click does nothing.
