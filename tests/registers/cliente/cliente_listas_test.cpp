@@ -16,6 +16,15 @@ protected:
         preencherEmpresa(t, nome, cnpj, true, false);
         return salvar(t);
     }
+    // A head office saved with its delivery and billing at its own address.
+    qint64 matrizDoGrupo(SIS_FRMCADASTRO_CLIENTE &t) {
+        preencherEmpresa(t, "MATRIZ DO GRUPO SA", CNPJ_A, false, false);
+        escolher(t.CMBCADASTRO, "MATRIZ");
+        escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+        t.CHKEND_ENTREGAIGUAL->setChecked(true);
+        t.CHKEND_FATIGUAL->setChecked(true);
+        return salvar(t);
+    }
     QStringList nomesNaGrade(SIS_FRMCADASTRO_CLIENTE &t) {
         QStringList l;
         for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, 1);
@@ -148,12 +157,7 @@ TEST_P(ClienteListas, ListasRecarregadasPelasSubtelas) {
 
 TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     auto &t = abrir();
-    preencherEmpresa(t, "MATRIZ DO GRUPO SA", CNPJ_A, false, false);
-    escolher(t.CMBCADASTRO, "MATRIZ");
-    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
-    t.CHKEND_ENTREGAIGUAL->setChecked(true);
-    t.CHKEND_FATIGUAL->setChecked(true);
-    const qint64 matriz = salvar(t);
+    const qint64 matriz = matrizDoGrupo(t);
     ASSERT_GT(matriz, 0);
 
     preencherEmpresa(t, "FILIAL CAMPINAS", CNPJ_B, false, false);
@@ -188,12 +192,7 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
 // on screen (its key and entity type), not on the head office picked.
 TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
     auto &t = abrir();
-    preencherEmpresa(t, "MATRIZ DO GRUPO SA", CNPJ_A, false, false);
-    escolher(t.CMBCADASTRO, "MATRIZ");
-    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
-    t.CHKEND_ENTREGAIGUAL->setChecked(true);
-    t.CHKEND_FATIGUAL->setChecked(true);
-    const qint64 matriz = salvar(t);
+    const qint64 matriz = matrizDoGrupo(t);
     ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
 
     preencherPessoa(t, "SUB DA SILVA", CPF_A);
