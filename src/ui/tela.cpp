@@ -323,6 +323,10 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
         for (const QPointer<QComboBox> &c : m_soPelaLista)
             if (c && c->lineEdit() && (o == c || o == c->lineEdit()))
                 QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+        // So for the operation combo that takes typing: only a pick runs
+        // its operation.
+        if (CMBSEL->lineEdit() && (o == CMBSEL || o == CMBSEL->lineEdit()))
+            QObject::disconnect(CMBSEL->lineEdit(), &QLineEdit::editingFinished, CMBSEL, nullptr);
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));
         return false;

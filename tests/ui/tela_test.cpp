@@ -184,6 +184,30 @@ TEST_P(TelaComBanco, IdentificarFormularioEncheOperacoesEEscolhe) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// An option's text typed in full into the operation combo is only a text:
+// neither Enter nor leaving the combo takes it as a choice.
+TEST_P(TelaComBanco, OperacaoDigitadaNaoEscolheAoSair) {
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (5, 'CADASTRO "
+        "TESTE', 777, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (19, 5, 'IRS01-CADASTRAR TESTE', 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (32, 5, 'CRS01-CONSULTAR TESTE', 'E')");
+    auto &t = tela<SIS_FRMTESTE>();
+    t.IDENTIFICAR_FORMULARIO(777);
+    t.show();
+    t.activateWindow();
+    t.CMBSEL->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(t.CMBSEL, "IRS01-CADASTRAR TESTE");
+    QTest::keyClick(t.CMBSEL, Qt::Key_Return);
+    t.TXTNOME->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t.escolhida, -1);
+    EXPECT_EQ(t.CMBSEL->currentText(), "IRS01-CADASTRAR TESTE");
+    EXPECT_NE(t.LBLPROCESSO, "INCLUIR");
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_P(TelaComBanco, FalhaDeRotinaTerminaNoRelatorioDeErro) {
     setContextoPainel([] { return RotulosSessao{"", "1", "", ""}; });
     auto &t = tela<SIS_FRMTESTE>();
