@@ -320,13 +320,13 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
         // take that option as a choice too (Qt's combo picks it when its line
         // edit ends its editing): the list keeps only the text. Done as the
         // list takes the focus, since a list may take typing only later.
-        for (const QPointer<QComboBox> &c : m_soPelaLista)
+        // The operation combo that takes typing is such a list too.
+        auto soTexto = [o](QComboBox *c) {
             if (c && c->lineEdit() && (o == c || o == c->lineEdit()))
                 QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
-        // So for the operation combo that takes typing: only a pick runs
-        // its operation.
-        if (CMBSEL->lineEdit() && (o == CMBSEL || o == CMBSEL->lineEdit()))
-            QObject::disconnect(CMBSEL->lineEdit(), &QLineEdit::editingFinished, CMBSEL, nullptr);
+        };
+        soTexto(CMBSEL);
+        for (const QPointer<QComboBox> &c : m_soPelaLista) soTexto(c);
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));
         return false;

@@ -121,10 +121,8 @@ void PesquisaCadastro::ligar() {
     if (m_perfil.campoDiretoDigitavel) {
         // A typed text is only a text: nothing completes it into a field and
         // nothing typed joins the list; Enter picks nothing.
-        CMBPESQUISARPOR->setEditable(true);
-        CMBPESQUISARPOR->setInsertPolicy(QComboBox::NoInsert);
-        CMBPESQUISARPOR->setCompleter(nullptr);
-        regraTeclas(CMBPESQUISARPOR, [](int k) { return k; });
+        aceitarDigitacao(CMBPESQUISARPOR);
+        regraTeclas(CMBPESQUISARPOR, qualquer);
     } else {
         regraTeclas(CMBPESQUISARPOR, nenhuma);
     }
