@@ -187,6 +187,8 @@ public:
 
     // Field checks on leaving a field.
     void documentoAoSair(MaskEdBox *m, bool cnpj);
+    // The Receita Federal's refusal of a CNPJ's or CPF's check digits.
+    static QString documentoInvalido(bool cnpj);
     void inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun);
     void duplicadoAoSair(QWidget *w, const QString &coluna, const QString &mensagem);
 

@@ -332,14 +332,17 @@ void TelaEntidade::aoSair(QWidget *w, const char *rotina, std::function<void()> 
     });
 }
 
+QString TelaEntidade::documentoInvalido(bool cnpj) {
+    return QStringLiteral("O %1 INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                          "VERIFIQUE O NUMERO INFORMADO")
+        .arg(cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+}
+
 void TelaEntidade::documentoAoSair(MaskEdBox *m, bool cnpj) {
     if (m->Text() == m->textoVazio()) return;
     const bool ok = cnpj ? servicos::VALIDAR_CNPJ(m->Text()) : servicos::VALIDAR_CPF(m->Text());
     if (ok) return;
-    MsgBox(cnpj ? QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                                 "VERIFIQUE O NUMERO INFORMADO")
-                : QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                                 "VERIFIQUE O NUMERO INFORMADO"));
+    MsgBox(documentoInvalido(cnpj));
     m->setMaskText(m->textoVazio());
     m->setFocus();
 }

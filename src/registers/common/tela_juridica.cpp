@@ -139,10 +139,8 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     t.quadroOutros = QStringLiteral("OUTROS");
     t.emailInvalido = QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!");
     // A document refused at the save says so, with the words of its leave check.
-    t.cpfInvalido = QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                                   "VERIFIQUE O NUMERO INFORMADO");
-    t.cnpjInvalido = QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                                    "VERIFIQUE O NUMERO INFORMADO");
+    t.cpfInvalido = TelaEntidade::documentoInvalido(false);
+    t.cnpjInvalido = TelaEntidade::documentoInvalido(true);
     // No leave check of the phone or fax against the member's own rows.
     t.dupTelefone.clear();
     t.dupFax.clear();
