@@ -112,14 +112,18 @@ SIS_FRMRELATORIO_CADASTRO_FIN &relatorio47() {
 
 void medirPendencias(qint64, int vezes) {
     const qint32 cus = qint32(USUARIO_ATUAL);
-    {
+    // KORVANDE_BENCH_SO_PREENCHIMENTO: only the work-table fill (and its
+    // statement's text on the error output, to time it in the engine's own
+    // client).
+    const bool soPreenchimento = !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO");
+    if (!soPreenchimento) {
         SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
         const Medida m = medir(
             vezes, [&] { t = &relatorio47(); }, [&] { t->BTPESQUISAR_Click(); },
             [&] { return t->GRIDDADOS->Rows() - 1; });
         linha("pendências (47)", QStringLiteral("lista detalhada, %1").arg(t->CMBORDENAR->currentText()), m);
     }
-    {
+    if (!soPreenchimento) {
         SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
         const Medida m = medir(
             vezes,
@@ -131,7 +135,7 @@ void medirPendencias(qint64, int vezes) {
             [&] { t->BTPESQUISAR_Click(); }, [&] { return t->GRIDDADOS->Rows() - 1; });
         linha("pendências (47)", QStringLiteral("agrupado por entidade, %1").arg(t->CMBORDENAR->currentText()), m);
     }
-    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    if (!soPreenchimento) Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The work-table fill alone, grouped by entity under report 47, and
     // the removal of its rows.
@@ -147,6 +151,7 @@ void medirPendencias(qint64, int vezes) {
         r.start();
         grupos = agruparPendencias(c, f, {true, false}, cus, execucao);
         const double t = r.nsecsElapsed() / 1e6;
+        if (soPreenchimento && i == 0) std::fprintf(stderr, "%s\n", qPrintable(TEXTO_SQL));
         r.restart();
         descartarGrupos(c, cus, execucao);
         const double d = r.nsecsElapsed() / 1e6;

@@ -354,6 +354,18 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
     return true;
 }
 
+void primeiroNaOrdem(QWidget *w) {
+    if (!w) return;
+    QWidget *janela = w->window();
+    if (janela == w) return;
+    // The last control of the ring that is neither `w` nor inside it.
+    QWidget *ultimo = janela->previousInFocusChain();
+    while (ultimo != janela &&
+           (ultimo == w || w->isAncestorOf(ultimo) || ultimo->focusPolicy() == Qt::NoFocus))
+        ultimo = ultimo->previousInFocusChain();
+    if (ultimo != janela) QWidget::setTabOrder(ultimo, w);
+}
+
 void limitarTexto(QPlainTextEdit *caixa, int maximo) {
     QTextDocument *doc = caixa->document();
     QObject::connect(doc, &QTextDocument::contentsChange, caixa, [doc, maximo](int pos, int, int incluidos) {

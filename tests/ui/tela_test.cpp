@@ -122,6 +122,38 @@ TEST_F(Tela_, BotaoExcluirNaoRecebeFocoNemEnter) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A control put first in the tab order: Tab from the screen's last control
+// leads to it and from it to the control that was first; the focus stays;
+// twice is once; a compound control moves with the controls inside it.
+TEST_F(Tela_, PrimeiroNaOrdemDeTab) {
+    auto &t = tela<SIS_FRMTESTE>();
+    auto *ultimo = new QLineEdit(&t);
+    t.layout()->addWidget(ultimo);
+    t.show();
+    t.activateWindow();
+    QApplication::processEvents();
+    t.TXTNOME->setFocus();
+    primeiroNaOrdem(t.TXTEMAIL);
+    primeiroNaOrdem(t.TXTEMAIL);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
+    auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(), ultimo);
+    EXPECT_EQ(tab(), t.TXTEMAIL);
+    EXPECT_EQ(tab(), t.CMBSEL);
+    EXPECT_EQ(tab(), t.TXTNOME);
+    EXPECT_EQ(tab(), ultimo);
+    // The operation combo takes typing: its line box goes with it.
+    primeiroNaOrdem(t.CMBSEL);
+    EXPECT_EQ(tab(), t.TXTEMAIL);
+    EXPECT_EQ(tab(), t.CMBSEL);
+    EXPECT_EQ(tab(), t.TXTNOME);
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Tela_, InstanciaUnicaEAberturaPorNome) {
     auto &a = tela<SIS_FRMTESTE>();
     EXPECT_EQ(&a, &tela<SIS_FRMTESTE>());

@@ -144,14 +144,8 @@ void PainelProduto::OPTBUSCA_CODIGO_Click() {
         TXTPNCLIENTE->hide();
         TXTCODPECA->clear();
         TXTPNCLIENTE->clear();
-        // The code box goes first in the tab order, the focus left where it
-        // is: the tab order is a ring, so the box goes after the screen's
-        // last control, and Tab leads from it to the control that was first.
-        QWidget *janela = TXTCODPECA->window();
-        QWidget *ultimo = janela->previousInFocusChain();
-        while (ultimo != janela && (ultimo == TXTCODPECA || ultimo->focusPolicy() == Qt::NoFocus))
-            ultimo = ultimo->previousInFocusChain();
-        if (ultimo != janela) QWidget::setTabOrder(ultimo, TXTCODPECA);
+        // The code box goes first in the tab order, the focus left where it is.
+        primeiroNaOrdem(TXTCODPECA);
     });
 }
 
