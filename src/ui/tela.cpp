@@ -357,13 +357,14 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
 void primeiroNaOrdem(QWidget *w) {
     if (!w) return;
     QWidget *janela = w->window();
-    if (janela == w) return;
-    // The last control of the ring that is neither `w` nor inside it.
-    QWidget *ultimo = janela->previousInFocusChain();
-    while (ultimo != janela &&
-           (ultimo == w || w->isAncestorOf(ultimo) || ultimo->focusPolicy() == Qt::NoFocus))
-        ultimo = ultimo->previousInFocusChain();
-    if (ultimo != janela) QWidget::setTabOrder(ultimo, w);
+    if (janela == w || w->focusPolicy() == Qt::NoFocus) return;
+    // The order starts at the window itself: `w` goes right after it. The
+    // toolkit orders only controls that take focus, so the window takes it
+    // for that one step.
+    const Qt::FocusPolicy politica = janela->focusPolicy();
+    janela->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(janela, w);
+    janela->setFocusPolicy(politica);
 }
 
 void limitarTexto(QPlainTextEdit *caixa, int maximo) {

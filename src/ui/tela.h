@@ -27,10 +27,9 @@ namespace korv {
 // where it went in, and the cursor stays where the typing left it.
 void limitarTexto(QPlainTextEdit *caixa, int maximo);
 
-// Puts `w` first in its window's tab order, the focus left where it is.
-// The order is a ring: `w` goes after the window's last control that takes
-// focus, so Tab leads from that control to `w` and from `w` to the control
-// that was first. Running it twice has the effect of running it once.
+// Puts `w` (with the controls inside it) first in its window's tab order,
+// the others keeping theirs, and the focus left where it is. Running it
+// twice has the effect of running it once.
 void primeiroNaOrdem(QWidget *w);
 
 // ---- Slots under the failure handler ------------------------------------------

@@ -3,6 +3,7 @@
 #include "ui/registro_telas.h"
 #include "ui/tela.h"
 #include "support/banco_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -122,9 +123,9 @@ TEST_F(Tela_, BotaoExcluirNaoRecebeFocoNemEnter) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A control put first in the tab order: Tab from the screen's last control
-// leads to it and from it to the control that was first; the focus stays;
-// twice is once; a compound control moves with the controls inside it.
+// A control put first in the tab order comes before the others, which keep
+// their order; the focus stays; twice is once; a control that holds others
+// (the operation combo's line box) moves with them.
 TEST_F(Tela_, PrimeiroNaOrdemDeTab) {
     auto &t = tela<SIS_FRMTESTE>();
     auto *ultimo = new QLineEdit(&t);
@@ -133,22 +134,29 @@ TEST_F(Tela_, PrimeiroNaOrdemDeTab) {
     t.activateWindow();
     QApplication::processEvents();
     t.TXTNOME->setFocus();
+    auto ordem = [&] {
+        QList<QWidget *> l;
+        for (QWidget *p = t.nextInFocusChain(); p != &t; p = p->nextInFocusChain())
+            if (p->focusPolicy() != Qt::NoFocus && p->parentWidget() == &t) l << p;
+        return l;
+    };
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(t.TXTEMAIL));
     primeiroNaOrdem(t.TXTEMAIL);
     primeiroNaOrdem(t.TXTEMAIL);
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.TXTEMAIL));
+    EXPECT_EQ(ordem(), (QList<QWidget *>{t.TXTEMAIL, t.CMBSEL, t.TXTNOME, ultimo}));
     EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
+    EXPECT_EQ(t.focusPolicy(), Qt::NoFocus);
+    primeiroNaOrdem(t.CMBSEL);
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.CMBSEL));
+    EXPECT_EQ(ordem(), (QList<QWidget *>{t.CMBSEL, t.TXTEMAIL, t.TXTNOME, ultimo}));
     auto tab = [] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return QApplication::focusWidget();
     };
     EXPECT_EQ(tab(), ultimo);
-    EXPECT_EQ(tab(), t.TXTEMAIL);
     EXPECT_EQ(tab(), t.CMBSEL);
-    EXPECT_EQ(tab(), t.TXTNOME);
-    EXPECT_EQ(tab(), ultimo);
-    // The operation combo takes typing: its line box goes with it.
-    primeiroNaOrdem(t.CMBSEL);
     EXPECT_EQ(tab(), t.TXTEMAIL);
-    EXPECT_EQ(tab(), t.CMBSEL);
     EXPECT_EQ(tab(), t.TXTNOME);
     Global<SIS_FRMTESTE>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
