@@ -188,6 +188,8 @@ void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS() {
             LBLAJUDA->setText(QStringLiteral(
                 "INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"));
             LBLAJUDA->show();
+            // First in the tab order, so that the cursor starts there.
+            primeiroNaOrdem(TXTUSUARIO);
             TXTUSUARIO->setFocus();
         }
     });

@@ -5,6 +5,7 @@
 #include "ui/arvore_processos.h"
 #include "ui/kit.h"
 #include "session/senha_atualiza.h"
+#include "support/ordem_tab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,19 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
               QDate::currentDate().toString("yyyy-MM-dd"));
     QString s = "Nova1";
     EXPECT_EQ(VALIDAR_ACESSO("AnaM", s, 1), cus);
+}
+
+// The screen opens with the login name first in the tab order and the
+// cursor in it; a refused password sends the cursor back to the password
+// box and leaves the order as it was.
+TEST_P(AtualizaSenha, UsuarioPrimeiroNaOrdemEComOCursor) {
+    usuario("ana", "abc123", "ANA MARIA");
+    SIS_FRMATUALIZA_SENHA &t = tela<SIS_FRMATUALIZA_SENHA>();
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.TXTUSUARIO));
+    EXPECT_EQ(t.focusWidget(), t.TXTUSUARIO);
+    passo1("ana", "errada");
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.TXTUSUARIO));
+    EXPECT_EQ(t.focusWidget(), t.TXTSENHA);
 }
 
 TEST_P(AtualizaSenha, UsuarioExcluidoNaoRevive) {
