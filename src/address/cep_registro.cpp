@@ -240,17 +240,23 @@ void SIS_FRMCEP::CONSISTE() {
         const QString &m = LBLPROCESSO;
         const bool incluir = m == QLatin1String("INCLUIR");
         if (incluir || m == QLatin1String("ALTERAR")) {
-            auto falha = [this](const char *texto, QWidget *foco) {
+            // The user is sent to the field: the focus goes into it, or an
+            // address combo moves to the head of the tab order, the focus
+            // staying where it was.
+            auto falha = [this](const char *texto, QWidget *campo, bool primeiro = false) {
                 MsgBox(QString::fromUtf8(texto), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_ATENCAO));
                 FLAG_CONSISTE = QStringLiteral("VER");
-                foco->setFocus();
+                if (primeiro)
+                    primeiroNaOrdem(campo);
+                else
+                    campo->setFocus();
             };
             if (MSKCEP->Text() == QLatin1String(VAZIO)) return falha("FAVOR INFORMAR O CEP!", MSKCEP);
             if (CMBESTADO->currentText().isEmpty() && LBLCUF.isEmpty())
-                return falha("FAVOR INFORMAR O ESTADO!", CMBESTADO);
+                return falha("FAVOR INFORMAR O ESTADO!", CMBESTADO, true);
             if (LBLCMUN.isEmpty() && (incluir || CMBCIDADE->currentText().isEmpty()))
-                return falha("FAVOR INFORMAR A CIDADE!", CMBCIDADE);
-            if (LBLCODBAIRRO.isEmpty()) return falha("FAVOR INFORMAR O BAIRRO!", CMBBAIRRO);
+                return falha("FAVOR INFORMAR A CIDADE!", CMBCIDADE, true);
+            if (LBLCODBAIRRO.isEmpty()) return falha("FAVOR INFORMAR O BAIRRO!", CMBBAIRRO, true);
             if (LBLCLG.isEmpty() && (incluir || CMBLOGRADOURO->currentText().isEmpty()))
                 return falha("FAVOR INFORMAR O LOGRADOURO!", CMBLOGRADOURO);
             if (TXTENDERECO->text().isEmpty()) return falha("FAVOR INFORMAR O ENDEREÇO!", TXTENDERECO);

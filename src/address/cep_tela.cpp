@@ -384,6 +384,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
             CMBESTADO_CST->show();
             CMBESTADO_CST->setEnabled(true);
             FRAGRID->TXTPESQUISA->clear();
+            primeiroNaOrdem(FRAGRID->TXTPESQUISA);
             FRAGRID->TXTPESQUISA->setFocus();
         } else if (m == QLatin1String("SEL")) {
             CMBSEL->setEnabled(false);
@@ -408,6 +409,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
                 w->hide();
             LBLPAIS->setText(QStringLiteral("BRASIL"));
             LBLCPAIS = QStringLiteral("1058");
+            primeiroNaOrdem(MSKCEP);
             MSKCEP->setFocus();
         }
     });

@@ -6,6 +6,7 @@
 #include "cep_fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -392,6 +393,45 @@ TEST_P(TelaCep, ChecagensDaInclusao) {
     EXPECT_TRUE(dlg->textos().value(0).startsWith(u"ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO"_s));
     EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
+}
+
+// The search puts its text first in the tab order, in both ways of
+// opening; the include puts the code box there. A check that fails on the
+// state, the city or the neighbourhood sends that combo to the head of the
+// tab order and leaves the focus where it was; the street name takes the
+// focus.
+TEST_P(TelaCep, PrimeirosNaOrdemDeTab) {
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(abrir(u"CADASTRO CLIENTE-PRINCIPAL"_s).FRAGRID->TXTPESQUISA));
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(operacao(u"CCEP-CONSULTAR CEP"_s).FRAGRID->TXTPESQUISA));
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCEP));
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("01312-000"));
+    struct Caso {
+        const char *mensagem;
+        QComboBox *combo;
+        QString escolha;
+    };
+    for (const Caso &c : {Caso{"FAVOR INFORMAR O ESTADO!", t.CMBESTADO, u"SÃO PAULO"_s},
+                          Caso{"FAVOR INFORMAR A CIDADE!", t.CMBCIDADE, u"SÃO PAULO"_s},
+                          Caso{"FAVOR INFORMAR O BAIRRO!", t.CMBBAIRRO, u"CENTRO"_s}}) {
+        SCOPED_TRACE(c.mensagem);
+        t.TXTENDERECO->setFocus();
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+        EXPECT_TRUE(primeiroNaOrdemDaJanela(c.combo));
+        EXPECT_EQ(t.focusWidget(), t.TXTENDERECO);
+        ASSERT_TRUE(escolherItem(c.combo, c.escolha));
+    }
+    t.MSKCEP->setFocus();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O ENDEREÇO!"_s});
+    EXPECT_EQ(t.focusWidget(), t.TXTENDERECO);
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.CMBBAIRRO));
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 0);
 }
 
 TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
