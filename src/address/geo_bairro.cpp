@@ -348,6 +348,7 @@ void TelaBairro::MOSTRAR_OBJETOS() {
                 FRAGRID->show();
                 LBLAJUDA->setText(QString::fromUtf8(AJUDA_PESQUISA_BAIRRO));
                 FRAGRID->TXTPESQUISA->clear();
+                primeiroNaOrdem(FRAGRID->TXTPESQUISA);
                 FRAGRID->TXTPESQUISA->setFocus();
             }
             AJUSTAR_GRIDDADOS();

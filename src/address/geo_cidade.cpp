@@ -95,6 +95,7 @@ const PerfilConsultaGeo &perfilCidade() {
             {QStringLiteral("IMPRESSAO"), {"S363027", "IMPRESSAO"}},
         },
         QSize(709, 489),
+        false,  // the search text is left where it stands in the tab order
     };
     return p;
 }

@@ -143,6 +143,7 @@ void TelaConsultaGeo::MOSTRAR_OBJETOS() {
             CMBSEL->setEnabled(m_p.operacaoAtivaNaPesquisa);
             AJUSTAR_GRIDDADOS();
             if (m_p.limparTextoAoPesquisar) FRAGRID->TXTPESQUISA->clear();
+            if (m_p.pesquisaPrimeiraNaOrdem) primeiroNaOrdem(FRAGRID->TXTPESQUISA);
             FRAGRID->TXTPESQUISA->setFocus();
         } else if (LBLPROCESSO == QLatin1String("SEL")) {
             FRADADOS->show();

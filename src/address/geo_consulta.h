@@ -54,6 +54,9 @@ struct PerfilConsultaGeo {
     QStringList camposLimpos;  // fields that the start mode empties
     QHash<QString, CodigoRotina> codigos;
     QSize tamanho;  // client area, pixels
+    // Entering the search puts its text box first in the tab order (false:
+    // the box keeps its place).
+    bool pesquisaPrimeiraNaOrdem = true;
 };
 
 class TelaConsultaGeo : public QuadroGeografia {

@@ -84,6 +84,7 @@ const PerfilConsultaGeo &perfilEstado() {
             {QStringLiteral("LBLLIMPARPESQUISA_Click"), {"S364026", "LBLLIMPARPESQUISA_Click"}},
         },
         QSize(709, 489),
+        true,
     };
     return p;
 }

@@ -76,6 +76,7 @@ const PerfilConsultaGeo &perfilPais() {
             {QStringLiteral("BTCancel_Click"), {"S365027", "BTCANCEL_Click"}},
         },
         QSize(709, 380),
+        true,
     };
     return p;
 }

@@ -9,6 +9,7 @@
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -190,6 +191,8 @@ TEST_P(Bairros, PesquisaListaSoAtivosComFiltrosEPermiteAlterarEExcluir) {
     escolher(t.CMBSEL, u"MCB00-MANUTENÇÃO BAIRRO"_s);
     ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
     EXPECT_FALSE(t.FRACONSULTAR->isHidden());
+    // The search text keeps its place in the tab order.
+    EXPECT_FALSE(primeiroNaOrdemDaJanela(t.FRAGRID->TXTPESQUISA));
     EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
     EXPECT_EQ(t.CMBREGIAOCST->currentText(), u"TODOS"_s);
     EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
@@ -384,6 +387,8 @@ TEST_P(Bairros, GerencialPesquisaPorTipoListaTodosOsEstadosDoRegistro) {
     EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
     EXPECT_EQ(t.CMBREGIAOCST->currentText(), u"TODOS"_s);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O BAIRRO E TECLE ENTER"_s));
+    // The search by name puts its text first in the tab order.
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.FRAGRID->TXTPESQUISA));
 
     // Every status is listed; nothing found says nothing.
     pesquisar(t, u"centro"_s);

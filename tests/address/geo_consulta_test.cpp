@@ -8,6 +8,7 @@
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -376,6 +377,39 @@ TEST_P(GeoConsulta, BotoesNaoSeMovemNaPesquisaENaExibicao) {
     EXPECT_EQ(t.size(), janela);
     t.BTCancel_Click();
     EXPECT_EQ(lugar(t.BTSAIR), sair);
+}
+
+// Entering the search puts the search text first in the tab order in the
+// country and state registers, each time it is entered; the city register
+// leaves the text where it stands.
+TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
+    struct Caso {
+        TelaConsultaGeo &(*abrir)();
+        QString operacao;
+        bool primeiro;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_PAIS>(); }, u"CCP00-CONSULTAR PAIS"_s, true},
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_ESTADO>(); }, u"CCE00-CONSULTAR ESTADO"_s, true},
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_CIDADE>(); }, u"CCD00-CONSULTAR CIDADE"_s, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.operacao.toStdString());
+        TelaConsultaGeo &t = c.abrir();
+        QLineEdit *texto = t.FRAGRID->TXTPESQUISA;
+        EXPECT_FALSE(primeiroNaOrdemDaJanela(texto));
+        escolher(t.CMBSEL, c.operacao);
+        ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(primeiroNaOrdemDaJanela(texto), c.primeiro);
+        // Back to the start and into the search again, the operation combo
+        // having come first meanwhile.
+        t.BTCancel_Click();
+        primeiroNaOrdem(t.CMBSEL);
+        escolher(t.CMBSEL, c.operacao);
+        EXPECT_EQ(primeiroNaOrdemDaJanela(texto), c.primeiro);
+        t.descarregar();
+        descarregarPendentes();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(GeoConsulta);
