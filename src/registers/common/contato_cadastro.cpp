@@ -542,7 +542,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             GRIDDADOS->show();
             CMBSEL->setEnabled(true);
             AJUSTAR_GRID();
-            setTabOrder(TXTCONTATO, CMBCONTATO);
+            primeiroNaOrdem(TXTCONTATO);
         } else if (modo("INFORMAR")) {
             FRACONSULTAR->show();
             FRAGRID->show();
@@ -563,6 +563,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             OPT8->setChecked(true);
             mostrarCelular();
             TABCONTATO->setTab(0);
+            primeiroNaOrdem(TXTCONTATO);
             TXTCONTATO->setFocus();
         } else if (modo("SEL")) {
             LBLAJUDA->setText(pse("77") ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR "
@@ -585,6 +586,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             CMBSEL->setEnabled(false);
             FRAMOSTRARRS->show();
             mostrarCelular();
+            primeiroNaOrdem(TXTCONTATO);
             TXTCONTATO->setFocus();
         }
         reservarAjuda();

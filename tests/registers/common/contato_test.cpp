@@ -6,6 +6,7 @@
 #include "platform/tabstrip.h"
 #include "registers/common/filial_seletor.h"
 #include "registers/common/subcadastro_filho.h"
+#include "support/ordem_tab.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -518,6 +519,37 @@ TEST_P(Contatos, CamposDoRegistroComAAlturaDoTextoEmCadaModo) {
     t.GRIDCONTATO->setRow(1);
     t.GRIDCONTATO_Click();
     conferir("SEL");
+    t.BTSAIR_Click();
+}
+
+// The start, the include and the alteration put the contact's name first in
+// the tab order; the include and the alteration give it the cursor too, the
+// start (whose record is hidden) does not. A record shown keeps the order.
+TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, FONE, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
+        "VALUES ('JOSE', '3333.4444', 501, 4, 1, 1, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
+    EXPECT_NE(t.focusWidget(), t.TXTCONTATO);
+    primeiroNaOrdem(t.CMBSEL);
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
+    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
+    t.BTCANCELAR_Click();
+    t.LBLCRS = "501";
+    t.LBLIDtRS = "4";
+    operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+    primeiroNaOrdem(t.CMBSEL);
+    t.GRIDCONTATO->setRow(1);
+    t.GRIDCONTATO_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.CMBSEL));
+    t.BtAlterar_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
+    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
     t.BTSAIR_Click();
 }
 
