@@ -415,6 +415,9 @@ struct PerfilCadastro {
     // The address and information pages show their own tab bar only while
     // they hold more than one page (false: always).
     bool abasInternasSoComVarias = false;
+    // The start and the search modes end by putting the record's tab strip
+    // (TABGERAL) first in the screen's tab order (false: the order stays).
+    bool abasPrimeirasNaOrdem = false;
     // The main-contact box is offered.
     bool contatoPrincipal = true;
     // A company member shows the last-contact date on its information page

@@ -329,6 +329,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     // The alter button hides itself: its focus would pass to the next
     // button ("AJUDA"); the record's first field takes it, as on include.
     if (modoEh({"ALTERAR"})) focarPrimeiroCampo();
+    if (p.abasPrimeirasNaOrdem && modoEh({"INICIAR", "CONSULTAR", "REPARAR", "DESLIGAR"})) primeiroNaOrdem(TABGERAL);
 }
 
 // A member of persons only offers no kind, class or state-registration

@@ -49,6 +49,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.enderecos = ModeloEndereco::Principal;
         // The employee keeps no IE indicator: neither asked for nor written.
         p.indicadorIE = false;
+        // The start and the searches end with the record's pages first in the tab order.
+        p.abasPrimeirasNaOrdem = true;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 860;
         // An alteration leaves the stored status as it is (a dismissed employee stays dismissed).

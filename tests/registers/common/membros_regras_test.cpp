@@ -45,6 +45,7 @@
 #include "registers/transportadora/transportadora.h"
 #include "core/catalogo.h"
 #include "platform/maskedit.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <algorithm>
@@ -269,6 +270,30 @@ TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
             EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
         } else if (m.classe != QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO")) {  // the employee lays out its own pages
             EXPECT_TRUE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        }
+    }
+}
+
+// The employee ends its start and its searches with the record's pages
+// first in the tab order, the focus left where the screen put it; the
+// include leaves the order alone. Every other member keeps its order.
+TEST_P(MembrosDaFamilia, PaginasPrimeirasNaOrdemSoNoFuncionario) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        const bool primeiras = m.classe == QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO");
+        EXPECT_EQ(primeiroNaOrdemDaJanela(t.TABGERAL), primeiras);
+        const OperacoesCadastro &o = t.perfil().operacoes;
+        for (const qint32 pse : {o.consultar, o.reparar, o.desligar, o.incluir}) {
+            if (!pse) continue;
+            SCOPED_TRACE(pse);
+            t.BTCancel_Click();
+            primeiroNaOrdem(t.CMBSEL);
+            if (!operacao(t, pse)) continue;
+            EXPECT_EQ(primeiroNaOrdemDaJanela(t.TABGERAL), primeiras && pse != o.incluir);
+            if (pse == o.incluir) continue;
+            QWidget *foco = t.focusWidget();
+            EXPECT_FALSE(foco && (foco == t.TABGERAL || t.TABGERAL->isAncestorOf(foco)));
         }
     }
 }
