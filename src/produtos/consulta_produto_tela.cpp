@@ -430,6 +430,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRACODIGOPECA->show();
             LBLMCODIGO->setText(tipo);
             TXTCODIGOESTOQUE->clear();
+            primeiroNaOrdem(TXTCODIGOESTOQUE);
             TXTCODIGOESTOQUE->setMaxLength(25);
             const bool pn = tipo == QLatin1String("PARTNUMBER");
             FRACODIGOPECA->setTitle(pn ? QStringLiteral("INFORME O PARTNUMBER E TECLE ENTER")
@@ -440,6 +441,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRAGRID->show();
             const TipoEscolha *e = tipoEscolha(tipo);
             FRAGRID->LBLMOSTRAR->setText(e ? QString::fromUtf8(e->rotulo) : QStringLiteral("NOME DO PRODUTO"));
+            primeiroNaOrdem(FRAGRID->TXTPESQUISA);
             FRAGRID->TXTPESQUISA->setFocus();
         } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
             FRAPNCLIENTE->show();

@@ -6,6 +6,7 @@
 #include "produtos/consulta_produto.h"
 #include "produtos/consulta_produto_tela.h"
 #include "support/banco_teste.h"
+#include "support/ordem_tab.h"
 
 #include "core/globais.h"
 #include "platform/dialogs.h"
@@ -284,6 +285,24 @@ TEST_P(ConsultaProduto, SearchByNameAndByCode) {
     EXPECT_EQ(t().FRACODIGOPECA->title(), u"INFORME O PARTNUMBER E TECLE ENTER"_s);
     buscarCodigo(u"PN-AR"_s);
     EXPECT_EQ(codigos(), (QStringList{"102"}));
+}
+
+// A code type puts the code box first in the tab order, the direct search
+// and the pick-list types the name box; a list type leaves the order alone.
+TEST_P(ConsultaProduto, TheTypesInputFirstInTheTabOrder) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    QWidget *codigo = t().TXTCODIGOESTOQUE, *nome = t().FRAGRID->TXTPESQUISA;
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(nome));  // the start picks "DIRETO GRID"
+    const std::pair<QString, QWidget *> casos[] = {{u"CODIGO"_s, codigo},      {u"DG-MARCA"_s, nome},
+                                                   {u"PARTNUMBER"_s, codigo},  {u"GRUPO"_s, t().CMBCSTESTOQUE},
+                                                   {u"CODPROD"_s, codigo},     {u"DIRETO GRID"_s, nome}};
+    for (const auto &[nomeTipo, primeiro] : casos) {
+        SCOPED_TRACE(nomeTipo.toStdString());
+        primeiroNaOrdem(t().CMBCSTESTOQUE);
+        tipo(nomeTipo);
+        EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(primeiro));
+    }
 }
 
 // An installation that offers no search type: the filler says so, and the
