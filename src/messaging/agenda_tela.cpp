@@ -613,7 +613,8 @@ void SIS_FRMAGENDA::MOSTRAR_CEP() {
     TXTENDERECO->setText(e->endereco.isEmpty() ? QString() : (e->logradouro + QLatin1Char(' ') + e->endereco).trimmed());
     LBLTIPOCEP->setText(e->tipoCep);
     TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? e->numero : QString());
-    TXTNUMERO->setFocus();
+    // A normal code leaves the number to the user.
+    if (LBLTIPOCEP->text() == QLatin1String("NORMAL")) primeiroNaOrdem(TXTNUMERO);
 }
 
 // ---- Calendar ----------------------------------------------------------------

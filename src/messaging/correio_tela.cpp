@@ -812,6 +812,7 @@ void SIS_FRMCORREIO::CMBDOC_Click() {
         MSKCPF->show();
         MSKCPF->setEnabled(true);
         MSKCPF->setMaskText(QStringLiteral("___.___.___-__"));
+        primeiroNaOrdem(MSKCPF);
     } else {
         LBLMDOC->setText(k == QLatin1String("RG") ? QStringLiteral("INFORME O RG E TECLE ENTER")
                                                    : QStringLiteral("INFORME O IE E TECLE ENTER"));

@@ -714,7 +714,7 @@ void SIS_SUBFRMEMAIL::CONSISTE() {
         if (t.isEmpty()) {
             MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
             FLAG_CONSISTE = QStringLiteral("VER");
-            c.first->setFocus();
+            primeiroNaOrdem(c.first);
             return;
         }
     }

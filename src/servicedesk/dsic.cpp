@@ -499,6 +499,7 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS() {
                 aba(1, FRADADOS_GERAIS, false);
                 aba(4, FRACES);
                 GRIDDETALHE_ERRO->setEnabled(true);
+                primeiroNaOrdem(TXTDETALHE_DSIC);
                 TABGERAL->setTab(4);
             } else if (p == QStringLiteral("5454")) {
                 LBLAJUDA->setText(QStringLiteral("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR"));

@@ -329,7 +329,7 @@ void SIS_FRMRCFI::CMBOPCAO_Click() {
         if (CMBOPCAO->currentText().isEmpty()) return;
         FRACONTROLE->show();
         LBLMOSTRAR->setText(CMBOPCAO->currentText());
-        TXTNUMERO->setFocus();
+        primeiroNaOrdem(TXTNUMERO);
     });
 }
 

@@ -343,19 +343,22 @@ const Lista LISTA_FISCAL[] = {
 // Only the kind typed exactly "NFe" asks for the NF-e settings; any other,
 // the listed "Nota Fiscal Eletrônica-Nfe" too, goes on to the rates.
 #define NFE .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "NFe"
+// The form's lines and the NF-e settings the user gives are enabled and put
+// first in the tab order; the focus stays where it is.
+#define NFE_PRIMEIRO NFE, .primeiro = true
 const Verificacao VERIF_FISCAL[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
     {.controle = "TXTNLNFA1", .mensagem = "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !",
-     .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "MODELO A1"},
-    {.controle = "LBLTIPOPROCESSONFE", .mensagem = "FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !", NFE},
-    {.controle = "TXTVERSAO", .mensagem = "FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !", NFE},
-    {.controle = "LBLCODAMBIENTE", .mensagem = "FAVOR INFORMAR O AMBIENTE DE EMISSÃO DA NFe !", NFE},
-    {.controle = "LBLCODFORIMPRESSAO", .mensagem = "FAVOR INFORMAR O FORMATO DE IMPRESSAO DA NFe !", NFE},
+     .seControle = "CMBDOCUMENTOFISCAL", .seTexto = "MODELO A1", .primeiro = true},
+    {.controle = "LBLTIPOPROCESSONFE", .mensagem = "FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !", NFE_PRIMEIRO},
+    {.controle = "TXTVERSAO", .mensagem = "FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !", NFE_PRIMEIRO},
+    {.controle = "LBLCODAMBIENTE", .mensagem = "FAVOR INFORMAR O AMBIENTE DE EMISSÃO DA NFe !", NFE_PRIMEIRO},
+    {.controle = "LBLCODFORIMPRESSAO", .mensagem = "FAVOR INFORMAR O FORMATO DE IMPRESSAO DA NFe !", NFE_PRIMEIRO},
     {.controle = "LBLARQUIVONFE",
      .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !", NFE},
     {.controle = "LBLARMAZENAMENTONFE", .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERA ARQUIVO A NFe TRANSMITIDAS !",
      NFE},
-    {.controle = "TXTEMAILRECEPCAONFe", .mensagem = "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !", NFE},
+    {.controle = "TXTEMAILRECEPCAONFe", .mensagem = "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !", NFE_PRIMEIRO},
     {.controle = "LBLARQUIVONFERECEBIDAS",
      .mensagem = "FAVOR INFORMAR O LOCAL ONDE SERÃO ARQUIVADAS OS ARQUIVOS DE  NFe RECEBIDOS !", NFE},
     {.controle = "TXTALQPIS", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO PIS !", .seControle = "LBLcRT", .seTexto = "3"},
@@ -372,6 +375,7 @@ const Verificacao VERIF_FISCAL[] = {
     {.controle = "TXTALIQISS", .mensagem = "FAVOR INFORMAR A ALIQUOTA DO ISS !", .seControle = "CheckPRESTSERV",
      .seTexto = "1"},
 };
+#undef NFE_PRIMEIRO
 #undef NFE
 
 // The rates of the regime; the ISS rate of a service provider; the label

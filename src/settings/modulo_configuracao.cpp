@@ -627,7 +627,7 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
 void ModuloConfiguracao::CONSISTE() {
     protegido(R_CONSISTE, "CONSISTE", [&] {
         FLAG_CONSISTE.clear();
-        auto recusar = [&](QWidget *w, const QString &mensagem, bool foco) {
+        auto recusar = [&](QWidget *w, const QString &mensagem, bool foco, bool primeiro = false) {
             MsgBox(mensagem, Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_CHECK));
             // A code label takes no focus: the list that fills it does.
             if (qobject_cast<QLabel *>(w))
@@ -635,7 +635,12 @@ void ModuloConfiguracao::CONSISTE() {
                     if (m_modulo.ligacoes[i].rotulo && controles.value(txt(m_modulo.ligacoes[i].rotulo)) == w)
                         w = controles.value(txt(m_modulo.ligacoes[i].controle));
             // The field is shown, on whatever page it lies, for the user to fill.
-            if (foco && w) focarCampo(w);
+            if (primeiro && w) {
+                w->setEnabled(true);
+                primeiroNaOrdem(w);
+            } else if (foco && w) {
+                focarCampo(w);
+            }
             FLAG_CONSISTE = QStringLiteral("VER");
         };
         auto texto = [&](const QString &nome) {
@@ -651,7 +656,7 @@ void ModuloConfiguracao::CONSISTE() {
             const Verificacao &v = m_modulo.verificacoes[i];
             if (v.seControle && !confere(texto(txt(v.seControle)), txt(v.seTexto))) continue;
             if (!texto(txt(v.controle)).isEmpty()) continue;
-            recusar(controles.value(txt(v.controle)), txt(v.mensagem), v.foco);
+            recusar(controles.value(txt(v.controle)), txt(v.mensagem), v.foco, v.primeiro);
             return;
         }
         // A number field holds a number before anything is written.

@@ -139,6 +139,9 @@ struct Verificacao {
     const char *seControle = nullptr;
     const char *seTexto = nullptr;
     bool foco = true;
+    // The refused field is enabled and put first in the tab order instead,
+    // the focus left where it is.
+    bool primeiro = false;
 };
 
 // Frames and controls shown while a switch is on (a check box or option

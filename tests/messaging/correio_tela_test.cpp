@@ -7,6 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QBrush>
@@ -134,6 +135,42 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     dlg->responder(Resposta::Sim);
     q.BtExcluir->click();
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO").toString(), "X");
+}
+
+// The search by document starts at the CPF, whose box comes first in the
+// tab order without the focus; the other kinds focus their box.
+TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    p.OPTPESQ_DOCUMENTO->click();
+    EXPECT_EQ(p.CMBDOC->currentText(), "CPF");
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(p.MSKCPF));
+    EXPECT_NE(p.focusWidget(), p.MSKCPF);
+    const struct {
+        const char *tipo;
+        QWidget *caixa;
+    } casos[] = {{"CNPJ", p.MSKCNPJ}, {"RG", p.TXTDOC}, {"CPF", p.MSKCPF}, {"IE", p.TXTDOC}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        p.MSKCPF->setEnabled(false);
+        p.CMBDOC->setFocus();
+        ASSERT_EQ(p.focusWidget(), p.CMBDOC);
+        escolher(p.CMBDOC, QString::fromLatin1(c.tipo));
+        emit p.CMBDOC->activated(p.CMBDOC->currentIndex());
+        EXPECT_TRUE(c.caixa->isVisibleTo(&p));
+        const bool cpf = c.caixa == p.MSKCPF;
+        EXPECT_EQ(p.focusWidget(), cpf ? static_cast<QWidget *>(p.CMBDOC) : c.caixa);
+        if (cpf) {
+            EXPECT_TRUE(p.MSKCPF->isEnabled());
+            EXPECT_EQ(p.MSKCPF->Text(), "___.___.___-__");
+        }
+        // The CPF box, put first once, stays there.
+        EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(p.MSKCPF));
+    }
 }
 
 TEST_P(CorreioTela, NovoContatoComoRemetente) {

@@ -9,6 +9,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "servidor_correio.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -202,6 +203,44 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
         });
         abrirEmailDocumento(p);
     }
+}
+
+// An empty field refuses the mail and comes first in the tab order; the
+// focus stays where it was and nothing is sent.
+TEST_P(TelasEmail, CampoVazioVemPrimeiroNaOrdem) {
+    entrar(usuario("ANA"));
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, 'a@mirol.com', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "COLETA";
+    p.crs = QString::number(db().ultimoId());
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        auto *msg = s->TXTMSGEMAIL;
+        const struct {
+            QWidget *campo;
+            const char *mensagem;
+        } casos[] = {{msg, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"},
+                     {s->TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
+                     {s->TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
+                     {s->TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            auto *linha = qobject_cast<QLineEdit *>(c.campo);
+            const QString antes = linha ? linha->text() : msg->toPlainText();
+            linha ? linha->clear() : msg->clear();
+            s->TXTCOPIADESTINO->setFocus();
+            dlg->limpar();
+            s->BTENVIAR->click();
+            EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(c.campo));
+            EXPECT_EQ(s->focusWidget(), s->TXTCOPIADESTINO);
+            linha ? linha->setText(antes) : msg->setPlainText(antes);
+        }
+        s->BTCANCELAR->click();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_TRUE(servidor.caixa().isEmpty());
 }
 
 KORV_NOS_DOIS_MOTORES(TelasEmail);

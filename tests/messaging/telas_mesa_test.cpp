@@ -11,6 +11,7 @@
 #include "messaging/mesa_tela.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -240,6 +241,15 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     // Until a postal code is found its help stands in the address's place.
     EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
+    // A special code brings its own number, and the tab order stays.
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, NUMERO, SIT_REG) "
+        "VALUES ('22222-222', 'DAS PALMAS', 98, 980001, 'ESPECIAL', '100', 'E')");
+    a.MSKCEP->setMaskText("22222-222");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(a.TXTNUMERO->text(), "100");
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
+    EXPECT_EQ(a.focusWidget(), a.MSKCEP);
+    a.MSKCEP->setMaskText("_____-___");
     a.MSKCEP->setCursorPosition(0);
     QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
     EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
@@ -250,6 +260,11 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
     EXPECT_TRUE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+    // A normal code leaves the number to the user: its box comes first in
+    // the tab order, the focus still on the postal code.
+    EXPECT_EQ(a.TXTNUMERO->text(), "");
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
+    EXPECT_EQ(a.focusWidget(), a.MSKCEP);
     // A code without a row: the not-found message.
     a.MSKCEP->setMaskText("11111-111");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);

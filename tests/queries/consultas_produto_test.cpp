@@ -11,6 +11,7 @@
 #include "reports/common/filtros_servico.h"
 #include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
+#include "support/ordem_tab.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "ui/painel_pesquisa.h"
@@ -154,13 +155,13 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_TRUE(s.BTPESQUISAR->isVisible());
 
     // Back to the code from the name: the code box goes first in the tab
-    // order, which is a ring: Tab leads to it from the screen's last control.
+    // order, the focus left on the option.
     bs.OPTBUSCA_NOME_Click();
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(bs.TXTCODPECA));
+    bs.OPTBUSCA_CODIGO->setFocus();
     bs.OPTBUSCA_CODIGO_Click();
-    QWidget *ultimo = nullptr;
-    for (QWidget *w = s.nextInFocusChain(); w && w != &s; w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus) ultimo = w;
-    EXPECT_EQ(ultimo, bs.TXTCODPECA);
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(bs.TXTCODPECA));
+    EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
 }
 
 // Report 48 of the pending-items process asks for a product, not for an

@@ -13,6 +13,7 @@
 #include "reports/common/painel_produto.h"
 #include "reports/relatorio_adm.h"
 #include "reports/relatorio_servico.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -130,6 +131,36 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     // Another report refills the lists: no code of the cascade is left.
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
     for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+}
+
+// The code search puts its box first in the tab order and leaves the focus
+// on the option; the name and part-number searches focus their box and leave
+// the tab order as it is.
+TEST_P(Servico, TheCodeSearchPutsItsBoxFirstAndTheOthersTakeTheFocus) {
+    auto &t = relatorio();
+    PainelProduto &b = *t.produto;
+    b.BTAPAGADOR_Click();
+    ASSERT_TRUE(b.FRAPRODUTO->isVisible());
+    const struct {
+        QRadioButton *opcao;
+        void (PainelProduto::*clique)();
+        bool codigo;
+    } casos[] = {{b.OPTBUSCA_NOME, &PainelProduto::OPTBUSCA_NOME_Click, false},
+                 {b.OPTBUSCA_CODIGO, &PainelProduto::OPTBUSCA_CODIGO_Click, true},
+                 {b.OPTBUSCA_PNCLIENTE, &PainelProduto::OPTBUSCA_PNCLIENTE_Click, false},
+                 {b.OPTBUSCA_CODIGO, &PainelProduto::OPTBUSCA_CODIGO_Click, true}};
+    bool codigoPrimeiro = false;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao->objectName().toStdString());
+        c.opcao->setFocus();
+        ASSERT_EQ(t.focusWidget(), c.opcao);
+        b.TXTCODPECA->setText(u"9"_s);
+        (b.*c.clique)();
+        EXPECT_TRUE(b.TXTCODPECA->text().isEmpty());
+        EXPECT_EQ(t.focusWidget(), c.codigo ? static_cast<QWidget *>(c.opcao) : b.TXTPNCLIENTE);
+        codigoPrimeiro = codigoPrimeiro || c.codigo;
+        EXPECT_EQ(primeiroNaOrdemDaJanela(b.TXTCODPECA), codigoPrimeiro);
+    }
 }
 
 // The manufacturer list changes only by a pick from it: the wheel over the

@@ -6,6 +6,7 @@
 #include "platform/tabstrip.h"
 #include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
+#include "support/ordem_tab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,9 @@ TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
     d.GRIDERRO_Click();
     EXPECT_EQ(d.LBLPROCESSO, "SEL_ERRO");
     EXPECT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
+    // The protocol's detail comes first in the tab order, not focused.
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(d.TXTDETALHE_DSIC));
+    EXPECT_NE(d.focusWidget(), d.TXTDETALHE_DSIC);
     ASSERT_EQ(d.GRIDDETALHE_ERRO->Rows(), 3);
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 8), "7001-ABC");
     EXPECT_EQ(d.GRIDDETALHE_ERRO->TextMatrix(1, 9), "77-XYZ");
@@ -154,6 +158,8 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     EXPECT_FALSE(d.BtSalvar->isHidden());
     EXPECT_EQ(d.LBLNR_DSIC->text(), "NOVO");
     EXPECT_EQ(d.TXTTITULO->text(), "S-0700-00001-CARREGAR_GRIDERRO");
+    // Only the error consultation puts the detail first in the tab order.
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(d.TXTDETALHE_DSIC));
 
     // The detail is required.
     d.BtSalvar_Click();

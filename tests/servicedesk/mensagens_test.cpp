@@ -9,6 +9,7 @@
 #include "servicedesk/gestor.h"
 #include "servicedesk/rcfi.h"
 #include "support/escolha_lista.h"
+#include "support/ordem_tab.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -107,8 +108,13 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(q.value(9).toString(), "E");
 
     // The look-up shows subject, detail and the stages of status 970.
+    r.CMBSEL->setFocus();
     operacao(r, 2021);
     EXPECT_EQ(r.LBLPROCESSO, "INFORMAR");
+    // The number box comes first in the tab order; the focus stays on the
+    // operation chosen.
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(r.TXTNUMERO));
+    EXPECT_EQ(r.focusWidget(), r.CMBSEL);
     r.TXTASSUNTO->clear();
     r.TXTNUMERO->setText(QString::number(nr));
     r.TXTNUMERO_Enter();

@@ -10,6 +10,7 @@
 #include "settings/fiscal_telas.h"
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
+#include "support/ordem_tab.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -735,6 +736,72 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
+}
+
+// A refused NF-e or form setting is enabled and put first in the tab order,
+// the focus left where it was; a refused kind or rate takes the focus.
+TEST_P(FiscalCompleto, VerificacaoPoeOCampoNaFrenteDaOrdemSemLevarOFoco) {
+    ModuloConfiguracao &t = editar();
+    auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
+    const QString pasta = QDir::tempPath();
+    struct Caso {
+        const char *tipo, *campo, *mensagem;
+        std::function<void()> preencher;
+    };
+    const Caso casos[] = {
+        {"NFe", "CMBPROCESSOENFe", "FAVOR INFORMAR O PROCESSO DE EMISSÃO DA NFe !",
+         [&] { picar(t, "CMBPROCESSOENFe", u"0-EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"_s); }},
+        {"NFe", "TXTVERSAO", "FAVOR INFORMAR A VERSÃO PROCESSO DE EMISSÃO DA NFe !",
+         [&] { texto(t, "TXTVERSAO", u"4.00"_s); }},
+        {"NFe", "CMBAMBIENTE", "FAVOR INFORMAR O AMBIENTE DE EMISSÃO DA NFe !",
+         [&] { picar(t, "CMBAMBIENTE", u"1-PRODUÇÃO"_s); }},
+        {"NFe", "CMBFORMATOIMPR", "FAVOR INFORMAR O FORMATO DE IMPRESSAO DA NFe !",
+         [&] {
+             picar(t, "CMBFORMATOIMPR", u"1-RETRATO"_s);
+             for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
+                 texto(t, p, pasta);
+         }},
+        {"NFe", "TXTEMAILRECEPCAONFe", "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !",
+         [&] { texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s); }},
+        {"MODELO A1", "TXTNLNFA1", "FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !",
+         [&] { texto(t, "TXTNLNFA1", u"30"_s); }},
+    };
+    for (const char *c : {"CMBPROCESSOENFe", "TXTVERSAO", "CMBAMBIENTE", "CMBFORMATOIMPR", "TXTEMAILRECEPCAONFe",
+                          "TXTNLNFA1"}) {
+        auto *w = t.controles.value(QLatin1String(c));
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->clear();
+        if (auto *cb = qobject_cast<QComboBox *>(w)) cb->setEditText(""), cb->setCurrentIndex(-1);
+    }
+    for (const char *l : {"LBLTIPOPROCESSONFE", "LBLCODAMBIENTE", "LBLCODFORIMPRESSAO"}) t.c<QLabel>(l)->clear();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        QWidget *campo = t.controles.value(QLatin1String(c.campo));
+        tipo->setEditText(QString::fromLatin1(c.tipo));
+        campo->setEnabled(false);
+        tipo->setFocus();
+        ASSERT_EQ(t.focusWidget(), tipo);
+        EXPECT_EQ(aplicar(t), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(campo->isEnabled());
+        EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(campo));
+        EXPECT_EQ(t.focusWidget(), tipo);
+        // Refused again, the field stays first.
+        EXPECT_EQ(aplicar(t), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(campo));
+        c.preencher();
+    }
+    // The rate of the regime and the kind itself take the focus, the tab
+    // order as it was.
+    auto *simples = t.c<QLineEdit>("TXTALQSIMPLES");
+    simples->clear();
+    tipo->setFocus();
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
+    EXPECT_EQ(t.focusWidget(), simples);
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(simples));
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.c<QWidget>("TXTNLNFA1")));
+    tipo->setEditText("");
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s);
+    EXPECT_EQ(t.focusWidget(), tipo);
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(tipo));
 }
 
 // What each mode shows and lets change: the document-kind frame stays
