@@ -666,6 +666,11 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // A street's postal code (kind 1) shown puts the address's number first
+    // in the tab order outside the include operation (the default), under
+    // every operation, or never.
+    enum class NumeroNaOrdem { ForaDaInclusao, Sempre, Nunca };
+    NumeroNaOrdem numeroNaOrdemAposCep = NumeroNaOrdem::ForaDaInclusao;
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");
