@@ -419,6 +419,8 @@ void SIS_FRMCONFIGURACAO::MOSTRAR_CEP() {
     tratar("S003003", "MOSTRAR_CEP", [&] {
         if (CEP_INFORMADO.isEmpty()) CEP_INFORMADO = MSKCEP->Text();
         preencherEndereco(false);
+        // The number comes next; the focus stays where the user is.
+        primeiroNaOrdem(TXTNUMERO);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "settings/modulo_configuracao.h"
 #include "settings/seguranca_tela.h"
 #include "configuracao_fixture.h"
+#include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -586,6 +587,26 @@ TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
     EXPECT_EQ(t.LBLUF->text(), "SP");
     EXPECT_EQ(t.TXTDDD->text(), "11");
     EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+}
+
+// A code handed back by the postal-code screen fills the address and puts
+// the number first in the tab order; the focus stays where it was, and the
+// number's box keeps its state. Enter opens the number.
+TEST_P(Instalacao, CepDaTelaDeCepsPoeONumeroPrimeiroNaOrdem) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    RESULTADO_CEP = ResultadoCep{};
+    RESULTADO_CEP.ENDERECO = QStringLiteral("RUA DIREITA");
+    CEP_INFORMADO = QStringLiteral("01001-000");
+    t.TXTNUMERO->setEnabled(false);
+    t.TXTNOME->setFocus();
+    EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(t.TXTNUMERO));
+    t.MOSTRAR_CEP();
+    EXPECT_EQ(t.TXTENDERECO->text(), "RUA DIREITA");
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.TXTNUMERO));
+    EXPECT_EQ(t.focusWidget(), t.TXTNOME);
+    EXPECT_FALSE(t.TXTNUMERO->isEnabled());
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(t.TXTNUMERO->isEnabled());
 }
 
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {

@@ -194,6 +194,8 @@ const PerfilCadastro &perfilCliente() {
         p.prefixoErro = QStringLiteral("S-0092-");
         p.substantivo = QStringLiteral("CLIENTE");
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
+        // A save that finds the number empty puts it first in the tab order; the focus stays.
+        p.numeroVazioSoNaOrdem = true;
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
         // A head office picked as the principal opens the selector on the client on screen.
         p.seletorDoPrincipalNoRegistro = true;

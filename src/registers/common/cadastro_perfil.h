@@ -40,6 +40,9 @@ struct VerificacaoPerfil {
     // Runs right after the name's checks, before the documents' and the
     // address's (false: after the shared chain).
     bool antesDoEndereco = false;
+    // A failure puts the field first in the tab order and leaves the focus
+    // where it is (false: the focus goes to the field).
+    bool soNaOrdem = false;
 };
 
 // Which documents a record carries.
@@ -669,6 +672,15 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // A street's postal code (kind 1) shown puts the address's number first
+    // in the tab order outside the include operation (the default), under
+    // every operation, or never.
+    enum class NumeroNaOrdem { ForaDaInclusao, Sempre, Nunca };
+    NumeroNaOrdem numeroNaOrdemAposCep = NumeroNaOrdem::ForaDaInclusao;
+    // A save that finds the main address's number empty puts the number
+    // first in the tab order and leaves the focus where it is (false: the
+    // focus goes to the number).
+    bool numeroVazioSoNaOrdem = false;
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");

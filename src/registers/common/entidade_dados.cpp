@@ -452,6 +452,11 @@ void TelaEntidade::CONSISTE() {
         else if (f.estilo == E::Simples) MsgBox(f.mensagem);
         QWidget *w = campo(f.campo, f.endereco);
         if (f.endereco == 0 && w == endPrincipal->TXTNUMERO) w->setEnabled(true);
+        // A field the check only puts first in the tab order keeps the focus away.
+        if (f.soNaOrdem && w) {
+            primeiroNaOrdem(w);
+            w = nullptr;
+        }
         falha(w, f.aba, f.subAba);
         return;
     }

@@ -35,11 +35,13 @@ struct Verificacao {
     int aba, subAba;
     const char *campo;
     int endereco;
+    bool soNaOrdem = false;
 };
 
 FalhaRegistro primeira(std::initializer_list<Verificacao> cadeia) {
     for (const Verificacao &v : cadeia)
-        if (v.falhou) return {true, v.mensagem, v.estilo, v.aba, v.subAba, QString::fromLatin1(v.campo), v.endereco};
+        if (v.falhou)
+            return {true, v.mensagem, v.estilo, v.aba, v.subAba, QString::fromLatin1(v.campo), v.endereco, false, v.soNaOrdem};
     return {};
 }
 
@@ -161,7 +163,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
         for (const VerificacaoPerfil &v : p.verificacoes)
             if (v.antesDaCadeia == antes && !v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) &&
                 v.falhou(*this))
-                return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+                return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco, false, v.soNaOrdem};
         return {};
     };
     if (FalhaRegistro f = daMembro(true)) return f;
@@ -175,7 +177,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     // The member's checks that come before the documents and the address.
     for (const VerificacaoPerfil &v : p.verificacoes)
         if (v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
-            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco};
+            return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco, false, v.soNaOrdem};
     if (FalhaRegistro f = primeira({
             {!tx.fantasia.isEmpty() && texto(QStringLiteral("FANTASIA")).isEmpty(), tx.fantasia, E::Aviso, 0, -1,
              "TXTFANTASIA", -1},
@@ -197,7 +199,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.
             {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
-            {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0},
+            {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0, p.numeroVazioSoNaOrdem},
             {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
             {semTexto && e.complemento.isEmpty(),

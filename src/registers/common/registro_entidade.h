@@ -38,6 +38,7 @@ struct FalhaRegistro {
     QString campo;
     int endereco = -1;
     bool documento = false;  // refused by the document checks against the database
+    bool soNaOrdem = false;  // the field goes first in the tab order; the focus stays
     explicit operator bool() const { return falhou; }
 };
 

@@ -221,6 +221,14 @@ void TelaEntidade::montarEnderecos() {
         });
         // One kind label for the three addresses: the last code shown.
         connect(b, &BlocoEndereco::cepMostrado, this, [this, b] { LBLTIPOCEP = b->LBLTIPOCEP; });
+        // A street's code shown leads on to its number in the tab order, the focus left where it is.
+        connect(b, &BlocoEndereco::cepMostrado, this, [this, b] {
+            using N = PerfilCadastro::NumeroNaOrdem;
+            const N n = perfil().numeroNaOrdemAposCep;
+            if (n == N::Nunca || b->LBLTIPOCEP != QLatin1String("1")) return;
+            if (n == N::ForaDaInclusao && perfil().ehInclusaoEscolhida(CMBSEL->currentText(), LBLPSE)) return;
+            primeiroNaOrdem(b->TXTNUMERO);
+        });
     }
 }
 

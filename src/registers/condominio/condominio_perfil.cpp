@@ -75,8 +75,9 @@ const PerfilCadastro &perfilCondominio() {
         // filters nothing) and has no routine of its own for a pick.
         p.foneVazioComMascara = true;
         p.campoDiretoDigitavel = true;
-        // A postal code shown leaves the focus where it is.
+        // A postal code shown leaves the focus where it is, and the tab order.
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
+        p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"}, {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5},

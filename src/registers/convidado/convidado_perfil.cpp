@@ -40,6 +40,10 @@ const PerfilCadastro &perfilConvidado() {
         t.cmzNuloNaInclusao = true;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Convidado !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CONVIDADO !");
+        // An empty number goes first in the tab order, the focus staying; a
+        // street's postal code does the same under every operation.
+        p.numeroVazioSoNaOrdem = true;
+        p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},

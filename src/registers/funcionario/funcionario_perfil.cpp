@@ -43,6 +43,8 @@ const PerfilCadastro &perfilFuncionario() {
         o.manutencaoPeloNumero = true;
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
+        // A street's postal code puts the number first in the tab order under the include too.
+        p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
         p.classes = {QStringLiteral("PESSOA FISICA")};
         p.classeNova = QStringLiteral("PESSOA FISICA");
         p.cadastrosFixos = {QStringLiteral("RAZAO")};

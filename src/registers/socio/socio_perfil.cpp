@@ -52,6 +52,10 @@ const PerfilCadastro &perfilSocio() {
                                     QStringLiteral("TXTvCAPSOCIAL"), 0),
             verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
                                QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
+        // An empty number, share or capital goes first in the tab order; the focus stays.
+        p.numeroVazioSoNaOrdem = true;
+        p.verificacoes[0].soNaOrdem = true;
+        p.verificacoes[2].soNaOrdem = true;
         // Its list reads neither the entity type's name nor the main contact:
         // those two columns keep their titles and stay empty on every row.
         p.grade[2].expressao = QStringLiteral("NULL");

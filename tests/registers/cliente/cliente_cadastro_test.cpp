@@ -1,5 +1,6 @@
 #include "core/alteracao.h"
 #include "fixture_cliente.h"
+#include "support/ordem_tab.h"
 
 using namespace korv;
 using korv::teste::ClienteTeste;
@@ -197,6 +198,27 @@ TEST_P(Cliente, RecusasDaValidacao) {
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
         t.BTCancel->click();
     }
+    EXPECT_EQ(contar("SIS_RS_CLIENTE"), 0);
+}
+
+// A save that finds the main address's number empty says so, opens the box
+// and puts it first in the tab order; the focus stays where the user was.
+TEST_P(Cliente, NumeroVazioVaiAFrenteDaOrdemSemLevarOFoco) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("EMPRESA SEM NUMERO LTDA"), CNPJ_B, false, false);
+    QLineEdit *numero = t.endPrincipal->TXTNUMERO;
+    numero->clear();
+    numero->setEnabled(false);
+    t.TABGERAL->setTab(0);
+    t.TXTNOMECLIENTE->setFocus();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"_s});
+    EXPECT_TRUE(numero->isEnabled());
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(numero));
+    EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_EQ(contar("SIS_RS_CLIENTE"), 0);
 }
 

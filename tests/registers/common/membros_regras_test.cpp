@@ -1178,6 +1178,45 @@ TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
         }
 }
 
+// A street's postal code (kind 1) shown outside the include puts the
+// address's number box first in the tab order, the focus staying where it
+// is; a code of another kind leaves the order alone. The employee and the
+// guest do it under the include too; the condominium never does.
+TEST_P(MembrosDaFamilia, CepDeRuaPoeONumeroPrimeiroNaOrdem) {
+    semearReferencias();
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
+    const QStringList tambemNaInclusao{u"SIS_FRMCADASTRO_FUNCIONARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s};
+    const QStringList nunca{u"SIS_FRMCADASTRO_CONDOMINIO"_s};
+    int vistos = 0;
+    for (const Membro &m : MEMBROS) {
+        const QString classe = QString::fromLatin1(m.classe);
+        for (const bool inclusao : {false, true}) {
+            SCOPED_TRACE(classe.toStdString() + (inclusao ? " include" : " maintenance"));
+            TelaEntidade &t = abrir(m.classe);
+            const OperacoesCadastro &o = t.perfil().operacoes;
+            if (inclusao) ASSERT_TRUE(operacao(t, o.incluir));
+            else if (!operacao(t, o.reparar)) ASSERT_TRUE(operacao(t, o.consultar));
+            t.CMBSEL->setFocus();
+            QWidget *foco = t.focusWidget();
+            for (BlocoEndereco *b : {t.endPrincipal, t.endEntrega, t.endFatura}) {
+                if (!b || b->textoLivre()) continue;
+                SCOPED_TRACE(b->TXTNUMERO->objectName().toStdString());
+                ++vistos;
+                b->LBLIDcep = QStringLiteral("9004");
+                ASSERT_TRUE(b->MOSTRAR_CEP());
+                EXPECT_FALSE(primeiroNaOrdemDaJanela(b->TXTNUMERO));
+                b->LBLIDcep = QStringLiteral("9001");
+                ASSERT_TRUE(b->MOSTRAR_CEP());
+                const bool esperado = !nunca.contains(classe) && (!inclusao || tambemNaInclusao.contains(classe));
+                EXPECT_EQ(primeiroNaOrdemDaJanela(b->TXTNUMERO), esperado);
+                EXPECT_EQ(t.focusWidget(), foco);
+            }
+        }
+    }
+    EXPECT_GT(vistos, 2 * int(std::size(MEMBROS)));
+}
+
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)

@@ -4,6 +4,7 @@
 // partner-shareholder's own tests are in its folder.
 #include "registers/convidado/convidado_socio_teste.h"
 #include "../common/listas_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QTest>
 
@@ -83,6 +84,44 @@ TEST_P(Pessoas, NomeObrigatorio) {
         EXPECT_EQ(dlg->textos(), QStringList{t.perfil().textos.nome});
         EXPECT_EQ(FLAG_CONSISTE, "VER");
         EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(contar(t.perfil().tabela), 0);
+        m.fechar();
+    }
+}
+
+// A save that finds the number empty, or the partner's share or capital,
+// says so and puts that box first in the tab order; the focus stays where
+// the user was.
+TEST_P(Pessoas, CampoVazioNaGravacaoVaiAFrenteDaOrdem) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, m.incluir);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("NORA"));
+        t.TXTFANTASIA->setText(QStringLiteral("NORA"));
+        t.MSKCPF->setMaskText(CPF_A);
+        t.TXTRG->setText(QStringLiteral("123456"));
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        m.proprios(t);
+        QList<QPair<QLineEdit *, QString>> casos{{t.endPrincipal->TXTNUMERO, t.perfil().textos.numero}};
+        if (auto *s = dynamic_cast<SIS_FRMCADASTRO_SOCIO *>(&t)) {
+            casos.append({s->TXTPERCENTUAL, u"É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"_s});
+            casos.append({s->TXTvCAPSOCIAL, u"É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"_s});
+        }
+        for (const auto &[caixa, mensagem] : casos) {
+            SCOPED_TRACE(caixa->objectName().toStdString());
+            const QString antes = caixa->text();
+            caixa->clear();
+            t.TABGERAL->setTab(0);
+            t.TXTNOMECLIENTE->setFocus();
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_EQ(dlg->textos(), QStringList{mensagem});
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            EXPECT_TRUE(primeiroNaOrdemDaJanela(caixa));
+            EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+            caixa->setText(antes.isEmpty() ? QStringLiteral("5") : antes);
+        }
         EXPECT_EQ(contar(t.perfil().tabela), 0);
         m.fechar();
     }
