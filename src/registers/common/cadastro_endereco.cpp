@@ -364,6 +364,7 @@ void BlocoEndereco::OPTIE_Click() {
     if (!TXTIE) return;
     TXTIE->setEnabled(true);
     TXTIE->clear();
+    primeiroNaOrdem(TXTIE);
 }
 
 void BlocoEndereco::OPTISENTO_Click() {

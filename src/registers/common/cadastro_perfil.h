@@ -704,6 +704,14 @@ struct PerfilCadastro {
     // A pick of the IE indicator of a record other than a person's sends the
     // focus to the CNPJ (false: the focus stays on the list).
     bool indicadorLevaAoCnpj = true;
+    // That pick puts the document box of the class first in the tab order:
+    // a person's CPF (false: the order stays), a company's CNPJ (false: the
+    // order stays).
+    bool indicadorCpfPrimeiro = true;
+    bool indicadorCnpjPrimeiro = false;
+    // The company class puts the IE indicator first in the tab order (false:
+    // the order stays).
+    bool indicadorPrimeiroNaEmpresa = true;
     // The phone and channel buttons open their sub-screens on the owner's
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).

@@ -243,6 +243,7 @@ private:
     void aplicarModeloDocumento();
     void classePelaEspecie();
     void fixarIsento();
+    void documentoNaOrdem();
     void inscricaoPorIndicador();
     void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;

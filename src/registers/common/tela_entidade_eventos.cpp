@@ -29,6 +29,7 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         MSKCPF->show();
         TXTRG->show();
+        primeiroNaOrdem(MSKCPF);
         if (perfil().contatoDoNomeNaClasse) TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
             CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
@@ -56,8 +57,23 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMCPFCNPJ->show();
         MSKCNPJ->show();
         TXTIE->show();
-        if (perfil().inscricao == PoliticaInscricao::IsentoFixo) fixarIsento();
+        if (perfil().inscricao == PoliticaInscricao::IsentoFixo) {
+            // The exempt indicator, set as its pick sets it.
+            fixarIsento();
+            documentoNaOrdem();
+        }
         if (perfil().inscricao == PoliticaInscricao::PorIndicador) inscricaoPorIndicador();
+        if (perfil().indicadorIE && perfil().indicadorPrimeiroNaEmpresa) primeiroNaOrdem(CMBINDICADORIE);
+    }
+}
+
+// The document box of the class goes first in the tab order, as a pick of
+// the IE indicator leaves it.
+void TelaEntidade::documentoNaOrdem() {
+    if (CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA")) {
+        if (perfil().indicadorCpfPrimeiro) primeiroNaOrdem(MSKCPF);
+    } else if (perfil().indicadorCnpjPrimeiro) {
+        primeiroNaOrdem(MSKCNPJ);
     }
 }
 
@@ -142,6 +158,7 @@ void TelaEntidade::CMBINDICADORIE_Click() {
         else if (TXTIE->text() == QLatin1String("ISENTO")) TXTIE->clear();
         TXTIE->setEnabled(!isento);
     }
+    documentoNaOrdem();
     if (perfil().indicadorLevaAoCnpj && CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA") && MSKCNPJ->isEnabled())
         MSKCNPJ->setFocus();
 }
@@ -310,6 +327,7 @@ void TelaEntidade::BTCANCELAR_RS_Click() {
 void TelaEntidade::OPTIE_Click() {
     TXTIE->setEnabled(true);
     TXTIE->clear();
+    primeiroNaOrdem(TXTIE);
 }
 
 void TelaEntidade::OPTISENTO_Click() {

@@ -9,6 +9,10 @@ namespace korv {
 const PerfilCadastro &perfilFundacao() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(21, 498, "SIS_FRMCADASTRO_FUNDACAO", "CADASTRO FUNDACAO", 918, 920, 919);
+        // A pick of the IE indicator puts the CNPJ box first in the tab order
+        // and leaves the focus where it is.
+        p.indicadorCnpjPrimeiro = true;
+        p.indicadorLevaAoCnpj = false;
         // The template's live-search label, the caption of the record's key, and
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

@@ -10,6 +10,10 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        // A pick of the IE indicator puts the CNPJ box first in the tab order
+        // and leaves the focus where it is.
+        p.indicadorCnpjPrimeiro = true;
+        p.indicadorLevaAoCnpj = false;
         // The template's live-search label, the caption of the record's key, and
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

@@ -7,6 +7,10 @@ namespace korv {
 const PerfilCadastro &perfilOrgaoPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // A pick of the IE indicator puts the CNPJ box first in the tab order
+        // and leaves the focus where it is.
+        p.indicadorCnpjPrimeiro = true;
+        p.indicadorLevaAoCnpj = false;
         // The template's live-search label, the caption of the record's key, and
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

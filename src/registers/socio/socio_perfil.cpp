@@ -110,6 +110,9 @@ const PerfilCadastro &perfilSocio() {
         p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
         // The IE indicator is not asked for at the save: a company without one stores none.
         p.indicadorObrigatorio = false;
+        // The company class picks the first indicator, which sends the focus
+        // to the CNPJ: the indicator keeps its place in the tab order.
+        p.indicadorPrimeiroNaEmpresa = false;
         // Its IE options only select: the exemption is typed into the IE box.
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.

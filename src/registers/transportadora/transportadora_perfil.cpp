@@ -40,6 +40,10 @@ const PerfilCadastro &perfilTransportadora() {
         p.inscricao = PoliticaInscricao::OpcaoIsento;
         // The IE indicator is not asked for: a company saved without one stores none.
         p.indicadorObrigatorio = false;
+        // A pick of the IE indicator puts the CNPJ box first in the tab order
+        // and leaves the focus where it is.
+        p.indicadorCnpjPrimeiro = true;
+        p.indicadorLevaAoCnpj = false;
         // The carrier keeps no status and no date of its last change.
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;

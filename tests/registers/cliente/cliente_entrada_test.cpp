@@ -1,6 +1,7 @@
 // Typing into the record: key rules, checks on leaving a field, the
 // marketing choices and a sub-client under its principal client.
 #include "fixture_cliente.h"
+#include "support/ordem_tab.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -91,6 +92,25 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
     t.OPTIE->click();
     EXPECT_TRUE(t.TXTIE->text().isEmpty());
     EXPECT_TRUE(t.TXTIE->isEnabled());
+    // Each address's "I.ESTADUAL" puts its own box first in the tab order,
+    // the focus staying where it is.
+    const struct {
+        QRadioButton *ie, *isento;
+        QLineEdit *caixa;
+    } pares[] = {{t.OPTIE, t.OPTISENTO, t.TXTIE},
+                 {t.endEntrega->OPTIE, t.endEntrega->OPTISENTO, t.endEntrega->TXTIE},
+                 {t.endFatura->OPTIE, t.endFatura->OPTISENTO, t.endFatura->TXTIE}};
+    for (const auto &p : pares) {
+        SCOPED_TRACE(p.caixa->objectName().toStdString());
+        p.isento->click();
+        primeiroNaOrdem(t.TXTNOMECLIENTE);
+        t.TXTNOMECLIENTE->setFocus();
+        QWidget *foco = QApplication::focusWidget();
+        p.ie->click();
+        EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(p.caixa));
+        EXPECT_EQ(QApplication::focusWidget(), foco);
+        EXPECT_TRUE(p.caixa->text().isEmpty());
+    }
 }
 
 TEST_P(ClienteEntrada, ChecagensAoSairDoCampo) {

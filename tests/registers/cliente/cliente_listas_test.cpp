@@ -4,6 +4,7 @@
 #include "registers/common/apoio_teste.h"
 #include "registers/common/filial_seletor.h"
 #include "registers/common/receptores.h"
+#include "support/ordem_tab.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -177,6 +178,9 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     EXPECT_EQ(t.LBLMATRIZ, "MATRIZ DO GRUPO SA");
     EXPECT_FALSE(t.CMBCLASSE->isEnabled());
     EXPECT_TRUE(t.TXTIE->isEnabled());
+    // The state registration, opened empty, comes first in the tab order.
+    EXPECT_TRUE(t.TXTIE->text().isEmpty());
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t.TXTIE));
     t.TXTIE->setText("110042490114");
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.CHKEND_ENTREGAIGUAL->setChecked(true);

@@ -47,6 +47,7 @@
 #include "platform/maskedit.h"
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
+#include "support/ordem_tab.h"
 
 #include <algorithm>
 
@@ -515,6 +516,103 @@ TEST_P(MembrosDaFamilia, IndicadorGuardadoAparece) {
             EXPECT_EQ(t.LBLCODIDIE, isento ? QStringLiteral("2") : QString::fromLatin1(c.rotulo));
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// The class switch, a pick of the IE indicator and the "I.ESTADUAL" option
+// put a document box first in the tab order, as each member's screen has
+// it, and leave the focus where it is, but where the indicator's pick sends
+// it to the CNPJ. A null box: the member has no such step (not checked);
+// "" the order stays.
+TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
+    const struct {
+        const char *classe;
+        const char *pessoa, *empresa;  // first after the person class, the company class
+        const char *depois;            // the box right behind it after the company class
+        const char *indicador, *foco;  // first, and the focus, after a company's pick of indicator 1
+        bool opcaoIE;                  // "I.ESTADUAL" puts TXTIE first
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", true},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "CMBINDICADORIE", nullptr, "", nullptr, false},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr, nullptr, "", "MSKCNPJ", true},
+        // The exempt indicator is set as its pick sets it, which puts the CNPJ first.
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
+        {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
+        {"SIS_FRMCADASTRO_ONG", nullptr, "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"SIS_FRMCADASTRO_SINDICATO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", false},
+        {"SIS_FRMCADASTRO_SEGURADORA", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", false},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "MSKCPF", "CMBINDICADORIE", nullptr, "MSKCNPJ", "", true},
+        // The partner's company class leaves the indicator where it stands.
+        {"SIS_FRMCADASTRO_SOCIO", "MSKCPF", "", nullptr, "", "MSKCNPJ", false},
+        // No indicator on the authorised entity's screen.
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "MSKCPF", "", nullptr, nullptr, nullptr, true},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"SIS_FRMCADASTRO_ARMAZEM", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
+    };
+    auto caixa = [](TelaEntidade &t, const char *nome) -> QWidget * {
+        return QString::fromLatin1(nome).isEmpty() ? t.TXTFANTASIA : t.findChild<QWidget *>(QString::fromLatin1(nome));
+    };
+    // The control the window's focus chain reaches right after `w`.
+    auto seguinte = [](QWidget *w) {
+        QWidget *p = w->nextInFocusChain();
+        while (p != w->window() && p->focusPolicy() == Qt::NoFocus) p = p->nextInFocusChain();
+        return p;
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        // A known control first in the order, the name's neighbour, and the focus in it.
+        auto marcar = [&t] {
+            primeiroNaOrdem(t.TXTFANTASIA);
+            t.TXTFANTASIA->setEnabled(true);
+            t.TXTFANTASIA->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), t.TXTFANTASIA);
+            return QApplication::focusWidget();
+        };
+        auto classe = [&t](const QString &k) {
+            if (t.CMBCLASSE->findText(k) < 0) t.CMBCLASSE->addItem(k);
+            t.CMBCLASSE->setCurrentText(k);
+            t.CmbClasse_Click();
+        };
+        if (c.pessoa) {
+            SCOPED_TRACE("PESSOA FISICA");
+            QWidget *foco = marcar();
+            classe(QStringLiteral("PESSOA FISICA"));
+            EXPECT_TRUE(primeiroNaOrdemDaJanela(caixa(t, c.pessoa)));
+            EXPECT_EQ(QApplication::focusWidget(), foco);
+        }
+        if (c.empresa) {
+            SCOPED_TRACE("PESSOA JURIDICA");
+            QWidget *foco = marcar();
+            classe(QStringLiteral("PESSOA JURIDICA"));
+            EXPECT_TRUE(primeiroNaOrdemDaJanela(caixa(t, c.empresa)));
+            if (c.depois) EXPECT_EQ(seguinte(caixa(t, c.empresa)), caixa(t, c.depois));
+            EXPECT_EQ(QApplication::focusWidget(), foco);
+        }
+        if (c.indicador) {
+            SCOPED_TRACE("CMBINDICADORIE");
+            QWidget *foco = marcar();
+            const QString um = QStringLiteral("1-CONTRIBUINTE DO ICMS");
+            if (t.CMBINDICADORIE->findText(um) < 0) t.CMBINDICADORIE->addItem(um);
+            t.CMBINDICADORIE->setCurrentText(um);
+            t.CMBINDICADORIE_Click();
+            EXPECT_TRUE(primeiroNaOrdemDaJanela(caixa(t, c.indicador)));
+            if (c.foco) EXPECT_EQ(QApplication::focusWidget(), QString::fromLatin1(c.foco).isEmpty() ? foco : caixa(t, c.foco));
+        }
+        if (c.opcaoIE) {
+            SCOPED_TRACE("OPTIE");
+            t.OPTISENTO->click();
+            QWidget *foco = marcar();
+            t.OPTIE->click();
+            EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTIE));
+            EXPECT_TRUE(t.TXTIE->isEnabled());
+            EXPECT_TRUE(t.TXTIE->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), foco);
+        }
     }
 }
 

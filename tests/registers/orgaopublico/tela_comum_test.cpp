@@ -51,11 +51,13 @@ const PerfilCadastro &perfilPorIndicador() {
 using TelaPorIndicador = TelaMembroJuridico<perfilPorIndicador>;
 
 // The NGO with a label whose Enter goes to the class, as in the registers
-// outside the template.
+// outside the template, and their IE indicator, which leaves the CNPJ in its
+// place in the tab order.
 const PerfilCadastro &perfilEtiquetaParaClasse() {
     static const PerfilCadastro p = [] {
         PerfilCadastro q = perfilOng();
         q.enterEtiqueta = QStringLiteral("CMBCLASSE");
+        q.indicadorCnpjPrimeiro = false;
         return q;
     }();
     return p;
