@@ -7,6 +7,10 @@ namespace korv {
 const PerfilCadastro &perfilCartorio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(18, 499, "SIS_FRMCADASTRO_CARTORIO", "CADASTRO CARTORIO", 167, 169, 168);
+        // A pick of the IE indicator puts the CNPJ box first in the tab order
+        // and leaves the focus where it is.
+        p.indicadorCnpjPrimeiro = true;
+        p.indicadorLevaAoCnpj = false;
         // The template's live-search label, the caption of the record's key, and
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

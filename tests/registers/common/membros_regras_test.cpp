@@ -538,12 +538,17 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         // The exempt indicator is set as its pick sets it, which puts the CNPJ first.
         {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
         {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
+        // The notary office is the foundation's screen, the church the public body's.
+        {"SIS_FRMCADASTRO_CARTORIO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
         {"SIS_FRMCADASTRO_ONG", nullptr, "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
         {"SIS_FRMCADASTRO_SINDICATO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", false},
         {"SIS_FRMCADASTRO_SEGURADORA", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", false},
         {"SIS_FRMCADASTRO_BANCO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        // Always a company, with no class and no indicator: only the option pair.
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, nullptr, nullptr, nullptr, nullptr, true},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "MSKCPF", "CMBINDICADORIE", nullptr, "MSKCNPJ", "", true},
         // The partner's company class leaves the indicator where it stands.
         {"SIS_FRMCADASTRO_SOCIO", "MSKCPF", "", nullptr, "", "MSKCNPJ", false},
