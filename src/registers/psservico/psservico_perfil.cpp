@@ -128,7 +128,10 @@ const PerfilCadastro &perfilPrestador() {
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // A company's IE follows its indicator alone: no option pair beside the box.
         p.opcoesIEDaEmpresa = false;
+        // A pick of the indicator opens and empties the box and stores its
+        // code; the focus stays on the list.
         p.indicadorEsvaziaIE = true;
+        p.indicadorLevaAoCnpj = false;
         // The RG and IE boxes have no key rule of their own: every key reaches them.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

@@ -556,6 +556,8 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         {"SIS_FRMCADASTRO_RAZAOAUTO", "MSKCPF", "", nullptr, nullptr, nullptr, true},
         {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
         {"SIS_FRMCADASTRO_ARMAZEM", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
+        // The service provider's pick only opens the IE box and stores its code.
+        {"SIS_FRMCADASTRO_PSSERVICO", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
     };
     auto caixa = [](TelaEntidade &t, const char *nome) -> QWidget * {
         return QString::fromLatin1(nome).isEmpty() ? t.TXTFANTASIA : t.findChild<QWidget *>(QString::fromLatin1(nome));
