@@ -68,6 +68,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     o.participante = {};
     p.documentos = ModeloDocumento::Nenhum;
     p.classes = {};
+    // A street's postal code puts the number first in the tab order under the
+    // include too: the step knows the include by the public body's option
+    // text, which this screen never shows.
+    p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
     if (!m.fornecedor) {
         // An alteration keeps the stored postal code while none was found,
         // and the stored e-mail when its box is emptied.

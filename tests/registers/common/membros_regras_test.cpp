@@ -1285,13 +1285,17 @@ TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
 
 // A street's postal code (kind 1) shown outside the include puts the
 // address's number box first in the tab order, the focus staying where it
-// is; a code of another kind leaves the order alone. The employee and the
-// guest do it under the include too; the condominium never does.
+// is; a code of another kind leaves the order alone. The employee, the
+// guest, the income source and the everyday supplier do it under the include
+// too; the condominium never does.
 TEST_P(MembrosDaFamilia, CepDeRuaPoeONumeroPrimeiroNaOrdem) {
     semearReferencias();
     sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
         "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
-    const QStringList tambemNaInclusao{u"SIS_FRMCADASTRO_FUNCIONARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s};
+    // The income source and the everyday supplier know their include by
+    // another register's option text, which their own list never shows.
+    const QStringList tambemNaInclusao{u"SIS_FRMCADASTRO_FUNCIONARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
+                                       u"SIS_FRMCADASTRO_RENDA_GANHO"_s, u"SIS_FRMCADASTRO_FORDIADIA"_s};
     const QStringList nunca{u"SIS_FRMCADASTRO_CONDOMINIO"_s};
     int vistos = 0;
     for (const Membro &m : MEMBROS) {
