@@ -58,6 +58,11 @@ const PerfilCadastro &perfilArmazem() {
         p.nomeConferidoEmTodoCadastro = true;
         o.participante = {};
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // An include presets no kind: the user picks one before the save.
+        // The class list is filled all the same, so the company class the
+        // include starts with shows its CNPJ, IE and indicator items.
+        p.cadastroNovo.clear();
+        p.classesSemCadastroNovo = true;
         // A foreign warehouse is stored in the company's columns (CNPJ and IE).
         p.documentosDeEmpresaSalvoPessoa = true;
         perfilDaFamiliaFornecedor(p);

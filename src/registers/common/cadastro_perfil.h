@@ -390,6 +390,10 @@ struct PerfilCadastro {
     QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
     QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
     QString classeNova = QStringLiteral("PESSOA JURIDICA");  // class a new record starts with
+    // An include that presets no kind still offers the member's classes, so
+    // the class it starts with lays out its fields (false: the class list
+    // is what the kind last chosen left in it).
+    bool classesSemCadastroNovo = false;
     // Register kind code and entity type of every record of a member whose
     // kind combo only names it (0: the kind chosen gives them).
     qint32 idcRSFixo = 0;

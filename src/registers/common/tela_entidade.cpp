@@ -224,6 +224,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); });
         // The kind beside a species of its own is preset and locked.
         if (p.especieAParte) CMBCADASTRO->setEnabled(false);
+        if (p.cadastroNovo.isEmpty() && p.classesSemCadastroNovo) {
+            CMBCLASSE->clear();
+            CMBCLASSE->addItems(p.classes);
+        }
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
         TABGERAL->setTabVisible(1, true);

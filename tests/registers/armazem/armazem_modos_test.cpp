@@ -61,10 +61,14 @@ TEST_P(ArmazemModos, BotoesEQuadrosDeCadaModo) {
     }
     t.BTCancel->click();
 
-    // The include: a company with its three indicator items, status 833 and
-    // the session's date in the three date labels.
+    // The include: no kind chosen yet, a company with its CNPJ and IE boxes
+    // and its three indicator items, status 833 and the session's date in
+    // the three date labels.
     escolherOperacao(t, m.incluir);
+    EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.MSKCNPJ->isHidden());
+    EXPECT_FALSE(t.TXTIE->isHidden());
     EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
     EXPECT_EQ(t.LBLSPS, "833");
     for (QLabel *l : {t.LblDtCadastro, t.LblDtAtualizacao, t.LBLDTULTIMOCONTATO}) EXPECT_EQ(l->text(), DATA_SISTEMA);

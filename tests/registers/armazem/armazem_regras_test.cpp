@@ -13,10 +13,13 @@ namespace {
 
 class ArmazemRegras : public ContabilidadeArmazem {
 protected:
+    // An include with the plain kind and the class picked; with no class,
+    // the include as it opens: no kind, the company class it presets.
     TelaEntidade &incluindo(const QString &classe) {
         const Membro &m = membros().at(1);
         TelaEntidade &t = m.abrir();
         escolherOperacao(t, m.incluir);
+        if (classe.isEmpty()) return t;
         escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
         escolher(t.CMBCLASSE, classe);
         return t;
@@ -180,7 +183,8 @@ TEST_P(ArmazemRegras, CadaVerificacaoDaGravacao) {
         QWidget *(*foco)(TelaEntidade &);
     };
     const Caso casos[] = {
-        {"tipo vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.CMBCADASTRO->setCurrentIndex(-1); },
+        // The include presets no kind: a company filled in without one is refused.
+        {"tipo nao escolhido", "", [](TelaEntidade &) {},
          "É OBRIGARIO INFORMAR O TIPO DE CADASTRO !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCADASTRO; }},
         {"codigo do tipo vazio", "PESSOA JURIDICA", [](TelaEntidade &t) { t.LBLIDcRS.clear(); },
          "É OBRIGARIO INFORMAR O TIPO DE CADASTRO !", Titulada, 0, [](TelaEntidade &t) -> QWidget * { return t.CMBCADASTRO; }},
@@ -232,6 +236,7 @@ TEST_P(ArmazemRegras, CadaVerificacaoDaGravacao) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaEntidade &t = incluindo(QString::fromLatin1(c.classe));
+        EXPECT_EQ(t.CMBCLASSE->currentText(), *c.classe ? QString::fromLatin1(c.classe) : u"PESSOA JURIDICA"_s);
         if (t.CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA")) {
             t.TXTNOMECLIENTE->setText(QStringLiteral("JOSE GUARDA"));
             t.TXTFANTASIA->setText(QStringLiteral("JOSE"));

@@ -19,9 +19,13 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     const Membro &m = membros().at(1);
     TelaEntidade &t = m.abrir();
     EXPECT_EQ(t.LBLCFS, "478");
+    // The first include of the screen: no kind chosen, the company class
+    // preset among the three.
     escolherOperacao(t, m.incluir);
+    EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
     EXPECT_EQ(t.CMBCLASSE->count(), 3);
+    EXPECT_FALSE(t.MSKCNPJ->isHidden());
     EXPECT_EQ(t.LBLSPS, "833");
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), "CADASTRO FISCAL");
     // The supplier's own rows are not there.

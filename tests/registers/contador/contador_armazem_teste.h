@@ -88,6 +88,11 @@ protected:
     qint64 incluir(const Membro &m, TelaEntidade &t, const QString &nome, const QString &cnpj) {
         escolherOperacao(t, m.incluir);
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        // The warehouse's include presets no kind: the plain one is picked, then the company class.
+        if (m.preencher == preencherArmazem) {
+            escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+            escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        }
         m.preencher(t, nome, cnpj);
         return salvar(t);
     }
