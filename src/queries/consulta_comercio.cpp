@@ -37,8 +37,7 @@ std::shared_ptr<const VariantePendencias> variantesConsultaComercio(const QStrin
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
     v->periodos = periodosSete();
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
     v->nomeSemProduto = true;
     return v;

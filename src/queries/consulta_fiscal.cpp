@@ -43,8 +43,7 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     const VariantePendencias copia = variantePendenciasCopia(QString());
     v->ordemCarga = copia.ordemCarga;
     v->ordemLeitura = copia.ordemLeitura;
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->periodos = periodosSete();
     v->impressoes[1].notaComTraco = true;
     p.variantes = {v};

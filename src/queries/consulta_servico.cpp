@@ -95,8 +95,7 @@ PerfilRelatorio criarPerfil() {
                                QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
                  rotinasImpressao(p.prefixoErro);
     v->periodos = periodosSete();
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSetor = QStringLiteral("NOME_SETOR");
     v->filtroProduto = true;
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};

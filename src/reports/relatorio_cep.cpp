@@ -53,8 +53,7 @@ PerfilRelatorio criarPerfil() {
                                QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA")) +
                  rotinasImpressao(p.prefixoErro);
     v->periodos = periodosSete();
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSemProduto = true;
     p.variantes = {v};
     return p;

@@ -50,8 +50,7 @@ PerfilRelatorio criarPerfil() {
                  rotinasImpressao(QStringLiteral("S-0718-00"));
     v->nomeSetor = QStringLiteral("NOME_SETOR");
     v->periodos = periodosSete();
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSemProduto = true;
     p.variantes = {v};
     return p;

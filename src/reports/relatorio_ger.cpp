@@ -57,8 +57,7 @@ PerfilRelatorio criarPerfil() {
     v->setorProduto = QStringLiteral("SETSERV");
     v->filtroSetor = true;
     v->periodos = periodosSete();
-    v->ordemDetalhada << OrdemVariante{QStringLiteral("NOME"), QStringLiteral("A.CRS")}
-                      << OrdemVariante{QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")};
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSemProduto = true;
     p.variantes = {v};
     return p;

@@ -206,6 +206,9 @@ struct VariantePendencias {
 QVector<TetoPendencias> tetosPendencias();
 QVector<PeriodoVariante> periodosTres();
 QVector<PeriodoVariante> periodosSete();
+// The detailed list's orders by the entity's key ("NOME") and the item's
+// entry date ("EMISSÃO"), which the copies add to the shared ones.
+QVector<OrdemVariante> ordensNomeEEmissao();
 // The grouped grids by key of the copies of the pending-items screen.
 QVector<LayoutAgrupado> layoutsAgrupados();
 // The routines of the detailed and grouped lists under an error prefix

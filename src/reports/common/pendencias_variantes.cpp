@@ -483,6 +483,10 @@ QVector<PeriodoVariante> periodosTres() {
             {QStringLiteral("PERIODO"), b, QString()}};
 }
 
+QVector<OrdemVariante> ordensNomeEEmissao() {
+    return {{QStringLiteral("NOME"), QStringLiteral("A.CRS")}, {QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM")}};
+}
+
 QVector<PeriodoVariante> periodosSete() {
     const QString b = QStringLiteral("B.DT_EM");
     return {{QStringLiteral("DIA/MES/ANO"), b, QStringLiteral("__/__/____")},
