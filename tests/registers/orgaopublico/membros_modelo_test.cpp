@@ -61,6 +61,16 @@ protected:
     }
     using JuridicaTeste::texto;
 
+    // A company row of the member with the given name (its trade name too)
+    // and state registration, of its first species.
+    void gravarEmpresa(const PerfilCadastro &p, const QString &nome, const QString &ie) {
+        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
+                           "VALUES (?, 1, ?, ?, ?, ?, ?, 'J', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, nome, nome, CNPJ_B, ie});
+    }
+
     // A row another program wrote (with a branch name and, when given, a
     // head-office key), shown under the member's maintenance, its name
     // changed and saved: the row's key.
@@ -288,11 +298,7 @@ TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
         EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
         EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
         t.BTCancel->click();
-        const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
-        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
-                           "VALUES (?, 1, ?, 'LEGENDA', 'LEGENDA', ?, 'ISENTO', 'J', 'E')")
-                .arg(p.tabela),
-            {p.idtRS, ideRS, CNPJ_B});
+        gravarEmpresa(p, QStringLiteral("LEGENDA"), QStringLiteral("ISENTO"));
         mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("LEGENDA"));
         EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
         EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
@@ -320,11 +326,7 @@ TEST_P(MembrosModelo, OngInscricaoGuardadaTravada) {
     const Membro &m = membros().at(2);
     TelaJuridica &t = m.abrir();
     const PerfilCadastro &p = t.perfil();
-    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
-    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, SIT_REG) "
-                       "VALUES (?, 1, ?, 'INSCRITA', 'INSCRITA', ?, '110042490114', 'J', 'E')")
-            .arg(p.tabela),
-        {p.idtRS, ideRS, CNPJ_B});
+    gravarEmpresa(p, QStringLiteral("INSCRITA"), QStringLiteral("110042490114"));
     mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("INSCRITA"));
     EXPECT_EQ(t.TXTIE->text(), "110042490114");
     t.BTALTERAR->click();
