@@ -149,6 +149,8 @@ const PerfilCadastro &perfilFornecedor() {
         // Leaving a box checks the CNPJ and the CPF only: the state
         // registrations and the delivery and pickup documents wait for the save.
         p.ieAoSair = false;
+        // The indicator's pick only stores its code; the focus stays on the list.
+        p.indicadorLevaAoCnpj = false;
         p.documentosExtrasAoSair = false;
         // A complement kind chosen keeps what was typed in its box.
         p.complementoMantidoNaEscolha = true;

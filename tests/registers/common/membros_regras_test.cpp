@@ -533,7 +533,8 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         bool opcaoIE;                  // "I.ESTADUAL" puts TXTIE first
     } casos[] = {
         {"SIS_FRMCADASTRO_CLIENTE", "MSKCPF", "CMBINDICADORIE", nullptr, "", "MSKCNPJ", true},
-        {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "CMBINDICADORIE", nullptr, "", nullptr, false},
+        // The supplier's pick only stores the code: the focus stays on the list.
+        {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
         {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr, nullptr, "", "MSKCNPJ", true},
         // The exempt indicator is set as its pick sets it, which puts the CNPJ first.
         {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
