@@ -13,6 +13,8 @@ using korv::teste::TelaTeste;
 namespace {
 
 const QString IE_GENERICA = u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE "_s;
+// Mato Grosso's notice of a registration that is not eleven digits long.
+const char AVISO_QTDE[] = "QTDE";
 
 TEST(RetirarMascara, RemovesOnlyTheFiveMaskCharacters) {
     struct Caso {
@@ -170,8 +172,10 @@ const CasoIE CASOS_IE[] = {
     {"MT", "0013000001-9", true, nullptr},
     {"MT", "130000019", true, nullptr},   // read with zeros in front
     {"MT", "00130000018", false, ""},
-    {"MT", "001300000190", false, ""},    // twelve characters
-    {"MT", "", false, ""},
+    {"MT", "001300000190", false, AVISO_QTDE},  // twelve characters: the length notice
+    {"MT", "", false, AVISO_QTDE},
+    {"MT", "0013000001A", false, ""},           // eleven characters: the check digit decides
+    {"MT", "0130000X19", false, AVISO_QTDE},    // ten, not all digits: nothing to fill with zeros
     {"PA", "15-999999-5", true, nullptr},
     {"PA", "153662476", true, nullptr},
     {"PA", "159999996", false, ""},
@@ -414,6 +418,12 @@ TEST_F(ValidarIE, MessagesIconsAndTheStrippedText) {
         EXPECT_EQ(ie, RETIRAR_MASCARA(QString::fromLatin1(c.ie)));
         if (!c.sufixo) {
             EXPECT_TRUE(dlg->textos().isEmpty()) << c.uf << " " << c.ie;
+            continue;
+        }
+        if (c.sufixo == AVISO_QTDE) {
+            ASSERT_EQ(dlg->textos(), QStringList{u"A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO"_s}) << c.ie;
+            EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
+            EXPECT_EQ(dlg->ultima()->botoes, Botoes::Ok);
             continue;
         }
         ASSERT_EQ(dlg->textos(), QStringList{IE_GENERICA + QString::fromLatin1(c.sufixo)}) << c.uf << " " << c.ie;
