@@ -400,7 +400,10 @@ FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView ie, qint64 cmun) {
         ie = completado;
         f = &e->formas[0];
     }
-    if (!f) return FalhaIE::Generica;
+    // Mato Grosso tells the user the number of digits is wrong; the text is
+    // refused all the same, as the other states refuse a length of none of
+    // their forms.
+    if (!f) return e->completarZeros ? FalhaIE::Quantidade : FalhaIE::Generica;
 
     if (f->lider && !liderConfere(*f, ie, cmun, e->uf[0] == u'M' && e->uf[1] == u'G')) return e->falha;
     if (!tipoConfere(f->tipo, ie)) return e->falha;

@@ -41,13 +41,15 @@ enum class FalhaIE {
     AP,          // "... DO IE -AP"
     AM,          // "... DO IE -AM"
     SP,          // "... DO IE -SP"
+    Quantidade,  // "A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO" (MT), no icon
     Silenciosa,  // refused without a message
 };
 
 // Judges an unmasked registration under the rule of its state. The
 // municipality code (seven-digit IBGE) is read by the MG rule only.
 // "ISENTO" passes; an unknown state and a length that is none of the
-// state's forms are refused with the generic failure.
+// state's forms are refused with the generic failure, but for Mato Grosso,
+// whose own notice of a wrong number of digits is shown.
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView semMascara, qint64 cmun);
 
 // ---- Dates -----------------------------------------------------------------

@@ -13,6 +13,8 @@ using korv::teste::TelaTeste;
 namespace {
 
 const QString IE_GENERICA = u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE "_s;
+// Mato Grosso's notice of a registration that is not eleven digits long.
+const char AVISO_QTDE[] = "QTDE";
 
 TEST(RetirarMascara, RemovesOnlyTheFiveMaskCharacters) {
     struct Caso {
@@ -170,8 +172,10 @@ const CasoIE CASOS_IE[] = {
     {"MT", "0013000001-9", true, nullptr},
     {"MT", "130000019", true, nullptr},   // read with zeros in front
     {"MT", "00130000018", false, ""},
-    {"MT", "001300000190", false, ""},    // twelve characters
-    {"MT", "", false, ""},
+    {"MT", "001300000190", false, AVISO_QTDE},  // twelve characters: the length notice
+    {"MT", "", false, AVISO_QTDE},
+    {"MT", "0013000001A", false, ""},           // eleven characters: the check digit decides
+    {"MT", "0130000X19", false, AVISO_QTDE},    // ten, not all digits: nothing to fill with zeros
     {"PA", "15-999999-5", true, nullptr},
     {"PA", "153662476", true, nullptr},
     {"PA", "159999996", false, ""},
@@ -242,6 +246,155 @@ const CasoIE CASOS_IE[] = {
     {" SP", "110042490114", false, ""},
 };
 
+// Each rule recomputed by hand from its weights, one valid registration per
+// state and form with its arithmetic, then the same text with a check digit
+// or leading digit changed. Bases respect the states' kind digits (AL third
+// digit 0, TO positions 3-4 "01") and prefixes (RN 20), which the rule reads.
+const CasoIE CASOS_IE_CALCULADOS[] = {
+    // AC 0123456789001: pos 12: 0+3+4+27+32+35+36+35+32+27+0 = 231, mod 11 = 0, digit 0;
+    // pos 13: 0+4+6+6+36+40+42+42+40+36+0+0 = 252, mod 11 = 10, 11-10 = 1.
+    {"AC", "01.234.567/890-01", true, nullptr},
+    {"AC", "0123456789011", false, ""},  // position 12 wrong: one message, position 13 not tested
+    {"AC", "0123456789000", false, ""},
+    // DF 0734567890014: pos 12: 0+21+6+36+40+42+42+40+36+0+0 = 263, mod 11 = 10, digit 1;
+    // pos 13: 0+28+9+8+45+48+49+48+45+0+0+2 = 282, mod 11 = 7, 11-7 = 4.
+    {"DF", "0734567890014", true, nullptr},
+    {"DF", "0734567890015", false, ""},
+    // AL 240123450: 2..9 over 1-8: 4+12+0+5+12+21+32+45 = 131, mod 11 = 10, which gives 0.
+    {"AL", "240123450", true, nullptr},
+    {"AL", "240123451", false, "-AL"},
+    // AP 030170007: base 3017000, p = 5: 0+24+0+6+35+0+0+0 = 65, +5 = 70, mod 11 = 4, D = 7.
+    {"AP", "030170007", true, nullptr},
+    {"AP", "030170000", false, "-AP"},
+    // AP 030170011: base 3017001, p = 9: 0+24+0+6+35+0+0+2 = 67, +9 = 76, mod 11 = 10, D = 1.
+    {"AP", "030170011", true, nullptr},
+    // AP 030190225: base 3019022, p = 9: 0+24+0+6+45+0+6+4 = 85, +9 = 94, mod 11 = 6, D = 5.
+    {"AP", "030190225", true, nullptr},
+    // AP 030190231: base 3019023, p = 0: 0+24+0+6+45+0+6+6 = 87, mod 11 = 10, D = 1.
+    {"AP", "030190231", true, nullptr},
+    // AP 030170071: base 3017007, p = 9: 79 + 9 = 88, mod 11 = 0, D = 11 gives d = 1.
+    {"AP", "030170071", true, nullptr},
+    {"AP", "030170070", false, "-AP"},
+    // AP 030000020: base 3000002, p = 5: 28 + 5 = 33, D = 11 gives d = 0.
+    {"AP", "030000020", true, nullptr},
+    // AP 030190290: base 3019029, p = 0: 99, D = 11 gives d = 0.
+    {"AP", "030190290", true, nullptr},
+    {"AP", "030190291", false, "-AP"},
+    // AM 041234561: 9..2: 0+32+7+12+15+16+15+12 = 109, mod 11 = 10, 11-10 = 1.
+    {"AM", "041234561", true, nullptr},
+    {"AM", "041234560", false, "-AM"},
+    // BA 12345663, test digit 1, modulus 10: pos 8: 7+12+15+16+15+12 = 77, 10-7 = 3;
+    // pos 7: 8+14+18+20+20+18 = 98, + 2x3 = 104, 10-4 = 6.
+    {"BA", "123456-63", true, nullptr},
+    {"BA", "12345653", false, ""},  // position 7 wrong
+    {"BA", "12345664", false, ""},  // position 8 wrong: one message
+    // BA 10000289, modulus 10: pos 8: 7+4 = 11, remainder 1 gives 9; pos 7: 8+6 = 14, + 2x9 = 32, 10-2 = 8.
+    {"BA", "10000289", true, nullptr},
+    // BA 61234557, test digit 6, modulus 11: pos 8: 42+6+10+12+12+10 = 92, mod 11 = 4, 11-4 = 7;
+    // pos 7: 48+7+12+15+16+15 = 113, + 2x7 = 127, mod 11 = 6, 11-6 = 5.
+    {"BA", "61234557", true, nullptr},
+    {"BA", "61234567", false, ""},
+    // BA 123456748, test digit 2, modulus 10: pos 9: 8+14+18+20+20+18+14 = 112, 10-2 = 8;
+    // pos 8: 9+16+21+24+25+24+21 = 140, + 2x8 = 156, 10-6 = 4.
+    {"BA", "1234567-48", true, nullptr},
+    {"BA", "123456758", false, ""},
+    // BA 167654375, test digit 6, modulus 11: pos 9: 8+42+42+30+20+12+6 = 160, mod 11 = 6, 11-6 = 5;
+    // pos 8: 9+48+49+36+25+16+9 = 192, + 2x5 = 202, mod 11 = 4, 11-4 = 7.
+    {"BA", "167654375", true, nullptr},
+    {"BA", "167654365", false, ""},
+    // Nine positions, 9..2 over 1-8, eleven-minus:
+    // CE 123456789: 9+16+21+24+25+24+21+16 = 156, mod 11 = 2, 11-2 = 9.
+    {"CE", "12345678-9", true, nullptr},
+    {"CE", "123456788", false, nullptr},
+    // ES 987654322: 81+64+49+36+25+16+9+4 = 284, mod 11 = 9, 11-9 = 2.
+    {"ES", "987654322", true, nullptr},
+    {"ES", "987654323", false, nullptr},
+    // GO 150123450: 9+40+0+6+10+12+12+10 = 99, mod 11 = 0, digit 0; a letter there reads as 0.
+    {"GO", "150123450", true, nullptr},
+    {"GO", "15012345X", true, nullptr},
+    {"GO", "150123451", false, nullptr},
+    {"GO", "140123450", false, nullptr},  // leading 14
+    // MA 120123452: 9+16+0+6+10+12+12+10 = 75, mod 11 = 9, 11-9 = 2.
+    {"MA", "120123452", true, nullptr},
+    {"MA", "120123453", false, nullptr},
+    // MS 280123450: 18+64+0+6+10+12+12+10 = 132, mod 11 = 0, digit 0.
+    {"MS", "280123450", true, nullptr},
+    {"MS", "280123451", false, nullptr},
+    // PA 150123450: as GO, 99, digit 0.
+    {"PA", "15.012.345-0", true, nullptr},
+    {"PA", "150123459", false, ""},
+    {"PA", "160123450", false, ""},  // leading 16
+    // PB 222333448: 18+16+14+18+15+12+12+8 = 113, mod 11 = 3, 11-3 = 8.
+    {"PB", "222333448", true, nullptr},
+    {"PB", "222333449", false, nullptr},
+    // PI 135791359: 9+24+35+42+45+4+9+10 = 178, mod 11 = 2, 11-2 = 9.
+    {"PI", "135791359", true, nullptr},
+    {"PI", "135791358", false, nullptr},
+    // RN 201234564: 18+0+7+12+15+16+15+12 = 95, mod 11 = 7, 11-7 = 4.
+    {"RN", "201234564", true, nullptr},
+    {"RN", "201234565", false, nullptr},
+    // SC 246802464: 18+32+42+48+0+8+12+12 = 172, mod 11 = 7, 11-7 = 4.
+    {"SC", "246802464", true, nullptr},
+    {"SC", "246802465", false, nullptr},
+    // SE 111222338: 9+8+7+12+10+8+9+6 = 69, mod 11 = 3, 11-3 = 8.
+    {"SE", "111222338", true, nullptr},
+    {"SE", "111222337", false, nullptr},
+    // MG 0623456789032, municipality 3106200 ("062"): terms 0, 12->3, 2, 0, 3, 8, 5, 12->3, 7,
+    // 16->7, 9, 0 = 47, to 50: digit 3; pos 13: 0+12+22+30+36+40+42+42+40+36+0+6 = 306,
+    // mod 11 = 9, 11-9 = 2.
+    {"MG", "062.345.678/9032", true, nullptr, 3106200},
+    {"MG", "0623456789032", false, "", 3124900},  // first three digits against "249"
+    {"MG", "0623456789042", false, "", 3106200},
+    {"MG", "0623456789033", false, "", 3106200},
+    // MG 0623456789601: terms as above with 6x2 = 12->3 at position 11: 50, a multiple of ten: 0;
+    // pos 13: 318, mod 11 = 10, 11-10 = 1.
+    {"MG", "0623456789601", true, nullptr, 3106200},
+    // MT 12345678900: 3+4+27+32+35+36+35+32+27+0 = 231, mod 11 = 0, digit 0.
+    {"MT", "1234567890-0", true, nullptr},
+    {"MT", "12345678901", false, ""},
+    // PE 123456797: pos 8: 8+14+18+20+20+18+14 = 112, mod 11 = 2, 11-2 = 9;
+    // pos 9: 9+16+21+24+25+24+21+18 = 158, mod 11 = 4, 11-4 = 7.
+    {"PE", "1234567-97", true, nullptr},
+    {"PE", "123456787", false, ""},
+    {"PE", "123456798", false, ""},
+    // PE 12345678901234: 5+8+9+8+5+54+56+56+54+0+4+6+6 = 271, mod 11 = 7, 11-7 = 4.
+    {"PE", "12345678901234", true, nullptr},
+    {"PE", "12345678901235", false, ""},
+    // PR 1234567850: pos 9: 3+4+21+24+25+24+21+16 = 138, mod 11 = 6, 11-6 = 5;
+    // pos 10: 4+6+6+28+30+30+28+24+10 = 166, mod 11 = 1, digit 0.
+    {"PR", "12345678-50", true, nullptr},
+    {"PR", "1234567840", false, ""},
+    {"PR", "1234567851", false, ""},
+    // RJ 12345674: 2+14+18+20+20+18+14 = 106, mod 11 = 7, 11-7 = 4.
+    {"RJ", "12.345.67-4", true, nullptr},
+    {"RJ", "12345675", false, ""},
+    // RO 123456781: 6..2 over 4-8: 24+25+24+21+16 = 110, mod 11 = 0, 11 less 10 = 1.
+    {"RO", "123456781", true, nullptr},
+    {"RO", "123456780", false, nullptr},
+    // RO 123000060: 6..2 over 4-8: 12, mod 11 = 1, 10 less 10 = 0.
+    {"RO", "123000060", true, nullptr},
+    // RO 12345678901231: 6+10+12+12+10+54+56+56+54+0+4+6+6 = 286, mod 11 = 0, 11 less 10 = 1.
+    {"RO", "12345678901231", true, nullptr},
+    {"RO", "12345678901230", false, nullptr},
+    // RR 240123452: 1..8: 2+8+0+4+10+18+28+40 = 110, mod 9 = 2.
+    {"RR", "24012345-2", true, nullptr},
+    {"RR", "240123453", false, nullptr},
+    // RS 1234567897: 2+18+24+28+30+30+28+24+18 = 202, mod 11 = 4, 11-4 = 7.
+    {"RS", "123/4567897", true, nullptr},
+    {"RS", "1234567898", false, nullptr},
+    // SP 123456785016: pos 9: 1+6+12+20+30+42+56+80 = 247, mod 11 = 5;
+    // pos 12: 3+4+30+36+40+42+42+40+20+0+2 = 259, mod 11 = 6.
+    {"SP", "123.456.785.016", true, nullptr},
+    {"SP", "123456784016", false, "-SP"},
+    {"SP", "123456785017", false, nullptr},  // second digit: silent
+    {"SP", "123456784017", false, "-SP"},    // both wrong: the first message only
+    // TO 12013456789: 9+16 = 25 over 1-2 and 21+24+25+24+21+16 = 131 over 5-10: 156,
+    // mod 11 = 2, 11-2 = 9.
+    {"TO", "12013456789", true, nullptr},
+    {"TO", "12013456788", false, nullptr},
+    {"TO", "12023456789", true, nullptr},  // positions 3 and 4 carry no weight
+};
+
 TEST(InscricaoEstadual, PureRuleOfEveryState) {
     QSet<QString> estados;
     for (const CasoIE &c : CASOS_IE) {
@@ -256,13 +409,21 @@ TEST(InscricaoEstadual, PureRuleOfEveryState) {
 class ValidarIE : public TelaTeste {};
 
 TEST_F(ValidarIE, MessagesIconsAndTheStrippedText) {
-    for (const CasoIE &c : CASOS_IE) {
+    std::vector<CasoIE> casos(std::begin(CASOS_IE), std::end(CASOS_IE));
+    casos.insert(casos.end(), std::begin(CASOS_IE_CALCULADOS), std::end(CASOS_IE_CALCULADOS));
+    for (const CasoIE &c : casos) {
         dlg->limpar();
         QString ie = QString::fromLatin1(c.ie);
         EXPECT_EQ(VALIDAR_INSCRICAO_ESTADUAL(QString::fromLatin1(c.uf), ie, c.cmun), c.valido) << c.uf << " " << c.ie;
         EXPECT_EQ(ie, RETIRAR_MASCARA(QString::fromLatin1(c.ie)));
         if (!c.sufixo) {
             EXPECT_TRUE(dlg->textos().isEmpty()) << c.uf << " " << c.ie;
+            continue;
+        }
+        if (c.sufixo == AVISO_QTDE) {
+            ASSERT_EQ(dlg->textos(), QStringList{u"A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO"_s}) << c.ie;
+            EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
+            EXPECT_EQ(dlg->ultima()->botoes, Botoes::Ok);
             continue;
         }
         ASSERT_EQ(dlg->textos(), QStringList{IE_GENERICA + QString::fromLatin1(c.sufixo)}) << c.uf << " " << c.ie;
