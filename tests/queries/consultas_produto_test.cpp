@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,18 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s});
     EXPECT_TRUE(b.LBLCODPROD.isEmpty());
     EXPECT_TRUE(b.FRAPRODUTO->isVisible());
+
+    // The mode options keep their places whichever value box a mode shows.
+    const auto lugares = [&b] {
+        QCoreApplication::processEvents();
+        return QList<int>{b.OPTBUSCA_CODIGO->x(), b.OPTBUSCA_PNCLIENTE->x(), b.OPTBUSCA_NOME->x()};
+    };
+    const QList<int> noPn = lugares();
+    b.OPTBUSCA_CODIGO_Click();
+    EXPECT_EQ(lugares(), noPn);
+    b.OPTBUSCA_NOME_Click();
+    EXPECT_EQ(lugares(), noPn);
+    b.OPTBUSCA_PNCLIENTE_Click();
 
     // The services query keeps the block as it is: commerce products by code.
     TelaRelatorio &s = relatorio(perfilConsultaServico(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);

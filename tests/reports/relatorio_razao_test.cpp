@@ -117,6 +117,9 @@ TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 3), QString());
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 8), QString());
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+    // The total label is hidden from the start; only the synthetic view shows it.
+    EXPECT_TRUE(t.LBLITENSELECIONADOS->isVisible());
+    EXPECT_FALSE(t.LBLQTDE_REG->isVisible());
     const struct {
         QRadioButton *opcao;
         const char *texto;

@@ -60,10 +60,19 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     lb->addWidget(OPTBUSCA_CODIGO, 0, 0);
     lb->addWidget(OPTBUSCA_PNCLIENTE, 0, 1);
     lb->addWidget(OPTBUSCA_NOME, 0, 2);
+    // The code box shares its place with the value caption, the tip with the
+    // value box; each keeps its size while the other shows, so the mode
+    // options above never move when a mode swaps them.
     lb->addWidget(TXTCODPECA, 1, 0);
+    lb->addWidget(LBLMCSTPNPRODUTO, 1, 0);
     lb->addWidget(LBLMCSTCODIGO, 1, 1, 1, 2);
-    lb->addWidget(LBLMCSTPNPRODUTO, 2, 0);
-    lb->addWidget(TXTPNCLIENTE, 2, 1, 1, 2);
+    lb->addWidget(TXTPNCLIENTE, 1, 1, 1, 2);
+    for (QWidget *w : {static_cast<QWidget *>(TXTCODPECA), static_cast<QWidget *>(LBLMCSTPNPRODUTO),
+                       static_cast<QWidget *>(LBLMCSTCODIGO), static_cast<QWidget *>(TXTPNCLIENTE)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
     lb->setColumnStretch(2, 1);
     // The code search is chosen at first: its box and tip on view, not the other box.
     LBLMCSTPNPRODUTO->hide();

@@ -399,6 +399,10 @@ void TelaRelatorio::montarPaginaResultado() {
     GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
     LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"));
     LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG", QStringLiteral("QTDE  TOTAL"));
+    // Both counters are hidden until a loader writes and shows them: an
+    // analytic listing never shows the total label's design caption.
+    LBLITENSELECIONADOS->hide();
+    LBLQTDE_REG->hide();
     auto *lres = new QVBoxLayout(FRARESULTADO);
     lres->addWidget(GRIDDADOS, 1);
     auto *contagem = new QHBoxLayout;
