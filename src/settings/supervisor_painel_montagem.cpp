@@ -152,12 +152,11 @@ const std::pair<const char *, const char *> ESPECIFICOS[] = {
     {"BTATVERSAO", "99-ATVERSAO"},
 };
 
-// The caption stands whole on a button of fixed size: a long one gets a
-// smaller face.
+// The caption stands whole on a module button of fixed size (it has no
+// figure): a long one gets a smaller face.
 void ajustarLegenda(QPushButton *b) {
     QFont f = b->font();
-    const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 6;
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(b->text()) + icone > b->width() - 8)
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(b->text()) > b->width() - 8)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     b->setFont(f);
 }
@@ -178,8 +177,7 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     BTIMPRIMIR = botaoDaBarra(this, "BTIMPRIMIR", "Im&primir", 8640, QStyle::SP_FileDialogListView);
     BTAJUDA = botaoDaBarra(this, "BTAJUDA", "AJUDA", 9720, QStyle::SP_DialogHelpButton);
     BTSAIR = botaoDaBarra(this, "BTSAIR", "SAIR", 10800, QStyle::SP_DialogCloseButton);
-    for (QPushButton *b : {BTCANCELAR, BTALTERAR, BTSALVAR, BTFECHARLOG, BTIMPRIMIR, BTAJUDA, BTSAIR})
-        ajustarLegenda(b);
+    // The bar's own fitting already sets each caption under its figure.
     BTFECHARLOG->hide();
     BTIMPRIMIR->hide();
     BTAJUDA->setEnabled(telaRegistrada(QStringLiteral("SIS_FRMAJUDA")));

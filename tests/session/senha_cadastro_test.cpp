@@ -6,6 +6,7 @@
 #include "platform/tabstrip.h"
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
+#include "ui/kit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -392,6 +393,9 @@ TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
     fluxo(2030, supervisor, "2024-02-09", "08:15:00", "X");
     SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
     t.show();
+    // The register opens at the desktop's top left, 12000 by 9000 twips.
+    EXPECT_EQ(t.pos(), QPoint(0, 0));
+    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
     ASSERT_EQ(t.GRIDDADOS->Cols(), 8);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "PSE-PROCESSO KORVANDE A EXECUTAR");
     QMap<QString, int> linha;

@@ -72,6 +72,13 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(s.LBLSELECAO, "SUPERVISOR GERAL DO SISTEMA");
     EXPECT_EQ(s.TABGERAL->Tab(), 1);
     EXPECT_EQ(TELA_ATUAL, "SUPERVISOR");
+    // The top row's captions stand under their figures at the bar's size:
+    // "Im&primir" is not shrunk below the others.
+    for (QPushButton *b : {s.BTFECHARLOG, s.BTIMPRIMIR, s.BTSAIR}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->font().pointSize(), s.BTAJUDA->font().pointSize());
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove(u'&')), b->width() - 8);
+    }
     // Built screens are offered; the others stay disabled.
     EXPECT_TRUE(s.botao("BTGERAL")->isEnabled());
     EXPECT_TRUE(s.botao("BTSISTEMA")->isEnabled());
