@@ -17,6 +17,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.prefixoErro = QStringLiteral("S-0093-");
         p.substantivo = QStringLiteral("FORNECEDOR");
         p.menu = QStringLiteral("MNU_FRMCADFOR");
+        // Its popup menu holds the three purchasing relations alone (added by
+        // the screen): none of the template's postal-code and contact items.
+        p.itensMenu.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 20;
         o.importar = 1318;
