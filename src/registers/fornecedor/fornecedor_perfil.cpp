@@ -161,7 +161,7 @@ const PerfilCadastro &perfilFornecedor() {
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
