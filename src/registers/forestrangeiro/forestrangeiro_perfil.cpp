@@ -38,6 +38,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.prefixoErro = QStringLiteral("S-0553-");
         p.substantivo = QStringLiteral("FORESTRANGEIRO");
         p.menu = QStringLiteral("MNU_FRMCADFORESTRANGEIRO");
+        // No popup menu: a right click on the screen does nothing.
+        p.itensMenu.clear();
         p.prontaNaCarga = QStringLiteral("NAO");
         // A branch's head office is not chosen on this screen: the kind
         // "FILIAL" opens no selector and the head-office frame shows what it holds.

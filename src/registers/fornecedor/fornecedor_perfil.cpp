@@ -17,6 +17,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.prefixoErro = QStringLiteral("S-0093-");
         p.substantivo = QStringLiteral("FORNECEDOR");
         p.menu = QStringLiteral("MNU_FRMCADFOR");
+        // Its popup menu holds the three purchasing relations alone (added by
+        // the screen): none of the template's postal-code and contact items.
+        p.itensMenu.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 20;
         o.importar = 1318;
@@ -160,7 +163,7 @@ const PerfilCadastro &perfilFornecedor() {
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;

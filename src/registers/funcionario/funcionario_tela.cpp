@@ -69,8 +69,14 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
 
     // The contract page holds the record's other data, the frame the
     // shared screen puts beside the contacts; the other information's page
-    // is on the strip, never offered.
-    TABGERAL->insertTab(ABA_CONTRATO, FRAOUTROS, QStringLiteral("Contrato"));
+    // is on the strip, never offered. The frame stands inside a page of its
+    // own: the layout shows it, and a shown page would be drawn over the
+    // page chosen.
+    auto *contrato = new QWidget(TABGERAL);
+    auto *vc = new QVBoxLayout(contrato);
+    vc->setContentsMargins(0, 0, 0, 0);
+    vc->addWidget(FRAOUTROS);
+    TABGERAL->insertTab(ABA_CONTRATO, contrato, QStringLiteral("Contrato"));
     TABGERAL->insertTab(ABA_OUTRAS, new QWidget(TABGERAL), QStringLiteral("Outras Informaçoes"));
     // The dismissal page.
     auto *pagina = new QWidget(TABGERAL);
@@ -212,15 +218,18 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
     TABGERAL->setTabVisible(ABA_CONTRATO, contrato);
     if (contrato) FRAOUTROS->show();
     if (modoEh({"SEL"}) && desligando()) BTDESLIGAR->show();
-    if (!modoEh({"SEL", "ENCERRAR_DESLIGAR"})) return;
-    // The dismissal page: open for the date, or locked once dismissed.
-    const bool desligado = LBLSPS == QLatin1String("861");
-    if (modoEh({"ENCERRAR_DESLIGAR"}) || desligado) {
-        TABGERAL->setTabVisible(ABA_DESLIGAMENTO, true);
-        FRADESLIGAMENTO->show();
-        FRADESLIGAMENTO->setEnabled(!desligado);
+    if (modoEh({"SEL", "ENCERRAR_DESLIGAR"})) {
+        // The dismissal page: open for the date, or locked once dismissed.
+        const bool desligado = LBLSPS == QLatin1String("861");
+        if (modoEh({"ENCERRAR_DESLIGAR"}) || desligado) {
+            TABGERAL->setTabVisible(ABA_DESLIGAMENTO, true);
+            FRADESLIGAMENTO->show();
+            FRADESLIGAMENTO->setEnabled(!desligado);
+        }
     }
-    TABGERAL->setTab(0);
+    // The record's modes end on the data page: the pages switched off and on
+    // again would leave the strip on the first page still on (the contract).
+    if (modoEh({"INCLUIR", "SEL", "ENCERRAR_DESLIGAR", "ALTERAR"})) TABGERAL->setTab(0);
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {

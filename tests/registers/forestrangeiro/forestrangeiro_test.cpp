@@ -58,6 +58,8 @@ TEST_P(ForEstrangeiro, AberturaEInclusao) {
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA"_s));
     EXPECT_TRUE(t.BTSAIR->isVisible());
     EXPECT_FALSE(t.BtSalvar->isVisible());
+    // The screen has no popup menu: a right click on it does nothing.
+    EXPECT_TRUE(t.menu->actions().isEmpty());
 
     operacao(t, INCLUIR);
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");

@@ -625,6 +625,8 @@ TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_EQ(t.LBLCRS, QString::number(crs));
     EXPECT_EQ(t.menu->objectName(), "MNU_FRMCADFOR");
+    // The menu holds the three relations alone: no postal-code or contact item.
+    EXPECT_EQ(t.menu->actions(), (QList<QAction *>{t.MNU_FRMCADFORRELCATEG, t.MNU_FRMFORMARCAFABR, t.MNU_FRMFORMARCADISTR}));
 }
 
 TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {

@@ -636,9 +636,14 @@ TEST_P(Funcionario, PaginasDoCadastro) {
     EXPECT_FALSE(t.TABGERAL->isTabVisible(5));
     EXPECT_FALSE(t.FRAOUTROS->isEnabled());
     EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    // The contract page stays behind the data page until it is chosen.
+    EXPECT_FALSE(t.TABGERAL->widget(3)->isVisible());
+    EXPECT_FALSE(t.FRAOUTROS->isVisible());
     EXPECT_EQ(t.MSKNSCIMENTO->Text(), "02/04/1990");
     abrirRegistro(t, MANUTENCAO, "JOANA", crs);
     t.BTALTERAR->click();
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_FALSE(t.FRAOUTROS->isVisible());
     EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
     EXPECT_FALSE(t.TABGERAL->isTabVisible(4));
     EXPECT_TRUE(t.FRAOUTROS->isEnabled());
