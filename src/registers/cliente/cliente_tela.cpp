@@ -77,13 +77,18 @@ void SIS_FRMCADASTRO_CLIENTE::blocoCarregarCombos() {
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoMostrarObjetos() {
+    // The marketing frame is the first page of its tab strip: shown by hand
+    // while the other page is in front it would be drawn over that one, so
+    // the page in front is brought forward as the only one shown.
     if (modoEh({"INCLUIR", "CADASTRAR"})) {
         FRAINDICADO->show();
+        TABOUTROS->mostrarPagina(TABOUTROS->Tab());
         FRAINDICADO->setEnabled(true);
         FRAINDICACAO->hide();
     } else if (modoEh({"SEL", "ALTERAR"})) {
         const bool sel = modoEh({"SEL"});
         FRAINDICADO->show();
+        TABOUTROS->mostrarPagina(TABOUTROS->Tab());
         FRAINDICADO->setEnabled(!sel);
         if (!sel) return;
         const int k = LBLcINDICADOR.toInt();

@@ -434,6 +434,24 @@ TEST_P(Cliente, ComplementoGravadoReapareceNaConsulta) {
     EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
 }
 
+// The marketing page is drawn only when its tab is in front: a record shown
+// while the other relationship page is in front does not paint it over that
+// page, on include nor on display.
+TEST_P(Cliente, PaginaDeMarketingSoQuandoNaFrente) {
+    auto &t = abrir();
+    t.TABOUTROS->setTab(1);
+    preencherEmpresa(t, QStringLiteral("RO LTDA"), CNPJ_A, true, true);
+    EXPECT_TRUE(t.FRAINDICADO->isHidden());
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "RO LTDA");
+    ASSERT_EQ(t.TABOUTROS->Tab(), 1);
+    EXPECT_TRUE(t.FRAINDICADO->isHidden());
+    EXPECT_FALSE(t.FRAOUTROS->isHidden());
+    t.TABOUTROS->setTab(0);
+    EXPECT_FALSE(t.FRAINDICADO->isHidden());
+    EXPECT_TRUE(t.FRAOUTROS->isHidden());
+}
+
 TEST_P(Cliente, InscricoesDosEnderecosExibidas) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("KAPA LTDA"), CNPJ_A, true, true);  // billing exempt
