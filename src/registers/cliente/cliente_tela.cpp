@@ -33,7 +33,10 @@ SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaEntidade(perfilCliente(
     TXTINDICADOR = new QLineEdit(FRAINDICACAO);
     TXTINDICADOR->setObjectName(QStringLiteral("TXTINDICADOR"));
     TXTINDICADOR->setMaxLength(6);
-    hind->addWidget(CMBINDICADOR);
+    // The list of names takes the row; the 6-character box stays as wide
+    // as its text.
+    TXTINDICADOR->setMaximumWidth(TXTINDICADOR->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    hind->addWidget(CMBINDICADOR, 1);
     hind->addWidget(TXTINDICADOR);
     gi->addWidget(FRAINDICACAO, 4, 0, 1, 2);
     CHKMPE = new QCheckBox(QStringLiteral("PERMITE EMAIL MARKETING"), FRAINDICADO);
