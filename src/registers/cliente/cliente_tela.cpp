@@ -33,7 +33,10 @@ SIS_FRMCADASTRO_CLIENTE::SIS_FRMCADASTRO_CLIENTE() : TelaEntidade(perfilCliente(
     TXTINDICADOR = new QLineEdit(FRAINDICACAO);
     TXTINDICADOR->setObjectName(QStringLiteral("TXTINDICADOR"));
     TXTINDICADOR->setMaxLength(6);
-    hind->addWidget(CMBINDICADOR);
+    // The list of names takes the row; the 6-character box stays as wide
+    // as its text.
+    TXTINDICADOR->setMaximumWidth(TXTINDICADOR->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    hind->addWidget(CMBINDICADOR, 1);
     hind->addWidget(TXTINDICADOR);
     gi->addWidget(FRAINDICACAO, 4, 0, 1, 2);
     CHKMPE = new QCheckBox(QStringLiteral("PERMITE EMAIL MARKETING"), FRAINDICADO);
@@ -77,13 +80,18 @@ void SIS_FRMCADASTRO_CLIENTE::blocoCarregarCombos() {
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoMostrarObjetos() {
+    // The marketing frame is the first page of its tab strip: shown by hand
+    // while the other page is in front it would be drawn over that one, so
+    // the page in front is brought forward as the only one shown.
     if (modoEh({"INCLUIR", "CADASTRAR"})) {
         FRAINDICADO->show();
+        TABOUTROS->mostrarPagina(TABOUTROS->Tab());
         FRAINDICADO->setEnabled(true);
         FRAINDICACAO->hide();
     } else if (modoEh({"SEL", "ALTERAR"})) {
         const bool sel = modoEh({"SEL"});
         FRAINDICADO->show();
+        TABOUTROS->mostrarPagina(TABOUTROS->Tab());
         FRAINDICADO->setEnabled(!sel);
         if (!sel) return;
         const int k = LBLcINDICADOR.toInt();

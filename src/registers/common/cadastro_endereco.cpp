@@ -402,13 +402,15 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     }
     TXTNUMERO->setText(t("NUMERO"));
     LBLCCE = t("CCE");
-    if (m_tipo == Tipo::Entrega) TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
+    // A stored complement comes back with its box, on every address: a kind
+    // other than "none" shows it, and so does a stored complement text.
+    TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
     // A kind the complement table does not hold (or none) shows no name;
     // its code stays in LBLCCE.
     if (nulo("NOME_CCE")) CMBCOMPLEMENTO->setCurrentIndex(-1);
     else CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
     TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
-    if (m_tipo == Tipo::Entrega && !nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (!nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
     if (MSKCNPJ) {
         const QString cnpj = t("CNPJ");
         if (cnpj.isEmpty()) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());

@@ -79,6 +79,9 @@ void PesquisaCadastro::montar() {
     CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBCIDADE_CST"));
     CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBBAIRRO_CST"));
     CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBLOGRADOURO_CST"));
+    // The city and neighbourhood lists are still empty when the screen first
+    // shows: they take the width of a long name, not of their empty text.
+    for (QComboBox *cb : {CMBCIDADE_CST, CMBBAIRRO_CST}) cb->setMinimumContentsLength(20);
     gc->addWidget(new QLabel(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
     gc->addWidget(CMBESTADO_CST, 0, 1);
     gc->addWidget(new QLabel(m_perfil.rotuloCidadePesquisa, FRACIDADEBAIRRO), 0, 2);

@@ -199,10 +199,13 @@ void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click() {
         FRAFILIAL->setTitle(QStringLiteral("MATRIZ E SUAS FILIAIS"));
         const QString tabela = tabelaMatriz();
         if (!tabela.isEmpty()) {
-            if (const auto nome =
-                    nomeDaMatriz(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
-                m_matrizLida = *nome;
+            if (const auto matriz =
+                    lerMatriz(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
+                m_matrizLida = matriz->nome;
                 CMBRAZAO->setEditText(m_matrizLida + MATRIZ_E_FILIAIS);
+                // A caller that named no head office (a branch not saved
+                // yet) takes the key of the one shown, not none.
+                if (!chaveMatriz(LBLCMZ).isValid()) LBLCMZ = matriz->crs;
             }
         }
         LBLCRS = LBLCMZ;

@@ -19,8 +19,8 @@ QStringList nomesDasFiliais(Conexao &c, const QString &tabela, const QVariant &i
     return itens;
 }
 
-std::optional<QString> nomeDaMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
-    QString sql = QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE IDtRS = ? AND IDcRS = 3").arg(tabela);
+std::optional<MatrizLida> lerMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz) {
+    QString sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS FROM %1 WHERE IDtRS = ? AND IDcRS = 3").arg(tabela);
     QVariantList v{idtrs};
     if (cmz.isValid()) {
         sql += QStringLiteral(" AND CRS = ?");
@@ -28,7 +28,7 @@ std::optional<QString> nomeDaMatriz(Conexao &c, const QString &tabela, const QVa
     }
     Recordset rs(&c, sql, v);
     if (rs.EOF_()) return std::nullopt;
-    return rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+    return MatrizLida{rs.texto(QStringLiteral("RAZAO_SOCIAL")), rs.texto(QStringLiteral("CRS"))};
 }
 
 std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, const QString &nome, const QVariant &cmz) {

@@ -13,9 +13,12 @@ class Conexao;
 // The names of the branches of type `idtrs` in `tabela`, of head
 // office `cmz` when it is valid, in name order.
 QStringList nomesDasFiliais(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
-// The name of the head office of type `idtrs`, the one keyed `cmz`
+struct MatrizLida {
+    QString nome, crs;
+};
+// The name and key of the head office of type `idtrs`, the one keyed `cmz`
 // when it is valid; none when no such row.
-std::optional<QString> nomeDaMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
+std::optional<MatrizLida> lerMatriz(Conexao &c, const QString &tabela, const QVariant &idtrs, const QVariant &cmz);
 
 struct FilialEscolhida {
     QString crs, cmz, cnpj;

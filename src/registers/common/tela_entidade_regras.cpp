@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace korv {
@@ -172,13 +173,29 @@ void TelaEntidade::ligarTeclas() {
     regraTeclas(TXTCONTATOPRINCIPAL, enter(MSKTELEFONE, filtro(p.teclasContato, semVirgulaEPonto)));
     regraTeclas(MSKTELEFONE, enter(MSKFAX, soDigitos));
     regraTeclas(MSKFAX, enter(TXTEMAIL, soDigitos));
-    // Enter in the e-mail box moves on to the next field.
+    // Enter in the e-mail box moves on to the record's next field: the one
+    // after it on its page or, at the page's end, the first field of the
+    // next page of the information tabs. The focus never wraps round to the
+    // toolbar, whose Cancelar would take the next Enter and drop the record
+    // being typed; with no field left it stays in the e-mail box.
     regraTeclas(TXTEMAIL, [this](int k) {
-        if (k == 13) {
-            focusNextChild();
-            return k;
+        if (k != 13) return semVirgula(k);
+        for (QWidget *w = TXTEMAIL->nextInFocusChain(); w && w != TXTEMAIL; w = w->nextInFocusChain()) {
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QTabBar *>(w))
+                continue;
+            if (TABGERAL->isAncestorOf(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return k;
+            }
+            break;
         }
-        return semVirgula(k);
+        for (int i = TABINFO->Tab() + 1; i < TABINFO->Tabs(); ++i) {
+            if (!TABINFO->TabVisible(i) || !TABINFO->isTabEnabled(i)) continue;
+            TABINFO->setTab(i);
+            if (QWidget *w = primeiroCampo(TABINFO->widget(i))) focarCampo(w);
+            break;
+        }
+        return k;
     });
     regraTeclas(MSKNIVER, [](int k) { return k == 13 ? k : soDigitos(k); });
     // The class takes no typing; Enter goes on to its document.

@@ -418,6 +418,40 @@ TEST_P(Cliente, OutraEstacaoMudaOMarketingDoClienteAberto) {
 // The delivery and billing state registrations as stored, one client after
 // another: "ISENTO" selects the delivery's exempt option, a number is shown
 // as it is also after an exempt client.
+// A complement stored with an address comes back with its box on every
+// address, the main and billing ones too.
+TEST_P(Cliente, ComplementoGravadoReapareceNaConsulta) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);  // billing: APTO 12B
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s);
+    t.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("3A"));
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "OMEGA");
+    EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "APTO");
+    EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "3A");
+    EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "12B");
+    EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
+}
+
+// The marketing page is drawn only when its tab is in front: a record shown
+// while the other relationship page is in front does not paint it over that
+// page, on include nor on display.
+TEST_P(Cliente, PaginaDeMarketingSoQuandoNaFrente) {
+    auto &t = abrir();
+    t.TABOUTROS->setTab(1);
+    preencherEmpresa(t, QStringLiteral("RO LTDA"), CNPJ_A, true, true);
+    EXPECT_TRUE(t.FRAINDICADO->isHidden());
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "RO LTDA");
+    ASSERT_EQ(t.TABOUTROS->Tab(), 1);
+    EXPECT_TRUE(t.FRAINDICADO->isHidden());
+    EXPECT_FALSE(t.FRAOUTROS->isHidden());
+    t.TABOUTROS->setTab(0);
+    EXPECT_FALSE(t.FRAINDICADO->isHidden());
+    EXPECT_TRUE(t.FRAOUTROS->isHidden());
+}
+
 TEST_P(Cliente, InscricoesDosEnderecosExibidas) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("KAPA LTDA"), CNPJ_A, true, true);  // billing exempt

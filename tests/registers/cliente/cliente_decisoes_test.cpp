@@ -247,6 +247,14 @@ TEST_P(ClienteDecisoes, EnterNoEmailSegueSemTrocarDeAba) {
     QTest::keyClick(t.TXTEMAIL, Qt::Key_Return);
     EXPECT_EQ(t.TABGERAL->Tab(), aba);
     EXPECT_NE(t.focusWidget(), t.TXTEMAIL);
+    // The next field is one of the record's, never the toolbar's Cancelar,
+    // whose next Enter would throw the typed client away.
+    QWidget *foco = t.focusWidget();
+    ASSERT_TRUE(foco);
+    EXPECT_TRUE(t.TABGERAL->isAncestorOf(foco)) << foco->objectName().toStdString();
+    QTest::keyClick(foco, Qt::Key_Return);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "PI LTDA");
 }
 
 // A writer that fails undoes the whole save, and the failure's own record

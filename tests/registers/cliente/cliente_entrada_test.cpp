@@ -156,6 +156,14 @@ TEST_P(ClienteEntrada, EscolhasDeMarketing) {
     EXPECT_EQ(t.FRAINDICACAO->title(), "INFORME O NOME DO CLIENTE QUE LHE INDICOU");
     escolher(t.CMBINDICADOR, "QUEM INDICOU LTDA");
     EXPECT_EQ(t.LBLcRSI, QString::number(indicou));
+    // The name picked shows whole in its box, not cut after a few letters
+    // while the 6-character box beside it takes the rest of the row.
+    t.show();
+    t.TABINFO->setTab(1);
+    t.TABOUTROS->setTab(0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(t.CMBINDICADOR->width(), t.CMBINDICADOR->fontMetrics().horizontalAdvance(u"QUEM INDICOU LTDA"_s) + 20);
+    EXPECT_LT(t.TXTINDICADOR->width(), t.CMBINDICADOR->width());
     // Switching to advertising keeps the client's key until a medium is picked.
     escolher(t.CMBINFOCONHECER, "PROPAGANDA");
     EXPECT_EQ(t.FRAINDICACAO->title(), "INFORME O MEIO DE PROPAGANDA");

@@ -93,6 +93,11 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     escolher(t.pesquisa->CMBESTADO_CST, "ESTADO ALFA");
     escolher(t.pesquisa->CMBCIDADE_CST, "CIDADE ALFA");
     escolher(t.pesquisa->CMBBAIRRO_CST, "BELA VISTA");
+    // The city and neighbourhood lists, empty when the screen first showed,
+    // are wide enough for a city's name, not cut after a few letters.
+    QCoreApplication::processEvents();
+    for (QComboBox *cb : {t.pesquisa->CMBCIDADE_CST, t.pesquisa->CMBBAIRRO_CST})
+        EXPECT_GT(cb->width(), cb->fontMetrics().horizontalAdvance(u"SÃO JOSÉ DOS CAMPOS"_s)) << cb->objectName().toStdString();
     t.BTPESQUISAR->click();
     EXPECT_EQ(nomesNaGrade(t).size(), 2);
     escolher(t.pesquisa->CMBESTADO_CST, "ESTADO BETA");

@@ -157,6 +157,24 @@ TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
     abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "0", ""});
     descarregarPendentes();
 
+    // "MATRIZ E FILIAIS" for a record not saved yet hands back the key of
+    // the head office whose name it shows, so the new branch is saved under
+    // it and not under no head office at all.
+    RegistroTeste cliente(u"CADASTRO CLIENTE"_s);
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        t.OPTMATRIZFILIAL->setChecked(true);
+        t.OPTMATRIZFILIAL_Click();
+        EXPECT_EQ(t.CMBRAZAO->currentText(), "MATRIZ SA - MATRIZ E FILIAIS");
+        EXPECT_EQ(t.LBLCRS, "20");
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "0", ""});
+    descarregarPendentes();
+    ASSERT_EQ(cliente.escolhas.size(), 1);
+    EXPECT_EQ(cliente.escolhas[0].crs, "20");
+    EXPECT_EQ(cliente.escolhas[0].cmz, "20");
+    EXPECT_EQ(cliente.escolhas[0].matriz, "MATRIZ SA");
+
     // A supplier head office lists the supplier's branches.
     aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
         EXPECT_EQ(itens(t.CMBRAZAO), QStringList{"FORN FILIAL"});
