@@ -122,7 +122,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     MSKCELULAR = kit::mascara(nullptr, "MSKCELULAR", {.mascara = QStringLiteral("####.####")});
     // A mobile number has nine digits.
     for (MaskEdBox *m : {MSKTELEFONE, MSKCELULAR}) m->setMascaraLonga(QStringLiteral("#####.####"));
-    TXTBIP = kit::caixa(nullptr, "TXTBIP");
+    // The pager keeps 15 characters: the box takes no more, so what it shows is what is saved.
+    TXTBIP = kit::caixa(nullptr, "TXTBIP", {.maximo = 15});
     TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL");
     manterMinusculas(TXTEMAIL);
     auto *cep = new QHBoxLayout;

@@ -351,9 +351,13 @@ void SIS_FRMGERSERV::ligarSinais() {
 
 SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QStringLiteral("SIS_FRMGERSERV"), this); }
 
+// The names come back from the task register as a plain list: no task is
+// shown until the user picks one, so a message is never saved under a task
+// shown and not chosen (whose code the pick alone would set).
 void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
     CMBTAREFA->clear();
     CMBTAREFA->addItems(nomes);
+    CMBTAREFA->setCurrentIndex(-1);
 }
 
 void SIS_FRMGERSERV::LIMPAR_RAZAO() {

@@ -10,7 +10,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korv {
 
@@ -116,7 +120,24 @@ bool PaginaConfiguracao::modoComDados() const {
 
 void PaginaConfiguracao::identificar() {
     rotina("IDENTIFICAR_FORMULARIO", [this] { IDENTIFICAR_FORMULARIO(numeroFormulario()); });
+    ajustarLarguraOperacoes();
     aposIdentificar();
+}
+
+// The operation combo takes the width of its longest option, so the chosen
+// operation is read whole rather than scrolled off its first letters.
+void PaginaConfiguracao::ajustarLarguraOperacoes() {
+    int maior = 0;
+    for (int i = 0; i < CMBSEL->count(); ++i)
+        maior = std::max(maior, CMBSEL->fontMetrics().horizontalAdvance(CMBSEL->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(CMBSEL);
+    opt.editable = CMBSEL->isEditable();
+    // The text box inside the combo keeps a margin and the cursor beside the text.
+    const int folga = CMBSEL->isEditable() ? 10 : 4;
+    const QSize sz = CMBSEL->style()->sizeFromContents(QStyle::CT_ComboBox, &opt,
+                                                       QSize(maior + folga, CMBSEL->height()), CMBSEL);
+    CMBSEL->setMinimumWidth(std::max(kit::px(4000), sz.width()));
 }
 
 void PaginaConfiguracao::mostrarDadosDoModo() {

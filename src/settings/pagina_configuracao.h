@@ -76,6 +76,7 @@ protected:
     void mostrarDadosDoModo() override;
     // The identity is read under its own handler, whatever the start's guard.
     void identificar() override;
+    void ajustarLarguraOperacoes();
     // The buttons of the mode: "INICIAR" exit; "SEL" exit, cancel and, for
     // the edit process, alter; "ALTERAR" apply and exit; the chain's mode
     // abort and advance.

@@ -90,8 +90,12 @@ TEST_P(TelasMesa, AgendaDoDono) {
     a.TXTBAIRRO->setText("CENTRO");
     a.TXTCIDADE->setText("SANTOS");
     a.MSKTELEFONE->setMaskText("3333.4444");
+    // The pager box takes the 15 characters its column keeps: what it shows is what is saved.
+    QTest::keyClicks(a.TXTBIP, "12345678901234567890");
+    EXPECT_EQ(a.TXTBIP->text(), "123456789012345");
     a.BtSalvar->click();
     ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
+    EXPECT_EQ(valor("SELECT BIP FROM SIS_AGENDA").toString(), "123456789012345");
     EXPECT_EQ(valor("SELECT FAX FROM SIS_AGENDA").toString(), "____.____");  // the empty box's text
     EXPECT_EQ(contar("SIS_AGENDA", "ESTADO = ''"), 1);  // no postal code looked up: the state label's empty text
     EXPECT_EQ(a.LBLPROCESSO, "INICIAR");

@@ -391,6 +391,17 @@ TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     g.CMBDESTINATARIO->setCurrentText(QStringLiteral("NINGUEM"));
     g.BTENVIAR_Click();
     EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO");
+    // The task register hands its names back on closing: the list shows no
+    // task until one is chosen, so no message goes out with a task shown
+    // and none stored.
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    g.TXTASSUNTO->setText(QStringLiteral("SEM TAREFA"));
+    g.recarregarTarefas({QStringLiteral("ENTREGA"), QStringLiteral("VISITA TECNICA")});
+    EXPECT_EQ(g.CMBTAREFA->count(), 2);
+    EXPECT_EQ(g.CMBTAREFA->currentText(), "");
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A TAREFA  !");
     EXPECT_EQ(contar("SIS_GERSERV"), 0);
 }
 

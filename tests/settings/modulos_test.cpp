@@ -1193,6 +1193,28 @@ TEST_P(Modulos, NomeDoProcedimentoSobreAsOperacoes) {
     }
 }
 
+// The operation combo is wide enough for the longest option it lists: the
+// chosen operation is read whole, not scrolled off its first letters.
+TEST_P(Modulos, OperacaoEscolhidaCabeNaCaixa) {
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        ASSERT_GT(t.CMBSEL->count(), 0);
+        for (int k = 0; k < t.CMBSEL->count(); ++k) {
+            const QString item = t.CMBSEL->itemText(k);
+            escolher(t, item);
+            QApplication::processEvents();
+            QLineEdit *le = t.CMBSEL->lineEdit();
+            ASSERT_NE(le, nullptr);
+            EXPECT_GE(le->width(), le->fontMetrics().horizontalAdvance(item) + 10) << item.toStdString();
+            t.BTCancel_Click();
+        }
+        fechar(t);
+    }
+}
+
 // The sales and technical-service screens open at the top left corner of
 // the desktop; the others where the window system puts them.
 TEST_P(Modulos, VendasEServicoAbremNoCanto) {
