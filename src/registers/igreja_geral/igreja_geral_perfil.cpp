@@ -35,6 +35,8 @@ const PerfilCadastro &perfilIgreja() {
         // The display reads neither the class nor the indicator (the screen's
         // class shows), and an update leaves the stored class too.
         p.classeEIndicadorSoNaInclusao = true;
+        // So a shown record keeps the class switch's caption of the IE box.
+        p.textos.rotuloIEExibido = QStringLiteral("I.E:");
         // The search grid shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.

@@ -38,6 +38,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // The display reads neither the class nor the indicator (the screen's
         // class shows), and an update leaves the stored class too.
         p.classeEIndicadorSoNaInclusao = true;
+        // So a shown record keeps the class switch's caption of the IE box.
+        p.textos.rotuloIEExibido = QStringLiteral("I.E:");
         // The search grid shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // Its help button opens the client register's help.
