@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilOrgaoPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;
