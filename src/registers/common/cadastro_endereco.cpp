@@ -409,6 +409,11 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     else CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
     TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
     if (m_tipo == Tipo::Entrega && !nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (m_tipo == Tipo::Principal && complementoNaExibicao) {
+        const QString tipo = CMBCOMPLEMENTO->currentText();
+        TXTCOMPLEMENTO->setVisible(tipo != QLatin1String("S/COMPLEMENTO") &&
+                                   (!tipo.isEmpty() || !TXTCOMPLEMENTO->text().isEmpty()));
+    }
     if (MSKCNPJ) {
         const QString cnpj = t("CNPJ");
         if (cnpj.isEmpty()) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());

@@ -96,6 +96,10 @@ public:
     bool baseNacional = true;
     // A pick of a complement kind keeps the complement text (false: empties it).
     bool complementoMantido = false;
+    // The main address's record display shows the complement box beside a
+    // stored kind other than "S/COMPLEMENTO" (false: the box keeps the
+    // visibility the lists left it, hidden).
+    bool complementoNaExibicao = false;
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

@@ -701,6 +701,9 @@ struct PerfilCadastro {
     // A pick of a complement kind keeps the complement text, only hidden
     // under "S/COMPLEMENTO" (false: the pick empties it).
     bool complementoMantidoNaEscolha = false;
+    // A shown record's complement stands in a visible box beside its kind
+    // (false: the box stays hidden as the lists left it).
+    bool complementoNaExibicao = false;
     // A repair whose name check answers "SIM" compares the documents under
     // every register kind, a branch included (false: only a plain entity's
     // or a head office's name is checked).

@@ -41,6 +41,9 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     // The address and information pages hold their frames with no tab bar of
     // their own while each holds one page.
     p.abasInternasSoComVarias = true;
+    // A shown record's complement is seen beside its kind, so an alteration
+    // edits what is stored.
+    p.complementoNaExibicao = true;
     // The template's label has no key rule of its own: Enter leaves the
     // focus in it.
     p.enterEtiqueta.clear();
