@@ -38,6 +38,9 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     o.verificarDuplicado = {incluir, reparar};
     o.participante = {};
     p.inscricao = PoliticaInscricao::IsentoFixo;
+    // The address and information pages hold their frames with no tab bar of
+    // their own while each holds one page.
+    p.abasInternasSoComVarias = true;
     // The template's label has no key rule of its own: Enter leaves the
     // focus in it.
     p.enterEtiqueta.clear();

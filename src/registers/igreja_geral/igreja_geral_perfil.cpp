@@ -6,6 +6,8 @@ namespace korv {
 const PerfilCadastro &perfilIgreja() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;
@@ -35,6 +37,8 @@ const PerfilCadastro &perfilIgreja() {
         // The display reads neither the class nor the indicator (the screen's
         // class shows), and an update leaves the stored class too.
         p.classeEIndicadorSoNaInclusao = true;
+        // So a shown record keeps the class switch's caption of the IE box.
+        p.textos.rotuloIEExibido = QStringLiteral("I.E:");
         // The search grid shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.

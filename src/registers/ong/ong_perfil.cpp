@@ -10,6 +10,8 @@ namespace korv {
 const PerfilCadastro &perfilOng() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(22, 496, "SIS_FRMCADASTRO_ONG", "CADASTRO ONG", 921, 923, 922);
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;

@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilOrgaoPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;
@@ -38,6 +40,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // The display reads neither the class nor the indicator (the screen's
         // class shows), and an update leaves the stored class too.
         p.classeEIndicadorSoNaInclusao = true;
+        // So a shown record keeps the class switch's caption of the IE box.
+        p.textos.rotuloIEExibido = QStringLiteral("I.E:");
         // The search grid shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // Its help button opens the client register's help.

@@ -255,12 +255,19 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
     }
 }
 
-// The address and information pages of the trade union, the estate agent,
-// the guest and the partner show no tab bar of their own; the other members
-// keep theirs.
+// The address and information pages of the legal-entity template's members,
+// the trade union, the estate agent, the guest and the partner show no tab
+// bar of their own; the other members keep theirs.
 TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
-    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s, u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
-                              u"SIS_FRMCADASTRO_CONVIDADO"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
+    const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s,     u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
+                              u"SIS_FRMCADASTRO_CONVIDADO"_s,     u"SIS_FRMCADASTRO_SOCIO"_s,
+                              u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s,  u"SIS_FRMCADASTRO_IGREJA_GERAL"_s,
+                              u"SIS_FRMCADASTRO_FUNDACAO"_s,      u"SIS_FRMCADASTRO_CARTORIO"_s,
+                              u"SIS_FRMCADASTRO_ONG"_s,           u"SIS_FRMCADASTRO_PSPUBLICO"_s,
+                              u"SIS_FRMCADASTRO_SEGURADORA"_s,    u"SIS_FRMCADASTRO_BANCO"_s,
+                              u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s,
+                              u"SIS_FRMCADASTRO_RAZAOAUTO"_s,     u"SIS_FRMCADASTRO_CONDOMINIO"_s,
+                              u"SIS_FRMCADASTRO_CONTADOR"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);

@@ -350,8 +350,9 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
                 .arg(p.tabela));
         const qint64 especie = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
         sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, IDcep, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, TELEFONE, "
-                           "FAX, DT_EM, HR_EM, CUS, SPS, SIT_REG) VALUES (?, 1, ?, 9001, 'ORGAO CHEIO', 'CHEIO', 'J', ?, "
-                           "'ISENTO', '3333-4444', '8888-1111', '2024-03-05', '08:09:10', 77, 856, 'E')")
+                           "FAX, DT_EM, HR_EM, CUS, SPS, CCE, COMPLEMENTO, SIT_REG) VALUES (?, 1, ?, 9001, 'ORGAO CHEIO', "
+                           "'CHEIO', 'J', ?, 'ISENTO', '3333-4444', '8888-1111', '2024-03-05', '08:09:10', 77, 856, 3, "
+                           "'12 B', 'E')")
                 .arg(p.tabela),
             {p.idtRS, especie, CNPJ_A});
         // The full row first, so the empty one shows over a filled screen.
@@ -371,6 +372,22 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_FALSE(t.CMBCADASTRO->currentText().isEmpty());
         EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
         EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
+        // The stored complement shows beside its kind.
+        EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "SALA");
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "12 B");
+        EXPECT_TRUE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD));
+        // The public body, the church and the NGO show the city's and the
+        // country's codes beside their names.
+        if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome)) {
+            auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
+            auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
+            ASSERT_TRUE(cmun && cpais);
+            EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
+            EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
+            EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
+            EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
+            EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
+        }
         t.BTCancel->click();
         mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("VAZIO"));
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ORGAO VAZIO");

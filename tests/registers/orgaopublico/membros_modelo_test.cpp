@@ -286,10 +286,11 @@ TEST_P(MembrosModelo, AlteracaoMantemNomeDeFilialEMatriz) {
     }
 }
 
-// The foundation's, the notary office's and the NGO's document labels take
-// the class switch's captions, which the record display leaves as they are.
+// The template's document labels take the class switch's captions, which
+// the record display leaves as they are: the public body's and the church's
+// display reads no class, and the switch their lists run shows "I.E:".
 TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
-    for (int i : {0, 1, 2}) {
+    for (int i : {0, 1, 2, 3, 4}) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
