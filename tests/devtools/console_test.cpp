@@ -655,6 +655,21 @@ TEST_P(ConsoleFalha, CadaRotinaRegistraSeuCodigoENome) {
          [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBOPCAO, "CONSULTA", [&] { t.CMBOPCAO_Click(); }); }, nullptr,
          "CARREGAR_GRIDBANCO",
          u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR - CARREGAR_GRIDBANCO INFORME AO SUPERVISOR !"},
+        // A failed lookup of an entry, by the button and by Enter in the box.
+        {"OS", u"DELETAR REGISTROS OS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) {
+             t.TXTPARTNUMBER->setText(QStringLiteral("PN1"));
+             t.TXTCTRLI->setText(QStringLiteral("45"));
+             t.BTINCLUIRIT->click();
+         },
+         nullptr, "BTINCLUIRIT_Click", nullptr},
+        {"OS_RELOSDELETADO", u"DELETAR REGISTROS OS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) {
+             t.TXTPARTNUMBER->setText(QStringLiteral("PN1"));
+             t.TXTCTRLI->setText(QStringLiteral("45"));
+             QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+         },
+         nullptr, "TXTCTRLI_KeyPress", nullptr},
     };
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     for (const Caso &c : casos) {
