@@ -389,6 +389,16 @@ TEST_P(Console, RemocaoEReversaoNaoMudamAsOrdens) {
     t.TXTCTRLI->setText("45");
     t.BTINCLUIRIT->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"CTRL INTERNO JA LANÇADO "_s});
+    // A removed pair with no service order: refused, and only here the box
+    // keeps its text.
+    sql("INSERT INTO OS_RELOSDELETADO (NR_OS, PARTNUMBER, CTRL_INTERNO, CRS, SIT_REG) VALUES (0, 'PN1', 'P000099', 7, "
+        "'E')");
+    dlg->limpar();
+    t.TXTCTRLI->setText("99");
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"CTRL NÃO SE REFERE AO PARTNUMBER"_s});
+    EXPECT_EQ(t.TXTCTRLI->text(), "P000099");
+    EXPECT_EQ(contar("OS_RELOSREVERTIDO"), 1);
     EXPECT_EQ(ordens(), antes);
 }
 
