@@ -232,8 +232,10 @@ void PaginaFtp::BTCRIAPASTA_Click() {
         LBLSTATUS->setText(QStringLiteral("Não deixe o nome da pasta em branco"));
         return;
     }
-    cliente.Execute(ClienteFtp::Operacao::CriarPasta, nome.trimmed());
-    MENSAGEM_FTP = QStringLiteral("Nova Pasta criada com sucesso");
+    // The success message is that of an operation the client took: one it
+    // refused (busy, a line break in the name) leaves none behind.
+    if (cliente.Execute(ClienteFtp::Operacao::CriarPasta, nome.trimmed()))
+        MENSAGEM_FTP = QStringLiteral("Nova Pasta criada com sucesso");
 }
 
 void PaginaFtp::BTDELETARARQUIVO_Click() {
@@ -243,8 +245,8 @@ void PaginaFtp::BTDELETARARQUIVO_Click() {
         LBLSTATUS->setText(QStringLiteral("Nenhum arquivo para deletar, Selecione um arquivo..."));
         return;
     }
-    cliente.Execute(ClienteFtp::Operacao::Excluir, i->text().trimmed());
-    MENSAGEM_FTP = QStringLiteral("Deletado com sucesso");
+    if (cliente.Execute(ClienteFtp::Operacao::Excluir, i->text().trimmed()))
+        MENSAGEM_FTP = QStringLiteral("Deletado com sucesso");
 }
 
 void PaginaFtp::BTRENOMEAR_Click() {
@@ -261,8 +263,8 @@ void PaginaFtp::BTRENOMEAR_Click() {
         LBLSTATUS->setText(QStringLiteral("Nenhum arquivo selecionado para renomear"));
         return;
     }
-    cliente.Execute(ClienteFtp::Operacao::Renomear, i->text().trimmed(), novo.trimmed());
-    MENSAGEM_FTP = QStringLiteral("Renomeado com sucesso");
+    if (cliente.Execute(ClienteFtp::Operacao::Renomear, i->text().trimmed(), novo.trimmed()))
+        MENSAGEM_FTP = QStringLiteral("Renomeado com sucesso");
 }
 
 void PaginaFtp::BTDOWNLOAD_Click() {
@@ -277,7 +279,7 @@ void PaginaFtp::BTDOWNLOAD_Click() {
         if (cliente.StillExecuting()) cliente.Execute(ClienteFtp::Operacao::Fechar);
         return;
     }
-    cliente.Execute(ClienteFtp::Operacao::Baixar, remoto, local);
+    if (!cliente.Execute(ClienteFtp::Operacao::Baixar, remoto, local)) return;
     MENSAGEM_FTP = QStringLiteral("Baixado com sucesso @ (") + QDir::toNativeSeparators(pasta + QLatin1Char('/')) +
                    QStringLiteral(")");
 }
@@ -289,8 +291,8 @@ void PaginaFtp::BTUPLOAD_Click() {
         LBLSTATUS->setText(QStringLiteral("Escolha um arquivo para enviar"));
         return;
     }
-    cliente.Execute(ClienteFtp::Operacao::Enviar, QDir(LOCAL.pasta).filePath(nome), nome);
-    MENSAGEM_FTP = QStringLiteral("Enviado com sucesso");
+    if (cliente.Execute(ClienteFtp::Operacao::Enviar, QDir(LOCAL.pasta).filePath(nome), nome))
+        MENSAGEM_FTP = QStringLiteral("Enviado com sucesso");
 }
 
 void PaginaFtp::MOSTRAR_ESTADO_FTP(int estado) {

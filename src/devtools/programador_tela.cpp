@@ -560,8 +560,13 @@ bool SIS_FRMAJUDA_PROGRAMADOR::eventFilter(QObject *o, QEvent *e) {
         int codigo = 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) codigo = 13;
         else if (!k->text().isEmpty()) codigo = k->text().at(0).unicode();
-        if (codigo && !TXTCTRLI_KeyPress(codigo)) return true;
-        if (codigo == 13) return true;
+        // Enter runs an entry's lookups and insert: a failure there reaches
+        // the error report, as it does from the button.
+        bool aceita = true;
+        if (codigo)
+            executarProtegido(this, QStringLiteral("TXTCTRLI_KeyPress"),
+                              [&] { aceita = TXTCTRLI_KeyPress(codigo); });
+        if (!aceita || codigo == 13) return true;
     } else if (o == TXTCTRLI && e->type() == QEvent::FocusOut) {
         TXTCTRLI_LostFocus();
     } else if (o == Label8 && e->type() == QEvent::MouseButtonRelease) {

@@ -389,6 +389,16 @@ TEST_P(Console, RemocaoEReversaoNaoMudamAsOrdens) {
     t.TXTCTRLI->setText("45");
     t.BTINCLUIRIT->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"CTRL INTERNO JA LANÇADO "_s});
+    // A removed pair with no service order: refused, and only here the box
+    // keeps its text.
+    sql("INSERT INTO OS_RELOSDELETADO (NR_OS, PARTNUMBER, CTRL_INTERNO, CRS, SIT_REG) VALUES (0, 'PN1', 'P000099', 7, "
+        "'E')");
+    dlg->limpar();
+    t.TXTCTRLI->setText("99");
+    QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"CTRL NÃO SE REFERE AO PARTNUMBER"_s});
+    EXPECT_EQ(t.TXTCTRLI->text(), "P000099");
+    EXPECT_EQ(contar("OS_RELOSREVERTIDO"), 1);
     EXPECT_EQ(ordens(), antes);
 }
 
@@ -655,6 +665,21 @@ TEST_P(ConsoleFalha, CadaRotinaRegistraSeuCodigoENome) {
          [](SIS_FRMAJUDA_PROGRAMADOR &t) { escolher(t.CMBOPCAO, "CONSULTA", [&] { t.CMBOPCAO_Click(); }); }, nullptr,
          "CARREGAR_GRIDBANCO",
          u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR - CARREGAR_GRIDBANCO INFORME AO SUPERVISOR !"},
+        // A failed lookup of an entry, by the button and by Enter in the box.
+        {"OS", u"DELETAR REGISTROS OS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) {
+             t.TXTPARTNUMBER->setText(QStringLiteral("PN1"));
+             t.TXTCTRLI->setText(QStringLiteral("45"));
+             t.BTINCLUIRIT->click();
+         },
+         nullptr, "BTINCLUIRIT_Click", nullptr},
+        {"OS_RELOSDELETADO", u"DELETAR REGISTROS OS",
+         [](SIS_FRMAJUDA_PROGRAMADOR &t) {
+             t.TXTPARTNUMBER->setText(QStringLiteral("PN1"));
+             t.TXTCTRLI->setText(QStringLiteral("45"));
+             QTest::keyClick(t.TXTCTRLI, Qt::Key_Return);
+         },
+         nullptr, "TXTCTRLI_KeyPress", nullptr},
     };
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     for (const Caso &c : casos) {

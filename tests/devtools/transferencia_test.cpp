@@ -109,6 +109,10 @@ TEST_P(Transferencia, RecusasEONomeRemotoCortadoNaPastaDeDownload) {
     EXPECT_TRUE(servidor.pastas().isEmpty());
     EXPECT_EQ(servidor.arquivos().size(), 2);
     EXPECT_TRUE(p.LBLSTATUS->text().contains("(icError)"));
+    // The refused operation leaves no success message behind for the next
+    // completion to show.
+    p.MOSTRAR_ESTADO_FTP(12);
+    EXPECT_FALSE(p.LBLSTATUS->text().contains("criada")) << p.LBLSTATUS->text().toStdString();
 
     // An empty answer and a missing selection.
     dlg->digitar("");
