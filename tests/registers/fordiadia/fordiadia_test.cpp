@@ -230,6 +230,35 @@ TEST_P(RendaGanhoRotinas, FalhaRegistraOLocalEONomeDeCadaRotina) {
     conferirRotinas(abrir(), "GRAVAR_SIS_RS_RENDA_GANHO");
 }
 
+// A row saved with the phone box left blank holds the box's blank mask: the
+// search list of both members shows it as stored.
+const char *const SEM_FONE = "INSERT INTO %1 (RAZAO_SOCIAL, ETIQUETA, TELEFONE, IDtRS, IDcRS, SIT_REG) "
+                             "VALUES ('SEM FONE', 'SEMFO', '____-____', ?, 1, 'E')";
+
+template <class Tela>
+void conferirFoneEmBrancoNaLista(Tela &t) {
+    ASSERT_EQ(t.pesquisa->CMBPESQUISARPOR->currentText(), "RAZAO SOCIAL");
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEM FONE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
+}
+
+TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
+    auto &t = abrir();
+    sql(QString::fromLatin1(SEM_FONE).arg(QLatin1String("SIS_RS_FORDIADIA")), {27});
+    operacao(t, u"CRS02-CONSULTAR FORDIADIA"_s);
+    conferirFoneEmBrancoNaLista(t);
+}
+
+TEST_P(RendaGanhoRotinas, FoneEmBrancoNaListaComoGravado) {
+    auto &t = abrir();
+    sql(QString::fromLatin1(SEM_FONE).arg(QLatin1String("SIS_RS_RENDA_GANHO")), {29});
+    operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
+    conferirFoneEmBrancoNaLista(t);
+}
+
 KORV_NOS_DOIS_MOTORES(ForDiaDia);
 KORV_NOS_DOIS_MOTORES(RendaGanhoRotinas);
 
