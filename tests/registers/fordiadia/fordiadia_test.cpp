@@ -118,6 +118,8 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE NOVA");
     EXPECT_EQ(t.TXTCIDADE->text(), "CIDADE NOVA");
     EXPECT_EQ(t.TXTENDERECO->text(), "AVENIDA PAULISTA");
+    // Shown, the typed address is locked with the rest of the record.
+    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "900");
@@ -132,6 +134,7 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
     // Altered: the new values, the stamps and the typed address kept.
     t.BTALTERAR->click();
+    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_TRUE(c->isEnabled()) << qPrintable(c->objectName());
     t.CHKPRODUTO->setChecked(true);
     t.TXTFANTASIA->setText(QStringLiteral("PADARIA DO BAIRRO NOVO"));
     t.BtSalvar->click();
