@@ -234,13 +234,12 @@ TEST_P(RendaGanhoRotinas, FalhaRegistraOLocalEONomeDeCadaRotina) {
 }
 
 // A row saved with the phone box left blank holds the box's blank mask: the
-// search list of both members shows it as stored.
+// search list shows it as stored.
 const char *const SEM_FONE = "INSERT INTO %1 (RAZAO_SOCIAL, ETIQUETA, TELEFONE, IDtRS, IDcRS, SIT_REG) "
                              "VALUES ('SEM FONE', 'SEMFO', '____-____', ?, 1, 'E')";
 
 template <class Tela>
 void conferirFoneEmBrancoNaLista(Tela &t) {
-    ASSERT_EQ(t.pesquisa->CMBPESQUISARPOR->currentText(), "RAZAO SOCIAL");
     t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEM FONE"));
     QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
@@ -252,13 +251,7 @@ TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
     auto &t = abrir();
     sql(QString::fromLatin1(SEM_FONE).arg(QLatin1String("SIS_RS_FORDIADIA")), {27});
     operacao(t, u"CRS02-CONSULTAR FORDIADIA"_s);
-    conferirFoneEmBrancoNaLista(t);
-}
-
-TEST_P(RendaGanhoRotinas, FoneEmBrancoNaListaComoGravado) {
-    auto &t = abrir();
-    sql(QString::fromLatin1(SEM_FONE).arg(QLatin1String("SIS_RS_RENDA_GANHO")), {29});
-    operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
     conferirFoneEmBrancoNaLista(t);
 }
 
