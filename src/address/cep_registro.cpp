@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,7 +169,12 @@ bool SIS_FRMCEP::eventFilter(QObject *o, QEvent *e) {
         MSKCEP_Enter();
         return true;
     }
-    if (o == MSKCEP && e->type() == QEvent::FocusOut) MSKCEP_LostFocus();
+    if (o == MSKCEP && e->type() == QEvent::FocusOut) {
+        // A message box or a list taking the focus is not the user leaving
+        // the box: the box's own messages would otherwise run it again.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) MSKCEP_LostFocus();
+    }
     if (o == MSKCEPCST && ehEnter(e)) {
         MSKCEPCST_Enter();
         return true;

@@ -135,6 +135,9 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
         FRALOGRADOURO->setObjectName(QStringLiteral("FRALOGRADOURO"));
         auto *fl = new QHBoxLayout(FRALOGRADOURO);
         fl->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRALOGRADOURO));
+        // The order's caption in the name search goes with its combo.
+        if (QLayoutItem *rotulo = static_cast<QGridLayout *>(FRAGRID->layout())->itemAtPosition(1, 2))
+            if (rotulo->widget()) rotulo->widget()->hide();
         fl->addWidget(FRAGRID->CMBORDENAR, 1);
         fl->addWidget(FRAGRID->LBLITG);
         lc->insertWidget(2, FRALOGRADOURO);

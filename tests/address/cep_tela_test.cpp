@@ -24,6 +24,26 @@ using namespace korv::teste;
 
 namespace {
 
+// Answers as the scripted boxes do, and first takes the focus from a box of
+// the screen as a message box does on a desktop.
+struct DialogsQueTomamOFoco : DialogsRoteirizados {
+    explicit DialogsQueTomamOFoco(QWidget *w) : caixa(w) {}
+    Resposta mensagem(const Mensagem &m) override {
+        // A box shown over another one finds the focus gone already.
+        const bool tomou = !fora;
+        if (tomou) {
+            fora = true;
+            QFocusEvent saida(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(caixa, &saida);
+        }
+        const Resposta r = DialogsRoteirizados::mensagem(m);
+        if (tomou) fora = false;
+        return r;
+    }
+    QWidget *caixa;
+    bool fora = false;
+};
+
 class TelaCep : public CepTeste {
 protected:
     void TearDown() override {
@@ -381,15 +401,20 @@ TEST_P(TelaCep, ChecagensDaInclusao) {
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_EQ(dlg->textos(), QStringList{u"O SUFIXO DO CEP INFORMADO NÃO E VALIDO"_s});
-    // A live kind-1 code is refused on Enter and on leaving the box.
+    // A live kind-1 code is refused on Enter and on leaving the box, each
+    // with its one message: the box that shows it takes the focus from the
+    // code box, as on a desktop, and that is not the user leaving the box.
+    dlg.reset();
+    dlg = std::make_unique<DialogsQueTomamOFoco>(t.MSKCEP);
     t.MSKCEP->setMaskText(QStringLiteral("01311-000"));
-    dlg->limpar();
     QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(dlg->textos().size(), 1) << dlg->textos().join(u'|').toStdString();
     EXPECT_TRUE(dlg->textos().value(0).startsWith(u"O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO"_s));
     EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
     t.MSKCEP->setMaskText(QStringLiteral("01311-000"));
     dlg->limpar();
     t.MSKCEP_LostFocus();
+    ASSERT_EQ(dlg->textos().size(), 1) << dlg->textos().join(u'|').toStdString();
     EXPECT_TRUE(dlg->textos().value(0).startsWith(u"ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO"_s));
     EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
@@ -443,6 +468,10 @@ TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
         return true;
     });
     SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    // The message box takes the focus from the code box, which then holds
+    // the code just imported: still only the one message.
+    dlg.reset();
+    dlg = std::make_unique<DialogsQueTomamOFoco>(t.MSKCEP);
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
     t.MSKCEP->setMaskText(QStringLiteral("01001-000"));
     QTest::keyClick(t.MSKCEP, Qt::Key_Return);

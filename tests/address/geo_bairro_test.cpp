@@ -389,6 +389,11 @@ TEST_P(Bairros, GerencialPesquisaPorTipoListaTodosOsEstadosDoRegistro) {
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O BAIRRO E TECLE ENTER"_s));
     // The search by name puts its text first in the tab order.
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.FRAGRID->TXTPESQUISA));
+    // The order's caption stands only beside its combo, in the order frame.
+    int rotulosOrdem = 0;
+    for (QLabel *l : t.findChildren<QLabel *>())
+        if (l->text() == u"ORDENAR POR:"_s && l->isVisibleTo(&t)) ++rotulosOrdem;
+    EXPECT_EQ(rotulosOrdem, 1);
 
     // Every status is listed; nothing found says nothing.
     pesquisar(t, u"centro"_s);

@@ -30,6 +30,8 @@ const PerfilCadastro &perfilContador() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(11, 91, "SIS_FRMCADASTRO_CONTADOR", "CADASTRO CONTADOR", 29, 42, 55);
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
+        // The search list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         // The dates close the data frame; there is no reference point box,
         // and the row's reference column is neither written nor read.
         p.outrosNosDados = true;

@@ -36,6 +36,8 @@ const PerfilCadastro &perfilPrestador() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
+        // The search list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         // The load writes the panel's ready flag unaccented.
         p.prontaNaCarga = QStringLiteral("NAO");
         // The help button records its own location code and hands the help

@@ -68,6 +68,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     o.participante = {};
     p.documentos = ModeloDocumento::Nenhum;
     p.classes = {};
+    // The search list shows a phone saved blank as stored, with its mask.
+    p.foneVazioComMascara = true;
     // A street's postal code puts the number first in the tab order under the
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.

@@ -86,6 +86,9 @@ void TelaDiaDia::blocoMostrarObjetos() {
     FRAMOSTRA->hide();
     // The income source's kind only names the register.
     if (!fornecedor && modoEh({"INCLUIR"})) CMBCADASTRO->setEnabled(false);
+    // The typed address stands beside the postal-code block, not in it: it
+    // is locked and opened with that block, so a record shown stays read only.
+    if (FRAENDERECO_TEXTO) FRAENDERECO_TEXTO->setEnabled(endPrincipal->isEnabled());
 }
 
 void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {

@@ -47,6 +47,9 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         const qint64 b = incluir(m, t, QStringLiteral("BETA NORTE"), CNPJ_B);
         ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
 
+        // Saved with the phone box left blank, as the screen stores it.
+        sql(QStringLiteral("UPDATE %1 SET TELEFONE = '____-____' WHERE CRS = ?").arg(p.tabela), {b});
+
         // Searches: by name, by CNPJ, by key; the consultation offers neither alteration nor delete.
         const QString sa = QString::number(a), sb = QString::number(b);
         pesquisarNome(t, m.consultar, QStringLiteral("NORTE"));
@@ -61,6 +64,8 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         t.BTPESQUISAR_Click();
         EXPECT_EQ(chaves(t), QStringList{sb});
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
+        // The phone is listed as stored, the blank mask of a box left blank included.
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
         t.GRIDDADOS->setRow(1);
         t.GRIDDADOS_Click();
         EXPECT_EQ(t.LBLPROCESSO, "SEL");

@@ -118,6 +118,8 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE NOVA");
     EXPECT_EQ(t.TXTCIDADE->text(), "CIDADE NOVA");
     EXPECT_EQ(t.TXTENDERECO->text(), "AVENIDA PAULISTA");
+    // Shown, the typed address is locked with the rest of the record.
+    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "900");
@@ -132,6 +134,7 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
     // Altered: the new values, the stamps and the typed address kept.
     t.BTALTERAR->click();
+    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_TRUE(c->isEnabled()) << qPrintable(c->objectName());
     t.CHKPRODUTO->setChecked(true);
     t.TXTFANTASIA->setText(QStringLiteral("PADARIA DO BAIRRO NOVO"));
     t.BtSalvar->click();
@@ -228,6 +231,28 @@ TEST_P(RendaGanhoRotinas, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
 
 TEST_P(RendaGanhoRotinas, FalhaRegistraOLocalEONomeDeCadaRotina) {
     conferirRotinas(abrir(), "GRAVAR_SIS_RS_RENDA_GANHO");
+}
+
+// A row saved with the phone box left blank holds the box's blank mask: the
+// search list shows it as stored.
+const char *const SEM_FONE = "INSERT INTO %1 (RAZAO_SOCIAL, ETIQUETA, TELEFONE, IDtRS, IDcRS, SIT_REG) "
+                             "VALUES ('SEM FONE', 'SEMFO', '____-____', ?, 1, 'E')";
+
+template <class Tela>
+void conferirFoneEmBrancoNaLista(Tela &t) {
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("SEM FONE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 3), "TELEFONE");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
+}
+
+TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
+    auto &t = abrir();
+    sql(QString::fromLatin1(SEM_FONE).arg(QLatin1String("SIS_RS_FORDIADIA")), {27});
+    operacao(t, u"CRS02-CONSULTAR FORDIADIA"_s);
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
+    conferirFoneEmBrancoNaLista(t);
 }
 
 KORV_NOS_DOIS_MOTORES(ForDiaDia);

@@ -178,7 +178,8 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
     preencher(t, QStringLiteral("BETA REFORMAS"), u"PESSOA FISICA"_s, CPF_A);
     const qint64 b = salvar(t);
     ASSERT_GT(b, a);
-    sql("UPDATE SIS_RS_PSSERVICO SET cATCOM = NULL WHERE CRS = ?", {b});
+    // Saved with the phone box left blank, as the screen stores it.
+    sql("UPDATE SIS_RS_PSSERVICO SET cATCOM = NULL, TELEFONE = '____-____' WHERE CRS = ?", {b});
     // Every operation but the include lists the records.
     operacao(t, CONSULTAR);
     EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
@@ -206,6 +207,8 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
                          QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
     });
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "PRESTADOR SERVICO");
+    // The blank phone is listed as stored.
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
     // Consulted: no alteration or delete.
     t.GRIDDADOS->setRow(1);

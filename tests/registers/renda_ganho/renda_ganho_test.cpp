@@ -144,6 +144,8 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
     preencher(t, QStringLiteral("JUROS DA APLICACAO"));
     const qint64 b = salvar(t);
     ASSERT_GT(b, a) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    // Saved with the phone box left blank, as the screen stores it.
+    sql("UPDATE SIS_RS_RENDA_GANHO SET TELEFONE = '____-____' WHERE CRS = ?", {b});
     operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
     ASSERT_EQ(t.pesquisa->CMBPESQUISARPOR->count(), 3);
     EXPECT_EQ(t.pesquisa->CMBPESQUISARPOR->itemText(2), "ETIQUETA");
@@ -153,6 +155,8 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
         {"fantasia", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "FANTASIA"); t.pesquisa->TXTPESQUISA->setText("JUROS");
                            QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {QString::number(b)}},
     });
+    // The blank phone is listed as stored.
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
     // The other criteria start with none chosen: no input shows, and the
     // grid keeps the rows found.
     escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
