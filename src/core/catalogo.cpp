@@ -43,7 +43,8 @@ QString textoPorNumero(const char *tabela, const char *coluna, const char *colun
 QVariant valorPorTexto(const char *tabela, const char *coluna, const char *colunaTexto, const QString &texto) {
     Conexao &c = banco(KORVANDE_DOC);
     TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                    .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(colunaTexto));
+                    .arg(QLatin1String(coluna), QLatin1String(tabela), QLatin1String(colunaTexto)) +
+                vivasPrimeiro(c, QLatin1String(tabela));
     Recordset rs(&c, TEXTO_SQL, {texto});
     QVariant r;
     if (!rs.EOF_()) r = rs.Fields(QLatin1String(coluna));

@@ -123,7 +123,8 @@ void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
 qint32 BUSCAR_CODIGO(const QString &texto, const QString &tabela, const QString &colunaChave,
                      const QString &colunaResultado) {
     CONECTAR_BANCO(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunaResultado, tabela, colunaChave);
+    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunaResultado, tabela, colunaChave) +
+                vivasPrimeiro(conexao(), tabela);
     Recordset rs(&conexao(), TEXTO_SQL, {texto});
     const qint32 r = rs.EOF_() ? 0 : inteiro32(rs, colunaResultado);
     rs.Close();

@@ -2,6 +2,9 @@
 
 #include "core/banco.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QSqlRecord>
 #include <cmath>
 #include <limits>
 
@@ -36,5 +39,21 @@ qint32 inteiro32(const QVariant &v, const QString &coluna) {
 }
 
 qint32 inteiro32(const Recordset &rs, const QString &coluna) { return inteiro32(rs.Fields(coluna), coluna); }
+
+QString vivasPrimeiro(Conexao &c, const QString &tabela) {
+    // Whether a table has the column is asked once per database and table.
+    static QHash<QString, bool> comStatus;
+    static QMutex vez;
+    QMutexLocker trava(&vez);
+    const QString chave = c.identidade() + QLatin1Char('|') + tabela.toLower();
+    auto it = comStatus.constFind(chave);
+    if (it == comStatus.constEnd()) {
+        const QSqlRecord r = c.db().record(tabela);
+        // A table not found is asked again next time (its statement fails).
+        if (r.isEmpty()) return QString();
+        it = comStatus.insert(chave, r.indexOf(QStringLiteral("SIT_REG")) >= 0);
+    }
+    return it.value() ? QStringLiteral(" ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END") : QString();
+}
 
 }  // namespace korv

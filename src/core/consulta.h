@@ -5,6 +5,7 @@
 
 namespace korv {
 
+class Conexao;
 class Recordset;
 
 // A key typed or held as text, read as a number as the system's conversion
@@ -16,5 +17,10 @@ qint64 numeroDoTexto(const QString &texto);
 qint32 inteiro32(const Recordset &rs, const QString &coluna);
 // The same for a value already read.
 qint32 inteiro32(const QVariant &v, const QString &coluna);
+// For a lookup that reads deleted rows as well and takes the first row that
+// matches: " ORDER BY" the live rows ('E') first, when the table has a row
+// status; empty otherwise. A name or text given anew after its row was
+// deleted then answers with the live row, the one its combo listed.
+QString vivasPrimeiro(Conexao &c, const QString &tabela);
 
 }  // namespace korv

@@ -35,7 +35,8 @@ qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *
     if (!tabela.isEmpty()) {
         const QString colunaNome = entidade(tipo)->colunaNome;
         TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                        .arg(QLatin1String(coluna), tabela, colunaNome);
+                        .arg(QLatin1String(coluna), tabela, colunaNome) +
+                    vivasPrimeiro(c, tabela);
         rs.Open(&c, TEXTO_SQL, {nome});
         if (!rs.EOF_()) r = inteiro32(rs, QLatin1String(coluna));
         rs.Close();

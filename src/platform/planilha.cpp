@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -16,15 +17,17 @@ struct Planilha::Dados {
     QHash<QString, lxw_format *> numeros;
     bool fechado = false;
 
-    lxw_format *formatoNumero(Planilha::Estilo estilo, int decimais, bool agrupado) {
+    // A whole number of 12 digits or more gets the mask "0" too: the
+    // spreadsheet's general format would show it in its exponent form.
+    lxw_format *formatoNumero(Planilha::Estilo estilo, int decimais, bool agrupado, bool longo) {
         const QString chave = QString::number(int(estilo)) + QLatin1Char('/') + QString::number(decimais) +
-                              QLatin1Char('/') + QLatin1Char(agrupado ? 'g' : 'n');
+                              QLatin1Char('/') + QLatin1Char(agrupado ? 'g' : longo ? 'l' : 'n');
         auto it = numeros.constFind(chave);
         if (it != numeros.constEnd()) return it.value();
         lxw_format *f = workbook_add_format(livro);
         QByteArray mascara = agrupado ? "#,##0" : "0";
         if (decimais > 0) mascara += '.' + QByteArray(decimais, '0');
-        if (decimais > 0 || agrupado) format_set_num_format(f, mascara.constData());
+        if (decimais > 0 || agrupado || longo) format_set_num_format(f, mascara.constData());
         switch (estilo) {
         case Planilha::Estilo::Titulo:
             format_set_font_name(f, "Verdana");
@@ -91,8 +94,9 @@ void Planilha::valor(int linha, int coluna, const QString &valor, Estilo estilo)
         texto(linha, coluna, valor, estilo);
         return;
     }
+    const bool longo = decimais == 0 && std::abs(numero) >= 1e11;
     const lxw_error e = worksheet_write_number(d->folha, lxw_row_t(linha), lxw_col_t(coluna), numero,
-                                               d->formatoNumero(estilo, decimais, agrupado));
+                                               d->formatoNumero(estilo, decimais, agrupado, longo));
     if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
 }
 

@@ -27,8 +27,9 @@ public:
     // Row and column from 0. Always a text cell.
     void texto(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
     // A number cell when `valor` reads as a number (see lerNumero), shown
-    // with the decimals and the thousands grouping it was written with;
-    // a text cell otherwise.
+    // with the decimals and the thousands grouping it was written with (a
+    // whole number of 12 digits or more with all its digits); a text cell
+    // otherwise.
     void valor(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
     // Column width in characters.
     void largura(int coluna, double caracteres);

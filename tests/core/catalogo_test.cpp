@@ -80,6 +80,11 @@ TEST_P(Catalogo, ModuleAndFormCodesIgnoreStatus) {
     EXPECT_EQ(BUSCAR_CMS_MODULO(nome2).toInt(), 2);
     EXPECT_EQ(BUSCAR_CMS_MODULO("MODULO QUE NAO HA").toString(), "");
     EXPECT_FALSE(BUSCAR_CMS_MODULO("MODULO QUE NAO HA").isValid());
+    // A name given anew after its module was put out of use: the live module,
+    // the one the module combo lists.
+    sql("INSERT INTO korvande18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES (900, 'MODULO D''AGUA', 'X')");
+    sql("INSERT INTO korvande18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES (901, 'MODULO D''AGUA', 'E')");
+    EXPECT_EQ(BUSCAR_CMS_MODULO("MODULO D'AGUA").toInt(), 901);
     EXPECT_EQ(BUSCAR_CFS_FORMULARIO("SIS_FRMCADASTRO_CLIENTE").toString(), "92");
     EXPECT_EQ(BUSCAR_CFS_FORMULARIO("SIS_FRMNADA").toString(), "");
 }

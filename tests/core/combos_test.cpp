@@ -127,6 +127,15 @@ TEST_P(Combos, FieldLookups) {
     // A null value gives the not-found value rather than a failure.
     EXPECT_EQ(BUSCAR_CODIGO(QString("SEM CMZ"), "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CMZ"), 0);
     EXPECT_THROW(BUSCAR_CODIGO(QString("SEM CMZ"), "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "RAZAO_SOCIAL"), ErroBanco);
+    // A text given anew after its row was deleted: the live row, the one the
+    // combo listed, is the one found; a table without a row status answers too.
+    fornecedor("REPETIDA", "X", "X", 7);
+    fornecedor("REPETIDA", "X", "E", 7);
+    const qint64 viva = db().ultimoId();
+    EXPECT_EQ(BUSCAR_CODIGO(QString("REPETIDA"), "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS"), viva);
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR', 1)");
+    const qint64 tarefa = db().ultimoId();
+    EXPECT_EQ(BUSCAR_CODIGO(QString("LIGAR"), "SIS_TAREFA", "NOME_TAREFA", "CODIGO_TAREFA"), tarefa);
 
     QLabel rotulo(QString::number(crs));
     EXPECT_EQ(BUSCAR_CAMPO_TEXTO(&rotulo, "SIS_RS_FORNECEDOR", "CRS", "RAZAO_SOCIAL"), u"D'ÁGUA LTDA"_s);

@@ -17,6 +17,7 @@ struct CelulaLida {
     bool negrito = false;
     QString fonte;
     bool formula = false;
+    QString formato;  // the number format's code ("General", "0", "0.00", "@")
 };
 
 class LeitorXlsx {
@@ -51,6 +52,10 @@ private:
     };
     QList<Fonte> m_fontes;
     QList<int> m_xfFonte;
+    QList<int> m_xfFormato;
+    QHash<int, QString> m_formatos{{0, QStringLiteral("General")}, {1, QStringLiteral("0")},
+                                   {2, QStringLiteral("0.00")},    {3, QStringLiteral("#,##0")},
+                                   {4, QStringLiteral("#,##0.00")}, {49, QStringLiteral("@")}};
 
     static quint32 u32(const QByteArray &b, int i) {
         return quint8(b[i]) | quint8(b[i + 1]) << 8 | quint8(b[i + 2]) << 16 | quint32(quint8(b[i + 3])) << 24;
@@ -127,8 +132,13 @@ private:
                 else if (emFontes && n == QLatin1String("b")) m_fontes.last().negrito = true;
                 else if (emFontes && n == QLatin1String("name"))
                     m_fontes.last().nome = x.attributes().value(QLatin1String("val")).toString();
-                else if (emXfs && n == QLatin1String("xf"))
+                else if (n == QLatin1String("numFmt"))
+                    m_formatos.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                      x.attributes().value(QLatin1String("formatCode")).toString());
+                else if (emXfs && n == QLatin1String("xf")) {
                     m_xfFonte << x.attributes().value(QLatin1String("fontId")).toInt();
+                    m_xfFormato << x.attributes().value(QLatin1String("numFmtId")).toInt();
+                }
             } else if (x.isEndElement()) {
                 if (n == QLatin1String("fonts")) emFontes = false;
                 else if (n == QLatin1String("cellXfs")) emXfs = false;
@@ -152,6 +162,7 @@ private:
                     c.negrito = m_fontes[fonte].negrito;
                     c.fonte = m_fontes[fonte].nome;
                 }
+                c.formato = m_formatos.value(s < m_xfFormato.size() ? m_xfFormato[s] : 0);
             } else if (x.isStartElement() && x.name() == QLatin1String("f")) {
                 c.formula = true;
             } else if (x.isStartElement() && x.name() == QLatin1String("v")) {

@@ -41,7 +41,7 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     FlexGrid g;
     encher(g, 5,
            {"COD\tNOME\tOCULTA\tVALOR\tOK", "1\tD'ÁGUA\tx\t=SOMA(A1:A2)\t" + QString(QChar(0xFC)),
-            "002\t\ty\t10,50\t" + QString(QChar(0xFD)) + "X"});
+            "002\t\ty\t10,50\t" + QString(QChar(0xFD)) + "X", "11222333000181\t\t\t1.234\t"});
     g.setColWidth(2, 0);
     const QString arquivo = EXPORTAR_GRID_EXCEL(g, "RELATORIO DEREC", "LEGENDA: TESTE");
     ASSERT_EQ(abertos, QStringList{arquivo});
@@ -72,11 +72,19 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     EXPECT_EQ(x.texto("A4"), "1");
     EXPECT_EQ(x.celulas["C5"].tipo, "");
     EXPECT_EQ(x.texto("C5"), "10.5");
+    EXPECT_EQ(x.celulas["C5"].formato, "0.00");  // shown with its two decimals
+    EXPECT_EQ(x.celulas["C6"].formato, "#,##0");
+    // A long whole number (a document typed without its mask) shows all its
+    // digits, not the spreadsheet's exponent form of 12 digits and more.
+    EXPECT_EQ(x.celulas["A6"].tipo, "");
+    EXPECT_EQ(x.texto("A6"), "11222333000181");
+    EXPECT_EQ(x.celulas["A6"].formato, "0");
+    EXPECT_EQ(x.celulas["A4"].formato, "General");
     // The sheet has a Portuguese name.
     EXPECT_TRUE(x.parte("xl/workbook.xml").contains("name=\"Plan1\"")) << x.parte("xl/workbook.xml").constData();
-    // Row 6 empty, legend in A7.
-    EXPECT_EQ(x.texto("A7"), "LEGENDA: TESTE");
-    EXPECT_EQ(x.maiorLinha, 7);
+    // Row 7 empty, legend in A8.
+    EXPECT_EQ(x.texto("A8"), "LEGENDA: TESTE");
+    EXPECT_EQ(x.maiorLinha, 8);
 }
 
 TEST_F(ExportarGrid, HiddenFirstColumnAndNoLegend) {

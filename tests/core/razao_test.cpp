@@ -53,6 +53,13 @@ TEST_P(Razao, NameLookupsFindKeyHeadOfficeAndKind) {
     EXPECT_EQ(BUSCAR_CMZ_RAZAO("CLIENTE", QString("ACME LTDA")), 0);  // empty head office
     EXPECT_EQ(BUSCAR_CRS_RAZAO("CLIENTE", QString("NINGUEM")), 0);
     EXPECT_EQ(BUSCAR_CRS_RAZAO("CLIENTE", QString()), 0);
+    // A name given anew after its row was deleted: the live row, the one the
+    // name combo listed, is the one found.
+    linha("SIS_RS_CLIENTE", 1, 3, "D'OURO LTDA", {}, "X", {}, 11);
+    const qint32 viva = linha("SIS_RS_CLIENTE", 1, 1, "D'OURO LTDA", {}, "E", {}, 12);
+    EXPECT_EQ(BUSCAR_CRS_RAZAO("CLIENTE", QString("D'OURO LTDA")), viva);
+    EXPECT_EQ(BUSCAR_CMZ_RAZAO("CLIENTE", QString("D'OURO LTDA")), 12);
+    EXPECT_EQ(BUSCAR_IDCRS_RAZAO("CLIENTE", QString("D'OURO LTDA")), 1);
     EXPECT_TRUE(dlg->textos().isEmpty());
 
     // Types 7 and 12 read the tables their registers write.
