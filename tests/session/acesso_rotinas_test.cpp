@@ -14,6 +14,8 @@ TEST_P(Acesso, ModuloTestaSuaBandeiraComOTextoDoGrupo) {
     sql("UPDATE SISINI_ACESSO SET P_CTRLQP = 's', P_ESTQ = 'S' WHERE CUS = ?", {cus});
     const QString textoD = u" ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                            u"SUPERVISOR DO SISTEMA"_s;
+    const QString textoB = u" ACESSO NÃO PERMITIDO AO MODULO FISCAL-VERIFIQUE O SEU MODELO DE ACESSO COM O "
+                           u"SUPERVISOR DO SISTEMA"_s;
     const QString textoC = u" ACESSO NÃO PERMITIDO AO MODULO CTRLQP-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                            u"SUPERVISOR DO SISTEMA"_s;
     struct Caso {
@@ -21,7 +23,7 @@ TEST_P(Acesso, ModuloTestaSuaBandeiraComOTextoDoGrupo) {
         bool entra;
         QString msg;
     } casos[] = {{2, true, {}}, {13, true, {}}, {14, true, {}}, {99, true, {}},
-                 {7, false, textoC}, {15, false, textoD}, {20, false, textoD}};
+                 {3, false, textoB} /* P_FIN empty */, {7, false, textoC}, {15, false, textoD}, {20, false, textoD}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.modulo);
         dlg->limpar();
