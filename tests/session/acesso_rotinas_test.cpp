@@ -121,6 +121,19 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 1);
     GRAVAR_KORVANDE_LOG(QString(), "1", "PC-B");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS IS NULL AND SIT_REG = 'E'"), 1);
+
+    // The session close takes the user's session rows on every computer and
+    // module, stamped, and leaves his feature locks and other users' rows.
+    abrir(cus, "PC-A", 2, "KORVANDE");
+    abrir(cus, "PC-C", 1, "XML");
+    FECHAR_KORVANDE_LOG("KORVANDE", cus);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND TIPO_LOG = 'KORVANDE' AND SIT_REG = 'E'", {cus}), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG",
+                     "CUS = ? AND TIPO_LOG = 'KORVANDE' AND SIT_REG = 'F' AND (DT_FECHA IS NULL OR HR_FECHA IS NULL)",
+                     {cus}),
+              0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND TIPO_LOG = 'XML' AND SIT_REG = 'E'", {cus}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus + 50}), 2);
 }
 
 }  // namespace
