@@ -98,7 +98,7 @@ bool VERIFICAR_CORREIO_NOVO(qint32 cus) {
         QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE cUS_Dest = ? AND SPS = 925 AND SIT_REG = 'E'"), {cus});
 }
 
-QString BUSCAR_DATA_SENHA(qint16 cus) {
+QString BUSCAR_DATA_SENHA(qint32 cus) {
     CONECTAR_BANCO(KORVANDE);
     if (!CONEXAO_ABERTA) {
         MsgBox(QStringLiteral("A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO "

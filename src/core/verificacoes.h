@@ -23,7 +23,7 @@ bool VERIFICAR_CORREIO_NOVO(qint32 cus);
 // Date of the user's last password change as text, dd/mm/yyyy like the
 // session date DATA_SISTEMA, which it gives when the date is null; empty when the user has no access row or
 // the database cannot be opened.
-QString BUSCAR_DATA_SENHA(qint16 cus);
+QString BUSCAR_DATA_SENHA(qint32 cus);
 // Sector of the employee behind the user; 0 when none.
 qint16 BUSCAR_SETOR_USUARIO(qint32 cus);
 // Department of a sector; 0 when none.

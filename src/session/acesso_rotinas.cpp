@@ -125,7 +125,7 @@ void mostrarAcessoNegado() {
            Icone::Exclamacao, QStringLiteral("ATENÇÃO"));
 }
 
-qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo) {
+qint32 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo) {
     senha = aparar(senha);
     CONECTAR_BANCO(QStringLiteral("KORVANDE"));
     if (!CONEXAO_ABERTA) {
@@ -157,7 +157,7 @@ qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo) {
         MsgBox(textoRecusaModulo(m.grupo));
         return 0;
     }
-    return qint16(cus);
+    return cus;
 }
 
 qint16 BUSCAR_NIVEL_SENHA(qint32 cus) {

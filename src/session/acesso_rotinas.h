@@ -17,8 +17,9 @@ QString msgConexaoNaoAberta();
 void mostrarAcessoNegado();
 
 // The user code when the login name and password open the module, else 0
-// after telling the user why. The password comes back trimmed.
-qint16 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo);
+// after telling the user why. The password comes back trimmed. The code is
+// the whole user code: codes run past 16 bits.
+qint32 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo);
 // The name of the user the last access check let in (read with its check).
 QString &nomeUsuarioValidado();
 // The access level NA_SHA: 0 when empty, NIVEL_SEM_ACESSO when the user has

@@ -185,7 +185,7 @@ void ABERTURA_SENHA::BTOK_Click() {
         };
         // Access check.
         QString senha = TXTSENHA->text();
-        const qint16 cus = VALIDAR_ACESSO(TXTUSUARIO->text(), senha, qint16(LBLCMS.toInt()));
+        const qint32 cus = VALIDAR_ACESSO(TXTUSUARIO->text(), senha, qint16(LBLCMS.toInt()));
         senha.fill(QLatin1Char(' '));
         senha.clear();
         LBLCUS = QString::number(cus);

@@ -207,7 +207,7 @@ void SIS_FRMATUALIZA_SENHA::BTOK_Click() {
         }
         LBLCMS = QStringLiteral("2033");
         QString senha = TXTSENHA->text();
-        const qint16 cus = VALIDAR_ACESSO(TXTUSUARIO->text(), senha, qint16(LBLCMS.toInt()));
+        const qint32 cus = VALIDAR_ACESSO(TXTUSUARIO->text(), senha, qint16(LBLCMS.toInt()));
         LBLCUS = QString::number(cus);
         if (cus == 0) {
             TXTSENHA->clear();

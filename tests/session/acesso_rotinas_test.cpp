@@ -14,6 +14,8 @@ TEST_P(Acesso, ModuloTestaSuaBandeiraComOTextoDoGrupo) {
     sql("UPDATE SISINI_ACESSO SET P_CTRLQP = 's', P_ESTQ = 'S' WHERE CUS = ?", {cus});
     const QString textoD = u" ACESSO NÃO PERMITIDO AO MODULO DEREC-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                            u"SUPERVISOR DO SISTEMA"_s;
+    const QString textoB = u" ACESSO NÃO PERMITIDO AO MODULO FISCAL-VERIFIQUE O SEU MODELO DE ACESSO COM O "
+                           u"SUPERVISOR DO SISTEMA"_s;
     const QString textoC = u" ACESSO NÃO PERMITIDO AO MODULO CTRLQP-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                            u"SUPERVISOR DO SISTEMA"_s;
     struct Caso {
@@ -21,7 +23,7 @@ TEST_P(Acesso, ModuloTestaSuaBandeiraComOTextoDoGrupo) {
         bool entra;
         QString msg;
     } casos[] = {{2, true, {}}, {13, true, {}}, {14, true, {}}, {99, true, {}},
-                 {7, false, textoC}, {15, false, textoD}, {20, false, textoD}};
+                 {3, false, textoB} /* P_FIN empty */, {7, false, textoC}, {15, false, textoD}, {20, false, textoD}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.modulo);
         dlg->limpar();
@@ -119,6 +121,19 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 1);
     GRAVAR_KORVANDE_LOG(QString(), "1", "PC-B");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS IS NULL AND SIT_REG = 'E'"), 1);
+
+    // The session close takes the user's session rows on every computer and
+    // module, stamped, and leaves his feature locks and other users' rows.
+    abrir(cus, "PC-A", 2, "KORVANDE");
+    abrir(cus, "PC-C", 1, "XML");
+    FECHAR_KORVANDE_LOG("KORVANDE", cus);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND TIPO_LOG = 'KORVANDE' AND SIT_REG = 'E'", {cus}), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG",
+                     "CUS = ? AND TIPO_LOG = 'KORVANDE' AND SIT_REG = 'F' AND (DT_FECHA IS NULL OR HR_FECHA IS NULL)",
+                     {cus}),
+              0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND TIPO_LOG = 'XML' AND SIT_REG = 'E'", {cus}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {cus + 50}), 2);
 }
 
 }  // namespace

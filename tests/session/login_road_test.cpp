@@ -103,6 +103,32 @@ TEST_P(Login, SenhaCertaComBrancosEntraNoPainelEFechaSessaoDeOutroComputador) {
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 0);
 }
 
+// A user code past 16 bits is the user's own all along the road: it never
+// turns into another user's code (2 * 65536 + 1 would read as user 1).
+TEST_P(Login, CodigoDeUsuarioAlemDe16BitsChegaInteiroAoPainel) {
+    const qint32 cus = 2 * 65536 + 1;
+    sql("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SPS, DT_EM, SIT_REG) VALUES (?, 'GRANDE', 856, '2020-03-05', 'E')",
+        {cus});
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, P_SIS, DT_ATUA, SIT_REG) "
+        "VALUES (?, 'grande', ?, 1, 'S', ?, 'E')",
+        {cus, GERAR_HASH_SENHA(u"Segredo9"_s), QDate::currentDate().addDays(-31).toString("yyyy-MM-dd")});
+    QString s = u"Segredo9"_s;
+    EXPECT_EQ(VALIDAR_ACESSO(u"grande"_s, s, 1), cus);
+    entrar("grande", "Segredo9");
+    EXPECT_EQ(painelAberto, 1);
+    EXPECT_EQ(USUARIO_ATUAL, cus);
+    ASSERT_TRUE(entregaLogin().has_value());
+    EXPECT_EQ(entregaLogin()->cus, cus);
+    descarregarTelas();
+    // The expiry counts from this user's own password date (31 days old).
+    seguranca("N", "S", 30);
+    entrar("grande", "Segredo9");
+    EXPECT_EQ(painelAberto, 1);
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
+    sql("DELETE FROM SISINI_ACESSO WHERE CUS = ?", {cus});
+    sql("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus});
+}
+
 TEST_P(Login, SemDireitoAoPainelRecusaComTextoDoModulo) {
     const qint32 cus = usuario("ana", "abc123");
     sql("UPDATE SISINI_ACESSO SET P_SIS = 'N' WHERE CUS = ?", {cus});
