@@ -12,6 +12,7 @@
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 
 #include <QApplication>
@@ -425,6 +426,36 @@ TEST_P(TelasNaArea, Retratos) {
         }
         fecharTudo();
     }
+}
+
+// Where each screen's load puts its window: the registers, the report and
+// query screens and the settings screens open at the desktop's top left,
+// 12000 by 9000 twips, never centred where the dialog would place them. A
+// screen whose contents need more room keeps the place and grows only as
+// far as they need (and scrolls past the desktop).
+TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
+    const QSize padrao(kit::px(12000), kit::px(9000));
+    // Besides every legal-entity register, the screens of other families.
+    const QSet<QString> outras{};
+    QStringList foraDoLugar;
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+        } catch (const ProgramaEncerrado &) {
+        }
+        for (QDialog *d : abertas()) {
+            if (d->objectName() != nome) continue;
+            if (!qobject_cast<TelaCadastro *>(d) && !outras.contains(nome)) continue;
+            const QSize s = d->size();
+            if (d->pos() != QPoint(0, 0) || !d->testAttribute(Qt::WA_Moved) || s.width() < padrao.width() ||
+                s.height() < padrao.height() || (s.width() > padrao.width() && s.width() > d->minimumSizeHint().width()) ||
+                (s.height() > padrao.height() && s.height() > d->minimumSizeHint().height()))
+                foraDoLugar << QStringLiteral("%1: %2,%3 %4x%5").arg(nome).arg(d->x()).arg(d->y()).arg(s.width()).arg(s.height());
+        }
+        fecharTudo();
+    }
+    EXPECT_TRUE(foraDoLugar.isEmpty()) << foraDoLugar.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);
