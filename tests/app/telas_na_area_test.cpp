@@ -8,6 +8,7 @@
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
 #include "registers/common/cadastro_tela.h"
+#include "reports/common/tela_relatorio.h"
 #include "session/painel_formulario.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
@@ -435,7 +436,8 @@ TEST_P(TelasNaArea, Retratos) {
 // far as they need (and scrolls past the desktop).
 TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
     const QSize padrao(kit::px(12000), kit::px(9000));
-    // Besides every legal-entity register, the screens of other families.
+    // Besides every legal-entity register and every report and query
+    // screen, the screens of other families.
     const QSet<QString> outras{};
     QStringList foraDoLugar;
     for (const QString &nome : telasRegistradas()) {
@@ -446,7 +448,7 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
         }
         for (QDialog *d : abertas()) {
             if (d->objectName() != nome) continue;
-            if (!qobject_cast<TelaCadastro *>(d) && !outras.contains(nome)) continue;
+            if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) continue;
             const QSize s = d->size();
             if (d->pos() != QPoint(0, 0) || !d->testAttribute(Qt::WA_Moved) || s.width() < padrao.width() ||
                 s.height() < padrao.height() || (s.width() > padrao.width() && s.width() > d->minimumSizeHint().width()) ||
