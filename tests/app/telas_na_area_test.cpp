@@ -438,7 +438,9 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
     const QSize padrao(kit::px(12000), kit::px(9000));
     // Besides every legal-entity register and every report and query
     // screen, the screens of other families.
-    const QSet<QString> outras{u"SIS_FRMACESSO_CSTPRODUTO"_s, u"SIS_FRMGERSERV"_s, u"SIS_FRMGESTOR"_s, u"SIS_FRMRCFI"_s};
+    const QSet<QString> outras{u"SIS_FRMACESSO_CSTPRODUTO"_s, u"SIS_FRMAGENDA"_s,     u"SIS_FRMCALCULADORA"_s,
+                               u"SIS_FRMCALENDARIO"_s,        u"SIS_FRMCORREIO"_s,    u"SIS_FRMGERSERV"_s,
+                               u"SIS_FRMGESTOR"_s,            u"SIS_FRMRCFI"_s,       u"SIS_FRMWEBEMAIL"_s};
     QStringList foraDoLugar;
     for (const QString &nome : telasRegistradas()) {
         dlg->limpar();
