@@ -438,9 +438,16 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
     const QSize padrao(kit::px(12000), kit::px(9000));
     // Besides every legal-entity register and every report and query
     // screen, the screens of other families.
-    const QSet<QString> outras{u"SIS_FRMACESSO_CSTPRODUTO"_s, u"SIS_FRMAGENDA"_s,     u"SIS_FRMCALCULADORA"_s,
-                               u"SIS_FRMCALENDARIO"_s,        u"SIS_FRMCORREIO"_s,    u"SIS_FRMGERSERV"_s,
-                               u"SIS_FRMGESTOR"_s,            u"SIS_FRMRCFI"_s,       u"SIS_FRMWEBEMAIL"_s};
+    const QSet<QString> outras{
+        u"SIS_FRMACESSO_CSTPRODUTO"_s, u"SIS_FRMAGENDA"_s, u"SIS_FRMAJUDA"_s, u"SIS_FRMAJUDA_CSTA_PSEPRC"_s,
+        u"SIS_FRMAJUDA_MANUAL_PROCESSO"_s, u"SIS_FRMATUALIZA_SENHA"_s, u"SIS_FRMCADASTRO_COMPUTADOR"_s,
+        u"SIS_FRMCADASTRO_SENHA"_s, u"SIS_FRMCALCULADORA"_s, u"SIS_FRMCALENDARIO"_s,
+        u"SIS_FRMCONFIGURACAO_SERVAT"_s, u"SIS_FRMCONFVENDAS"_s, u"SIS_FRMCONF_CHAOFABR"_s, u"SIS_FRMCONF_CONTAB"_s,
+        u"SIS_FRMCONF_CSMIDOR_FRTCX"_s, u"SIS_FRMCONF_CSMIDOR_RET"_s, u"SIS_FRMCONF_FERRAMENTARIA"_s,
+        u"SIS_FRMCONF_GWEBSEFAZ"_s, u"SIS_FRMCONF_SGI"_s, u"SIS_FRMCONF_SPED"_s, u"SIS_FRMCORREIO"_s,
+        u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMGERSERV"_s, u"SIS_FRMGESTOR"_s, u"SIS_FRMINICIO"_s,
+        u"SIS_FRMRCFI"_s, u"SIS_FRMSUPERVISOR"_s, u"SIS_FRMWEBEMAIL"_s};
+    int medidas = 0;
     QStringList foraDoLugar;
     for (const QString &nome : telasRegistradas()) {
         dlg->limpar();
@@ -451,15 +458,21 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
         for (QDialog *d : abertas()) {
             if (d->objectName() != nome) continue;
             if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) continue;
-            const QSize s = d->size();
-            if (d->pos() != QPoint(0, 0) || !d->testAttribute(Qt::WA_Moved) || s.width() < padrao.width() ||
-                s.height() < padrao.height() || (s.width() > padrao.width() && s.width() > d->minimumSizeHint().width()) ||
-                (s.height() > padrao.height() && s.height() > d->minimumSizeHint().height()))
+            ++medidas;
+            // Placed by the load itself, at 12000 by 9000 twips or as far
+            // past that as the contents' minimum needs.
+            const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
+            const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
+            const bool tamanho = s.width() >= padrao.width() && s.height() >= padrao.height() &&
+                                 s.width() <= minimo.width() && s.height() <= minimo.height();
+            if (!noCanto || !tamanho)
                 foraDoLugar << QStringLiteral("%1: %2,%3 %4x%5").arg(nome).arg(d->x()).arg(d->y()).arg(s.width()).arg(s.height());
         }
         fecharTudo();
     }
     EXPECT_TRUE(foraDoLugar.isEmpty()) << foraDoLugar.join(QLatin1Char('\n')).toStdString();
+    // Every register, report and query screen and every screen listed.
+    EXPECT_EQ(medidas, 26 + 26 + int(outras.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);
