@@ -155,7 +155,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     montarPaginaContatos();
     montarPaginaInformacoes();
     raiz->addWidget(TABGERAL, 1);
-    resize(1000, 640);
+    // At the desktop's top left, 12000 by 9000 twips.
+    resize(kit::px(12000), kit::px(9000));
     move(0, 0);
 
     auto ligar = [this](QPushButton *b, const char *local, const char *rotina, std::function<void()> f) {
@@ -686,7 +687,8 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
         }
     }
     raiz->addWidget(FRADADOS, 1);
-    resize(700, 480);
+    // At the desktop's top left, 12000 by 9000 twips.
+    resize(kit::px(12000), kit::px(9000));
     move(0, 0);
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S-0098-00010", "BTSAIR_Click", [this] { descarregar(); }); });

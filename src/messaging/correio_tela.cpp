@@ -81,7 +81,8 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     TABGERAL->addTab(FRAMSG_CORREIO, QStringLiteral("Mensagem(s)"));
     montarPaginaLista();
 
-    resize(1000, 640);
+    // At the desktop's top left, 12000 by 9000 twips.
+    resize(kit::px(12000), kit::px(9000));
     move(0, 0);
 
     // Connections: every handler under the screen's failure handler.

@@ -383,7 +383,8 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     v->addRow(QStringLiteral("ANEXO"), anexo);
     v->addRow(botoesEnvio);
     raiz->addWidget(FRAENVIO, 1);
-    resize(1000, 640);
+    // At the desktop's top left, 12000 by 9000 twips.
+    resize(kit::px(12000), kit::px(9000));
     move(0, 0);
 
     connect(CMBSELECAO, &QComboBox::activated, this,

@@ -118,7 +118,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LSTBOX1->setFont(fita);
     baixo->addWidget(LSTBOX1, 1);
     raiz->addLayout(baixo, 1);
-    resize(900, 560);
+    // At the desktop's top left, 12000 by 9000 twips.
+    resize(kit::px(12000), kit::px(9000));
     move(0, 0);
 
     const QColor vermelho(255, 192, 192), verde(192, 255, 192);

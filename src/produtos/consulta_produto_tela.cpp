@@ -7,6 +7,7 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "ui/kit.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -182,6 +183,9 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *o, QEvent *e) {
 
 void SIS_FRMACESSO_CSTPRODUTO::Form_Load() {
     rotina("Form_Load", [this] {
+        // At the desktop's top left, 12000 by 9000 twips.
+        move(0, 0);
+        resize(kit::px(12000), kit::px(9000));
         LBLFORMULARIO = QStringLiteral("CST PRODUTO");
         TELA_PRONTA = QStringLiteral("NÃO");
         LBLPROCESSO = QStringLiteral("INICIAR");

@@ -71,7 +71,6 @@ SIS_FRMDSIC::SIS_FRMDSIC()
                                                {"BTSAIR_Click", QStringLiteral("S-0113-00101")}})) {
     setObjectName(QStringLiteral("SIS_FRMDSIC"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
-    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
     montarBarra(raiz);
     montarTopo(raiz);

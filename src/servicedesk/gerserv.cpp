@@ -45,7 +45,6 @@ SIS_FRMGERSERV::SIS_FRMGERSERV()
                             {"BtSair_Click", QStringLiteral("S-0222-00102")}}) {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
-    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
     montarBarra(raiz);
     montarQuadroOpcao(raiz);

@@ -25,7 +25,6 @@ SIS_FRMGESTOR::SIS_FRMGESTOR()
                             {"BtSair_Click ", QStringLiteral("S223008")}}) {
     setObjectName(QStringLiteral("SIS_FRMGESTOR"));
     setWindowTitle(QStringLiteral("GESTOR DE SITEMA"));
-    resize(800, 600);
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     barra->addStretch();

@@ -76,7 +76,6 @@ SIS_FRMRCFI::SIS_FRMRCFI()
                                                {"BtSair_Click", QStringLiteral("S-0224-00102")}})) {
     setObjectName(QStringLiteral("SIS_FRMRCFI"));
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA KORVANDE"));
-    resize(960, 720);
     auto *raiz = new QVBoxLayout(this);
     montarBarra(raiz);
     montarQuadroOpcao(raiz);

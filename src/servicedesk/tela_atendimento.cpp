@@ -1,6 +1,7 @@
 #include "servicedesk/tela_atendimento.h"
 
 #include "core/globais.h"
+#include "ui/kit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ void TelaAtendimento::identificar() {
 
 void TelaAtendimento::carregar(const std::function<void()> &globais) {
     rotina("Form_Load", [&] {
+        // At the desktop's top left, 12000 by 9000 twips, at every load.
+        move(0, 0);
+        resize(kit::px(12000), kit::px(9000));
         globais();
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();

@@ -7,6 +7,7 @@
 #include "platform/encerrar.h"
 #include "platform/tabstrip.h"
 #include "ui/arvore_processos.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +132,7 @@ void SIS_FRMRCFI_LOG::Form_Load() {
     tratar("S-0483-00000", "Form_Load", [&] {
         TELA_PRONTA = QStringLiteral("NÃO");
         move(0, 0);
+        resize(kit::px(12000), kit::px(9000));
         LBLFORMULARIO = QStringLiteral("RCFI LOG");
         LBLPROCESSO = QStringLiteral("INICIAR");
         LBLRCFI = QStringLiteral("NOVO");

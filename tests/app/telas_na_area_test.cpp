@@ -8,10 +8,12 @@
 #include "platform/encerrar.h"
 #include "platform/sistema.h"
 #include "registers/common/cadastro_tela.h"
+#include "reports/common/tela_relatorio.h"
 #include "session/painel_formulario.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 
 #include <QApplication>
@@ -425,6 +427,52 @@ TEST_P(TelasNaArea, Retratos) {
         }
         fecharTudo();
     }
+}
+
+// Where each screen's load puts its window: the registers, the report and
+// query screens and the settings screens open at the desktop's top left,
+// 12000 by 9000 twips, never centred where the dialog would place them. A
+// screen whose contents need more room keeps the place and grows only as
+// far as they need (and scrolls past the desktop).
+TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
+    const QSize padrao(kit::px(12000), kit::px(9000));
+    // Besides every legal-entity register and every report and query
+    // screen, the screens of other families.
+    const QSet<QString> outras{
+        u"SIS_FRMACESSO_CSTPRODUTO"_s, u"SIS_FRMAGENDA"_s, u"SIS_FRMAJUDA"_s, u"SIS_FRMAJUDA_CSTA_PSEPRC"_s,
+        u"SIS_FRMAJUDA_MANUAL_PROCESSO"_s, u"SIS_FRMATUALIZA_SENHA"_s, u"SIS_FRMCADASTRO_COMPUTADOR"_s,
+        u"SIS_FRMCADASTRO_SENHA"_s, u"SIS_FRMCALCULADORA"_s, u"SIS_FRMCALENDARIO"_s,
+        u"SIS_FRMCONFIGURACAO_SERVAT"_s, u"SIS_FRMCONFVENDAS"_s, u"SIS_FRMCONF_CHAOFABR"_s, u"SIS_FRMCONF_CONTAB"_s,
+        u"SIS_FRMCONF_CSMIDOR_FRTCX"_s, u"SIS_FRMCONF_CSMIDOR_RET"_s, u"SIS_FRMCONF_FERRAMENTARIA"_s,
+        u"SIS_FRMCONF_GWEBSEFAZ"_s, u"SIS_FRMCONF_SGI"_s, u"SIS_FRMCONF_SPED"_s, u"SIS_FRMCORREIO"_s,
+        u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMGERSERV"_s, u"SIS_FRMGESTOR"_s, u"SIS_FRMINICIO"_s,
+        u"SIS_FRMRCFI"_s, u"SIS_FRMSUPERVISOR"_s, u"SIS_FRMWEBEMAIL"_s};
+    int medidas = 0;
+    QStringList foraDoLugar;
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+        } catch (const ProgramaEncerrado &) {
+        }
+        for (QDialog *d : abertas()) {
+            if (d->objectName() != nome) continue;
+            if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) continue;
+            ++medidas;
+            // Placed by the load itself, at 12000 by 9000 twips or as far
+            // past that as the contents' minimum needs.
+            const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
+            const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
+            const bool tamanho = s.width() >= padrao.width() && s.height() >= padrao.height() &&
+                                 s.width() <= minimo.width() && s.height() <= minimo.height();
+            if (!noCanto || !tamanho)
+                foraDoLugar << QStringLiteral("%1: %2,%3 %4x%5").arg(nome).arg(d->x()).arg(d->y()).arg(s.width()).arg(s.height());
+        }
+        fecharTudo();
+    }
+    EXPECT_TRUE(foraDoLugar.isEmpty()) << foraDoLugar.join(QLatin1Char('\n')).toStdString();
+    // Every register, report and query screen and every screen listed.
+    EXPECT_EQ(medidas, 26 + 26 + int(outras.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);

@@ -129,7 +129,9 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
     t.LBLCUS = QString::number(cus);
     t.LBLCMS = "1";
     t.show();
+    // At the desktop's top left, 12000 by 9000 twips.
     EXPECT_EQ(t.pos(), QPoint(0, 0));
+    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
     EXPECT_EQ(t.LBLPSE, "2023");
     EXPECT_EQ(t.LBLCFS, "483");
     EXPECT_TRUE(t.BTSAIR->isVisible());

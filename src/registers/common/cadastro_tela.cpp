@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
 #include "ui/rotinas_abertas.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QHBoxLayout>
@@ -238,6 +239,9 @@ bool TelaCadastro::modoEh(std::initializer_list<const char *> modos) const {
 
 void TelaCadastro::Form_Load() {
     rotina("Form_Load", [this] {
+        // At the desktop's top left, 12000 by 9000 twips, at every load.
+        move(0, 0);
+        resize(kit::px(12000), kit::px(9000));
         TELA_ATUAL = m_perfil.nomeTela;
         LBLFORMULARIO = TELA_ATUAL;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;

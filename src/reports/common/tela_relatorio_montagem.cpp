@@ -83,9 +83,9 @@ void TelaRelatorio::montarTela() {
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(TABGERAL, 1);
-    // At the top left of the desktop.
+    // At the top left of the desktop, 12000 by 9000 twips.
     move(0, 0);
-    resize(1000, 680);
+    resize(kit::px(12000), kit::px(9000));
 
     ligarEventos();
     for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
