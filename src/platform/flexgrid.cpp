@@ -444,6 +444,22 @@ void CelulasGrade::definirValor(int r, int c, const QVariant &v) {
     case QMetaType::LongLong: latin1(std::to_chars(t, t + sizeof t, v.toLongLong()).ptr); return;
     case QMetaType::UInt:
     case QMetaType::ULongLong: latin1(std::to_chars(t, t + sizeof t, v.toULongLong()).ptr); return;
+    case QMetaType::Double: {
+        // A number in its shortest text, never in powers of ten: the server
+        // gives a column of decimals as a double, whose QVariant text writes
+        // a whole million "1e+06", where the embedded engine gives the whole
+        // number "1000000". Both engines show "1000000", which the export
+        // reads as the number it is.
+        double d = v.toDouble();
+        if (d == 0) d = 0;  // no "-0"
+        const auto escrito = std::to_chars(t, t + sizeof t, d, std::chars_format::fixed);
+        if (escrito.ec == std::errc() && std::isfinite(d)) {
+            latin1(escrito.ptr);
+            return;
+        }
+        definir(r, c, v.toString());  // beyond the cell's digits: as QVariant writes it
+        return;
+    }
     case QMetaType::QDate: {
         const QDate d = v.toDate();
         if (d.isValid() && d.year() >= 1000 && d.year() <= 9999) {
@@ -1138,6 +1154,9 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
                 celulas.definirLatin1(r, c, algarismos, fim.ptr - algarismos);
                 break;
             }
+            case QMetaType::Double:
+                if (!v.isNull()) celulas.definirValor(r, c, v);
+                break;
             case QMetaType::QDate: celulas.definir(r, c, v.toDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
             case QMetaType::QTime: celulas.definir(r, c, v.toTime().toString(QStringLiteral("HH:mm:ss"))); break;
             default:

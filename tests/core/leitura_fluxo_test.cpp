@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/data_br.h"
 #include "platform/flexgrid.h"
+#include "platform/planilha.h"
 #include "support/banco_teste.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,67 @@ TEST_P(LeituraFluxo, GradeMostraOsMesmosTextosDosBytesDoMotor) {
     EXPECT_EQ(lidos[celulas + 3], "9007199254740993");
     EXPECT_EQ(lidos[3 * 6], "17/12/2026");
     EXPECT_EQ(lidos[celulas + 12 + 9], "");
+}
+
+// A column of decimals reaches a grid's cell as the number's shortest text,
+// the same on both engines whichever way the grid is filled (a stream, a
+// stored read, a query loaded whole): "12.5", not the server's "12.500"
+// that the export would read as the grouped 12500, and a whole million
+// "1000000", not the "1e+06" of a double's text, which the export keeps as
+// text.
+TEST_P(LeituraFluxo, DecimalNaGradeComoONumeroMaisCurto) {
+    sql(QStringLiteral("CREATE TEMPORARY TABLE korv_decimal (ID INT NOT NULL PRIMARY KEY, QTDE DECIMAL(15,3), "
+                       "VALOR DECIMAL(15,2), TAXA DECIMAL(15,6))"));
+    const struct {
+        int id;
+        QVariant qtde, valor, taxa;
+        const char *textos[3];
+    } casos[] = {
+        {1, 12.5, 1234.5, 0.25, {"12.5", "1234.5", "0.25"}},
+        {2, 12, 0, 1, {"12", "0", "1"}},
+        {3, -0.125, -7.1, 0.000125, {"-0.125", "-7.1", "0.000125"}},
+        {4, 1234567.125, 9999999999999.99, QVariant(), {"1234567.125", "9999999999999.99", ""}},
+        {5, 1000000, 123456789000LL, 100, {"1000000", "123456789000", "100"}},
+        {6, -250000, 1e12 + 0.5, 10, {"-250000", "1000000000000.5", "10"}},
+    };
+    for (const auto &k : casos)
+        sql(QStringLiteral("INSERT INTO korv_decimal VALUES (?, ?, ?, ?)"), {k.id, k.qtde, k.valor, k.taxa});
+    const QString consulta = QStringLiteral("SELECT QTDE, VALOR, TAXA FROM korv_decimal WHERE ID > ? ORDER BY ID");
+    auto pelaLeitura = [&](Leitura leitura) {
+        Recordset rs(&db(), consulta, {0}, leitura);
+        CelulasGrade g;
+        g.redimensionar(0, 3);
+        for (int r = 0; !rs.EOF_(); rs.MoveNext(), ++r) {
+            g.acrescentarLinha();
+            for (int i = 0; i < 3; ++i)
+                if (!rs.valor(i).isNull()) g.definirValor(r, i, rs.valor(i));
+        }
+        QStringList t;
+        for (int r = 0; r < g.linhas(); ++r)
+            for (int i = 0; i < 3; ++i) t << g.texto(r, i);
+        return t;
+    };
+    QStringList esperados;
+    for (const auto &k : casos)
+        for (const char *t : k.textos) esperados << QString::fromLatin1(t);
+    EXPECT_EQ(pelaLeitura(Leitura::Guardada), esperados);
+    EXPECT_EQ(pelaLeitura(Leitura::Fluxo), esperados);
+    FlexGrid grade;
+    grade.definirColunas({{"QTDE", 900, Alinhamento::Direita}, {"VALOR", 900, Alinhamento::Direita},
+                          {"TAXA", 900, Alinhamento::Direita}});
+    QSqlQuery q = db().executar(consulta, {0});
+    grade.carregar(q);
+    QStringList carregados;
+    for (int r = 1; r < grade.Rows(); ++r)
+        for (int i = 0; i < 3; ++i) carregados << grade.TextMatrix(r, i);
+    EXPECT_EQ(carregados, esperados);
+    double n = 0;
+    bool agrupado = true;
+    ASSERT_TRUE(Planilha::lerNumero(carregados[0], &n, nullptr, &agrupado));
+    EXPECT_EQ(n, 12.5);
+    EXPECT_FALSE(agrupado);
+    ASSERT_TRUE(Planilha::lerNumero(carregados[12], &n));
+    EXPECT_EQ(n, 1e6);
 }
 
 // Another statement, another recordset or a transaction step while a
