@@ -9,6 +9,7 @@
 #include "registers/common/tela_juridica.h"
 #include "ui/tela.h"
 
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -37,6 +38,23 @@ TelaJuridica &abrirMembroJuridico() {
 template <const PerfilCadastro &(*P)()>
 void fecharMembroJuridico() {
     fecharTela<TelaMembroJuridico<P>>();
+}
+
+// The address block shows the city's and the country's codes beside their
+// names: both labels on view, each holding the block's code, the city's not
+// empty.
+inline ::testing::AssertionResult codigosDaCidadeEDoPaisAVista(const BlocoEndereco &e) {
+    auto *cmun = e.FRA_CAD->findChild<QLabel *>(QStringLiteral("LBLCMUN"));
+    auto *cpais = e.FRA_CAD->findChild<QLabel *>(QStringLiteral("LBLCPAIS"));
+    if (!cmun || !cpais) return ::testing::AssertionFailure() << "no LBLCMUN or LBLCPAIS label";
+    if (!cmun->isVisibleTo(e.FRA_CAD) || !cpais->isVisibleTo(e.FRA_CAD))
+        return ::testing::AssertionFailure() << "a code label is hidden";
+    if (e.LBLCMUN.isEmpty()) return ::testing::AssertionFailure() << "no city code";
+    if (cmun->text() != e.LBLCMUN || cpais->text() != e.LBLCPAIS)
+        return ::testing::AssertionFailure() << "shown " << cmun->text().toStdString() << "/"
+                                             << cpais->text().toStdString() << ", held "
+                                             << e.LBLCMUN.toStdString() << "/" << e.LBLCPAIS.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 class JuridicaTeste : public EntidadeTeste {

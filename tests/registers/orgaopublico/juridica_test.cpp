@@ -378,16 +378,8 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_TRUE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD));
         // The public body, the church and the NGO show the city's and the
         // country's codes beside their names.
-        if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome)) {
-            auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
-            auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
-            ASSERT_TRUE(cmun && cpais);
-            EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
-            EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
-            EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
-            EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
-            EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
-        }
+        if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome))
+            EXPECT_TRUE(codigosDaCidadeEDoPaisAVista(*t.endPrincipal));
         t.BTCancel->click();
         mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("VAZIO"));
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ORGAO VAZIO");

@@ -530,14 +530,9 @@ TEST_P(Sindicato, CodigosDaCidadeEDoPais) {
         escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
         ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
         cep(t.endPrincipal, QStringLiteral("01310-100"));
+        EXPECT_TRUE(codigosDaCidadeEDoPaisAVista(*t.endPrincipal));
         auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
-        auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
-        ASSERT_TRUE(cmun && cpais);
-        EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
-        EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
-        EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
-        EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
-        EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
+        ASSERT_TRUE(cmun);
         t.BTCancel->click();
         EXPECT_EQ(cmun->text(), "");
         m.fechar();

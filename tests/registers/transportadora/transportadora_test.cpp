@@ -424,14 +424,9 @@ TEST_P(Transportadora, DicaDoCnpjDaAdministradora) {
 TEST_P(Transportadora, CodigosDaCidadeEDoPais) {
     auto &t = abrir();
     preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("CODIGOS LTDA"));
+    EXPECT_TRUE(codigosDaCidadeEDoPaisAVista(*t.endPrincipal));
     auto *cmun = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCMUN"_s);
-    auto *cpais = t.endPrincipal->FRA_CAD->findChild<QLabel *>(u"LBLCPAIS"_s);
-    ASSERT_TRUE(cmun && cpais);
-    EXPECT_TRUE(cmun->isVisibleTo(t.endPrincipal->FRA_CAD));
-    EXPECT_TRUE(cpais->isVisibleTo(t.endPrincipal->FRA_CAD));
-    EXPECT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
-    EXPECT_EQ(cmun->text(), t.endPrincipal->LBLCMUN);
-    EXPECT_EQ(cpais->text(), t.endPrincipal->LBLCPAIS);
+    ASSERT_TRUE(cmun);
     t.BTCancel->click();
     EXPECT_EQ(cmun->text(), "");
 }
