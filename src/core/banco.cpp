@@ -9,6 +9,7 @@
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
+#include "platform/numero_texto.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -523,6 +524,14 @@ QString textoValor(const QVariant &v) {
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Double: {
+        // As the grids write it: the server's decimals come as doubles, whose
+        // own text would put a whole million as "1e+06" in a label or a box.
+        char t[24];
+        if (const char *fim = escreverNumeroCurto(t, t + sizeof t, v.toDouble()))
+            return QString::fromLatin1(t, fim - t);
+        return v.toString();
+    }
     default: return v.toString();
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/flexgrid.h"
+#include "platform/numero_texto.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -450,11 +451,8 @@ void CelulasGrade::definirValor(int r, int c, const QVariant &v) {
         // a whole million "1e+06", where the embedded engine gives the whole
         // number "1000000". Both engines show "1000000", which the export
         // reads as the number it is.
-        double d = v.toDouble();
-        if (d == 0) d = 0;  // no "-0"
-        const auto escrito = std::to_chars(t, t + sizeof t, d, std::chars_format::fixed);
-        if (escrito.ec == std::errc() && std::isfinite(d)) {
-            latin1(escrito.ptr);
+        if (const char *fim = escreverNumeroCurto(t, t + sizeof t, v.toDouble())) {
+            latin1(fim);
             return;
         }
         definir(r, c, v.toString());  // beyond the cell's digits: as QVariant writes it

@@ -162,7 +162,7 @@ TEST_P(LeituraFluxo, GradeMostraOsMesmosTextosDosBytesDoMotor) {
 // stored read, a query loaded whole): "12.5", not the server's "12.500"
 // that the export would read as the grouped 12500, and a whole million
 // "1000000", not the "1e+06" of a double's text, which the export keeps as
-// text.
+// text. A value read as text outside the grids reads the same.
 TEST_P(LeituraFluxo, DecimalNaGradeComoONumeroMaisCurto) {
     sql(QStringLiteral("CREATE TEMPORARY TABLE korv_decimal (ID INT NOT NULL PRIMARY KEY, QTDE DECIMAL(15,3), "
                        "VALOR DECIMAL(15,2), TAXA DECIMAL(15,6))"));
@@ -200,6 +200,12 @@ TEST_P(LeituraFluxo, DecimalNaGradeComoONumeroMaisCurto) {
         for (const char *t : k.textos) esperados << QString::fromLatin1(t);
     EXPECT_EQ(pelaLeitura(Leitura::Guardada), esperados);
     EXPECT_EQ(pelaLeitura(Leitura::Fluxo), esperados);
+    // Outside the grids, a value read as text (a label, a box) is written the
+    // same way.
+    QStringList pelosCampos;
+    for (Recordset rs(&db(), consulta, {0}); !rs.EOF_(); rs.MoveNext())
+        for (const char *coluna : {"QTDE", "VALOR", "TAXA"}) pelosCampos << rs.texto(QString::fromLatin1(coluna));
+    EXPECT_EQ(pelosCampos, esperados);
     FlexGrid grade;
     grade.definirColunas({{"QTDE", 900, Alinhamento::Direita}, {"VALOR", 900, Alinhamento::Direita},
                           {"TAXA", 900, Alinhamento::Direita}});
