@@ -286,7 +286,8 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO")});
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
-    if (m_p.telefone) BTAJUDA->setProperty("semAjuda", true);
+    // The help button is this screen's own handler (the phone screen's does nothing).
+    BTAJUDA->setProperty("semAjuda", true);
     for (auto *b : {BtSalvar, BTCANCELAR, BTALTERAR, BtExcluir, BTSAIR, BTAJUDA}) hb->addWidget(b);
     raiz->addLayout(hb);
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
@@ -665,9 +666,10 @@ void SubcadastroFilho::BTSAIR_Click() {
 }
 
 void SubcadastroFilho::BTAJUDA_Click() {
-    // The screen framework shows the help hub; the phone screen's help button has no action.
+    // The phone screen's help button has no action. The caller stays in
+    // LBLOUTROFORM, whatever the help screen does to the context.
     if (m_p.telefone) return;
-    rotina("BtAJUDA", [] {});
+    rotina("BtAJUDA", [&] { abrirAjuda(); });
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE() : SubcadastroFilho(perfilFone()) {}

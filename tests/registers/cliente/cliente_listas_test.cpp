@@ -197,6 +197,30 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toInt(), 4);
 }
 
+// Outside a branch's include the selector's choice only clears the kind;
+// under repair it also locks the register kind. The mode stays.
+TEST_P(ClienteListas, EscolhaDoSeletorForaDaInclusaoDeFilial) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    ASSERT_GT(t.CMBESPECIE->count(), 0);
+    EscolhaFilial e;
+    e.opcao = OpcaoFilial::Matriz;
+    e.nome = "MATRIZ DO GRUPO SA - MATRIZ";
+    e.matriz = "MATRIZ DO GRUPO SA";
+    const QString matrizAntes = t.LBLMATRIZ;
+    for (const char *modo : {"REPARAR", "INCLUIR"}) {
+        SCOPED_TRACE(modo);
+        t.LBLPROCESSO = QString::fromLatin1(modo);
+        t.CMBCADASTRO->setEnabled(true);
+        t.CMBESPECIE->setCurrentIndex(0);
+        Receptores<ReceptorFilial>::buscar("CADASTRO CLIENTE")->receberFilial(e);
+        EXPECT_TRUE(t.CMBESPECIE->currentText().isEmpty());
+        EXPECT_EQ(t.CMBCADASTRO->isEnabled(), QLatin1String(modo) != QLatin1String("REPARAR"));
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(modo));
+        EXPECT_EQ(t.LBLMATRIZ, matrizAntes);
+    }
+}
+
 // A head office picked as the principal opens the selector on the client
 // on screen (its key and entity type), not on the head office picked.
 TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {

@@ -4,6 +4,7 @@
 #include "core/alteracao.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "ui/registro_telas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 using namespace korv;
 using namespace korv::teste;
@@ -373,6 +375,52 @@ TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
     EXPECT_EQ(contato.coms, 2);
     EXPECT_EQ(contar("SIS_RS_CONTATO_IDCOM", "CTATO = 9 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(empresa.coms, 2);
+}
+
+// The channel screen's help opens the help hub and the caller stays the one
+// the screen was opened by; a failing help is recorded under the help
+// routine's own name and code. The phone screen's help does nothing.
+TEST_P(Telefones, AjudaDoCanalENenhumaDoTelefone) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
+    int ajudas = 0;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] {
+        ++ajudas;
+        TELA_CHAMADORA = QStringLiteral("AJUDA");
+    });
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        t.show();
+        t.BTAJUDA->click();
+        EXPECT_EQ(ajudas, 1);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        escolher(t.CMBTIPO, "EMAIL", [&] { t.CMBTIPO_Click(); });
+        t.TXTCOMUNICA->setText("contato@x.com.br");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(empresa.coms, 1);
+
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] { throw std::runtime_error("ajuda"); });
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        t.show();
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.BTAJUDA->click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, "S-0182-00021");
+        EXPECT_EQ(ROTINA_ERRO, "BtAJUDA");
+        t.BTSAIR_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.show();
+        t.BTAJUDA->click();  // nothing opens, nothing fails
+        t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(Telefones);
