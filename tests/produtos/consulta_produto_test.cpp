@@ -504,6 +504,62 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     }
 }
 
+// The name box searches on Enter until a click on its label switches it to
+// searching on every change; the label of the code box switches it too.
+// "LIMPAR PESQUISA" empties the box and leaves the rows; the comma is
+// dropped, the full stop kept.
+TEST_P(ConsultaProduto, NameBoxModesAndKeys) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    const QString enter = u"GRID DIRETO -DIGITE  DADOS -TECLE ENTER"_s;
+    const QString detalhada = u"GRID DIRETO - DIGITE -BUSCA DETALHADA"_s;
+    QLineEdit *caixa = t().FRAGRID->TXTPESQUISA;
+    EXPECT_EQ(t().FRAGRID->title(), enter);
+    QTest::keyClicks(caixa, u"filtro"_s);
+    EXPECT_EQ(caixa->text(), u"FILTRO"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);  // nothing until Enter
+    emit t().FRAGRID->LBLMOSTRAR->clicado();
+    EXPECT_EQ(t().FRAGRID->title(), detalhada);
+    QTest::keyClicks(caixa, u" DE A"_s);
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+    emit t().FRAGRID->LBLMOSTRAR->clicado();
+    EXPECT_EQ(t().FRAGRID->title(), enter);
+    emit t().FRAGRID->LBLLIMPARPESQUISA->clicado();
+    EXPECT_TRUE(caixa->text().isEmpty());
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+    t().LBLMCODIGO_Click();
+    EXPECT_EQ(t().FRAGRID->title(), detalhada);
+    t().LBLMCODIGO_Click();
+    EXPECT_EQ(t().FRAGRID->title(), enter);
+    QTest::keyClicks(caixa, u"a,b."_s);
+    EXPECT_EQ(caixa->text(), u"AB."_s);
+}
+
+// "&Pesquisar" on a shown product starts the search over; the product's
+// name is sized by its length.
+TEST_P(ConsultaProduto, NewSearchFromAProductAndNameSizes) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    const struct {
+        int letras, pontos;
+    } casos[] = {{30, 18}, {31, 12}, {51, 12}, {52, 10}, {100, 10}, {101, 10}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.letras);
+        sql(QStringLiteral("UPDATE SIS_PRODUTO SET NOME_PRODUTO = '%1' WHERE CODPROD = 102").arg(QString(c.letras, u'X')));
+        buscarNome(u"XX"_s);
+        clicarLinha(1);
+        ASSERT_EQ(t().LBLPROCESSO, u"SEL"_s);
+        EXPECT_EQ(t().LBLPRODUTO->font().pointSize(), c.pontos);
+        t().BTPESQUISAR->click();
+        EXPECT_EQ(t().LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+        EXPECT_TRUE(t().LBLPRODUTO->text().isEmpty());
+        EXPECT_TRUE(t().TABGERAL->TabVisible(0) && !t().TABGERAL->TabVisible(1));
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+        EXPECT_FALSE(t().BTCONFIRMAR->isVisible());
+    }
+}
+
 // Shows the lookup for real, opened by the test caller over the fixture,
 // and waits for the user (run by hand under a display:
 // --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_NaTela*SQLite').

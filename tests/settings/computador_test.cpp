@@ -472,6 +472,53 @@ TEST_P(CadastroComputador, EnterNasListasNaoEscolheNemAcrescenta) {
     for (QComboBox *c : {t.CMBIMPR_DANFE, t.CMBIMPR_CUPOM, t.CMBIMPR_ETIQUETA, t.CMBIMPR_RELATORIO}) digitar(c, "XYZ");
 }
 
+// A computer whose module, permission and printer rows are missing shows
+// their boxes cleared, and an alteration writes none of them; the financial
+// box is shown before its three sub-boxes, which keep their stored values;
+// a sector gone from its table leaves its code with empty names, and a
+// computer with no use kind shows no use-kind frame.
+TEST_P(CadastroComputador, DisplayOfMissingChildRowsAndUseKinds) {
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    const qint64 pc = incluir(t, "SALA 1");
+    ASSERT_GT(pc, 0);
+    for (const char *tabela : {"KORVANDE_COMPUTADOR_MODULO", "KORVANDE_COMPUTADOR_PERMISSAO", "korvande_computador_printer"})
+        sql(QStringLiteral("DELETE FROM %1 WHERE cCUDRU = ?").arg(QLatin1String(tabela)), {pc});
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC", pc));
+    for (int i = 0; i < 18; ++i) EXPECT_FALSE(t.CHKCMS[i]->isChecked()) << i;
+    EXPECT_FALSE(t.CHKINCLUIR->isChecked() || t.CHKFIN->isChecked() || t.CHKFISCAL->isChecked());
+    EXPECT_TRUE(t.CMBIMPR_DANFE->currentText().isEmpty());
+    t.BtAlterar_Click();
+    t.CHKCMS[2]->setChecked(true);
+    t.CHKINCLUIR->setChecked(true);
+    t.CMBIMPR_DANFE->setCurrentText("HP LASER");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    for (const char *tabela : {"KORVANDE_COMPUTADOR_MODULO", "KORVANDE_COMPUTADOR_PERMISSAO", "korvande_computador_printer"})
+        EXPECT_EQ(contar(QLatin1String(tabela), "cCUDRU = ?", {pc}), 0) << tabela;
+
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO (cCUDRU, INCLUIR, EDITAR, EXCLUIR, CONSULTAR, ESTORNAR, FIN, "
+        "FIN_OP, FIN_CST, FIN_AT, FISCAL, SIT_REG) VALUES (?, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'N', 'S', 'S', 'E')",
+        {pc});
+    ASSERT_TRUE(abrirComputador(t, CONSULTAR, "PC", pc));
+    EXPECT_TRUE(t.CHKFIN->isChecked() && t.CHKFIN_OP->isChecked() && t.CHKFIN_AT->isChecked());
+    EXPECT_FALSE(t.CHKFIN_CST->isChecked());
+    EXPECT_FALSE(t.FRAFIN_ACESSO->isHidden());
+
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 3 WHERE cCUDRU = ?", {pc});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUDRU, SETOR, SIT_REG) VALUES (?, 99, 'E')", {pc});
+    ASSERT_TRUE(abrirComputador(t, CONSULTAR, "PC", pc));
+    EXPECT_EQ(t.LBLSETOR, "99");
+    EXPECT_TRUE(t.CMBSETOR->currentText().isEmpty() && t.CMBDEPTO->currentText().isEmpty());
+    EXPECT_FALSE(t.FRADEPTO_SETOR->isHidden());
+
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = NULL WHERE cCUDRU = ?", {pc});
+    ASSERT_TRUE(abrirComputador(t, CONSULTAR, "PC", pc));
+    EXPECT_TRUE(t.CMBTIPOUSOPC->currentText().isEmpty() && t.LBLIDtCUDRU.isEmpty());
+    EXPECT_TRUE(t.FRALIVRE->isHidden() && t.FRAUSUARIO->isHidden() && t.FRADEPTO_SETOR->isHidden());
+}
+
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
 
 }  // namespace
