@@ -466,6 +466,48 @@ TEST_P(CorreioTela, AberturaPeloProprioNomeOuSemConsulta) {
     primeiraVista(abrirComo("ABERTURA"));
 }
 
+// The subject and the text: each asked for with the pad's title and the
+// information icon; blanks count as a subject; a ready-made message takes
+// the subject's place whole.
+TEST_P(CorreioTela, AssuntoETextoDaMensagem) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+    p.CMBTIPO_REMETENTE_Click();
+    EXPECT_EQ(p.TABGERAL->Tab(), 2);
+    p.TXTASSUNTOPRI->setText("ABC");
+    escolher(p.CMBMSGPRONTA, "CLIENTE COBRA POSICAO OS");
+    p.CMBMSGPRONTA_Click();
+    EXPECT_EQ(p.TXTASSUNTOPRI->text(), "CLIENTE COBRA POSICAO OS");
+    const struct {
+        const char *assunto, *texto, *mensagem;
+    } casos[] = {{"", "", "FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"},
+                 {"   ", "", "FAVOR INFORMAR A MENSAGEM  !"},
+                 {"   ", "LIGAR", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.assunto);
+        p.TXTASSUNTOPRI->setText(c.assunto);
+        p.TXTASSUNTO->setPlainText(c.texto);
+        dlg->limpar();
+        p.BTENVIAR->click();
+        if (!c.mensagem) {
+            EXPECT_EQ(dlg->textos(), QStringList());
+            EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 1 AND TEXTO = 'LIGAR'"), 1);
+            EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");  // saved, back to the list of the pad opened by the panel
+            continue;
+        }
+        ASSERT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(dlg->ultima()->icone, Icone::Informacao);
+        EXPECT_EQ(p.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(contar("SIS_CORREIO"), 0);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(CorreioTela);
 
 }  // namespace
