@@ -720,6 +720,25 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     EXPECT_TRUE(a.FRAGRID->isHidden());
 }
 
+// The agenda's keys that open other screens: the calendar, the diary, and
+// the postal-code screen named as called by the agenda, with its mode.
+TEST_P(TelasMesa, AgendaAbreSuasTelas) {
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
+    QStringList abertas;
+    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP"})
+        registrarTela(QString::fromLatin1(nome), [&abertas, nome] {
+            abertas << QString::fromLatin1(nome) + "|" + TELA_CHAMADORA + "|" + MODO_TELA_SALVO;
+        });
+    TELA_CHAMADORA = "PAINEL";
+    MODO_TELA_SALVO = "";
+    a.BTCALENDARIO->click();
+    a.BTAGCOMPR->click();
+    operacao(a, 2002, "IAGE");
+    a.BTCEP->click();
+    EXPECT_EQ(abertas, (QStringList{"SIS_FRMCALENDARIO|PAINEL|", "SIS_FRMDIARIO|PAINEL|", "SIS_FRMCEP|AGENDA|INCLUIR"}));
+    EXPECT_EQ(TELA_ATUAL, "AGENDA");
+}
+
 KORV_NOS_DOIS_MOTORES(TelasMesa);
 
 // A contact's save that fails (the connection dropped under the screen) is
