@@ -696,7 +696,8 @@ TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
 // The agenda's search layout: its criteria with "DIRETO GRID" chosen, the
 // search frame, and the list's titles.
 TEST_P(TelasMesa, AgendaPesquisa) {
-    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
+    const qint32 ana = usuario("ANA");
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
     for (QPushButton *b : {a.BTSAIR, a.BTAJUDA, a.BTAGCOMPR, a.BTAGENDA, a.BTCALENDARIO})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
@@ -714,6 +715,15 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     QStringList titulos;
     for (int c = 0; c < a.GRIDDADOS->Cols(); ++c) titulos << a.GRIDDADOS->TextMatrix(0, c);
     EXPECT_EQ(titulos, (QStringList{"APELIDO", "FONE", "CELULAR", "EMAIL", "CONTATO"}));
+    // The search box drops the comma; Enter lists the user's contacts that match.
+    incluirContato(ana, contatoJose());
+    a.TXTPESQUISA->setFocus();
+    QTest::keyClicks(a.TXTPESQUISA, "Z,E");
+    EXPECT_EQ(a.TXTPESQUISA->text(), "ZE");
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "");
+    QTest::keyClick(a.TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "ZE");
     // Another criterion hides the search frame.
     a.CMBOPCAO->setCurrentIndex(1);
     emit a.CMBOPCAO->activated(1);
