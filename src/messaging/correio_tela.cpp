@@ -240,7 +240,9 @@ void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
         if (pse == 4891) {
             LBLPROCESSO = QStringLiteral("ANOTAR");
             // Written straight from a shown message, the new one keeps none
-            // of its postal code or sender entity either.
+            // of its addressee code, postal code or sender entity either:
+            // the addressee is chosen again from the list.
+            LBLcUS_Dest.clear();
             LBLIDcep.clear();
             LBLIDtREMT.clear();
             LBLCRS.clear();

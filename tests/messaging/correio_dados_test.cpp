@@ -140,6 +140,37 @@ TEST_P(CorreioDados, RemetenteDoCadastroGuardadoComAChave) {
     EXPECT_EQ(codigoTipoRemetente("OUTRO"), 0);
 }
 
+// A message shown with null columns: the codes read "0", the texts empty,
+// and the issue line stops at the first part it lacks.
+TEST_P(CorreioDados, MensagemMostradaComColunasNulas) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    const struct {
+        QVariant dt, hr;
+        const char *emissao;
+    } casos[] = {{QVariant("2026-01-02"), QVariant("09:05:07"), "ANA-02/01/2026-09:05:07"},
+                 {QVariant("2026-01-02"), QVariant(), "ANA-02/01/2026"},
+                 {QVariant(), QVariant("09:05:07"), "ANA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.emissao);
+        sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, 925, 'E')",
+            {beto, ana, c.dt, c.hr});
+        const auto m = lerMensagem(valor("SELECT MAX(NR_MSG) FROM SIS_CORREIO").toInt(), beto);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->emissao, c.emissao);
+        EXPECT_EQ(m->idtRemetente, "0");
+        EXPECT_EQ(m->tipoRemetente, "");
+        EXPECT_EQ(m->sMsg, "0");
+        EXPECT_EQ(m->statusMsg, "");
+        EXPECT_EQ(m->assunto, "");
+        EXPECT_EQ(m->idCep, "");
+    }
+    // A writer not among the users: no issue line at all.
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 9999, '2026-01-02', "
+        "'09:05:07', 925, 'E')",
+        {beto});
+    EXPECT_EQ(lerMensagem(valor("SELECT MAX(NR_MSG) FROM SIS_CORREIO").toInt(), beto)->emissao, "");
+}
+
 KORV_NOS_DOIS_MOTORES(CorreioDados);
 
 }  // namespace

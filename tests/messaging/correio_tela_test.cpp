@@ -54,7 +54,9 @@ protected:
                 << "pagina " << i << " (" << p.TABGERAL->tabText(i).toStdString() << "), frente "
                 << p.TABGERAL->currentIndex();
     }
-    static int valorPse(const QString &sel) { return sel.startsWith("ICOR") ? 4891 : sel.startsWith("CCOR") ? 4890 : 0; }
+    static int valorPse(const QString &sel) {
+        return sel.startsWith("ICOR") ? 4891 : sel.startsWith("CCOR") ? 4890 : sel.startsWith("RCOR") ? 45 : 0;
+    }
 };
 
 TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
@@ -327,6 +329,183 @@ TEST_P(CorreioTela, AjudaAbreUmaVezSemMudarOContexto) {
     EXPECT_EQ(ajudas, 1);
     EXPECT_EQ(origem, "PAINEL");
     EXPECT_EQ(TELA_ORIGEM, "PAINEL");
+}
+
+// The pad's modes, each with the buttons and tabs it shows: the opening by
+// the panel, a new and a read message selected, read, printed and kept on
+// a No to the delete, the repair operation, and writing straight after
+// reading, whose addressee is chosen again from the list.
+TEST_P(CorreioTela, ModosMostramSeusBotoesEAbas) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (45, 111, 'RCOR-REPARAR', 1, 'E')");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) VALUES "
+        "(?, ?, 'BETO', 'NOVA', 'TEXTO NOVO', 925, 'E'), (?, ?, 'BETO', 'LIDA', 'TEXTO LIDO', 926, 'E')",
+        {ana, beto, ana, beto});
+    SIS_FRMCORREIO &p = abrir(ana);
+    auto botoes = [&] {
+        QStringList l;
+        for (QPushButton *b : {p.BTENVIAR, p.BTLER, p.BTARQUIVAR, p.BtExcluir, p.BtImp, p.BTCANCELAR, p.BTAJUDA, p.BTSAIR})
+            if (!b->isHidden()) l << b->objectName();
+        return l;
+    };
+    auto abas = [&] {
+        QList<int> l;
+        if (p.TABGERAL->isHidden()) return l;
+        for (int i = 0; i < p.TABGERAL->Tabs(); ++i)
+            if (p.TABGERAL->TabVisible(i)) l << i;
+        return l;
+    };
+    auto selecionar = [&](const QString &filtro, const QString &assunto) {
+        escolher(p.CMBOPCAO, filtro);
+        p.CMBOPCAO_Click();
+        ASSERT_EQ(p.GRIDCORREIO->Rows(), 2) << filtro.toStdString();
+        ASSERT_EQ(p.GRIDCORREIO->TextMatrix(1, 4), assunto);
+        p.GRIDCORREIO->setRow(1);
+        p.GRIDCORREIO_DblClick();
+        ASSERT_EQ(p.LBLPROCESSO, "SEL");
+    };
+
+    // Opened by the panel: the list of new messages, by name.
+    ASSERT_EQ(p.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(p.CMBSEL->currentText(), "CCOR-CONSULTAR MENSAGENS");
+    EXPECT_EQ(p.CMBOPCAO->currentText(), "MENSAGEM MOVAS");
+    EXPECT_EQ(p.CMBORDENAR->currentText(), "NOME");
+    EXPECT_EQ(abas(), QList<int>{5});
+    EXPECT_EQ(p.TABGERAL->Tab(), 5);
+    EXPECT_EQ(botoes(), (QStringList{"BtImp", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));  // print: the list has rows
+
+    // A new message selected offers its delete at once; printing only says so.
+    selecionar("MENSAGEM MOVAS", "NOVA");
+    EXPECT_EQ(abas(), QList<int>{0});
+    EXPECT_EQ(botoes(), (QStringList{"BTLER", "BTARQUIVAR", "BtExcluir", "BtImp", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+    dlg->limpar();
+    p.BtImp->click();
+    ASSERT_NE(dlg->ultima(), nullptr);
+    EXPECT_EQ(dlg->textos(), QStringList{"AGUARDE EM BREVE -PROXIMAS VERSOES"});
+    EXPECT_EQ(dlg->ultima()->titulo, "");
+    EXPECT_EQ(p.LBLPROCESSO, "SEL");
+    // No to the delete: nothing written, back to the list.
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    p.BtExcluir->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"_s});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO"_s);
+    EXPECT_EQ(contar("SIS_CORREIO", "SIT_REG = 'E' AND SPS = 925"), 1);
+    EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
+
+    // A message already read shows no delete until it is read again.
+    selecionar("MENSAGEM LIDAS", "LIDA");
+    EXPECT_EQ(botoes(), (QStringList{"BTLER", "BTARQUIVAR", "BtImp", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+    p.BTLER->click();
+    ASSERT_EQ(p.LBLPROCESSO, "LER");
+    EXPECT_EQ(abas(), (QList<int>{0, 2}));
+    EXPECT_EQ(p.TABGERAL->Tab(), 2);
+    EXPECT_TRUE(p.FRAMSGPRONTA->isHidden());
+    EXPECT_EQ(botoes(), (QStringList{"BTARQUIVAR", "BtExcluir", "BtImp", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+
+    // Writing straight after reading: subject and text editable again, and
+    // the addressee chosen from the list, not the one of the message read.
+    operacao(p, 4891);
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(abas(), QList<int>{3});
+    EXPECT_EQ(p.TABGERAL->Tab(), 3);
+    EXPECT_EQ(p.LBLAJUDA->text(), "SELECIONE O DESTINATARIO");
+    EXPECT_EQ(botoes(), (QStringList{"BTENVIAR", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+    EXPECT_FALSE(p.TXTASSUNTOPRI->isReadOnly());
+    EXPECT_FALSE(p.TXTASSUNTO->isReadOnly());
+    EXPECT_FALSE(p.FRAUSUARIO->isHidden());
+    EXPECT_TRUE(p.FRAUSUARIO_SEL->isHidden());
+    // A name typed, not chosen, has no code.
+    p.CMBDESTINATARIO->setEditText("BETO");
+    p.TXTASSUNTOPRI->setText("ASSUNTO");
+    p.TXTASSUNTO->setPlainText("TEXTO");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"});
+    EXPECT_EQ(contar("SIS_CORREIO"), 2);
+
+    // Repair: nothing but help, exit and cancel.
+    p.BTCANCELAR->click();
+    operacao(p, 45);
+    ASSERT_EQ(p.LBLPROCESSO, "REPARAR");
+    EXPECT_TRUE(p.FRAOPCAO->isHidden());
+    EXPECT_TRUE(p.FRADADOS->isHidden());
+    EXPECT_EQ(abas(), QList<int>{});
+    EXPECT_EQ(botoes(), (QStringList{"BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+}
+
+// Opened with the pad's own name still the caller's (left by the
+// postal-code screen): the list when there are new messages, the operation
+// combo untouched; else the first view. A catalogue without the consult
+// operation opens on the first view too.
+TEST_P(CorreioTela, AberturaPeloProprioNomeOuSemConsulta) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    auto abrirComo = [&](const QString &chamadora) -> SIS_FRMCORREIO & {
+        entrar(ana);
+        if (Global<SIS_FRMCORREIO>::existe()) {
+            Global<SIS_FRMCORREIO>::descarregar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        TELA_CHAMADORA = chamadora;
+        return tela<SIS_FRMCORREIO>();
+    };
+    auto primeiraVista = [&](SIS_FRMCORREIO &p) {
+        EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(p.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"_s);
+        EXPECT_FALSE(p.FRADADOS->isHidden());
+        EXPECT_TRUE(p.TABGERAL->isHidden());
+        EXPECT_EQ(p.CMBSEL->currentText(), "");
+    };
+    primeiraVista(abrirComo("CORREIO"));
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, ASSUNTO, SPS, SIT_REG) VALUES (?, ?, 'X', 925, 'E')", {ana, beto});
+    SIS_FRMCORREIO &p = abrirComo("CORREIO");
+    EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(p.CMBSEL->currentText(), "");
+    EXPECT_EQ(p.GRIDCORREIO->Rows(), 2);
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 4890");
+    primeiraVista(abrirComo("ABERTURA"));
+}
+
+// The subject and the text: each asked for with the pad's title and the
+// information icon; blanks count as a subject; a ready-made message takes
+// the subject's place whole.
+TEST_P(CorreioTela, AssuntoETextoDaMensagem) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+    p.CMBTIPO_REMETENTE_Click();
+    EXPECT_EQ(p.TABGERAL->Tab(), 2);
+    p.TXTASSUNTOPRI->setText("ABC");
+    escolher(p.CMBMSGPRONTA, "CLIENTE COBRA POSICAO OS");
+    p.CMBMSGPRONTA_Click();
+    EXPECT_EQ(p.TXTASSUNTOPRI->text(), "CLIENTE COBRA POSICAO OS");
+    const struct {
+        const char *assunto, *texto, *mensagem;
+    } casos[] = {{"", "", "FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"},
+                 {"   ", "", "FAVOR INFORMAR A MENSAGEM  !"},
+                 {"   ", "LIGAR", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.assunto);
+        p.TXTASSUNTOPRI->setText(c.assunto);
+        p.TXTASSUNTO->setPlainText(c.texto);
+        dlg->limpar();
+        p.BTENVIAR->click();
+        if (!c.mensagem) {
+            EXPECT_EQ(dlg->textos(), QStringList());
+            EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 1 AND TEXTO = 'LIGAR'"), 1);
+            EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");  // saved, back to the list of the pad opened by the panel
+            continue;
+        }
+        ASSERT_EQ(dlg->textos(), QStringList{c.mensagem});
+        EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(dlg->ultima()->icone, Icone::Informacao);
+        EXPECT_EQ(p.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(contar("SIS_CORREIO"), 0);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(CorreioTela);

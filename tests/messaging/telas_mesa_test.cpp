@@ -625,6 +625,130 @@ TEST_P(TelasMesa, BotaoAjudaSemAcao) {
     apertar(abrir<SIS_FRMCONFCORREIO>(ana));
 }
 
+// A contact shown as stored: a missing postal code and phone show their
+// empty masks, an unknown kind leaves the kind box as it was; another user's
+// contact is not shown. Its alteration keeps the stored postal code, area
+// code, pager and e-mail when their boxes are left empty.
+TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, BAIRRO, CIDADE, "
+        "CEP, DDD, BIP, EMAIL, ESTADO) VALUES (5, ?, 'JOSE', 'ZE', 'X', 'RUA A', 'CENTRO', 'SANTOS', '11111-222', "
+        "'13', 'BIP1', 'ze@ex.com', 'SP')",
+        {ana});
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO) VALUES (6, ?, 'OUTRO', 'OU', 'F')",
+        {beto});
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    // The first view's empty row holds no contact: a click on it does nothing.
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(a.GRIDDADOS->isHidden());
+
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    a.CMBOPCONTATO->setCurrentText("PESSOAL");
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    EXPECT_EQ(a.contatoAtual, 5);
+    EXPECT_EQ(a.CMBOPCONTATO->currentText(), "PESSOAL");  // kind "X": left as it was
+    EXPECT_EQ(a.MSKCEP->Text(), "11111-222");
+    for (MaskEdBox *m : {a.MSKTELEFONE, a.MSKFAX, a.MSKCELULAR}) EXPECT_EQ(m->Text(), "____.____");
+    EXPECT_EQ(a.LBLUF->text(), "SP");
+
+    a.BTALTERAR->click();
+    a.MSKCEP->setMaskText("_____-___");
+    for (QLineEdit *t : {a.TXTDDD, a.TXTBIP, a.TXTEMAIL}) t->clear();
+    a.TXTAPELIDO->setText("ZEZE");
+    dlg->limpar();
+    a.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(contar("SIS_AGENDA", "NR_CONTATO = 5 AND APELIDO = 'ZEZE' AND TIPO_CONTATO = 'P' AND CEP = '11111-222' "
+                                   "AND DDD = '13' AND BIP = 'BIP1' AND EMAIL = 'ze@ex.com' AND FAX = '____.____'"),
+              1);
+    EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
+
+    // Beto's contact forced into Ana's screen: not found, nothing shown.
+    operacao(a, 2004, "EAGE");
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS->setTextMatrix(1, 4, "6");
+    a.TXTNOMECLIENTE->setText("ANTES");
+    dlg->limpar();
+    a.GRIDDADOS_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI ENCONTRADO NEHUM ARQUIVO "_s});
+    EXPECT_EQ(a.TXTNOMECLIENTE->text(), "ANTES");
+
+    // No to the delete: nothing deleted, back to the first view.
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    a.contatoAtual = 5;
+    a.BtExcluir_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO !"_s);
+    EXPECT_EQ(contar("SIS_AGENDA"), 2);
+    EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
+
+    // Numbers go on from the highest, whoever owns it; gaps are not reused.
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, APELIDO) VALUES (7, ?, 'SETE')", {beto});
+    EXPECT_EQ(incluirContato(ana, contatoJose()), 8);
+}
+
+// The agenda's search layout: its criteria with "DIRETO GRID" chosen, the
+// search frame, and the list's titles.
+TEST_P(TelasMesa, AgendaPesquisa) {
+    const qint32 ana = usuario("ANA");
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    for (QPushButton *b : {a.BTSAIR, a.BTAJUDA, a.BTAGCOMPR, a.BTAGENDA, a.BTCALENDARIO})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    for (QPushButton *b : {a.BTALTERAR, a.BtExcluir, a.BtSalvar}) EXPECT_TRUE(b->isHidden());
+    operacao(a, 2001, "CAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "INFORMAR");
+    QStringList itens;
+    for (int i = 0; i < a.CMBOPCAO->count(); ++i) itens << a.CMBOPCAO->itemText(i);
+    EXPECT_EQ(itens, (QStringList{"DIRETO GRID", "CLIENTE", "FORNECEDOR", "ESTADO/CIDADE", "TELEFONE", "DATAS"}));
+    EXPECT_EQ(a.CMBOPCAO->currentText(), "DIRETO GRID");
+    EXPECT_FALSE(a.FRAGRID->isHidden());
+    EXPECT_FALSE(a.CMBOPCAO->isHidden());
+    for (QPushButton *b : {a.BTSAIR, a.BTCANCELAR}) EXPECT_FALSE(b->isHidden());
+    for (QPushButton *b : {a.BTAGCOMPR, a.BTAGENDA, a.BTCALENDARIO, a.BtSalvar}) EXPECT_TRUE(b->isHidden());
+    QStringList titulos;
+    for (int c = 0; c < a.GRIDDADOS->Cols(); ++c) titulos << a.GRIDDADOS->TextMatrix(0, c);
+    EXPECT_EQ(titulos, (QStringList{"APELIDO", "FONE", "CELULAR", "EMAIL", "CONTATO"}));
+    // The search box drops the comma; Enter lists the user's contacts that match.
+    incluirContato(ana, contatoJose());
+    a.TXTPESQUISA->setFocus();
+    QTest::keyClicks(a.TXTPESQUISA, "Z,E");
+    EXPECT_EQ(a.TXTPESQUISA->text(), "ZE");
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "");
+    QTest::keyClick(a.TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "ZE");
+    // Another criterion hides the search frame.
+    a.CMBOPCAO->setCurrentIndex(1);
+    emit a.CMBOPCAO->activated(1);
+    EXPECT_TRUE(a.FRAGRID->isHidden());
+}
+
+// The agenda's keys that open other screens: the calendar, the diary, and
+// the postal-code screen named as called by the agenda, with its mode.
+TEST_P(TelasMesa, AgendaAbreSuasTelas) {
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
+    QStringList abertas;
+    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP"})
+        registrarTela(QString::fromLatin1(nome), [&abertas, nome] {
+            abertas << QString::fromLatin1(nome) + "|" + TELA_CHAMADORA + "|" + MODO_TELA_SALVO;
+        });
+    TELA_CHAMADORA = "PAINEL";
+    MODO_TELA_SALVO = "";
+    a.BTCALENDARIO->click();
+    a.BTAGCOMPR->click();
+    operacao(a, 2002, "IAGE");
+    a.BTCEP->click();
+    EXPECT_EQ(abertas, (QStringList{"SIS_FRMCALENDARIO|PAINEL|", "SIS_FRMDIARIO|PAINEL|", "SIS_FRMCEP|AGENDA|INCLUIR"}));
+    EXPECT_EQ(TELA_ATUAL, "AGENDA");
+}
+
 KORV_NOS_DOIS_MOTORES(TelasMesa);
 
 // A contact's save that fails (the connection dropped under the screen) is
