@@ -620,8 +620,17 @@ TEST_P(TelaCep, CodigoEscolhidoVoltaAoReceptorDaRequisicao) {
         SIS_FRMCEP &t = tela<SIS_FRMCEP>();
         pesquisar(t, QStringLiteral("ENTREGUE"));
         ASSERT_TRUE(escolherLinha(t, id));
+        EXPECT_EQ(CEP_INFORMADO, u"01330-000"_s);
+        // Cancel empties the code shown and the one the opener would read.
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+        EXPECT_EQ(CEP_INFORMADO, u"_____-___"_s);
+        pesquisar(t, QStringLiteral("ENTREGUE"));
+        ASSERT_TRUE(escolherLinha(t, id));
         EXPECT_EQ(visiveis(t), (QStringList{u"BTCARREGAR"_s, u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
         t.BTCARREGAR_Click();
+        EXPECT_EQ(CEP_INFORMADO, u"01330-000"_s);
         EXPECT_EQ(RETORNO_CEP, u"O"_s);
         EXPECT_EQ(TELA_ATUAL, QString::fromLatin1(c.requisicao));
         EXPECT_TRUE(CEP_LOCALIZADO.isEmpty());
@@ -707,6 +716,7 @@ TEST_P(TelaCep, ImportacaoDaBaseNacionalDeVerdade) {
     EXPECT_EQ(q.value(1).toString(), u"E"_s);
     EXPECT_FALSE(q.value(2).isNull());
 }
+
 
 KORV_NOS_DOIS_MOTORES(TelaCep);
 

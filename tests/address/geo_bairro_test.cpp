@@ -173,6 +173,18 @@ TEST_P(Bairros, IncluiComValidacaoNaOrdemEDentroDaCidadeEscolhida) {
     dlg->limpar();
     QTest::keyClick(t.TXTBAIRRO, Qt::Key_Return);
     EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O BAIRRO!"_s});
+    // A record that passes the checks is not saved by Enter either.
+    QTest::keyClicks(t.TXTBAIRRO, u"JARDIM NOVO"_s);
+    escolher(t.CMBESTADO, u"PARANÁ"_s);
+    escolher(t.CMBCIDADE, u"PALMAS"_s);
+    escolher(t.CMBREGIAO, u"SUDESTE"_s);
+    t.TXTBAIRRO->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.TXTBAIRRO, Qt::Key_Return);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(FLAG_CONSISTE, QString());
+    EXPECT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"BAIRRO = 'JARDIM NOVO'"_s), 0);
 
     t.BTSAIR_Click();
     descarregarPendentes();
