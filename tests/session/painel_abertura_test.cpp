@@ -129,6 +129,9 @@ TEST_P(PainelCarga, RegistroIncompletoAvisaEContinua) {
          "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
         {"UPDATE KORVANDE_INFOSISTEMA SET SIT_MESGER = NULL WHERE NR_INFO = ?", m + "SIT_MENSAGER",
          "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
+        // The banner is built all the same, with the text held before (none).
+        {"UPDATE KORVANDE_INFOSISTEMA SET SIT_MESGER = 'S', MENSAGER = NULL WHERE NR_INFO = ?", m + "MENSAGER",
+         ">>>>>14:05:33.....14:05>>>>>"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sql);
