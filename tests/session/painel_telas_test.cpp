@@ -245,6 +245,13 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     setRegistroPrograma(QString(), QString());
     sql("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) "
         "VALUES (1, 18, 5, 3, '2026-02-01', '10:20:30', 'E')");
+    // This computer was updated to another version only.
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'E')");
+    const qint64 pc = db().ultimoId();
+    const char *atualizacaoPc = "INSERT INTO korvande_computador_atversao "
+                                "(cCUDRU, CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) "
+                                "VALUES (?, 1, 18, 5, ?, ?, ?, 'E')";
+    sql(atualizacaoPc, {pc, 2, "2026-01-01", "08:00:00"});
     int consoles = 0;
     registrarTela("SIS_FRMAJUDA_PROGRAMADOR", [&] { ++consoles; });
     painel();
@@ -269,6 +276,18 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     sql("UPDATE SISINI_ACESSO SET NA_SHA = 5 WHERE CUS = ?", {cus});
     t.LBLMAJUDA_Click();
     EXPECT_EQ(consoles, 1);
+    // Opened again: this computer's update of the version, and the program's
+    // own name and version from the user's settings.
+    sql(atualizacaoPc, {pc, 3, "2026-02-03", "09:10:11"});
+    setRegistroPrograma("KORV", "18.5");
+    QPointer<SIS_FRMINFO> p(&t);
+    t.BTOK_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(p.isNull());
+    SIS_FRMINFO &u = tela<SIS_FRMINFO>();
+    EXPECT_EQ(u.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->text(), "03/02/2026 - 09:10:11");
+    EXPECT_EQ(u.LBLVERSAOSIS->text(), u"KORVVersão KORVANDE1818.5"_s);
+    setRegistroPrograma(QString(), QString());
 }
 
 TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
