@@ -344,6 +344,32 @@ TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
     EXPECT_TRUE(Global<SIS_FRMFORMULARIO>::existe());
 }
 
+// A screen of the forms menu that fails to open is reported under the
+// button's own code and name (two buttons share one code).
+TEST_P(PainelTelas, FormulariosFalhaComOCodigoDoBotao) {
+    const struct {
+        const char *botao, *tela, *local, *nome;
+    } casos[] = {
+        {"BTCADASTRO_CLIENTE", "SIS_FRMCADASTRO_CLIENTE", "S332002", "BTCADASTRO_CLIENTE_Click "},
+        {"BTCADASTRO_FORNECEDOR", "SIS_FRMCADASTRO_FORNECEDOR", "S332012", "BTCADASTRO_FORNECEDOR_Click"},
+        {"BTCONFIG_CPRA", "SIS_FRMCONFGERAL", "S332012", "BTCONFIG_CPRA_Click"},
+        {"BTCONFIG_CTRLQ", "SIS_FRMCONFCTRLQ", "S332021", "BTCONFIG_CTRLQ_Click"},
+        {"BTATUALIZAR_SHA", "SIS_FRMATUALIZA_SENHA", "S332018", "BTATUALIZAR_SHA_Click"},
+    };
+    painel();
+    SIS_FRMFORMULARIO &f = tela<SIS_FRMFORMULARIO>();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        registrarTela(QString::fromLatin1(c.tela), [] { throw std::runtime_error("falha"); });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(f.clicar(QString::fromLatin1(c.botao)), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.nome));
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
 // A screen whose objects of the mode cannot be shown.
 template <class T>
 class ObjetosEmFalha : public T {
