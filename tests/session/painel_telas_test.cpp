@@ -165,6 +165,11 @@ TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     QTemporaryDir pasta;
     t.Dir1->setPath(pasta.path());
     EXPECT_EQ(t.LBLBACKUP->text(), QDir(pasta.path()).absolutePath());
+    // A change of the drive moves the folder list, and the label follows it.
+    QTemporaryDir outra;
+    t.Drive1->setDrive(QDir::toNativeSeparators(outra.path()));
+    EXPECT_EQ(t.Dir1->Path(), QDir(outra.path()).absolutePath());
+    EXPECT_EQ(t.LBLBACKUP->text(), QDir(outra.path()).absolutePath());
 
     t.BTCancel_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -197,6 +202,13 @@ TEST_P(PainelTelas, AcessoArquivoListaArquivosENotasXml) {
     EXPECT_FALSE(t.LBLARQUIVO->isHidden());
     EXPECT_EQ(t.LBLARQUIVO->text(), "nota.xml");
     EXPECT_EQ(t.caminhoArquivo(), QDir(pasta.path()).absoluteFilePath("nota.xml"));
+    // A change of the drive lists all the files of its folder and hides the file label.
+    t.Drive1->setDrive(QDir::toNativeSeparators(pasta.filePath("sub")));
+    EXPECT_EQ(t.LBLDIRETORIO->text(), QDir(pasta.filePath("sub")).absolutePath());
+    EXPECT_TRUE(t.LBLARQUIVO->isHidden());
+    t.DIRARQUIVONFE->setPath(pasta.path());
+    t.File1->setCurrentRow(0);
+    t.File1_Click();
     // Opening a folder lists all its files again and hides the file label.
     t.DIRARQUIVONFE->abrir("sub");
     EXPECT_TRUE(t.LBLARQUIVO->isHidden());
