@@ -129,6 +129,9 @@ TEST_P(PainelCarga, RegistroIncompletoAvisaEContinua) {
          "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
         {"UPDATE KORVANDE_INFOSISTEMA SET SIT_MESGER = NULL WHERE NR_INFO = ?", m + "SIT_MENSAGER",
          "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA"},
+        // The banner is built all the same, with the text held before (none).
+        {"UPDATE KORVANDE_INFOSISTEMA SET SIT_MESGER = 'S', MENSAGER = NULL WHERE NR_INFO = ?", m + "MENSAGER",
+         ">>>>>14:05:33.....14:05>>>>>"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sql);
@@ -195,17 +198,34 @@ TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
     EXPECT_EQ(TELA_ATUAL, "ABERTURA");
 }
 
+// No installation row, or one whose registered firm is not active (the
+// company code is then "0"): the first-run set-up is offered.
 TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
-    sql("DELETE FROM KORVANDE_INFOSISTEMA WHERE NR_INFO = ?", {nrInfo});
-    int assistente = 0;
-    registrarTela("SIS_FRMCONFIGURACAO", [&] { ++assistente; });
-    ABERTURA &p = painel();
-    registrarTela("SIS_FRMCONFIGURACAO", [] {});
-    EXPECT_EQ(assistente, 1);
-    // Nothing recorded: the panel unloads itself and writes no session row.
-    EXPECT_FALSE(p.carregado());
-    EXPECT_EQ(sessoesAbertas(), 0);
-    EXPECT_TRUE(DATA_SISTEMA.isEmpty());
+    const struct {
+        const char *sql, *desfazer;  // both take the firm's key, else the installation row's
+        bool firma;
+        QString cRSS;
+    } casos[] = {{"UPDATE KORVANDE_REGCLI SET SIT_REG = 'X' WHERE cRSS = ?",
+                  "UPDATE KORVANDE_REGCLI SET SIT_REG = 'E' WHERE cRSS = ?", true, "0"},
+                 {"DELETE FROM KORVANDE_INFOSISTEMA WHERE NR_INFO = ?", nullptr, false, QString::number(cRSS)}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        const QVariantList chave{c.firma ? QVariant(cRSS) : QVariant(nrInfo)};
+        sql(c.sql, chave);
+        DATA_SISTEMA.clear();
+        int assistente = 0;
+        registrarTela("SIS_FRMCONFIGURACAO", [&] { ++assistente; });
+        ABERTURA &p = painel();
+        registrarTela("SIS_FRMCONFIGURACAO", [] {});
+        EXPECT_EQ(assistente, 1);
+        EXPECT_EQ(p.LBLcRSS, c.cRSS);
+        // Nothing recorded: the panel unloads itself and writes no session row.
+        EXPECT_FALSE(p.carregado());
+        EXPECT_EQ(sessoesAbertas(), 0);
+        EXPECT_TRUE(DATA_SISTEMA.isEmpty());
+        descarregarTelas();
+        if (c.desfazer) sql(c.desfazer, chave);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(PainelCarga);

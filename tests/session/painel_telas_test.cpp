@@ -165,6 +165,11 @@ TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     QTemporaryDir pasta;
     t.Dir1->setPath(pasta.path());
     EXPECT_EQ(t.LBLBACKUP->text(), QDir(pasta.path()).absolutePath());
+    // A change of the drive moves the folder list, and the label follows it.
+    QTemporaryDir outra;
+    t.Drive1->setDrive(QDir::toNativeSeparators(outra.path()));
+    EXPECT_EQ(t.Dir1->Path(), QDir(outra.path()).absolutePath());
+    EXPECT_EQ(t.LBLBACKUP->text(), QDir(outra.path()).absolutePath());
 
     t.BTCancel_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -197,6 +202,13 @@ TEST_P(PainelTelas, AcessoArquivoListaArquivosENotasXml) {
     EXPECT_FALSE(t.LBLARQUIVO->isHidden());
     EXPECT_EQ(t.LBLARQUIVO->text(), "nota.xml");
     EXPECT_EQ(t.caminhoArquivo(), QDir(pasta.path()).absoluteFilePath("nota.xml"));
+    // A change of the drive lists all the files of its folder and hides the file label.
+    t.Drive1->setDrive(QDir::toNativeSeparators(pasta.filePath("sub")));
+    EXPECT_EQ(t.LBLDIRETORIO->text(), QDir(pasta.filePath("sub")).absolutePath());
+    EXPECT_TRUE(t.LBLARQUIVO->isHidden());
+    t.DIRARQUIVONFE->setPath(pasta.path());
+    t.File1->setCurrentRow(0);
+    t.File1_Click();
     // Opening a folder lists all its files again and hides the file label.
     t.DIRARQUIVONFE->abrir("sub");
     EXPECT_TRUE(t.LBLARQUIVO->isHidden());
@@ -245,6 +257,13 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     setRegistroPrograma(QString(), QString());
     sql("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) "
         "VALUES (1, 18, 5, 3, '2026-02-01', '10:20:30', 'E')");
+    // This computer was updated to another version only.
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'E')");
+    const qint64 pc = db().ultimoId();
+    const char *atualizacaoPc = "INSERT INTO korvande_computador_atversao "
+                                "(cCUDRU, CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG) "
+                                "VALUES (?, 1, 18, 5, ?, ?, ?, 'E')";
+    sql(atualizacaoPc, {pc, 2, "2026-01-01", "08:00:00"});
     int consoles = 0;
     registrarTela("SIS_FRMAJUDA_PROGRAMADOR", [&] { ++consoles; });
     painel();
@@ -269,6 +288,18 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     sql("UPDATE SISINI_ACESSO SET NA_SHA = 5 WHERE CUS = ?", {cus});
     t.LBLMAJUDA_Click();
     EXPECT_EQ(consoles, 1);
+    // Opened again: this computer's update of the version, and the program's
+    // own name and version from the user's settings.
+    sql(atualizacaoPc, {pc, 3, "2026-02-03", "09:10:11"});
+    setRegistroPrograma("KORV", "18.5");
+    QPointer<SIS_FRMINFO> p(&t);
+    t.BTOK_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(p.isNull());
+    SIS_FRMINFO &u = tela<SIS_FRMINFO>();
+    EXPECT_EQ(u.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->text(), "03/02/2026 - 09:10:11");
+    EXPECT_EQ(u.LBLVERSAOSIS->text(), u"KORVVersão KORVANDE1818.5"_s);
+    setRegistroPrograma(QString(), QString());
 }
 
 TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
@@ -323,6 +354,32 @@ TEST_P(PainelTelas, FormulariosEscondemSeEAbremATelaQueVoltaAoPainel) {
     f.clicar("BTSAIR");
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(Global<SIS_FRMFORMULARIO>::existe());
+}
+
+// A screen of the forms menu that fails to open is reported under the
+// button's own code and name (two buttons share one code).
+TEST_P(PainelTelas, FormulariosFalhaComOCodigoDoBotao) {
+    const struct {
+        const char *botao, *tela, *local, *nome;
+    } casos[] = {
+        {"BTCADASTRO_CLIENTE", "SIS_FRMCADASTRO_CLIENTE", "S332002", "BTCADASTRO_CLIENTE_Click "},
+        {"BTCADASTRO_FORNECEDOR", "SIS_FRMCADASTRO_FORNECEDOR", "S332012", "BTCADASTRO_FORNECEDOR_Click"},
+        {"BTCONFIG_CPRA", "SIS_FRMCONFGERAL", "S332012", "BTCONFIG_CPRA_Click"},
+        {"BTCONFIG_CTRLQ", "SIS_FRMCONFCTRLQ", "S332021", "BTCONFIG_CTRLQ_Click"},
+        {"BTATUALIZAR_SHA", "SIS_FRMATUALIZA_SENHA", "S332018", "BTATUALIZAR_SHA_Click"},
+    };
+    painel();
+    SIS_FRMFORMULARIO &f = tela<SIS_FRMFORMULARIO>();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        registrarTela(QString::fromLatin1(c.tela), [] { throw std::runtime_error("falha"); });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(f.clicar(QString::fromLatin1(c.botao)), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.nome));
+        EXPECT_FALSE(f.isVisible());
+    }
 }
 
 // A screen whose objects of the mode cannot be shown.

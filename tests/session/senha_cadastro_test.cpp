@@ -702,6 +702,104 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
     EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
 }
 
+// A client's head office opens the branch selector, handed nothing but the
+// empty display name and the mode; the head office stays linked after it.
+// A branch of the same name is never the one linked.
+TEST_P(CadastroUsuario, MatrizAbreOSeletorEFicaVinculada) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME', 4, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, CMZ, SIT_REG) VALUES ('ACME', 3, 1, 77, 'E')");
+    const qint64 matriz = db().ultimoId();
+    int seletor = 0;
+    QString chamadora, modo;
+    registrarTela("SIS_SUBFRMFILIAL", [&] {
+        ++seletor;
+        chamadora = TELA_CHAMADORA;
+        modo = MODO_TELA_SALVO;
+    });
+    TELA_CHAMADORA = "OUTRA TELA";
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    const int cliente = t.CMBTIPORAZAO->findText("CLIENTE");
+    t.CMBTIPORAZAO->setCurrentIndex(cliente);
+    emit t.CMBTIPORAZAO->activated(cliente);
+    t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("ACME"));
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(seletor, 1);
+    EXPECT_EQ(chamadora, "");
+    EXPECT_EQ(modo, "INCLUIR");
+    EXPECT_EQ(t.LBLCRS, QString::number(matriz));
+    EXPECT_EQ(t.LBLIDcRS, "3");
+    EXPECT_EQ(t.LBLCMZ, "77");
+    EXPECT_EQ(t.LBLTIPORS->text(), "CLIENTE");
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    t.TXTNOME->setText("ANA");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'ANA' AND cRS = ? AND IDtRS = 1", {matriz}), 1);
+}
+
+// The chosen entity's name is sized by its length.
+TEST_P(CadastroUsuario, NomeDaEntidadeEmLetraPeloTamanho) {
+    const struct {
+        int tamanho, pontos;
+    } casos[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    for (const auto &c : casos)
+        sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES (?, 1, 3, 'E')",
+            {QString(c.tamanho, QLatin1Char('Q'))});
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        const int i = t.CMBRAZAOSOCIAL->findText(QString(c.tamanho, QLatin1Char('Q')));
+        ASSERT_GE(i, 0);
+        t.CMBRAZAOSOCIAL->setCurrentIndex(i);
+        t.CMBRAZAOSOCIAL_Click();
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text().size(), c.tamanho);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos);
+        t.LBLTIPORS->click();
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+    }
+}
+
+// A user shown with his entity and status: a partner-shareholder shows his
+// type and no name; a user without entity or status shows none of them.
+TEST_P(CadastroUsuario, UsuarioMostradoComEntidadeEStatus) {
+    sql("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('PEDRO SOCIO', 1, 7, 'E')");
+    const qint64 socio = db().ultimoId();
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('MARIA FUNC', 1, 3, 'E')");
+    const qint64 func = db().ultimoId();
+    const qint32 comSocio = usuario("mar", "abc123", "MARCOS", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 7, cRS = ? WHERE CUS = ?", {socio, comSocio});
+    const qint32 comFunc = usuario("mfu", "abc123", "MARIA", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 3, cRS = ? WHERE CUS = ?", {func, comFunc});
+    const qint32 semNada = usuario("msn", "abc123", "MARIO", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET SPS = NULL WHERE CUS = ?", {semNada});
+    const QString ativo = valor("SELECT STATUS FROM ZTR_STATUS WHERE SPS = 856").toString();
+    const struct {
+        qint32 cus;
+        const char *tipo, *razao;
+        QString sps, status;
+    } casos[] = {{comSocio, "SOCIO", "", "856", ativo},
+                 {comFunc, "FUNCIONARIO", "MARIA FUNC", "856", ativo},
+                 {semNada, "", "", "", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cus);
+        SIS_FRMCADASTRO_USUARIO &t = procurar(u"CRS15-CONSULTAR USUARIO"_s, "MAR");
+        ASSERT_TRUE(escolherUsuario(t, c.cus));
+        EXPECT_EQ(t.LBLCODIGO->text(), QString::number(c.cus));
+        EXPECT_EQ(t.LBLTIPORS->text(), c.tipo);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), c.razao);
+        EXPECT_EQ(t.LBLSPS->text(), c.sps);
+        EXPECT_EQ(t.LBLSTATUS->text(), c.status);
+        EXPECT_TRUE(t.FRASTATUS->isVisible());
+        EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+        EXPECT_FALSE(t.FRADADOS->isEnabled());
+        t.BTCANCELAR_Click();
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(CadastroSenha);
