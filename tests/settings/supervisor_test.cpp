@@ -90,6 +90,35 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
 }
 
+// Every opening, the second of a run too, identifies the screen afresh from
+// the catalogue, starts on the basic modules and leaves the panel-active
+// flag as it found it; a catalogue without the screen's procedure is no
+// failure.
+TEST_P(Supervisor, CadaAberturaSeIdentificaESemProcedimentoAbreIgual) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    for (const char *nome : {"SUPERVISOR GERAL DO SISTEMA", "NÃO OBTIDO-STR"}) {
+        SCOPED_TRACE(nome);
+        dlg->aoAbrir("SIS_FRMSUPERVISOR", [&](QDialog *d) {
+            auto *s = static_cast<SIS_FRMSUPERVISOR *>(d);
+            EXPECT_EQ(s->LBLCFS, "113");
+            EXPECT_EQ(s->LBLPROCESSO, "INICIAR");
+            EXPECT_EQ(s->LBLSELECAO, QString::fromUtf8(nome));
+            EXPECT_EQ(s->LBLSELECAO_->text(), QString::fromUtf8(nome));
+            EXPECT_EQ(s->TABGERAL->Tab(), 1);
+            if (s->LBLSELECAO == u"NÃO OBTIDO-STR"_s) EXPECT_EQ(s->LBLPRC, "0");
+            else EXPECT_NE(s->LBLPRC, "0");
+            s->TABGERAL->setTab(4);
+            s->BTSAIR_Click();
+            return 0;
+        });
+        EXPECT_TRUE(abrirTela("SIS_FRMSUPERVISOR"));
+        descarregarTelas();
+        EXPECT_FALSE(Global<SIS_FRMSUPERVISOR>::existe());
+        EXPECT_EQ(TELA_PRONTA, "SIM");
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 113");
+    }
+}
+
 // The panel's help button opens the help screen once and hands it no
 // caller of its own (the help takes whatever screen was left in
 // TELA_ORIGEM); the register statistics screen's help button does nothing.
