@@ -609,6 +609,67 @@ TEST_P(Instalacao, CepDaTelaDeCepsPoeONumeroPrimeiroNaOrdem) {
     EXPECT_TRUE(t.TXTNUMERO->isEnabled());
 }
 
+// The code the address is filled from is the one in the box: the code the
+// postal-code screen hands back, or the one in the box when that screen
+// returns after a save, never a code typed before and replaced since.
+TEST_P(Instalacao, CepDaTelaDeCepsValeSobreOCepDigitadoAntes) {
+    RESULTADO_CEP = ResultadoCep{};
+    CEP_INFORMADO.clear();
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    // A code the table does not know, typed and entered first.
+    t.MSKCEP->setMaskText("99999999");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(CEP_INFORMADO, "99999-999");
+    ASSERT_EQ(t.TXTENDERECO->text(), "");
+
+    // The postal-code screen loads another code into the wizard.
+    const std::optional<PedidoCep> pedido = pedidoCep(QStringLiteral("CONFIGURACAO"));
+    ASSERT_TRUE(pedido);
+    entregarCep(t, *pedido, QString(), QStringLiteral("01001-000"));
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+    EXPECT_EQ(t.LBLUF->text(), "SP");
+    EXPECT_EQ(t.TXTDDD->text(), "");  // the hand-back leaves the area code
+
+    // The postal-code button: the wizard names itself as the caller; after a
+    // save the box's code fills the address, area code included, and the
+    // number comes next; otherwise the focus goes back to the code.
+    for (const char *retorno : {"O", "OK"}) {
+        SCOPED_TRACE(retorno);
+        for (QLineEdit *e : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTDDD}) e->clear();
+        t.LBLUF->clear();
+        CEP_INFORMADO = QStringLiteral("99999-999");
+        MODO_TELA_SALVO = QStringLiteral("ALTERAR");
+        TELA_ATUAL = QStringLiteral("CONFIGURAÇÃO");
+        QString visto;
+        registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
+            visto = TELA_CHAMADORA + u'|' + MODO_TELA_SALVO + u'|' + CHAMADOR_CEP;
+            RETORNO_CEP = QString::fromLatin1(retorno);
+        });
+        t.TXTNOME->setFocus();
+        t.BTCEP_Click();
+        EXPECT_EQ(visto, u"CONFIGURAÇÃO||CONFIGURACAO"_s);
+        if (QLatin1String(retorno) == QLatin1String("OK")) {
+            EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+            EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+            EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
+            EXPECT_EQ(t.LBLUF->text(), "SP");
+            EXPECT_EQ(t.TXTDDD->text(), "11");
+            EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
+        } else {
+            EXPECT_EQ(t.TXTENDERECO->text(), "");
+            EXPECT_EQ(QApplication::focusWidget(), t.MSKCEP);
+        }
+    }
+}
+
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     QTest::keyClicks(t.TXTEMPRESA, "Firma");
