@@ -271,8 +271,12 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     EXPECT_EQ(t.LBLMSG->text(), "BENVINDO AO SISTEMA KORVANDE VERSAO 18.0 ");
     EXPECT_TRUE(t.FRASENHA->isVisibleTo(&t));
-    EXPECT_FALSE(t.FRAEMPRESA->isVisibleTo(&t));
-    EXPECT_FALSE(t.BTVOLTAR->isVisibleTo(&t));
+    for (QWidget *q : {(QWidget *)t.FRAEMPRESA, (QWidget *)t.FRACOFREGIONAL, (QWidget *)t.FRASELINSTALA,
+                       (QWidget *)t.FRAESPECIAL, (QWidget *)t.FRAGESTAOEMPRESARIAL, (QWidget *)t.BTVOLTAR,
+                       (QWidget *)t.BTABORTAR})
+        EXPECT_FALSE(q->isVisibleTo(&t)) << q->objectName().toStdString();
+    EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t) && t.BTSAIR->isEnabled());
     t.BTAVANCAR_Click();
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
@@ -285,8 +289,13 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     t.TXTSHASUPERVISOR1->setText("Forte#1");
     t.BTAVANCAR_Click();
     ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
-    // VOLTAR is offered from the firm's step on, and does nothing.
+    // VOLTAR is offered from the firm's step on, and does nothing; ABORTAR
+    // takes the place of SAIR.
     EXPECT_TRUE(t.BTVOLTAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
+    EXPECT_EQ(t.LBLMSG->text(), u"CADASTRANDO AS INFORMAÇOES SOBRE A EMPRESA"_s);
     dlg->limpar();
     t.BTVOLTAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
@@ -500,7 +509,14 @@ TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     // No keeps the step; Yes abandons the installation.
     dlg->responder(Resposta::Nao);
+    dlg->limpar();
     t.BtAbortar_Click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos()[0], u"DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI "
+                                "INFORMADOS DEVERÃO SER INFORMADOS NOVAMENTE ?"_s);
+    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
+    EXPECT_EQ(dlg->ultima()->botoes, Botoes::SimNao);
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     dlg->responder(Resposta::Sim);
