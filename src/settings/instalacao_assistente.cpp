@@ -365,6 +365,10 @@ void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
 }
 
 void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
+    // The code is the one in the box: typed there, or put there by the
+    // postal-code screen's hand-back; a code entered before and replaced
+    // since would bring back the old code and its address.
+    CEP_INFORMADO = MSKCEP->Text();
     // The code's address, when the postal-code table knows it: the result
     // record alone is left empty by the postal-code screen.
     if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
@@ -417,7 +421,6 @@ void SIS_FRMCONFIGURACAO::definirTextoCep(const QString &cep) { MSKCEP->setMaskT
 
 void SIS_FRMCONFIGURACAO::MOSTRAR_CEP() {
     tratar("S003003", "MOSTRAR_CEP", [&] {
-        if (CEP_INFORMADO.isEmpty()) CEP_INFORMADO = MSKCEP->Text();
         preencherEndereco(false);
         // The number comes next; the focus stays where the user is.
         primeiroNaOrdem(TXTNUMERO);

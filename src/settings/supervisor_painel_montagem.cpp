@@ -29,7 +29,9 @@ using kit::botaoDaBarra;
 namespace {
 
 // One launcher button: tab, group, control, caption, the screen it opens
-// (class name; empty: none), what it writes first, its location code.
+// (class name; empty: none), what it writes first, its location code, and
+// the handler's recorded name where it differs from the control's (an
+// accent the control's name drops).
 struct Lancador {
     int aba;
     const char *grupo;
@@ -37,6 +39,7 @@ struct Lancador {
     const char *legenda;
     const char *tela;
     const char *codigo;
+    const char *rotina = nullptr;
 };
 
 const Lancador LANCADORES[] = {
@@ -74,7 +77,7 @@ const Lancador LANCADORES[] = {
     {.aba = 1, .grupo = "", .controle = "BTDEREC", .legenda = "10-DEREC", .tela = "SIS_FRMCONFDEREC",
      .codigo = "S113015"},
     {.aba = 1, .grupo = "", .controle = "BTSERVICO", .legenda = "11-SERVIÇO", .tela = "SIS_FRMCONFIGURACAO_SERVAT",
-     .codigo = "S113036"},
+     .codigo = "S113036", .rotina = "BTSERVIÇO_Click"},
     {.aba = 1, .grupo = "", .controle = "BTSPED", .legenda = "12-SPED", .tela = "SIS_FRMCONF_SPED",
      .codigo = "S113077"},
     {.aba = 1, .grupo = "", .controle = "BTCSMORET", .legenda = "13-CSMO-RET", .tela = "SIS_FRMCONF_CSMIDOR_RET",
@@ -266,7 +269,7 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
         const QString tela = QString::fromUtf8(l.tela);
         const QString controle = QString::fromLatin1(l.controle);
         const char *codigo = l.codigo;
-        const std::string rotina = std::string(l.controle) + "_Click";
+        const std::string rotina = l.rotina ? std::string(l.rotina) : std::string(l.controle) + "_Click";
         if (!tela.isEmpty()) {
             // A screen that is not part of the program yet: its button stays disabled.
             b->setEnabled(telaRegistrada(tela));

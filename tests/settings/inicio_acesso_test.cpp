@@ -7,6 +7,7 @@
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
 #include "settings/computador_tela.h"
+#include "settings/supervisor_painel.h"
 
 #include <QFile>
 
@@ -50,6 +51,7 @@ TEST_P(InicioAcesso, FalhaAoIdentificarVaiAoRelatorioComOCodigoDaTela) {
         {"SIS_FRMCADASTRO_COMPUTADOR", abrir<SIS_FRMCADASTRO_COMPUTADOR>, "S481002"},
         {"SIS_FRMATUALIZA_SENHA", abrir<SIS_FRMATUALIZA_SENHA>, "S-0482-00001"},
         {"SIS_FRMRCFI_LOG", abrir<SIS_FRMRCFI_LOG>, "S-0483-00001"},
+        {"SIS_FRMSUPERVISOR", abrir<SIS_FRMSUPERVISOR>, "S113001"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tela);

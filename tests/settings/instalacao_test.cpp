@@ -271,8 +271,12 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     EXPECT_EQ(t.LBLMSG->text(), "BENVINDO AO SISTEMA KORVANDE VERSAO 18.0 ");
     EXPECT_TRUE(t.FRASENHA->isVisibleTo(&t));
-    EXPECT_FALSE(t.FRAEMPRESA->isVisibleTo(&t));
-    EXPECT_FALSE(t.BTVOLTAR->isVisibleTo(&t));
+    for (QWidget *q : {(QWidget *)t.FRAEMPRESA, (QWidget *)t.FRACOFREGIONAL, (QWidget *)t.FRASELINSTALA,
+                       (QWidget *)t.FRAESPECIAL, (QWidget *)t.FRAGESTAOEMPRESARIAL, (QWidget *)t.BTVOLTAR,
+                       (QWidget *)t.BTABORTAR})
+        EXPECT_FALSE(q->isVisibleTo(&t)) << q->objectName().toStdString();
+    EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t) && t.BTSAIR->isEnabled());
     t.BTAVANCAR_Click();
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
@@ -285,8 +289,13 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     t.TXTSHASUPERVISOR1->setText("Forte#1");
     t.BTAVANCAR_Click();
     ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
-    // VOLTAR is offered from the firm's step on, and does nothing.
+    // VOLTAR is offered from the firm's step on, and does nothing; ABORTAR
+    // takes the place of SAIR.
     EXPECT_TRUE(t.BTVOLTAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
+    EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
+    EXPECT_EQ(t.LBLMSG->text(), u"CADASTRANDO AS INFORMAÇOES SOBRE A EMPRESA"_s);
     dlg->limpar();
     t.BTVOLTAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
@@ -297,6 +306,164 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     t.BTAVANCAR_Click();
     EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O CEP DA EMPRESA !");
     EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
+}
+
+// The checks of the firm's step and of the regional step, one field left
+// empty at a time, in the order they are made: each refuses with its own
+// message, title and icon, keeps the step and puts the focus on its field.
+// A city that the city table does not know gives no state, and is refused.
+TEST_P(Instalacao, CadaCampoQueFaltaRecusaOPassoNoSeuCampo) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMPRESA->setText("F");
+    t.TXTSUPERVISOR->setText("Chefe");
+    t.TXTSHASUPERVISOR->setText("Forte#1");
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    auto empresa = [&] {
+        t.TXTNOME->setText("FIRMA LTDA");
+        t.MSKCEP->setMaskText("01001000");
+        t.TXTENDERECO->setText("RUA A");
+        t.TXTNUMERO->setText("1");
+        t.CMBCIDADE->setCurrentText(u"SÃO PAULO"_s);
+        t.LBLUF->clear();
+        t.CMBCIDADE_Click();
+        t.TXTFANTASIA->setText("FIRMA");
+        t.CMBLOCAL->setCurrentText("MATRIZ");
+        t.TXTDDD->setText("11");
+        t.MSKTEL->setMaskText("12345678");
+        t.MSKFAX->setMaskText("87654321");
+        t.MSKCNPJ->setMaskText("11222333000181");
+        t.TXTIE->setText("ISENTO");
+    };
+    empresa();
+    ASSERT_EQ(t.LBLUF->text(), "SP");
+    auto regional = [&] {
+        for (auto [c, v] : {std::pair{t.CMBPAIS, "BRASIL"}, {t.CMBCODAREA, "55"}, {t.CMBIDIOMA, "PORTUGUES"},
+                            {t.CMBMOEDA, "REAL"}, {t.CMBSIGLA, "R$"}})
+            c->setCurrentText(QString::fromUtf8(v));
+    };
+    const QString atencao = u"ATENÇAO"_s, documento = u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s,
+                  regiao = u"ATENÇÂO"_s;
+    const struct {
+        const char *passo;
+        std::function<void()> esvaziar;
+        QWidget *foco;
+        const char *mensagem;
+        const QString &titulo;
+    } casos[] = {
+        {"GRAVAR_EMPRESA", [&] { t.TXTNOME->clear(); }, t.TXTNOME, "FAVOR INFORMAR A EMPRESA !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.MSKCEP->setMaskText(QString()); }, t.MSKCEP, "FAVOR INFORMAR O CEP DA EMPRESA !",
+         atencao},
+        {"GRAVAR_EMPRESA", [&] { t.TXTENDERECO->clear(); }, t.TXTENDERECO, "FAVOR INFORMAR O ENDEREÇO DA EMPRESA !",
+         atencao},
+        {"GRAVAR_EMPRESA", [&] { t.TXTNUMERO->clear(); }, t.TXTNUMERO,
+         "FAVOR INFORMAR  NUMERO DO ENDEREÇO DA EMPRESA !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.CMBCIDADE->setCurrentText(QString()); }, t.CMBCIDADE,
+         "FAVOR INFORMAR A CIDADE DA EMPRESA !", atencao},
+        {"GRAVAR_EMPRESA",
+         [&] {
+             t.CMBCIDADE->setCurrentText("CIDADE SEM CADASTRO");
+             t.LBLUF->clear();
+             t.CMBCIDADE_Click();
+         },
+         t.CMBCIDADE, "FAVOR INFORMAR A CIDADE DA EMPRESA !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.TXTFANTASIA->clear(); }, t.TXTFANTASIA,
+         "FAVOR INFORMAR O NOME FANTASIA DA EMPRESA !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.CMBLOCAL->setCurrentText(QString()); }, t.CMBLOCAL, "FAVOR INFORMAR O LOCAL !",
+         atencao},
+        {"GRAVAR_EMPRESA", [&] { t.TXTDDD->clear(); }, t.TXTDDD, "FAVOR INFORMAR O DDD !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.MSKTEL->setMaskText(QString()); }, t.MSKTEL, "FAVOR INFORMAR O TELEFONE!", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.MSKFAX->setMaskText(QString()); }, t.MSKFAX, "FAVOR INFORMAR O FAX !", atencao},
+        {"GRAVAR_EMPRESA", [&] { t.MSKCNPJ->setMaskText(QString()); }, t.MSKCNPJ, "FAVOR INFORMAR O NÚMERO DO CNPJ !",
+         documento},
+        {"GRAVAR_EMPRESA", [&] { t.TXTIE->clear(); }, t.TXTIE, "FAVOR INFORMAR O NÚMERO DA I.E !", documento},
+        {"CONFIGREG", [&] { t.CMBPAIS->setCurrentText(QString()); }, t.CMBPAIS, "FAVOR INFORMAR O PAIS  !", regiao},
+        {"CONFIGREG", [&] { t.CMBCODAREA->setCurrentText(QString()); }, t.CMBCODAREA,
+         "FAVOR INFORMAR O  CODIGO DE AREA DO PAIS !", regiao},
+        {"CONFIGREG", [&] { t.CMBIDIOMA->setCurrentText(QString()); }, t.CMBIDIOMA,
+         "FAVOR INFORMAR O IDIOMA QUE DESEJA TRABALHAR !", regiao},
+        {"CONFIGREG", [&] { t.CMBMOEDA->setCurrentText(QString()); }, t.CMBMOEDA, "FAVOR INFORMAR A MOEDA PADRAO !",
+         regiao},
+        {"CONFIGREG", [&] { t.CMBSIGLA->setCurrentText(QString()); }, t.CMBSIGLA, "FAVOR INFORMAR A SIGLA DA MOEDA !",
+         regiao},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        if (t.LBLPROCESSO == "GRAVAR_EMPRESA" && QLatin1String(c.passo) == QLatin1String("CONFIGREG")) {
+            // Every company field filled: the step passes, and the regional
+            // defaults pass at once.
+            empresa();
+            dlg->limpar();
+            t.BTAVANCAR_Click();
+            ASSERT_EQ(t.LBLPROCESSO, "CONFIGREG") << dlg->textos().join('\n').toStdString();
+            t.BTAVANCAR_Click();
+            ASSERT_EQ(t.LBLPROCESSO, "SELINSTALA") << dlg->textos().join('\n').toStdString();
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            t.LBLPROCESSO = QStringLiteral("CONFIGREG");
+        }
+        if (t.LBLPROCESSO == "GRAVAR_EMPRESA") empresa();
+        else regional();
+        c.esvaziar();
+        t.TXTSITE->setFocus();
+        dlg->limpar();
+        t.BTAVANCAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, QLatin1String(c.passo));
+        ASSERT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(dlg->ultima()->titulo, c.titulo);
+        EXPECT_EQ(dlg->ultima()->icone,
+                  QLatin1String(c.passo) == QLatin1String("CONFIGREG") ? Icone::Exclamacao : Icone::Informacao);
+        QWidget *f = QApplication::focusWidget();
+        EXPECT_TRUE(f == c.foco || (f && f->parentWidget() == c.foco)) << (f ? f->objectName().toStdString() : "");
+    }
+    EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
+}
+
+// The activity word each item of the list gives: the items that match no
+// row of the table leave the word as it was, as an empty choice does.
+TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    const std::pair<const char *, const char *> casos[] = {
+        {"REVENDA E SERVIÇOS INFORMATICA", "REVSERVINFO"},
+        {"LAVANDERIA", "LAVANDERIA"},
+        {"DELIVERY", "DELIVERY"},
+        {"COMERCIO GERAL", "COMERCIO GERAL"},
+        {"CONFECÇAO", "CONFECÇAO"},
+        {"POSTO DE GASOLINA", "POSTO DE GASOLINA"},
+        {"CONSULTORIO MEDICO", nullptr},
+        {"CONSULTORIO DENTARIO", nullptr},
+        {"ADVOGACIA", "ADVOGACIA"},
+        {"FACTORY", "FACTORY"},
+        {"LABORATORIO MEDICO", nullptr},
+        {"ESCOLA EDUCAÇAO INFANTIL", nullptr},
+        {"ESCRITORIO DE CONTABILIDADE", "ESCRITORIO DE CONTABILIDADE"},
+        {"MULTI AUTO", "AUTO"},
+        {"", nullptr},
+    };
+    ASSERT_EQ(t.CMBATIVIDADE->count(), 14);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(t.CMBATIVIDADE->itemText(i), QString::fromUtf8(casos[i].first));
+    for (const auto &[texto, palavra] : casos) {
+        SCOPED_TRACE(texto);
+        // The regional step, with its defaults, goes on to the modules,
+        // where the activity is shown.
+        t.LBLPROCESSO = QStringLiteral("CONFIGREG");
+        for (auto [c, v] : {std::pair{t.CMBPAIS, "BRASIL"}, {t.CMBCODAREA, "55"}, {t.CMBIDIOMA, "PORTUGUES"},
+                            {t.CMBMOEDA, "REAL"}, {t.CMBSIGLA, "R$"}})
+            c->setCurrentText(QString::fromUtf8(v));
+        OPCOES_INSTALACAO.SISTEMA = QStringLiteral("ANTERIOR");
+        t.CMBATIVIDADE->setCurrentIndex(t.CMBATIVIDADE->findText(QString::fromUtf8(texto)));
+        t.BTAVANCAR_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "SELINSTALA");
+        const QString esperada = palavra ? QString::fromUtf8(palavra) : u"ANTERIOR"_s;
+        EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, esperada);
+        EXPECT_EQ(t.LBLATIVIDADE->text(), esperada);
+        EXPECT_FALSE(t.FRAGESTAOEMPRESARIAL->isHidden());
+    }
+    OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
 // Enter goes from box to box and, in the step's last box, advances; a
@@ -342,7 +509,14 @@ TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     // No keeps the step; Yes abandons the installation.
     dlg->responder(Resposta::Nao);
+    dlg->limpar();
     t.BtAbortar_Click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos()[0], u"DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI "
+                                "INFORMADOS DEVERÃO SER INFORMADOS NOVAMENTE ?"_s);
+    EXPECT_EQ(dlg->ultima()->titulo, u"Atenção"_s);
+    EXPECT_EQ(dlg->ultima()->botoes, Botoes::SimNao);
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     dlg->responder(Resposta::Sim);
@@ -607,6 +781,67 @@ TEST_P(Instalacao, CepDaTelaDeCepsPoeONumeroPrimeiroNaOrdem) {
     EXPECT_FALSE(t.TXTNUMERO->isEnabled());
     QTest::keyClick(t.MSKCEP, Qt::Key_Return);
     EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+}
+
+// The code the address is filled from is the one in the box: the code the
+// postal-code screen hands back, or the one in the box when that screen
+// returns after a save, never a code typed before and replaced since.
+TEST_P(Instalacao, CepDaTelaDeCepsValeSobreOCepDigitadoAntes) {
+    RESULTADO_CEP = ResultadoCep{};
+    CEP_INFORMADO.clear();
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    // A code the table does not know, typed and entered first.
+    t.MSKCEP->setMaskText("99999999");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(CEP_INFORMADO, "99999-999");
+    ASSERT_EQ(t.TXTENDERECO->text(), "");
+
+    // The postal-code screen loads another code into the wizard.
+    const std::optional<PedidoCep> pedido = pedidoCep(QStringLiteral("CONFIGURACAO"));
+    ASSERT_TRUE(pedido);
+    entregarCep(t, *pedido, QString(), QStringLiteral("01001-000"));
+    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+    EXPECT_EQ(t.LBLUF->text(), "SP");
+    EXPECT_EQ(t.TXTDDD->text(), "");  // the hand-back leaves the area code
+
+    // The postal-code button: the wizard names itself as the caller; after a
+    // save the box's code fills the address, area code included, and the
+    // number comes next; otherwise the focus goes back to the code.
+    for (const char *retorno : {"O", "OK"}) {
+        SCOPED_TRACE(retorno);
+        for (QLineEdit *e : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTDDD}) e->clear();
+        t.LBLUF->clear();
+        CEP_INFORMADO = QStringLiteral("99999-999");
+        MODO_TELA_SALVO = QStringLiteral("ALTERAR");
+        TELA_ATUAL = QStringLiteral("CONFIGURAÇÃO");
+        QString visto;
+        registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
+            visto = TELA_CHAMADORA + u'|' + MODO_TELA_SALVO + u'|' + CHAMADOR_CEP;
+            RETORNO_CEP = QString::fromLatin1(retorno);
+        });
+        t.TXTNOME->setFocus();
+        t.BTCEP_Click();
+        EXPECT_EQ(visto, u"CONFIGURAÇÃO||CONFIGURACAO"_s);
+        if (QLatin1String(retorno) == QLatin1String("OK")) {
+            EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+            EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+            EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
+            EXPECT_EQ(t.LBLUF->text(), "SP");
+            EXPECT_EQ(t.TXTDDD->text(), "11");
+            EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
+        } else {
+            EXPECT_EQ(t.TXTENDERECO->text(), "");
+            EXPECT_EQ(QApplication::focusWidget(), t.MSKCEP);
+        }
+    }
 }
 
 TEST_P(Instalacao, SoOEmailMudaDeCaixa) {

@@ -7,6 +7,7 @@
 #include "platform/impressora.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "address/receptor_cep.h"
 #include "settings/supervisor_painel.h"
 #include "configuracao_fixture.h"
 #include "ui/registro_telas.h"
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
+#include <string_view>
 
 using namespace korv;
 
@@ -88,6 +93,155 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(TELA_CHAMADORA, "CADASTRO BAIRRO");
     // With no error recorded the start says so.
     EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+}
+
+// Every opening, the second of a run too, identifies the screen afresh from
+// the catalogue, starts on the basic modules and leaves the panel-active
+// flag as it found it; a catalogue without the screen's procedure is no
+// failure.
+TEST_P(Supervisor, CadaAberturaSeIdentificaESemProcedimentoAbreIgual) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    for (const char *nome : {"SUPERVISOR GERAL DO SISTEMA", "NÃO OBTIDO-STR"}) {
+        SCOPED_TRACE(nome);
+        dlg->aoAbrir("SIS_FRMSUPERVISOR", [&](QDialog *d) {
+            auto *s = static_cast<SIS_FRMSUPERVISOR *>(d);
+            EXPECT_EQ(s->LBLCFS, "113");
+            EXPECT_EQ(s->LBLPROCESSO, "INICIAR");
+            EXPECT_EQ(s->LBLSELECAO, QString::fromUtf8(nome));
+            EXPECT_EQ(s->LBLSELECAO_->text(), QString::fromUtf8(nome));
+            EXPECT_EQ(s->TABGERAL->Tab(), 1);
+            if (s->LBLSELECAO == u"NÃO OBTIDO-STR"_s) EXPECT_EQ(s->LBLPRC, "0");
+            else EXPECT_NE(s->LBLPRC, "0");
+            s->TABGERAL->setTab(4);
+            s->BTSAIR_Click();
+            return 0;
+        });
+        EXPECT_TRUE(abrirTela("SIS_FRMSUPERVISOR"));
+        descarregarTelas();
+        EXPECT_FALSE(Global<SIS_FRMSUPERVISOR>::existe());
+        EXPECT_EQ(TELA_PRONTA, "SIM");
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 113");
+    }
+}
+
+// Each launcher opens its own screen, writing first only the context its
+// row gives (the client register learns its caller; the postal-code screen
+// works as the plain register, whoever opened it before), and a failure of
+// the opening is recorded under the launcher's own code and name. The
+// buttons without a screen open nothing and show nothing; "BAIRRO" leaves
+// only its context behind.
+TEST_P(Supervisor, LancadoresAbremSuaTelaComSeuContextoESeuCodigo) {
+    const struct {
+        const char *botao, *tela, *codigo;  // codigo null: the screen's own choice
+    } casos[] = {
+        {"BTCONFIG_CORREIO", "SIS_FRMCONFCORREIO", nullptr},
+        {"BTSEGURANCA", "SIS_FRMCONFSEGURANCA", "S113035"},
+        {"BTGERAL", "SIS_FRMCONFGERAL", "S113034"},
+        {"BTTABCLI", "SIS_FRMBKPSISTEMA", "S113067"},
+        {"BTPAINEL_INICIO", "SIS_FRMCONF_INICIO", "S113071"},
+        {"BTPERIODICO", "SIS_FRMCONF_PERIODICO", "S113072"},
+        {"BTBANCO", "SIS_FRMCONFBANCODADOS", "S113004"},
+        {"BTCONFIGUSER", "SIS_FRMCONFUSUARIO", "S113070"},
+        {"BTSISTEMA", "SIS_FRMCONFGERAL", nullptr},
+        {"BTESTOQUE", "SIS_FRMCONFESTOQUE", "S113017"},
+        {"BTFINANCEIRO", "SIS_FRMCONFFINANCEIRO", "S113020"},
+        {"BTVENDAS", "SIS_FRMCONFVENDAS", "S113040"},
+        {"BTADM", "SIS_FRMCONFADM", "S113066"},
+        {"BTFISCAL", "SIS_FRMCONFIGURACAO_FISCAL", "S113021"},
+        {"BTCTRLP", "SIS_FRMCONFCTRLP", "S113065"},
+        {"BTSGI", "SIS_FRMCONF_SGI", nullptr},
+        {"BTCOMPRA", "SIS_FRMCONFCOMPRA", "S113008"},
+        {"BTDEREC", "SIS_FRMCONFDEREC", "S113015"},
+        {"BTSERVICO", "SIS_FRMCONFIGURACAO_SERVAT", "S113036"},
+        {"BTSPED", "SIS_FRMCONF_SPED", nullptr},
+        {"BTCSMORET", "SIS_FRMCONF_CSMIDOR_RET", nullptr},
+        {"BTCSMOFRTCX", "SIS_FRMCONF_CSMIDOR_FRTCX", nullptr},
+        {"BTCTRLQ", "SIS_FRMCONFCTRLQ", "S113064"},
+        {"BTFATLOG", "SIS_FRMCONFFATURAMENTO", nullptr},
+        {"BTGWSSEFAZ", "SIS_FRMCONF_GWEBSEFAZ", nullptr},
+        {"BTCONTAB", "SIS_FRMCONF_CONTAB", nullptr},
+        {"BTFERRAMENTARIA", "SIS_FRMCONF_FERRAMENTARIA", nullptr},
+        {"BTCHAOFABRICA", "SIS_FRMCONF_CHAOFABR", nullptr},
+        {"BTCADUSUARIO", "SIS_FRMCADASTRO_USUARIO", "S113068"},
+        {"BTCADSENHA", "SIS_FRMCADASTRO_SENHA", "S113069"},
+        {"BTESTCAD", "SIS_FRMESTATISTICA_CADASTRO", nullptr},
+        {"BTCLIENTE", "SIS_FRMCADASTRO_CLIENTE", "S113006"},
+        {"BTCEP", "SIS_FRMCEP", "S113005"},
+        {"BTDEPTO", "SIS_SUBFRMDEPTO", "S113013"},
+        {"BTFUNCIONARIO", "SIS_FRMCADASTRO_FUNCIONARIO", "S113022"},
+        {"BTRAMAL", "SIS_SUBFRMRAMAL", "S113031"},
+        {"BTCONTADOR", "SIS_FRMCADASTRO_CONTADOR", "S113009"},
+    };
+    QStringList abertas;
+    bool falhar = false;
+    for (const auto &c : casos) {
+        const QString tela = QString::fromLatin1(c.tela);
+        registrarTela(tela, [&, tela] {
+            abertas << tela + u'|' + TELA_CHAMADORA + u'|' + CHAMADOR_CEP;
+            if (falhar) throw std::runtime_error("the screen failed to open");
+        });
+    }
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    QSet<QString> proprios;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao);
+        const std::string_view botao = c.botao;
+        QPushButton *b = s.botao(QLatin1String(c.botao));
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(!b->isHidden(), botao != "BTBANCO" && botao != "BTCONFIGUSER");
+        TELA_CHAMADORA = QStringLiteral("ANTES");
+        CHAMADOR_CEP = QStringLiteral("CONFIGURACAO");
+        abertas.clear();
+        falhar = false;
+        dlg->limpar();
+        emit b->clicked();
+        const QString chamadora = botao == "BTCLIENTE" ? u"SUPERVISOR"_s : u"ANTES"_s;
+        const QString cep = botao == "BTCEP" ? u"CAD.CEP"_s : u"CONFIGURACAO"_s;
+        EXPECT_EQ(abertas, QStringList{QString::fromLatin1(c.tela) + u'|' + chamadora + u'|' + cep});
+        EXPECT_TRUE(dlg->registros.isEmpty());
+        falhar = true;
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(emit b->clicked(), ProgramaEncerrado);
+        if (c.codigo) {
+            EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.codigo));
+        } else {
+            EXPECT_TRUE(QRegularExpression(u"^S113\\d{3}$"_s).match(LOCAL_ERRO).hasMatch()) << LOCAL_ERRO.toStdString();
+            proprios.insert(LOCAL_ERRO);
+        }
+        const QString rotina = botao == "BTSERVICO" ? u"BTSERVIÇO_Click"_s : QLatin1String(c.botao) + u"_Click"_s;
+        EXPECT_EQ(ROTINA_ERRO, rotina);
+    }
+    // The codes of the screen's own choice are its own: one per handler,
+    // none taken from a routine whose code is given.
+    EXPECT_EQ(proprios.size(), 12);
+    for (const auto &c : casos)
+        if (c.codigo) EXPECT_FALSE(proprios.contains(QLatin1String(c.codigo))) << c.codigo;
+
+    // The buttons without a screen.
+    QStringList semTela{u"BTUSUARIO"_s,    u"BTMOEDA"_s,     u"BTCTACC"_s,      u"BTINDICE"_s, u"BTTPCOBRANCA"_s,
+                        u"BTTPPAGAMENTO"_s, u"BTCLIFUNC"_s,  u"BTCONTRATO"_s,   u"BTTABSERVICO"_s,
+                        u"BTRESTRICAO"_s,  u"BTTRANSPORTE"_s, u"Command21"_s,    u"BTATVERSAO"_s};
+    falhar = false;
+    abertas.clear();
+    TELA_CHAMADORA = QStringLiteral("ANTES");
+    dlg->limpar();
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const QString &n : semTela) {
+            ASSERT_TRUE(s.botao(n)) << n.toStdString();
+            s.botao(n)->click();
+        }
+        for (QPushButton *b : {s.BTCANCELAR, s.BTALTERAR, s.BTSALVAR}) emit b->clicked();
+    }
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u',').toStdString();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    EXPECT_EQ(TELA_CHAMADORA, "ANTES");
+    EXPECT_EQ(s.TABGERAL->Tab(), 1);
+    s.botao(u"BTBAIRRO"_s)->click();
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO BAIRRO");
+    EXPECT_TRUE(abertas.isEmpty());
+    EXPECT_TRUE(dlg->registros.isEmpty());
 }
 
 // The panel's help button opens the help screen once and hands it no
