@@ -608,6 +608,10 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
                 q->setEnabled(true);
         }
     }
+    // A page of the chain whose AVANÇAR saves nothing shows its settings for
+    // reading only: what was typed there would be lost without a word.
+    if (LBLPROCESSO == CadeiaInstalacao::modo() && !m_modulo.avancarGrava)
+        for (QWidget *q : m_quadros) q->setEnabled(false);
     if (LBLPROCESSO == QLatin1String("SEL"))
         for (const QString &oculto : partes(m_modulo.ocultosNaConsulta))
             if (QWidget *q = controles.value(oculto)) {

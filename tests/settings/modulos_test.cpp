@@ -1359,14 +1359,20 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
         return 0;
     });
     dlg->aoAbrir("SIS_FRMCONFIGURACAO_SERVAT", [&](QDialog *d) {
+        auto &t = *static_cast<ModuloConfiguracao *>(d);
         vistas << d->objectName();
-        static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click();
+        // Its AVANÇAR saves nothing: the settings are shown, none can be typed.
+        EXPECT_TRUE(t.TABGERAL->isVisibleTo(&t));
+        for (const char *campo : {"TXTHMAX", "TXTVLHORATECNICA", "CMBCMVSERV", "TXTpCS_TEC"})
+            EXPECT_FALSE(t.controles.value(QString::fromLatin1(campo))->isEnabled()) << campo;
+        t.BTAVANCAR_Click();
         return 0;
     });
     EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
     EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
                                    "SIS_FRMCONFIGURACAO_SERVAT"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
+    EXPECT_EQ(contar("CONFDRU_REVSERVINFO"), 0);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
