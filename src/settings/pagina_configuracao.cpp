@@ -80,6 +80,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
             for (QPushButton *b : todos)
                 if (b->objectName() == QLatin1String(ordem[i])) h->addWidget(b);
     }
+    BTCancel->setObjectName(QLatin1String(perfil.nomeCancelar));
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);
     FRADADOS = new QFrame(this);

@@ -40,6 +40,7 @@ struct PerfilPagina {
     // catalogue gives this screen's edit option another one (nullptr: none):
     // a catalogue kept in the system's numbering offers ALTERAR as well.
     const char *pseAlterarSistema = nullptr;
+    const char *nomeCancelar = "BTCancel";  // object name of the cancel button
 };
 
 // The location codes of a screen's start routines, for the screens that

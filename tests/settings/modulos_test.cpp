@@ -848,6 +848,7 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
     ModuloConfiguracao &t = abrir(p.pagina.classe);
     EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    EXPECT_EQ(t.findChild<QPushButton *>(u"BTCANCELAR"_s), t.BTCancel);
     escolher(t, opcao(105, "ALTERAR"));
     EXPECT_TRUE(t.controles.value("FRACOMISSAO")->isVisibleTo(t.controles.value("FRACOMISSAOSERVICOS")));
     t.BTALTERAR_Click();
