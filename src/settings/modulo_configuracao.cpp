@@ -411,12 +411,23 @@ QString ModuloConfiguracao::localDe(const QString &rotina) const {
 
 void ModuloConfiguracao::CARREGAR_COMBO() {
     if (!modoComDados()) return;
+    // A list of names whose choice runs nothing on this member offers no
+    // item: its code, and so its stored column, could never follow the choice.
+    const QStringList semRotina = txt(m_modulo.semRotina).split(u'|', Qt::SkipEmptyParts);
+    auto daCodigoGuardado = [&](const char *combo) {
+        for (int k = 0; k < m_modulo.nLigacoes; ++k) {
+            const Ligacao &g = m_modulo.ligacoes[k];
+            if (g.coluna && g.tipo == Liga::Codigo && txt(g.controle) == txt(combo)) return true;
+        }
+        return false;
+    };
     for (int i = 0; i < m_modulo.nListas; ++i) {
         const Lista &l = m_modulo.listas[i];
         if (auto *e = c<QLineEdit>(l.combo)) {
             e->setText(txt(l.texto));
             continue;
         }
+        if (semRotina.contains(txt(l.combo)) && daCodigoGuardado(l.combo)) continue;
         auto *cb = c<QComboBox>(l.combo);
         const QString tinha = cb->currentText();
         encherLista(l);
@@ -608,6 +619,10 @@ void ModuloConfiguracao::MOSTRAR_OBJETOS() {
                 q->setEnabled(true);
         }
     }
+    // A page of the chain whose AVANÇAR saves nothing shows its settings for
+    // reading only: what was typed there would be lost without a word.
+    if (LBLPROCESSO == CadeiaInstalacao::modo() && !m_modulo.avancarGrava)
+        for (QWidget *q : m_quadros) q->setEnabled(false);
     if (LBLPROCESSO == QLatin1String("SEL"))
         for (const QString &oculto : partes(m_modulo.ocultosNaConsulta))
             if (QWidget *q = controles.value(oculto)) {

@@ -80,6 +80,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
             for (QPushButton *b : todos)
                 if (b->objectName() == QLatin1String(ordem[i])) h->addWidget(b);
     }
+    BTCancel->setObjectName(QLatin1String(perfil.nomeCancelar));
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);
     FRADADOS = new QFrame(this);
@@ -162,7 +163,9 @@ void PaginaConfiguracao::botoesDoModo() {
     } else if (m == QLatin1String("SEL")) {
         BTSAIR->show();
         BTCancel->show();
-        if (*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) BTALTERAR->show();
+        if ((*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) ||
+            (m_perfil.pseAlterarSistema && LBLPSE == QLatin1String(m_perfil.pseAlterarSistema)))
+            BTALTERAR->show();
     } else if (m == QLatin1String("ALTERAR")) {
         BTAPLICAR->show();
         BTSAIR->show();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <tuple>
 
 using namespace korv;
 using namespace korv::modulos;
@@ -115,7 +116,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         t.BTALTERAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_TRUE(t.c<QComboBox>("CMBATPROP")->isEnabled());
-        picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+        // A list whose choice runs nothing offers no item (below).
+        if (c.atprop) picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
         EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
         EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
@@ -160,7 +162,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
 
 // Some members run nothing on a choice in some of the SPED page's lists or in
 // the document kind: the code label keeps what the display put there and the
-// save leaves the stored column as it is.
+// save leaves the stored column as it is. A list whose choice would give a
+// stored code then offers no item: no choice is taken and then dropped.
 TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
     struct Caso {
         const char *classe;
@@ -179,11 +182,15 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
         ModuloConfiguracao &t = abrir(c.classe);
         escolher(t, opcao(c.cfs, "ALTERAR"));
         t.BTALTERAR_Click();
-        picar(t, "CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s);
-        picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+        for (const auto &[combo, item, roda] :
+             {std::tuple{"CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s, c.natpj},
+              std::tuple{"CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s, c.atprop},
+              std::tuple{"CMBDOCUMENTOFISCAL", u"MODELO A1"_s, c.documento}}) {
+            if (roda) picar(t, combo, item);
+            else EXPECT_EQ(t.c<QComboBox>(combo)->count(), 0) << combo;
+        }
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
         picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
-        picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
         EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), c.natpj ? u"2"_s : u"1"_s);
         EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
         EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());

@@ -193,10 +193,14 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
         if (m) {
             // The page keeps its edit operation: its buttons cannot be lost.
             EXPECT_FALSE(m->CMBSEL->isEnabled()) << d->objectName().toStdString();
-            // The settings are on the pages, ready to be typed into.
+            // The settings are on the pages, ready to be typed into; the
+            // technical service's AVANÇAR saves nothing, so its page only shows them.
             QWidget *f = QApplication::focusWidget();
-            EXPECT_TRUE(f && f->isVisible() && (qobject_cast<QLineEdit *>(f) || qobject_cast<QComboBox *>(f)))
-                << d->objectName().toStdString() << " " << (f ? f->objectName().toStdString() : "no focus");
+            if (d->objectName() == u"SIS_FRMCONFIGURACAO_SERVAT"_s)
+                EXPECT_FALSE(m->c<QLineEdit>("TXTHMAX")->isEnabled());
+            else
+                EXPECT_TRUE(f && f->isVisible() && (qobject_cast<QLineEdit *>(f) || qobject_cast<QComboBox *>(f)))
+                    << d->objectName().toStdString() << " " << (f ? f->objectName().toStdString() : "no focus");
             // A field on a page behind the one in front is still found.
             m->TABGERAL->setTab(m->TABGERAL->Tabs() - 1);
         }

@@ -285,6 +285,40 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
     return v;
 }
 
+// A catalogue that gives a screen's edit option the system's own process
+// number (the purchasing one on the technical service, one number for the
+// finance and billing screens, the fiscal screen's on its compact members)
+// offers ALTERAR as the program's own number does.
+TEST_P(Modulos, NumeroDoSistemaOfereceAlterar) {
+    const struct {
+        const char *classe;
+        int cfs;
+        int pse;
+    } casos[] = {
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201},
+        {"SIS_FRMCONFFINANCEIRO", 102, 1850},
+        {"SIS_FRMCONFFATURAMENTO", 488, 1850},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, 1860},
+        {"SIS_FRMCONF_SPED", 126, 1860},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const QString alterar = opcao(c.cfs, "ALTERAR");
+        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {c.pse});
+        sql(u"UPDATE korvande_doc_pse_processo SET PSE = ? WHERE SEL = ?"_s, {c.pse, alterar});
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, alterar);
+        EXPECT_EQ(t.LBLPSE, QString::number(c.pse));
+        EXPECT_TRUE(t.BTALTERAR->isVisible());
+        // One digit off is another process.
+        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {c.pse + 7});
+        sql(u"UPDATE korvande_doc_pse_processo SET PSE = ? WHERE SEL = ?"_s, {c.pse + 7, alterar});
+        escolher(t, alterar);
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        fechar(t);
+    }
+}
+
 TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
     QList<const PerfilModulo *> todos;
     int n = 0;
@@ -814,6 +848,7 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
     ModuloConfiguracao &t = abrir(p.pagina.classe);
     EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+    EXPECT_EQ(t.findChild<QPushButton *>(u"BTCANCELAR"_s), t.BTCancel);
     escolher(t, opcao(105, "ALTERAR"));
     EXPECT_TRUE(t.controles.value("FRACOMISSAO")->isVisibleTo(t.controles.value("FRACOMISSAOSERVICOS")));
     t.BTALTERAR_Click();
@@ -1325,14 +1360,20 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
         return 0;
     });
     dlg->aoAbrir("SIS_FRMCONFIGURACAO_SERVAT", [&](QDialog *d) {
+        auto &t = *static_cast<ModuloConfiguracao *>(d);
         vistas << d->objectName();
-        static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click();
+        // Its AVANÇAR saves nothing: the settings are shown, none can be typed.
+        EXPECT_TRUE(t.TABGERAL->isVisibleTo(&t));
+        for (const char *campo : {"TXTHMAX", "TXTVLHORATECNICA", "CMBCMVSERV", "TXTpCS_TEC"})
+            EXPECT_FALSE(t.controles.value(QString::fromLatin1(campo))->isEnabled()) << campo;
+        t.BTAVANCAR_Click();
         return 0;
     });
     EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
     EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
                                    "SIS_FRMCONFIGURACAO_SERVAT"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
+    EXPECT_EQ(contar("CONFDRU_REVSERVINFO"), 0);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
