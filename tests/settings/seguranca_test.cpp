@@ -54,8 +54,20 @@ protected:
 };
 
 TEST_P(ConfSeguranca, ModosEBotoes) {
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA REGISTRADA");
     SIS_FRMCONFSEGURANCA &t = abrir();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLCFS, "107");
+    EXPECT_EQ(TELA_ATUAL, u"CONFIG_SEGURANÇA"_s);
+    EXPECT_TRUE(t.LBLFORMULARIO.isEmpty());
+    // Before anything stored is shown: restricted, free to enter and to
+    // leave, the manager's and the user's control on, every other box clear.
+    for (QAbstractButton *b : t.controles) {
+        const QString n = b->objectName();
+        const bool marcado = n == "OPTSHGRESTRITO" || n == "OPTSHAENTRAN" || n == "OPTSHSAIRN" || n == "CHKGER" ||
+                             n == "CHKUSER";
+        EXPECT_EQ(b->isChecked(), marcado) << n.toStdString();
+    }
     EXPECT_TRUE(t.FRAOPCAO->isVisible() && t.FRADADOS->isVisible());
     EXPECT_FALSE(t.TABGERAL->isVisible());
     EXPECT_TRUE(t.BTSAIR->isVisible());
@@ -63,6 +75,7 @@ TEST_P(ConfSeguranca, ModosEBotoes) {
 
     escolher(t, CONSULTAR);
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLREGISTRO->text(), "FIRMA REGISTRADA");
     EXPECT_TRUE(t.TABGERAL->isVisible());
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     EXPECT_FALSE(t.FRADADOS->isVisible());
