@@ -41,6 +41,9 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);
     // No lost-focus guard on the entity grouping box.
     p.avisoAgrupamentoRazao = false;
+    // The branch selector knows this screen by no name of its callers: it
+    // opens for a head office and hands nothing back.
+    p.recebeFilial = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");
     p.processos = {{7211, QStringLiteral("PDCIA-PENDENCIAS GERENCIAIS")}};
     p.relatorios = relatoriosPendencias(7211);

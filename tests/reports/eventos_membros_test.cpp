@@ -3,7 +3,9 @@
 // where the member has its routines, the view options that leave the search
 // button where the member's search says so, and the focus order of the
 // integrated-management and commercial-area screens.
+#include "core/globais.h"
 #include "platform/tabstrip.h"
+#include "registers/common/filial_seletor.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
@@ -95,6 +97,42 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
         QTest::keyClicks(t.CMBTIPORAZAO->lineEdit(), u"pf"_s);
         EXPECT_EQ(t.CMBTIPORAZAO->currentText(), c.age ? QString() : u"PF"_s);
     }
+}
+
+// The management screen's picker, once its kind list holds a kind: a head
+// office opens the branch selector with the screen as its caller, and the
+// selector, which does not know this caller, hands nothing back; the
+// picked client stays as the lookup found it.
+TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsNothingBack) {
+    const Membro m = membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER");
+    TelaRelatorio &t = abrirNoRelatorio(m);
+    t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+    escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+    ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));
+
+    int aberturas = 0;
+    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *d) {
+        ++aberturas;
+        auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
+        s->OPTMATRIZFILIAL->setChecked(true);
+        s->OPTMATRIZFILIAL_Click();
+        s->BtConfirma_Click();
+        return 0;
+    });
+    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(TELA_CHAMADORA, u"RELATORIO CADGER"_s);
+    EXPECT_EQ(MODO_TELA_SALVO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLCRS, u"2"_s);
+    EXPECT_EQ(t.LBLIDcRS, u"3"_s);
+    EXPECT_TRUE(t.LBLTIPOCST_RS.isEmpty()) << "the selector writes nothing into this screen";
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_TRUE(t.BTCANCELAR->isVisible());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
 }
 
 // A view chosen by the user: the screens that only check their choices
