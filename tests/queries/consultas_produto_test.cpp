@@ -297,6 +297,37 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
     }
 }
 
+// Under the pending-items process a click on either view empties each list
+// and fills it again, whatever was chosen in it: the date basis back to
+// "EMISSÃO" with no period kind and its inputs hidden, the variant "PADRÃO"
+// and the ordering "TEMPO".
+TEST_P(ConsultasProduto, AChangeOfViewUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"48-PENDENCIAS DO CLIENTE"_s, true);
+        ASSERT_EQ(t.LBLPSE, u"2804"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            visao->click();
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+            EXPECT_EQ(t.CMBDATA->currentText(), u""_s);
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        }
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
 // The codes of the product block and of the options are each screen's own,
 // and a failing look-up is recorded under them.
 TEST_P(ConsultasProduto, AFailingLookUpIsRecordedUnderTheScreensOwnCode) {
