@@ -177,6 +177,52 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
 }
 
+// The two boxes of the product block: a comma never goes in, a point only
+// into the name or part-number box. The chosen product's name and part
+// number take a font size by their length; a null value keeps the size.
+TEST_P(ConsultasProduto, TheProductBoxesRefuseTheirKeysAndTheLabelsSizeByLength) {
+    TelaRelatorio &t = relatorio(perfilConsultaServico(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+    PainelProduto &b = produto(t);
+    b.OPTBUSCA_CODIGO_Click();
+    QTest::keyClicks(b.TXTCODPECA, u"1,2.3"_s);
+    EXPECT_EQ(b.TXTCODPECA->text(), u"123"_s);
+    b.OPTBUSCA_NOME_Click();
+    QTest::keyClicks(b.TXTPNCLIENTE, u"a,b.c"_s);
+    EXPECT_EQ(b.TXTPNCLIENTE->text(), u"AB.C"_s);
+
+    const struct {
+        int caracteres, nome, pn;  // pn 0: the size stays
+    } tamanhos[] = {{8, 24, 24}, {9, 24, 18}, {10, 24, 18}, {11, 20, 18}, {12, 20, 18}, {13, 20, 10},
+                    {20, 20, 10}, {21, 18, 10}, {30, 18, 10}, {31, 8, 0}};
+    for (const auto &c : tamanhos) {
+        const QString texto(c.caracteres, QLatin1Char('X'));
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (?, ?, ?, 'E', 'E')",
+            {700 + c.caracteres, 3000 + c.caracteres, texto});
+        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
+            {700 + c.caracteres, texto});
+    }
+    // A product with neither a name nor a part number.
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, TC, SIT_REG) VALUES (799, 3099, 'E', 'E')");
+    b.OPTBUSCA_CODIGO_Click();
+    for (const auto &c : tamanhos) {
+        SCOPED_TRACE(c.caracteres);
+        QFont f = b.LBLPNCLIENTE->font();
+        f.setPointSize(13);
+        b.LBLPNCLIENTE->setFont(f);
+        b.BTAPAGADOR_Click();
+        digitarEnter(b.TXTCODPECA, QString::number(3000 + c.caracteres));
+        ASSERT_EQ(b.LBLCODPROD, QString::number(700 + c.caracteres));
+        EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), c.nome);
+        EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), c.pn ? c.pn : 13);
+    }
+    b.BTAPAGADOR_Click();
+    digitarEnter(b.TXTCODPECA, u"3099"_s);
+    ASSERT_EQ(b.LBLCODPROD, u"799"_s);
+    EXPECT_TRUE(b.LBLPRODUTO->text().isEmpty() && b.LBLPNCLIENTE->text().isEmpty());
+    EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), 8);
+    EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), 13);
+}
+
 // Report 48 of the pending-items process asks for a product, not for an
 // entity; with one it passes, whatever the variant, hides the search button
 // and loads nothing.
