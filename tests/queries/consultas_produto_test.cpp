@@ -516,6 +516,11 @@ TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
             EXPECT_EQ(p.local(r), QString::fromLatin1(m.prefixo) + QString::fromLatin1(c.numero));
             EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
         }
+        // The load's handler stores neither a code nor a name.
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        EXPECT_TRUE(p.conhece(u"Form_Load"_s));
+        EXPECT_EQ(p.local(u"Form_Load"_s), QString());
+        EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
     }
 }
 
