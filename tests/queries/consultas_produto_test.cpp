@@ -198,8 +198,10 @@ TEST_P(ConsultasProduto, TheProductBoxesRefuseTheirKeysAndTheLabelsSizeByLength)
         const QString texto(c.caracteres, QLatin1Char('X'));
         sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (?, ?, ?, 'E', 'E')",
             {700 + c.caracteres, 3000 + c.caracteres, texto});
-        sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
-            {700 + c.caracteres, texto});
+        // The part-number column holds 30 characters: the longest name has none.
+        if (c.caracteres <= 30)
+            sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
+                {700 + c.caracteres, texto});
     }
     // A product with neither a name nor a part number.
     sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, TC, SIT_REG) VALUES (799, 3099, 'E', 'E')");
