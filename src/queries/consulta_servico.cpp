@@ -34,6 +34,9 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     };
     for (const auto &[r, n] : rotinas) p.rotinas.insert(QString::fromLatin1(r), n);
     p.locaisFixos.insert(QStringLiteral("OPTTIPO_SERVICO_Click"), p.prefixoErro + QStringLiteral("0012"));
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("LBLMSELFILTRO_Click"), QStringLiteral("LBLMSELFILTRO_Click "));
     p.nomesRecordados.insert(QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click "));
     // Six pages: search, details, fiscal (never shown), information (shown
@@ -56,6 +59,9 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.sinteticoMudaPagina = true;
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     p.limparPeriodoNoRotulo = true;
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;

@@ -177,6 +177,54 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
 }
 
+// The two boxes of the product block: a comma never goes in, a point only
+// into the name or part-number box. The chosen product's name and part
+// number take a font size by their length; a null value keeps the size.
+TEST_P(ConsultasProduto, TheProductBoxesRefuseTheirKeysAndTheLabelsSizeByLength) {
+    TelaRelatorio &t = relatorio(perfilConsultaServico(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+    PainelProduto &b = produto(t);
+    b.OPTBUSCA_CODIGO_Click();
+    QTest::keyClicks(b.TXTCODPECA, u"1,2.3"_s);
+    EXPECT_EQ(b.TXTCODPECA->text(), u"123"_s);
+    b.OPTBUSCA_NOME_Click();
+    QTest::keyClicks(b.TXTPNCLIENTE, u"a,b.c"_s);
+    EXPECT_EQ(b.TXTPNCLIENTE->text(), u"AB.C"_s);
+
+    const struct {
+        int caracteres, nome, pn;  // pn 0: the size stays
+    } tamanhos[] = {{8, 24, 24}, {9, 24, 18}, {10, 24, 18}, {11, 20, 18}, {12, 20, 18}, {13, 20, 10},
+                    {20, 20, 10}, {21, 18, 10}, {30, 18, 10}, {31, 8, 0}};
+    for (const auto &c : tamanhos) {
+        const QString texto(c.caracteres, QLatin1Char('X'));
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (?, ?, ?, 'E', 'E')",
+            {700 + c.caracteres, 3000 + c.caracteres, texto});
+        // The part-number column holds 30 characters: the longest name has none.
+        if (c.caracteres <= 30)
+            sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
+                {700 + c.caracteres, texto});
+    }
+    // A product with neither a name nor a part number.
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, TC, SIT_REG) VALUES (799, 3099, 'E', 'E')");
+    b.OPTBUSCA_CODIGO_Click();
+    for (const auto &c : tamanhos) {
+        SCOPED_TRACE(c.caracteres);
+        QFont f = b.LBLPNCLIENTE->font();
+        f.setPointSize(13);
+        b.LBLPNCLIENTE->setFont(f);
+        b.BTAPAGADOR_Click();
+        digitarEnter(b.TXTCODPECA, QString::number(3000 + c.caracteres));
+        ASSERT_EQ(b.LBLCODPROD, QString::number(700 + c.caracteres));
+        EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), c.nome);
+        EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), c.pn ? c.pn : 13);
+    }
+    b.BTAPAGADOR_Click();
+    digitarEnter(b.TXTCODPECA, u"3099"_s);
+    ASSERT_EQ(b.LBLCODPROD, u"799"_s);
+    EXPECT_TRUE(b.LBLPRODUTO->text().isEmpty() && b.LBLPNCLIENTE->text().isEmpty());
+    EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), 8);
+    EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), 13);
+}
+
 // Report 48 of the pending-items process asks for a product, not for an
 // entity; with one it passes, whatever the variant, hides the search button
 // and loads nothing.
@@ -294,6 +342,37 @@ TEST_P(ConsultasProduto, ViewOptionsActOnTheGroupingPage) {
             EXPECT_TRUE(dlg->textos().isEmpty());
             sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
         }
+    }
+}
+
+// Under the pending-items process a click on either view empties each list
+// and fills it again, whatever was chosen in it: the date basis back to
+// "EMISSÃO" with no period kind and its inputs hidden, the variant "PADRÃO"
+// and the ordering "TEMPO".
+TEST_P(ConsultasProduto, AChangeOfViewUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"48-PENDENCIAS DO CLIENTE"_s, true);
+        ASSERT_EQ(t.LBLPSE, u"2804"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            visao->click();
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+            EXPECT_EQ(t.CMBDATA->currentText(), u""_s);
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        }
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
     }
 }
 
@@ -439,6 +518,11 @@ TEST_P(ConsultasProduto, EachRoutineRecordsItsOwnCodeAndName) {
             EXPECT_EQ(p.local(r), QString::fromLatin1(m.prefixo) + QString::fromLatin1(c.numero));
             EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
         }
+        // The load's handler stores neither a code nor a name.
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        EXPECT_TRUE(p.conhece(u"Form_Load"_s));
+        EXPECT_EQ(p.local(u"Form_Load"_s), QString());
+        EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
     }
 }
 
