@@ -1,6 +1,7 @@
 // The main panel: its start-up, clock, banner, automatic exit and end of run.
 #include "core/banco.h"
 #include "core/contexto.h"
+#include "core/sessao_log.h"
 #include "session/login_abertura_senha.h"
 #include "painel_fixture.h"
 
@@ -13,7 +14,9 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 using namespace korv;
 using korv::teste::PainelTeste;
@@ -234,10 +237,31 @@ class PainelRelogio : public PainelTeste {};
 
 TEST_P(PainelRelogio, RelogioDozeHorasComDesignador) {
     ABERTURA &p = painel();
+    EXPECT_TRUE(p.Timer1->isActive());
+    EXPECT_EQ(p.Timer1->interval(), 210);
+    EXPECT_TRUE(p.TIM_A->isActive());
+    EXPECT_EQ(p.TIM_A->interval(), 60000);
     p.Timer1_Timer();
-    EXPECT_EQ(p.LBLHORA->text(), "02:05:33 " + QLocale::system().pmText());
+    EXPECT_EQ(p.LBLHORA->text(), "02:05:33 " + QLocale::system().pmText().toUpper());
     // Without the messenger flag the caption does not move.
     EXPECT_EQ(p.windowTitle(), "KORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDA");
+    // Midnight and noon on the 12-hour clock.
+    const struct {
+        QTime hora;
+        QString texto;
+    } horas[] = {{QTime(0, 0, 7), "12:00:07 " + QLocale::system().amText().toUpper()},
+                 {QTime(12, 30, 0), "12:30:00 " + QLocale::system().pmText().toUpper()},
+                 {QTime(9, 4, 5), "09:04:05 " + QLocale::system().amText().toUpper()}};
+    for (const auto &h : horas) {
+        agora.setTime(h.hora);
+        p.Timer1_Timer();
+        EXPECT_EQ(p.LBLHORA->text(), h.texto);
+    }
+    // A flag turned on later (a settings screen read the general settings):
+    // the caption as it stands scrolls from the next tick.
+    CONFIGURACAO_SISTEMA.SIT_MESGER = "S";
+    p.Timer1_Timer();
+    EXPECT_EQ(p.windowTitle(), "ORVANDE 18 - PAINEL CONTROLE -- FIRMA TESTE LTDAK");
 }
 
 TEST_P(PainelRelogio, FaixaDoMensageiroRolaNoTitulo) {
@@ -325,10 +349,50 @@ TEST_P(PainelRelogio, SairEFimFecham) {
     EXPECT_EQ(sessoesAbertas(), 0);
 }
 
+// The session log does not answer when the run ends: the failure is the
+// exit's own (the menu item and the automatic exit run the exit button's
+// routine, whose code the report carries), or the unload's, and the user's
+// session row stays open for the next login to meet.
+TEST_P(PainelRelogio, RegistroDeSessaoMudoNaSaidaVaiAoRelatorio) {
+    struct Caso {
+        const char *saida, *codigo;
+        std::function<void(ABERTURA &)> sair;
+    };
+    const Caso casos[] = {
+        {"&Sair", " CODIGO T472008 -BTSAIR_Click#", [](ABERTURA &p) { p.botoes["BtSair"]->click(); }},
+        {"&FIM", " CODIGO T472008 -BTSAIR_Click#", [](ABERTURA &p) { p.itens["Fim"]->trigger(); }},
+        {"TIM_A", " CODIGO T472008 -BTSAIR_Click#",
+         [](ABERTURA &p) {
+             for (int i = 0; i < 5; ++i) p.TIM_A_Timer();
+         }},
+        {"close", " CODIGO S001036 -Form_Unload#", [](ABERTURA &p) { p.close(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.saida);
+        ABERTURA &p = painel();
+        ASSERT_EQ(sessoesAbertas(), 1);
+        definirGanchoComando([](Conexao &, const QString &sql) {
+            if (sql.startsWith(QLatin1String("UPDATE KORVANDE_LOG"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        dlg->limpar();
+        EXPECT_THROW(c.sair(p), ProgramaEncerrado);
+        definirGanchoComando({});
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(c.codigo))) << dlg->textos()[0].toStdString();
+        EXPECT_EQ(sessoesAbertas(), 1);
+        // The ended run's row, as the next login's release would.
+        FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
+        descarregarTelas();
+    }
+}
+
 TEST_P(PainelRelogio, CalculadoraNaoFazNada) {
     ABERTURA &p = painel();
     dlg->limpar();
     p.botoes["BTCALCULADORA"]->click();
+    // The menu item with no handler does nothing either.
+    p.itens["MNU_CADCONSFINAL"]->trigger();
     EXPECT_TRUE(dlg->registros.isEmpty());
     EXPECT_EQ(sessoesAbertas(), 1);
 }
