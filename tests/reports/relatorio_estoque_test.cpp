@@ -239,6 +239,27 @@ TEST_P(Estoque, TheCascadeLooksEachLevelUpWithinItsParent) {
     EXPECT_EQ(pesquisar(t).size(), 3);
 }
 
+// The stock kind decides which of the manufacturer-type and sale-type frames
+// show: kind 1 both, kinds 3 and 5 the manufacturer type only, any other none.
+TEST_P(Estoque, TheStockKindShowsTheManufacturerAndSaleTypeFrames) {
+    sql("INSERT INTO ESTOQUEZTR_TIPO (TE, NOME_ESTOQUE, SIT_REG) VALUES (5, 'ESTOQUE DE TERCEIROS', 'E')");
+    auto &t = relatorio();
+    QGroupBox *tipoFabr = t.quadroDaTela(u"FRATIPOFABR"_s);
+    QGroupBox *tipoVenda = t.quadroDaTela(u"FRATIPOVENDA"_s);
+    const struct {
+        const char16_t *tipo;
+        bool fabricante, venda;
+    } casos[] = {{u"ESTOQUE DE VENDA", true, true},           {u"ESTOQUE DE CONSUMO", false, false},
+                 {u"ESTOQUE DE SERVIÇO", true, false},        {u"ESTOQUE ATIVO IMOBILIZADO", false, false},
+                 {u"ESTOQUE DE TERCEIROS", true, false},      {u"ESTOQUE DE VENDA", true, true}};
+    for (const auto &c : casos) {
+        const QString tipo = QString::fromUtf16(c.tipo);
+        escolher(combo(t, "CMBESTOQUE"), tipo);
+        EXPECT_EQ(!tipoFabr->isHidden(), c.fabricante) << tipo.toStdString();
+        EXPECT_EQ(!tipoVenda->isHidden(), c.venda) << tipo.toStdString();
+    }
+}
+
 // What each level says when the level below has nothing to offer, and the
 // manufacturer and OEM manufacturer that may not be one.
 TEST_P(Estoque, EachCascadeLevelSaysWhatItsChoiceLacks) {
