@@ -515,6 +515,41 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     setPastaDocumentos(QString());
 }
 
+// Each period kind narrows the listing on the emission day, both ends of a
+// range included, and the printed listing names it in its filter line.
+TEST_P(Estoque, EachPeriodKindNarrowsTheListingAndNamesItselfInThePrint) {
+    auto &t = relatorio();
+    const struct {
+        const char *tipo, *dia, *inicio, *fim;
+        QStringList produtos;
+        const char *linha;  // the filter line printed; "" none
+    } casos[] = {
+        {"", "", "", "", {"501", "502", "503"}, ""},
+        {"DIA/MES/ANO", "05032021", "", "", {"501"}, "Filtro.: EMISSÃO DIA/MES/ANO 05/03/2021"},
+        {"MES/ANO", "012020", "", "", {"502"}, "Filtro.: EMISSÃO MES/ANO 01/2020"},
+        {"PERIODO", "", "10012020", "05032021", {"501", "502"},
+         "Filtro.: EMISSÃO Periodo-Inicio 10/01/2020 Fin 05/03/2021"},
+        {"PERIODO", "", "11012020", "04032021", {}, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        if (*c.tipo) escolher(t.CMBDATA, QString::fromLatin1(c.tipo));
+        QTest::keyClicks(t.MSKDATA, QString::fromLatin1(c.dia));
+        QTest::keyClicks(t.MSKDATAINICIO, QString::fromLatin1(c.inicio));
+        QTest::keyClicks(t.MSKDATAFIM, QString::fromLatin1(c.fim));
+        t.BTPESQUISAR->show();
+        EXPECT_EQ(pesquisar(t), c.produtos);
+        if (c.produtos.isEmpty()) continue;
+        impressora->itens.clear();
+        QTest::mouseClick(t.BtImp, Qt::LeftButton);
+        QStringList filtros;
+        for (const auto &i : impressora->itens)
+            if (i.texto.startsWith(u"Filtro.:"_s)) filtros << i.texto;
+        EXPECT_EQ(filtros, *c.linha ? QStringList{QString::fromUtf8(c.linha)} : QStringList());
+    }
+}
+
 TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) {
     sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
     sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
