@@ -1,10 +1,11 @@
 // The error-location code and the recorded name of every routine of the
-// service, administration, commerce, purchasing and accounting report
+// stock, service, administration, commerce, purchasing and accounting report
 // screens, as one table over the members' profiles.
 #include "reports/relatorio_adm.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
+#include "reports/relatorio_estoque.h"
 #include "reports/relatorio_servico.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,72 @@ TEST(CodigosMembros, EachRoutineRecordsTheCodeAndNameOfItsMember) {
         const PerfilRelatorio &(*perfil)();
         const char *rotina, *codigo, *nome;
     } casos[] = {
+        {perfilRelatorioEstoque, "IDENTIFICAR_FORMULARIO", "S-0711-00001", "IDENTIFICAR_FORMULARIO"},
+        {perfilRelatorioEstoque, "INICIAR_TELA", "S-0711-00002", "INICIAR_TELA"},
+        {perfilRelatorioEstoque, "PREPARAR_RELATORIO", "S-0711-00004", "CMBOPCAO_Click"},
+        {perfilRelatorioEstoque, "MSKDATAINICIO_KeyPress", "S-0711-00004", "MSKDATAINICIO_KeyPress"},
+        {perfilRelatorioEstoque, "MOSTRAR_BOTOES", "S-0711-00005", "MOSTRAR_BOTOES"},
+        {perfilRelatorioEstoque, "MOSTRAR_OBJETOS", "S-0711-00006", "MOSTRAR_OBJETOS"},
+        {perfilRelatorioEstoque, "CONSISTE", "S-0711-00007", "CONSISTE"},
+        {perfilRelatorioEstoque, "BTPESQUISAR_Click", "S-0711-00008", "BTPESQUISAR_Click"},
+        {perfilRelatorioEstoque, "BTCSTPRODUTO_Click", "S-0711-00009", "BTCSTPRODUTO_Click"},
+        {perfilRelatorioEstoque, "CMBFILTRO_Click", "S-0711-00014", "CMBFILTRO_Click"},
+        {perfilRelatorioEstoque, "CMBORDENAR_Click", "S-0711-00034", "CMBORDENAR_Click"},
+        {perfilRelatorioEstoque, "BTCANCELAR_Click", "S-0711-00039", "BTCANCELAR_Click"},
+        {perfilRelatorioEstoque, "BtImp_Click", "S-0711-00040", "BtImp_Click"},
+        {perfilRelatorioEstoque, "IMPRESSAO", "S-0711-00041", "IMPRESSAO"},
+        {perfilRelatorioEstoque, "BtSair_Click", "S-0711-00042", "BtSair_Click"},
+        {perfilRelatorioEstoque, "CMBOPCAO_Click", "S-0711-00044", "CMBOPCAO_Click"},
+        {perfilRelatorioEstoque, "CARREGAR_GRIDCADESTOQUE", "S-0711-00061", "CARREGAR_GRIDCADESTOQUE"},
+        {perfilRelatorioEstoque, "AJUSTAR_GRIDCADESTOQUE", "S-0711-00062", "AJUSTAR_GRIDCADESTOQUE"},
+        {perfilRelatorioEstoque, "CMBDATA_Click", "S-0711-00104", "CMBDATA_Click"},
+        {perfilRelatorioEstoque, "CMBSEL_Click", "S-0711-00124", "CMBSEL_Click"},
+        {perfilRelatorioEstoque, "CONSISTE_TEMPO", "S-0711-00125", "CONSISTE_TEMPO"},
+        {perfilRelatorioEstoque, "CMBSITUACAO_FISCAL_Click", "S-0711-00143", "CMBSITUACAO_FISCAL_Click"},
+        {perfilRelatorioEstoque, "IDENTIFICAR_RELATORIO", "S-0711-00146", "IDENTIFICAR_RELATORIO"},
+        {perfilRelatorioEstoque, "OPTANALITICO_Click", "S-0711-00147", "OPTANALITICO_Click"},
+        {perfilRelatorioEstoque, "OPTSINTETICO_Click", "S-0711-00148", "OPTSINTETICO_Click"},
+        {perfilRelatorioEstoque, "ATUALIZAR_PESQUISA", "S-0711-00152", "ATUALIZAR_PESQUISA"},
+        {perfilRelatorioEstoque, "RELATORIO_PDCIAFISCALSAIDA_RSNF", "S-0711-00173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+        {perfilRelatorioEstoque, "CMBSTATUS_Click", "S-0711-00178", "CMBSTATUS_Click"},
+        {perfilRelatorioEstoque, "LBLMCSTCODIGO_Click", "D147003", "LBLMCSTCODIGO_Click "},
+        {perfilRelatorioEstoque, "TXTCODPECA_KeyPress", "D147005", "TXTCODPECA_KeyPress"},
+        {perfilRelatorioEstoque, "TXTPNCLIENTE_KeyPress", "D147006", "TXTPNCLIENTE_KeyPress"},
+        {perfilRelatorioEstoque, "EXIBIR_TELA_PRODUTO", "D147007", "EXIBIR_TELA_PRODUTO"},
+        {perfilRelatorioEstoque, "OPTBUSCA_CODIGO_Click", "D147008", "OPTBUSCA_CODIGO_Click"},
+        {perfilRelatorioEstoque, "OPTBUSCA_NOME_Click", "D147009", "OPTBUSCA_NOME_Click"},
+        {perfilRelatorioEstoque, "OPTBUSCA_PNCLIENTE_Click", "D147010", "OPTBUSCA_PNCLIENTE_Click"},
+        {perfilRelatorioEstoque, "OPTTIPO_COMERCIO_Click", "D147011", "OPTTIPO_COMERCIO_Click"},
+        {perfilRelatorioEstoque, "OPTTIPO_SERVICO_Click", "D1470012", "OPTTIPO_SERVICO_Click"},
+        {perfilRelatorioEstoque, "BTAPAGADOR_Click", "D147013", "BTAPAGADOR_Click"},
+        {perfilRelatorioEstoque, "CHKCEM_Click", "E027002", "CHKCEM_Click"},
+        {perfilRelatorioEstoque, "BTCLASSEFISCAL_Click", "E027003", "BTCLASSEFISCAL_Click"},
+        {perfilRelatorioEstoque, "CMBCODPOSE_Click", "E027005", "CMBCODPOSE_Click"},
+        {perfilRelatorioEstoque, "CMBCOR_Click", "E027006", "CMBCOR_Click"},
+        {perfilRelatorioEstoque, "CMBESTOQUE_Click", "E027007", "CMBESTOQUE_Click"},
+        {perfilRelatorioEstoque, "CMBMARCA_Click", "E027011", "CMBMARCA_Click "},
+        {perfilRelatorioEstoque, "CMBORIGEMPRODUTO_Click", "E027015", "CMBORIGEMPRODUTO_Click"},
+        {perfilRelatorioEstoque, "CMBTIPOITEM_Click", "E027019", "CMBTIPOITEM_Click"},
+        {perfilRelatorioEstoque, "CMBUNIDADE_Click", "E027021", "CMBUNIDADE_Click"},
+        {perfilRelatorioEstoque, "CMBSETOR_Click", "E027036", "CMBSETOR_Click"},
+        {perfilRelatorioEstoque, "CMBFABRICANTE_Click", "E027037", "CMBFABRICANTE_Click"},
+        {perfilRelatorioEstoque, "CMBGARANTIA_Click", "E027038", "CMBGARANTIA_Click"},
+        {perfilRelatorioEstoque, "CMBGRUPO_Click", "E027039", "CMBGRUPO_Click"},
+        {perfilRelatorioEstoque, "CMBMODELO_Click", "E027040", "CMBMODELO_Click"},
+        {perfilRelatorioEstoque, "CMBPRODUCAO_Click", "E027041", "CMBPRODUCAO_Click"},
+        {perfilRelatorioEstoque, "CMBCATEGORIA_Click", "E027042", "CMBCATEGORIA_Click"},
+        {perfilRelatorioEstoque, "CMBTITULO_Click", "E027043", "CMBTITULO_Click"},
+        {perfilRelatorioEstoque, "CMBSITPRODUTO_Click", "E027089", "CMBSITPRODUTO_Click"},
+        {perfilRelatorioEstoque, "CMBUNIDADE_TRIB_Click", "E027090", "CMBUNIDADE_TRIB_Click"},
+        {perfilRelatorioEstoque, "CMBSETOR_SERV_Click", "E027094", "CMBSETOR_SERV_Click"},
+        {perfilRelatorioEstoque, "CMBCAIXA_Click", "E027103", "CMBCAIXA_Click"},
+        {perfilRelatorioEstoque, "OPTFABR_NORMAL_Click", "E027109", "OPTFABR_NORMAL_Click"},
+        {perfilRelatorioEstoque, "OPTFABR_OEM_Click", "E027110", "OPTFABR_OEM_Click "},
+        {perfilRelatorioEstoque, "CMBFABRICANTE_OEM_Click", "E027112", "CMBFABRICANTE_OEM_Click "},
+        {perfilRelatorioEstoque, "CMBIDPRODUTO_Click", "E027113", "CMBIDPRODUTO_Click"},
+        {perfilRelatorioEstoque, "CMBMOEDA_Click", "E027113", "CMBMOEDA_Click"},
+        {perfilRelatorioEstoque, "LBLMuTrib_Click", "E027113", "LBLMuTrib_Click"},
+        {perfilRelatorioEstoque, "LBLMuCom_Click", "E027113", "LBLMuCom_Click"},
         {perfilRelatorioServico, "IDENTIFICAR_FORMULARIO", "S-0712-00001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioServico, "INICIAR_TELA", "S-0712-00002", "INICIAR_TELA"},
         {perfilRelatorioServico, "LIMPAR_CAMPOS", "S-0712-00003", "LIMPAR_CAMPOS"},

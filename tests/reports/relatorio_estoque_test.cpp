@@ -239,6 +239,27 @@ TEST_P(Estoque, TheCascadeLooksEachLevelUpWithinItsParent) {
     EXPECT_EQ(pesquisar(t).size(), 3);
 }
 
+// The stock kind decides which of the manufacturer-type and sale-type frames
+// show: kind 1 both, kinds 3 and 5 the manufacturer type only, any other none.
+TEST_P(Estoque, TheStockKindShowsTheManufacturerAndSaleTypeFrames) {
+    sql("INSERT INTO ESTOQUEZTR_TIPO (TE, NOME_ESTOQUE, SIT_REG) VALUES (5, 'ESTOQUE DE TERCEIROS', 'E')");
+    auto &t = relatorio();
+    QGroupBox *tipoFabr = t.quadroDaTela(u"FRATIPOFABR"_s);
+    QGroupBox *tipoVenda = t.quadroDaTela(u"FRATIPOVENDA"_s);
+    const struct {
+        const char16_t *tipo;
+        bool fabricante, venda;
+    } casos[] = {{u"ESTOQUE DE VENDA", true, true},           {u"ESTOQUE DE CONSUMO", false, false},
+                 {u"ESTOQUE DE SERVIÇO", true, false},        {u"ESTOQUE ATIVO IMOBILIZADO", false, false},
+                 {u"ESTOQUE DE TERCEIROS", true, false},      {u"ESTOQUE DE VENDA", true, true}};
+    for (const auto &c : casos) {
+        const QString tipo = QString::fromUtf16(c.tipo);
+        escolher(combo(t, "CMBESTOQUE"), tipo);
+        EXPECT_EQ(!tipoFabr->isHidden(), c.fabricante) << tipo.toStdString();
+        EXPECT_EQ(!tipoVenda->isHidden(), c.venda) << tipo.toStdString();
+    }
+}
+
 // What each level says when the level below has nothing to offer, and the
 // manufacturer and OEM manufacturer that may not be one.
 TEST_P(Estoque, EachCascadeLevelSaysWhatItsChoiceLacks) {
@@ -492,6 +513,41 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     EXPECT_FALSE(t.BTEXCEL->isVisible());
     setAbridorArquivos(nullptr);
     setPastaDocumentos(QString());
+}
+
+// Each period kind narrows the listing on the emission day, both ends of a
+// range included, and the printed listing names it in its filter line.
+TEST_P(Estoque, EachPeriodKindNarrowsTheListingAndNamesItselfInThePrint) {
+    auto &t = relatorio();
+    const struct {
+        const char *tipo, *dia, *inicio, *fim;
+        QStringList produtos;
+        const char *linha;  // the filter line printed; "" none
+    } casos[] = {
+        {"", "", "", "", {"501", "502", "503"}, ""},
+        {"DIA/MES/ANO", "05032021", "", "", {"501"}, "Filtro.: EMISSÃO DIA/MES/ANO 05/03/2021"},
+        {"MES/ANO", "012020", "", "", {"502"}, "Filtro.: EMISSÃO MES/ANO 01/2020"},
+        {"PERIODO", "", "10012020", "05032021", {"501", "502"},
+         "Filtro.: EMISSÃO Periodo-Inicio 10/01/2020 Fin 05/03/2021"},
+        {"PERIODO", "", "11012020", "04032021", {}, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        if (*c.tipo) escolher(t.CMBDATA, QString::fromLatin1(c.tipo));
+        QTest::keyClicks(t.MSKDATA, QString::fromLatin1(c.dia));
+        QTest::keyClicks(t.MSKDATAINICIO, QString::fromLatin1(c.inicio));
+        QTest::keyClicks(t.MSKDATAFIM, QString::fromLatin1(c.fim));
+        t.BTPESQUISAR->show();
+        EXPECT_EQ(pesquisar(t), c.produtos);
+        if (c.produtos.isEmpty()) continue;
+        impressora->itens.clear();
+        QTest::mouseClick(t.BtImp, Qt::LeftButton);
+        QStringList filtros;
+        for (const auto &i : impressora->itens)
+            if (i.texto.startsWith(u"Filtro.:"_s)) filtros << i.texto;
+        EXPECT_EQ(filtros, *c.linha ? QStringList{QString::fromUtf8(c.linha)} : QStringList());
+    }
 }
 
 TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) {

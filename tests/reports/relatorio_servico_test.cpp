@@ -13,6 +13,7 @@
 #include "reports/common/painel_produto.h"
 #include "reports/relatorio_adm.h"
 #include "reports/relatorio_servico.h"
+#include "reports/relatorio_servico_dados.h"
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
@@ -131,6 +132,72 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     // Another report refills the lists: no code of the cascade is left.
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
     for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+}
+
+// Each attribute code keeps its products, each order sorts by its own
+// column, and a period tests the date its column names, both ends included.
+TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
+    sql("INSERT INTO sis_produto_servico (CODPROD, DM, cMODE, SIT_REG) VALUES (602, 'NORMAL', 921, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (603, 'PN-A', 981, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (602, 'PN-Z', 982, 'E')");
+    sql("UPDATE SIS_PRODUTO SET DT_EM = '2021-01-20' WHERE CODPROD = 602");
+    Conexao &c = banco(u"KORVANDE"_s);
+    auto produtos = [&c](const FiltroServico &f) {
+        QStringList l;
+        for (const auto &linha : carregarServico(c, f)) l << linha[0];
+        return l;
+    };
+    const struct {
+        const char *rotulo, *codigo;
+        QStringList produtos;
+    } codigos[] = {
+        {"LBLcFABR", "901", {"601", "602"}}, {"LBLcMAR", "912", {"603"}},   {"LBLEQP", "951", {"601"}},
+        {"LBLCLPROD", "952", {"601"}},       {"LBLcMODE", "921", {"602"}},  {"LBLcPARTN", "981", {"603"}},
+        {"LBLcDepto", "971", {"601"}},       {"LBLcSetor", "961", {"601"}}, {"LBLcFABR", "0", {}},
+    };
+    for (const auto &k : codigos) {
+        FiltroServico f;
+        f.codigos.insert(QString::fromLatin1(k.rotulo), QString::fromLatin1(k.codigo));
+        EXPECT_EQ(produtos(f), k.produtos) << k.rotulo;
+    }
+    // A missing value sorts first; equal values by the product key.
+    const struct {
+        const char *ordem;
+        QStringList produtos;
+    } ordens[] = {
+        {"Codigo", {"503", "601", "602", "603"}},
+        {"Produto", {"603", "602", "601", "503"}},
+        {"PN Cliente", {"503", "601", "603", "602"}},
+        {"Data de Atualização", {"503", "601", "603", "602"}},
+        {"Data de Cadastro", {"503", "603", "601", "602"}},
+    };
+    for (const auto &o : ordens) {
+        FiltroServico f;
+        f.ordem = QString::fromUtf8(o.ordem);
+        EXPECT_EQ(produtos(f), o.produtos) << o.ordem;
+    }
+    const struct {
+        const char *coluna, *inicio, *fim;
+        QStringList produtos;
+    } periodos[] = {
+        {"DT_ATUA", "2021-03-10", "2021-03-11", {"601", "603"}},
+        {"DT_EM", "2020-05-01", "2021-01-20", {"601", "602"}},
+        {"DT_EM", "2020-05-02", "2021-01-19", {}},
+    };
+    for (const auto &p : periodos) {
+        FiltroServico f;
+        f.colunaPeriodo = QString::fromLatin1(p.coluna);
+        f.inicio = QString::fromLatin1(p.inicio);
+        f.fim = QString::fromLatin1(p.fim);
+        f.ordem = u"Codigo"_s;
+        EXPECT_EQ(produtos(f), p.produtos) << p.coluna << ' ' << p.inicio;
+    }
+    // On the screen "Data Cadastro" is the registration day.
+    auto &t = relatorio();
+    escolher(t.CMBFILTRO, u"Data Cadastro"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "01052020");
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
 }
 
 // The code search puts its box first in the tab order and leaves the focus
