@@ -455,6 +455,15 @@ TEST_P(Variantes, AFailedRunIsRecordedUnderTheVariantsCodeAndName) {
             EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(r->local, r->nome)))
                 << dlg->textos()[0].toStdString();
         }
+        // The grouped list's first step is the fill, whose own handler
+        // records the failure under the fill's code and name.
+        const RotinaVariante *carga = v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+        if (!carga || !v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"))) continue;
+        dlg->limpar();
+        EXPECT_THROW(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", pedido()), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(carga->local, carga->nome)))
+            << dlg->textos()[0].toStdString();
     }
 }
 
