@@ -9,6 +9,9 @@ namespace {
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_COMPRA");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO COMPRA");
@@ -37,13 +40,15 @@ PerfilRelatorio criarPerfil() {
     p.relatorios = relatoriosPendencias(7151);
     // The listings and printed lists the screen carries: those of the
     // commerce screen, its fill and grouped list those of the accounting
-    // screen with the product's sector cSetor and its name NOME_SETOR.
+    // screen with the product's sector cSetor and its name NOME_SETOR. The
+    // detailed list reads the three period kinds of the commerce screen,
+    // the fill the seven of the accounting screen.
     auto v = std::make_shared<VariantePendencias>(variantePendenciasCopia(QStringLiteral("PDCIA_FISCAL")));
     v->rotinas = rotinasListas(p.prefixoErro, QStringLiteral("'CARREGAR_GRIDPENDENCIA"),
                                QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")) +
                  rotinasImpressao(p.prefixoErro);
     v->nomeSetor = QStringLiteral("NOME_SETOR");
-    v->periodos = periodosSete();
+    v->periodosCarga = periodosSete();
     v->nomeSemProduto = true;
     p.variantes = {v};
     return p;

@@ -46,7 +46,7 @@ const Caso casos[] = {
     {"comercio", perfilRelatorioComercio, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S714168", 7,
      true, false},
     {"compra", perfilRelatorioCompra, "PDCIA_FISCAL", "BANCADA COMERCIO", "'CARREGAR_GRIDPENDENCIA", "S715168", 7, true,
-     true},
+     false},
     {"contab", perfilRelatorioContab, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168", 7,
      true, true},
     {"ger", perfilRelatorioGer, "PDCIA_FISCAL", "BANCADA", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168", 7, true,
@@ -334,6 +334,31 @@ TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
     }
 }
 
+// The purchasing screen's detailed list is the commerce screen's, with its
+// three period kinds; its fill is the accounting screen's, with seven.
+TEST_P(Variantes, ThePurchasingFillReadsSevenPeriodKindsWhereItsDetailedListReadsThree) {
+    const Caso &c = casos[1];
+    ASSERT_STREQ(c.membro, "compra");
+    const struct {
+        const char *tipo, *valor;
+        int linhas, grupos;
+    } tipos[] = {
+        {"ANO", "2019", 4, 1}, {"DIA", "31", 4, 1}, {"DIA/ANO", "31/2019", 4, 1}, {"DIA/MES", "31/12", 4, 1},
+        {"MES/ANO", "02/2020", 1, 1},
+    };
+    for (const auto &t : tipos) {
+        SCOPED_TRACE(t.tipo);
+        PedidoVariante p = pedido(7, "K");
+        p.grupos = {G::Razao};
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = QString::fromUtf8(t.tipo);
+        p.filtro.valorPeriodo = QString::fromUtf8(t.valor);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), t.linhas);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, t.grupos);
+        descartarGrupos(db(), 7, "K");
+    }
+}
+
 TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
     FlexGrid grade;
     grade.definirColunas(colunasPendencias());
@@ -430,6 +455,15 @@ TEST_P(Variantes, AFailedRunIsRecordedUnderTheVariantsCodeAndName) {
             EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(r->local, r->nome)))
                 << dlg->textos()[0].toStdString();
         }
+        // The grouped list's first step is the fill, whose own handler
+        // records the failure under the fill's code and name.
+        const RotinaVariante *carga = v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+        if (!carga || !v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"))) continue;
+        dlg->limpar();
+        EXPECT_THROW(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", pedido()), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(carga->local, carga->nome)))
+            << dlg->textos()[0].toStdString();
     }
 }
 

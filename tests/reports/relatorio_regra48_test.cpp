@@ -1,7 +1,11 @@
 // Report 48 of the pending-items process with an entity chosen: the fiscal
 // report still asks for the output variant's invoice and for a period, the
 // integrated-management and commercial-area reports ask for the entity only.
+// The commerce, purchasing and accounting reports ask as the fiscal one does.
 #include "relatorios_fixture.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_sgi.h"
 
@@ -16,6 +20,9 @@ protected:
         fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
         fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
         fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_COMERCIO>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_COMPRA>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>();
         RelatoriosTeste::TearDown();
     }
 };
@@ -31,6 +38,9 @@ TEST_P(Regra48, WithAnEntityTheFiscalReportAsksMoreThanTheIntegratedManagementRe
         {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_FISCAL>(); }, periodo, saida},
         {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_SGI>(); }, QString(), QString()},
         {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_CMER>(); }, QString(), QString()},
+        {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_COMERCIO>(); }, periodo, saida},
+        {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_COMPRA>(); }, periodo, saida},
+        {[]() -> TelaRelatorio & { return tela<SIS_FRMRELATORIO_CADASTRO_CONTAB>(); }, periodo, saida},
     };
     for (const auto &c : casos) {
         TelaRelatorio *t = &c.abrir();

@@ -3,8 +3,9 @@
 // the analytic option hides the grouping frame the synthetic one showed, the
 // grouping page stays on the strip, and the administration screen's options
 // leave the current page where the user is. The management, postal-code,
-// fiscal, integrated-management and commercial-area screens lay their lists
-// out afresh at every change of view under the pending-items process.
+// fiscal, integrated-management, commercial-area, commerce, purchasing and
+// accounting screens lay their lists out afresh at every change of view
+// under the pending-items process.
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
@@ -65,6 +66,9 @@ const QVector<Copia> &refazemListas() {
         copia<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI", 719, true),
         copia<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER", 740, true),
         copia<SIS_FRMRELATORIO_CADASTRO_CEP>("SIS_FRMRELATORIO_CADASTRO_CEP", 716, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO", 714, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA", 715, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB", 717, true),
     };
     return c;
 }

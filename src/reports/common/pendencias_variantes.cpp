@@ -379,9 +379,11 @@ QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &c
     return g;
 }
 
-ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
+// The grouped list read from the work table that the fill has just filled
+// with `grupos` groups.
+ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const PedidoVariante &p, qint32 grupos) {
     ResultadoVariante r;
-    r.grupos = carga(c, v, p);
+    r.grupos = grupos;
     const QString chave = chaveSintetica(p.grupos);
     r.colunas = gradeAgrupada(v, chave, p.matrizFilial);
     TEXTO_SQL = QStringLiteral(
@@ -711,6 +713,9 @@ ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, co
     const VariantePendencias *v = variantePendencias(perfil, variante);
     const RotinaVariante *rv = v ? v->rotina(rotina) : nullptr;
     if (!rv) return r;
+    // The routine whose handler a failure reaches: the grouped list's first
+    // step is the fill, which records its failures under its own code.
+    const RotinaVariante *em = rv;
     try {
         switch (rv->acao) {
         case AcaoVariante::GradeDetalhada:
@@ -726,9 +731,13 @@ ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, co
         case AcaoVariante::GradeAgrupada:
             r.colunas = gradeAgrupada(*v, chaveSintetica(p.grupos), p.matrizFilial);
             break;
-        case AcaoVariante::ListaAgrupada:
-            r = listaAgrupada(c, *v, p);
+        case AcaoVariante::ListaAgrupada: {
+            if (const RotinaVariante *f = v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"))) em = f;
+            const qint32 grupos = carga(c, *v, p);
+            em = rv;
+            r = listaAgrupada(c, *v, p, grupos);
             break;
+        }
         case AcaoVariante::Impressao: {
             const ImpressaoVariante *i = v->impressao(rv->layout);
             const FlexGrid *g = p.grade;
@@ -740,8 +749,8 @@ ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, co
     } catch (const ProgramaEncerrado &) {
         throw;
     } catch (...) {
-        LOCAL_ERRO = rv->local;
-        ROTINA_ERRO = rv->nome;
+        LOCAL_ERRO = em->local;
+        ROTINA_ERRO = em->nome;
         TRATAR_ERRO(p.pse, p.prc);
     }
     return r;
