@@ -324,7 +324,10 @@ TEST_P(Consultas, TypedKeysStartNoOperationAndTheListOnlyBoxesTakeNone) {
         if (&p == &perfilConsultaCep()) continue;  // no report mode
         TelaRelatorio &r = relatorio(m, u"45"_s);
         EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
-        for (QComboBox *c : {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA}) {
+        QList<QComboBox *> escolhas = {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA};
+        // The entity picker's kinds, where the picker acts.
+        if (p.seletorAtivo && r.FRARAZAOSOCIAL->isVisible()) escolhas << r.CMBTIPORAZAO;
+        for (QComboBox *c : escolhas) {
             SCOPED_TRACE(c->objectName().toStdString());
             const QString antes = c->currentText();
             QTest::keyClicks(c, u"x1,"_s);
