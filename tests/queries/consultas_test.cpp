@@ -324,7 +324,10 @@ TEST_P(Consultas, TypedKeysStartNoOperationAndTheListOnlyBoxesTakeNone) {
         if (&p == &perfilConsultaCep()) continue;  // no report mode
         TelaRelatorio &r = relatorio(m, u"45"_s);
         EXPECT_EQ(r.LBLPROCESSO, u"RELATORIO"_s);
-        for (QComboBox *c : {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA}) {
+        QList<QComboBox *> escolhas = {r.CMBOPCAO, r.CMBORDENAR, r.CMBDATA};
+        // The entity picker's kinds, where the picker acts.
+        if (p.seletorAtivo && r.FRARAZAOSOCIAL->isVisible()) escolhas << r.CMBTIPORAZAO;
+        for (QComboBox *c : escolhas) {
             SCOPED_TRACE(c->objectName().toStdString());
             const QString antes = c->currentText();
             QTest::keyClicks(c, u"x1,"_s);
@@ -578,6 +581,39 @@ TEST_P(Consultas, TheViewsShowAndHideTheGroupingPageAsEachMemberDoes) {
         EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
         EXPECT_EQ(t.TABGERAL->TabVisible(1), !c.analiticoEscondePagina);
         EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    }
+}
+
+// Under the pending-items process the user's click on either view empties
+// each list and fills it again on the accounting and management queries:
+// the date basis back to "EMISSÃO" with no period kind and its inputs
+// hidden, the variant "PADRÃO" and the ordering "TEMPO".
+TEST_P(Consultas, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (const Membro *m : {&membros[0], &membros[1]}) {
+        SCOPED_TRACE(m->nomeTela);
+        pendenciasNoFormulario(m->cfs);
+        TelaRelatorio &t = abrir(*m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            t.MSKDATAINICIO->setText(u"01/03/2020"_s);
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            QTest::mouseClick(visao, Qt::LeftButton);
+            ASSERT_TRUE(visao->isChecked());
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+            EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+            EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+            EXPECT_FALSE(t.LBLINICIO->isVisible());
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+        }
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
     }
 }
 
