@@ -32,6 +32,9 @@ PerfilRelatorio criarPerfil() {
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    // The detailed list also orders by the entity's key ("NOME") and the
+    // item's own entry date ("EMISSÃO"), words the ordering list does not offer.
+    v->ordemDetalhada << ordensNomeEEmissao();
     p.variantes = {v};
     return p;
 }

@@ -310,6 +310,34 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
     }
 }
 
+// The detailed lists of the administration, commerce and purchasing
+// queries order by the service order, the entity's key, the item's own
+// entry date and the product; any other word leaves the items as entered.
+TEST_P(Variantes, TheRegisterQueriesDetailedListsOrderByTheirFourWords) {
+    sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-03-03' WHERE IDRNF = 1");
+    sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-01-01' WHERE IDRNF = 2");
+    sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-02-02' WHERE IDRNF = 3");
+    sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2019-12-12' WHERE IDRNF = 4");
+    const struct {
+        const char *palavra;
+        QStringList itens;
+    } ordens[] = {
+        {"TEMPO", {"1", "4", "2", "3"}},       {"NOME", {"4", "1", "2", "3"}},
+        {"EMISSÃO", {"4", "2", "3", "1"}},     {"PRODUTO", {"2", "1", "3", "4"}},
+        {"DT EMISSÃO", {"1", "2", "3", "4"}}, {"STATUS", {"1", "2", "3", "4"}},
+    };
+    for (const Caso &c : casos) {
+        const QString membro = QString::fromUtf8(c.membro);
+        if (membro != u"consulta adm"_s && membro != u"consulta comercio"_s && membro != u"consulta compra"_s) continue;
+        for (const auto &o : ordens) {
+            SCOPED_TRACE(std::string(c.membro) + " " + o.palavra);
+            PedidoVariante p = pedido();
+            p.filtro.ordem = QString::fromUtf8(o.palavra);
+            EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), o.itens);
+        }
+    }
+}
+
 // The stock query's fill knows only the three period kinds of its screen:
 // any other kind adds no condition, while its detailed list keeps seven.
 TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
