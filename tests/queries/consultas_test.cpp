@@ -581,6 +581,37 @@ TEST_P(Consultas, TheViewsShowAndHideTheGroupingPageAsEachMemberDoes) {
     }
 }
 
+// Under the pending-items process a user's click on either view empties
+// each list and fills it again on the fiscal, finance, commercial-area and
+// integrated-management queries: the date basis back to "EMISSÃO" with no
+// period kind and its inputs hidden, the variant "PADRÃO", the ordering "TEMPO".
+TEST_P(Consultas, AChangeOfViewUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (const Membro *m : {&membros[4], &membros[5], &membros[6], &membros[7]}) {
+        SCOPED_TRACE(m->nomeTela);
+        pendenciasNoFormulario(m->cfs);
+        TelaRelatorio &t = abrir(*m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            visao->click();
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(t.CMBDATA->currentText(), QString());
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        }
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
 // A part of the year with its number and no year: the year's message, and
 // the focus goes to the year box on both queries (the focus stays in the
 // number box only where a member's rule says so).
