@@ -4,8 +4,8 @@
 
 namespace korv {
 
-PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
-    PerfilRelatorio p = perfilConsulta(id);
+PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
+    PerfilRelatorio p = perfilConsulta(membro);
     // The key handlers of the period-kind, start-date, ordering and report
     // boxes keep codes of their own; the help button has no action attached
     // and so no code.
