@@ -4,8 +4,8 @@
 
 namespace korv {
 
-PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
-    PerfilRelatorio p = perfilConsulta(id);
+PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
+    PerfilRelatorio p = perfilConsulta(membro);
     // The key handlers of the period-kind, start-date, ordering and report
     // boxes keep codes of their own; the help button has no action attached
     // and so no code.
@@ -14,6 +14,9 @@ PerfilRelatorio perfilConsultaCmerDe(const IdentidadeConsulta &id) {
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
     p.ajuda = false;
     p.parteAnoAteEscolha = true;
+    // A change of view under the pending-items process empties its lists and
+    // fills them again: what was chosen in them goes with the old view.
+    p.visaoMantemEscolhas = false;
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;

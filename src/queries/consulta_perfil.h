@@ -16,6 +16,10 @@ struct IdentidadeConsulta {
     const char *processo;  // option text of the form's operation in the catalogue
 };
 
+// The member record of the commercial-area and integrated-management
+// queries: one screen, and everything that tells the two apart.
+using MEMBRO_CONSULTA = IdentidadeConsulta;
+
 PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
 
 // The commerce and purchasing register queries' choice lists: the codes of

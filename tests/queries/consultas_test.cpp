@@ -585,11 +585,12 @@ TEST_P(Consultas, TheViewsShowAndHideTheGroupingPageAsEachMemberDoes) {
 }
 
 // Under the pending-items process the user's click on either view empties
-// each list and fills it again on the accounting and management queries:
-// the date basis back to "EMISSÃO" with no period kind and its inputs
-// hidden, the variant "PADRÃO" and the ordering "TEMPO".
+// each list and fills it again on the accounting, management, fiscal,
+// finance, commercial-area and integrated-management queries: the date basis
+// back to "EMISSÃO" with no period kind and its inputs hidden, the variant
+// "PADRÃO" and the ordering "TEMPO".
 TEST_P(Consultas, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
-    for (const Membro *m : {&membros[0], &membros[1]}) {
+    for (const Membro *m : {&membros[0], &membros[1], &membros[4], &membros[5], &membros[6], &membros[7]}) {
         SCOPED_TRACE(m->nomeTela);
         pendenciasNoFormulario(m->cfs);
         TelaRelatorio &t = abrir(*m);
@@ -600,6 +601,7 @@ TEST_P(Consultas, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
             escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
             escolher(t.CMBDATA, u"PERIODO"_s);
             t.MSKDATAINICIO->setText(u"01/03/2020"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
             escolher(t.CMBRELATORIO, u"SAIDA"_s);
             escolher(t.CMBORDENAR, u"PRODUTO"_s);
             QTest::mouseClick(visao, Qt::LeftButton);
@@ -608,8 +610,9 @@ TEST_P(Consultas, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
             EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
             EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
             EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
-            EXPECT_FALSE(t.MSKDATAINICIO->isVisible());
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
             EXPECT_FALSE(t.LBLINICIO->isVisible());
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
             EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
             EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
         }
