@@ -14,9 +14,6 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
     p.ajuda = false;
     p.parteAnoAteEscolha = true;
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;

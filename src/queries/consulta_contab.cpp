@@ -10,9 +10,6 @@ PerfilRelatorio criarPerfil() {
     PerfilRelatorio p = perfilConsulta({"SIS_FRMCSTA_CADASTRO_CONTAB", "CONSULTA CADASTRO CONTABIL",
                                         "CONSULTA DO CADASTRO CONTABIL", "CSTA CADCONTAB", 732, "S710",
                                         "CCONTAB-CONSULTA DO CADASTRO CONTABIL"});
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     // The report kind has no caption of its own.
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
     // The key filters of the choice lists and of the start date keep codes

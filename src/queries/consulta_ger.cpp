@@ -11,9 +11,6 @@ PerfilRelatorio criarPerfil() {
                                         "RELATORIOS CADASTRO GERENCIAL", "RELATORIO CADGER", 733, "S721",
                                         "CGER-CONSULTA DO CADASTRO GERENCIAL"});
     p.abas[1] = QStringLiteral("&Relatorio Sintético");
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     // The management report's procedure bears the same title, and a form's
     // operations are found by its procedure's name: the query's own
     // procedure is named after the query.

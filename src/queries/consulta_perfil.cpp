@@ -31,6 +31,10 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     // Tabs, the search at once for reports 45 and 37, the view lists and
     // checks of the pending-items process, as on the template.
     telaPendencias(p);
+    // A query's change of view under the pending-items process empties its
+    // lists and fills them again: what was chosen in them goes with the old
+    // view (the pending-items screen itself keeps it).
+    p.visaoMantemEscolhas = false;
     // The views show and hide the grouping frame; its page is opened by the user.
     p.analiticoEscondeQuadro = true;
     p.sinteticoMudaPagina = false;

@@ -59,9 +59,6 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.sinteticoMudaPagina = true;
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     p.limparPeriodoNoRotulo = true;
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;

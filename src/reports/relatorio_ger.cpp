@@ -9,9 +9,6 @@ namespace {
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
     copiaPendencias(p);
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_GER");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");

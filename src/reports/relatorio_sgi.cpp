@@ -11,9 +11,6 @@ namespace {
 PerfilRelatorio perfilComum() {
     PerfilRelatorio p;
     copiaPendencias(p);
-    // A change of view under the pending-items process empties its lists and
-    // fills them again: what was chosen in them goes with the old view.
-    p.visaoMantemEscolhas = false;
     p.prefixoErro = QStringLiteral("S719");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     // The report key also names a service sector; the analytic view hides

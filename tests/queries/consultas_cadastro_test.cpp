@@ -6,6 +6,7 @@
 // "&Pesquisar" and loads nothing; a failure recorded under the member's own
 // code; the help button, which does nothing on the purchasing query.
 #include "platform/flexgrid.h"
+#include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
 #include "reports/common/tela_relatorio.h"
@@ -385,6 +386,42 @@ TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
         EXPECT_TRUE(p.conhece(r));
         EXPECT_EQ(p.local(r), QString::fromLatin1(c.local));
         EXPECT_EQ(p.nomeRecordado(r), QString::fromLatin1(c.nome));
+    }
+}
+
+// Under the pending-items process the user's click on either view empties
+// each list and fills it again on the administration, commerce and
+// purchasing queries, as on the other queries: the date basis back to
+// "EMISSÃO" with no period kind and its inputs hidden, the variant "PADRÃO"
+// and the ordering "TEMPO".
+TEST_P(ConsultasCadastro, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
+    for (size_t i = 2; i < membros().size(); ++i) {
+        const MembroCadastro &m = membros()[i];
+        SCOPED_TRACE(m.nomeTela);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {m.cfs});
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        ASSERT_EQ(t.LBLPSE, u"2804"_s);
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            SCOPED_TRACE(visao->objectName().toStdString());
+            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+            escolher(t.CMBDATA, u"PERIODO"_s);
+            t.MSKDATAINICIO->setText(u"01/03/2020"_s);
+            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+            escolher(t.CMBRELATORIO, u"SAIDA"_s);
+            escolher(t.CMBORDENAR, u"PRODUTO"_s);
+            QTest::mouseClick(visao, Qt::LeftButton);
+            ASSERT_TRUE(visao->isChecked());
+            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
+            EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+        }
     }
 }
 

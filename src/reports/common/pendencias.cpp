@@ -534,6 +534,10 @@ QVector<RelatorioCatalogo> relatoriosPendencias(int pse) {
 
 void copiaPendencias(PerfilRelatorio &p) {
     telaPendencias(p);
+    // A copy's change of view under the pending-items process empties its
+    // lists and fills them again: what was chosen in them goes with the old
+    // view (the pending-items screen itself keeps it).
+    p.visaoMantemEscolhas = false;
     p.linhasDados = {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
                      QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
                      QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
