@@ -26,18 +26,16 @@ bool imprimirCopias(const std::function<bool()> &imprimir) {
     for (int i = 1; i <= copias; ++i) impresso = imprimir() || impresso;
     // The file chosen in the dialog serves this print only.
     usarArquivoPdf(QString());
-    if (impresso) {
-        QString texto = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
-        // A print that went into a PDF says where the file is.
-        const QStringList pdfs = arquivosPdfGravados();
-        if (!pdfs.isEmpty()) {
-            QStringList caminhos;
-            for (const QString &f : pdfs) caminhos << QDir::toNativeSeparators(f);
-            texto += QStringLiteral("\n\nARQUIVO GRAVADO EM:\n") + caminhos.join(QLatin1Char('\n'));
-        }
-        MsgBox(texto);
-    }
+    if (impresso) MsgBox(comArquivosPdf(QStringLiteral("Relatorios Impressos Com Sucesso !!!!")));
     return impresso;
+}
+
+QString comArquivosPdf(const QString &texto) {
+    const QStringList pdfs = arquivosPdfGravados();
+    if (pdfs.isEmpty()) return texto;
+    QStringList caminhos;
+    for (const QString &f : pdfs) caminhos << QDir::toNativeSeparators(f);
+    return texto + QStringLiteral("\n\nARQUIVO GRAVADO EM:\n") + caminhos.join(QLatin1Char('\n'));
 }
 
 }  // namespace korv

@@ -11,4 +11,9 @@ namespace korv {
 // printed. True when one did.
 bool imprimirCopias(const std::function<bool()> &imprimir);
 
+// `texto` followed by the PDF files written since the last
+// esquecerArquivosPdf(): a print that went into a PDF says where it is.
+// Unchanged when nothing went into a PDF.
+QString comArquivosPdf(const QString &texto);
+
 }  // namespace korv

@@ -4,8 +4,10 @@
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/globais.h"
+#include "core/imprimir_copias.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "platform/impressora.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "ui/arvore_processos.h"
@@ -37,6 +39,14 @@ const ArvoreProcessos::Perfil PERFIL_DSIC{"TOPICOS -TOP", {"S145005", "S145004",
 const char *const KIND_CES = "CES-CORREÇÃO DE ERROS DO SISTEMA KORVANDE";
 const char *const KIND_RCFI = "RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA";
 const char *const KIND_PDS = "PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA";
+
+// Prints, then shows the desk's success message; on a computer without a
+// printer the print went into a PDF, and the message says where the file is.
+void imprimirEAvisar(const std::function<void()> &imprimir, const QString &mensagem) {
+    esquecerArquivosPdf();
+    imprimir();
+    MsgBox(comArquivosPdf(mensagem));
+}
 
 // A caption label that clears its filter when clicked.
 class LabelClicavel : public QLabel {
@@ -583,8 +593,7 @@ void SIS_FRMDSIC::BtSalvar_Click() {
             if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
             t.confirmar();
         }
-        IMPRIMIR_DSIC();
-        MsgBox(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+        imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
         BTCANCELAR_Click();
     });
 }
@@ -775,8 +784,7 @@ void SIS_FRMDSIC::BTPDS_Click() {
         if (CHECKDSIC->isChecked()) {
             MsgBox(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
         } else {
-            IMPRIMIR_DSIC();
-            MsgBox(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+            imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
         }
         BTCANCELAR_Click();
     });
@@ -785,15 +793,13 @@ void SIS_FRMDSIC::BTPDS_Click() {
 void SIS_FRMDSIC::BTIMPRIMIR_Click() {
     tratar("S-0113-00023", "BTIMPRIMIR_Click", [&] {
         BTIMPRIMIR->hide();
-        IMPRIMIR_CONSULTA_ERROS();
-        MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"));
+        imprimirEAvisar([this] { IMPRIMIR_CONSULTA_ERROS(); }, QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"));
     });
 }
 
 void SIS_FRMDSIC::BTREIMPRIMIR_Click() {
     tratar("S713173", "RELATORIO_PDCIAFISCALSAIDA_RSNF", [&] {
-        IMPRIMIR_DSIC();
-        MsgBox(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"));
+        imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"));
         BTREIMPRIMIR->hide();
         BTCANCELAR_Click();
     });

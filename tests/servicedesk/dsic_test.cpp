@@ -1,6 +1,7 @@
 // The supervisor's desk: error search grids, protocols raised on errors,
 // positions and conclusion, the PDS road and the printed documents.
 #include "fixture.h"
+#include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
@@ -10,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace korv;
 
@@ -360,6 +363,54 @@ TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     EXPECT_TRUE(impressoContem(QStringLiteral("EM TESTE")));
     EXPECT_FALSE(impressoContem(u"REIMPRESSÃO"_s));
     EXPECT_FALSE(impressora->paisagem());
+}
+
+// On a computer without a printer the protocol goes into a PDF of the
+// documents folder, and the success message says where that file is.
+TEST_P(Desk, ProtocolPrintedIntoAPdfSaysWhereTheFileIs) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return false; });
+    setListaImpressoras([] { return QStringList{}; });
+    setImpressoraAtual(nullptr);
+    auto arquivos = [&] { return QDir(pasta.path()).entryList({"KORVANDE_*.pdf"}, QDir::Files); };
+
+    // A PDS protocol, printed.
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.BTPDS_Click();
+    ASSERT_EQ(arquivos().size(), 1);
+    const QString primeiro = QDir::toNativeSeparators(pasta.filePath(arquivos()[0]));
+    QString msg = dlg->textos().last();
+    EXPECT_TRUE(msg.startsWith("DOCUMENTO IMPRESSO COM SUCESSO!!!")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(primeiro)) << msg.toStdString();
+
+    // Its reprint names its own file only.
+    const qint64 nr = valor("SELECT NR_DSIC FROM KORVANDE_DSIC WHERE IDtDSIC = 3").toLongLong();
+    operacao(d, 5456);
+    d.TXTNUMERO->setText(QString::number(nr));
+    d.TXTNUMERO_Enter();
+    ASSERT_FALSE(d.BTREIMPRIMIR->isHidden());
+    d.BTREIMPRIMIR_Click();
+    ASSERT_EQ(arquivos().size(), 2);
+    msg = dlg->textos().last();
+    EXPECT_TRUE(msg.startsWith("DOCUMENTO REIMPRESSO COM SUCESSO!!!")) << msg.toStdString();
+    EXPECT_FALSE(msg.contains(primeiro)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QStringLiteral(".pdf"))) << msg.toStdString();
+
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
 }
 
 TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
