@@ -403,25 +403,7 @@ TEST_P(ConsultasCadastro, AViewClickUnderThePendingItemsProcessLaysTheListsOutAf
         escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
         escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
         ASSERT_EQ(t.LBLPSE, u"2804"_s);
-        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
-            SCOPED_TRACE(visao->objectName().toStdString());
-            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
-            escolher(t.CMBDATA, u"PERIODO"_s);
-            t.MSKDATAINICIO->setText(u"01/03/2020"_s);
-            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
-            escolher(t.CMBRELATORIO, u"SAIDA"_s);
-            escolher(t.CMBORDENAR, u"PRODUTO"_s);
-            QTest::mouseClick(visao, Qt::LeftButton);
-            ASSERT_TRUE(visao->isChecked());
-            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
-            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
-            EXPECT_EQ(itens(t.CMBDATA), (QStringList{u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s}));
-            EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
-            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
-            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
-            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
-            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
-        }
+        visoesRefazemAsListas(t);
     }
 }
 

@@ -5,6 +5,7 @@
 // and the session's date, user and computer.
 #include "core/contexto.h"
 #include "core/globais.h"
+#include "platform/maskedit.h"
 #include "platform/impressora.h"
 #include "registers/common/ligar.h"
 #include "registers/forestrangeiro/ligar.h"
@@ -15,7 +16,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 namespace korv::teste {
 
@@ -36,6 +40,35 @@ inline QStringList itens(const QComboBox *c) {
     QStringList l;
     for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
     return l;
+}
+
+// On a screen under the pending-items process with report 48 chosen, a
+// click on either view, after a date basis, a period with its start date,
+// an ordering and a variant were chosen, empties each list and fills it
+// again: the date basis back to "EMISSÃO" with no period kind and its
+// inputs hidden, the variant "PADRÃO" and the ordering "TEMPO".
+inline void visoesRefazemAsListas(TelaRelatorio &t) {
+    for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+        SCOPED_TRACE(visao->objectName().toStdString());
+        escolher(t.CMBFILTRO, QStringLiteral("NF ENTRADA"));
+        escolher(t.CMBDATA, QStringLiteral("PERIODO"));
+        t.MSKDATAINICIO->setText(QStringLiteral("01/03/2020"));
+        ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
+        escolher(t.CMBRELATORIO, QStringLiteral("SAIDA"));
+        escolher(t.CMBORDENAR, QStringLiteral("PRODUTO"));
+        QTest::mouseClick(visao, Qt::LeftButton);
+        ASSERT_TRUE(visao->isChecked());
+        EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NF ENTRADA")}));
+        EXPECT_EQ(t.CMBFILTRO->currentText(), QStringLiteral("EMISSÃO"));
+        EXPECT_EQ(itens(t.CMBDATA),
+                  (QStringList{QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")}));
+        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
+        EXPECT_FALSE(t.LBLINICIO->isVisible());
+        EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), QStringLiteral("SAIDA")}));
+        EXPECT_EQ(t.CMBRELATORIO->currentText(), QStringLiteral("PADRÃO"));
+        EXPECT_EQ(t.CMBORDENAR->currentText(), QStringLiteral("TEMPO"));
+    }
 }
 
 // The texts of a report screen's bar buttons on view, left to right.

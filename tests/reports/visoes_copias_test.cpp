@@ -144,22 +144,7 @@ TEST_P(VisoesCopias, AChangeOfViewUnderThePendingItemsProcessLaysTheListsOutAfre
             t.OPTANALITICO->click();
         }
         ASSERT_EQ(t.LBLPSE, u"2804"_s);
-        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
-            SCOPED_TRACE(visao->objectName().toStdString());
-            escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
-            escolher(t.CMBDATA, u"PERIODO"_s);
-            ASSERT_FALSE(t.MSKDATAINICIO->isHidden());
-            escolher(t.CMBORDENAR, u"PRODUTO"_s);
-            escolher(t.CMBRELATORIO, u"SAIDA"_s);
-            visao->click();
-            EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
-            EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
-            EXPECT_EQ(t.CMBDATA->currentText(), u""_s);
-            EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
-            EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
-            EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
-            EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
-        }
+        visoesRefazemAsListas(t);
         c.fechar();
     }
 }
