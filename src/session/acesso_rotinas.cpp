@@ -77,13 +77,13 @@ QString &nomeUsuarioValidado() {
 
 namespace {
 
-bool usuarioImpedido(Conexao &c, qint32 cus) {
+bool usuarioImpedido(Conexao &c, qint32 cus, QString *nome = nullptr) {
     TEXTO_SQL = QStringLiteral("SELECT SPS, SIT_REG, NOME FROM SIS_SRS_USUARIO WHERE CUS = ?");
     Recordset rs(&c, TEXTO_SQL, {cus});
     bool algum = false, vivo = false, bloqueado = false;
-    nomeUsuarioValidado() = QStringLiteral("NÃO IDENTIFICADO");
+    if (nome) *nome = QStringLiteral("NÃO IDENTIFICADO");
     for (; !rs.EOF_(); rs.MoveNext()) {
-        if (!algum) nomeUsuarioValidado() = rs.texto(QStringLiteral("NOME"));
+        if (!algum && nome) *nome = rs.texto(QStringLiteral("NOME"));
         algum = true;
         if (rs.texto(QStringLiteral("SIT_REG")) == QStringLiteral("E")) {
             vivo = true;
@@ -147,7 +147,7 @@ qint32 VALIDAR_ACESSO(const QString &usuario, QString &senha, qint16 modulo) {
         break;
     }
     rs.Close();
-    if (!achou || usuarioImpedido(c, cus)) {
+    if (!achou || usuarioImpedido(c, cus, &nomeUsuarioValidado())) {
         FECHAR_CONEXAO();
         mostrarAcessoNegado();
         return 0;
@@ -169,6 +169,13 @@ qint16 BUSCAR_NIVEL_SENHA(qint32 cus) {
     rs.Close();
     FECHAR_CONEXAO();
     return r;
+}
+
+bool usuarioBloqueadoOuExcluido(qint32 cus) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    const bool impedido = usuarioImpedido(c, cus);
+    FECHAR_CONEXAO();
+    return impedido;
 }
 
 bool ehSupervisor(qint32 cus) {

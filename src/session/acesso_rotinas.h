@@ -29,6 +29,9 @@ constexpr qint16 NIVEL_SEM_ACESSO = 99;
 qint16 BUSCAR_NIVEL_SENHA(qint32 cus);
 // True when the user's level is supervisor (2) or above.
 bool ehSupervisor(qint32 cus);
+// True when the user's row is blocked or deleted: the login refuses him, and
+// so does every check of a running session (his access row keeps its level).
+bool usuarioBloqueadoOuExcluido(qint32 cus);
 
 // May the user work on this computer (checked when the security settings
 // ask for it)? Refusals are told to the user.

@@ -13,7 +13,10 @@ qint32 usuarioDaSessao() {
 }
 
 bool exigirSupervisor() {
-    if (ehSupervisor(usuarioDaSessao())) return true;
+    // A supervisor blocked or deleted on another station since his login
+    // loses the right with the block, not at his next login.
+    const qint32 cus = usuarioDaSessao();
+    if (ehSupervisor(cus) && !usuarioBloqueadoOuExcluido(cus)) return true;
     MsgBox(QStringLiteral("ACESSO PERMITIDO SOMENTE AO SUPERVISOR DO SISTEMA-VERIFIQUE O SEU MODELO DE ACESSO COM O "
                           "SUPERVISOR DO SISTEMA"));
     return false;

@@ -425,8 +425,14 @@ void SIS_FRMCADASTRO_COMPUTADOR::GRAVAR_PERMITIDO(Conexao &c, int tipo) {
         if (!temPermitido(c, *p, LBLcCUDRU.toLongLong())) {
             const QVariant extra = tipo == 1 ? nuloOuNumero(LBLSPS_NEW) : usuarioSessao();
             incluirPermitido(c, *p, LBLcCUDRU, escolhido, extra);
-        } else {
+        } else if (m_lidas.contains(tabela)) {
             alterarLinha(c, tabela, {{coluna, nuloOuNumero(escolhido)}});
+        } else {
+            // The screen showed nobody and another station has given the
+            // computer to someone since: a choice made here refuses the save.
+            if (!alterarLinhaComputador(c, tabela, LBLcCUDRU.toLongLong(), {{coluna, QVariant()}}, {},
+                                        {{coluna, nuloOuNumero(escolhido)}}))
+                m_recusada = true;
         }
     });
 }

@@ -826,7 +826,15 @@ void ModuloConfiguracao::GRAVAR() {
                     for (int i = 0; i < colunas.size(); ++i)
                         if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
                             novos.insert(colunas[i], valores[i]);
-                    const LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
+                    LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
+                    if (m_lida.vazia() && !m_lida.mostrados.isEmpty()) {
+                        // Shown before the row existed: another station's first
+                        // save added it since. Both started from the screen as
+                        // shown here, so that is what this save compares with.
+                        lida = daLinha;
+                        lida.lidos = m_lida.mostrados;
+                        lida.mostrados = m_lida.mostrados;
+                    }
                     gravarAlteracao(con, lida, novos);
                 } else {
                     // The first save of the installation adds its row.

@@ -87,6 +87,30 @@ TEST_P(CadastroSenha, SoAbreParaSupervisorEConfereDeNovoAoGravar) {
     EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
     QString s = "Outra9";
     EXPECT_EQ(VALIDAR_ACESSO("novo", s, 13), 0);
+
+    // A supervisor blocked or deleted by another station while his session
+    // runs keeps his level in the access row, and still writes nothing.
+    const struct {
+        const char *mudanca;
+    } casos[] = {{"UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE CUS = ?"},
+                 {"UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.mudanca);
+        const qint32 chefe2 = usuario(u"chefe%1"_s.arg(&caso - casos), "Chefe#2", "CHEFE DOIS", 4);
+        USUARIO_ATUAL = chefe2;
+        SIS_FRMCADASTRO_SENHA &u = abrir(u"ERS05-ALTERAR SENHA"_s, "NOVO");
+        ASSERT_TRUE(escolherUsuario(u, novo));
+        sql(caso.mudanca, {chefe2});
+        u.TXTUSUARIO->setText("novo");
+        u.TXTSENHA->setText("Outra9");
+        u.TXTCONFIRMA->setText("Outra9");
+        dlg->limpar();
+        u.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().value(0).startsWith("ACESSO PERMITIDO SOMENTE AO SUPERVISOR"));
+        s = "Outra9";
+        EXPECT_EQ(VALIDAR_ACESSO("novo", s, 13), 0);
+        u.BTCANCELAR_Click();
+    }
 }
 
 TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {

@@ -296,6 +296,27 @@ TEST_P(CadastroComputador, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_EQ(t.TXTDESCRICAO_LOCAL->text(), "SALA DA OUTRA");
     EXPECT_TRUE(t.CHKCMS[5]->isChecked());
+
+    // Both stations give the free computer to a user: the other station's
+    // row, added since this one showed the computer with nobody, stands.
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    const qint32 bia = usuario("bia", "abc123", "BIA");
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC", pc));
+    t.BtAlterar_Click();
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 1 WHERE cCUDRU = ?", {pc});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS, SPS, SIT_REG) VALUES (?, ?, 862, 'E')",
+        {pc, ana});
+    tipo(t, "1-USUARIO");
+    ASSERT_TRUE(escolherItem(t.CMBUSUARIO, "BIA"));
+    t.CMBUSUARIO_Click();
+    ASSERT_EQ(t.LBLCUS, QString::number(bia));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ? AND CUS = ?", {pc, ana}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ?", {pc}), 1);
+    EXPECT_EQ(t.CMBUSUARIO->currentText(), "ANA");
 }
 
 TEST_P(CadastroComputador, BloqueioLiberacaoERemocao) {

@@ -735,6 +735,38 @@ TEST_P(Modulos, AlteracaoDeOutraEstacao) {
     EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_14")->isChecked());
 }
 
+// Two stations open the settings before the installation has their row: the
+// first save adds it, and the second is compared with what its screen showed.
+TEST_P(Modulos, PrimeiraLinhaGravadaPorOutraEstacao) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
+    const struct {
+        const char *outra;       // the other station's first save
+        double indice;           // the cost index stored after this save
+        const char *barra;       // the bar-code reader stored after it
+        bool recusada;
+    } casos[] = {
+        {"INSERT INTO CONFDRU_ESTOQUE (CRS, IDCE, CBARRA) VALUES (?, 10, 'S')", 10, "S", true},
+        {"INSERT INTO CONFDRU_ESTOQUE (CRS, CBARRA) VALUES (?, 'N')", 12, "N", false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.outra);
+        sql("DELETE FROM CONFDRU_ESTOQUE");
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        escolher(t, opcao(101, "ALTERAR"));
+        t.BTALTERAR_Click();
+        sql(caso.outra, {cRSS});
+        t.c<QLineEdit>("TXTCUSTO")->setText(u"12"_s);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(dlg->textos(), caso.recusada ? QStringList{MENSAGEM_REGISTRO_ALTERADO} : QStringList{});
+        EXPECT_EQ(contar("CONFDRU_ESTOQUE"), 1);
+        EXPECT_DOUBLE_EQ(coluna(p, "IDCE").toDouble(), caso.indice);
+        EXPECT_EQ(coluna(p, "CBARRA").toString(), caso.barra);
+        if (caso.recusada) EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "10");
+        fechar(t);
+    }
+}
+
 TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
     sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, TAXAJR, NFCBR, SIT_REG) VALUES (?, 2.5, NULL, 'E')", {cRSS});
