@@ -447,14 +447,7 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     // A head office: the selector opens with the screen as its caller; what
     // is confirmed there does not come back.
     int aberturas = 0;
-    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *d) {
-        ++aberturas;
-        auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
-        s->OPTMATRIZFILIAL->setChecked(true);
-        s->OPTMATRIZFILIAL_Click();
-        s->BtConfirma_Click();
-        return 0;
-    });
+    confirmarMatrizEFiliais(*dlg, aberturas);
     escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(TELA_CHAMADORA, u"CSTA CADRAZAO"_s);

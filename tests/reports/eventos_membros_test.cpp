@@ -111,14 +111,7 @@ TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsN
     ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));
 
     int aberturas = 0;
-    dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *d) {
-        ++aberturas;
-        auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
-        s->OPTMATRIZFILIAL->setChecked(true);
-        s->OPTMATRIZFILIAL_Click();
-        s->BtConfirma_Click();
-        return 0;
-    });
+    confirmarMatrizEFiliais(*dlg, aberturas);
     escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(TELA_CHAMADORA, u"RELATORIO CADGER"_s);

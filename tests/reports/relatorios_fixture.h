@@ -7,6 +7,7 @@
 #include "core/globais.h"
 #include "platform/maskedit.h"
 #include "platform/impressora.h"
+#include "registers/common/filial_seletor.h"
 #include "registers/common/ligar.h"
 #include "registers/forestrangeiro/ligar.h"
 #include "reports/common/tela_relatorio.h"
@@ -69,6 +70,19 @@ inline void visoesRefazemAsListas(TelaRelatorio &t) {
         EXPECT_EQ(t.CMBRELATORIO->currentText(), QStringLiteral("PADRÃO"));
         EXPECT_EQ(t.CMBORDENAR->currentText(), QStringLiteral("TEMPO"));
     }
+}
+
+// Answers the branch selector, each time it opens, with "MATRIZ E FILIAIS"
+// chosen and confirmed; `aberturas` counts its openings.
+inline void confirmarMatrizEFiliais(DialogsRoteirizados &dlg, int &aberturas) {
+    dlg.aoAbrir(QStringLiteral("SIS_SUBFRMFILIAL"), [&aberturas](QDialog *d) {
+        ++aberturas;
+        auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
+        s->OPTMATRIZFILIAL->setChecked(true);
+        s->OPTMATRIZFILIAL_Click();
+        s->BtConfirma_Click();
+        return 0;
+    });
 }
 
 // The texts of a report screen's bar buttons on view, left to right.
