@@ -271,10 +271,11 @@ const Estado ESTADOS[] = {
                   {dv(9, pesos(1, {1, 3, 4, 5, 6, 7, 8, 10}), Regra::Resto, FalhaIE::SP),
                    dv(12, pesos(1, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}), Regra::Resto, S)})}),
     // Tocantins: nine positions, or the older eleven whose positions 3 and 4
-    // (unweighted) are the kind of firm: 01, 02, 03 or 99.
+    // (unweighted) are the kind of firm: 01, 02, 03 or 99; in the eleven, a
+    // sum below 11 gives 11 - S, so a base of zeros has no digit.
     estado(u"TO", S,
            {forma(9, 0, {}, {dv(9, pesos(1, P92), Regra::OnzeMenos, S)}),
-            comTipo(forma(0, 0, {}, {dv(11, mais(mais(pesos(5, {7, 6, 5, 4, 3, 2}), 1, 9), 2, 8), Regra::OnzeMenos, S)}),
+            comTipo(forma(0, 0, {}, {dv(11, mais(mais(pesos(5, {7, 6, 5, 4, 3, 2}), 1, 9), 2, 8), Regra::OnzeMenosPequena, S)}),
                     3, 2, {{1, 3}, {99, 99}})}),
 };
 
@@ -314,6 +315,9 @@ bool confere(const Digito &d, QStringView s) {
         return typed == v;
     }
     case Regra::DezMenos: {
+        // A sum of 0 gives 10, which no digit matches: a run of zeros is no
+        // registration.
+        if (soma == 0) return false;
         const int r = soma % 10;
         return typed == (r == 0 ? 0 : 10 - r);
     }

@@ -135,7 +135,8 @@ const CasoIE CASOS_IE[] = {
     {"BA", "612345685", true, nullptr},     // nine digits, modulus 10
     {"BA", "071234500", true, nullptr},     // nine digits, modulus 11
     {"BA", "070000096", true, nullptr},
-    {"BA", "00000000", true, nullptr},      // remainder 0 under modulus 10 gives 0
+    {"BA", "00000000", false, ""},          // a sum of 0 under modulus 10 gives no digit
+    {"BA", "000000000", false, ""},
     {"BA", "12345673", false, ""},
     {"BA", "12345664", false, ""},
     {"BA", "1234566", false, ""},           // wrong length
@@ -229,7 +230,7 @@ const CasoIE CASOS_IE[] = {
     {"TO", "29010227836", true, nullptr},
     {"TO", "27035910938", true, nullptr},
     {"TO", "290227801", true, nullptr},         // nine digits
-    {"TO", "00010000000", true, nullptr},       // remainder 0 gives 0 at any sum
+    {"TO", "00010000000", false, nullptr},      // a sum of 0 gives no digit (small sums)
     {"TO", "29020227836", true, nullptr},       // kinds 02 and 99
     {"TO", "29990227836", true, nullptr},
     {"TO", "29010227837", false, nullptr},
