@@ -102,7 +102,9 @@ void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLCNPJ->setText(chave.mid(6, 14));
     LBLNOTAFISCAL->setText(chave.mid(25, 9));
     LBLCHAVEACESSO->setText(chave);
-    VERIFICAR_RAZAO();
+    // The lookup and the copy are routines of their own: where the member
+    // keeps a code for them, a failure there is recorded under it.
+    rotina("VERIFICAR_RAZAO", [this] { VERIFICAR_RAZAO(); });
     BTVER->show();
 }
 
@@ -133,7 +135,7 @@ void TelaEntidade::BTVER_Click() {
     BTVER->hide();
     BTCancel->show();
     if (LBLTIPORAZAO->text() != perfil().tipoRazao) {
-        if (m_nfe.ok) copiarEmitente();
+        if (m_nfe.ok) rotina("GRAVAR_XMLCADASTRO", [this] { copiarEmitente(); });
         BTCADASTRAR->show();
     }
 }

@@ -979,6 +979,29 @@ TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
     EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0093-00061 -TXTFANTASIA_LostFocus#")) << dlg->textos()[0].toStdString();
 }
 
+// The NF-e import's inner routines record their own codes and names: the
+// issuer's lookup under the file's pick, the copy of the issuer's postal
+// code under the preview.
+TEST_P(FornecedorConexaoCaida, ImportacaoDaNfeComSuasRotinas) {
+    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654321.xml");
+    auto &t = abrirFornecedor();
+    operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
+    dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
+    t.DIRARQUIVONFE->click();
+    const QList<QListWidgetItem *> itens = t.File1->findItems(arquivo, Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    derrubarBancoPrincipal();
+    dlg->limpar();
+    EXPECT_THROW(emit t.File1->itemClicked(itens[0]), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0093-00103 -VERIFICAR_RAZAO#")) << dlg->textos()[0].toStdString();
+    t.BTVER->show();
+    dlg->limpar();
+    EXPECT_THROW(t.BTVER->click(), ProgramaEncerrado);
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].contains(" CODIGO S-0093-00107 -GRAVAR_XMLCADASTRO#")) << dlg->textos()[0].toStdString();
+}
+
 // Closing the file database stands for the dropped connection.
 INSTANTIATE_TEST_SUITE_P(Motores, FornecedorConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
