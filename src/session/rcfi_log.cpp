@@ -194,9 +194,11 @@ void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change() {
     tratar("S-0483-00022", "TXTDETALHE_ASSUNTO_Change", [&] {
         const int atual = TABGERAL->Tab();
         TABGERAL->setTabVisible(2, true);
-        TABGERAL->setTab(atual);
         BTCONFIRMAR->hide();
         FRASOLUCAO->show();
+        // The declaration waits behind its tab: shown by hand it would be
+        // drawn over the detail being typed.
+        TABGERAL->mostrarPagina(atual);
         CHKVER->setChecked(false);
     });
 }

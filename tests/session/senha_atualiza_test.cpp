@@ -241,6 +241,14 @@ TEST_P(LiberaLog, ArvoreDosProcessosLevaAoDiagnosticoEDetalheApagadoGravaNulo) {
     t.TXTDETALHE_ASSUNTO->clear();
     EXPECT_TRUE(t.TABGERAL->TabVisible(2));
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
+    // The declaration's page waits behind its tab: it is not drawn over the
+    // detail the user is typing, and comes forward when its tab is chosen.
+    EXPECT_TRUE(t.FRASOLICITA->isVisible());
+    EXPECT_FALSE(t.FRASOLUCAO->isVisible());
+    t.TABGERAL->setTab(2);
+    EXPECT_TRUE(t.FRASOLUCAO->isVisible());
+    EXPECT_FALSE(t.FRASOLICITA->isVisible());
+    t.TABGERAL->setTab(1);
     t.OPTPRI_ALTA->setChecked(true);
     t.CHKVER->click();
     EXPECT_THROW(t.BTCONFIRMAR_Click(), ProgramaEncerrado);
