@@ -169,7 +169,8 @@ void SIS_FRMRCFI::montarPaginaRcfi() {
     LBLTOP = ARVORE->LBLTOP;
     LBLTPPAST = ARVORE->LBLPRC;
     LBLPSE_RCFI = ARVORE->LBLPSE;
-    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRADADOS});
+    // With the module and the four frames of the tree open, the page scrolls.
+    kit::pagina(TABGERAL, nullptr, QStringLiteral("RCFI"), {.conteudo = FRADADOS, .rolavel = true});
 }
 
 // Tabs "DIAGNOSTICO" and "SOLUÇÃO": the request and its answer.

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <iterator>
 
@@ -218,7 +219,16 @@ QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, c
     if (op.conteudo) {
         auto *l = new QVBoxLayout(p);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(op.conteudo);
+        if (op.rolavel) {
+            auto *r = new QScrollArea(p);
+            r->setWidgetResizable(true);
+            r->setFrameShape(QFrame::NoFrame);
+            r->setFocusPolicy(Qt::NoFocus);  // the fields take the focus
+            r->setWidget(op.conteudo);
+            l->addWidget(r);
+        } else {
+            l->addWidget(op.conteudo);
+        }
     }
     abas->addTab(p, legenda);
     return p;

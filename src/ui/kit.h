@@ -140,6 +140,9 @@ struct OpPagina {
     // The frame the page holds, edge to edge; without it the page is empty.
     QWidget *conteudo = nullptr;
     bool moldura = false;  // the page is a QFrame, not a plain QWidget
+    // The frame scrolls inside the page when it grows taller than the page,
+    // instead of its rows being squeezed.
+    bool rolavel = false;
 };
 
 // --- Layout forms ------------------------------------------------------------

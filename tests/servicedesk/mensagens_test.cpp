@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
 #include "servicedesk/gerserv.h"
@@ -87,6 +88,19 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     r.ARVORE->CMBPROCESSOS_Click();
     EXPECT_EQ(r.LBLPSE_RCFI->text(), "2020");
     EXPECT_FALSE(r.BTCONFIRMAR->isHidden());
+    {
+        // With the module and the four frames of the tree open, the window
+        // keeps its size and every list its full height (the page scrolls).
+        const QSize antes = r.size();
+        r.TABGERAL->setCurrentIndex(0);
+        r.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.size(), antes);
+        for (QComboBox *c : {r.CMBTIPOSOLICITACAO, r.CMBMODULO, r.ARVORE->CMBDOC_AST, r.ARVORE->CMBDOC_TOPICO,
+                             r.ARVORE->CMBDOC_PROCEDIMENTO, r.ARVORE->CMBPROCESSOS})
+            EXPECT_GE(c->height(), c->minimumSizeHint().height()) << qPrintable(c->objectName());
+        r.hide();
+    }
     r.TXTASSUNTO->setText(QStringLiteral("Tela travada"));
     r.TXTDETALHE_ASSUNTO->setPlainText(QStringLiteral("ao salvar o pedido a tela parou"));
     r.OPTPRI_MEDIA->setChecked(true);
