@@ -257,6 +257,9 @@ TEST_P(ForEstrangeiro, RecusasNadaGravam) {
         int aba;  // the page in front after the refusal
     };
     const QList<Caso> casos{
+        // A kind in the combo without its code is no kind.
+        {"tipo sem codigo", [](auto &t) { t.LBLIDcRS.clear(); }, u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s,
+         "CMBCADASTRO", 0},
         {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do FORESTRANGEIRO !"_s,
          "TXTNOMECLIENTE", 0},
         {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,

@@ -238,6 +238,68 @@ TEST_P(Juridica, ChecagensDaInclusao) {
     }
 }
 
+// The include's refusals after the first ones, for every member: the message,
+// the page brought forward and the field that takes the focus; nothing written.
+TEST_P(Juridica, RecusasDaInclusaoEmCadaMembro) {
+    struct Caso {
+        const char *nome;
+        std::function<void(TelaJuridica &)> estragar;
+        QString mensagem;  // "DUP": the member's duplicate-document message
+        const char *foco;
+        int aba;  // the page brought forward
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do Cliente !"_s,
+         "TXTNOMECLIENTE", 0},
+        {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
+         "TXTFANTASIA", 0},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-62")); }, QString(),
+         "MSKCNPJ", 0},
+        {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"_s, "TXTNUMERO", 1},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); t.endPrincipal->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO", 1},
+        {"duplicado", [](auto &t) { t.MSKCNPJ->setMaskText(CNPJ_C); }, u"DUP"_s, "MSKCNPJ", 0},
+    };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES (?, 1, 'GUARDADA', ?, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, CNPJ_C});
+        const qint64 guardada = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        const qint64 antes = contar(p.tabela);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            escolherOperacao(t, texto(m, p.operacoes.incluir));
+            escolher(t.CMBCADASTRO, m.dados().especies.value(1));
+            t.TXTNOMECLIENTE->setText(QStringLiteral("RECUSADA"));
+            t.TXTFANTASIA->setText(QStringLiteral("RECUSADA"));
+            t.MSKCNPJ->setMaskText(CNPJ_B);
+            cep(t.endPrincipal, QStringLiteral("01310-100"));
+            t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+            t.TABGERAL->setTab(0);
+            c.estragar(t);
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            const QString esperada = c.mensagem == QLatin1String("DUP")
+                                         ? m.dados().substantivo +
+                                               u" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                               QString::number(guardada) + QStringLiteral("-GUARDADA")
+                                         : c.mensagem;
+            EXPECT_EQ(dlg->textos(), esperada.isEmpty() ? QStringList{} : QStringList{esperada});
+            EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
+            ASSERT_NE(t.focusWidget(), nullptr);
+            EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+            t.BTCancel->click();
+        }
+        EXPECT_EQ(contar(p.tabela), antes);
+        m.fechar();
+    }
+}
+
 // The help line of the opening stays shown, with its text, while a record is
 // included, shown or altered.
 TEST_P(Juridica, AjudaFicaNaInclusaoExibicaoEAlteracao) {
