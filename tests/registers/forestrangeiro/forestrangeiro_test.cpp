@@ -135,6 +135,30 @@ TEST_P(ForEstrangeiro, AberturaEInclusao) {
 
 }
 
+// The activity belongs to its field: a new field of activity lets go of the
+// activity picked under the one before (the save wrote it, though the list
+// no longer showed it); the same field picked again keeps it.
+TEST_P(ForEstrangeiro, AtividadeSoDoCampoEscolhido) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    auto &t = abrir();
+    struct Caso {
+        const char *nome, *segundoCampo;
+        int atua;
+        QVariant atcom;
+    };
+    for (const Caso &c : {Caso{"outro campo", "COMERCIO", 2, QVariant()}, Caso{"mesmo campo", "INDUSTRIA", 1, 10}}) {
+        SCOPED_TRACE(c.nome);
+        preencher(t, QString::fromLatin1(c.nome).toUpper() + QStringLiteral(" LTD"), QString::fromLatin1(c.nome).toUpper());
+        escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+        escolher(t.CMBATIVIDADE, u"METALURGICA"_s);
+        ASSERT_EQ(t.LBLcATCOM, "10");
+        escolher(t.CMBATUACAO, QString::fromLatin1(c.segundoCampo));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        conferirLinha(crs, {{"cATUA", c.atua}, {"cATCOM", c.atcom}});
+    }
+}
+
 // Typed keys: letters in upper case, the e-mail's too; a comma in the
 // e-mail, a point or comma in the trade name are refused.
 TEST_P(ForEstrangeiro, Teclas) {
