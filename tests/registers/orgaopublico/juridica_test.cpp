@@ -300,6 +300,66 @@ TEST_P(Juridica, RecusasDaInclusaoEmCadaMembro) {
     }
 }
 
+// Leaving the phone or the fax warns of a number another row of the member's
+// table holds, a deleted one too, and never of the record's own under alteration.
+TEST_P(Juridica, FoneEFaxRepetidosAoSair) {
+    const QMap<QString, QString> fax{
+        {u"orgao publico"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"igreja"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA IGREJA"_s},
+        {u"cartorio"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"fundacao"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"ong"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO"_s},
+    };
+    const QString fone = u"O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s;
+    auto sairDe = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, RAZAO_SOCIAL, TELEFONE, FAX, SIT_REG) VALUES (?, 'APAGADA', '1111-2222', "
+                           "'3333-4444', 'X')")
+                .arg(p.tabela),
+            {p.idtRS});
+        const qint64 proprio = incluir(m, t, QStringLiteral("PROPRIA"), QStringLiteral("PROPRIA"), CNPJ_A);
+        ASSERT_GT(proprio, 0) << dlg->textos().join(u'|').toStdString();
+        sql(QStringLiteral("UPDATE %1 SET FAX = '5555-6666' WHERE CRS = ?").arg(p.tabela), {proprio});
+        struct Caso {
+            const char *nome;
+            MaskEdBox *caixa;
+            const char *numero;
+            QStringList aviso;
+        };
+        // Under the include every row counts; an empty box looks nothing up.
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        for (const Caso &c : {Caso{"fone apagado", t.MSKTELEFONE, "1111-2222", {fone}},
+                              Caso{"fax apagado", t.MSKFAX, "3333-4444", {fax.value(QString::fromLatin1(m.nome))}},
+                              Caso{"fone do proprio", t.MSKTELEFONE, "3333-4444", {fone}},
+                              Caso{"fone novo", t.MSKTELEFONE, "7777-8888", {}},
+                              Caso{"fax vazio", t.MSKFAX, "____-____", {}}}) {
+            SCOPED_TRACE(c.nome);
+            c.caixa->setMaskText(QString::fromLatin1(c.numero));
+            dlg->limpar();
+            sairDe(c.caixa);
+            EXPECT_EQ(dlg->textos(), c.aviso);
+            EXPECT_EQ(c.caixa->Text(), QString::fromLatin1(c.numero));
+        }
+        t.BTCancel->click();
+        // Under the alteration the record's own numbers are no repeat.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("PROPRIA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        dlg->limpar();
+        sairDe(t.MSKTELEFONE);
+        sairDe(t.MSKFAX);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The help line of the opening stays shown, with its text, while a record is
 // included, shown or altered.
 TEST_P(Juridica, AjudaFicaNaInclusaoExibicaoEAlteracao) {
