@@ -62,6 +62,7 @@ TEST_P(Empresa, AberturaEInclusaoDeFilial) {
     auto &t = abrir();
     EXPECT_EQ(t.windowTitle(), "CADASTRO DA EMPRESA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO EMPRESA");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     operacao(t, INCLUIR);
     // Only the branch kind: the include is at once a branch of the head office.
