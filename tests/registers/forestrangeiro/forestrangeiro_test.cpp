@@ -453,6 +453,9 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (28, ?, 999, '44', '5555-0001', 'E')", {crs});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0002', 'X')", {crs});
     sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (28, ?, 'sales@listas.fr', 'E')", {crs});
+    // Stored after the others, listed first: phones by number, channels by their text.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0000', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (28, ?, 'info@listas.fr', 'E')", {crs});
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PIERRE', ?, 28, 'E')", {crs});
     // The same key under the supplier's type is another record's.
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 4, 'E')", {crs});
@@ -484,13 +487,16 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     EXPECT_EQ(cores, (QVector<int>{A, A, L, E, E, E}));
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
     // The lists of its key and type, active rows only.
-    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
-    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
-    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
-    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "sales@listas.fr");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0000");
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(2, 4), "5555-0001");
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "info@listas.fr");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(2, 2), "sales@listas.fr");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "PIERRE");
-    EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
 }
 
 // A row another program wrote: a branch's name, a fax of its own, its dates, and a status whose name is long enough to shrink its caption.
