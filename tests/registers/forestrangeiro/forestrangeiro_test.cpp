@@ -375,6 +375,9 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     sql("UPDATE SIS_RS_FORESTRANGEIRO SET SIT_REG = 'X' WHERE CRS = ?", {gama});
     auto *p = t.pesquisa;
     const QString a = QString::number(alfa), b = QString::number(beta);
+    // Both keys as the search lists compare them: sorted as text.
+    QStringList ab{a, b};
+    ab.sort();
     auto direta = [&](const char *por, QRadioButton *modo, const char *texto) {
         return [=, &t] {
             escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
@@ -396,18 +399,18 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     EXPECT_EQ(p->CMBOPCAO->count(), 2);
     EXPECT_EQ(p->CMBOPCAO->itemText(1), "OUTROS");
     const QList<CasoPesquisa> casos{
-        {"razao qualquer parte", direta("RAZAO SOCIAL", p->OPTQQPARTE, "ANA"), {a, b}},
+        {"razao qualquer parte", direta("RAZAO SOCIAL", p->OPTQQPARTE, "ANA"), ab},
         {"razao comeco", direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA"), {a}},
         {"razao fim", direta("RAZAO SOCIAL", p->OPTFIM, "TRADE"), {b}},
         {"fantasia", direta("FANTASIA", p->OPTQQPARTE, "ETA"), {b}},
         {"etiqueta", direta("ETIQUETA", p->OPTCOMECA, "ALF"), {a}},
         {"codigo", outros("CODIGO", [&] { p->TXTOPCAO->setText(b); }), {b}},
         {"fone", outros("FONE", [&] { p->MSKFONE_PESQUISA->setMaskText(QStringLiteral("1234-5678")); }), {a}},
-        {"fone vazio", outros("FONE", [] {}), {a, b}},
+        {"fone vazio", outros("FONE", [] {}), ab},
         {"rua", outros("ENDEREÇO_RUA", [&] { p->TXTOPCAO->setText(QStringLiteral("RUE DE RIVOLI")); }), {b}},
         {"atuacao", outros("ATUAÇÃO", [&] { escolher(p->CMBPESQUISA, u"INDUSTRIA"_s); }), {a}},
         // No marketing record: the criterion narrows nothing.
-        {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), {a, b}},
+        {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), ab},
     };
     conferirPesquisas(t, casos);
     // A text typed into the field combo picks no field: every active row is listed.
