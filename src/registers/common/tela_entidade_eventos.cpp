@@ -346,8 +346,12 @@ void TelaEntidade::CHKEND_FATIGUAL_Click() {
 void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
+    const QString antes = LBLcATUA;
     LBLcATUA = QString::number(
         servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    // An activity belongs to its field: another field lets go of the one
+    // picked before, which its list no longer shows and the save would write.
+    if (LBLcATUA != antes) LBLcATCOM.clear();
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
                                     QStringLiteral("cATUA"), LBLcATUA);
     CMBATIVIDADE->setCurrentIndex(-1);

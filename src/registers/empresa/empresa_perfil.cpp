@@ -36,6 +36,8 @@ const PerfilCadastro &perfilEmpresa() {
         // No popup menu: a right click does nothing.
         p.menu.clear();
         p.itensMenu.clear();
+        // Its load pauses the panel's idle exit with the word its menu item writes.
+        p.prontaNaCarga = QStringLiteral("NAO");
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 25;
         o.consultar = 38;

@@ -62,6 +62,7 @@ TEST_P(Empresa, AberturaEInclusaoDeFilial) {
     auto &t = abrir();
     EXPECT_EQ(t.windowTitle(), "CADASTRO DA EMPRESA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO EMPRESA");
+    EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.CMBSEL->count(), 3);
     operacao(t, INCLUIR);
     // Only the branch kind: the include is at once a branch of the head office.
@@ -276,6 +277,19 @@ TEST_P(Empresa, RecusasEDuplicado) {
          "MSKCNPJ_EE"},
         {"numero fatura", [](auto &t) { t.endFatura->TXTNUMERO->clear(); },
          u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"_s, "TXTNUMERO_EF"},
+        {"ie vazia", [](auto &t) { t.TXTIE->clear(); }, u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s, "TXTIE"},
+        {"indicador", [](auto &t) { t.CMBINDICADORIE->setCurrentIndex(-1); t.LBLCODIDIE.clear(); },
+         u"POR FAVOR INFORMAR O INDICADOR DE IE"_s, "CMBINDICADORIE"},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); t.endPrincipal->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO"},
+        {"ie entrega vazia", [](auto &t) { t.endEntrega->TXTIE->clear(); },
+         u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s, "TXTIE_EE"},
+        {"cnpj fatura vazio", [](auto &t) { t.endFatura->MSKCNPJ->setMaskText(t.endFatura->MSKCNPJ->textoVazio()); },
+         u"POR FAVOR INFORMAR O CNPJ"_s, "MSKCNPJ_EF"},
+        // The state's rule refuses: SP's last digit without a word, RJ's with its message.
+        {"ie invalida", [](auto &t) { t.TXTIE->setText(QStringLiteral("110042490115")); }, QString(), "TXTIE"},
+        {"ie entrega invalida", [](auto &t) { t.endEntrega->TXTIE->setText(QStringLiteral("77452444")); },
+         u"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE "_s, "TXTIE_EE"},
         {"duplicado", [](auto &t) { t.MSKCNPJ->setMaskText(CNPJ_C); },
          u"ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 1-KORV INDUSTRIA SA"_s,
          "MSKCNPJ"},
@@ -291,6 +305,8 @@ TEST_P(Empresa, RecusasEDuplicado) {
         EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
         ASSERT_NE(t.focusWidget(), nullptr);
         EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        // The refused field's page is brought forward.
+        EXPECT_TRUE(t.focusWidget()->isVisible());
         t.BTCancel->click();
     }
     EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);

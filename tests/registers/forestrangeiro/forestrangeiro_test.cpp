@@ -135,6 +135,30 @@ TEST_P(ForEstrangeiro, AberturaEInclusao) {
 
 }
 
+// The activity belongs to its field: a new field of activity lets go of the
+// activity picked under the one before (the save wrote it, though the list
+// no longer showed it); the same field picked again keeps it.
+TEST_P(ForEstrangeiro, AtividadeSoDoCampoEscolhido) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    auto &t = abrir();
+    struct Caso {
+        const char *nome, *segundoCampo;
+        int atua;
+        QVariant atcom;
+    };
+    for (const Caso &c : {Caso{"outro campo", "COMERCIO", 2, QVariant()}, Caso{"mesmo campo", "INDUSTRIA", 1, 10}}) {
+        SCOPED_TRACE(c.nome);
+        preencher(t, QString::fromLatin1(c.nome).toUpper() + QStringLiteral(" LTD"), QString::fromLatin1(c.nome).toUpper());
+        escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+        escolher(t.CMBATIVIDADE, u"METALURGICA"_s);
+        ASSERT_EQ(t.LBLcATCOM, "10");
+        escolher(t.CMBATUACAO, QString::fromLatin1(c.segundoCampo));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        conferirLinha(crs, {{"cATUA", c.atua}, {"cATCOM", c.atcom}});
+    }
+}
+
 // Typed keys: letters in upper case, the e-mail's too; a comma in the
 // e-mail, a point or comma in the trade name are refused.
 TEST_P(ForEstrangeiro, Teclas) {
@@ -257,6 +281,9 @@ TEST_P(ForEstrangeiro, RecusasNadaGravam) {
         int aba;  // the page in front after the refusal
     };
     const QList<Caso> casos{
+        // A kind in the combo without its code is no kind.
+        {"tipo sem codigo", [](auto &t) { t.LBLIDcRS.clear(); }, u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s,
+         "CMBCADASTRO", 0},
         {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do FORESTRANGEIRO !"_s,
          "TXTNOMECLIENTE", 0},
         {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
@@ -348,6 +375,9 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     sql("UPDATE SIS_RS_FORESTRANGEIRO SET SIT_REG = 'X' WHERE CRS = ?", {gama});
     auto *p = t.pesquisa;
     const QString a = QString::number(alfa), b = QString::number(beta);
+    // Both keys as the search lists compare them: sorted as text.
+    QStringList ab{a, b};
+    ab.sort();
     auto direta = [&](const char *por, QRadioButton *modo, const char *texto) {
         return [=, &t] {
             escolher(p->CMBOPCAO, u"DIRETO GRID"_s);
@@ -369,18 +399,18 @@ TEST_P(ForEstrangeiro, Pesquisas) {
     EXPECT_EQ(p->CMBOPCAO->count(), 2);
     EXPECT_EQ(p->CMBOPCAO->itemText(1), "OUTROS");
     const QList<CasoPesquisa> casos{
-        {"razao qualquer parte", direta("RAZAO SOCIAL", p->OPTQQPARTE, "ANA"), {a, b}},
+        {"razao qualquer parte", direta("RAZAO SOCIAL", p->OPTQQPARTE, "ANA"), ab},
         {"razao comeco", direta("RAZAO SOCIAL", p->OPTCOMECA, "ANA"), {a}},
         {"razao fim", direta("RAZAO SOCIAL", p->OPTFIM, "TRADE"), {b}},
         {"fantasia", direta("FANTASIA", p->OPTQQPARTE, "ETA"), {b}},
         {"etiqueta", direta("ETIQUETA", p->OPTCOMECA, "ALF"), {a}},
         {"codigo", outros("CODIGO", [&] { p->TXTOPCAO->setText(b); }), {b}},
         {"fone", outros("FONE", [&] { p->MSKFONE_PESQUISA->setMaskText(QStringLiteral("1234-5678")); }), {a}},
-        {"fone vazio", outros("FONE", [] {}), {a, b}},
+        {"fone vazio", outros("FONE", [] {}), ab},
         {"rua", outros("ENDEREÇO_RUA", [&] { p->TXTOPCAO->setText(QStringLiteral("RUE DE RIVOLI")); }), {b}},
         {"atuacao", outros("ATUAÇÃO", [&] { escolher(p->CMBPESQUISA, u"INDUSTRIA"_s); }), {a}},
         // No marketing record: the criterion narrows nothing.
-        {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), {a, b}},
+        {"propaganda", outros("PROPAGANDA", [&] { escolher(p->CMBPESQUISA, u"RADIO"_s); }), ab},
     };
     conferirPesquisas(t, casos);
     // A text typed into the field combo picks no field: every active row is listed.
@@ -426,6 +456,9 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (28, ?, 999, '44', '5555-0001', 'E')", {crs});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0002', 'X')", {crs});
     sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (28, ?, 'sales@listas.fr', 'E')", {crs});
+    // Stored after the others, listed first: phones by number, channels by their text.
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0000', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (28, ?, 'info@listas.fr', 'E')", {crs});
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PIERRE', ?, 28, 'E')", {crs});
     // The same key under the supplier's type is another record's.
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 4, 'E')", {crs});
@@ -457,13 +490,16 @@ TEST_P(ForEstrangeiro, ExibicaoComListas) {
     EXPECT_EQ(cores, (QVector<int>{A, A, L, E, E, E}));
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "CADASTRO FISCAL");
     // The lists of its key and type, active rows only.
-    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
-    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
-    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
-    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "sales@listas.fr");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0000");
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(2, 4), "5555-0001");
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 3);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "info@listas.fr");
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(2, 2), "sales@listas.fr");
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "PIERRE");
-    EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
 }
 
 // A row another program wrote: a branch's name, a fax of its own, its dates, and a status whose name is long enough to shrink its caption.

@@ -106,8 +106,11 @@ TEST_P(Funcionario, RecusasDaValidacao) {
     };
     const QList<Caso> casos{
         {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do Cliente !"_s, "TXTNOMECLIENTE"},
+        {"apelido", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s, "TXTFANTASIA"},
         {"etiqueta", [](auto &t) { t.TXTETIQUETA->clear(); }, u"É Obrigatório Informar A ETIQUETA DO FUNCIONÁRIO !"_s,
          "TXTETIQUETA"},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); t.endPrincipal->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO"},
         {"cpf vazio", [](auto &t) { t.MSKCPF->setMaskText(t.MSKCPF->textoVazio()); }, u"POR FAVOR INFORMAR O CPF"_s, "MSKCPF"},
         {"cpf invalido", [](auto &t) { t.MSKCPF->setMaskText("111.444.777-36"); }, QString(), "MSKCPF"},
         {"rg", [](auto &t) { t.TXTRG->clear(); }, u"POR FAVOR INFORMAR O NUMERO DO RG"_s, "TXTRG"},
@@ -564,6 +567,23 @@ TEST_P(Funcionario, TeclasDosDocumentos) {
         }
         QTest::keyClick(c.caixa, Qt::Key_Return);
         EXPECT_EQ(t.focusWidget(), c.aposEnter) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    }
+    // A CPF with wrong check digits is refused on leaving its box: the box
+    // empties and takes the focus back; a right one stays as typed.
+    t.TABGERAL->setTab(0);
+    for (const QString &cpf : {u"111.444.777-36"_s, CPF_A}) {
+        SCOPED_TRACE(cpf.toStdString());
+        const bool valido = cpf == CPF_A;
+        dlg->limpar();
+        t.MSKCPF->setFocus();
+        t.MSKCPF->setMaskText(cpf);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t.MSKCPF, &saida);
+        EXPECT_EQ(dlg->textos(), valido ? QStringList{}
+                                        : QStringList{u"O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                                                      u"FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"_s});
+        EXPECT_EQ(t.MSKCPF->Text(), valido ? cpf : u"___.___.___-__"_s);
+        if (!valido) EXPECT_EQ(t.focusWidget(), t.MSKCPF);
     }
 }
 

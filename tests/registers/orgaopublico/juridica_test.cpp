@@ -238,6 +238,128 @@ TEST_P(Juridica, ChecagensDaInclusao) {
     }
 }
 
+// The include's refusals after the first ones, for every member: the message,
+// the page brought forward and the field that takes the focus; nothing written.
+TEST_P(Juridica, RecusasDaInclusaoEmCadaMembro) {
+    struct Caso {
+        const char *nome;
+        std::function<void(TelaJuridica &)> estragar;
+        QString mensagem;  // "DUP": the member's duplicate-document message
+        const char *foco;
+        int aba;  // the page brought forward
+    };
+    const QList<Caso> casos{
+        {"nome", [](auto &t) { t.TXTNOMECLIENTE->clear(); }, u"É Obrigatório Informar o Nome do Cliente !"_s,
+         "TXTNOMECLIENTE", 0},
+        {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
+         "TXTFANTASIA", 0},
+        {"cnpj invalido", [](auto &t) { t.MSKCNPJ->setMaskText(QStringLiteral("11.444.777/0001-62")); }, QString(),
+         "MSKCNPJ", 0},
+        {"numero", [](auto &t) { t.endPrincipal->TXTNUMERO->clear(); },
+         u"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"_s, "TXTNUMERO", 1},
+        {"complemento", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, u"APTO"_s); t.endPrincipal->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s, "TXTCOMPLEMENTO", 1},
+        {"duplicado", [](auto &t) { t.MSKCNPJ->setMaskText(CNPJ_C); }, u"DUP"_s, "MSKCNPJ", 0},
+    };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES (?, 1, 'GUARDADA', ?, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, CNPJ_C});
+        const qint64 guardada = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        const qint64 antes = contar(p.tabela);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            escolherOperacao(t, texto(m, p.operacoes.incluir));
+            escolher(t.CMBCADASTRO, m.dados().especies.value(1));
+            t.TXTNOMECLIENTE->setText(QStringLiteral("RECUSADA"));
+            t.TXTFANTASIA->setText(QStringLiteral("RECUSADA"));
+            t.MSKCNPJ->setMaskText(CNPJ_B);
+            cep(t.endPrincipal, QStringLiteral("01310-100"));
+            t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+            t.TABGERAL->setTab(0);
+            c.estragar(t);
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            const QString esperada = c.mensagem == QLatin1String("DUP")
+                                         ? m.dados().substantivo +
+                                               u" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "_s +
+                                               QString::number(guardada) + QStringLiteral("-GUARDADA")
+                                         : c.mensagem;
+            EXPECT_EQ(dlg->textos(), esperada.isEmpty() ? QStringList{} : QStringList{esperada});
+            EXPECT_EQ(t.TABGERAL->Tab(), c.aba);
+            ASSERT_NE(t.focusWidget(), nullptr);
+            EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+            t.BTCancel->click();
+        }
+        EXPECT_EQ(contar(p.tabela), antes);
+        m.fechar();
+    }
+}
+
+// Leaving the phone or the fax warns of a number another row of the member's
+// table holds, a deleted one too, and never of the record's own under alteration.
+TEST_P(Juridica, FoneEFaxRepetidosAoSair) {
+    const QMap<QString, QString> fax{
+        {u"orgao publico"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"igreja"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA IGREJA"_s},
+        {u"cartorio"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"fundacao"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO"_s},
+        {u"ong"_s, u"O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ORGANIZAÇÃO"_s},
+    };
+    const QString fone = u"O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s;
+    auto sairDe = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, RAZAO_SOCIAL, TELEFONE, FAX, SIT_REG) VALUES (?, 'APAGADA', '1111-2222', "
+                           "'3333-4444', 'X')")
+                .arg(p.tabela),
+            {p.idtRS});
+        const qint64 proprio = incluir(m, t, QStringLiteral("PROPRIA"), QStringLiteral("PROPRIA"), CNPJ_A);
+        ASSERT_GT(proprio, 0) << dlg->textos().join(u'|').toStdString();
+        sql(QStringLiteral("UPDATE %1 SET FAX = '5555-6666' WHERE CRS = ?").arg(p.tabela), {proprio});
+        struct Caso {
+            const char *nome;
+            MaskEdBox *caixa;
+            const char *numero;
+            QStringList aviso;
+        };
+        // Under the include every row counts; an empty box looks nothing up.
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        for (const Caso &c : {Caso{"fone apagado", t.MSKTELEFONE, "1111-2222", {fone}},
+                              Caso{"fax apagado", t.MSKFAX, "3333-4444", {fax.value(QString::fromLatin1(m.nome))}},
+                              Caso{"fone do proprio", t.MSKTELEFONE, "3333-4444", {fone}},
+                              Caso{"fone novo", t.MSKTELEFONE, "7777-8888", {}},
+                              Caso{"fax vazio", t.MSKFAX, "____-____", {}}}) {
+            SCOPED_TRACE(c.nome);
+            c.caixa->setMaskText(QString::fromLatin1(c.numero));
+            dlg->limpar();
+            sairDe(c.caixa);
+            EXPECT_EQ(dlg->textos(), c.aviso);
+            EXPECT_EQ(c.caixa->Text(), QString::fromLatin1(c.numero));
+        }
+        t.BTCancel->click();
+        // Under the alteration the record's own numbers are no repeat.
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("PROPRIA"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        dlg->limpar();
+        sairDe(t.MSKTELEFONE);
+        sairDe(t.MSKFAX);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // The help line of the opening stays shown, with its text, while a record is
 // included, shown or altered.
 TEST_P(Juridica, AjudaFicaNaInclusaoExibicaoEAlteracao) {
