@@ -17,7 +17,7 @@ namespace korv {
 
 void Impressora::quebrarSePreciso() {
     m_emDocumento = true;
-    if (CurrentY > 0 && CurrentY + TextHeight() > ScaleHeight() + 1e-6) {
+    if (CurrentY > 0 && CurrentY + TextHeight() > alturaDaPagina() + 1e-6) {
         // The item keeps its column on the new page.
         const double x = CurrentX;
         NewPage();
@@ -181,11 +181,21 @@ void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     d->pagina.append({QPointF(x, y + fm.ascent()), texto, m_fonte, x + fm.horizontalAdvance(texto)});
 }
 
+double ImpressoraQt::escalaDe(double direita) const {
+    const double largura = ScaleWidth();
+    return direita > largura && direita > 0 ? largura / direita : 1.0;
+}
+
+double ImpressoraQt::alturaDaPagina() const {
+    double direita = 0;
+    for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
+    return ScaleHeight() / escalaDe(direita);
+}
+
 void ImpressoraQt::desenharPagina() {
     double direita = 0;
     for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
-    const double largura = ScaleWidth();
-    m_escala = direita > largura && direita > 0 ? largura / direita : 1.0;
+    m_escala = escalaDe(direita);
     d->painter.save();
     d->painter.scale(m_escala, m_escala);
     for (const auto &i : d->pagina) {

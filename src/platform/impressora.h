@@ -62,6 +62,9 @@ protected:
     virtual void desenhar(double x, double y, const QString &texto) = 0;
     virtual void paginaNova() = 0;
     virtual void terminar() = 0;
+    // The height the page being printed holds, in device units: where a
+    // line reaching past it breaks the page.
+    virtual double alturaDaPagina() const { return ScaleHeight(); }
     bool m_emDocumento = false;
     bool m_paisagem = false;
 
@@ -97,9 +100,14 @@ protected:
     void desenhar(double x, double y, const QString &texto) override;
     void paginaNova() override;
     void terminar() override;
+    // A page made smaller to hold a line wider than the paper holds as
+    // many more lines: taken at the scale of what the page holds so far,
+    // which a wider line later on only makes smaller.
+    double alturaDaPagina() const override;
 
 private:
     struct Dados;
+    double escalaDe(double direita) const;
     void iniciar();
     // Paints the page's items, made smaller as a whole when one of them
     // passes the right edge.

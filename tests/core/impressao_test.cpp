@@ -144,8 +144,11 @@ TEST(ImpressaoPdf, WithoutPrintersTheReportGoesToAPdfInDocuments) {
     IMPRIMIR_TITULO_DATAHORA("FIRMA");
     q->NovaLinha();
     IMPRIMIR_CABECALHO("RELPSE", "1.01", "NORMAL", 1);
+    // The title's date runs past a portrait page, which is then printed
+    // smaller and holds more lines: twice a full-size page's lines still
+    // take two pages.
     const int porPagina = int(q->ScaleHeight() / q->TextHeight());
-    for (int i = 0; i < porPagina + 5; ++i) {
+    for (int i = 0; i < 2 * porPagina; ++i) {
         q->Print(QStringLiteral("LINHA %1").arg(i));
         q->NovaLinha();
     }
@@ -217,7 +220,8 @@ TEST(ImpressaoPdf, PrintIntoAFileGoesToTheChosenFileAndSaysWhere) {
 }
 
 // A listing wider than the page is printed smaller as a whole, so its last
-// column lands on the paper; a page that fits keeps its size.
+// column lands on the paper, and the page breaks where the smaller lines
+// fill it; a page that fits keeps its size.
 TEST(ImpressaoPdf, PageWiderThanThePaperIsPrintedSmaller) {
     QTemporaryDir pasta;
     setPastaDocumentos(pasta.path());
@@ -240,6 +244,14 @@ TEST(ImpressaoPdf, PageWiderThanThePaperIsPrintedSmaller) {
     q->Tab(cabem + 40);
     q->Print(QStringLiteral("ULTIMA COLUNA"));
     q->NovaLinha();
+    // Made smaller, the page holds more lines than at its full size: a
+    // listing's page of that many lines stays on one sheet.
+    const int porPagina = int(q->ScaleHeight() / q->TextHeight());
+    for (int i = 0; i < porPagina + 3; ++i) {
+        q->Print(QStringLiteral("LINHA %1").arg(i));
+        q->NovaLinha();
+    }
+    EXPECT_EQ(q->Page(), 2);
     q->EndDoc();
     const double escala = q->escalaUltimaPagina();
     EXPECT_LT(escala, 1.0);

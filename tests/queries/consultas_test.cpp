@@ -417,6 +417,11 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_EQ(itens(t.CMBTIPORAZAO), (QStringList{u"CLIENTE"_s, u"EMPRESA"_s}));
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
     EXPECT_EQ(itens(t.CMBRAZAOSOCIAL), (QStringList{u"ALFA LTDA"_s, u"BETA SA"_s, u"DELTA ME"_s}));
+    auto ondeEndereco = [&t] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return t.FRACIDADEBAIRRO->mapTo(&t, QPoint());
+    };
+    const QPoint endereco = ondeEndereco();
 
     // A name that a deleted row also carries: the live row.
     escolher(t.CMBRAZAOSOCIAL, u"DELTA ME"_s);
@@ -424,6 +429,8 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"DELTA ME"_s);
     EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
     EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+    // The chosen name stands in the picker's place: nothing below it moves.
+    EXPECT_EQ(ondeEndereco(), endereco);
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
     EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
 

@@ -242,6 +242,11 @@ void TelaRelatorio::montarQuadroRazao() {
     lr->addWidget(CMBTIPORAZAO, 0, 1);
     lr->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
     lr->setColumnStretch(1, 1);
+    // The chosen name is shown in the picker's rectangle: the hidden picker
+    // keeps its room, so the frames below do not move up.
+    QSizePolicy lugar = FRARAZAOSOCIAL->sizePolicy();
+    lugar.setRetainSizeWhenHidden(true);
+    FRARAZAOSOCIAL->setSizePolicy(lugar);
     FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
