@@ -332,17 +332,27 @@ TEST_P(AlteracaoEstacoes, MesmaColunaASegundaERecusadaSemGravarNada) {
 }
 
 // A row another station deleted meanwhile refuses the save instead of
-// being written into (or brought back).
+// being written into (or brought back); so does one it had deleted before
+// this station opened it from a list it still showed.
 TEST_P(AlteracaoEstacoes, FilhoExcluidoNoMeioRecusaAGravacao) {
-    for (const Familia &f : familias()) {
-        if (f.tabela.startsWith(QLatin1String("ZTR_CEP")) || f.tabela == QLatin1String("sis_rs_cliente_MARKETING")) continue;
-        SCOPED_TRACE(f.nome);
-        const qint64 k = f.semear();
-        const Estacao b = f.abrir(k, db());
-        sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(f.tabela, f.chave), {k});
-        EXPECT_EQ(b({{QString::fromLatin1(f.b), f.valorB}}), MENSAGEM_REGISTRO_ALTERADO);
-        EXPECT_NE(ler(f, k, QString::fromLatin1(f.b)), textoValor(f.valorB));
-        EXPECT_EQ(ler(f, k, u"SIT_REG"_s), "X");
+    for (const bool antesDeAbrir : {false, true}) {
+        for (const Familia &f : familias()) {
+            if (f.tabela.startsWith(QLatin1String("ZTR_CEP")) || f.tabela == QLatin1String("sis_rs_cliente_MARKETING"))
+                continue;
+            // Opened from a list: the contacts, phones and channels.
+            if (antesDeAbrir && !QStringList{u"SIS_RS_CONTATO"_s, u"SIS_RS_IDFONE"_s, u"SIS_RS_IDCOM"_s}.contains(f.tabela))
+                continue;
+            SCOPED_TRACE(f.nome);
+            SCOPED_TRACE(antesDeAbrir ? "deleted before it was opened" : "deleted after it was opened");
+            const qint64 k = f.semear();
+            const QString excluir = QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE %2 = ?").arg(f.tabela, f.chave);
+            if (antesDeAbrir) sql(excluir, {k});
+            const Estacao b = f.abrir(k, db());
+            if (!antesDeAbrir) sql(excluir, {k});
+            EXPECT_EQ(b({{QString::fromLatin1(f.b), f.valorB}}), MENSAGEM_REGISTRO_ALTERADO);
+            EXPECT_NE(ler(f, k, QString::fromLatin1(f.b)), textoValor(f.valorB));
+            EXPECT_EQ(ler(f, k, u"SIT_REG"_s), "X");
+        }
     }
 }
 

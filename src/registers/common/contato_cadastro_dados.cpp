@@ -133,8 +133,10 @@ bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCa
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO WHERE CTATO = ?"), {chave}).toInt() == 0)
         return false;
     // A contact the screen opened live stays live; one another station
-    // deleted meanwhile refuses the save.
+    // deleted meanwhile, or had deleted before it was picked from a list
+    // shown earlier, refuses the save (it is not brought back).
     LinhaCarregada linha = lida;
+    linha.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     linha.conferidas << QStringLiteral("SIT_REG");
     QMap<QString, QVariant> novos = colunasContato(v);
     novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));

@@ -104,9 +104,12 @@ bool alterarFilho(Conexao &c, const TabelaFilho &t, const LinhaCarregada &lida, 
     if (existe.toInt() == 0) return false;
     QMap<QString, QVariant> novos;
     for (int i = 0; i < colunas.size(); ++i) novos.insert(colunas[i], valores.value(i));
-    // A row another station deleted since it was loaded refuses the save.
+    // A row another station deleted since it was loaded refuses the save;
+    // so does one it had deleted before (picked from a list shown earlier):
+    // only a live row is written.
     LinhaCarregada linha = lida;
     linha.tabela = t.tabela;
+    linha.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     linha.conferidas << QStringLiteral("SIT_REG");
     gravarAlteracaoSo(c, linha, novos);
     return true;

@@ -162,8 +162,11 @@ const PerfilCadastro &perfilFornecedor() {
             p.dicasBotoes.insert(QString::fromLatin1(b), dicasBotoesDeComando().value(QString::fromLatin1(b)));
         // The label's leave check only stores a failure of its own.
         p.rotinasSoRegistradas = {QStringLiteral("TXTETIQUETA_LostFocus")};
-        // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
-        for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX"})
+        // Boxes with no key rule of their own: every key reaches them, Enter
+        // does nothing (the pickup address's state registration too, where
+        // "ISENTO" is typed).
+        for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
+                              "TXTIE_EF"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;

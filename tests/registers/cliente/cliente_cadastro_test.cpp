@@ -413,6 +413,30 @@ TEST_P(Cliente, OutraEstacaoMudaOMarketingDoClienteAberto) {
     EXPECT_EQ(marketing("cATCOM").toInt(), 12);
     EXPECT_EQ(fantasia(), "GAMA NOVA");
     EXPECT_EQ(marketing("cINDICADOR").toInt(), 4);
+
+    // A client stored without its marketing row: another station's save
+    // writes one while this screen shows the client without it. Changing
+    // only the trade name here leaves that row as the other wrote it;
+    // choosing another activity too refuses the save.
+    for (const bool atividade : {false, true}) {
+        SCOPED_TRACE(atividade ? "activity chosen" : "trade name only");
+        sql("DELETE FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {gama});
+        selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
+        t.BTALTERAR->click();
+        sql("INSERT INTO sis_rs_cliente_MARKETING (CRS, MEP, cINDICADOR, cATUA, cATCOM) VALUES (?, 'S', 4, 1, 12)", {gama});
+        if (atividade) {
+            escolher(t.CMBATUACAO, "INDUSTRIA");
+            escolher(t.CMBATIVIDADE, "FUNDICAO");
+        }
+        t.TXTFANTASIA->setText(atividade ? "GAMA QUINTA" : "GAMA QUARTA");
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO), atividade) << dlg->textos().join("|").toStdString();
+        EXPECT_EQ(fantasia(), "GAMA QUARTA");
+        EXPECT_EQ(marketing("MEP").toString(), "S");
+        EXPECT_EQ(marketing("cINDICADOR").toInt(), 4);
+        EXPECT_EQ(marketing("cATCOM").toInt(), 12);
+    }
 }
 
 // The delivery and billing state registrations as stored, one client after

@@ -167,6 +167,24 @@ TEST_P(Telefones, OutraEstacaoAlteraOTelefoneAberto) {
     EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
     EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "031");
     EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "PORTARIA");
+
+    // The list still shows the phone another station has deleted; picked
+    // and altered from it, the save is refused, as for a phone deleted
+    // after it was picked: nothing is written into the deleted row.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        sql("UPDATE SIS_RS_IDFONE SET SIT_REG = 'X' WHERE CRS = 501");
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        t.BTALTERAR_Click();
+        t.TXTDDD->setText("051");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        if (!dlg->textos().isEmpty()) t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
+    descarregarPendentes();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "031");
 }
 
 TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {

@@ -186,6 +186,37 @@ TEST_P(FornecedorRegistro, DuasEstacoesAlteramOMesmoRegistro) {
     seis.extra(1).numero = u"66"_s;
     EXPECT_EQ(seis.gravar(p, 46), MENSAGEM_REGISTRO_ALTERADO);
     EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_RETIRA").toString(), "55");
+
+    // Both showed the delivery address equal to the main one (no row) and
+    // both give it an address of its own: the first one's row stands, the
+    // second is refused unless it gives the same address.
+    auto entrega = [](RegistroEntidade &e, const QString &numero) {
+        EnderecoRegistro &d = e.extra(0);
+        d = {u"9003"_s, numero, u""_s, u"1"_s, CNPJ_A, u"ISENTO"_s};
+        d.igual = false;
+        RegistroEntidade::completarEndereco(d);
+    };
+    const struct {
+        const char *segundo;  // the second station's number (null: it leaves the delivery address alone)
+        bool recusada;
+    } casos[] = {{"20", true}, {"10", false}, {nullptr, false}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.segundo ? k.segundo : "(alone)");
+        sql("DELETE FROM SIS_RS_FORNECEDOR_ENTREGA WHERE CRS = ?", {r.crs});
+        sql("UPDATE SIS_RS_FORNECEDOR SET CE_E = 'S' WHERE CRS = ?", {r.crs});
+        RegistroEntidade sete, oito;
+        ASSERT_TRUE(sete.carregar(p, r.crs));
+        ASSERT_TRUE(oito.carregar(p, r.crs));
+        ASSERT_TRUE(oito.extra(0).igual);
+        entrega(sete, u"10"_s);
+        ASSERT_EQ(sete.gravar(p, 46), "");
+        if (k.segundo) entrega(oito, QString::fromLatin1(k.segundo));
+        else oito.definir(u"ETIQUETA"_s, u"ETQ 8"_s);
+        EXPECT_EQ(oito.gravar(p, 46), k.recusada ? MENSAGEM_REGISTRO_ALTERADO : QString());
+        EXPECT_EQ(col("NUMERO", r.crs, "SIS_RS_FORNECEDOR_ENTREGA").toString(), "10");
+        EXPECT_EQ(col("CE_E", r.crs).toString(), "N");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_ENTREGA WHERE CRS = ?", {r.crs}).toInt(), 1);
+    }
 }
 
 // A record another station deleted since this one loaded it: the

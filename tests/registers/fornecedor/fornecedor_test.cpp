@@ -71,6 +71,10 @@ TEST_P(Fornecedor, PontuacaoRecusadaPorCaixa) {
         {t.TXTFANTASIA, "123"},
         {t.TXTETIQUETA, "12,3"},
         {t.TXTEMAIL, "1.23"},
+        // The state registrations of the delivery and pickup addresses have
+        // no key rule of their own: every key reaches them.
+        {t.endEntrega->TXTIE, "1.2,3"},
+        {t.endFatura->TXTIE, "1.2,3"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caixa->objectName().toStdString());
@@ -78,6 +82,10 @@ TEST_P(Fornecedor, PontuacaoRecusadaPorCaixa) {
         QTest::keyClicks(c.caixa, QStringLiteral("1.2,3"));
         EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.esperado));
     }
+    // So "ISENTO" can be typed where the address is exempt.
+    t.endFatura->TXTIE->clear();
+    QTest::keyClicks(t.endFatura->TXTIE, QStringLiteral("isento"));
+    EXPECT_EQ(t.endFatura->TXTIE->text(), "ISENTO");
 }
 
 TEST_P(Fornecedor, IncluiEmpresaComEntregaERetiradaEParticipante) {
