@@ -591,6 +591,26 @@ TEST_P(Cliente, AjudaTornaATelaSuaPropriaChamadora) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// An alteration stays an alteration when another option of the catalogue is
+// picked meanwhile: its save goes through the maintenance checks all the same.
+TEST_P(Cliente, AlteracaoSobOutraOpcaoPassaPelasVerificacoes) {
+    sql(u"INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (999, 92, 'RRS01-RELATORIO CLIENTE', 'E')"_s);
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("IOTA DA SILVA"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "IOTA");
+    t.BTALTERAR->click();
+    operacao(t, u"RRS01-RELATORIO CLIENTE"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "IOTA DA SILVA");
+}
+
 TEST_P(Cliente, AbertoPorOutraTelaFechaAposSalvar) {
     TELA_CHAMADORA = QStringLiteral("SUPERVISOR");
     auto &t = abrir();
