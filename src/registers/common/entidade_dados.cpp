@@ -434,13 +434,28 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     return r;
 }
 
+// The operation a save works under. The operation box stays open while a
+// record is altered: an option the screen does not switch on leaves the
+// alteration in place with another process number, and its save would skip
+// every check. It is still a change of the record shown, checked and written
+// as the maintenance.
+QString TelaEntidade::operacaoDaGravacao() const {
+    const PerfilCadastro &p = perfil();
+    const OperacoesCadastro &o = p.operacoes;
+    const qint32 pse = LBLPSE.toInt();
+    const bool outra = !o.validar.contains(pse) && !o.inclusao.contains(pse) && !p.ehManutencao(CMBSEL->currentText(), LBLPSE);
+    if (o.reparar && outra && modoEh({"ALTERAR", "ALTERAR_FILIAL"})) return QString::number(o.reparar);
+    return LBLPSE;
+}
+
 void TelaEntidade::CONSISTE() {
     FLAG_CONSISTE.clear();
     const PerfilCadastro &p = perfil();
-    if (LBLPSE.isEmpty()) return;
-    const FalhaRegistro f = paraRegistro().consistir(p, LBLPSE.toInt());
+    const QString pse = operacaoDaGravacao();
+    if (pse.isEmpty()) return;
+    const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
     // A record that reached the document checks is keyed "0" until saved.
-    if ((!f || f.documento) && p.operacoes.validar.contains(LBLPSE.toInt()) && LBLCRS.isEmpty()) {
+    if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {
         LBLCRS = QStringLiteral("0");
         LBLCRSVISIVEL->setText(LBLCRS);
     }
@@ -467,7 +482,7 @@ void TelaEntidade::CONSISTE() {
         falha(MSKNIVER, -1, -1);
         return;
     }
-    if (!p.operacoes.validar.contains(LBLPSE.toInt())) return;
+    if (!p.operacoes.validar.contains(pse.toInt())) return;
     for (BlocoCadastro *b : m_blocos)
         if (!b->blocoConsistir()) return;
 }
@@ -476,7 +491,8 @@ void TelaEntidade::CONSISTE() {
 
 void TelaEntidade::GRAVAR() {
     const PerfilCadastro &p = perfil();
-    const bool inclusao = p.ehInclusao(LBLPSE);
+    const QString pse = operacaoDaGravacao();
+    const bool inclusao = p.ehInclusao(pse);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     RegistroEntidade r = paraRegistro();
     if (inclusao) r.crs = 0;
@@ -489,7 +505,7 @@ void TelaEntidade::GRAVAR() {
                                                // An alteration of a record the display found
                                                // deleted: there is no row to write.
                                                if (!inclusao && r.crs == 0) throw AlteracaoRecusada({});
-                                               r.escrever(c, p, LBLPSE.toInt(), etapa);
+                                               r.escrever(c, p, pse.toInt(), etapa);
                                                LBLCRS = QString::number(r.crs);
                                                for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);
                                            },

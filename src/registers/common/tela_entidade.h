@@ -183,6 +183,9 @@ public:
     void MOSTRAR_OBJETOS() override;
     void CONSISTE() override;
     void GRAVAR() override;
+    // The process number a save checks and writes under (LBLPSE, or the
+    // maintenance's for an alteration under an option of no mode).
+    QString operacaoDaGravacao() const;
     QString mensagemAposIncluir() const override { return perfil().textos.aposIncluir; }
 
     // Field checks on leaving a field.

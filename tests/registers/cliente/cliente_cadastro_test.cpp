@@ -183,6 +183,19 @@ TEST_P(Cliente, RecusasDaValidacao) {
          u"É OBRIGATORIO INFORMAR O CEP DO CLIENTE - ENDEREÇO DE ENTREGA!"_s, "MSKCEP_ENTREGA"},
         {"ie fatura", [](auto &t) { t.endFatura->OPTIE->click(); },
          u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL - ENDEREÇO DE FATURAMENTO"_s, "TXTIE_EF"},
+        {"tipo de cadastro", [](auto &t) { t.CMBCADASTRO->setCurrentIndex(-1); },
+         u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s, "CMBCADASTRO"},
+        {"fantasia", [](auto &t) { t.TXTFANTASIA->clear(); }, u"É Obrigatório Informar o Nome do FANTASIA !"_s,
+         "TXTFANTASIA"},
+        // The floor (code 6) needs no text in the main address only.
+        {"andar na entrega", [](auto &t) { escolher(t.endPrincipal->CMBCOMPLEMENTO, "ANDAR"); escolher(t.endEntrega->CMBCOMPLEMENTO, "ANDAR"); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO ANDAR DO ENDEREÇO DE ENTREGA !!!!"_s, "TXTCOMPLEMENTO_EE"},
+        {"complemento fatura", [](auto &t) { t.endFatura->TXTCOMPLEMENTO->clear(); },
+         u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTODO ENDEREÇO DE FATURAMENTO!!!!"_s, "TXTCOMPLEMENTO_EF"},
+        {"cnpj entrega vazio", [](auto &t) { t.endEntrega->MSKCNPJ->setMaskText(t.endEntrega->MSKCNPJ->textoVazio()); },
+         u"POR FAVOR INFORMAR O CNPJ - ENDEREÇO DE ENTREGA"_s, "MSKCNPJ_EE"},
+        {"cnpj fatura invalido", [](auto &t) { t.endFatura->MSKCNPJ->setMaskText("11.222.333/0001-82"); }, QString(),
+         "MSKCNPJ_EF"},
     };
     auto &t = abrir();
     for (const Caso &c : casos) {
@@ -196,6 +209,25 @@ TEST_P(Cliente, RecusasDaValidacao) {
         ASSERT_NE(t.focusWidget(), nullptr);
         EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        t.BTCancel->click();
+    }
+    // A person's documents: the CPF and the identity card.
+    const QList<Caso> pessoa{
+        {"cpf vazio", [](auto &t) { t.MSKCPF->setMaskText(t.MSKCPF->textoVazio()); }, u"POR FAVOR INFORMAR O CPF"_s,
+         "MSKCPF"},
+        {"cpf invalido", [](auto &t) { t.MSKCPF->setMaskText("529.982.247-26"); }, QString(), "MSKCPF"},
+        {"rg", [](auto &t) { t.TXTRG->clear(); }, u"POR FAVOR INFORMAR O NUMERO DO RG"_s, "TXTRG"},
+    };
+    for (const Caso &c : pessoa) {
+        SCOPED_TRACE(c.nome);
+        preencherPessoa(t, QStringLiteral("PESSOA RECUSADA"), CPF_A);
+        dlg->limpar();
+        c.estragar(t);
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
         t.BTCancel->click();
     }
     EXPECT_EQ(contar("SIS_RS_CLIENTE"), 0);
@@ -551,6 +583,56 @@ TEST_P(Cliente, ConsultaNaoMostraBotoesDeManutencao) {
     EXPECT_FALSE(t.BtExcluir->isVisible());
     EXPECT_FALSE(t.FRACLIENTE->isEnabled());
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "EPSILON DA SILVA");
+}
+
+// The caption follows the opener's context; the help button makes the
+// screen its own opener: the next start shows the panel's caption and a save
+// then returns to the start instead of closing.
+TEST_P(Cliente, AjudaTornaATelaSuaPropriaChamadora) {
+    const struct {
+        const char *contexto, *titulo;
+    } casos[] = {{"CADASTRO CLIENTE", "CADASTRO DE CLIENTE"}, {"SUPERVISOR", "CADASTRO DE CLIENTE SUPERVISOR"},
+                 {"CORREIO", "CADASTRO DE CLIENTE CORREIO"}, {"VENDEDOR", "CADASTRO DE CLIENTE VENDEDOR"},
+                 {"GERSERV", "CADASTRO DE CLIENTES"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.contexto);
+        TELA_CHAMADORA = QString::fromLatin1(c.contexto);
+        EXPECT_EQ(abrir().windowTitle(), QString::fromLatin1(c.titulo));
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TELA_CHAMADORA = QStringLiteral("SUPERVISOR");
+    auto &t = abrir();
+    t.BTAJUDA->click();
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO CLIENTE");
+    EXPECT_EQ(TELA_ORIGEM, "CADASTRO CLIENTE");
+    t.BTCancel->click();
+    EXPECT_EQ(t.windowTitle(), "CADASTRO DE CLIENTE");
+    preencherPessoa(t, QStringLiteral("ETA DA SILVA"), CPF_A);
+    ASSERT_GT(salvar(t), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Global<SIS_FRMCADASTRO_CLIENTE>::existe());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+// An alteration stays an alteration when another option of the catalogue is
+// picked meanwhile: its save goes through the maintenance checks all the same.
+TEST_P(Cliente, AlteracaoSobOutraOpcaoPassaPelasVerificacoes) {
+    sql(u"INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (999, 92, 'RRS01-RELATORIO CLIENTE', 'E')"_s);
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("IOTA DA SILVA"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "IOTA");
+    t.BTALTERAR->click();
+    operacao(t, u"RRS01-RELATORIO CLIENTE"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TXTNOMECLIENTE->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "IOTA DA SILVA");
 }
 
 TEST_P(Cliente, AbertoPorOutraTelaFechaAposSalvar) {

@@ -145,6 +145,42 @@ TEST_P(ClienteEntrada, ChecagensAoSairDoCampo) {
     EXPECT_TRUE(t.TXTEMAIL->text().isEmpty());
 }
 
+// Leaving a field warns of a value another client carries, a deleted one
+// and an empty label included; under alteration the record's own values draw
+// no warning.
+TEST_P(ClienteEntrada, AvisosDeValorRepetidoAoSair) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, TELEFONE, FAX, EMAIL, CLASSE, SIT_REG) "
+        "VALUES (1, 1, 'APAGADO LTDA', 'APAGADA', '', '3333-4444', '5555-6666', 'rep@mail.com', 'J', 'X')");
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    const auto sair = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    const struct {
+        QWidget *campo;
+        const char *valor;
+        const char *aviso;  // null: none
+    } casos[] = {
+        {t.TXTNOMECLIENTE, "APAGADO LTDA", "O NOME DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+        {t.TXTNOMECLIENTE, "", nullptr},
+        {t.TXTFANTASIA, "APAGADA", "O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+        {t.TXTETIQUETA, "", "A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+        {t.MSKTELEFONE, "3333-4444", "O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+        {t.MSKTELEFONE, "____-____", nullptr},
+        {t.MSKFAX, "5555-6666", "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+        {t.TXTEMAIL, "rep@mail.com", "O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString() + " " + c.valor);
+        if (auto *m = qobject_cast<MaskEdBox *>(c.campo)) m->setMaskText(QString::fromUtf8(c.valor));
+        else qobject_cast<QLineEdit *>(c.campo)->setText(QString::fromUtf8(c.valor));
+        dlg->limpar();
+        sair(c.campo);
+        EXPECT_EQ(dlg->textos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
+    }
+}
+
 TEST_P(ClienteEntrada, EscolhasDeMarketing) {
     sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'QUEM INDICOU LTDA', 'J', 'E')");
     const qint64 indicou = valor("SELECT CRS FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'QUEM INDICOU LTDA'").toLongLong();
@@ -189,6 +225,56 @@ TEST_P(ClienteEntrada, EscolhasDeMarketing) {
     EXPECT_EQ(rs.numero("cATCOM"), 10);
     EXPECT_EQ(rs.texto("MEP"), "N");
     EXPECT_TRUE(rs.nulo("DT_NIVER"));
+}
+
+// The class switch: a person gets the exempt indicator, locked, and no
+// delivery or billing page; a company after it gets the three indicators
+// back, the person's code kept until one is picked, both boxes unticked.
+// The kind locks or frees the class and sets the entity type and keys.
+TEST_P(ClienteEntrada, ClasseETipoDeCadastro) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ANA DE SOUZA"));
+    escolher(t.CMBCLASSE, u"PESSOA FISICA"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_TRUE(t.CHKEND_ENTREGAIGUAL->isHidden());
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "ANA DE SOUZA");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    EXPECT_FALSE(t.MSKCPF->isHidden());
+    EXPECT_TRUE(t.MSKCNPJ->isHidden());
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    EXPECT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_FALSE(t.CHKEND_FATIGUAL->isChecked());
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+    EXPECT_FALSE(t.OPTISENTO->isHidden());
+
+    const struct {
+        const char *cadastro, *idt, *cmz;
+        bool classeLivre;
+    } tipos[] = {{"MATRIZ", "1", "77", false}, {"RAZAO", "1", "0", true}, {"SUBCLIENTE", "2", "0", true}};
+    for (const auto &c : tipos) {
+        SCOPED_TRACE(c.cadastro);
+        t.LBLCMZ = QStringLiteral("77");
+        escolher(t.CMBCADASTRO, QString::fromLatin1(c.cadastro));
+        EXPECT_EQ(t.LBLIDtRS, c.idt);
+        EXPECT_EQ(t.LBLCMZ, c.cmz);
+        EXPECT_EQ(t.CMBCLASSE->isEnabled(), c.classeLivre);
+        EXPECT_EQ(t.CMBCLASSE->currentText(), c.classeLivre ? QString() : u"PESSOA JURIDICA"_s);
+        EXPECT_EQ(t.LBLIDcRS, QString::number(valor("SELECT IDcRS FROM SIS_RS_IDCADASTRO WHERE CADASTRO = ?",
+                                                     {QString::fromLatin1(c.cadastro)}).toInt()));
+        t.BTCANCELAR_RS->click();
+    }
 }
 
 TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
