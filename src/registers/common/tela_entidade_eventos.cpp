@@ -346,8 +346,12 @@ void TelaEntidade::CHKEND_FATIGUAL_Click() {
 void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
+    const QString antes = LBLcATUA;
     LBLcATUA = QString::number(
         servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    // The activity chosen belongs to the field of activity left: it is not
+    // saved under another one.
+    if (LBLcATUA != antes) LBLcATCOM.clear();
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
                                     QStringLiteral("cATUA"), LBLcATUA);
     CMBATIVIDADE->setCurrentIndex(-1);

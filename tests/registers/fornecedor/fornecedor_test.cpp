@@ -951,6 +951,34 @@ class FornecedorConexaoCaida : public FornecedorTeste {};
 // The delivery and pickup complement kinds record their own routines; the
 // label's leave check only stores its code and name, and the screen goes
 // on (the trade name's, beside it, is reported and ends the program).
+// A field of activity chosen after an activity of another one: the
+// activity list is refilled empty of a choice, and the save keeps no
+// activity of the field left; choosing the same field again keeps it.
+TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (20, 2, 'VAREJO', 'E')");
+    auto &t = abrirFornecedor();
+    const struct {
+        const char *segunda;
+        QVariant cAtcom;
+    } casos[] = {{"COMERCIO", QVariant()}, {"INDUSTRIA", 10}};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B};
+    for (int i = 0; i < 2; ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.segunda);
+        preencherEmpresa(t, QStringLiteral("ATUA %1 LTDA").arg(i), cnpjs[i], false, false);
+        escolher(t.CMBATUACAO, "INDUSTRIA");
+        escolher(t.CMBATIVIDADE, "METALURGICA");
+        ASSERT_EQ(t.LBLcATCOM, "10");
+        escolher(t.CMBATUACAO, QString::fromLatin1(c.segunda));
+        EXPECT_EQ(t.CMBATIVIDADE->currentText(), "");
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("cATCOM", crs).isNull(), !c.cAtcom.isValid());
+        if (c.cAtcom.isValid()) EXPECT_EQ(coluna("cATCOM", crs).toInt(), c.cAtcom.toInt());
+    }
+}
+
 TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("QUEDA LTDA"), CNPJ_A, true, true);
