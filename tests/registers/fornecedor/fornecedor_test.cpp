@@ -959,6 +959,131 @@ class FornecedorConexaoCaida : public FornecedorTeste {};
 // The delivery and pickup complement kinds record their own routines; the
 // label's leave check only stores its code and name, and the screen goes
 // on (the trade name's, beside it, is reported and ends the program).
+// A field of activity chosen after an activity of another one: the
+// activity list is refilled empty of a choice, and the save keeps no
+// activity of the field left; choosing the same field again keeps it.
+TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (20, 2, 'VAREJO', 'E')");
+    auto &t = abrirFornecedor();
+    const struct {
+        const char *segunda;
+        QVariant cAtcom;
+    } casos[] = {{"COMERCIO", QVariant()}, {"INDUSTRIA", 10}};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B};
+    for (int i = 0; i < 2; ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.segunda);
+        preencherEmpresa(t, QStringLiteral("ATUA %1 LTDA").arg(i), cnpjs[i], false, false);
+        escolher(t.CMBATUACAO, "INDUSTRIA");
+        escolher(t.CMBATIVIDADE, "METALURGICA");
+        ASSERT_EQ(t.LBLcATCOM, "10");
+        escolher(t.CMBATUACAO, QString::fromLatin1(c.segunda));
+        EXPECT_EQ(t.CMBATIVIDADE->currentText(), "");
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("cATCOM", crs).isNull(), !c.cAtcom.isValid());
+        if (c.cAtcom.isValid()) EXPECT_EQ(coluna("cATCOM", crs).toInt(), c.cAtcom.toInt());
+    }
+}
+
+// Rows another program stored, shown under the maintenance: the indicator
+// by its code (one off the list keeps the person's default text), the CNPJ
+// box's blank mask for an empty CNPJ, the exempt option, each supply box
+// by its flag, the delivery complement box hidden for the plain kind, the
+// pickup's postal code left last in the shared value, a branch by its
+// branch name; a consult offers no alter or delete.
+TEST_P(Fornecedor, ExibicaoDeLinhasDeOutroPrograma) {
+    auto &t = abrirFornecedor();
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, IDcep, NUMERO, "
+        "CCE, CE_E, CE_R, TF_S, TF_P, TF_C, cATUA, DT_UCTO, SPS, SIT_REG) VALUES (501, 1, 4, 'EMPRESA J', 'J', '', "
+        "'ISENTO', 9, 9001, '5', 1, 'N', 'N', 'N', 'S', NULL, 1, '2026-03-05', 833, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_ENTREGA (CRS, IDcep, NUMERO, CCE) VALUES (501, 9002, '1', 1)");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_RETIRA (CRS, IDcep, NUMERO, CCE, COMPLEMENTO) VALUES (501, 9003, '2', 2, 'X1')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, indIEDest, IDcep, SPS, SIT_REG) "
+        "VALUES (503, 1, 4, 'PESSOA CINCO', 'F', '111.444.777-35', 5, 9001, 833, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, CLASSE, IDcep, SPS, SIT_REG) "
+        "VALUES (504, 4, 4, 'RAZAO Y', 'FILIAL X', 501, 'J', 9001, 833, 'E')");
+    CEP_INFORMADO = QStringLiteral("zz");
+    selecionar(t, MANUTENCAO, "EMPRESA J");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "9");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_TRUE(t.OPTISENTO->isChecked());
+    EXPECT_FALSE(t.CHKSERVICO->isChecked());
+    EXPECT_TRUE(t.CHKPRODUTO->isChecked());
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "05/03/2026");
+    EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+    EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+    EXPECT_EQ(t.LBLcATUA, "1");
+    EXPECT_EQ(t.CMBATUACAO->currentText(), "INDUSTRIA");
+    EXPECT_EQ(t.LBLcATCOM, "");
+    EXPECT_TRUE(t.endEntrega->TXTCOMPLEMENTO->isHidden());
+    EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "X1");
+    EXPECT_EQ(CEP_INFORMADO, "01001-000");
+    EXPECT_EQ(t.LBLCADASTROENTREGA, "N");
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    // Altered: save and cancel, no exit; the operation box open.
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    EXPECT_FALSE(t.BTCancel->isHidden());
+    EXPECT_TRUE(t.BTSAIR->isHidden());
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    t.BTCancel->click();
+    selecionar(t, MANUTENCAO, "PESSOA CINCO");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "5");
+    t.BTCancel->click();
+    selecionar(t, CONSULTAR, "RAZAO Y");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "FILIAL X");
+    EXPECT_EQ(t.LBLCMZ, "501");
+    EXPECT_TRUE(t.BTALTERAR->isHidden());
+    EXPECT_TRUE(t.BtExcluir->isHidden());
+}
+
+// The choices of the classification: a kind other than "RAZAO" locks the
+// company class, "RAZAO" gives the three classes back; a person copies
+// the name into the principal contact and takes the exempt indicator,
+// locked; a company opens the indicator empty and keeps the code; a
+// foreign supplier shows no document and no delivery or pickup tab.
+TEST_P(Fornecedor, EscolhasDaClassificacao) {
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    for (QPushButton *b : {t.BTSAIR, t.BtSalvar, t.BTCancel}) EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    escolher(t.CMBCADASTRO, "MATRIZ");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    escolher(t.CMBCADASTRO, "RAZAO");
+    EXPECT_EQ(t.CMBCLASSE->count(), 3);
+    EXPECT_TRUE(t.CMBCLASSE->isEnabled());
+    t.TXTNOMECLIENTE->setText("FULANO");
+    escolher(t.CMBCLASSE, "PESSOA FISICA");
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "FULANO");
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
+    escolher(t.CMBCLASSE, "PESSOA JURIDICA");
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), "");
+    EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+    EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
+    escolher(t.CMBCLASSE, "ESTRANGEIRO");
+    for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.MSKCPF, t.TXTIE, t.TXTRG, t.OPTIE, t.OPTISENTO,
+                                                       t.CHKEND_ENTREGAIGUAL, t.CHKEND_RETIGUAL})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+}
+
 TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("QUEDA LTDA"), CNPJ_A, true, true);

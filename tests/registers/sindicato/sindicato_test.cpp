@@ -690,3 +690,65 @@ TEST_P(Sindicato, RegrasDasCaixasESaidas) {
     };
     for (int i = 0; i < membros().size(); ++i) verificarRegrasCaixas(membros()[i].abrir(), *dlg, regras[i], membros()[i].nome);
 }
+
+// The search panel's "OUTROS" inputs: the postal code first, a code not
+// found told; each field's box with its limit ("INSCR.ESTADUAL" keeps the
+// last one) and its keys; Enter offers the search button; a name field
+// shows no input. "DIRETO GRID" again empties the text and resets the
+// name column and the order but keeps the match option, and a click on an
+// option with text in place searches at once.
+TEST_P(Sindicato, EntradasDaPesquisa) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO ABC"), QStringLiteral("ABC"), CNPJ_A), 0);
+    escolherOperacao(t, texto(m, p.operacoes.consultar));
+    auto *s = t.pesquisa;
+    s->OPTFIM->setChecked(true);
+    s->TXTPESQUISA->setText("ABC");
+    escolher(s->CMBOPCAO, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(s->CMBSELPESQUISA->currentText(), "CEP");
+    EXPECT_FALSE(s->MSKCEP_PESQUISA->isHidden());
+    EXPECT_EQ(s->MSKCEP_PESQUISA->Text(), "_____-___");
+    EXPECT_TRUE(s->CMBPESQUISA->isHidden());
+    dlg->limpar();
+    s->MSKCEP_PESQUISA->setFocus();
+    QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
+    EXPECT_EQ(s->LBLCODPESQUISA, "");
+    const struct { const char *campo; int max; const char *teclas; const char *fica; } casos[] = {
+        {"RG", 20, "1A,.2", "12"},
+        {"CODIGO", 20, "1A,.", "1A"},
+        {"ENDEREÇO_NR", 6, "12B,.", "12B"},
+        {"ENDEREÇO_RUA", 36, "RUA,.", "RUA"},
+        {"INSCR.ESTADUAL", 36, "1A,.", "1"},
+        {"ENDEREÇO_COMPL", 9, "X.", "X"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        escolher(s->CMBSELPESQUISA, QString::fromUtf8(c.campo));
+        EXPECT_FALSE(s->TXTOPCAO->isHidden());
+        EXPECT_EQ(s->TXTOPCAO->maxLength(), c.max);
+        s->TXTOPCAO->setFocus();
+        QTest::keyClicks(s->TXTOPCAO, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(s->TXTOPCAO->text(), QString::fromUtf8(c.fica));
+    }
+    QTest::keyClick(s->TXTOPCAO, Qt::Key_Return);
+    EXPECT_FALSE(t.BTPESQUISAR->isHidden());
+    escolher(s->CMBSELPESQUISA, u"NOME-FANTASIA"_s);
+    EXPECT_TRUE(s->TXTOPCAO->isHidden());
+    EXPECT_TRUE(s->MSKCEP_PESQUISA->isHidden());
+    escolher(s->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+    EXPECT_EQ(s->TXTPESQUISA->text(), "");
+    EXPECT_EQ(s->CMBPESQUISARPOR->currentText(), "RAZAO SOCIAL");
+    EXPECT_EQ(s->CMBORDENAR->currentText(), "NOME");
+    EXPECT_TRUE(s->OPTFIM->isChecked());
+    escolher(s->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    s->TXTPESQUISA->setText("AB");
+    s->OPTCOMECA->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    s->OPTFIM->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    m.fechar();
+}
