@@ -44,6 +44,7 @@ const PerfilCadastro &perfilConvidado() {
         // street's postal code does the same under every operation.
         p.numeroVazioSoNaOrdem = true;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},

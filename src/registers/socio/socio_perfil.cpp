@@ -126,6 +126,10 @@ const PerfilCadastro &perfilSocio() {
         // A postal code the table lacks is only reported, and a city-wide code
         // is shown like any other: no import, no pick list.
         p.cepDaBaseNacional = false;
+        // A street's postal code found with Enter leads to the number under the
+        // include only, whatever the box holds; elsewhere the number only goes
+        // first in the tab order.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         return p;
     }();
     return p;
