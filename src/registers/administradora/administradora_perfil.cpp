@@ -87,7 +87,8 @@ const PerfilCadastro &perfilAdministradora() {
             {"BTCancel_Click", 9}, {"BTCEP_Click", 10}, {"BtAlterar_Click", 12}, {"BTCONSULTA_Click", 13},
             {"BTCONTATO_Click", 14, "BTCONTATO_Click "}, {"btexcluir_Click", 15, "BtExcluir_Click"},
             {"BTSAIR_Click", 17}, {"CONSISTE", 18}, {"BTSALVAR_Click", 19}, {"CMBCOMPLEMENTO_Click", 21},
-            {"CmbOpcao_Click", 22}, {"CMBSEL_Click", 23}, {"CMBCADASTRO_Click", 24}, {"GRIDDADOS_Click", 27},
+            {"CmbOpcao_Click", 22}, {"CMBSEL_Click", 23}, {"CMBCADASTRO_Click", 24}, {"MOSTRAR_DADOS", 25},
+            {"GRIDDADOS_Click", 27},
             {"MNU_CEP_Click", 28, "MNU_FRMCACCLI_CEP_Click"}, {"MNU_CONTATO_Click", 29, "MNU_FRMCACCLI_CONTATO_Click"},
             {"MSKCEP_KeyPress", 30}, {"MOSTRAR_CEP", 31}, {"MSKFAX_LostFocus", 35}, {"MSKTELEFONE_LostFocus", 39},
             {"TXTEMAIL_LostFocus", 50}, {"TXTIE_LostFocus", 52}, {"MSKCNPJ_LostFocus", 58},
@@ -106,6 +107,9 @@ const PerfilCadastro &perfilAdministradora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
+        // The list loader run from the direct search records a failure under
+        // its own code and name.
+        p.cargaDaListaComSeuLocal = true;
         p.ordemSoDaLista = true;
         // The administrator type takes typed text; only a pick sets its code.
         p.listasDigitaveis = {QStringLiteral("CMBCADASTRO")};

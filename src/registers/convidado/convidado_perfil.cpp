@@ -44,6 +44,7 @@ const PerfilCadastro &perfilConvidado() {
         // street's postal code does the same under every operation.
         p.numeroVazioSoNaOrdem = true;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},
@@ -87,6 +88,9 @@ const PerfilCadastro &perfilConvidado() {
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The list loader run from the direct search records a failure under
+        // its own code and name.
+        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // Its place search: a new state keeps the neighbourhood list.

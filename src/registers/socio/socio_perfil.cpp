@@ -121,11 +121,18 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
+        // The list loader run from the direct search records a failure under
+        // its own code and name.
+        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code
         // is shown like any other: no import, no pick list.
         p.cepDaBaseNacional = false;
+        // A street's postal code found with Enter leads to the number under the
+        // include only, whatever the box holds; elsewhere the number only goes
+        // first in the tab order.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         return p;
     }();
     return p;

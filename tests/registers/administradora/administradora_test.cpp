@@ -370,6 +370,30 @@ TEST_P(Administradora, CarimbosDaGravacao) {
                      {"administradora", false, false, false, false, false, false});
 }
 
+// A failure inside each routine goes to the error report under the
+// administrator's own location code and recorded name; the display of a
+// record has a code of its own, not the one of the routine that runs it.
+TEST_P(Administradora, FalhaRegistraOLocalEONomeDaRotina) {
+    auto &t = abrir();
+    const struct {
+        const char *rotina, *local, *nome;
+    } casos[] = {{"MOSTRAR_DADOS", "S209025", "MOSTRAR_DADOS"},
+                 {"CMBCADASTRO_Click", "S209024", "CMBCADASTRO_Click"},
+                 {"BTSALVAR_Click", "S209019", "BTSALVAR_Click"},
+                 {"GRAVAR", "S209071", "GRAVAR_SIS_RS_ADMINISTRADORA"},
+                 {"btexcluir_Click", "S209015", "BtExcluir_Click"},
+                 {"MNU_CEP_Click", "S209028", "MNU_FRMCACCLI_CEP_Click"},
+                 {"MNU_CONTATO_Click", "S209029", "MNU_FRMCACCLI_CONTATO_Click"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(c.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(c.nome));
+    }
+}
+
 
 KORV_NOS_DOIS_MOTORES(Administradora);
 

@@ -1258,11 +1258,17 @@ TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
 
 // A list statement that the database refuses, whatever ran the load from
 // the direct search (Enter, a keystroke in the live mode, a match option),
-// is recorded under the list loader's own code and name on the insurer and
-// the bank.
+// is recorded under the list loader's own code and name on the insurer, the
+// bank, the carrier, the administrator, the guest and the partner (the last
+// two search on Enter only, never as the text is typed).
 TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
     const QList<QPair<const char *, QString>> membros{{"SIS_FRMCADASTRO_SEGURADORA", u"S505066"_s},
-                                                      {"SIS_FRMCADASTRO_BANCO", u"S042069"_s}};
+                                                      {"SIS_FRMCADASTRO_BANCO", u"S042069"_s},
+                                                      {"SIS_FRMCADASTRO_TRANSPORTADORA", u"S-0095-00056"_s},
+                                                      {"SIS_FRMCADASTRO_ADMINISTRADORA", u"S209066"_s},
+                                                      {"SIS_FRMCADASTRO_CONVIDADO", u"S187058"_s},
+                                                      {"SIS_FRMCADASTRO_SOCIO", u"S190052"_s}};
+    const QStringList soNoEnter{u"SIS_FRMCADASTRO_CONVIDADO"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
     const QList<std::pair<const char *, std::function<void(PesquisaCadastro &)>>> gatilhos{
         {"Enter", [](PesquisaCadastro &p) {
              p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
@@ -1279,6 +1285,7 @@ TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
     };
     for (const auto &[classe, local] : membros)
         for (const auto &[nome, gatilho] : gatilhos) {
+            if (soNoEnter.contains(QLatin1String(classe)) && QLatin1String(nome) == QLatin1String("digitacao")) continue;
             SCOPED_TRACE(std::string(classe) + " " + nome);
             TelaEntidade &t = abrir(classe);
             ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));

@@ -866,6 +866,39 @@ TEST_P(Pessoas, LocaisDaPesquisaEDasListas) {
         }
 }
 
+// Where a street's postal code found with Enter leaves the focus: the guest
+// keeps it in the postal-code box under every operation, the number only
+// put first in the tab order; the partner sends it to the number under the
+// include, typed or not, and keeps it in the box under an alteration.
+TEST_P(Pessoas, FocoAposOCep) {
+    const struct {
+        int membro;
+        bool incluir;
+        const char *numero;
+        bool vaiAoNumero;
+    } casos[] = {{0, true, "", false}, {0, true, "12", false}, {0, false, "", false},
+                 {1, true, "", true},  {1, true, "12", true},  {1, false, "", false}};
+    for (const auto &c : casos) {
+        const Membro &m = membros().at(c.membro);
+        SCOPED_TRACE(std::string(m.nome) + (c.incluir ? " incluir " : " alterar ") + c.numero);
+        TelaJuridica &t = m.abrir();
+        if (c.incluir) {
+            escolherOperacao(t, m.incluir);
+            ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        } else {
+            const qint64 crs = incluir(m, t, QStringLiteral("FOCO DO CEP"), QStringLiteral("FOCO"), CPF_A);
+            ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+            mostrar(t, m.reparar, QStringLiteral("FOCO DO CEP"));
+            t.BTALTERAR->click();
+            ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        }
+        QWidget *foco = focoAposCepComEnter(t, QString::fromLatin1(c.numero));
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco->objectName(), c.vaiAoNumero ? "TXTNUMERO" : "MSKCEP");
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
