@@ -292,7 +292,6 @@ TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
 }
 
 TEST_P(ForDiaDia, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR FORDIADIA"_s); }
-TEST_P(RendaGanhoRotinas, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR RENDA GANHO"_s); }
 
 
 KORV_NOS_DOIS_MOTORES(ForDiaDia);
