@@ -16,6 +16,13 @@ using namespace korv::teste;
 
 namespace {
 
+// Both twins are wired in every case of this program, so each engine's
+// database has the catalogue rows of both, whichever case makes it first.
+void ligarAmbos() {
+    ligarForDiaDia();
+    ligarRendaGanho();
+}
+
 // The twins' screens: what both searches share.
 template <class T>
 class DiaDiaTeste : public MembroTeste<T> {
@@ -55,7 +62,7 @@ protected:
 // The everyday supplier.
 class ForDiaDia : public DiaDiaTeste<SIS_FRMCADASTRO_FORDIADIA> {
 protected:
-    ForDiaDia() : DiaDiaTeste(ligarForDiaDia, "SIS_RS_FORDIADIA") {}
+    ForDiaDia() : DiaDiaTeste(ligarAmbos, "SIS_RS_FORDIADIA") {}
     void preencher(Tela &t, const QString &nome, const QString &cadastro = QStringLiteral("RAZAO")) {
         operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
         if (cadastro != t.CMBCADASTRO->currentText()) escolher(t.CMBCADASTRO, cadastro);
@@ -260,7 +267,7 @@ TEST_P(ForDiaDia, FalhaRegistraOLocalEONomeDeCadaRotina) { conferirRotinas(abrir
 
 class RendaGanhoRotinas : public DiaDiaTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
 protected:
-    RendaGanhoRotinas() : DiaDiaTeste(ligarRendaGanho, "SIS_RS_RENDA_GANHO") {}
+    RendaGanhoRotinas() : DiaDiaTeste(ligarAmbos, "SIS_RS_RENDA_GANHO") {}
 };
 
 TEST_P(RendaGanhoRotinas, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
@@ -292,6 +299,7 @@ TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
 }
 
 TEST_P(ForDiaDia, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR FORDIADIA"_s); }
+TEST_P(RendaGanhoRotinas, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR RENDA GANHO"_s); }
 
 
 KORV_NOS_DOIS_MOTORES(ForDiaDia);
