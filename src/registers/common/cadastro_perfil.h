@@ -485,9 +485,13 @@ struct PerfilCadastro {
     // The criterion the "OUTROS" search starts on (empty: none is chosen and
     // no input shows until the user picks one).
     QString criterioInicial = QStringLiteral("CEP");
+    // Criteria that no list offers: a text typed into the criterion's box
+    // reaches them, and they compare the input shown for the one picked before.
+    QVector<CriterioPesquisa> criteriosDigitados;
     const CriterioPesquisa *criterio(const QString &nome) const {
-        for (const CriterioPesquisa &c : criterios)
-            if (c.nome == nome) return &c;
+        for (const QVector<CriterioPesquisa> *lista : {&criterios, &criteriosDigitados})
+            for (const CriterioPesquisa &c : *lista)
+                if (c.nome == nome) return &c;
         return nullptr;
     }
     // Object name of the box whose text the contact register shows as the

@@ -133,7 +133,9 @@ const PerfilCadastro &perfilContador() {
             {"MSKCNPJ_PESQUISA_KeyPress", 63, "MSKCNPJ_PESQUISA_KeyPress "}, {"MSKCPF_PESQUISA_KeyPress", 64},
             {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"}, {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"},
             {"BTAJUDA_Click", 100}, {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103},
-            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}});
+            {"BtAlterar_Click", 104}, {"btexcluir_Click", 105, "BtExcluir_Click"}, {"MSKFAX_KeyPress", 35},
+            {"MSKTELEFONE_KeyPress", 37}, {"TXTCRC_KeyPress", 43}, {"MSKCPF_KeyPress", 45}, {"MSKCNPJ_KeyPress", 46},
+            {"TXTNOMECLIENTE_KeyPress", 61}});
         // Key rules and leave checks of its own.
         p.teclasContato = FiltroTexto::Livre;
         p.emailAoSair = false;

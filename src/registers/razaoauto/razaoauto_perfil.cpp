@@ -122,7 +122,10 @@ const PerfilCadastro &perfilRazaoAuto() {
             {"MSKCNPJ_PESQUISA_KeyPress", 88}, {"MSKCEP_PESQUISA_KeyPress", 89}, {"BTAJUDA_Click", 100},
             {"BTCancel_Click", 101}, {"BTSAIR_Click", 102}, {"BTSALVAR_Click", 103}, {"BtAlterar_Click", 104},
             {"btexcluir_Click", 105, "BtExcluir_Click"}, {"BTPESQUISAR_Click", 4}, {"BTCANCELAR_RS_Click", 2},
-            {"BTCONFIRMAR_RS_Click", 3}, {"MSKFAX_LostFocus", 147}});
+            {"BTCONFIRMAR_RS_Click", 3}, {"MSKFAX_LostFocus", 147}, {"TXTNOMECLIENTE_KeyPress", 64},
+            {"TXTFANTASIA_KeyPress", 63}, {"TXTNUMERO_KeyPress", 61}, {"TXTCOMPLEMENTO_KeyPress", 57},
+            {"TXTCONTATOPRINCIPAL_KeyPress", 58}, {"TXTEMAIL_KeyPress", 59}, {"CMBCOMPLEMENTO_KeyPress", 5},
+            {"CMBOPCAO_KeyPress", 6}, {"CMBPESQUISA_KeyPress", 7}});
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

@@ -112,6 +112,13 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // An income source keeps no label: its search by the label lists every record.
     if (!m.fornecedor) p.diretasSemCondicao = {QStringLiteral("ETIQUETA")};
     p.criterios = criterios(m.fornecedor);
+    // "FAX", typed over the phone criterion, compares the phone box's number
+    // with the record's fax.
+    CriterioPesquisa fax;
+    fax.nome = QStringLiteral("FAX");
+    fax.entrada = EntradaCriterio::Fone;
+    fax.alvo = QStringLiteral("A.FAX");
+    p.criteriosDigitados = {fax};
     p.chamadorCep = QStringLiteral("CADASTRO FOR DIA DIA");
     // The everyday supplier's channels list ends in an untitled, empty column.
     p.colunaVaziaComunicacao = m.fornecedor;

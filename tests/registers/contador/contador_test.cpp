@@ -417,3 +417,32 @@ TEST_P(ContabilidadeArmazem, AjudaRecebeAOrigemDaAbertura) {
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
+
+// The accounting firm's save, check and key routines, failing each by
+// itself, report their own location code and recorded name.
+TEST_P(ContabilidadeArmazem, FalhaRegistraOLocalEONomeDasRotinas) {
+    struct Rotina {
+        const char *rotina, *local, *nome;
+    };
+    const Rotina rotinas[] = {
+        {"CONSISTE", "S-0091-00007", "CONSISTE"}, {"BTSALVAR_Click", "S-0091-00103", "BTSALVAR_Click"},
+        {"btexcluir_Click", "S-0091-00105", "BtExcluir_Click"}, {"GRAVAR", "S-0091-00058", "GRAVAR_SIS_PRODUTO"},
+        {"MSKFAX_KeyPress", "S-0091-00035", "MSKFAX_KeyPress"}, {"MSKFAX_LostFocus", "S-0091-00036", "MSKFAX_LostFocus"},
+        {"MSKTELEFONE_KeyPress", "S-0091-00037", "MSKTELEFONE_KeyPress"},
+        {"MSKTELEFONE_LostFocus", "S-0091-00038", "MSKTELEFONE_LostFocus"},
+        {"TXTCRC_KeyPress", "S-0091-00043", "TXTCRC_KeyPress"}, {"MSKCPF_LostFocus", "S-0091-00044", "MSKCPF_LostFocus"},
+        {"MSKCPF_KeyPress", "S-0091-00045", "MSKCPF_KeyPress"}, {"MSKCNPJ_KeyPress", "S-0091-00046", "MSKCNPJ_KeyPress"},
+        {"MSKCNPJ_LostFocus", "S-0091-00047", "MSKCNPJ_LostFocus"},
+        {"TXTEMAIL_KeyPress", "S-0091-00056", "TXTEMAIL_KeyPress "},
+        {"TXTNOMECLIENTE_KeyPress", "S-0091-00061", "TXTNOMECLIENTE_KeyPress"},
+    };
+    TelaEntidade &t = membros().at(0).abrir();
+    for (const Rotina &r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(r.nome));
+    }
+}

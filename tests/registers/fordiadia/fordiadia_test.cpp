@@ -16,10 +16,53 @@ using namespace korv::teste;
 
 namespace {
 
-// The everyday supplier.
-class ForDiaDia : public MembroTeste<SIS_FRMCADASTRO_FORDIADIA> {
+// Both twins are wired in every case of this program, so each engine's
+// database has the catalogue rows of both, whichever case makes it first.
+void ligarAmbos() {
+    ligarForDiaDia();
+    ligarRendaGanho();
+}
+
+// The twins' screens: what both searches share.
+template <class T>
+class DiaDiaTeste : public MembroTeste<T> {
 protected:
-    ForDiaDia() : MembroTeste(ligarForDiaDia, "SIS_RS_FORDIADIA") {}
+    using MembroTeste<T>::MembroTeste;
+    // "FAX" is not among the criteria, but typed into the criterion's box it
+    // compares the number in the phone box with each record's fax.
+    void conferirPesquisaPeloFax(const QString &consulta) {
+        T &t = this->abrir();
+        const QString tabela = t.perfil().tabela;
+        const QString incluir = QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, TELEFONE, FAX, IDtRS, IDcRS, SIT_REG) "
+                                               "VALUES (?, '3030-4040', ?, ?, 1, 'E')").arg(tabela);
+        this->sql(incluir, {QStringLiteral("COM O FAX"), QStringLiteral("7070-8080"), t.perfil().idtRS});
+        this->sql(incluir, {QStringLiteral("OUTRO FAX"), QStringLiteral("1111-2222"), t.perfil().idtRS});
+        const QString comFax =
+            this->valor(QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = 'COM O FAX'").arg(tabela)).toString();
+        this->operacao(t, consulta);
+        auto *p = t.pesquisa;
+        this->escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        this->escolher(p->CMBSELPESQUISA, QStringLiteral("FONE"));
+        p->MSKFONE_PESQUISA->setMaskText(QStringLiteral("7070-8080"));
+        QTest::keyClick(p->MSKFONE_PESQUISA, Qt::Key_Return);
+        p->CMBSELPESQUISA->setEditText(QStringLiteral("FAX"));
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), comFax);
+        // Under "FONE" the same number is no record's phone.
+        this->escolher(p->CMBSELPESQUISA, QStringLiteral("FONE"));
+        p->MSKFONE_PESQUISA->setMaskText(QStringLiteral("7070-8080"));
+        this->dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(this->dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    }
+};
+
+// The everyday supplier.
+class ForDiaDia : public DiaDiaTeste<SIS_FRMCADASTRO_FORDIADIA> {
+protected:
+    ForDiaDia() : DiaDiaTeste(ligarAmbos, "SIS_RS_FORDIADIA") {}
     void preencher(Tela &t, const QString &nome, const QString &cadastro = QStringLiteral("RAZAO")) {
         operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
         if (cadastro != t.CMBCADASTRO->currentText()) escolher(t.CMBCADASTRO, cadastro);
@@ -222,9 +265,9 @@ void conferirRotinas(T &t, const char *gravar) {
 
 TEST_P(ForDiaDia, FalhaRegistraOLocalEONomeDeCadaRotina) { conferirRotinas(abrir(), "GRAVAR_SIS_RS_FORDIADIA"); }
 
-class RendaGanhoRotinas : public MembroTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
+class RendaGanhoRotinas : public DiaDiaTeste<SIS_FRMCADASTRO_RENDA_GANHO> {
 protected:
-    RendaGanhoRotinas() : MembroTeste(ligarRendaGanho, "SIS_RS_RENDA_GANHO") {}
+    RendaGanhoRotinas() : DiaDiaTeste(ligarAmbos, "SIS_RS_RENDA_GANHO") {}
 };
 
 TEST_P(RendaGanhoRotinas, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
@@ -254,6 +297,10 @@ TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
     escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
     conferirFoneEmBrancoNaLista(t);
 }
+
+TEST_P(ForDiaDia, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR FORDIADIA"_s); }
+TEST_P(RendaGanhoRotinas, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR RENDA GANHO"_s); }
+
 
 KORV_NOS_DOIS_MOTORES(ForDiaDia);
 KORV_NOS_DOIS_MOTORES(RendaGanhoRotinas);
