@@ -281,6 +281,9 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
     QVector<CriterioPesquisa> v{lista("ATUAÇÃO", "X.cATUA", "SIS_RS_ATUA", "NOME_ATUACAO", "cATUA"),
             lista("ATIVIDADE", "X.cATCOM", "SIS_RS_ATUA_ATIVIDADE", "NOME_ATIVIDADE", "cATCOM"),
             crit("CEP", E::Cep, "A.IDcep", 0, true),
+            // Each extra address's criterion compares that address's postal
+            // code (for the supplier too, whose two would otherwise repeat
+            // the main address's criterion).
             crit("CEP-END.ENTREGA", E::Cep, "K.IDcep", 0, true),
             crit("CEP-END.FATURA", E::Cep, "L.IDcep", 0, true),
             crit("CNPJ", E::Cnpj, "A.CNPJ"),
