@@ -31,6 +31,11 @@ const PerfilCadastro &perfilOng() {
         // the foundation take them (its help stays its own).
         regrasComunsDoModeloCliente(p);
         semRgNemIndicacao(p);
+        // The data page shows the last-contact date: a new record shows the
+        // session's date there; the display reads no last contact.
+        p.ultimoContatoVisivel = true;
+        p.textos.dataUltimoContatoNova = true;
+        p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
         // Its help routine is the screen's own, under the code of its table.
         p.ajudaDaTabela = true;
         // Its records are never branches, so an update leaves the branch
