@@ -23,6 +23,10 @@ const PerfilCadastro &perfilOng() {
         p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So do the complement kind and, in the search, the search kind, the
+        // direct search's field and the sort: a typed text stays as it stands.
+        p.campoDiretoDigitavel = true;
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO") << QStringLiteral("CMBORDENAR");
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
         // The reference point and the dates close the data frame.
