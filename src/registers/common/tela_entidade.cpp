@@ -395,9 +395,11 @@ void TelaEntidade::keyPressEvent(QKeyEvent *e) {
         return;
     }
     e->accept();
+    // An editable combo's own text box joins the chain at its end, when the
+    // combo is made editable: the combo stands for it at its own place.
     for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
         if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !qobject_cast<QTabBar *>(w)) {
+            !qobject_cast<QTabBar *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) {
             // The chain wraps to the page's start only past its last field.
             if (w == primeiroCampo(pagina)) return;
             w->setFocus(Qt::TabFocusReason);

@@ -23,6 +23,10 @@ const PerfilCadastro &perfilOng() {
         p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So do the complement kind and, in the search, the search kind, the
+        // direct search's field and the sort: a typed text stays as it stands.
+        p.campoDiretoDigitavel = true;
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO") << QStringLiteral("CMBORDENAR");
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
         // The reference point and the dates close the data frame.
@@ -31,6 +35,11 @@ const PerfilCadastro &perfilOng() {
         // the foundation take them (its help stays its own).
         regrasComunsDoModeloCliente(p);
         semRgNemIndicacao(p);
+        // The data page shows the last-contact date: a new record shows the
+        // session's date there; the display reads no last contact.
+        p.ultimoContatoVisivel = true;
+        p.textos.dataUltimoContatoNova = true;
+        p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
         // Its help routine is the screen's own, under the code of its table.
         p.ajudaDaTabela = true;
         // Its records are never branches, so an update leaves the branch

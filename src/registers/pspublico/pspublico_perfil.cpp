@@ -12,8 +12,12 @@ const PerfilCadastro &perfilPsPublico() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
-        // The species takes typed text; only a pick sets its code.
-        p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
+        // The species takes typed text; only a pick sets its code. So do the
+        // complement kind and, in the search, the search kind, the direct
+        // search's field and the sort: a typed text stays as it stands.
+        p.listasDigitaveis = {QStringLiteral("CMBESPECIE"), QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBOPCAO"),
+                              QStringLiteral("CMBORDENAR")};
+        p.campoDiretoDigitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         // The template's name of the live-search label.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

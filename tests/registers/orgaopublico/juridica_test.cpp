@@ -126,11 +126,12 @@ TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
     }
 }
 
-// The foundation and the notary office show the last-contact date on their
-// data page: a new record shows the session's date there, as it does the
-// entry and change dates, and the insert stamps no last contact.
+// The foundation, the notary office and the NGO show the last-contact date
+// on their data page: a new record shows the session's date there, as it
+// does the entry and change dates, and the insert stamps no last contact. A
+// record shown does not fill the label: the display reads no last contact.
 TEST_P(Juridica, UltimoContatoNaInclusaoSemGravar) {
-    for (const char *nome : {"cartorio", "fundacao"}) {
+    for (const char *nome : {"cartorio", "fundacao", "ong"}) {
         const Membro &m = membro(nome);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
@@ -144,6 +145,9 @@ TEST_P(Juridica, UltimoContatoNaInclusaoSemGravar) {
         const qint64 crs = incluir(m, t, QStringLiteral("NOVA"), QStringLiteral("NOVA"), CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(coluna(t, "DT_UCTO", crs).isNull());
+        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = '2020-01-02' WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("NOVA"));
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "");
         m.fechar();
     }
 }

@@ -360,10 +360,11 @@ TEST_P(MembrosModelo, CadaTipoDaPesquisaRodaNaSuaTabela) {
     }
 }
 
-// A key typed into the foundation's or the notary office's species combo or
-// the search's kinds list changes nothing: their values come only from a pick.
+// A key typed into the species combo or the search's kinds list of the
+// foundation, the notary office or the NGO changes nothing: their values
+// come only from a pick.
 TEST_P(MembrosModelo, CombosSoPorEscolha) {
-    for (const char *nome : {"cartorio", "fundacao"}) {
+    for (const char *nome : {"cartorio", "fundacao", "ong"}) {
         SCOPED_TRACE(nome);
         const Membro *pm = nullptr;
         for (const Membro &x : membros())
