@@ -87,6 +87,33 @@ protected:
         t.CMBSEL->setCurrentIndex(i);
         emit t.CMBSEL->activated(i);
     }
+    // The complement kind and, in the search, the search kind, the direct
+    // search's field and the sort take a typed text as it stands; only a pick
+    // runs their rule. The criteria list of "OUTROS" takes none.
+    static void conferirCombosTomamOTexto(TelaEntidade &t, const QString &incluir, const QString &consultar) {
+        const auto digitado = [](QComboBox *c) {
+            c->setCurrentIndex(-1);
+            c->setFocus();
+            QTest::keyClicks(c, QStringLiteral("X"));
+            return c->currentText();
+        };
+        escolherOperacao(t, incluir);
+        BlocoEndereco *e = t.endPrincipal;
+        const QString cce = e->LBLCCE;
+        EXPECT_EQ(digitado(e->CMBCOMPLEMENTO), "X");
+        EXPECT_EQ(e->LBLCCE, cce);
+        t.BTCancel->click();
+        escolherOperacao(t, consultar);
+        EXPECT_EQ(digitado(t.pesquisa->CMBOPCAO), "X");
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        EXPECT_EQ(digitado(t.pesquisa->CMBPESQUISARPOR), "X");
+        EXPECT_EQ(digitado(t.pesquisa->CMBORDENAR), "X");
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        auto *k = t.pesquisa->CMBSELPESQUISA;
+        k->setFocus();
+        QTest::keyClicks(k, QStringLiteral("F"));
+        EXPECT_EQ(k->currentText(), "CEP");
+    }
     // The record shown from the direct search by trade name, under an operation.
     void mostrar(TelaEntidade &t, const QString &operacao, const QString &fantasia) {
         escolherOperacao(t, operacao);

@@ -380,29 +380,9 @@ TEST_P(MembrosModelo, CombosSoPorEscolha) {
         QTest::keyClicks(t.CMBCADASTRO, t.CMBCADASTRO->itemText(t.CMBCADASTRO->count() - 1).left(1));
         EXPECT_EQ(t.CMBCADASTRO->currentText(), antes);
         EXPECT_TRUE(t.LBLIDeRS.isEmpty()) << t.LBLIDeRS.toStdString();
-        // The complement kind, the search kind, the direct search's field and
-        // the sort take a typed text as it stands; only a pick acts.
-        const auto digitado = [](QComboBox *c) {
-            c->setCurrentIndex(-1);
-            c->setFocus();
-            QTest::keyClicks(c, QStringLiteral("X"));
-            return c->currentText();
-        };
-        BlocoEndereco *e = t.endPrincipal;
-        const QString cce = e->LBLCCE;
-        EXPECT_EQ(digitado(e->CMBCOMPLEMENTO), "X");
-        EXPECT_EQ(e->LBLCCE, cce);
         t.BTCancel->click();
-        escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.consultar));
-        EXPECT_EQ(digitado(t.pesquisa->CMBOPCAO), "X");
-        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
-        EXPECT_EQ(digitado(t.pesquisa->CMBPESQUISARPOR), "X");
-        EXPECT_EQ(digitado(t.pesquisa->CMBORDENAR), "X");
-        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-        auto *k = t.pesquisa->CMBSELPESQUISA;
-        k->setFocus();
-        QTest::keyClicks(k, QStringLiteral("F"));
-        EXPECT_EQ(k->currentText(), "CEP");
+        conferirCombosTomamOTexto(t, texto(m.dados(), t.perfil().operacoes.incluir),
+                                  texto(m.dados(), t.perfil().operacoes.consultar));
         m.fechar();
     }
 }

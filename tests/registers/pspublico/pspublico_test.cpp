@@ -192,31 +192,7 @@ TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
 // The complement kind and, in the search, the search kind, the direct
 // search's field and the sort take a typed text as it stands, as the NGO's
 // do; only a pick runs their rule. The kinds list of "OUTROS" takes none.
-TEST_P(PsPublico, CombosTomamOTextoDigitado) {
-    auto &t = abrir();
-    escolherOperacao(t, INCLUIR);
-    const auto digitado = [](QComboBox *c) {
-        c->setCurrentIndex(-1);
-        c->setFocus();
-        QTest::keyClicks(c, QStringLiteral("X"));
-        return c->currentText();
-    };
-    BlocoEndereco *e = t.endPrincipal;
-    const QString cce = e->LBLCCE;
-    EXPECT_EQ(digitado(e->CMBCOMPLEMENTO), "X");
-    EXPECT_EQ(e->LBLCCE, cce);
-    t.BTCancel->click();
-    escolherOperacao(t, CONSULTAR);
-    EXPECT_EQ(digitado(t.pesquisa->CMBOPCAO), "X");
-    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
-    EXPECT_EQ(digitado(t.pesquisa->CMBPESQUISARPOR), "X");
-    EXPECT_EQ(digitado(t.pesquisa->CMBORDENAR), "X");
-    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-    auto *k = t.pesquisa->CMBSELPESQUISA;
-    k->setFocus();
-    QTest::keyClicks(k, QStringLiteral("F"));
-    EXPECT_EQ(k->currentText(), "CEP");
-}
+TEST_P(PsPublico, CombosTomamOTextoDigitado) { conferirCombosTomamOTexto(abrir(), INCLUIR, CONSULTAR); }
 
 TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
     auto &t = abrir();
