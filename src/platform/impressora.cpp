@@ -76,9 +76,9 @@ struct ImpressoraQt::Dados {
         QPointF ponto;  // the base line's start
         QString texto;
         QFont fonte;
-        double direita;  // where the text ends
     };
     QList<Item> pagina;  // the items of the page being printed
+    double direita = 0;  // where the page's widest item ends
 };
 
 ImpressoraQt::ImpressoraQt(const QString &dispositivo)
@@ -178,7 +178,9 @@ void ImpressoraQt::setPaisagem(bool paisagem) {
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);
-    d->pagina.append({QPointF(x, y + fm.ascent()), texto, m_fonte, x + fm.horizontalAdvance(texto)});
+    const double fim = x + fm.horizontalAdvance(texto);
+    d->pagina.append({QPointF(x, y + fm.ascent()), texto, m_fonte});
+    d->direita = std::max(d->direita, fim);
 }
 
 double ImpressoraQt::escalaDe(double direita) const {
@@ -186,16 +188,10 @@ double ImpressoraQt::escalaDe(double direita) const {
     return direita > largura && direita > 0 ? largura / direita : 1.0;
 }
 
-double ImpressoraQt::alturaDaPagina() const {
-    double direita = 0;
-    for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
-    return ScaleHeight() / escalaDe(direita);
-}
+double ImpressoraQt::alturaDaPagina() const { return ScaleHeight() / escalaDe(d->direita); }
 
 void ImpressoraQt::desenharPagina() {
-    double direita = 0;
-    for (const auto &i : d->pagina) direita = std::max(direita, i.direita);
-    m_escala = escalaDe(direita);
+    m_escala = escalaDe(d->direita);
     d->painter.save();
     d->painter.scale(m_escala, m_escala);
     for (const auto &i : d->pagina) {
@@ -205,6 +201,7 @@ void ImpressoraQt::desenharPagina() {
     d->painter.restore();
     d->painter.setFont(m_fonte);
     d->pagina.clear();
+    d->direita = 0;
 }
 
 void ImpressoraQt::paginaNova() {
