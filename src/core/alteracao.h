@@ -52,6 +52,13 @@ struct LinhaCarregada {
     // writes). Compared whenever the save writes something.
     QStringList conferidas;
     bool vazia() const { return lidos.isEmpty(); }
+    // A row the screen showed none of, which another station may have
+    // written since: each column to write counts as loaded empty, so what
+    // the other wrote stays where this save changes nothing, and a column
+    // both changed refuses the save.
+    void comoLinhaVazia(const QMap<QString, QVariant> &novos) {
+        for (auto it = novos.cbegin(); it != novos.cend(); ++it) lidos.insert(it.key(), QVariant());
+    }
     // The loaded value of a column (null when it was not loaded).
     QVariant lido(const QString &coluna) const;
     // The loaded values of a row read from a query's current record.

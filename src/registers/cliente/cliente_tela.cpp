@@ -231,10 +231,8 @@ public:
         // Only what this station changed, and only while no other changed the same columns since it loaded them.
         LinhaCarregada lida(tabela(), {QStringLiteral("CRS")}, {r.crs}, r.blocosLidos.value(tabela()));
         // The client was shown without a marketing row and another station
-        // has written one since: it is compared with that empty row, so what
-        // the other wrote stays where this user chose nothing else.
-        if (lida.vazia())
-            for (auto it = novos.cbegin(); it != novos.cend(); ++it) lida.lidos.insert(it.key(), QVariant());
+        // may have written one since.
+        if (lida.vazia()) lida.comoLinhaVazia(novos);
         if (!r.propriosMostrados.isEmpty()) {
             const QMap<QString, QVariant> mostrados = linha(r.propriosMostrados);
             for (auto it = mostrados.cbegin(); it != mostrados.cend(); ++it) lida.mostrados.insert(it.key(), it.value());

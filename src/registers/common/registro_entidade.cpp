@@ -438,14 +438,12 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             c.executar(QStringLiteral("INSERT INTO %1 (IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE, CRS) VALUES (?, ?, ?, ?, ?, "
                                       "?, ?)").arg(tabela), v);
         else {
-            QHash<QString, QVariant> lidosExtra = extrasLidos.value(i);
+            LinhaCarregada lida(tabela, {QStringLiteral("CRS")}, {crs}, extrasLidos.value(i));
             // The screen showed no row of this address and another station
-            // has written one since: it is compared with that empty row, so
-            // an address given here refuses the save instead of replacing
-            // the other one's (the same address given by both stands).
-            if (lidosExtra.isEmpty())
-                for (auto it = novos.cbegin(); it != novos.cend(); ++it) lidosExtra.insert(it.key(), QVariant());
-            gravarAlteracao(c, {tabela, {QStringLiteral("CRS")}, {crs}, lidosExtra}, novos);
+            // has written one since: an address given here refuses the save
+            // instead of replacing the other one's (the same address stands).
+            if (lida.vazia()) lida.comoLinhaVazia(novos);
+            gravarAlteracao(c, lida, novos);
         }
         while (extrasLidos.size() <= i) extrasLidos.append(QHash<QString, QVariant>());
         for (auto it = novos.cbegin(); it != novos.cend(); ++it) extrasLidos[i].insert(it.key(), it.value());
