@@ -52,6 +52,13 @@ struct LinhaCarregada {
     // writes). Compared whenever the save writes something.
     QStringList conferidas;
     bool vazia() const { return lidos.isEmpty(); }
+    // The save goes on only while the row is live ('E'), whatever state the
+    // screen found it in: a row deleted since, or before it was picked from
+    // a list shown earlier, refuses it.
+    void soLinhaViva() {
+        lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+        conferidas << QStringLiteral("SIT_REG");
+    }
     // A row the screen showed none of, which another station may have
     // written since: each column to write counts as loaded empty, so what
     // the other wrote stays where this save changes nothing, and a column

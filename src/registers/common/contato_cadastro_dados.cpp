@@ -136,8 +136,7 @@ bool alterarContatoDaEntidade(Conexao &c, const ValoresContato &v, const LinhaCa
     // deleted meanwhile, or had deleted before it was picked from a list
     // shown earlier, refuses the save (it is not brought back).
     LinhaCarregada linha = lida;
-    linha.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-    linha.conferidas << QStringLiteral("SIT_REG");
+    linha.soLinhaViva();
     QMap<QString, QVariant> novos = colunasContato(v);
     novos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     gravarAlteracaoSo(c, linha, novos);

@@ -109,8 +109,7 @@ bool alterarFilho(Conexao &c, const TabelaFilho &t, const LinhaCarregada &lida, 
     // only a live row is written.
     LinhaCarregada linha = lida;
     linha.tabela = t.tabela;
-    linha.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-    linha.conferidas << QStringLiteral("SIT_REG");
+    linha.soLinhaViva();
     gravarAlteracaoSo(c, linha, novos);
     return true;
 }
