@@ -19,9 +19,8 @@ const PerfilCadastro &perfilCartorio() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // So do the complement kind and, in the search, the search kind, the
-        // direct search's field and the sort: a typed text stays as it stands.
-        p.campoDiretoDigitavel = true;
-        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO") << QStringLiteral("CMBORDENAR");
+        // direct search's field and the sort.
+        combosTomamTexto(p);
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

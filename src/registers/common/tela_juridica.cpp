@@ -186,6 +186,12 @@ void semRgNemIndicacao(PerfilCadastro &p) {
     });
 }
 
+void combosTomamTexto(PerfilCadastro &p) {
+    p.campoDiretoDigitavel = true;
+    for (const QString &c : {QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR")})
+        if (!p.listasDigitaveis.contains(c)) p.listasDigitaveis << c;
+}
+
 void regrasDoModeloCliente(PerfilCadastro &p) {
     // Its help button opens the client register's help.
     p.ajudaDaTabela = true;

@@ -59,6 +59,11 @@ void listaInformar(PerfilCadastro &p);
 // A member whose rows keep neither an RG nor a referrer offers neither search.
 void semRgNemIndicacao(PerfilCadastro &p);
 
+// The complement kind and, in the search, the search kind, the direct
+// search's field and the sort take typed text as it stands; only a pick from
+// their lists runs their rule.
+void combosTomamTexto(PerfilCadastro &p);
+
 // A member whose cancel button carries another object name.
 void cancelarComo(PerfilCadastro &p, const QString &nome);
 

@@ -24,9 +24,8 @@ const PerfilCadastro &perfilOng() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // So do the complement kind and, in the search, the search kind, the
-        // direct search's field and the sort: a typed text stays as it stands.
-        p.campoDiretoDigitavel = true;
-        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO") << QStringLiteral("CMBORDENAR");
+        // direct search's field and the sort.
+        combosTomamTexto(p);
         numeracaoCompacta(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ONG - ORGANIZAÇÃO PRIVADA NÃO GOVERNAMENTAL");
         // The reference point and the dates close the data frame.

@@ -14,10 +14,9 @@ const PerfilCadastro &perfilPsPublico() {
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
         // The species takes typed text; only a pick sets its code. So do the
         // complement kind and, in the search, the search kind, the direct
-        // search's field and the sort: a typed text stays as it stands.
-        p.listasDigitaveis = {QStringLiteral("CMBESPECIE"), QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBOPCAO"),
-                              QStringLiteral("CMBORDENAR")};
-        p.campoDiretoDigitavel = true;
+        // search's field and the sort.
+        p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
+        combosTomamTexto(p);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         // The template's name of the live-search label.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");

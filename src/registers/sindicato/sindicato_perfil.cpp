@@ -12,12 +12,11 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
     // Its operations combo takes typed text; only a choice from the list acts.
     p.operacoes.digitavel = true;
-    // So does the direct search's field combo: a typed text picks no field.
-    p.campoDiretoDigitavel = true;
-    // The species, the complement kind and, in the search, the search kind
-    // and the sort take typed text too; only a pick runs their click rule.
-    p.listasDigitaveis = {QStringLiteral("CMBESPECIE"), QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBOPCAO"),
-                          QStringLiteral("CMBORDENAR")};
+    // So do the species and, as on the other members, the complement kind,
+    // the search kind, the direct search's field (a typed text picks no
+    // field) and the sort; only a pick runs their click rule.
+    p.listasDigitaveis = {QStringLiteral("CMBESPECIE")};
+    combosTomamTexto(p);
     p.rotinas.insert(QStringLiteral("CMBESPECIE_Click"), {81, QStringLiteral("CMBESPECIE_Click ")});
     p.rotinas.remove(QStringLiteral("CmbClasse_Click"));
     p.rotinas.remove(QStringLiteral("CMBINDICADORIE_Click"));
