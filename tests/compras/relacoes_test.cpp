@@ -560,6 +560,98 @@ TEST_P(Relacoes, DistribuidorPesquisaSempreEmQualquerParte) {
     }
 }
 
+// The distributor screens: each list's check in its order, with its own
+// message, the title and the focus; the help line of each mode, the pick
+// keeping the consult or repair text it found.
+TEST_P(Relacoes, DistribuidorChecaListasEAjudaPorModo) {
+    sql("INSERT INTO SIS_SRS_FORN_DISTR_CATEGORIA (IDrdCATEG, cCATEG, cDISTR, SIT_REG) VALUES (71, 12, 42, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR (IDrFORDISTR, cDISTR, cFOR, SIT_REG) VALUES (81, 41, 501, 'E')");
+    const QString consulta = u"SELECIONE UMA DAS OPÇOES DE CONSULTA"_s;
+    const QString reparo = u"DE UM DUPLO CLICK NA GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO"_s;
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString incluir, consultar, reparar;
+        const char *primeira, *segunda;  // the two lists
+        QString nomePrimeira, nomeSegunda;
+        QString vazioPrimeira, vazioSegunda;
+        QStringList tipos;
+        const char *texto;  // a search of the first kind that finds the relation
+    } casos[] = {
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, u"CRS02-CONSULTAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, "CMBDISTRIBUIDOR", "CMBCATEGORIA", u"DISTRIB NORTE"_s,
+         u"FERRAGENS"_s, u"É OBRIGATORIO INFORMAR O DISTRIBUIDOR"_s, u"POR FAVOR INFORME A CATEGORIA !"_s,
+         {u"DISTRIBUIDOR"_s, u"CATEGORIA"_s}, "sul"},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
+         u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, "CMBRAZAOSOCIAL", "CMBDISTRIBUIDOR",
+         u"BETA D'AGUA COMERCIO"_s, u"DISTRIB SUL"_s, u"É OBRIGATORIO INFORMAR O FORNECEDOR"_s,
+         u"POR FAVOR INFORME A DISTRIBUIDOR !"_s, {u"FORNECEDOR"_s, u"DISTRIBUIDOR"_s}, "alfa"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        QComboBox *primeira = t.lista(QString::fromLatin1(c.primeira));
+        QComboBox *segunda = t.lista(QString::fromLatin1(c.segunda));
+        ASSERT_TRUE(primeira && segunda);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+        EXPECT_FALSE(t.LBLAJUDA->isHidden());
+
+        operacao(t, c.incluir);
+        EXPECT_EQ(t.LBLAJUDA->text(),
+                  u"INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"_s);
+        // Both lists empty: the first list's message alone, on the first list.
+        escolher(segunda, c.nomeSegunda);
+        segunda->setEditText(QString());
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_EQ(dlg->registros.size(), 1);
+        EXPECT_EQ(dlg->registros[0].mensagem.texto, c.vazioPrimeira);
+        EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO"_s);
+        EXPECT_EQ(dlg->registros[0].mensagem.icone, Icone::Informacao);
+        EXPECT_EQ(t.focusWidget(), primeira);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        // The first list given: the second list's message, on the second list.
+        escolher(primeira, c.nomePrimeira);
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList{c.vazioSegunda});
+        EXPECT_EQ(t.focusWidget(), segunda);
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(contar("SIS_SRS_FORN_DISTR_CATEGORIA") + contar("SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR"), 2);
+
+        // Consult: the help line gives way to the search frame; the two kinds, the first chosen.
+        operacao(t, c.consultar);
+        EXPECT_TRUE(t.LBLAJUDA->isHidden());
+        EXPECT_FALSE(t.FRAGRID->isHidden());
+        EXPECT_EQ(t.LBLAJUDA->text(), consulta);
+        QStringList tipos;
+        for (int i = 0; i < t.CMBOPCAO->count(); ++i) tipos << t.CMBOPCAO->itemText(i);
+        EXPECT_EQ(tipos, c.tipos);
+        EXPECT_EQ(t.CMBOPCAO->currentText(), c.tipos[0]);
+        EXPECT_EQ(t.LBLMNOMECLIENTE->text(), c.tipos[0]);
+        pesquisar(t, c.tipos[0], QString::fromLatin1(c.texto));
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        clicar(t.GRIDDADOS, 1);
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(t.LBLAJUDA->isHidden());
+        EXPECT_EQ(t.LBLAJUDA->text(), consulta);
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+
+        // Repair: its own text, kept by the pick, which offers the delete.
+        operacao(t, c.reparar);
+        EXPECT_EQ(t.LBLAJUDA->text(), reparo);
+        pesquisar(t, c.tipos[0], QString::fromLatin1(c.texto));
+        clicar(t.GRIDDADOS, 1);
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLAJUDA->text(), reparo);
+        EXPECT_FALSE(t.BtExcluir->isHidden());
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Which relation screens open the help from their help button: the
 // distributor screens and the older brand screen give it no action.
 TEST_P(Relacoes, BotaoAjudaPorTela) {
