@@ -287,6 +287,34 @@ TEST_P(ConsultaProduto, SearchByNameAndByCode) {
     EXPECT_EQ(codigos(), (QStringList{"102"}));
 }
 
+// The stock kind a caller sets decides the flag a product needs and the
+// quantity that "Atual" looks at ("TP": no flag, the balance); service
+// products are not filtered by stock.
+TEST_P(ConsultaProduto, StockKindAndCurrentStockByCaller) {
+    const struct {
+        const char *caso;
+        ChamadorProduto chamador;
+        QString estoque;  // LBLESTOQUE
+        QStringList geral, atual;
+    } casos[] = {
+        {"kind 3", {u"TRANSFERENCIA DE ESTOQUE"_s, true, u"3"_s}, u"ESTOQUE DE SERVIÇO"_s, {"102", "103"}, {"102"}},
+        {"every kind", {u"TRANSFERENCIA DE ESTOQUE"_s, true, u"TP"_s}, u"TODAS AS PEÇAS DO ESTOQUE"_s,
+         {"102", "101", "101", "103"}, {"101", "101"}},
+        {"services", {u"FATURAMENTO SERVICO"_s, true, u"1"_s}, u"PRODUTOS DE SERVIÇO"_s, {"104"}, {"104"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        abrirConsultaProduto(c.chamador);
+        EXPECT_EQ(t().LBLESTOQUE->text(), c.estoque);
+        buscarNome(u"O"_s);
+        EXPECT_EQ(codigos(), c.geral);
+        t().OPTATUAL->click();
+        EXPECT_EQ(codigos(), c.atual);
+        t().BTVOLTAR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A code type puts the code box first in the tab order, the direct search
 // and the pick-list types the name box; a list type leaves the order alone.
 TEST_P(ConsultaProduto, TheTypesInputFirstInTheTabOrder) {
