@@ -517,6 +517,123 @@ TEST_P(CadastroSenha, ListaDeUsuariosPeloStatusDoProcessoEPelaBusca) {
     EXPECT_TRUE(t.BtSalvar->isVisible());
 }
 
+// The search mode switched by the "USUARIO" caption: each change of a
+// non-empty text searches; emptying the box searches nothing.
+TEST_P(CadastroSenha, BuscaACadaMudancaNoModoDetalhado) {
+    usuario("pb", "abc123", "PAULO BRAGA", 1, 856);
+    usuario("pc", "abc123", "PEDRO CRUZ", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"CRS05-CONSULTAR PERMISSOES"_s, "");
+    auto nomes = [&] {
+        QStringList n;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) n << t.GRIDDADOS->TextMatrix(r, 1);
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+    QTest::keyClicks(t.TXTPESQUISA, "PA");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1) << "the Enter mode waits for Enter";
+    t.TXTPESQUISA->clear();
+    t.LBLMNOMECLIENTE->click();
+    EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO - DIGITE -BUSCA DETALHADA");
+    dlg->limpar();
+    QTest::keyClicks(t.TXTPESQUISA, "P");
+    EXPECT_EQ(nomes(), (QStringList{"PAULO BRAGA", "PEDRO CRUZ"}));
+    QTest::keyClicks(t.TXTPESQUISA, "E");
+    EXPECT_EQ(nomes(), QStringList{"PEDRO CRUZ"});
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // A text that matches nobody tells so at every further keystroke.
+    QTest::keyClicks(t.TXTPESQUISA, "XY");
+    EXPECT_EQ(dlg->textos().size(), 2);
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Backspace);
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Backspace);
+    ASSERT_EQ(nomes(), QStringList{"PEDRO CRUZ"});
+    dlg->limpar();
+    t.TXTPESQUISA->clear();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(nomes(), QStringList{"PEDRO CRUZ"});
+    t.LBLMNOMECLIENTE->click();
+    EXPECT_EQ(t.FRAGRID->title(), "GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+}
+
+// The rights display takes the stored row as it stands: a level outside
+// the options, or none, leaves the options as they were; a missing computer
+// rule reads as restricted; the special line of business shows its name.
+// Each level option writes its own code.
+TEST_P(CadastroSenha, DireitosGuardadosEOCodigoDeCadaNivel) {
+    const qint32 a = usuario("aaa", "abc123", "USUARIO A", 2, 856);
+    const qint32 b = usuario("bbb", "abc123", "USUARIO B", 5, 856);
+    const qint32 c = usuario("ccc", "abc123", "USUARIO C", 1, 856);
+    sql("UPDATE SISINI_ACESSO SET P_PC = 'L', P_ESPCF = 'S23' WHERE CUS = ?", {a});
+    sql("UPDATE SISINI_ACESSO SET P_PC = NULL, P_ESPCF = 'N23' WHERE CUS = ?", {b});
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL, P_PC = 'X', P_ESPCF = NULL WHERE CUS = ?", {c});
+    const QString op = u"CRS05-CONSULTAR PERMISSOES"_s;
+    SIS_FRMCADASTRO_SENHA &t = abrir(op, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    EXPECT_TRUE(t.OPTNVA_SUPERVISOR->isChecked());
+    EXPECT_EQ(t.LBLNA_SHA, "3");
+    EXPECT_TRUE(t.OPTPC_LIVRE->isChecked());
+    EXPECT_TRUE(t.CHKESPECIFICO->isChecked());
+    EXPECT_EQ(t.CMBESPECIFICO->currentText(), "23  AVDA -IMOB");
+    const struct {
+        qint32 cus;
+        const char *quem;
+    } outros[] = {{b, "level 5, no computer rule, not granted"}, {c, "no level, another rule, no special line"}};
+    for (const auto &o : outros) {
+        SCOPED_TRACE(o.quem);
+        abrir(op, "USUARIO");
+        ASSERT_TRUE(escolherUsuario(t, o.cus));
+        EXPECT_TRUE(t.OPTNVA_SUPERVISOR->isChecked());
+        EXPECT_TRUE(t.OPTPC_PERMITIDO->isChecked());
+        EXPECT_FALSE(t.CHKESPECIFICO->isChecked());
+        t.TABGERAL->setTab(2);
+        EXPECT_FALSE(t.FRAESPECIFICO->isVisible());
+    }
+    const struct {
+        QRadioButton *SIS_FRMCADASTRO_SENHA::*opcao;
+        const char *codigo;
+    } niveis[] = {{&SIS_FRMCADASTRO_SENHA::OPTNVA_DIRETORIA, "5"},
+                  {&SIS_FRMCADASTRO_SENHA::OPTNVA_CLIENTE, "1"},
+                  {&SIS_FRMCADASTRO_SENHA::OPTNVA_FUNCIONARIO, "2"},
+                  {&SIS_FRMCADASTRO_SENHA::OPTNVA_SUPERVISOR, "3"},
+                  {&SIS_FRMCADASTRO_SENHA::OPTNVA_GERENTE, "4"}};
+    for (const auto &n : niveis) {
+        SCOPED_TRACE(n.codigo);
+        (t.*n.opcao)->setChecked(true);
+        EXPECT_EQ(t.LBLNA_SHA, n.codigo);
+    }
+}
+
+// Another operation chosen with a user on screen keeps the three boxes as
+// typed; Enter in the confirmation box stays there.
+TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTUSUARIO->setFocus();
+    QTest::keyClicks(t.TXTUSUARIO, "an.a");
+    QTest::keyClick(t.TXTUSUARIO, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTSENHA);
+    QTest::keyClicks(t.TXTSENHA, "Nova9x");
+    QTest::keyClick(t.TXTSENHA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTCONFIRMA);
+    QTest::keyClicks(t.TXTCONFIRMA, "Nova9x");
+    dlg->limpar();
+    QTest::keyClick(t.TXTCONFIRMA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTCONFIRMA);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t, u"CRS05-CONSULTAR PERMISSOES"_s);
+    EXPECT_EQ(t.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(t.TXTUSUARIO->text(), "ana");
+    EXPECT_EQ(t.TXTSENHA->text(), "Nova9x");
+    EXPECT_EQ(t.TXTCONFIRMA->text(), "Nova9x");
+    // Back at the start the three boxes are emptied.
+    t.BTCANCELAR_Click();
+    for (QLineEdit *e : {t.TXTUSUARIO, t.TXTSENHA, t.TXTCONFIRMA}) EXPECT_TRUE(e->text().isEmpty());
+}
+
 class CadastroUsuario : public CadastroSenha {
 protected:
     SIS_FRMCADASTRO_USUARIO &procurar(const QString &sel, const QString &busca) {
@@ -822,6 +939,94 @@ TEST_P(CadastroUsuario, UsuarioMostradoComEntidadeEStatus) {
         EXPECT_FALSE(t.FRADADOS->isEnabled());
         t.BTCANCELAR_Click();
     }
+}
+
+// The user register lists by the chosen process; the search options show
+// their inputs; a code typed under "OUTROS" finds that user.
+TEST_P(CadastroUsuario, ListaPeloStatusDoProcessoEOpcoesDeBusca) {
+    usuario("m855", "abc123", "MARTA ALVES", 1, 855);
+    const qint32 braga = usuario("m856", "abc123", "MARTA BRAGA", 1, 856);
+    usuario("m857", "abc123", "MARTA CRUZ", 1, 857);
+    usuario("m858", "abc123", "MARTA DIAS", 1, 858);
+    const qint32 semStatus = usuario("mnul", "abc123", "ANA MARTA", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET SPS = NULL WHERE CUS = ?", {semStatus});
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    auto nomes = [&] {
+        QStringList n;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) n << t.GRIDDADOS->TextMatrix(r, 1);
+        n.sort();
+        return n;
+    };
+    const struct {
+        const char16_t *operacao;
+        QStringList esperados;
+    } casos[] = {
+        {u"CRS15-CONSULTAR USUARIO", {"ANA MARTA", "MARTA ALVES", "MARTA BRAGA", "MARTA CRUZ", "MARTA DIAS"}},
+        {u"ERS15-MANUTENÇÃO USUARIO", {"MARTA ALVES", "MARTA BRAGA", "MARTA CRUZ", "MARTA DIAS"}},
+        {u"ERS15-BLOQUEAR USUARIO", {"MARTA ALVES", "MARTA BRAGA", "MARTA CRUZ"}},
+        {u"ERS15-LIBERAR USUARIO", {"MARTA DIAS"}},
+    };
+    for (const auto &c : casos) {
+        const QString op = QString::fromUtf16(c.operacao);
+        SCOPED_TRACE(op.toStdString());
+        procurar(op, "MARTA");
+        EXPECT_EQ(nomes(), c.esperados);
+        t.BTCANCELAR_Click();
+    }
+    procurar(u"CRS15-CONSULTAR USUARIO"_s, "MARTA");
+    t.OPTCOMECA->setChecked(true);
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(nomes().size(), 4);
+    t.OPTFIM->setChecked(true);
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(nomes(), QStringList{"ANA MARTA"});
+    // Nobody found: the headings only, and no message; Enter in an empty box
+    // searches nothing.
+    dlg->limpar();
+    t.TXTPESQUISA->setText("NINGUEM");
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), "NOME DO USUARIO");
+    t.TXTPESQUISA->setText("MARTA");
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    t.TXTPESQUISA->clear();
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(nomes(), QStringList{"ANA MARTA"});
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    QTest::keyClicks(t.TXTPESQUISA, "a,b");
+    EXPECT_EQ(t.TXTPESQUISA->text(), "AB");
+
+    auto opcao = [&](const QString &texto) {
+        const int i = t.CMBOPCAO->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        t.CMBOPCAO->setCurrentIndex(i);
+        emit t.CMBOPCAO->activated(i);
+    };
+    opcao("OUTROS");
+    EXPECT_FALSE(t.FRAGRID->isVisible());
+    EXPECT_TRUE(t.FRAPESQUISAR->isVisible());
+    EXPECT_TRUE(t.CMBSELPESQUISA->isVisible());
+    ASSERT_EQ(t.CMBSELPESQUISA->count(), 1);
+    EXPECT_EQ(t.CMBSELPESQUISA->itemText(0), "CODIGO");
+    EXPECT_EQ(t.CMBSELPESQUISA->currentText(), "");
+    EXPECT_FALSE(t.TXTOPCAO->isVisible());
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.CMBSELPESQUISA->setCurrentIndex(0);
+    emit t.CMBSELPESQUISA->activated(0);
+    EXPECT_TRUE(t.TXTOPCAO->isVisible());
+    EXPECT_TRUE(t.TXTOPCAO->text().isEmpty());
+    EXPECT_EQ(t.TXTOPCAO->maxLength(), 20);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTOPCAO);
+    QTest::keyClicks(t.TXTOPCAO, QString::number(braga));
+    QTest::keyClick(t.TXTOPCAO, Qt::Key_Return);
+    EXPECT_EQ(nomes(), QStringList{"MARTA BRAGA"});
+    opcao("CIDADE/BAIRRO");
+    for (QWidget *w : std::initializer_list<QWidget *>{t.FRAGRID, t.FRAPESQUISAR, t.CMBSELPESQUISA, t.TXTOPCAO})
+        EXPECT_FALSE(w->isVisible());
+    opcao("DIRETO GRID");
+    EXPECT_TRUE(t.FRAGRID->isVisible());
+    EXPECT_TRUE(t.TXTPESQUISA->text().isEmpty());
 }
 
 }  // namespace
