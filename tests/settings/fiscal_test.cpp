@@ -882,6 +882,53 @@ TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {
     EXPECT_EQ(abertas, (QStringList{u"SIS_FRMCONFIGURACAO_FISCAL"_s, u"SIS_FRMCONFIGURACAO_FISCAL"_s}));
 }
 
+
+// A stored regime without a name, a null regime, a name gone from its table
+// since the lists were filled; the service box and the release options.
+TEST_P(FiscalCompleto, RegimeSemNomeNomeSumidoCaixaDeServicoEOpcoesDeLiberacao) {
+    linhaGuardada();
+    sql("UPDATE CONFDRU_FISCAL SET cRT = 7");
+    ModuloConfiguracao &t = editar();
+    EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), "7");
+    EXPECT_EQ(t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
+    EXPECT_TRUE(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t));
+    // A name changed since the lists were filled gives the code 0.
+    sql("UPDATE FISCALZTR_ATPROP SET NOME_ATPROP = 'OUTRO NOME' WHERE NOME_ATPROP = 'ATIVIDADE IMOBILIARIA'");
+    picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
+    sql("UPDATE FISCALZTR_CRT SET REGIME_TRIBUTARIO = 'X' WHERE cRT = 3");
+    picar(t, "CMBREGIME_TRIBUTARIO", u"REGIME NORMAL"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), "0");
+    EXPECT_TRUE(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t));
+    EXPECT_FALSE(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t));
+    auto *iss = t.c<QLineEdit>("TXTALIQISS");
+    auto *caixa = t.c<QCheckBox>("CheckPRESTSERV");
+    // The service box ticked hands the focus to the ISS rate; unticked, it
+    // hides the rate, keeping it.
+    t.c<QLineEdit>("TXTALQPIS")->setFocus();
+    caixa->click();
+    EXPECT_FALSE(iss->isHidden());
+    EXPECT_EQ(t.focusWidget(), iss);
+    iss->setText("5");
+    caixa->click();
+    EXPECT_TRUE(iss->isHidden());
+    EXPECT_EQ(iss->text(), "5");
+    // The release options: the reading frame goes and comes back with its choice.
+    t.c<QRadioButton>("OPTDIGITA")->setChecked(true);
+    t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
+    EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    t.c<QRadioButton>("OPTCTRLARFISCAL")->setChecked(true);
+    EXPECT_TRUE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    EXPECT_TRUE(t.c<QRadioButton>("OPTDIGITA")->isChecked());
+    t.BTSAIR_Click();
+    descarregarTelas();
+    // A null regime shows nothing.
+    sql("UPDATE CONFDRU_FISCAL SET cRT = NULL");
+    ModuloConfiguracao &u = editar();
+    EXPECT_EQ(u.c<QLabel>("LBLcRT")->text(), "");
+    EXPECT_EQ(u.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
+}
+
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
