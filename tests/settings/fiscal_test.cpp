@@ -929,6 +929,32 @@ TEST_P(FiscalCompleto, RegimeSemNomeNomeSumidoCaixaDeServicoEOpcoesDeLiberacao) 
     EXPECT_EQ(u.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
 }
 
+// On the shop floor's copy a name gone from its table gives the activity and
+// the document kind the code 0 and leaves the legal nature's code; an
+// operation the catalogue does not know consults without ALTERAR.
+TEST_P(Fiscal, ChaoDeFabricaNomeSumidoEOperacaoDesconhecida) {
+    linhaGuardada();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_CHAOFABR");
+    escolher(t, opcao(309, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    sql("UPDATE FISCALZTR_ATPROP SET NOME_ATPROP = 'Z1' WHERE NOME_ATPROP = 'ATIVIDADE IMOBILIARIA'");
+    sql("UPDATE FISCALZTR_NATPJ SET NOME_NATPJ = 'Z2' WHERE NOME_NATPJ = 'SOCIEDADE COOPERATIVA'");
+    sql("UPDATE FISCALZTR_MODELODOCFISCAL SET MODELO_FISCAL = 'Z3' WHERE MODELO_FISCAL = 'MODELO A1'");
+    picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+    picar(t, "CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s);
+    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
+    EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "1");
+    EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "0");
+    // An operation the catalogue does not know: consult without ALTERAR.
+    t.CMBSEL->setEditText(u"NAO EXISTE"_s);
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPSE, "0");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+}
+
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
