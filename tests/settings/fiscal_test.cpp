@@ -947,12 +947,16 @@ TEST_P(Fiscal, ChaoDeFabricaNomeSumidoEOperacaoDesconhecida) {
     EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
     EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "1");
     EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "0");
-    // An operation the catalogue does not know: consult without ALTERAR.
+    // An operation the catalogue does not know: consult without ALTERAR,
+    // the edit left unsaved.
     t.CMBSEL->setEditText(u"NAO EXISTE"_s);
     t.CMBSEL_Click();
     EXPECT_EQ(t.LBLPSE, "0");
     EXPECT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
+    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+    EXPECT_EQ(coluna("MDF").toInt(), 55);
 }
 
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
