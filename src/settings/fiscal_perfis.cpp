@@ -378,12 +378,12 @@ const Verificacao VERIF_FISCAL[] = {
 #undef NFE_PRIMEIRO
 #undef NFE
 
-// The rates of the regime; the ISS rate of a service provider; the label
-// reading of the fiscal release.
+// The rates of the regime; the ISS rate of a service provider, which takes
+// the focus when the box is ticked; the label reading of the fiscal release.
 const Visibilidade VIS_FISCAL[] = {
     {.controle = "LBLcRT", .valor = "3", .alvos = "FRAALIQUOTASFAT"},
     {.controle = "LBLcRT", .valor = "!3", .alvos = "FRAALIQUOTASSIMPLES"},
-    {.controle = "CheckPRESTSERV", .valor = nullptr, .alvos = "TXTALIQISS|LBLMALQISS"},
+    {.controle = "CheckPRESTSERV", .valor = nullptr, .alvos = "TXTALIQISS|LBLMALQISS", .foco = "TXTALIQISS"},
     {.controle = "OPTCTRLARFISCAL", .valor = nullptr, .alvos = "FRALEITURAETQNF"},
 };
 

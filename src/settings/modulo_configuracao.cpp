@@ -342,10 +342,15 @@ void ModuloConfiguracao::ligarControles() {
     // Frames that follow a switch; a combo's, only an item chosen (typing
     // into it moves nothing).
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
-        QWidget *w = controles.value(txt(m_modulo.visibilidades[i].controle));
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
+        const Visibilidade &v = m_modulo.visibilidades[i];
+        QWidget *w = controles.value(txt(v.controle));
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
-        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            if (QWidget *foco = controles.value(txt(v.foco)))
+                connect(b, &QAbstractButton::clicked, this, [foco](bool ligado) {
+                    if (ligado) foco->setFocus();
+                });
+        } else if (auto *cb = qobject_cast<QComboBox *>(w))
             connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
     }
 }

@@ -151,6 +151,8 @@ struct Visibilidade {
     const char *controle;
     const char *valor;
     const char *alvos;  // "A|B"
+    // The control that takes the focus when the user switches it on.
+    const char *foco = nullptr;
 };
 
 // One check box per row of a reference table, switched on and off by a column.

@@ -882,6 +882,83 @@ TEST_P(FiscalCompleto, MenuDeFormulariosEPainelAbremATelaCompleta) {
     EXPECT_EQ(abertas, (QStringList{u"SIS_FRMCONFIGURACAO_FISCAL"_s, u"SIS_FRMCONFIGURACAO_FISCAL"_s}));
 }
 
+
+// A stored regime without a name, a null regime, a name gone from its table
+// since the lists were filled; the service box and the release options.
+TEST_P(FiscalCompleto, RegimeSemNomeNomeSumidoCaixaDeServicoEOpcoesDeLiberacao) {
+    linhaGuardada();
+    sql("UPDATE CONFDRU_FISCAL SET cRT = 7");
+    ModuloConfiguracao &t = editar();
+    EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), "7");
+    EXPECT_EQ(t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
+    EXPECT_TRUE(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t));
+    // A name changed since the lists were filled gives the code 0.
+    sql("UPDATE FISCALZTR_ATPROP SET NOME_ATPROP = 'OUTRO NOME' WHERE NOME_ATPROP = 'ATIVIDADE IMOBILIARIA'");
+    picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
+    sql("UPDATE FISCALZTR_CRT SET REGIME_TRIBUTARIO = 'X' WHERE cRT = 3");
+    picar(t, "CMBREGIME_TRIBUTARIO", u"REGIME NORMAL"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), "0");
+    EXPECT_TRUE(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t));
+    EXPECT_FALSE(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t));
+    auto *iss = t.c<QLineEdit>("TXTALIQISS");
+    auto *caixa = t.c<QCheckBox>("CheckPRESTSERV");
+    // The service box ticked hands the focus to the ISS rate; unticked, it
+    // hides the rate, keeping it.
+    t.c<QLineEdit>("TXTALQPIS")->setFocus();
+    caixa->click();
+    EXPECT_FALSE(iss->isHidden());
+    EXPECT_EQ(t.focusWidget(), iss);
+    iss->setText("5");
+    caixa->click();
+    EXPECT_TRUE(iss->isHidden());
+    EXPECT_EQ(iss->text(), "5");
+    // The release options: the reading frame goes and comes back with its choice.
+    t.c<QRadioButton>("OPTDIGITA")->setChecked(true);
+    t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
+    EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    t.c<QRadioButton>("OPTCTRLARFISCAL")->setChecked(true);
+    EXPECT_TRUE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
+    EXPECT_TRUE(t.c<QRadioButton>("OPTDIGITA")->isChecked());
+    t.BTSAIR_Click();
+    descarregarTelas();
+    // A null regime shows nothing.
+    sql("UPDATE CONFDRU_FISCAL SET cRT = NULL");
+    ModuloConfiguracao &u = editar();
+    EXPECT_EQ(u.c<QLabel>("LBLcRT")->text(), "");
+    EXPECT_EQ(u.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
+}
+
+// On the shop floor's copy a name gone from its table gives the activity and
+// the document kind the code 0 and leaves the legal nature's code; an
+// operation the catalogue does not know consults without ALTERAR.
+TEST_P(Fiscal, ChaoDeFabricaNomeSumidoEOperacaoDesconhecida) {
+    linhaGuardada();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_CHAOFABR");
+    escolher(t, opcao(309, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    sql("UPDATE FISCALZTR_ATPROP SET NOME_ATPROP = 'Z1' WHERE NOME_ATPROP = 'ATIVIDADE IMOBILIARIA'");
+    sql("UPDATE FISCALZTR_NATPJ SET NOME_NATPJ = 'Z2' WHERE NOME_NATPJ = 'SOCIEDADE COOPERATIVA'");
+    sql("UPDATE FISCALZTR_MODELODOCFISCAL SET MODELO_FISCAL = 'Z3' WHERE MODELO_FISCAL = 'MODELO A1'");
+    picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+    picar(t, "CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s);
+    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
+    EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "1");
+    EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "0");
+    // An operation the catalogue does not know: consult without ALTERAR,
+    // the edit left unsaved.
+    t.CMBSEL->setEditText(u"NAO EXISTE"_s);
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPSE, "0");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    EXPECT_TRUE(t.BTCancel->isVisible());
+    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+    EXPECT_EQ(coluna("MDF").toInt(), 55);
+}
+
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
