@@ -3,6 +3,7 @@
 #include "app/areas.h"
 #include "core/globais.h"
 #include "core/impressao.h"
+#include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
 #include "platform/maskedit.h"
@@ -14,11 +15,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 #include <string_view>
@@ -465,6 +468,30 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     const qsizetype ultima = primeira.indexOf(QRegularExpression(QStringLiteral(".*ROTINA_38.*")));
     ASSERT_GE(ultima, 0);
     EXPECT_TRUE(primeira.value(ultima + 1).trimmed().startsWith('-')) << pagina(1).toStdString();
+}
+
+// On a computer without a printer the list goes into a PDF, and the success
+// message says where the file is.
+TEST_P(Supervisor, ListaImpressaEmPdfDizOndeEstaOArquivo) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return true; });
+    setListaImpressoras([] { return QStringList{}; });
+    setImpressoraAtual(nullptr);
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    dlg->limpar();
+    s.BTIMPRIMIR_Click();
+    const QStringList pdfs = QDir(pasta.path()).entryList({"KORVANDE_*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    const QString msg = dlg->textos()[0];
+    EXPECT_TRUE(msg.startsWith("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(pasta.filePath(pdfs[0])))) << msg.toStdString();
+    setImpressoraAtual(nullptr);
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
 }
 
 }  // namespace
