@@ -3,6 +3,7 @@
 
 #include "core/contexto.h"
 #include "core/impressao.h"
+#include "core/imprimir_copias.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
@@ -23,8 +24,10 @@ void SIS_FRMSUPERVISOR::BTIMPRIMIR_Click() {
     tratar("S113023", "BTIMPRIMIR_Click", [&] {
         BTIMPRIMIR->hide();
         IDENTIFICAR_RELATORIO();
+        esquecerArquivosPdf();
         RELATORIO_PDCIAFISCALSAIDA_RSNF();
-        MsgBox(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"));
+        // Without a printer the list went into a PDF: the message says where.
+        MsgBox(comArquivosPdf(QStringLiteral("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!")));
     });
 }
 

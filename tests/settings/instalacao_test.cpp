@@ -717,6 +717,63 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
 }
 
+// The general settings row shown: a null security, RME or RMR switch leaves
+// its box as it stands, any network word but "N" is the network, any firm
+// kind but "S" has branches, an advert off hides its text; a row without an
+// activity keeps its stored activity through a save.
+TEST_P(Instalacao, ConfiguracaoGeralMostraALinhaDaFirma) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    const struct {
+        const char *acesso, *rme, *rede, *tipo, *mesger;
+        bool seguranca, rmeMarcado, local, semFiliais, mensagemVisivel;
+    } casos[] = {
+        {nullptr, nullptr, nullptr, nullptr, nullptr, true, true, false, false, true},
+        {"L", "N", "N", "S", "N", false, false, true, true, false},
+        {"S", "S", "X", "X", "X", true, true, false, false, true},
+        {"X", "X", "S", "N", "S", true, true, false, false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.acesso ? c.acesso : "nulo");
+        sql("DELETE FROM CONFDRU_GERAL");
+        sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, ACESSO_GERAL, RME, RMR, REDE, TIPO_E, SIT_MESGER, "
+            "MENSAGER, CODIGO_E) VALUES ('FIRMA G', NULL, ?, ?, ?, ?, ?, ?, 'OFERTA', 1)",
+            {c.acesso ? QVariant(c.acesso) : QVariant(), c.rme ? QVariant(c.rme) : QVariant(),
+             c.rme ? QVariant(c.rme) : QVariant(), c.rede ? QVariant(c.rede) : QVariant(),
+             c.tipo ? QVariant(c.tipo) : QVariant(), c.mesger ? QVariant(c.mesger) : QVariant()});
+        SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+        g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"ALTERAR CONFIGURAÇÃO GERAL"_s));
+        g.CMBSEL_Click();
+        ASSERT_EQ(g.LBLPROCESSO, "SEL");
+        EXPECT_EQ(g.CHKSSEG->isChecked(), c.seguranca);
+        EXPECT_EQ(g.CHKRME->isChecked(), c.rmeMarcado);
+        EXPECT_EQ(g.CHKRMR->isChecked(), c.rmeMarcado);
+        EXPECT_EQ(g.OPTLOCAL->isChecked(), c.local);
+        EXPECT_EQ(g.OPTREDE->isChecked(), !c.local);
+        EXPECT_EQ(g.OPTFILIALS->isChecked(), c.semFiliais);
+        EXPECT_EQ(g.OPTFILIALN->isChecked(), !c.semFiliais);
+        EXPECT_EQ(g.OPTMENSAGERS->isChecked(), c.mensagemVisivel);
+        EXPECT_EQ(g.TXTMENSAGER->isVisibleTo(g.FRAINICIO), c.mensagemVisivel);
+        EXPECT_EQ(g.TXTMENSAGER->text(), "OFERTA");
+        EXPECT_FALSE(g.FRAGERAL->isEnabled());
+        EXPECT_TRUE(g.BTALTERAR->isVisibleTo(&g));
+        Global<SIS_FRMCONFGERAL>::descarregar();
+    }
+    // The activity nobody showed stays as stored through a save.
+    sql("UPDATE CONFDRU_GERAL SET ATIVIDADE = 'AUTO'");
+    SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+    g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"ALTERAR CONFIGURAÇÃO GERAL"_s));
+    g.CMBSEL_Click();
+    g.BtAlterar_Click();
+    g.LBLATIVIDADE->clear();
+    g.OPTLOCAL->setChecked(true);
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_GERAL", "ATIVIDADE = 'AUTO' AND REDE = 'N'"), 1);
+}
+
 TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR) "
         "VALUES ('F', 'AUTO', 1, 'S', 'S', NULL, 'S', 'N')");

@@ -3,6 +3,7 @@
 #include "app/areas.h"
 #include "core/globais.h"
 #include "core/impressao.h"
+#include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
 #include "platform/maskedit.h"
@@ -14,11 +15,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 #include <string_view>
@@ -316,6 +319,67 @@ TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
     EXPECT_EQ(dlg->textos().last(), "DATA INVALIDA !");
 }
 
+// The catalogue context of each list: the general list reaches everything
+// through the error's process, the detailed one takes the procedure recorded
+// with the error and keeps the occurrences of a purged error with empty
+// cells. A query kind the console does not know loads nothing.
+TEST_P(Supervisor, ListasAlcancamOCatalogoPorCaminhosProprios) {
+    const qint64 nr = erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    sql("UPDATE KORVANDE_ERRO SET PSE = 99999, PRC = 104 WHERE NR_ERRO = ?", {nr});
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 6), "PAINEL CONTROLE");
+    for (int c = 7; c <= 11; ++c) EXPECT_EQ(s.GRIDERRO->TextMatrix(1, c), "") << c;
+    s.CMBCONSUTA->setCurrentText("DETALHADO");
+    s.CMBCONSUTA_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 3), "SIS_FRMCONFGERAL");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 8), "");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 9), u"104-CONFIGURAÇÃO GERAL DO SISTEMA"_s);
+    sql("DELETE FROM KORVANDE_ERRO");
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 6), QString::number(ana) + "-ANA");
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 7), "PC1");
+    for (int c : {3, 4, 5, 8, 9, 10, 11, 12}) EXPECT_EQ(s.GRIDERRO->TextMatrix(1, c), "") << c;
+    s.CMBCONSUTA->setCurrentText("OUTRA");
+    dlg->limpar();
+    s.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(s.GRIDERRO->Rows(), 2);
+}
+
+// The session list: an emptied kind filters on the empty kind and finds
+// nothing, keeping the last count; a "No" to the release still resets the
+// filters, reloads and hides the button.
+TEST_P(Supervisor, ListaDeSessoesTipoVazioENaoAoLiberar) {
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(s.CMBTIPOLOG->itemText(s.CMBTIPOLOG->count() - 1), "TODOS OS TIPOS");
+    s.CMBTIPOLOG->setCurrentText(QString());
+    dlg->limpar();
+    s.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+    EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
+    EXPECT_EQ(s.LBLITG->text(), "1");
+    s.CMBTIPOLOG->setCurrentText("TODOS OS TIPOS");
+    s.BTPESQUISAR_Click();
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    EXPECT_EQ(s.CMBCOMPUTADOR->currentText(), "PC1");
+    EXPECT_TRUE(s.BTFECHARLOG->isVisibleTo(&s));
+    dlg->responder(Resposta::Nao);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(s.CMBCOMPUTADOR->currentText(), "");
+    EXPECT_EQ(s.CMBUSUARIO->currentText(), "");
+    EXPECT_EQ(s.CMBTIPOLOG->currentText(), "TODOS OS TIPOS");
+    EXPECT_FALSE(s.BTFECHARLOG->isVisibleTo(&s));
+    EXPECT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+}
+
 TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     sessao(ana, "KORVANDE");
     sessao(9999, "FISCAL");
@@ -404,6 +468,30 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     const qsizetype ultima = primeira.indexOf(QRegularExpression(QStringLiteral(".*ROTINA_38.*")));
     ASSERT_GE(ultima, 0);
     EXPECT_TRUE(primeira.value(ultima + 1).trimmed().startsWith('-')) << pagina(1).toStdString();
+}
+
+// On a computer without a printer the list goes into a PDF, and the success
+// message says where the file is.
+TEST_P(Supervisor, ListaImpressaEmPdfDizOndeEstaOArquivo) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return true; });
+    setListaImpressoras([] { return QStringList{}; });
+    setImpressoraAtual(nullptr);
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    dlg->limpar();
+    s.BTIMPRIMIR_Click();
+    const QStringList pdfs = QDir(pasta.path()).entryList({"KORVANDE_*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(dlg->textos().size(), 1);
+    const QString msg = dlg->textos()[0];
+    EXPECT_TRUE(msg.startsWith("DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(pasta.filePath(pdfs[0])))) << msg.toStdString();
+    setImpressoraAtual(nullptr);
+    setListaImpressoras(nullptr);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
 }
 
 }  // namespace
