@@ -350,15 +350,22 @@ void SubcadastroFilho::LIMPAR_CAMPOS() {
         }
         TXTOBSERVACAO->clear();
         chaveEscolhida().clear();
+        // The kind's code goes with the row it was shown for: a kind typed
+        // into the next include, not picked from the list, names none.
+        codigoTipo().clear();
     });
 }
 
 void SubcadastroFilho::CARREGAR_COMBO() {
     rotina("CARREGAR_COMBO", [&] {
         if (LBLPROCESSO != QLatin1String("SEL") && LBLPROCESSO != QLatin1String("INCLUIR")) return;
+        // The lists come back with nothing chosen, and so do their codes.
         apoio::encherCombo(CMBTIPO, m_p.tabelaTipo, m_p.colunaNomeTipo);
-        if (m_p.telefone)
+        codigoTipo().clear();
+        if (m_p.telefone) {
             apoio::encherCombo(CMBOPERADORA, QStringLiteral("ZTR_IDFONE_operadora"), QStringLiteral("NOME_OPERADORA"));
+            LBLcIDFoneop.clear();
+        }
     });
 }
 

@@ -441,6 +441,50 @@ TEST_P(Telefones, AjudaDoCanalENenhumaDoTelefone) {
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
 }
 
+// A phone or channel shown, then a new one included in the same opening
+// (back through the list, or after deleting the one shown) with its kind
+// and carrier typed rather than picked from the list: the new row gets
+// none, not those of the row shown before.
+TEST_P(Telefones, TipoDaLinhaMostradaNaoPassaParaAInclusaoSeguinte) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, FONE, SIT_REG) VALUES (44, 10, 1, 1, '1111.2222', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (44, 10, 1, 'a@x.com.br', 'E')");
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        ASSERT_EQ(t.GRID->Rows(), 2);
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        EXPECT_EQ(t.LBLcIDFONE, "1");
+        t.BTALTERAR_Click();
+        t.BTCADASTRO_Click();  // back to the list, the fields kept
+        t.BTINCLUIR_Click();
+        t.CMBTIPO->setEditText(QStringLiteral("RECADO"));
+        t.CMBOPERADORA->setEditText(QStringLiteral("OUTRA"));
+        t.MSKFONE->setMaskText("3333.4444");
+        t.BtSalvar_Click();
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 44 AND FONE = '3333.4444' AND cIDFONE IS NULL AND cIDFoneop IS NULL"), 1);
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 44 AND FONE = '1111.2222' AND cIDFONE = 1 AND cIDFoneop = 1"), 1);
+
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        ASSERT_EQ(t.GRID->Rows(), 2);
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        EXPECT_EQ(t.LBLCIDCOM, "1");
+        dlg->responder(Resposta::Sim);
+        t.BtExcluir_Click();
+        t.BTINCLUIR_Click();
+        t.CMBTIPO->setEditText(QStringLiteral("TELEGRAM"));
+        t.TXTCOMUNICA->setText("@empresax");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND COMUNICACAO = '@empresax' AND cIDCOM IS NULL"), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(Telefones);
 
 }  // namespace

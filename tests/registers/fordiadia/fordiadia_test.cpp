@@ -122,7 +122,9 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
                         {"ENDERECO", "AVENIDA PAULISTA"}, {"BAIRRO", "JARDINS"}, {"CIDADE", "CIDADE ALFA"},
                         {"NUMERO", "900"}, {"CCE", 1}, {"ETIQUETA", "MERCA"}, {"TF_S", "S"}, {"TF_P", "N"},
                         {"TF_C", "N"}, {"cATUA", 1}, {"cATCOM", 10}, {"DT_NIVER", "2003-02-01"},
-                        {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()}});
+                        {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()},
+                        // The fax box left blank is stored as it shows, its mask included.
+                        {"TELEFONE", "4040-5050"}, {"FAX", u"____-____"_s}});
     // A head office holds its own key.
     preencher(t, QStringLiteral("ATACADO MATRIZ"), QStringLiteral("MATRIZ"));
     EXPECT_FALSE(t.MSKCNPJ->isVisible());
