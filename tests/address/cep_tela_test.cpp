@@ -518,6 +518,22 @@ TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
+// An alteration that keeps the kind keeps the code's delivered side rows:
+// only a change of kind writes them again.
+TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
+    const qint64 id = codigo("01310-100", "PAULISTA", centro, 1);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'A', 'H')"), {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("PAULISTA"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    t.TXTENDERECO->setText(QStringLiteral("PAULISTA NOVA"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ENDERECO FROM ZTR_CEP WHERE IDcep = ?"), {id}).toString(), u"PAULISTA NOVA"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {id}).toString(), u"A"_s);
+}
+
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     const qint64 usado = codigo("01320-000", "USADO", centro);
     const qint64 entrega = codigo("01321-000", "ENTREGA", centro);
