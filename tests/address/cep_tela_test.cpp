@@ -270,7 +270,8 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
 }
 
 TEST_P(TelaCep, PesquisaParaEm300Linhas) {
-    for (int n : {299, 301}) {
+    // Exactly 300 rows reach the limit as well.
+    for (int n : {299, 300, 301}) {
         sql(QStringLiteral("DELETE FROM ZTR_CEP"));
         for (int i = 0; i < n; ++i)
             codigo(QStringLiteral("02%1-000").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("RUA %1").arg(i, 3, 10, QLatin1Char('0')),
@@ -282,7 +283,7 @@ TEST_P(TelaCep, PesquisaParaEm300Linhas) {
         EXPECT_EQ(t.GRIDDADOS->Rows(), listadas + 1);
         EXPECT_EQ(t.FRAGRID->LBLITG->text(), QString::number(listadas) + u" ITENS SELECIONADOS"_s);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(listadas, 4), QStringLiteral("RUA %1").arg(listadas - 1, 3, 10, QLatin1Char('0')));
-        if (n > 300)
+        if (n >= 300)
             EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR ESPECIFIQUE MAIS DETALHADAMENTE A PESQUISA"_s));
         else
             EXPECT_TRUE(dlg->textos().isEmpty());
