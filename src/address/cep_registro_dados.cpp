@@ -99,8 +99,14 @@ void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, cons
                                   : k == QLatin1String("6")                          ? &lida.faixa
                                   : k == QLatin1String("5")                          ? &lida.grandeUsuario
                                                                                      : nullptr;
-    if (mesmoTipo && linha && !linha->vazia()) {
-        gravarAlteracao(c, *linha, detalhe);
+    if (mesmoTipo) {
+        // The kind kept: its own detail row is changed (or added when it was
+        // missing), and the code's other side rows, delivered with the
+        // reference data, stay as they are.
+        if (linha && !linha->vazia())
+            gravarAlteracao(c, *linha, detalhe);
+        else if (linha)
+            inserirDetalhe(c, linha->tabela, idCep, detalhe);
         return;
     }
     // A new kind (or a detail row that was missing): the code's rows are written again.

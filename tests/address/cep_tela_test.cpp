@@ -270,7 +270,8 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
 }
 
 TEST_P(TelaCep, PesquisaParaEm300Linhas) {
-    for (int n : {299, 301}) {
+    // Exactly 300 rows reach the limit as well.
+    for (int n : {299, 300, 301}) {
         sql(QStringLiteral("DELETE FROM ZTR_CEP"));
         for (int i = 0; i < n; ++i)
             codigo(QStringLiteral("02%1-000").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("RUA %1").arg(i, 3, 10, QLatin1Char('0')),
@@ -282,7 +283,7 @@ TEST_P(TelaCep, PesquisaParaEm300Linhas) {
         EXPECT_EQ(t.GRIDDADOS->Rows(), listadas + 1);
         EXPECT_EQ(t.FRAGRID->LBLITG->text(), QString::number(listadas) + u" ITENS SELECIONADOS"_s);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(listadas, 4), QStringLiteral("RUA %1").arg(listadas - 1, 3, 10, QLatin1Char('0')));
-        if (n > 300)
+        if (n >= 300)
             EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR ESPECIFIQUE MAIS DETALHADAMENTE A PESQUISA"_s));
         else
             EXPECT_TRUE(dlg->textos().isEmpty());
@@ -516,6 +517,22 @@ TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("IDCEP = ?"), {id}), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT NR_MENORQ FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {id}).toInt(), 99);
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
+}
+
+// An alteration that keeps the kind keeps the code's delivered side rows:
+// only a change of kind writes them again.
+TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
+    const qint64 id = codigo("01310-100", "PAULISTA", centro, 1);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'A', 'H')"), {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("PAULISTA"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    t.TXTENDERECO->setText(QStringLiteral("PAULISTA NOVA"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ENDERECO FROM ZTR_CEP WHERE IDcep = ?"), {id}).toString(), u"PAULISTA NOVA"_s);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {id}).toString(), u"A"_s);
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {

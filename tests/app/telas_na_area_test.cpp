@@ -10,6 +10,7 @@
 #include "registers/common/cadastro_tela.h"
 #include "reports/common/tela_relatorio.h"
 #include "session/painel_formulario.h"
+#include "session/painel_menus.h"
 #include "support/banco_teste.h"
 #include "ui/registro_telas.h"
 #include "ui/painel_pesquisa.h"
@@ -373,6 +374,18 @@ TEST_P(TelasNaArea, FormulariosAbremTelasDoPrograma) {
     EXPECT_TRUE(semTela.isEmpty()) << semTela.join(QLatin1Char(' ')).toStdString();
     for (int i = 0; i < n; ++i)
         if (QByteArray(b[i].controle) == "BTCONFIG_SERVINFO") EXPECT_STREQ(b[i].tela, "SIS_FRMCONFIGURACAO_SERVAT");
+}
+
+// Every menu item and button of the main panel that leads to a screen opens
+// one of the program's screens, so none of them stands disabled.
+TEST_P(TelasNaArea, PainelAbreTelasDoPrograma) {
+    int n = 0;
+    const AberturaPainel *a = aberturasPainel(&n);
+    QStringList semTela;
+    for (int i = 0; i < n; ++i)
+        if (a[i].tela && !telaRegistrada(QString::fromUtf8(a[i].tela)))
+            semTela << QString::fromUtf8(a[i].controle) + QLatin1Char('=') + QString::fromUtf8(a[i].tela);
+    EXPECT_TRUE(semTela.isEmpty()) << semTela.join(QLatin1Char(' ')).toStdString();
 }
 
 // Pictures of every screen the program opens by name, for comparing a change
