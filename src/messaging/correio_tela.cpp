@@ -513,7 +513,8 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
     m.cusRedator = cus;
     m.idtRemetente = codigoTipoRemetente(CMBTIPO_REMETENTE->currentText());
     if (m.idtRemetente == 2) {
-        m.idtRsRemetente = LBLIDtRS.toInt();
+        // The entity is stored as it is shown, in the register it was read from.
+        m.idtRsRemetente = (!LBLCRS.isEmpty() && LBLCRS == m_crsMostrado ? m_tipoMostrado : LBLIDtRS).toInt();
         m.crsRemetente = LBLCRS.toInt();
     }
     m.assunto = TXTASSUNTOPRI->text();
@@ -881,6 +882,8 @@ void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
     if (!r) {
         MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"));
     } else {
+        m_tipoMostrado = LBLIDtRS;
+        m_crsMostrado = LBLCRS;
         LBLTIPORAZAO->show();
         if (!r->tipoRazao.isEmpty()) LBLTIPORAZAO->setText(r->tipoRazao);
         LBLRAZAOSOCIAL->setText(r->razaoSocial);

@@ -98,6 +98,9 @@ protected:
 private:
     // The status of the message on display, as shown (none: no message shown).
     std::optional<QVariant> m_spsLido;
+    // The register entity on display as its type and key were when it was
+    // read: the type combo may change after the pick.
+    QString m_tipoMostrado, m_crsMostrado;
     void IDENTIFICAR_OUTROFORMULARIO();
     void MOSTRAR_BOTOES();
     void CONSISTE();

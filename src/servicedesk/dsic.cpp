@@ -379,6 +379,9 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS() {
         for (QLabel *l : {LBLCODCFS, LBLPSE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_DSIC, LBLCODUSUARIO})
             l->clear();
         CHKFIN->setChecked(false);
+        // The process status a shown protocol brought along: a protocol made
+        // next writes only a status chosen for it onto its process.
+        LBLIDPSE.clear();
         for (QLineEdit *e : {TXTCODIGOERRO, TXTNUMERO, TXTTITULO}) e->clear();
         for (QPlainTextEdit *e : {TXTDETALHE_DSIC, TXTPOSICAO_DSIC}) e->clear();
         for (QComboBox *c : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOKORVANDE})

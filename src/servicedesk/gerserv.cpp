@@ -569,6 +569,12 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
     tratar("S-0222-00028", "GRAVAR_GERSERV ", [&] {
         const qint64 usuario = qint64(usuarioSessao());
         if (LBLPROCESSO == QStringLiteral("INCLUIR")) {
+            // The task is the one the list shows: a name typed there, not
+            // picked, would otherwise go out under the code an earlier
+            // message left beside the list.
+            LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
+                                                                QStringLiteral("NOME_TAREFA"),
+                                                                QStringLiteral("CODIGO_TAREFA"))));
             NR_GERSERV_ATUAL = incluirMensagemGerserv(
                 usuario, {urgencia(), LBLCODUSER->text(), CMBTIPOSERVICO->currentText(), CMBACAO->currentText(),
                           LBLCODTAREFA->text(), TXTASSUNTO->text(), CMBDESTINATARIO->currentText()});

@@ -108,6 +108,10 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     p.GRIDRAZAO_Click();
     EXPECT_EQ(p.LBLCRS, QString::number(crs));
     EXPECT_EQ(p.LBLRAZAOSOCIAL->text(), "SILVA E FILHOS");
+    // Another register kind chosen after the pick: the client shown is the sender.
+    escolher(p.CMBTIPORAZAO, "FORNECEDOR");
+    p.CMBTIPORAZAO_Click();
+    EXPECT_EQ(p.LBLIDtRS, "4");
     dlg->limpar();
     p.BTENVIAR->click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();

@@ -335,6 +335,42 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
 }
 
+// The process status that a shown protocol put on the screen is not written
+// on the process of a PDS protocol made after it: only a status chosen for
+// that protocol is.
+TEST_P(Desk, PdsProtocolKeepsNoStatusOfAProtocolShownBefore) {
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (7002, 77, 'DEF', 2, 'E')");
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, 7001, 77, 2, 'ABC', ?, '2026-03-01', '11:12:13', 946, 'E')",
+        {chefe});
+    const qint64 nr = db().ultimoId();
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5456);
+    d.TXTNUMERO->setText(QString::number(nr));
+    d.TXTNUMERO_Enter();
+    ASSERT_EQ(d.LBLPROCESSO, "SEL");
+    ASSERT_EQ(d.LBLIDPSE, "1");  // the status of process 7001
+    d.BTCANCELAR_Click();
+
+    d.BTGERARDSIC_Click();
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("DEF"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    ASSERT_EQ(d.LBLPSE_CSTA->text(), "7002");
+    // A status typed into the box, not picked from its list.
+    d.CMBPOSICAO_PDS->setEditText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CHECKDSIC->setChecked(true);
+    d.BTPDS_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO GERADO COM SUCESSO!!!");
+    EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7002").toInt(), 2);
+    EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 1);
+}
+
 TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
         "VALUES (3, 7001, 77, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",

@@ -396,6 +396,27 @@ TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
     EXPECT_EQ(q.value(3).toString(), "BETO");
 }
 
+// A message stores the code of the task its list shows, also when the name
+// was typed rather than picked after an earlier message of the same visit.
+TEST_P(Mensagens, MessageStoresTheCodeOfTheTaskItShows) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const int ligar = int(db().ultimoId());
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('VISITA TECNICA')");
+    const int visita = int(db().ultimoId());
+    entrar(ana);
+    escrever(beto, QStringLiteral("PRIMEIRA"));
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    g.CMBTAREFA->setEditText(QStringLiteral("VISITA TECNICA"));
+    g.TXTASSUNTO->setText(QStringLiteral("SEGUNDA"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'PRIMEIRA'").toInt(), ligar);
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'SEGUNDA'").toInt(), visita);
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
