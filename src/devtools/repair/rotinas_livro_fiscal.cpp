@@ -201,8 +201,12 @@ void registrarRotinaItensFiscais() {
             },
         .aoFim =
             [](Execucao &ex) {
-                // A record without detail rows wrote no item to point at.
-                if (ex.totalLinhas == 0) return;
+                // A record without detail rows wrote no item to point at:
+                // the check flag tells the caller so.
+                if (ex.totalLinhas == 0) {
+                    FLAG_CONSISTE = s("VER");
+                    return;
+                }
                 const QVariant fiscal = numeroFiscal(ex);
                 for (const Linha &p : ex.ler(s("SELECT * FROM fiscal_lfrelretorno WHERE RMR = ?"), {RMR_ITENS})) {
                     const auto item = ex.primeira(s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND "

@@ -101,6 +101,25 @@ TEST_P(RotinasLivroFiscal, NumeroFiscalNaoPassaDeUmaExecucaoAOutra) {
     EXPECT_EQ(linhas("SELECT NR_FISCAL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "880;-");
 }
 
+// A receiving record without detail rows marks the check flag; one with
+// rows links its pending items even when an earlier check left the flag
+// marked.
+TEST_P(RotinasLivroFiscal, RecebimentoSemDetalheMarcaAChecagem) {
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')");
+    sql("INSERT INTO fiscal_lfrelretorno (RMR, CODPROD, IDpRNF, SIT_REG) VALUES (34657, 100, NULL, 'E')");
+    FLAG_CONSISTE.clear();
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA"), 0);
+
+    sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT R.ITEM FROM fiscal_lfrelretorno AS P "
+                     "LEFT JOIN FISCAL_ARQLF_RELNOTA AS R ON R.IDpRnf = P.IDpRNF"),
+              "1");
+    FLAG_CONSISTE.clear();
+}
+
 // Run from the console under the shipment process (108), every item is
 // marked as a shipment; under any other process the mark stays empty.
 TEST_P(RotinasLivroFiscal, ProcessoDeRemessaMarcaOsItens) {
