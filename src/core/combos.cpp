@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace korv {
 
@@ -58,7 +59,14 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
     QStringList itens;
     for (; !rs.EOF_(); rs.MoveNext())
         if (!rs.nulo(coluna)) itens << rs.texto(coluna);
-    combo->addItems(itens);
+    {
+        // Filling chooses nothing: the box's text stays empty (and no change
+        // is signalled) until the user or the screen picks an item.
+        const QSignalBlocker calado(combo);
+        combo->addItems(itens);
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(QString());
+    }
     rs.Close();
     FECHAR_CONEXAO();
 }

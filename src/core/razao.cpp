@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace korv {
 
@@ -96,7 +97,12 @@ void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
         if (tipo == 10) filtro += QStringLiteral(" AND EaSis = 'N'");
         // The names are read as the list shows them (a register may hold
         // a million): the count and the first page now.
+        // As every filler, it picks no name: the box stays empty until the
+        // user chooses one.
+        const QSignalBlocker calado(combo);
         algumaLinha = encherComNomesRazao(combo, {tabela, mostrada, filtro, tipo});
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(QString());
     }
     FECHAR_CONEXAO();
     if (!algumaLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));

@@ -38,7 +38,20 @@ TEST_P(Combos, FillersListActiveValuesInOrderSkippingNulls) {
     c.addItem("velho");
     CARREGAR_COMBO(&c, "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL");
     EXPECT_EQ(itens(c), (QStringList{"A", "A", "B"}));  // duplicates kept
-    EXPECT_EQ(c.currentIndex(), 0);
+    // The fill picks no item: the text stays empty, as the screens' checks
+    // of an unchosen box expect; a box that takes typing loses what it held.
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(c.currentText(), "");
+    QComboBox digitavel;
+    digitavel.setEditable(true);
+    digitavel.setEditText("digitado");
+    int mudancas = 0;
+    QObject::connect(&digitavel, &QComboBox::currentIndexChanged, [&] { ++mudancas; });
+    CARREGAR_COMBO(&digitavel, "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL");
+    EXPECT_EQ(itens(digitavel), (QStringList{"A", "A", "B"}));
+    EXPECT_EQ(digitavel.currentIndex(), -1);
+    EXPECT_EQ(digitavel.currentText(), "");
+    EXPECT_EQ(mudancas, 0);  // no item was chosen, so nothing reacts as to a choice
 
     CARREGAR_COMBO_BANCO("CONFDRU", &c, "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL");
     EXPECT_EQ(itens(c), (QStringList{"A", "A", "B"}));

@@ -101,6 +101,9 @@ TEST_P(Razao, ComboListsLiveRowsOfTheTypeWithoutBranchesWhereAsked) {
     QComboBox c;
     CARREGAR_COMBO_RAZAO(&c, "CLIENTE");
     EXPECT_EQ(itens(c), (QStringList{"ALFA", "ZETA"}));
+    // No name is chosen for the user: the lookups of an unchosen box find nothing.
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(BUSCAR_CRS_RAZAO("CLIENTE", &c), 0);
     CARREGAR_COMBO_RAZAO(&c, "SUBCLIENTE");
     EXPECT_EQ(itens(c), QStringList{"SUB"});
     CARREGAR_COMBO_RAZAO(&c, "TRANSPORTADORA");

@@ -109,9 +109,10 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
             EXPECT_EQ(c->itemData(i, Qt::DisplayRole).toString(), esperados[i]);
             EXPECT_EQ(c->itemData(i, Qt::EditRole).toString(), esperados[i]);
         }
-        // What the combo shows before a choice, and after one.
-        EXPECT_EQ(c->currentIndex(), 0);
-        EXPECT_EQ(c->currentText(), u"ACME LTDA"_s);
+        // What the combo shows before a choice (nothing: the fill picks no
+        // name), and after one.
+        EXPECT_EQ(c->currentIndex(), -1);
+        EXPECT_EQ(c->currentText(), u""_s);
         c->setCurrentIndex(9);
         EXPECT_EQ(c->currentText(), u"JOSÉ DA SILVA"_s);
         c->setCurrentIndex(-1);
