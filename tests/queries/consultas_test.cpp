@@ -378,6 +378,7 @@ TEST_P(Consultas, RegistersQueryHasTwoPagesAndAnEmptyHiddenGrid) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
     EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->FixedCols(), 1);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(r, c).isEmpty());
     // The two count labels keep their captions and are never shown.
