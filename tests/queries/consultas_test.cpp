@@ -378,6 +378,7 @@ TEST_P(Consultas, RegistersQueryHasTwoPagesAndAnEmptyHiddenGrid) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
     EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->FixedCols(), 1);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(r, c).isEmpty());
     // The two count labels keep their captions and are never shown.
@@ -792,6 +793,71 @@ TEST_P(Consultas, TheAccountingQuerysPeriodFrameTabsInItsOwnOrder) {
         EXPECT_GT(pos, anterior) << nome;
         anterior = pos;
     }
+}
+
+// The fiscal query through its three modes: the help line, the frames and
+// pages of each; a report of no catalogue row and an operation with no
+// report; and a cancel that keeps the codes and the report list.
+TEST_P(Consultas, TheFiscalQueryLaysOutEachModeAndACancelKeepsItsCodes) {
+    const Membro &m = membros[4];
+    TelaRelatorio &t = abrir(m);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    EXPECT_TRUE(t.FRAOPCAO->isVisible());
+    EXPECT_FALSE(t.CMBOPCAO->isVisible());
+
+    escolher(t.CMBSEL, operacaoDe(m.perfil()));
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+    EXPECT_TRUE(t.CMBOPCAO->isVisible() && t.CMBOPCAO->isEnabled());
+    EXPECT_TRUE(t.FRADADOS->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.TABGERAL->TabCaption(1), u"Relatorio Sintético"_s);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_TRUE(t.OPTANALITICO->isChecked());
+    EXPECT_FALSE(t.OPTSINTETICO->isChecked());
+    EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRAMOSTRARRS->isVisibleTo(&t));
+    EXPECT_TRUE(t.FRAUSUARIO->isVisible());
+    EXPECT_TRUE(t.FRACIDADEBAIRRO->isVisible());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
+
+    // Another operation from the report mode: back to its layout.
+    escolher(t.CMBSEL, operacaoDe(m.perfil()));
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.FRADADOS->isVisible());
+    EXPECT_EQ(t.LBLcREL, u"46"_s);
+
+    escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLPSE, QString::number(m.cfs * 10 + 1));
+    EXPECT_EQ(t.LBLcREL, u"47"_s);
+    EXPECT_EQ(itens(t.CMBSEL), QStringList{operacaoDe(m.perfil())});
+    EXPECT_TRUE(t.CMBSEL->currentText().isEmpty());
+    EXPECT_EQ(itens(t.CMBOPCAO).size(), 4);
+    EXPECT_FALSE(t.CMBOPCAO->isVisible());
+
+    // A report gone from the catalogue: code 0, still the report mode; an
+    // operation with no active report link: the message once, an empty list.
+    escolher(t.CMBSEL, operacaoDe(m.perfil()));
+    sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'X' WHERE cREL = 47");
+    escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    EXPECT_EQ(t.LBLcREL, u"0"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    sql("UPDATE korvande_doc_relatorio_pse SET SIT_REG = 'X' WHERE PSE = ?", {m.cfs * 10 + 1});
+    dlg->limpar();
+    escolher(t.CMBSEL, operacaoDe(m.perfil()));
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(t.CMBOPCAO->count(), 0);
+    EXPECT_TRUE(t.BTCANCELAR->isVisible());
 }
 
 KORV_NOS_DOIS_MOTORES(Consultas);

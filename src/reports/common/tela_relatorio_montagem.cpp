@@ -404,6 +404,8 @@ void TelaRelatorio::montarPaginaResultado() {
     auto *lp2 = new QVBoxLayout(pagina2);
     FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
     GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
+    // As the grid is designed: one fixed row of titles and one fixed column.
+    GRIDDADOS->setFixedCols(1);
     LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"));
     LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG", QStringLiteral("QTDE  TOTAL"));
     // Both counters are hidden until a loader writes and shows them: an
