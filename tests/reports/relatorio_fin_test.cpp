@@ -458,6 +458,31 @@ TEST_P(Pendencias, ParticularReportsFixTheDateBasisOrChangeNothing) {
     escolher(t.CMBOPCAO, u"A01-EMISSÃO DE PRENOTA"_s);
     EXPECT_EQ(t.CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
     EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+
+    // Another process: the search checks, loads nothing and hides itself;
+    // the synthetic view still asks for its grouping.
+    EXPECT_EQ(t.LBLPSE, u"2801"_s);
+    t.BTPESQUISAR->show();
+    const int colunas = t.GRIDDADOS->Cols();
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), colunas);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO"_s));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+    // A new operation from the report mode: its reports, the last report code kept.
+    const QString crel = t.LBLcREL;
+    escolher(t.CMBSEL, u"B-EMBALAGEM"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(itens(t.CMBOPCAO), QStringList{u"B05-CONTROLE DE RME"_s});
+    EXPECT_EQ(t.LBLcREL, crel);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.FRADADOS->isVisible());
 }
 
 TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
