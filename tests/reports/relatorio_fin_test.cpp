@@ -10,6 +10,7 @@
 #include "relatorios_fixture.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_fin.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -273,6 +274,26 @@ TEST_P(Pendencias, ChecksRefuseBeforeAnyLoad) {
     EXPECT_FALSE(s.TABGERAL->TabVisible(2));
 }
 
+// The chosen name's font shrinks with its length: under 20 characters 14
+// points, under 40 12, under 50 10, else 8.
+TEST_P(Pendencias, TheChosenNamesFontShrinksWithItsLength) {
+    const struct {
+        int tamanho, pontos;
+    } casos[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    for (const auto &c : casos)
+        sql(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (%1, '%2', 1, 1, 'E')"_s
+                .arg(100 + c.tamanho)
+                .arg(QString(c.tamanho, u'N')));
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    for (const auto &c : casos) {
+        escolher(t.CMBRAZAOSOCIAL, QString(c.tamanho, u'N'));
+        EXPECT_EQ(t.LBLCRS, QString::number(100 + c.tamanho)) << c.tamanho;
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos) << c.tamanho;
+        QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible()) << c.tamanho;
+    }
+}
+
 TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     // "NORMAL", the only grid kind offered, loads the detailed list.
@@ -437,6 +458,31 @@ TEST_P(Pendencias, ParticularReportsFixTheDateBasisOrChangeNothing) {
     escolher(t.CMBOPCAO, u"A01-EMISSÃO DE PRENOTA"_s);
     EXPECT_EQ(t.CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
     EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+
+    // Another process: the search checks, loads nothing and hides itself;
+    // the synthetic view still asks for its grouping.
+    EXPECT_EQ(t.LBLPSE, u"2801"_s);
+    t.BTPESQUISAR->show();
+    const int colunas = t.GRIDDADOS->Cols();
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), colunas);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.BTPESQUISAR_Click();
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO"_s));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+    // A new operation from the report mode: its reports, the last report code kept.
+    const QString crel = t.LBLcREL;
+    escolher(t.CMBSEL, u"B-EMBALAGEM"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(itens(t.CMBOPCAO), QStringList{u"B05-CONTROLE DE RME"_s});
+    EXPECT_EQ(t.LBLcREL, crel);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.FRADADOS->isVisible());
 }
 
 TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing) {
@@ -449,6 +495,9 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
         l[3] = u"PRODUTO DE NOME MUITO COMPRIDO PARA A COLUNA %1"_s.arg(i);
         linhas << l;
     }
+    // A row without its service order prints no line but takes its item
+    // number and its place on the page.
+    linhas[4][1].clear();
     t.GRIDDADOS->setLinhas(linhas);
 
     dlg->impressora.clear();
@@ -470,15 +519,30 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
     EXPECT_TRUE(texto.contains(u"Pág .: 1"_s));
     EXPECT_TRUE(texto.contains(u"Pág .: 2"_s));
     int ultimaPagina = 0, pagina38 = 0, pagina39 = 0;
+    QStringList itens;
     for (const auto &i : impressora->itens) {
         ultimaPagina = std::max(ultimaPagina, i.pagina);
         if (i.texto == "000038") pagina38 = i.pagina;
         if (i.texto == "000039") pagina39 = i.pagina;
         if (i.texto.startsWith(u"PRODUTO DE NOME"_s)) EXPECT_EQ(i.texto.size(), 35);
+        if (i.coluna() == 1 && (i.texto == " 4" || i.texto == " 5" || i.texto == " 6")) itens << i.texto;
     }
     EXPECT_EQ(ultimaPagina, 2);
     EXPECT_EQ(pagina38, 1);
     EXPECT_EQ(pagina39, 2);
+    EXPECT_EQ(itens, (QStringList{" 4", " 6"}));
+    EXPECT_FALSE(texto.contains(u"COLUNA 5"_s));
+
+    // With an entity and a period: the entity's name, its key and the period.
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032020");
+    impressora->itens.clear();
+    t.BtImp_Click();
+    const QString comEntidade = paginas().join('\n');
+    EXPECT_TRUE(comEntidade.contains(u"RAZAO SOCIAL .:ALFA LTDA"_s));
+    EXPECT_TRUE(comEntidade.contains(u"Filtro.: EMISSÃO MES/ANO 03/2020"_s));
+    EXPECT_TRUE(comEntidade.contains(u"Relatorio .: PADRÃO-+RAZAO - Ordenadas Por .: TEMPO"_s));
 
     // The synthetic view prints nothing and shows no success: it says so,
     // without a printer dialog that would print nothing.
@@ -486,7 +550,7 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
     t.OPTSINTETICO->setChecked(true);
     dlg->limpar();
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
-    EXPECT_EQ(impressora->documentos, 1);
+    EXPECT_EQ(impressora->documentos, 2);
     EXPECT_EQ(dlg->textos(), QStringList{u"A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
                                          u"IMPRIMIR A LISTAGEM"_s});
     for (const auto &r : dlg->registros) EXPECT_NE(r.tipo, "printer");

@@ -222,6 +222,35 @@ TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
     EXPECT_EQ(x.maiorColuna, 11);
     setAbridorArquivos(nullptr);
     setPastaDocumentos(QString());
+
+    // The cuts of the columns, and a row without a name: no line, but its
+    // place on the page (39 rows: the last one on page 2).
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 39; ++i) {
+        QVector<QString> l(11);
+        l[0] = QString::number(i);
+        l[1] = u"CLIENTE %1"_s.arg(i);
+        linhas << l;
+    }
+    linhas[0][0] = u"123456789"_s;
+    linhas[0][1] = QString(55, u'N');
+    linhas[0][3] = u"MG-MINAS GERAIS"_s;
+    linhas[1][1].clear();
+    t.GRIDDADOS->setLinhas(linhas);
+    impressora->itens.clear();
+    dlg->limpar();
+    t.BtImp_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    QStringList primeira;
+    int pagina39 = 0;
+    for (const auto &i : impressora->itens) {
+        EXPECT_FALSE(i.texto == u"2"_s && i.coluna() == 1) << "the row without a name was printed";
+        if (i.texto == u"CLIENTE 39"_s) pagina39 = i.pagina;
+        if (i.texto == u"1234567"_s || i.texto == QString(40, u'N') || i.texto == u"MG"_s)
+            primeira << u"%1@%2"_s.arg(i.texto.left(7)).arg(i.coluna());
+    }
+    EXPECT_EQ(primeira, (QStringList{"1234567@1", "NNNNNNN@7", "MG@65"}));
+    EXPECT_EQ(pagina39, 2);
 }
 
 // The whole grid of each filter, with the name index and without it (the
