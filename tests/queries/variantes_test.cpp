@@ -441,6 +441,85 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
     }
 }
 
+// The title block, filter line and report line of the commerce, purchasing
+// and accounting screens' printed lists, their headings and values at their
+// columns, and a row without its order number left out with its item number.
+TEST_P(Variantes, ThePrintedListsHeadTheirFirstPageAndPlaceEachColumn) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas(3, QVector<QString>(28));
+    linhas[0][1] = u"17"_s;
+    linhas[0][10] = u"CLIENTE DE NOME COMPRIDO DEMAIS PARA A LISTA"_s;
+    linhas[0][11] = u"44"_s;
+    linhas[2][1] = u"18"_s;
+    grade.setLinhas(linhas);
+    const struct {
+        const char *rotina;
+        int cliente;  // column of the client's name (0: not printed)
+        int ccspTitulo, ccspValor;
+    } listas[] = {{"RELATORIO_PDCIAREPARO", 79, 171, 171}, {"RELATORIO_PDCIAFISCALSAIDA_RSNF", 0, 136, 138}};
+    for (const Caso &c : casos) {
+        const QString membro = QString::fromUtf8(c.membro);
+        if (membro != u"comercio"_s && membro != u"compra"_s && membro != u"contab"_s) continue;
+        for (const auto &l : listas) {
+            SCOPED_TRACE(std::string(c.membro) + " " + l.rotina);
+            impressora->itens.clear();
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            p.textos.operacao = u"48-PENDENCIAS DO CLIENTE"_s;
+            p.textos.processo = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
+            p.textos.relatorio = u"PADRÃO"_s;
+            p.textos.chave = u"GERAL"_s;
+            p.textos.ordem = u"TEMPO"_s;
+            p.textos.itens = u"Foram selecionados >> 3 Items"_s;
+            p.textos.base = u"EMISSÃO"_s;
+            p.textos.tipoPeriodo = u"PERIODO"_s;
+            p.textos.inicio = u"01/01/2020"_s;
+            p.textos.fim = u"31/01/2020"_s;
+            p.textos.razao = u"ALFA LTDA"_s;
+            p.textos.nota = u"123"_s;
+            p.textos.dataNota = u"02/03/2020"_s;
+            EXPECT_EQ(rodar(c, l.rotina, p).paginas, 1);
+            const QStringList texto = paginas();
+            const qsizetype asteriscos = texto.indexOf(QString(129, u'*'));
+            ASSERT_GE(asteriscos, 0);
+            EXPECT_EQ(texto.value(asteriscos + 1), u"48-PENDENCIAS DO CLIENTE"_s);
+            EXPECT_EQ(texto.value(asteriscos + 2), QString(129, u'*'));
+            const bool fiscal = l.cliente == 0;
+            QStringList titulo;
+            if (fiscal) titulo << u"RAZAO SOCIAL .:ALFA LTDA"_s;
+            if (fiscal && membro != u"contab"_s) titulo << u"NOTA FISCAL .:123-02/03/2020"_s;
+            EXPECT_EQ(texto.mid(asteriscos + 3, titulo.size()), titulo);
+            EXPECT_EQ(texto.value(asteriscos + 3 + titulo.size()),
+                      u"Filtro.: EMISSÃO Periodo-Inicio 01/01/2020 Fin 31/01/2020"_s);
+            const QString relatorio = texto.value(asteriscos + 4 + titulo.size());
+            EXPECT_TRUE(relatorio.startsWith(
+                u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s))
+                << relatorio.toStdString();
+            int itens = 0, ccspTitulo = 0, ccspValor = 0, cliente = 0;
+            QStringList numeros;
+            for (const auto &i : impressora->itens) {
+                if (i.texto == u"Foram selecionados >> 3 Items"_s) itens = i.coluna();
+                if (i.texto == u"CCSP"_s) ccspTitulo = i.coluna();
+                if (i.texto == u"44"_s) ccspValor = i.coluna();
+                if (i.texto.startsWith(u"CLIENTE DE NOME"_s)) {
+                    cliente = i.coluna();
+                    EXPECT_EQ(i.texto.size(), 35);
+                }
+                if (i.coluna() == 1 && i.pontos == 8 && QRegularExpression(u"^ \\d+$"_s).match(i.texto).hasMatch())
+                    numeros << i.texto.trimmed();
+                if (i.texto.startsWith(u"0000"_s)) numeros << i.texto;
+            }
+            EXPECT_EQ(itens, 175);
+            EXPECT_EQ(ccspTitulo, l.ccspTitulo);
+            EXPECT_EQ(ccspValor, l.ccspValor);
+            EXPECT_EQ(cliente, l.cliente);
+            EXPECT_EQ(numeros, (QStringList{u"1"_s, u"000017"_s, u"3"_s, u"000018"_s}))
+                << "the row without its order number prints nothing and keeps its item number";
+        }
+    }
+}
+
 // A four-digit item number keeps its row on one line: the order number six
 // columns on follows it on the same line.
 TEST_P(Variantes, AFourDigitItemKeepsItsRowOnOneLine) {

@@ -67,8 +67,9 @@ protected:
 // The fiscal, integrated-management and commercial-area screens carry the
 // picker's frame but none of its routines: a click on "TIPO RS :" or a
 // choice in the name list changes nothing, and the kind box takes typed
-// text, where the management screen clears the choice, offers the search
-// again and picks the kind from the list only.
+// text, where the management, commerce, purchasing and accounting screens
+// clear the choice (key, scope and shown name; the type and head office
+// stay), offer the search again and pick the kind from the list only.
 TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
     const struct {
         Membro m;
@@ -78,13 +79,27 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
         {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB"), true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.m.classe);
         TelaRelatorio &t = abrirNoRelatorio(c.m);
         ASSERT_TRUE(t.LBLTIPORS->isVisible());
+        // A choice left in the labels: the click drops the key, the scope
+        // and the shown name, and keeps the entity's type and head office.
+        t.LBLCRS = u"1"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.LBLIDtRS = u"1"_s;
+        t.LBLCMZ = u"1"_s;
+        t.LBLRAZAOSOCIAL->setText(u"ALFA LTDA"_s);
         QTest::mouseClick(t.LBLTIPORS, Qt::LeftButton);
         EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.age);
+        EXPECT_EQ(t.LBLCRS.isEmpty() && t.LBLTIPOCST_RS.isEmpty() && t.LBLRAZAOSOCIAL->text().isEmpty(), c.age);
+        EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_EQ(t.LBLCMZ, u"1"_s);
+        if (c.age) EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible() && t.CHKAGRP_RAZAO->isVisibleTo(t.FRAAGRUPAMENTO));
 
         t.CHKAGRP_RAZAO->setChecked(true);
         t.CMBRAZAOSOCIAL->addItem(QString());

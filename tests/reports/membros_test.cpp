@@ -4,7 +4,9 @@
 // form; the empty catalogue; process 2804 with report 48 always refused
 // (no entity kind to choose); the synthetic view without a counted box
 // refused; a valid search that hides "&Pesquisar" and loads nothing; the
-// report and grouping keys; a failure recorded under the member's own code.
+// report and grouping keys; the modes of the commerce, purchasing and
+// accounting copies, each laid out afresh, and a cancel that keeps the
+// report choices; a failure recorded under the member's own code.
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
@@ -235,6 +237,76 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
         QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
         EXPECT_EQ(dlg->textos().size(), m.avisoRazao ? 1 : 0) << dlg->textos().join(u"|"_s).toStdString();
         EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !m.avisoRazao);
+    }
+}
+
+// The commerce, purchasing and accounting copies: each mode lays the screen
+// out afresh (the start page until a report is chosen, then the tab strip
+// with its search and grouping tabs); another operation goes back to the
+// report list and keeps the report code until a report is chosen again; a
+// cancel clears the entity choice and reads the catalogue again, and keeps
+// the report list, both codes and the period and order choices.
+TEST_P(Membros, EachModeLaysTheScreenOutAfreshAndACancelKeepsTheReportChoices) {
+    for (const Membro &m : membros()) {
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        const QString inicio = u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s,
+                      informar = u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s,
+                      relatorio = u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s;
+        auto inicial = [&t](const QString &ajuda, bool comRelatorios) {
+            EXPECT_EQ(t.LBLAJUDA->text(), ajuda);
+            EXPECT_TRUE(t.FRADADOS->isVisible());
+            EXPECT_FALSE(t.TABGERAL->isVisible());
+            EXPECT_EQ(t.CMBOPCAO->isVisible(), comRelatorios);
+            EXPECT_EQ(t.BTCANCELAR->isVisible(), comRelatorios);
+        };
+        inicial(inicio, false);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        inicial(informar, true);
+
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLAJUDA->text(), relatorio);
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        EXPECT_TRUE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
+        EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible()) << "only reports 45 and 37 search at once";
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        EXPECT_FALSE(t.FRAAGRUPAMENTO->isHidden());
+
+        // Another operation: the report list again, the code kept.
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.LBLcREL, u"46"_s);
+        inicial(informar, true);
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+
+        // A new report starts analytic, its grouping frame hidden.
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(t.LBLcREL, u"47"_s);
+        EXPECT_TRUE(t.OPTANALITICO->isChecked());
+        EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+        escolher(t.CMBDATA, u"PERIODO"_s);
+        t.LBLCRS = u"1"_s;
+        t.LBLCMZ = u"1"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+
+        QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        inicial(inicio, false);
+        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+        EXPECT_EQ(t.LBLSELECAO, m.perfil().procedimento);
+        EXPECT_TRUE(itens(t.CMBSEL).contains(QString::fromUtf8(PENDENCIAS)));
+        EXPECT_EQ(t.CMBOPCAO->count(), 4) << "the report list stays";
+        EXPECT_EQ(t.LBLPSE, u"2804"_s);
+        EXPECT_EQ(t.LBLcREL, u"47"_s);
+        EXPECT_EQ(t.CMBDATA->currentText(), u"PERIODO"_s);
+        EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
     }
 }
 
