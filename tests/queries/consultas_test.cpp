@@ -475,6 +475,24 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
     EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // A choice kept across another report, then a listed name whose row went
+    // meanwhile: no entity is shown as chosen without its key.
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    ASSERT_EQ(t.LBLCRS, u"1"_s);
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    ASSERT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    ASSERT_EQ(t.LBLRAZAOSOCIAL->text(), u"ALFA LTDA"_s);
+    const int delta = int(itens(t.CMBRAZAOSOCIAL).indexOf(u"DELTA ME"_s));
+    ASSERT_GE(delta, 0);
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 4");
+    // Picked from the list as it was shown (a search by text asks the table).
+    t.CMBRAZAOSOCIAL->setCurrentIndex(delta);
+    emit t.CMBRAZAOSOCIAL->activated(delta);
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_FALSE(t.FRAMOSTRARRS->isVisible());
 }
 
 // The fiscal and finance queries: one profile under two identities, the

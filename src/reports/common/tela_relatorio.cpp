@@ -653,11 +653,13 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 LBLRAZAOSOCIAL->setText(empresa ? r->razao + QLatin1Char('-') + r->fantasia : r->razao);
             } else {
                 // A name that no live row carries (typed, or deleted since the
-                // list was filled): no entity, so no head office either.
+                // list was filled): no entity, so no head office either, and
+                // no name of an earlier choice shown as if it were chosen.
                 LBLCRS.clear();
                 LBLIDtRS.clear();
                 LBLIDcRS.clear();
                 LBLCMZ.clear();
+                LBLRAZAOSOCIAL->clear();
             }
             FECHAR_CONEXAO();
         }
