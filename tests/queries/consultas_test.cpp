@@ -216,6 +216,7 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
             bool comEntidade, saida, sintetico;
             const char *box;
             const char *mensagem;
+            bool cinza = false;  // the box in its grey state, which counts as not ticked
         } casos[] = {
             {"PERIODO", nullptr, nullptr, false, false, false, nullptr,
              "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"},
@@ -234,6 +235,10 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
              "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
              "FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA"},
             {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, "CHKAGRP_STATUS", nullptr},
+            {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, "CHKAGRP_STATUS",
+             "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
+             "FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
+             true},
             {"PERIODO", "01/03/2020", "31/03/2020", true, false, false, nullptr, nullptr},
         };
         for (const auto &c : casos) {
@@ -252,7 +257,9 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
             if (c.fim) t.MSKDATAFIM->setText(QString::fromLatin1(c.fim));
             t.LBLCRS = c.comEntidade ? u"1"_s : QString();
             t.CMBRELATORIO->setEditText(c.saida ? u"SAIDA"_s : u"PADRÃO"_s);
-            if (c.box) t.findChild<QCheckBox *>(QString::fromLatin1(c.box))->setChecked(true);
+            if (c.box)
+                t.findChild<QCheckBox *>(QString::fromLatin1(c.box))
+                    ->setCheckState(c.cinza ? Qt::PartiallyChecked : Qt::Checked);
             dlg->limpar();
             t.BTPESQUISAR->show();
             t.BTPESQUISAR_Click();

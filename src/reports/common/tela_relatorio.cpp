@@ -293,9 +293,10 @@ void TelaRelatorio::aplicarBaseFixa() {
 }
 
 bool TelaRelatorio::grupoMarcado() const {
+    // Ticked means fully ticked: a box in its grey state counts as not ticked.
     for (const QString &nome : m_p.gruposContados) {
         auto *c = findChild<QCheckBox *>(nome);
-        if (c && c->isChecked()) return true;
+        if (c && c->checkState() == Qt::Checked) return true;
     }
     return false;
 }
