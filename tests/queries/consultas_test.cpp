@@ -502,6 +502,25 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_FALSE(t.FRAMOSTRARRS->isVisible());
 }
 
+// The shown name's type size by its length, at the edges of each step.
+TEST_P(Consultas, TheShownNamesSizeFollowsItsLength) {
+    const struct {
+        int letras, pontos;
+    } casos[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    int crs = 20;
+    for (const auto &c : casos)
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (?, ?, 1, 1, 'E')",
+            {crs++, QString(c.letras, QLatin1Char('N'))});
+    TelaRelatorio &t = relatorio(membros[2], u"46"_s);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.letras);
+        escolher(t.CMBRAZAOSOCIAL, QString(c.letras, QLatin1Char('N')));
+        ASSERT_EQ(t.LBLRAZAOSOCIAL->text().size(), c.letras);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos);
+        t.LBLRAZAOSOCIAL_Click();
+    }
+}
+
 // The fiscal and finance queries: one profile under two identities, the
 // same lists for the same inputs, codes of the same routine numbers.
 // The commercial-area report's "Consulta CMER" opens this query, and the
