@@ -216,6 +216,7 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
             bool comEntidade, saida, sintetico;
             const char *box;
             const char *mensagem;
+            bool cinza = false;  // the box in its grey state, which counts as not ticked
         } casos[] = {
             {"PERIODO", nullptr, nullptr, false, false, false, nullptr,
              "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"},
@@ -234,6 +235,10 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
              "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
              "FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA"},
             {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, "CHKAGRP_STATUS", nullptr},
+            {"PERIODO", "01/03/2020", "31/03/2020", true, false, true, "CHKAGRP_STATUS",
+             "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
+             "FISCAL OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
+             true},
             {"PERIODO", "01/03/2020", "31/03/2020", true, false, false, nullptr, nullptr},
         };
         for (const auto &c : casos) {
@@ -252,7 +257,9 @@ TEST_P(Consultas, PeriodEntityAndGroupingChecksOfThePendingItemsProcess) {
             if (c.fim) t.MSKDATAFIM->setText(QString::fromLatin1(c.fim));
             t.LBLCRS = c.comEntidade ? u"1"_s : QString();
             t.CMBRELATORIO->setEditText(c.saida ? u"SAIDA"_s : u"PADRÃO"_s);
-            if (c.box) t.findChild<QCheckBox *>(QString::fromLatin1(c.box))->setChecked(true);
+            if (c.box)
+                t.findChild<QCheckBox *>(QString::fromLatin1(c.box))
+                    ->setCheckState(c.cinza ? Qt::PartiallyChecked : Qt::Checked);
             dlg->limpar();
             t.BTPESQUISAR->show();
             t.BTPESQUISAR_Click();
@@ -476,6 +483,43 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
     EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // A choice kept across another report, then a listed name whose row went
+    // meanwhile: no entity is shown as chosen without its key.
+    escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+    ASSERT_EQ(t.LBLCRS, u"1"_s);
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    ASSERT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    ASSERT_EQ(t.LBLRAZAOSOCIAL->text(), u"ALFA LTDA"_s);
+    const int delta = int(itens(t.CMBRAZAOSOCIAL).indexOf(u"DELTA ME"_s));
+    ASSERT_GE(delta, 0);
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 4");
+    // Picked from the list as it was shown (a search by text asks the table).
+    t.CMBRAZAOSOCIAL->setCurrentIndex(delta);
+    emit t.CMBRAZAOSOCIAL->activated(delta);
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    EXPECT_FALSE(t.FRAMOSTRARRS->isVisible());
+}
+
+// The shown name's type size by its length, at the edges of each step.
+TEST_P(Consultas, TheShownNamesSizeFollowsItsLength) {
+    const struct {
+        int letras, pontos;
+    } casos[] = {{19, 14}, {20, 12}, {39, 12}, {40, 10}, {49, 10}, {50, 8}};
+    int crs = 20;
+    for (const auto &c : casos)
+        sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (?, ?, 1, 1, 'E')",
+            {crs++, QString(c.letras, QLatin1Char('N'))});
+    TelaRelatorio &t = relatorio(membros[2], u"46"_s);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.letras);
+        escolher(t.CMBRAZAOSOCIAL, QString(c.letras, QLatin1Char('N')));
+        ASSERT_EQ(t.LBLRAZAOSOCIAL->text().size(), c.letras);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos);
+        t.LBLRAZAOSOCIAL_Click();
+    }
 }
 
 // The fiscal and finance queries: one profile under two identities, the

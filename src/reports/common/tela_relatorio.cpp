@@ -293,9 +293,10 @@ void TelaRelatorio::aplicarBaseFixa() {
 }
 
 bool TelaRelatorio::grupoMarcado() const {
+    // Ticked means fully ticked: a box in its grey state counts as not ticked.
     for (const QString &nome : m_p.gruposContados) {
         auto *c = findChild<QCheckBox *>(nome);
-        if (c && c->isChecked()) return true;
+        if (c && c->checkState() == Qt::Checked) return true;
     }
     return false;
 }
@@ -653,11 +654,13 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 LBLRAZAOSOCIAL->setText(empresa ? r->razao + QLatin1Char('-') + r->fantasia : r->razao);
             } else {
                 // A name that no live row carries (typed, or deleted since the
-                // list was filled): no entity, so no head office either.
+                // list was filled): no entity, so no head office either, and
+                // no name of an earlier choice shown as if it were chosen.
                 LBLCRS.clear();
                 LBLIDtRS.clear();
                 LBLIDcRS.clear();
                 LBLCMZ.clear();
+                LBLRAZAOSOCIAL->clear();
             }
             FECHAR_CONEXAO();
         }
