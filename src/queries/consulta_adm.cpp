@@ -15,6 +15,9 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;
+    // The load's handler stores neither a code nor a name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     // The key filters of the choice lists; the ordering's records the
     // ordering click's name.
     p.rotinas.insert(QStringLiteral("CMBDATA_KeyPress"), 103);

@@ -38,6 +38,9 @@ PerfilRelatorio criarPerfil() {
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
+    // The detailed list, the services query's, also orders by the entity's
+    // key ("NOME") and the item's own entry date ("EMISSÃO").
+    v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSetor = QStringLiteral("NOME_SETOR");
     v->nomeMatriz.clear();
     v->entidadeNaCarga = false;

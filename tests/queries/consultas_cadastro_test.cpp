@@ -366,6 +366,8 @@ TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
         {perfilConsultaAdm, "CMBORDENAR_KeyPress", "S713105", "CMBORDENAR_Click"},
         {perfilConsultaAdm, "CMBOPCAO_KeyPress", "S713106", "CMBOPCAO_KeyPress"},
         {perfilConsultaAdm, "CMBTIPORAZAO_KeyPress", "S713110", "CMBTIPORAZAO_KeyPress"},
+        // The load's handler stores neither a code nor a name.
+        {perfilConsultaAdm, "Form_Load", "", ""},
         {perfilConsultaComercio, "Label1_Click", "S714017", "Label1_Click"},
         {perfilConsultaComercio, "Timer1_Timer", "S714048", "Timer1_Timer"},
         {perfilConsultaComercio, "CMBDATA_KeyPress", "S714103", "CMBDATA_KeyPress"},

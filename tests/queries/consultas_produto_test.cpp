@@ -4,6 +4,7 @@
 // the view options acting on the grouping page, the period cleared on its
 // caption, and failures under each screen's own codes.
 #include "platform/tabstrip.h"
+#include "produtos/consulta_produto_tela.h"
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
@@ -112,6 +113,7 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(b.LBLMCSTPNPRODUTO->text(), u"PN CLIENTE"_s);
     EXPECT_TRUE(b.TXTPNCLIENTE->isVisible());
     EXPECT_FALSE(b.TXTCODPECA->isVisible());
+    EXPECT_EQ(t.focusWidget(), b.TXTPNCLIENTE) << "the typing cursor waits in the part-number box";
     EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
     dlg->limpar();
@@ -175,6 +177,43 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     bs.OPTBUSCA_CODIGO_Click();
     EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(bs.TXTCODPECA));
     EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
+}
+
+// The product lookup opened from either query is told the query's display
+// name, which is on no list of its callers: confirming a product there
+// leaves the query's block, its product key and its frames as they were.
+TEST_P(ConsultasProduto, TheProductLookupHandsNothingBackToAQuery) {
+    const struct {
+        const PerfilRelatorio &(*perfil)();
+        const char *chamadora;
+    } casos[] = {{perfilConsultaServico, "CONSULTA CADSERVICO"}, {perfilConsultaEstoque, "CSTA CADESTOQUE"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chamadora);
+        TelaRelatorio &t = relatorio(c.perfil(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+        PainelProduto &b = produto(t);
+        QString chamadora;
+        bool aberta = false;
+        dlg->aoAbrir(u"SIS_FRMACESSO_CSTPRODUTO"_s, [&](QDialog *d) {
+            aberta = true;
+            chamadora = TELA_CHAMADORA;
+            auto *l = static_cast<SIS_FRMACESSO_CSTPRODUTO *>(d);
+            l->LBLCODPROD = u"601"_s;
+            l->LBLCODIGO->setText(u"2001"_s);
+            l->LBLPRODUTO->setText(u"REPARO PLACA"_s);
+            l->BTCONFIRMAR_Click();
+            return 0;
+        });
+        QTest::mouseClick(b.BTCSTPRODUTO, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(chamadora, QString::fromUtf8(c.chamadora));
+        EXPECT_TRUE(b.LBLCODPROD.isEmpty());
+        EXPECT_TRUE(b.LBLCODIGO->text().isEmpty());
+        EXPECT_TRUE(b.LBLPRODUTO->text().isEmpty());
+        EXPECT_FALSE(b.FRAPRODUTO->isHidden());
+        EXPECT_TRUE(b.FRAPRODUTO_SELECIONADO->isHidden());
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    }
 }
 
 // The two boxes of the product block: a comma never goes in, a point only

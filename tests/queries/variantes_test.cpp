@@ -310,9 +310,10 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
     }
 }
 
-// The detailed lists of the administration, commerce and purchasing
-// queries order by the service order, the entity's key, the item's own
-// entry date and the product; any other word leaves the items as entered.
+// The detailed lists of the administration, commerce, purchasing, services
+// and stock queries order by the service order, the entity's key, the
+// item's own entry date and the product; any other word leaves the items as
+// entered.
 TEST_P(Variantes, TheRegisterQueriesDetailedListsOrderByTheirFourWords) {
     sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-03-03' WHERE IDRNF = 1");
     sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-01-01' WHERE IDRNF = 2");
@@ -328,7 +329,9 @@ TEST_P(Variantes, TheRegisterQueriesDetailedListsOrderByTheirFourWords) {
     };
     for (const Caso &c : casos) {
         const QString membro = QString::fromUtf8(c.membro);
-        if (membro != u"consulta adm"_s && membro != u"consulta comercio"_s && membro != u"consulta compra"_s) continue;
+        if (!QStringList{"consulta adm", "consulta comercio", "consulta compra", "consulta servico", "consulta estoque"}
+                 .contains(membro))
+            continue;
         for (const auto &o : ordens) {
             SCOPED_TRACE(std::string(c.membro) + " " + o.palavra);
             PedidoVariante p = pedido();
