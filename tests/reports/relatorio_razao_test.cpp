@@ -206,6 +206,33 @@ TEST_P(Listagem, AddressChoicesKeepOrDropTheResultAndFilterOnTheirCodes) {
     EXPECT_EQ(pesquisar(t), QStringList());
 }
 
+// The entity grouping box leaving the focus: only an empty register key
+// means none is chosen, and the warning comes each time, ticked or not.
+TEST_P(Listagem, TheEntityGroupingBoxWarnsEachTimeARegisterIsChosen) {
+    auto &t = relatorio(201);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    const QString aviso = u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s;
+    const struct {
+        const char *crs;
+        bool marcado;
+        bool avisa;
+    } casos[] = {
+        {"", true, false}, {"", false, false}, {" ", true, true}, {"2", false, true}, {"2", true, true}, {"2", false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("[") + c.crs + "] " + (c.marcado ? "ticked" : "clear"));
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.CHKAGRP_RAZAO->setChecked(c.marcado);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_EQ(dlg->textos(), c.avisa ? QStringList{aviso} : QStringList());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), c.marcado && !c.avisa);
+        EXPECT_TRUE(t.OPTSINTETICO->isChecked());
+        EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
+    }
+}
+
 TEST_P(Listagem, PeriodEntityAndOrderAreApplied) {
     auto &t = relatorio(201);
     escolher(t.CMBORDENAR, u"UF"_s);
