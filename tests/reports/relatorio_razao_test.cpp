@@ -165,6 +165,74 @@ TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     EXPECT_EQ(pesquisar(t).size(), 3);
 }
 
+// What each address choice leaves of an earlier result, and the codes that
+// the street kind and a name not found give the search.
+TEST_P(Listagem, AddressChoicesKeepOrDropTheResultAndFilterOnTheirCodes) {
+    sql("UPDATE ZTR_CEP SET CLG = 2 WHERE IDcep = 9001");
+    auto &t = relatorio(201);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"1"});
+    ASSERT_TRUE(t.BtImp->isVisible());
+    // A district shows the search again and leaves the result to print.
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(2));
+    // The street kind (its list is given by no routine) writes its code
+    // and nothing else.
+    ASSERT_EQ(pesquisar(t), QStringList{"1"});
+    t.CMBLOGRADOURO_CST->setEditText(u"AVENIDA"_s);
+    t.CMBLOGRADOURO_CST_Click();
+    EXPECT_EQ(t.LBLCLG, u"2"_s);
+    EXPECT_TRUE(t.BtImp->isVisible());
+    EXPECT_EQ(pesquisar(t), QStringList{"1"});
+    t.CMBLOGRADOURO_CST->setEditText(u"SEM ESSE NOME"_s);
+    t.CMBLOGRADOURO_CST_Click();
+    EXPECT_EQ(t.LBLCLG, u"0"_s);
+    EXPECT_EQ(pesquisar(t), QStringList());
+    // A city no row carries: code 0, no district to offer, nothing listed;
+    // the street kind stays as chosen.
+    t.CMBLOGRADOURO_CST->setEditText(u"AVENIDA"_s);
+    t.CMBLOGRADOURO_CST_Click();
+    ASSERT_EQ(pesquisar(t), QStringList{"1"});
+    t.CMBCIDADE_CST->setEditText(u"NENHUMA"_s);
+    t.CMBCIDADE_CST_Click();
+    EXPECT_EQ(t.LBLCMUN, u"0"_s);
+    EXPECT_TRUE(t.LBLcBAIRRO.isEmpty());
+    EXPECT_EQ(t.LBLCLG, u"2"_s);
+    EXPECT_EQ(t.CMBBAIRRO_CST->count(), 0);
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(pesquisar(t), QStringList());
+}
+
+// The entity grouping box leaving the focus: only an empty register key
+// means none is chosen, and the warning comes each time, ticked or not.
+TEST_P(Listagem, TheEntityGroupingBoxWarnsEachTimeARegisterIsChosen) {
+    auto &t = relatorio(201);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    const QString aviso = u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s;
+    const struct {
+        const char *crs;
+        bool marcado;
+        bool avisa;
+    } casos[] = {
+        {"", true, false}, {"", false, false}, {" ", true, true}, {"2", false, true}, {"2", true, true}, {"2", false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("[") + c.crs + "] " + (c.marcado ? "ticked" : "clear"));
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.CHKAGRP_RAZAO->setChecked(c.marcado);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_EQ(dlg->textos(), c.avisa ? QStringList{aviso} : QStringList());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), c.marcado && !c.avisa);
+        EXPECT_TRUE(t.OPTSINTETICO->isChecked());
+        EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
+    }
+}
+
 TEST_P(Listagem, PeriodEntityAndOrderAreApplied) {
     auto &t = relatorio(201);
     escolher(t.CMBORDENAR, u"UF"_s);

@@ -291,6 +291,88 @@ TEST_P(Servico, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
     }
 }
 
+// The equipment, class and model levels, which choices ask for a new
+// search, the possession boxes, and the views under which a search lists.
+TEST_P(Servico, TheLowerLevelsKeepTheResultAndEachViewDecidesTheSearch) {
+    sql("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (953, 'SCANNER', 'E')");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'POSSE DE TERCEIRO', 'E')");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (1, 'PROPRIO', 'E')");
+    auto &t = relatorio();
+    // Shown on its page, whichever page is in front.
+    auto visivel = [&t](const char *n) { return !t.filtros->combo(QString::fromLatin1(n))->isHidden(); };
+    auto resultado = [&t] { return t.TABGERAL->TabVisible(5) && t.BtImp->isVisible() && t.BTEXCEL->isVisible(); };
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    ASSERT_EQ(pesquisar(t), (QStringList{"601", "602"}));
+    ASSERT_TRUE(resultado());
+    // An equipment, a class and a model narrow the listing and leave the
+    // result to print; the class offers the models of the brand chosen.
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"IMPRESSORA"_s);
+    EXPECT_EQ(codigo(t, "LBLEQP"), u"951"_s);
+    EXPECT_EQ(itens(combo(t, "CMBCLASSE")), QStringList{u"LASER"_s});
+    EXPECT_FALSE(visivel("CMBMODELO"));
+    EXPECT_TRUE(resultado());
+    escolher(combo(t, "CMBCLASSE"), u"LASER"_s);
+    EXPECT_EQ(codigo(t, "LBLCLPROD"), u"952"_s);
+    EXPECT_EQ(itens(combo(t, "CMBMODELO")), QStringList{u"MOD 1"_s});
+    EXPECT_TRUE(visivel("CMBMODELO"));
+    EXPECT_TRUE(resultado());
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    EXPECT_EQ(codigo(t, "LBLcMODE"), u"921"_s);
+    EXPECT_TRUE(resultado());
+    EXPECT_EQ(pesquisar(t), QStringList());  // 601 has no model of its own
+    // An equipment without classes: its message, the class and model
+    // levels hidden and emptied.
+    dlg->limpar();
+    combo(t, "CMBEQUIPAMENTO")->addItem(u"SCANNER"_s);
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"SCANNER"_s);
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"POR FAVOR CADASTRE CLASSE DE EQUIPAMENTO-SUBCOMODITE , RELACIONADAS A ESTE EQUIPAMENTO"_s});
+    EXPECT_FALSE(visivel("CMBCLASSE") || visivel("CMBMODELO"));
+    EXPECT_TRUE(codigo(t, "LBLCLPROD").isEmpty() && codigo(t, "LBLcMODE").isEmpty());
+    // The possession code 3 alone shows the CNPJ, IE and UF boxes.
+    auto caixas = [&t] {
+        int n = 0;
+        for (const char *c : {"TXTCNPJ_POSSE", "TXTIE_POSSE", "TXTUF_POSSE"})
+            n += !t.filtros->controle<QLineEdit>(QString::fromLatin1(c))->isHidden();
+        return n;
+    };
+    ASSERT_EQ(caixas(), 0);
+    escolher(combo(t, "CMBCODPOSE"), u"POSSE DE TERCEIRO"_s);
+    EXPECT_EQ(caixas(), 3);
+    escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s);
+    EXPECT_EQ(caixas(), 0);
+
+    // Views: the analytic one lists only for the grid "NORMAL" or
+    // "DETALHADA"; the synthetic one lists once a grouping is ticked.
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
+    const struct {
+        bool sintetico, agrupado;
+        const char *grade;
+        QStringList produtos, mensagens;
+    } casos[] = {
+        {false, false, "NORMAL", {"603"}, {}},
+        {false, false, "DETALHADA", {"603"}, {}},
+        {false, false, "RESUMO", {}, {}},
+        {true, true, "RESUMO", {"603"}, {}},
+        {true, false, "NORMAL", {},
+         {u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL OU "
+          "STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA"_s}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grade);
+        QTest::mouseClick(c.sintetico ? t.OPTSINTETICO : t.OPTANALITICO, Qt::LeftButton);
+        t.CHKAGRP_UF->setChecked(c.agrupado);
+        t.CMBGRID->setEditText(QString::fromLatin1(c.grade));
+        t.ATUALIZAR_PESQUISA();
+        t.GRIDDADOS->setRows(1);
+        EXPECT_EQ(pesquisar(t), c.produtos);
+        EXPECT_EQ(dlg->textos(), c.mensagens);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), !c.mensagens.isEmpty());
+    }
+}
+
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     for (int i = 1; i <= 53; ++i)
         sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "
