@@ -235,6 +235,33 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR");
     EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR");
+
+    // A task another station deleted meanwhile: the rename is refused as a
+    // change made elsewhere (not as another user's task), nothing is added
+    // back, and a delete of it finds nothing left to refuse.
+    for (const bool renomear : {true, false}) {
+        const qint32 outra = incluirTarefa(ana, "CONFERIR CAIXA");
+        SIS_FRMCADASTRO_TAREFA &d = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+        ASSERT_EQ(d.GRIDCADASTRO->Rows(), 3);
+        d.GRIDCADASTRO->setRow(2);
+        d.GRIDCADASTRO_Click();
+        ASSERT_EQ(d.LBLCODIGO, QString::number(outra));
+        sql("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {outra});
+        dlg->limpar();
+        if (renomear) {
+            d.BTALTERAR->click();
+            d.TXTNOME->setText("CONFERIR COFRE");
+            d.BtSalvar->click();
+            EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+        } else {
+            dlg->responder(Resposta::Sim);
+            d.BtExcluir->click();
+            EXPECT_EQ(dlg->textos(), QStringList{"Deseja Realmente Excluir esta TAREFA ?"});
+        }
+        EXPECT_EQ(contar("SIS_TAREFA"), 1) << renomear;
+        EXPECT_EQ(d.LBLPROCESSO, "INICIAR") << renomear;
+        EXPECT_EQ(d.GRIDCADASTRO->Rows(), 2) << renomear;
+    }
 }
 
 TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
