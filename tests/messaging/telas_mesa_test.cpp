@@ -742,6 +742,11 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     QStringList titulos;
     for (int c = 0; c < a.GRIDDADOS->Cols(); ++c) titulos << a.GRIDDADOS->TextMatrix(0, c);
     EXPECT_EQ(titulos, (QStringList{"APELIDO", "FONE", "CELULAR", "EMAIL", "CONTATO"}));
+    // Shown at its size, the search box leaves room for a name to be read
+    // (the options beside it once squeezed it to three letters).
+    a.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(a.TXTPESQUISA->width(), a.TXTPESQUISA->fontMetrics().averageCharWidth() * 25);
     // The search box drops the comma; Enter lists the user's contacts that match.
     incluirContato(ana, contatoJose());
     a.TXTPESQUISA->setFocus();
