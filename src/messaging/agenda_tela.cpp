@@ -424,7 +424,10 @@ void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
 
 void SIS_FRMAGENDA::CARREGAR_GRIDDADOS() {
     AJUSTAR_GRIDDADOS();
-    encherGrade(GRIDDADOS, listarContatos(usuarioDaSessao(), TXTPESQUISA->text()));
+    // The search text filters only while its box is in view: the list of
+    // the consultation and the alteration holds every contact of the user.
+    encherGrade(GRIDDADOS,
+                listarContatos(usuarioDaSessao(), FRAGRID->isHidden() ? QString() : TXTPESQUISA->text()));
 }
 
 void SIS_FRMAGENDA::GRIDDADOS_Click() {

@@ -760,6 +760,17 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     a.CMBOPCAO->setCurrentIndex(1);
     emit a.CMBOPCAO->activated(1);
     EXPECT_TRUE(a.FRAGRID->isHidden());
+    // The alteration lists every contact of the user: the search text left
+    // in the hidden box filters nothing.
+    ContatoAgenda bia = contatoJose();
+    bia.apelido = "BIA";
+    incluirContato(ana, bia);
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(a.TXTPESQUISA->text(), "ZE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "BIA");
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(2, 0), "ZE");
 }
 
 // The agenda's keys that open other screens: the calendar, the diary, and
