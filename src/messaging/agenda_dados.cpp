@@ -191,6 +191,12 @@ qint32 incluirTarefa(qint32 usuario, const QString &nome) {
 
 bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
     Conexao &c = banco(KORVANDE);
+    if (donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::SemLinha) {
+        // Deleted by another station since it was listed: nothing is added
+        // back, and the save is refused as a change made elsewhere.
+        FECHAR_CONEXAO();
+        throw AlteracaoRecusada({});
+    }
     const bool semDono = tarefaSemDono(c, codigo, usuario);
     if (!semDono && !doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
         FECHAR_CONEXAO();
@@ -213,7 +219,13 @@ bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std
 
 bool excluirTarefa(qint32 usuario, qint32 codigo) {
     Conexao &c = banco(KORVANDE);
-    if (tarefaSemDono(c, codigo, usuario)) {
+    const Dono d = donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario);
+    if (d == Dono::SemLinha) {
+        // A task deleted meanwhile leaves nothing to delete and is no refusal.
+        FECHAR_CONEXAO();
+        return true;
+    }
+    if (d == Dono::Nenhum && usuario > 0) {
         TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS IS NULL");
         c.executar(TEXTO_SQL, {codigo});
         FECHAR_CONEXAO();

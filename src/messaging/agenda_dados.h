@@ -40,7 +40,8 @@ QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int ca
 
 // Tasks.
 qint32 incluirTarefa(qint32 usuario, const QString &nome);
-// `lido`: the name as the screen showed it, compared as for a contact.
+// `lido`: the name as the screen showed it, compared as for a contact; a
+// task no longer there throws AlteracaoRecusada. Deleting one is no refusal.
 bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome,
                    const std::optional<QString> &lido = std::nullopt);
 bool excluirTarefa(qint32 usuario, qint32 codigo);

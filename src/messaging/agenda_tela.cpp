@@ -75,19 +75,24 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     o->addWidget(LBLAJUDA, 0, 1);
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
-    auto *g = new QHBoxLayout(FRAGRID);
+    // Two rows: the search box across the frame with its labels, the match
+    // options and the order below it (on one row the options left the box
+    // three letters wide).
+    auto *g = new QGridLayout(FRAGRID);
     TXTPESQUISA = kit::caixa(nullptr, "TXTPESQUISA");
-    g->addWidget(kit::rotulo(nullptr, "LBLMNOME", QStringLiteral("RAZÃO SOCIAL")));
-    g->addWidget(TXTPESQUISA, 1);
+    g->addWidget(kit::rotulo(nullptr, "LBLMNOME", QStringLiteral("RAZÃO SOCIAL")), 0, 0);
+    g->addWidget(TXTPESQUISA, 0, 1, 1, 4);
+    g->addWidget(kit::rotulo(nullptr, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")), 0, 5, 1, 2);
     OPTCOMECA = kit::opcao(nullptr, "OPTCOMECA", QStringLiteral("COMEÇO"));
     OPTQQPARTE = kit::opcao(nullptr, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"));
     OPTFIM = kit::opcao(nullptr, "OPTFIM", QStringLiteral("FIM"));
+    int coluna = 0;
     for (QWidget *w : {static_cast<QWidget *>(OPTCOMECA), static_cast<QWidget *>(OPTQQPARTE), static_cast<QWidget *>(OPTFIM)})
-        g->addWidget(w);
-    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR")));
+        g->addWidget(w, 1, coluna++);
+    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR")), 1, 5);
     CMBORDENAR = kit::combo(nullptr, "CMBORDENAR");
-    g->addWidget(CMBORDENAR);
-    g->addWidget(kit::rotulo(nullptr, "LBLLIMPARPESQUISA", QStringLiteral("LIMPAR PESQUISA")));
+    g->addWidget(CMBORDENAR, 1, 6);
+    g->setColumnStretch(4, 1);
     o->addWidget(FRAGRID, 1, 1);
     o->setColumnStretch(1, 1);
     raiz->addWidget(FRAOPCAO);
@@ -419,7 +424,10 @@ void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
 
 void SIS_FRMAGENDA::CARREGAR_GRIDDADOS() {
     AJUSTAR_GRIDDADOS();
-    encherGrade(GRIDDADOS, listarContatos(usuarioDaSessao(), TXTPESQUISA->text()));
+    // The search text filters only while its box is in view: the list of
+    // the consultation and the alteration holds every contact of the user.
+    encherGrade(GRIDDADOS,
+                listarContatos(usuarioDaSessao(), FRAGRID->isHidden() ? QString() : TXTPESQUISA->text()));
 }
 
 void SIS_FRMAGENDA::GRIDDADOS_Click() {

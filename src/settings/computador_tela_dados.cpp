@@ -166,6 +166,14 @@ bool alterarLinhaComputador(Conexao &c, const QString &tabela, qint64 cCUDRU, co
     try {
         LinhaCarregada linha(tabela, {QStringLiteral("cCUDRU")}, {cCUDRU}, lidos);
         linha.mostrados = mostrados;
+        if (tabela == QLatin1String("KORVANDE_COMPUTADOR")) {
+            // A computer another station removed since it was shown: its
+            // rows are not written, whatever this save changes in them (the
+            // computer row is written first in every save).
+            TEXTO_SQL = QStringLiteral("SELECT SIT_REG FROM KORVANDE_COMPUTADOR WHERE cCUDRU = ?");
+            if (c.escalar(TEXTO_SQL, {cCUDRU}).toString() != QLatin1String("E")) return false;
+            linha.soLinhaViva();
+        }
         gravarAlteracao(c, linha, novos);
     } catch (const AlteracaoRecusada &) {
         return false;

@@ -69,7 +69,10 @@ TEST_P(AgendaDados, TarefaSoDoDono) {
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {t1}).toString(),
               "VISITAR FORNECEDOR");
     EXPECT_TRUE(excluirTarefa(ana, t1));
-    EXPECT_FALSE(alterarTarefa(ana, t1, "X"));  // gone: nothing to alter
+    // Gone: the rename is refused as a change made elsewhere, nothing added
+    // back; deleting it again has nothing left to refuse.
+    EXPECT_THROW(alterarTarefa(ana, t1, "X"), AlteracaoRecusada);
+    EXPECT_TRUE(excluirTarefa(beto, t1));
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
     EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ?", {t2}), 1);
 

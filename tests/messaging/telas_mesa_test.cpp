@@ -235,6 +235,33 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR");
     EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR");
+
+    // A task another station deleted meanwhile: the rename is refused as a
+    // change made elsewhere (not as another user's task), nothing is added
+    // back, and a delete of it finds nothing left to refuse.
+    for (const bool renomear : {true, false}) {
+        const qint32 outra = incluirTarefa(ana, "CONFERIR CAIXA");
+        SIS_FRMCADASTRO_TAREFA &d = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+        ASSERT_EQ(d.GRIDCADASTRO->Rows(), 3);
+        d.GRIDCADASTRO->setRow(2);
+        d.GRIDCADASTRO_Click();
+        ASSERT_EQ(d.LBLCODIGO, QString::number(outra));
+        sql("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {outra});
+        dlg->limpar();
+        if (renomear) {
+            d.BTALTERAR->click();
+            d.TXTNOME->setText("CONFERIR COFRE");
+            d.BtSalvar->click();
+            EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+        } else {
+            dlg->responder(Resposta::Sim);
+            d.BtExcluir->click();
+            EXPECT_EQ(dlg->textos(), QStringList{"Deseja Realmente Excluir esta TAREFA ?"});
+        }
+        EXPECT_EQ(contar("SIS_TAREFA"), 1) << renomear;
+        EXPECT_EQ(d.LBLPROCESSO, "INICIAR") << renomear;
+        EXPECT_EQ(d.GRIDCADASTRO->Rows(), 2) << renomear;
+    }
 }
 
 TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
@@ -715,6 +742,11 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     QStringList titulos;
     for (int c = 0; c < a.GRIDDADOS->Cols(); ++c) titulos << a.GRIDDADOS->TextMatrix(0, c);
     EXPECT_EQ(titulos, (QStringList{"APELIDO", "FONE", "CELULAR", "EMAIL", "CONTATO"}));
+    // Shown at its size, the search box leaves room for a name to be read
+    // (the options beside it once squeezed it to three letters).
+    a.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(a.TXTPESQUISA->width(), a.TXTPESQUISA->fontMetrics().averageCharWidth() * 25);
     // The search box drops the comma; Enter lists the user's contacts that match.
     incluirContato(ana, contatoJose());
     a.TXTPESQUISA->setFocus();
@@ -728,6 +760,17 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     a.CMBOPCAO->setCurrentIndex(1);
     emit a.CMBOPCAO->activated(1);
     EXPECT_TRUE(a.FRAGRID->isHidden());
+    // The alteration lists every contact of the user: the search text left
+    // in the hidden box filters nothing.
+    ContatoAgenda bia = contatoJose();
+    bia.apelido = "BIA";
+    incluirContato(ana, bia);
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.LBLPROCESSO, "ALTERAR");
+    EXPECT_EQ(a.TXTPESQUISA->text(), "ZE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 0), "BIA");
+    EXPECT_EQ(a.GRIDDADOS->TextMatrix(2, 0), "ZE");
 }
 
 // The agenda's keys that open other screens: the calendar, the diary, and

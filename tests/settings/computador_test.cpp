@@ -317,6 +317,35 @@ TEST_P(CadastroComputador, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ? AND CUS = ?", {pc, ana}), 1);
     EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ?", {pc}), 1);
     EXPECT_EQ(t.CMBUSUARIO->currentText(), "ANA");
+
+    // The other station removes the computer meanwhile: an alteration (of
+    // its own row or only of a child row) and a block are refused with the
+    // message, and nothing is written to the removed computer's rows.
+    for (const char *caso : {"LOCAL", "MODULO", "BLOQUEIO"}) {
+        sql("UPDATE KORVANDE_COMPUTADOR SET SIT_REG = 'X'");  // this workstation may be included again
+        const qint64 outro = incluir(t, u"SALA %1"_s.arg(QLatin1String(caso)));
+        const bool bloqueio = QLatin1String(caso) == QLatin1String("BLOQUEIO");
+        ASSERT_TRUE(abrirComputador(t, bloqueio ? BLOQUEAR : ALTERAR, "PC", outro)) << caso;
+        if (!bloqueio) t.BtAlterar_Click();
+        sql("UPDATE KORVANDE_COMPUTADOR SET SIT_REG = 'X' WHERE cCUDRU = ?", {outro});
+        if (QLatin1String(caso) == QLatin1String("LOCAL")) t.TXTDESCRICAO_LOCAL->setText("SALA REMOVIDA");
+        t.CHKCMS[7]->setChecked(false);
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        if (bloqueio)
+            t.BTBLOQUEAR_Click();
+        else
+            t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().endsWith(MENSAGEM_REGISTRO_ALTERADO))
+            << caso << ": " << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND DESCRICAO_LOCAL = ? AND SPS = 862",
+                         {outro, u"SALA %1"_s.arg(QLatin1String(caso))}),
+                  1)
+            << caso;
+        EXPECT_EQ(contar("KORVANDE_COMPUTADOR_MODULO", "cCUDRU = ? AND CMS08 = 'S'", {outro}), 1) << caso;
+        t.BTCANCELAR_Click();
+        t.CHKCMS[7]->setChecked(true);
+    }
 }
 
 TEST_P(CadastroComputador, BloqueioLiberacaoERemocao) {
