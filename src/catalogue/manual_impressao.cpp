@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/contexto.h"
 #include "core/impressao.h"
+#include "core/imprimir_copias.h"
 #include "platform/dialogs.h"
 #include "platform/impressora.h"
 
@@ -110,8 +111,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimir(const char *local, const char *rotin
     tratar(local, rotina, [&] {
         escolherImpressora(tipo);
         if (!doc) return;
+        // A print that went into a PDF says where the file is.
+        esquecerArquivosPdf();
         (this->*doc)();
-        MsgBox(QString::fromUtf8(mensagem));
+        MsgBox(comArquivosPdf(QString::fromUtf8(mensagem)));
     });
 }
 

@@ -4,6 +4,10 @@
 #include "catalogo_fixture.h"
 #include "support/escolha_lista.h"
 
+#include "platform/area_trabalho.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace korv;
@@ -187,6 +191,25 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
     EXPECT_EQ(impressora->documentos, docs + 1);
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
+}
+
+// A computer without a printer for documents prints them into a PDF, and
+// the success message says where the file went.
+TEST_P(Manual, APrintIntoAPdfSaysWhereTheFileIs) {
+    QTemporaryDir pasta;
+    setPastaDocumentos(pasta.path());
+    setAbridorArquivos([](const QString &) { return true; });
+    auto &t = arvore();
+    setImpressoraAtual(nullptr);
+    setListaImpressoras([] { return QStringList{}; });
+    cudru = QStringLiteral("4");
+    QTest::mouseClick(t.BTimprPSE, Qt::LeftButton);
+    const QString msg = dlg->textos().last();
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+    EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
+    EXPECT_TRUE(msg.startsWith(u"RELATORIO IMPRESSO COM SUCESSO\n\nARQUIVO GRAVADO EM:\n"_s)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(pasta.path()))) << msg.toStdString();
 }
 
 TEST_P(Manual, LongNamesPrintSmallerOnTheProcedureCover) {
