@@ -106,6 +106,52 @@ TEST_P(EntidadeVariantes, EachStatementOrdersByItsOwnWords) {
     }
 }
 
+// The grouped grid of the fiscal report screen titles its columns by the
+// grouping key and fills the invoice cell as number and date; the invoice
+// key of a head office with its branches shows the number alone, the state
+// and the trade name.
+TEST_P(EntidadeVariantes, TheGroupedGridTitlesItsKeyAndWritesTheInvoiceCell) {
+    const QStringList produto = {"ITEM", "QTDE", "CODIGO", "DESCRICAO PRODUTO", "PN CLIENTE"};
+    const struct {
+        const char *caso;
+        QVector<ParteGrupo> grupos;
+        bool matriz;
+        QStringList titulos;  // from column 5
+        QStringList linhas;
+    } casos[] = {
+        {"product and invoice", {ParteGrupo::Produto, ParteGrupo::Nota}, false, {"NOTA ENTRADA"},
+         {"1|1|11|PLACA MAE|PN-A|000000123 - 02/03/2020", "2|1|22|FONTE||000000124 - 15/02/2020",
+          "3|2|11|PLACA MAE|PN-A|"}},
+        {"product and invoice, head office with branches", {ParteGrupo::Produto, ParteGrupo::Nota}, true,
+         {"NOTA ENTRADA", "UF", "FILIAL"},
+         {"1|1|11|PLACA MAE|PN-A|000000123||ALFA", "2|1|22|FONTE||000000124||ALFA", "3|2|11|PLACA MAE|PN-A|||BETA"}},
+        {"product, invoice and status", {ParteGrupo::Produto, ParteGrupo::Nota, ParteGrupo::Status}, false,
+         {"STATUS DO PROCESSO", "NOTA ENTRADA"},
+         {"1|1|11|PLACA MAE|PN-A||000000123 - 02/03/2020", "2|1|22|FONTE|||000000124 - 15/02/2020",
+          "3|1|11|PLACA MAE|PN-A||", "4|1|11|PLACA MAE|PN-A|| - 05/01/2020"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PedidoVariante p;
+        p.filtro.ordem = QStringLiteral("TEMPO");
+        p.grupos = c.grupos;
+        p.matrizFilial = c.matriz;
+        p.filtro.matrizFilial = c.matriz;
+        p.cus = 7;
+        p.execucao = QStringLiteral("N%1").arg(qintptr(&c - casos));
+        p.hoje = QDate(2020, 3, 10);
+        const ResultadoVariante g = executarVariante(db(), perfilRelatorioFiscal(), QStringLiteral("PDCIA_FISCAL"),
+                                                     QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), p);
+        QStringList titulos;
+        for (const auto &t : g.colunas) titulos << t.titulo;
+        EXPECT_EQ(titulos, produto + c.titulos);
+        QStringList linhas;
+        for (const auto &l : g.linhas) linhas << QStringList(l.begin(), l.end()).join('|');
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(g.total, 4);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(EntidadeVariantes);
 
 }  // namespace
