@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace korv {
 
 using namespace modulos;
@@ -325,6 +327,10 @@ void ModuloConfiguracao::ligarControles() {
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
+        // A box stored as typed holds no more than its column: the server
+        // would refuse a longer text and the program would end.
+        if (l.tipo == Liga::Texto && l.maximo > 0)
+            if (auto *e = qobject_cast<QLineEdit *>(controles.value(txt(l.controle)))) e->setMaxLength(l.maximo);
         if (semRotina.contains(txt(l.controle))) continue;
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
@@ -686,7 +692,12 @@ void ModuloConfiguracao::CONSISTE() {
             const QString t = texto(txt(l.controle));
             double d = 0;
             qint64 n = 0;
-            if (t.isEmpty() || (l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n))) continue;
+            const bool valido = l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n);
+            // An amount beyond its column's whole digits (stored with four
+            // decimals) is no value the server keeps.
+            const bool cabe = l.tipo != Liga::Decimal || l.maximo <= 0 ||
+                              std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4);
+            if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
             return;
         }

@@ -948,6 +948,59 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
 }
 
+// The boxes stored as typed take no more than their columns hold: a long
+// entry is cut at the box, and the save stores it on both engines instead of
+// ending the program on the server's refusal.
+TEST_P(Modulos, ServicoCaixasDeTextoCabemNasColunas) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
+    const struct {
+        const char *caixa, *coluna;
+        int largura;
+    } casos[] = {
+        {"TXTPRAZOSERVN", "PRAZOSERVN", 20},
+        {"TXTQTDE_OS", "QTDE_POS", 20},
+        {"TXTHMAX", "HMAX", 20},
+        {"TXTTMM", "TMM", 20},
+    };
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(105, "ALTERAR"));
+    t.BTALTERAR_Click();
+    const QString longo = u"12345678901234567890XYZWV"_s;
+    for (const auto &c : casos) t.c<QLineEdit>(c.caixa)->setText(longo);
+    t.c<QCheckBox>("CHKCSTE_QTDE")->setChecked(true);
+    t.c<QComboBox>("CMBCMVSERV")->setEditText(u"NÃO"_s);
+    auto *hora = t.c<QComboBox>("CMBHORATECNICA");
+    hora->setCurrentIndex(hora->findText("2-TABELA DE SERVIÇOS"));
+    emit hora->activated(hora->currentIndex());
+    dlg->limpar();
+    ASSERT_NO_THROW(t.BTAPLICAR_Click());
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa);
+        EXPECT_EQ(t.c<QLineEdit>(c.caixa)->maxLength(), c.largura);
+        EXPECT_EQ(coluna(p, c.coluna).toString(), longo.left(c.largura));
+    }
+    // An amount larger than its column holds (eleven whole digits) is
+    // refused at its box, and nothing is written; the largest one is stored.
+    for (const char *caixa : {"TXTpCS_TEC", "TXTpCS_STEC", "TXTVLHORATECNICA", "TXTLUCROSERV"}) {
+        SCOPED_TRACE(caixa);
+        escolher(t, opcao(105, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QLineEdit>(caixa)->setText(u"123456789012"_s);
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BTAPLICAR_Click());
+        EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s});
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.c<QLineEdit>(caixa)->setText(u"99.999.999.999,99"_s);
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BTAPLICAR_Click());
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    }
+    EXPECT_DOUBLE_EQ(coluna(p, "LC_SERV").toDouble(), 99999999999.99);
+    EXPECT_DOUBLE_EQ(coluna(p, "pCS_TEC").toDouble(), 99999999999.99);
+}
+
 // ---- Receiving and dispatch family ---------------------------------------------------------------
 
 TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
