@@ -86,7 +86,7 @@ const Ligacao LIGA_ESTOQUE[] = {
     {.coluna = "CBARRA", .tipo = Liga::ComboValor, .controle = "CMBCODBARRA", .valores = "SIM=S|NÃO=N", .senao = "N",
      .vazioComoOutro = true},
     // The cost index and the sales margins are shown as stored.
-    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO", .comoGuardado = true},
+    {.coluna = "IDCE", .tipo = Liga::Decimal, .controle = "TXTCUSTO", .comoGuardado = true, .maximo = 11},
     // 'V' shows neither option chosen; any other stored value but 'C' (and
     // null) shows "NÃO FAZER CHECK LIST".
     {.coluna = "CHKLIST", .tipo = Liga::Opcoes, .controle = "OPTCHKSCPRA=C|OPTCHKN=N", .valores = nullptr, .senao = "N",
@@ -95,7 +95,7 @@ const Ligacao LIGA_ESTOQUE[] = {
     {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO", .nuloComoOutro = true},
     // No quantity: null in a new row, 0 in the stored one.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
-     .portao = "CHKSTP", .nuloNaLinha = "0"},
+     .portao = "CHKSTP", .nuloNaLinha = "0", .maximo = 20},
 };
 const Lista LISTA_ESTOQUE[] = {
     {.combo = "CMBCODBARRA", .itens = "SIM|NÃO", .texto = "SIM"},
@@ -220,8 +220,8 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "VENDA_PRODUCAO", .tipo = Liga::Combo, .controle = "CMBPRODUCAO"},
     {.coluna = "VENDA_ESTOQUE", .tipo = Liga::Combo, .controle = "CMBESTOQUE"},
     {.coluna = "VENDA_TIPOGARANTIA", .tipo = Liga::Combo, .controle = "CMBGV"},
-    {.coluna = "VENDA_PEDIDOCLIENTE", .tipo = Liga::Texto, .controle = "TXTPEDIDOCLIENTE"},
-    {.coluna = "VENDA_PRAZOENTREGA", .tipo = Liga::Texto, .controle = "TXTPRAZOENTREGA"},
+    {.coluna = "VENDA_PEDIDOCLIENTE", .tipo = Liga::Texto, .controle = "TXTPEDIDOCLIENTE", .maximo = 100},
+    {.coluna = "VENDA_PRAZOENTREGA", .tipo = Liga::Texto, .controle = "TXTPRAZOENTREGA", .maximo = 100},
     {.coluna = "VENDA_ENTREGA", .tipo = Liga::Combo, .controle = "CMBRETIRA"},
     {.coluna = "MOEDA_VENDA", .tipo = Liga::Opcoes, .controle = "OPTMPADRAO=PADRÃO|OPTMCOMPRA=COMPRA",
      .valores = nullptr, .senao = "COMPRA", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
@@ -230,8 +230,8 @@ const Ligacao LIGA_VENDAS[] = {
     {.coluna = "QTPEDIDOCONSULTA", .tipo = Liga::Inteiro, .controle = "TXTQTDPEDIDOCST"},
     {.coluna = "DVLP", .tipo = Liga::Inteiro, .controle = "TXTDVLP"},
     {.coluna = "PRAZODEVMERC", .tipo = Liga::Inteiro, .controle = "TXTPRAZODEVMERC"},
-    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA", .comoGuardado = true},
-    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA", .comoGuardado = true},
+    {.coluna = "ML_VENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROVDA", .comoGuardado = true, .maximo = 11},
+    {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA", .comoGuardado = true, .maximo = 11},
     {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
      .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},
@@ -349,15 +349,15 @@ const Ligacao LIGA_FINANCEIRO[] = {
     {.coluna = "IDC_CHQ", .tipo = Liga::Opcoes, .controle = "OPTCHQ1=1|OPTCHQ2=2"},
     {.coluna = "IDC_CCT", .tipo = Liga::Opcoes, .controle = "OPTCARTAO_MANUAL1=1|OPTCARTAO_TEF2=2"},
     // The change limit and the rates are shown as stored, every decimal kept.
-    {.coluna = "TROCOMAXIMO", .tipo = Liga::Decimal, .controle = "TXTTROCOMAXIMO", .comoGuardado = true},
-    {.coluna = "TAXAJR", .tipo = Liga::Decimal, .controle = "TXTTAXAJR", .comoGuardado = true},
-    {.coluna = "TAXAJRMAX", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMAX", .comoGuardado = true},
-    {.coluna = "TAXAJRMIN", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMIN", .comoGuardado = true},
+    {.coluna = "TROCOMAXIMO", .tipo = Liga::Decimal, .controle = "TXTTROCOMAXIMO", .comoGuardado = true, .maximo = 11},
+    {.coluna = "TAXAJR", .tipo = Liga::Decimal, .controle = "TXTTAXAJR", .comoGuardado = true, .maximo = 11},
+    {.coluna = "TAXAJRMAX", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMAX", .comoGuardado = true, .maximo = 11},
+    {.coluna = "TAXAJRMIN", .tipo = Liga::Decimal, .controle = "TXTTAXAJRMIN", .comoGuardado = true, .maximo = 11},
     // "S" shows "SIMPLES", any other stored kind "COMPOSTO".
     {.coluna = "TPJR", .tipo = Liga::ComboValor, .controle = "CMBTIPOJR", .valores = "SIMPLES=S|COMPOSTO=C",
      .senao = "C", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "COMPOSTO"},
-    {.coluna = "TAR_CADE", .tipo = Liga::Decimal, .controle = "TXTTAR_CADE", .comoGuardado = true},
+    {.coluna = "TAR_CADE", .tipo = Liga::Decimal, .controle = "TXTTAR_CADE", .comoGuardado = true, .maximo = 11},
     {.coluna = "DIASATRASO", .tipo = Liga::ComboNumero, .controle = "CMBDIAS"},
     {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E"},
 };
@@ -658,7 +658,7 @@ const Ligacao LIGA_DEREC[] = {
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLTe_PRNF", .tabela = "ZTR_PRENOTA_IDtipo",
      .colCodigo = "IDtPRNF", .colNome = "TIPO_EMISSAOPRNF", .outro = nullptr, .clique = "CMBTIPOEMISSAOPRNF",
      .nClique = 16, .itens = "1-FORMULARIO PRENOTA=1|2-ATRAVES DO RME-SOMENTE=2|3-AUTOMATICO=3"},
-    {.coluna = "vHREMB", .tipo = Liga::Decimal, .controle = "TXTvHREMB"},
+    {.coluna = "vHREMB", .tipo = Liga::Decimal, .controle = "TXTvHREMB", .maximo = 13},
     {.coluna = "RDFe", .tipo = Liga::Caixa, .controle = "CHKREGISTRO", .valores = "S|N"},
     // Any stored value but 'S' chooses the "no" option.
     {.coluna = "RDFe_LD", .tipo = Liga::Opcoes, .controle = "OPTRDFe_LD_SIM=S|OPTRDFe_LD_NAO=N", .valores = nullptr,

@@ -1001,6 +1001,59 @@ TEST_P(Modulos, ServicoCaixasDeTextoCabemNasColunas) {
     EXPECT_DOUBLE_EQ(coluna(p, "pCS_TEC").toDouble(), 99999999999.99);
 }
 
+// The other screens' boxes stored as typed and their amounts hold no more
+// than their columns either: a text box takes no more characters, and an
+// amount beyond the column's whole digits is refused at its box.
+TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
+    const struct {
+        const char *classe, *caixa;
+        int largura;  // characters of a text column
+        const char *demais;  // an amount one whole digit too long
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "TXTQTDMAX", 20, nullptr},
+        {"SIS_FRMCONFESTOQUE", "TXTCUSTO", 0, "123456789012"},
+        {"SIS_FRMCONFVENDAS", "TXTPEDIDOCLIENTE", 100, nullptr},
+        {"SIS_FRMCONFVENDAS", "TXTPRAZOENTREGA", 100, nullptr},
+        {"SIS_FRMCONFVENDAS", "TXTLUCROVDA", 0, "123456789012"},
+        {"SIS_FRMCONFVENDAS", "TXTLUCROREVDA", 0, "123456789012"},
+        {"SIS_FRMCONFFINANCEIRO", "TXTTROCOMAXIMO", 0, "123456789012"},
+        {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJR", 0, "123456789012"},
+        {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJRMAX", 0, "123456789012"},
+        {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJRMIN", 0, "123456789012"},
+        {"SIS_FRMCONFFINANCEIRO", "TXTTAR_CADE", 0, "123456789012"},
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "12345678901234"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        auto *e = t.c<QLineEdit>(c.caixa);
+        ASSERT_NE(e, nullptr);
+        if (c.largura > 0) {
+            EXPECT_EQ(e->maxLength(), c.largura);
+            continue;
+        }
+        // The screen's other boxes and lists given a value, so that only
+        // the amount can be refused.
+        for (auto it = t.controles.begin(); it != t.controles.end(); ++it)
+            if (auto *o = qobject_cast<QLineEdit *>(it.value()); o && o != e && o->text().trimmed().isEmpty())
+                o->setText(u"1"_s);
+        for (auto it = t.controles.begin(); it != t.controles.end(); ++it)
+            if (auto *o = qobject_cast<QComboBox *>(it.value()); o && o->count() > 0 && o->currentText().isEmpty()) {
+                o->setCurrentIndex(0);
+                emit o->activated(0);
+            }
+        e->setText(QString::fromLatin1(c.demais));
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BTAPLICAR_Click());
+        EXPECT_TRUE(dlg->textos().contains(u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s))
+            << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    }
+}
+
 // ---- Receiving and dispatch family ---------------------------------------------------------------
 
 TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
