@@ -1059,3 +1059,34 @@ TEST_P(JuridicaConexaoCaida, IdentificacaoComSeuCodigo) {
 INSTANTIATE_TEST_SUITE_P(Motores, JuridicaConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
+
+// A body deleted by another station between the search and the click shows
+// no record, and its lists show none of the body shown before it.
+TEST_P(Juridica, ApagadoAntesDoCliqueNaoHerdaAsListas) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+                       "(501, 5, 1, 'ORGAO A', 'AAA', 'E'), (502, 5, 1, 'ORGAO B', 'BBB', 'E')")
+            .arg(p.tabela));
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('JOAO', 501, 5, 'E')");
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, FONE, SIT_REG) VALUES (5, 501, '5555-0001', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (5, 501, 'A@ORGAO.GOV', 'E')");
+    mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("AAA"));
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    t.BTCancel->click();
+    escolherOperacao(t, texto(m, p.operacoes.consultar));
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("BBB"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = 502").arg(p.tabela));
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    for (FlexGrid *g : {t.listas->GRIDCONTATO, t.listas->GRIDFONE, t.listas->GRIDCOM})
+        EXPECT_EQ(g->Rows(), 1) << g->objectName().toStdString();
+    for (QLabel *l : {t.listas->LBLITGCONTATO, t.listas->LBLITGFONE, t.listas->LBLITGMEIOS})
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    m.fechar();
+}
