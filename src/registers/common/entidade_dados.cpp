@@ -107,7 +107,16 @@ void TelaEntidade::MOSTRAR_DADOS() {
         m_registro.carregar(p, chave.toLongLong());
         // No active row (another station deleted it): the screen holds no
         // record, so a save from it can write nothing over the deleted row.
-        if (rs.EOF_()) LBLCRS.clear();
+        if (rs.EOF_()) {
+            LBLCRS.clear();
+            // Nor do its lists keep the rows of the record shown before it:
+            // they are laid out empty (a call-back without a record still
+            // changes nothing).
+            listas->AJUSTAR_GRIDCONTATO();
+            listas->AJUSTAR_GRIDFONE();
+            listas->AJUSTAR_GRIDCOM();
+            for (QLabel *l : {listas->LBLITGCONTATO, listas->LBLITGFONE, listas->LBLITGMEIOS}) l->hide();
+        }
         if (!rs.EOF_()) {
             auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
             auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };

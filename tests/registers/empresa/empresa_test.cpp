@@ -544,3 +544,58 @@ TEST_P(Empresa, CliqueDireitoNaoAbreMenu) {
 KORV_NOS_DOIS_MOTORES(Empresa);
 
 }  // namespace
+
+// The display of stored companies, one row each over a screen that showed
+// another company first: branch or head-office name, the IE options, phone
+// and fax apart, and the address labels of a postal code missing its
+// neighbourhood or missing altogether. A deleted company is not found.
+TEST_P(Empresa, ExibicaoDeCadaLinha) {
+    matriz();
+    // IDcep 9005: a postal code whose neighbourhood has no row.
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES (9005, '01399-001', 1, 1, 'SEM BAIRRO', 99999, 'E')");
+    sql("INSERT INTO SIS_RS_EMPRESA (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, FANTASIA, CLASSE, CNPJ, IE, "
+        "TELEFONE, FAX, IDcep, CE_E, CE_F, SIT_REG) VALUES "
+        "(2, 1, 4, 10, 'KORV INDUSTRIA SA', 'KORV NORTE', 'NORTE', 'J', ?, 'ISENTO', '5555-1234', NULL, 9005, 'S', 'S', 'E'), "
+        "(3, 1, 4, 10, 'KORV INDUSTRIA SA', 'KORV SUL', 'SUL', 'J', NULL, '110042490114', NULL, '5555-9999', NULL, 'S', 'S', 'E'), "
+        "(4, 1, 4, 10, 'KORV INDUSTRIA SA', 'KORV OESTE', 'OESTE', 'J', ?, NULL, NULL, NULL, 9001, 'S', 'S', 'X')",
+        {CNPJ_A, CNPJ_C});
+    auto &t = abrir();
+    const struct {
+        const char *crs;
+        bool achado;
+        const char *nome, *ie;
+        bool isento;
+        const char *fone, *fax, *cnpj, *endereco, *bairro, *cidade;
+    } casos[] = {
+        {"1", true, "KORV INDUSTRIA SA", "", false, "____-____", "____-____", "45.723.174/0001-10", "", "", ""},
+        {"2", true, "KORV NORTE", "ISENTO", true, "5555-1234", "____-____", "11.222.333/0001-81", "RUA SEM BAIRRO", "", ""},
+        {"3", true, "KORV SUL", "110042490114", false, "____-____", "5555-9999", "__.___.___/____-__", "", "", ""},
+        {"4", false, "", "", false, "____-____", "____-____", "__.___.___/____-__", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.crs);
+        // Another company on screen first, its IE box filled.
+        t.LBLCRS = QStringLiteral("1");
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.INICIAR_TELA();
+        t.TXTIE->setText(QStringLiteral("999"));
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.INICIAR_TELA();
+        EXPECT_EQ(t.LBLCRS, c.achado ? QString::fromLatin1(c.crs) : QString());
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), QString::fromLatin1(c.nome));
+        if (c.achado) {
+            EXPECT_EQ(t.TXTIE->text(), QString::fromLatin1(c.ie));
+            EXPECT_EQ(t.OPTISENTO->isChecked(), c.isento);
+            EXPECT_EQ(t.OPTIE->isChecked(), !c.isento);
+        }
+        EXPECT_EQ(t.MSKTELEFONE->Text(), QString::fromLatin1(c.fone));
+        EXPECT_EQ(t.MSKFAX->Text(), QString::fromLatin1(c.fax));
+        EXPECT_EQ(t.MSKCNPJ->Text(), QString::fromLatin1(c.cnpj));
+        EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), QString::fromLatin1(c.endereco));
+        EXPECT_EQ(t.endPrincipal->LBLBAIRRO->text(), QString::fromLatin1(c.bairro));
+        EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), QString::fromLatin1(c.cidade));
+        EXPECT_TRUE(t.endPrincipal->LBLUF->text().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLPAIS->text().isEmpty());
+        EXPECT_TRUE(t.endPrincipal->LBLREGIAOCIDADE->text().isEmpty());
+    }
+}

@@ -616,3 +616,54 @@ TEST_P(ForEstrangeiro, ExclusaoMarcaSoOCadastro) {
 KORV_NOS_DOIS_MOTORES(ForEstrangeiro);
 
 }  // namespace
+
+// The moves between modes: an option the catalogue no longer knows keeps the
+// mode, a refused delete keeps the record's buttons, and an alteration opens
+// the lists' buttons and frames and the operation list again.
+TEST_P(ForEstrangeiro, ModosEBotoes) {
+    auto &t = abrir();
+    EXPECT_EQ(TELA_ATUAL, "CADASTRO FORESTRANGEIRO");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(t.BTAJUDA->isHidden());
+    for (QPushButton *b : {t.BtSalvar, t.BTCancel, t.BTALTERAR, t.BtExcluir, t.BTPESQUISAR})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    operacao(t, INCLUIR);
+    EXPECT_FALSE(t.listas->BTCONTATO->isHidden());
+    EXPECT_TRUE(t.listas->BTTELEFONE->isHidden());
+    EXPECT_FALSE(t.FRACONTATOS_MSGCAD->isHidden());
+    EXPECT_TRUE(t.FRACONTATOS_OUTROS->isHidden());
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
+    EXPECT_EQ(t.LblDtAtualizacao->text(), "17/12/2026");
+    t.BTCancel->click();
+    t.CMBSEL->setEditable(true);
+    t.CMBSEL->setEditText(QStringLiteral("XYZ"));
+    t.CMBSEL_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLPSE, "0");
+    t.CMBSEL->setEditable(false);
+    operacao(t, CONSULTAR);
+    EXPECT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    // From the search another operation switches at once.
+    operacao(t, INCLUIR);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    preencher(t, QStringLiteral("ESTADOS LTD"), QStringLiteral("ESTADOS"));
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, MANUTENCAO, "ESTADOS");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_FALSE(t.CMBSEL->isEnabled());
+    EXPECT_FALSE(t.FRACONTATOS_PRINCIPAL->isEnabled());
+    EXPECT_FALSE(t.FRAOUTROS->isEnabled());
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_FALSE(t.BTALTERAR->isHidden());
+    EXPECT_FALSE(t.BtExcluir->isHidden());
+    t.BTALTERAR->click();
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO, t.BtSalvar, t.BTCancel})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(t.FRACONTATOS_OUTROS->isEnabled());
+    EXPECT_TRUE(t.FRAOUTROS->isEnabled());
+}

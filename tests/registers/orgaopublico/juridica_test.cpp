@@ -1059,3 +1059,70 @@ TEST_P(JuridicaConexaoCaida, IdentificacaoComSeuCodigo) {
 INSTANTIATE_TEST_SUITE_P(Motores, JuridicaConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
+
+// A body deleted by another station between the search and the click shows
+// no record, and its lists show none of the body shown before it.
+TEST_P(Juridica, ApagadoAntesDoCliqueNaoHerdaAsListas) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+                       "(501, 5, 1, 'ORGAO A', 'AAA', 'E'), (502, 5, 1, 'ORGAO B', 'BBB', 'E')")
+            .arg(p.tabela));
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('JOAO', 501, 5, 'E')");
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, FONE, SIT_REG) VALUES (5, 501, '5555-0001', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (5, 501, 'A@ORGAO.GOV', 'E')");
+    mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("AAA"));
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    t.BTCancel->click();
+    escolherOperacao(t, texto(m, p.operacoes.consultar));
+    escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("BBB"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = 502").arg(p.tabela));
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    for (FlexGrid *g : {t.listas->GRIDCONTATO, t.listas->GRIDFONE, t.listas->GRIDCOM})
+        EXPECT_EQ(g->Rows(), 1) << g->objectName().toStdString();
+    for (QLabel *l : {t.listas->LBLITGCONTATO, t.listas->LBLITGFONE, t.listas->LBLITGMEIOS})
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    m.fechar();
+}
+
+// The contact list of a body: its columns, each contact's kind and job title
+// by outer join (a code with no row leaves its cell empty), the dates as
+// DD/MM/YYYY, deleted contacts and other bodies' left out; one contact reads
+// "1 ITENS SELECIONADOS" and none hides the count.
+TEST_P(Juridica, ListaDeContatosDoOrgao) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES "
+                       "(601, 5, 1, 'ORGAO C', 'CCC', 'E'), (602, 5, 1, 'ORGAO D', 'DDD', 'E')")
+            .arg(p.tabela));
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, CELULAR, EMAIL, DT_NIVER, "
+        "DT_UCTO, DT_EM, SIT_REG) VALUES ('MARIA', 601, 5, 99, 9999, '3333-0000', '9999-0000', 'M@ORGAO.GOV', "
+        "'1980-02-03', '2026-01-05', '2025-11-30', 'E')");
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('APAGADO', 601, 5, 'X'), "
+        "('DE OUTRO', 602, 5, 'E'), ('SEM NADA', 603, 5, 'E')");
+    mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("CCC"));
+    FlexGrid *g = t.listas->GRIDCONTATO;
+    ASSERT_EQ(g->Rows(), 2);
+    ASSERT_EQ(g->Cols(), 10);
+    const QStringList cabecalhos{"CTATO",  "NOME DO CONTATO", "TELEFONE",    "CELULAR",    "EMAIL",
+                                 "TIPO DE CONTATO", "CARGO", "ANIVERSARIO", "ATUALIZADA", "CADASTRO"};
+    const QStringList linha{"MARIA", "3333-0000", "9999-0000", "M@ORGAO.GOV", "", "", "03/02/1980", "05/01/2026", "30/11/2025"};
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(g->TextMatrix(0, c), cabecalhos.at(c)) << c;
+    EXPECT_FALSE(g->TextMatrix(1, 0).isEmpty());
+    for (int c = 1; c < 10; ++c) EXPECT_EQ(g->TextMatrix(1, c), linha.at(c - 1)) << c;
+    EXPECT_EQ(t.listas->LBLITGCONTATO->text(), "1 ITENS SELECIONADOS");
+    EXPECT_FALSE(t.listas->LBLITGCONTATO->isHidden());
+    t.BTCancel->click();
+    sql("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CRS = 602");
+    mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("DDD"));
+    EXPECT_EQ(g->Rows(), 1);
+    EXPECT_TRUE(t.listas->LBLITGCONTATO->isHidden());
+    m.fechar();
+}
