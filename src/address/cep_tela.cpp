@@ -284,18 +284,14 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
 
 void SIS_FRMCEP::CARREGAR_COMBO() {
     tratar("S-0134-00004", "CARREGAR_COMBO", [this] {
-        auto semEscolha = [](QComboBox *c) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        };
         if (LBLPROCESSO == QLatin1String("INICIAR")) {
             CMBTIPOCEP->clear();
             korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
-            semEscolha(CMBTIPOCEP);
+            korv::semEscolha(CMBTIPOCEP);
         } else if (LBLPROCESSO == QLatin1String("INCLUIR")) {
             CMBESTADO->clear();
             korv::CARREGAR_COMBO(CMBESTADO, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
-            semEscolha(CMBESTADO);
+            korv::semEscolha(CMBESTADO);
             CMBLOGRADOURO->clear();
             korv::CARREGAR_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
             CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(QStringLiteral("RUA")));
@@ -309,7 +305,7 @@ void SIS_FRMCEP::CARREGAR_COMBO() {
         } else if (LBLPROCESSO == QLatin1String("INFORMAR")) {
             CMBESTADO_CST->clear();
             korv::CARREGAR_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
-            semEscolha(CMBESTADO_CST);
+            korv::semEscolha(CMBESTADO_CST);
             CMBLOGRADOURO_CST->clear();
             CARREGAR_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
             FRAGRID->definirOrdens({QStringLiteral("CEP"), QStringLiteral("ENDERECO")}, QStringLiteral("ENDERECO"));

@@ -60,15 +60,18 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
     for (; !rs.EOF_(); rs.MoveNext())
         if (!rs.nulo(coluna)) itens << rs.texto(coluna);
     {
-        // Filling chooses nothing: the box's text stays empty (and no change
-        // is signalled) until the user or the screen picks an item.
+        // Filling signals no change.
         const QSignalBlocker calado(combo);
         combo->addItems(itens);
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable()) combo->setEditText(QString());
+        semEscolha(combo);
     }
     rs.Close();
     FECHAR_CONEXAO();
+}
+
+void semEscolha(QComboBox *combo) {
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(QString());
 }
 
 void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna) {

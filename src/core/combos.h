@@ -27,6 +27,9 @@ class Recordset;
 // shared connection and, when asked, shows the not-found message; else adds
 // each value of the column that is not null, in order, then closes both.
 void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha);
+// A box just filled chooses nothing: no item, an empty text (typing boxes
+// too), until the user or the screen picks one.
+void semEscolha(QComboBox *combo);
 
 // Active rows ('E') of the main database, in order of the column.
 void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna);

@@ -101,8 +101,7 @@ void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
         // user chooses one.
         const QSignalBlocker calado(combo);
         algumaLinha = encherComNomesRazao(combo, {tabela, mostrada, filtro, tipo});
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable()) combo->setEditText(QString());
+        semEscolha(combo);
     }
     FECHAR_CONEXAO();
     if (!algumaLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));

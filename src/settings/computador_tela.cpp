@@ -43,12 +43,6 @@ constexpr int EM_USO = 862;
 constexpr int BLOQUEADO = 863;
 
 QString sn(const QCheckBox *c) { return c->checkState() == Qt::Checked ? QStringLiteral("S") : QStringLiteral("N"); }
-// A pick list filled from its table starts with an empty text, so that
-// nothing shows as chosen before the user picks it.
-void semEscolha(QComboBox *c) {
-    c->setCurrentIndex(-1);
-    c->setCurrentText(QString());
-}
 
 }  // namespace
 
