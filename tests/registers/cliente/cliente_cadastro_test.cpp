@@ -28,6 +28,30 @@ TEST_P(Cliente, AberturaPeloPainel) {
     EXPECT_EQ(TELA_PRONTA, "SIM");
 }
 
+// A window closed other than by its exit button leaves the panel's flag as
+// the load set it; the last process chosen outlives a cancel; typed letters
+// reach the fields in upper case, accented ones too.
+TEST_P(Cliente, FechamentoCancelamentoEMaiusculas) {
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    EXPECT_EQ(t.LBLPSE, "19");
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TXTNOMECLIENTE->setFocus();
+    for (const QChar c : u"joão ç1-"_s) {
+        QKeyEvent e(QEvent::KeyPress, c.isLetter() ? Qt::Key_A : int(c.unicode()), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(t.TXTNOMECLIENTE, &e);
+    }
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), u"JOÃO Ç1-"_s);
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLPSE, "19");
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    t.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
+}
+
 // The help texts of the status captions and of the three dates.
 TEST_P(Cliente, DicasDoStatusEDasDatas) {
     auto &t = abrir();
@@ -141,6 +165,118 @@ TEST_P(Cliente, IncluiPessoaSemLinhasDeEndereco) {
     EXPECT_EQ(contar("sis_rs_cliente_FATURA"), 0);
     EXPECT_EQ(valor("SELECT CPF FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).toString(), CPF_A);
     EXPECT_TRUE(valor("SELECT CNPJ FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {crs}).isNull());
+}
+
+// The columns a new plain client gets (no branch name, no principal, the
+// stamps of its entry, its participant row), and what a maintenance save
+// leaves of them.
+TEST_P(Cliente, ColunasDaInclusaoEDaManutencao) {
+    auto &t = abrir();
+    preencherPessoa(t, QStringLiteral("ZETA DA SILVA"), CPF_A);
+    t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("ZETA"));
+    t.TXTETIQUETA->setText(QStringLiteral("ZETA1"));
+    t.MSKNIVER->setMaskText(QStringLiteral("25/12/1990"));
+    t.MSKFAX->setMaskText(QStringLiteral("3333-4444"));
+    const QString uf = t.endPrincipal->LBLUF->text(), bairro = t.endPrincipal->LBLBAIRRO->text();
+    ASSERT_FALSE(uf.isEmpty());
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    auto col = [&](const char *c) {
+        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_CLIENTE WHERE CRS = ?").arg(QLatin1String(c)), {crs});
+    };
+    auto part = [&](const char *c) {
+        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_PARTICIPANTE WHERE CRS = ?").arg(QLatin1String(c)), {crs});
+    };
+    EXPECT_EQ(col("CLISUB").toInt(), 0);
+    EXPECT_EQ(col("CMZ").toInt(), 0);
+    EXPECT_TRUE(col("NOME_FILIAL").isNull());
+    EXPECT_TRUE(col("IE").isNull());
+    EXPECT_EQ(col("RG").toString(), "123456789");
+    EXPECT_EQ(col("ETIQUETA").toString(), "ZETA1");
+    EXPECT_EQ(col("CONTATO_PRINCIPAL").toString(), "ZETA");
+    EXPECT_EQ(col("FAX").toString(), "3333-4444");
+    EXPECT_EQ(col("DT_NIVER").toString().left(10), "1990-12-25");
+    EXPECT_EQ(col("DT_UCTO").toString().left(10), "2026-12-17");
+    EXPECT_EQ(col("DT_ATUA").toString().left(10), "2026-12-17");
+    EXPECT_TRUE(QTime::fromString(col("HR_EM").toString().left(8), QStringLiteral("HH:mm:ss")).isValid())
+        << col("HR_EM").toString().toStdString();
+    EXPECT_TRUE(valor("SELECT DT_NIVER FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).isNull());
+    EXPECT_EQ(part("IDtRS").toInt(), 1);
+    EXPECT_TRUE(part("IE").isNull());
+    EXPECT_TRUE(part("SUFRAMA").isNull());
+    EXPECT_EQ(part("NUM").toString(), "12");
+    EXPECT_EQ(part("UF").toString(), uf);
+    EXPECT_EQ(part("BAIRRO").toString(), bairro);
+    EXPECT_FALSE(part("COD_PAIS").isNull());
+    EXPECT_EQ(part("SIT_REG").toString(), "E");
+
+    // A maintenance save a day later: the entry's stamps stay, the update's date moves.
+    sql("UPDATE SIS_RS_CLIENTE SET DT_UCTO = '2026-01-02', DT_EM = '2026-01-02', HR_EM = '08:00:00', CUS = 3 WHERE CRS = ?",
+        {crs});
+    DATA_SISTEMA = QStringLiteral("18/12/2026");
+    DATA_SISTEMA_SQL = QStringLiteral("2026-12-18");
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "ZETA");
+    EXPECT_EQ(t.MSKNIVER->Text(), "25/12/1990");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ZETA DA SILVA SOUZA"));
+    t.BtSalvar->click();
+    EXPECT_EQ(col("RAZAO_SOCIAL").toString(), "ZETA DA SILVA SOUZA");
+    EXPECT_EQ(col("DT_UCTO").toString().left(10), "2026-01-02");
+    EXPECT_EQ(col("DT_EM").toString().left(10), "2026-01-02");
+    EXPECT_EQ(col("HR_EM").toString().left(8), "08:00:00");
+    EXPECT_EQ(col("CUS").toInt(), 3);
+    EXPECT_EQ(col("DT_ATUA").toString().left(10), "2026-12-18");
+    EXPECT_EQ(col("DT_NIVER").toString().left(10), "1990-12-25");
+    EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "CRS = ?", {crs}), 1);
+    EXPECT_EQ(part("NOME").toString(), "ZETA DA SILVA");
+}
+
+// A company's own delivery address, then the box "equal to the main one"
+// ticked in maintenance: the flag turns, the stored row stays as it was, and
+// the next display shows the box ticked with the delivery page hidden. A
+// billing address given later in maintenance gets its row.
+TEST_P(Cliente, CaixaDeEnderecoIgualNaManutencao) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("TETA COMERCIO LTDA"), CNPJ_A, true, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    auto col = [&](const char *c) {
+        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_CLIENTE WHERE CRS = ?").arg(QLatin1String(c)), {crs});
+    };
+    ASSERT_EQ(col("CE_E").toString(), "N");
+    ASSERT_EQ(col("CE_F").toString(), "S");
+    EXPECT_EQ(contar("sis_rs_cliente_FATURA", "CRS = ?", {crs}), 0);
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "TETA");
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_TRUE(t.CHKEND_FATIGUAL->isChecked());
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
+    t.BTALTERAR->click();
+    t.CHKEND_ENTREGAIGUAL->setChecked(true);
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+    t.CHKEND_FATIGUAL->setChecked(false);
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+    cep(t.endFatura, QStringLiteral("01001-000"));
+    t.endFatura->TXTNUMERO->setText(QStringLiteral("9"));
+    t.endFatura->MSKCNPJ->setMaskText(CNPJ_A);
+    t.endFatura->TXTIE->setText(QStringLiteral("110042490114"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_NE(FLAG_CONSISTE, "VER") << dlg->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(col("CE_E").toString(), "S");
+    EXPECT_EQ(col("CE_F").toString(), "N");
+    EXPECT_EQ(valor("SELECT IDcep FROM sis_rs_cliente_ENTREGA WHERE CRS = ?", {crs}).toInt(), 9002);
+    EXPECT_EQ(valor("SELECT NUMERO FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).toString(), "9");
+    EXPECT_TRUE(valor("SELECT COMPLEMENTO FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).isNull());
+
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "TETA");
+    EXPECT_TRUE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_FALSE(t.CHKEND_FATIGUAL->isChecked());
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_EQ(t.endFatura->TXTNUMERO->text(), "9");
 }
 
 TEST_P(Cliente, MatrizApontaParaSiMesma) {
@@ -546,8 +682,9 @@ TEST_P(Cliente, StatusNaManutencao) {
     struct Caso {
         int guardado, salvo;
     };
-    for (const Caso c : {Caso{823, 820}, Caso{832, 832}, Caso{831, 831}}) {
-        sql("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ?", {c.guardado, crs});
+    // 0: a row with no status.
+    for (const Caso c : {Caso{823, 820}, Caso{832, 832}, Caso{831, 831}, Caso{0, 820}}) {
+        sql("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ?", {c.guardado ? QVariant(c.guardado) : QVariant(), crs});
         selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "GAMA");
         t.BTALTERAR->click();
         t.BtSalvar->click();

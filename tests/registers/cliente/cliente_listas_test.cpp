@@ -190,11 +190,24 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.CHKEND_ENTREGAIGUAL->setChecked(true);
     t.CHKEND_FATIGUAL->setChecked(true);
+    dlg->limpar();
     const qint64 filial = salvar(t);
     ASSERT_GT(filial, 0);
+    // The advice on the addresses follows the include of a plain client only.
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
     EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toLongLong(), matriz);
     EXPECT_EQ(valor("SELECT NOME_FILIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS");
     EXPECT_EQ(valor("SELECT IDcRS FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toInt(), 4);
+    // A branch renamed in maintenance: its branch name follows the name.
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "FILIAL CAMPINAS");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "FILIAL");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "FILIAL CAMPINAS");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText("FILIAL CAMPINAS CENTRO");
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT NOME_FILIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS CENTRO");
+    EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toString(), "FILIAL CAMPINAS CENTRO");
+    EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {filial}).toLongLong(), matriz);
 }
 
 // Outside a branch's include the selector's choice only clears the kind;
