@@ -33,8 +33,12 @@ EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos) {
                 rs.texto(QStringLiteral("IDcRS")) == QLatin1String("4") ? rs.texto(QStringLiteral("NOME_FILIAL"))
                                                                         : rs.texto(QStringLiteral("RAZAO_SOCIAL")),
                 chave(rs, "CRS"), chave(rs, "CMZ")};
-    Recordset rf(&c, QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? ORDER BY CRS").arg(tabelaDaEntidade(4)),
-                 {cnpj});
+    // A supplier is found by the CPF too, as a client is.
+    Recordset rf(&c,
+                 QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? OR (CPF = ? AND CPF IS NOT NULL) "
+                                "ORDER BY CRS")
+                     .arg(tabelaDaEntidade(4)),
+                 {cnpj, cpf.isEmpty() ? QVariant() : QVariant(cpf)});
     if (!rf.EOF_())
         return {QStringLiteral("FORNECEDOR"), rf.texto(QStringLiteral("RAZAO_SOCIAL")), chave(rf, "CRS"), chave(rf, "CMZ")};
     return {QStringLiteral("NÃO CADASTRADO"), QStringLiteral("NÃO CADASTRADO"), QStringLiteral("0"), QStringLiteral("0")};

@@ -341,6 +341,125 @@ TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
     EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
 }
 
+// The composed cells of the result list: a branch shows its branch name, a
+// row without a legal name shows none; a missing phone leaves its cell empty
+// even where the city has an area code; a document without its second part
+// keeps the hyphen and the label. Each text criterion compares its own column.
+TEST_P(ClienteListas, CelulasCompostasECriteriosDeTexto) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, CLASSE, IDcep, NUMERO, COMPLEMENTO, "
+        "TELEFONE, SIT_REG) VALUES (4, 1, 'MATRIZ X', 'FILIAL Y', '11.222.333/0001-81', 'J', 9002, '12', 'SALA', "
+        "'2222-1111', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, NOME_FILIAL, CPF, RG, CLASSE, IDcep, NUMERO, SIT_REG) "
+        "VALUES (4, 1, NULL, 'FILIAL Z', '111.444.777-35', '9', 'F', 9001, '7', 'E')");
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    auto *p = t.pesquisa;
+    escolher(p->CMBOPCAO, "OUTROS");
+    escolher(p->CMBSELPESQUISA, "NOME-FANTASIA");
+    escolher(p->CMBORDENAR, "CODIGO");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    const QStringList esperadas[] = {
+        {"FILIAL Y", "CLIENTE", "2222-1111", "", "CIDADE BETA - CENTRO", "ESTADO BETA-RJ", "CNPJ -> 11.222.333/0001-81-IE -> "},
+        {"", "CLIENTE", "", "", "CIDADE ALFA - BELA VISTA", "ESTADO ALFA-SP", "CPF -> 111.444.777-35-RG -> 9"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c < 8; ++c) EXPECT_EQ(t.GRIDDADOS->TextMatrix(r, c), esperadas[r - 1][c - 1]) << r << "," << c;
+    const struct {
+        const char *criterio, *valor;
+        int linhas;
+    } casos[] = {{"ENDEREÇO_RUA", "PRIMEIRO DE MARCO", 1}, {"ENDEREÇO_COMPL", "SALA", 1}, {"ENDEREÇO_NR", "7", 1},
+                 {"RG", "9", 1}, {"ENDEREÇO_RUA", "PAULISTA", 1}, {"ENDEREÇO_NR", "99", 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.criterio);
+        escolher(p->CMBSELPESQUISA, QString::fromUtf8(c.criterio));
+        p->TXTOPCAO->setText(QString::fromUtf8(c.valor));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas + 1);
+    }
+    // The street kind narrows a place search; "TODOS" lifts it.
+    escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+    for (const auto &[tipo, linhas] : {std::pair{"AVENIDA", 2}, std::pair{"RUA", 1}, std::pair{"TODOS", 2}}) {
+        SCOPED_TRACE(tipo);
+        escolher(p->CMBLOGRADOURO_CST, tipo);
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+    }
+}
+
+// A direct search run from the button with no text lists every active
+// client whose chosen column is not null, whatever the match mode.
+TEST_P(ClienteListas, PesquisaDiretaSemTextoDeixaDeForaAColunaNula) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, FANTASIA, CLASSE, SIT_REG) VALUES ('UM', 'F1', 'J', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, ETIQUETA, NOME_FILIAL, CLASSE, SIT_REG) VALUES ('DOIS', 'E2', 'FI2', 'J', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (FANTASIA, ETIQUETA, CLASSE, SIT_REG) VALUES ('F3', 'E3', 'J', 'E')");
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    auto *p = t.pesquisa;
+    const struct {
+        const char *coluna;
+        QRadioButton *modo;
+        int linhas;
+    } casos[] = {{"RAZAO SOCIAL", p->OPTQQPARTE, 2}, {"FANTASIA", p->OPTQQPARTE, 2}, {"ETIQUETA", p->OPTQQPARTE, 2},
+                 {"FILIAL", p->OPTQQPARTE, 1},       {"FANTASIA", p->OPTCOMECA, 2},   {"ETIQUETA", p->OPTFIM, 2},
+                 {"RAZAO SOCIAL", p->OPTCOMECA, 2}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " " + c.modo->objectName().toStdString());
+        escolher(p->CMBPESQUISARPOR, c.coluna);
+        c.modo->setChecked(true);
+        p->TXTPESQUISA->clear();
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas + 1);
+    }
+}
+
+// A postal code with a large-user row brings that row's complement kind and
+// text to every address and its number to the delivery address only; a code
+// without one shows no complement and empties the delivery number. A code
+// neither local nor importable leaves the address shown as it was.
+TEST_P(ClienteListas, CepDeGrandeUsuarioEmCadaEndereco) {
+    sql("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+        "VALUES (9003, 'EDIFICIO', '99', 'BLOCO A', 2, 'E')");
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
+    auto *m = t.endPrincipal;
+    m->TXTNUMERO->setText("5");
+    cep(m, "01001-000");
+    EXPECT_EQ(m->TXTNUMERO->text(), "5");
+    EXPECT_EQ(m->CMBCOMPLEMENTO->currentText(), "APTO");
+    EXPECT_FALSE(m->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(m->TXTCOMPLEMENTO->text(), "BLOCO A");
+    EXPECT_EQ(m->LBLCCE, "2");
+    EXPECT_EQ(m->LBLENDERECO->text(), "RUA DIREITA");
+    cep(m, "01310-100");
+    EXPECT_EQ(m->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(m->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(m->TXTCOMPLEMENTO->text(), "");
+    EXPECT_EQ(m->TXTNUMERO->text(), "5");
+    auto *e = t.endEntrega;
+    e->TXTNUMERO->setText("5");
+    cep(e, "01001-000");
+    EXPECT_EQ(e->TXTNUMERO->text(), "99");
+    EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "BLOCO A");
+    cep(e, "01310-100");
+    EXPECT_EQ(e->TXTNUMERO->text(), "");
+    EXPECT_EQ(t.LBLBUSCACEP, "CEP-ENTREGA");
+    EXPECT_EQ(m->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    dlg->limpar();
+    m->MSKCEP->setMaskText("99999-999");
+    m->MSKCEP->setFocus();
+    QTest::keyClick(m->MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(m->LBLIDcep, "");
+    EXPECT_EQ(m->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS "
+                                         u"E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s});
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteListas);
 
 }  // namespace
+

@@ -333,6 +333,19 @@ TEST_P(ClienteNfe, EmitenteJaClienteSoVisualiza) {
 // An issuer known only as a supplier is copied; the check leaves the
 // supplier's keys on screen, yet the save inserts a new client and leaves
 // the client that happens to hold the supplier's key as it was.
+// An issuer known by its CPF is found among the suppliers as it is among
+// the clients.
+TEST_P(ClienteNfe, EmitenteComCpfJaFornecedor) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, CPF, CLASSE, SIT_REG) "
+        "VALUES (7800, 7801, 1, 4, 'JOAO DA SILVA', '529.982.247-25', 'F', 'E')");
+    auto &t = abrir();
+    abrirArquivo(t, NFE_CPF);
+    EXPECT_EQ(t.LBLTIPORAZAO->text(), "FORNECEDOR");
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "JOAO DA SILVA");
+    EXPECT_EQ(t.LBLCRS, "7800");
+    EXPECT_EQ(t.LBLCMZ, "7801");
+}
+
 TEST_P(ClienteNfe, EmitenteFornecedorViraClienteNovo) {
     sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, CMZ, IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, SIT_REG) "
         "VALUES (7700, 7701, 1, 4, 'ARTEFATOS FORNECEDORA SA', '11.444.777/0001-61', 'E')");

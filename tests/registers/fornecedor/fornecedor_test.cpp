@@ -950,6 +950,109 @@ TEST_P(Fornecedor, EscolhaDoComplementoGuardaOTexto) {
     }
 }
 
+// A name with an apostrophe is searched as typed; the match mode and the
+// order act at once; the place panel's clear button keeps the neighbourhood
+// and street-kind codes; a picked supplier lists only its own type's phones.
+TEST_P(Fornecedor, PesquisaPorNomeLimpezaDoLugarEListasDoTipo) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, IDcep, SPS, SIT_REG) "
+        "VALUES (1, 4, 'D''AVILA PECAS', 'PECAS AB', 'J', 9001, 833, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, IDcep, SPS, SIT_REG) "
+        "VALUES (1, 4, 'ALFA', 'AB PECAS', 'J', 9002, 834, 'E')");
+    const qint64 a = valor("SELECT MIN(CRS) FROM SIS_RS_FORNECEDOR").toLongLong();
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (4, ?, '11', '5555-0002', 'E')", {a});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (1, ?, '11', '5555-0003', 'E')", {a});
+    auto &t = abrirFornecedor();
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    auto nomes = [&] {
+        QStringList l;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) l << t.GRIDDADOS->TextMatrix(r, 1);
+        return l;
+    };
+    p->TXTPESQUISA->setText("D'AVILA");
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(nomes(), QStringList{"D'AVILA PECAS"});
+    escolher(p->CMBPESQUISARPOR, "FANTASIA");
+    p->TXTPESQUISA->setText("AB");
+    p->OPTFIM->click();
+    EXPECT_EQ(nomes(), QStringList{"D'AVILA PECAS"});
+    p->OPTQQPARTE->click();
+    EXPECT_EQ(nomes(), (QStringList{"ALFA", "D'AVILA PECAS"}));
+    EXPECT_EQ(t.GRIDDADOS->Row(), 2);
+    escolher(p->CMBORDENAR, "CODIGO");
+    p->OPTQQPARTE->click();
+    EXPECT_EQ(nomes(), (QStringList{"D'AVILA PECAS", "ALFA"}));
+
+    // Enter in the phone box shows the button and keeps the list.
+    escolher(p->CMBOPCAO, "OUTROS");
+    escolher(p->CMBSELPESQUISA, "FONE");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+    QTest::keyClick(p->MSKFONE_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+
+    escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    escolher(p->CMBLOGRADOURO_CST, "AVENIDA");
+    const QString clg = *p->LBLCLG;
+    p->BTLIMPARPESQUISA->click();
+    EXPECT_EQ(*p->LBLcBAIRRO, "90501");
+    EXPECT_EQ(*p->LBLCLG, clg);
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_TRUE(p->LBLCUF->isEmpty());
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+
+    operacao(t, CONSULTAR);
+    p->TXTPESQUISA->setText("D'AVILA");
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0002");
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
+}
+
+// Leaving the e-mail, trade-name and label boxes warns of a value that any
+// supplier row carries, a deleted one too, and keeps it; an e-mail the
+// validator refuses is emptied without a word.
+TEST_P(Fornecedor, AvisosAoSairContamRegistrosExcluidos) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, EMAIL, CLASSE, SIT_REG) "
+        "VALUES (1, 4, 'APAGADO', 'FANT X', 'ETQ X', 'a@b.com.br', 'J', 'X')");
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    const struct {
+        QLineEdit *caixa;
+        QString texto, mensagem, fica;  // mensagem empty: nothing shown
+    } casos[] = {
+        {t.TXTEMAIL, "a@b.com.br", u"O NUMERO DO EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s, "a@b.com.br"},
+        {t.TXTEMAIL, "a@b.c", {}, ""},
+        {t.TXTEMAIL, "0000", {}, ""},
+        {t.TXTEMAIL, "a@@bcdef", {}, ""},
+        {t.TXTEMAIL, "abcdefg", {}, ""},
+        {t.TXTFANTASIA, "FANT X", u"O NOME FANTASIA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s, "FANT X"},
+        {t.TXTETIQUETA, "ETQ X", u"A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"_s, "ETQ X"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        c.caixa->setText(c.texto);
+        dlg->limpar();
+        sairDaCaixa(c.caixa);
+        EXPECT_EQ(dlg->textos(), c.mensagem.isEmpty() ? QStringList{} : QStringList{c.mensagem});
+        EXPECT_EQ(c.caixa->text(), c.fica);
+    }
+    // Keys: the e-mail turns letters to lower case and drops the comma.
+    t.TXTEMAIL->clear();
+    t.TXTEMAIL->setFocus();
+    QTest::keyClicks(t.TXTEMAIL, "Ab,C");
+    EXPECT_EQ(t.TXTEMAIL->text(), "abc");
+}
+
 KORV_NOS_DOIS_MOTORES(Fornecedor);
 
 // The connection dropped under a routine of the screen: the failure is
@@ -1139,3 +1242,4 @@ TEST_P(FornecedorConexaoCaida, ImportacaoDaNfeComSuasRotinas) {
 INSTANTIATE_TEST_SUITE_P(Motores, FornecedorConexaoCaida, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
+
