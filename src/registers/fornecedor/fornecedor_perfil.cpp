@@ -17,6 +17,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.prefixoErro = QStringLiteral("S-0093-");
         p.substantivo = QStringLiteral("FORNECEDOR");
         p.menu = QStringLiteral("MNU_FRMCADFOR");
+        // Its load pauses the panel's idle exit with the word its menu item writes.
+        p.prontaNaCarga = QStringLiteral("NAO");
         // Its popup menu holds the three purchasing relations alone (added by
         // the screen): none of the template's postal-code and contact items.
         p.itensMenu.clear();

@@ -17,9 +17,13 @@ const QString PASTA = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QS
 class Fornecedor : public FornecedorTeste {};
 
 TEST_P(Fornecedor, AberturaComSuasOperacoes) {
+    TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrirFornecedor();
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDORES");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FORNECEDOR");
+    // The load pauses the panel's idle exit with the word its menu item writes.
+    EXPECT_EQ(TELA_PRONTA, "NAO");
+    EXPECT_EQ(TELA_ORIGEM, "CADASTRO FORNECEDOR");
     EXPECT_EQ(t.CMBSEL->count(), 4);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"CADASTRO DO FORNECEDOR - SELECIONE OPÇÃO DESEJADA"_s));
     EXPECT_EQ(t.GRIDDADOS->Cols(), 6);
@@ -1186,6 +1190,8 @@ TEST_P(Fornecedor, EscolhasDaClassificacao) {
     EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
     EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));
 }
+
+
 
 TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
     auto &t = abrirFornecedor();
