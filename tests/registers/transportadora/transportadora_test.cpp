@@ -750,6 +750,40 @@ TEST_P(Transportadora, FocoAposOCepDosDois) {
     }
 }
 
+// A company shown exempt, then one with a state registration: the box
+// follows the stored value each time (locked under "ISENTO", open with the
+// registration), whatever the record before left in it; a CNPJ stored as
+// an empty text shows the box's empty mask.
+TEST_P(Transportadora, InscricaoDaExibicaoDosDois) {
+    for (const TelaDosDois &c : telasDosDois()) {
+        SCOPED_TRACE(c.nome);
+        TelaEntidade &t = c.abrir();
+        for (const char *ie : {"ISENTO", "110042490114"})
+            sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, IDcep, NUMERO, CCE, "
+                               "TELEFONE, FAX, SIT_REG) VALUES (1, ?, ?, 'EXIBE', 'J', '', ?, 9001, '10', 1, "
+                               "'____-____', '____-____', 'E')")
+                    .arg(QLatin1String(c.tabela)),
+                {c.idtRS, QStringLiteral("EXIBE ") + QLatin1String(ie), QLatin1String(ie)});
+        const struct {
+            const char *nome, *ie;
+            bool isento;
+        } casos[] = {{"EXIBE ISENTO", "ISENTO", true}, {"EXIBE 1100", "110042490114", false}};
+        for (const auto &e : casos) {
+            SCOPED_TRACE(e.nome);
+            selecionar(t, c.manutencao, QString::fromLatin1(e.nome));
+            t.BTALTERAR->click();
+            ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+            EXPECT_EQ(t.TXTIE->text(), QString::fromLatin1(e.ie));
+            EXPECT_EQ(t.OPTISENTO->isChecked(), e.isento);
+            EXPECT_EQ(t.OPTIE->isChecked(), !e.isento);
+            EXPECT_EQ(t.TXTIE->isEnabled(), !e.isento);
+            EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+            t.BTCancel->click();
+        }
+        c.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Transportadora);
 
 }  // namespace
