@@ -40,7 +40,9 @@ const PerfilCadastro &perfilSocio() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
         t.fantasia.clear();  // a trade name is not asked for
         // The shares: both asked for, and each must be a number ("12,5", "1.234,56")
-        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)).
+        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)). A refusal shows
+        // the data page, where the two boxes stand: the address page would
+        // show none of the box the message names, whose focus is not moved.
         const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
         p.verificacoes = {
             verificacaoDecimalVazio(pct, QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"),

@@ -72,10 +72,13 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
         t.TXTNOMECLIENTE->setText(QStringLiteral("FABIO NOVO"));
         t.TXTPERCENTUAL->setText(QString::fromUtf8(c.percentual));
         t.TXTvCAPSOCIAL->setText(QString::fromUtf8(c.capital));
+        t.TABGERAL->setTab(1);
         dlg->limpar();
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(FLAG_CONSISTE, "VER");
+        // The shares' own page comes to the front, where the box named stands.
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "FABIO");
         t.BTCancel->click();
