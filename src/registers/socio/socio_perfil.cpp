@@ -119,8 +119,9 @@ const PerfilCadastro &perfilSocio() {
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.
         p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Padrao, QString()});
-        // The e-mail refuses the full stop too; Enter goes to the complement kind.
-        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
+        // The e-mail refuses the comma; its full stops pass, or no address with
+        // a domain could be typed. Enter goes to the complement kind.
+        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
         // The list loader run from the direct search records a failure under

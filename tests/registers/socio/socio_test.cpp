@@ -265,7 +265,8 @@ TEST_P(Pessoas, SocioTeclasDasCaixas) {
         {t.TXTvCAPSOCIAL, 0, "1.2a,5", "12,5", nullptr},
         {t.TXTPERCENTUAL, 0, "1.2a,5", "1.2A,5", t.TXTPERCENTUAL},
         {t.TXTRG, 0, "12a.3", "123", nullptr},
-        {t.TXTEMAIL, 2, "a,b.c@d", "ABC@D", t.endPrincipal->CMBCOMPLEMENTO},
+        // The e-mail drops the comma only: its full stops belong to the address.
+        {t.TXTEMAIL, 2, "a,b.c@d.com", "AB.C@D.COM", t.endPrincipal->CMBCOMPLEMENTO},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caixa->objectName().toStdString());
