@@ -2,6 +2,16 @@
 -- itself is with the other legal-entity tables), register kinds, species,
 -- marketing references and the fiscal participant.
 
+-- The older client table: no screen of this system writes it; the guest
+-- register still looks at its fax numbers.
+CREATE TABLE IF NOT EXISTS CLIENTE (
+  CRS %PK%,
+  FONE VARCHAR(20),
+  FAX VARCHAR(20),
+  SIT_REG CHAR(1)
+);
+CREATE INDEX IF NOT EXISTS IX_CLIENTE_FAX ON CLIENTE (FAX);
+
 CREATE TABLE IF NOT EXISTS SIS_RS_IDCADASTRO (
   IDcRS INT NOT NULL PRIMARY KEY,
   CADASTRO VARCHAR(40),

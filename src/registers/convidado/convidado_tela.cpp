@@ -29,11 +29,11 @@ SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConv
     });
 }
 
-// A client that already has the fax typed: a warning only. The client
-// register's table is read (any client, whatever its state); while altering,
-// the client whose key is the guest's own is left out.
+// A client that already has the fax typed: a warning only. The older client
+// table is read (any row, whatever its state), not the client register's;
+// while altering, the row whose key is the guest's own is left out.
 void SIS_FRMCADASTRO_CONVIDADO::verificarFax() {
-    QString sql = QStringLiteral("SELECT CRS FROM SIS_RS_CLIENTE WHERE FAX = ?");
+    QString sql = QStringLiteral("SELECT CRS FROM CLIENTE WHERE FAX = ?");
     QVariantList v{MSKFAX->Text()};
     if (modoEh({"ALTERAR"})) {
         sql += QStringLiteral(" AND CRS <> ?");

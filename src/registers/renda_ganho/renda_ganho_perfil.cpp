@@ -105,6 +105,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     if (m.fornecedor) t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")}};
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
     // The income source keeps its exit button while a record is altered.
+    // Neither shows its save button while searching: before a record is
+    // chosen there is no row for it to write.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
     // The everyday supplier's city is the one typed into the record.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));

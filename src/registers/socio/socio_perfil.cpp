@@ -40,7 +40,9 @@ const PerfilCadastro &perfilSocio() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
         t.fantasia.clear();  // a trade name is not asked for
         // The shares: both asked for, and each must be a number ("12,5", "1.234,56")
-        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)).
+        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)). A refusal shows
+        // the data page, where the two boxes stand: the address page would
+        // show none of the box the message names, whose focus is not moved.
         const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
         p.verificacoes = {
             verificacaoDecimalVazio(pct, QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"),
@@ -117,8 +119,9 @@ const PerfilCadastro &perfilSocio() {
         p.opcoesIEComAcao = false;
         // The class takes no key, Enter included: Enter leaves the focus on it.
         p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Padrao, QString()});
-        // The e-mail refuses the full stop too; Enter goes to the complement kind.
-        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgulaEPonto, QStringLiteral("CMBCOMPLEMENTO")});
+        // The e-mail refuses the comma; its full stops pass, or no address with
+        // a domain could be typed. Enter goes to the complement kind.
+        p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
         // The list loader run from the direct search records a failure under

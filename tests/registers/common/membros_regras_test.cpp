@@ -1134,7 +1134,8 @@ const TeclasMembro TECLAS[] = {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|MSKCNPJ", CNPJ_IE}},
     // The guest's fax looks the number up, then goes on to the e-mail.
     {"SIS_FRMCADASTRO_CONVIDADO", {NOME, LIVRE, SEM_REGRA_MASCARA, FAX, LIVRE, LIVRE, "1A2|MSKCPF", nullptr}},
-    {"SIS_FRMCADASTRO_SOCIO", {NOME, LIVRE, SEM_REGRA_MASCARA, nullptr, "1A2|CMBCOMPLEMENTO", nullptr, "1A2|MSKCPF", nullptr}},
+    // The partner's e-mail drops the comma only; Enter goes on to the complement kind.
+    {"SIS_FRMCADASTRO_SOCIO", {NOME, LIVRE, SEM_REGRA_MASCARA, nullptr, "1A.2|CMBCOMPLEMENTO", nullptr, "1A2|MSKCPF", nullptr}},
     // Until a class is chosen the authorised entity shows no document: Enter in the trade name stays.
     {"SIS_FRMCADASTRO_RAZAOAUTO", {NOME, CONTATO_JUR, FONE, FAX, EMAIL_JUR, SITE_JUR, "1A2|TXTFANTASIA", nullptr}},
     // The condominium's phone looks the number up; the focus stays.

@@ -256,11 +256,13 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
 // ---- The guest's own ------------------------------------------------------
 
 // The referrer is kept in its own column; the fax typed is looked up in the
-// client register's table; the popup menu offers three items.
+// older client table, not in the client register's; the popup menu offers
+// three items.
 TEST_P(Pessoas, ConvidadoReferenciaFaxEMenu) {
     const Membro &m = membros().at(0);
     auto &t = static_cast<SIS_FRMCADASTRO_CONVIDADO &>(m.abrir());
-    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, FAX, SIT_REG) VALUES ('CLIENTE X', '1111-2222', 'E')");
+    sql("INSERT INTO CLIENTE (CRS, FONE, FAX, SIT_REG) VALUES (900, NULL, '1111-2222', 'X')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, FAX, SIT_REG) VALUES ('CLIENTE Y', '1111-3333', 'E')");
     escolherOperacao(t, m.incluir);
     t.TXTREFERENCIALOCALEND->setText(QStringLiteral("CONVIDADO PELO JOAO"));
     t.TXTSITE->setText(QStringLiteral("WWW.ANA.COM"));
@@ -466,8 +468,7 @@ TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
     auto &t = static_cast<SIS_FRMCADASTRO_CONVIDADO &>(m.abrir());
     const qint64 crs = incluir(m, t, QStringLiteral("BEATRIZ"), QStringLiteral("BIA"), CPF_A);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'MESMA CHAVE', '7777-8888', 'E')",
-        {crs});
+    sql("INSERT INTO CLIENTE (CRS, FONE, FAX, SIT_REG) VALUES (?, '7777-0000', '7777-8888', 'E')", {crs});
     auto enterNoFax = [&] {
         t.TABGERAL->setTab(2);
         t.MSKFAX->setFocus();
@@ -482,10 +483,9 @@ TEST_P(Pessoas, ConvidadoFaxNaAlteracaoIgnoraAMesmaChave) {
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(enterNoFax().isEmpty());
     // Another client with the number is still reported while altering.
-    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, FAX, SIT_REG) VALUES (?, 'OUTRA CHAVE', '7777-8888', 'E')",
-        {crs + 100});
+    sql("INSERT INTO CLIENTE (CRS, FONE, FAX, SIT_REG) VALUES (?, NULL, '7777-8888', 'E')", {crs + 100});
     EXPECT_EQ(enterNoFax(), aviso);
-    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs + 100});
+    sql("DELETE FROM CLIENTE WHERE CRS = ?", {crs + 100});
     t.BTCancel->click();
     // Including, the client of the same key counts.
     escolherOperacao(t, m.incluir);

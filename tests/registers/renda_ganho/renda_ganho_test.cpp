@@ -67,6 +67,10 @@ TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PEDRO', ?, 29, 'E')", {crs});
+    // Searching offers no save: no record is there to write yet.
+    operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    EXPECT_FALSE(t.BtSalvar->isVisible());
     selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "RENDA GANHO");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");

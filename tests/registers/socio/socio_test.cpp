@@ -72,10 +72,13 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
         t.TXTNOMECLIENTE->setText(QStringLiteral("FABIO NOVO"));
         t.TXTPERCENTUAL->setText(QString::fromUtf8(c.percentual));
         t.TXTvCAPSOCIAL->setText(QString::fromUtf8(c.capital));
+        t.TABGERAL->setTab(1);
         dlg->limpar();
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(FLAG_CONSISTE, "VER");
+        // The shares' own page comes to the front, where the box named stands.
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "FABIO");
         t.BTCancel->click();
@@ -262,7 +265,8 @@ TEST_P(Pessoas, SocioTeclasDasCaixas) {
         {t.TXTvCAPSOCIAL, 0, "1.2a,5", "12,5", nullptr},
         {t.TXTPERCENTUAL, 0, "1.2a,5", "1.2A,5", t.TXTPERCENTUAL},
         {t.TXTRG, 0, "12a.3", "123", nullptr},
-        {t.TXTEMAIL, 2, "a,b.c@d", "ABC@D", t.endPrincipal->CMBCOMPLEMENTO},
+        // The e-mail drops the comma only: its full stops belong to the address.
+        {t.TXTEMAIL, 2, "a,b.c@d.com", "AB.C@D.COM", t.endPrincipal->CMBCOMPLEMENTO},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caixa->objectName().toStdString());
