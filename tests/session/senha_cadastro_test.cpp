@@ -734,6 +734,29 @@ TEST_P(CadastroUsuario, AlteracaoDeOutraEstacao) {
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "MARCOS DESTA");
+    // Deleted at another station while this one alters him, or blocks him:
+    // refused the same way, and the deleted row keeps what it had.
+    struct Caso {
+        const char16_t *operacao;
+        bool alterar;
+    } casos[] = {{u"ERS15-MANUTENÇÃO USUARIO", true}, {u"ERS15-BLOQUEAR USUARIO", false}};
+    for (const Caso &c : casos) {
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?", {cus});
+        SIS_FRMCADASTRO_USUARIO &u = procurar(QString::fromUtf16(c.operacao), "MAR");
+        ASSERT_TRUE(escolherUsuario(u, cus));
+        if (c.alterar) u.BTALTERAR_Click();
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});
+        dlg->limpar();
+        if (c.alterar) {
+            u.TXTNOME->setText("MARCOS EXCLUIDO");
+            u.BtSalvar_Click();
+        } else {
+            u.BTBLOQUEAR_Click();
+        }
+        EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO}) << QString::fromUtf16(c.operacao).toStdString();
+        EXPECT_EQ(contar("SIS_SRS_USUARIO", "CUS = ? AND NOME = 'MARCOS DESTA' AND SPS = 856 AND SIT_REG = 'X'", {cus}), 1);
+        u.BTCANCELAR_Click();
+    }
 }
 
 TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
