@@ -105,7 +105,10 @@ ABERTURA_SENHA::ABERTURA_SENHA() {
         return true;
     });
     new FiltroTeclas(TXTSENHA, [this](QKeyEvent *k) {
-        if (ehTecla(k, QLatin1Char(',')) || ehTecla(k, QLatin1Char('.'))) return true;
+        // The full stop never reaches the box; the comma does, as on the
+        // password screens that store it: a password set there with a comma
+        // could not be typed here otherwise.
+        if (ehTecla(k, QLatin1Char('.'))) return true;
         if (!ehEnter(k)) return false;
         tratar("S130005", "TXTSENHA_KeyPress", [&] { BTOK_Click(); });
         return true;

@@ -435,6 +435,10 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_DADOS() {
         // The rights shown are always the picked user's own (and what a save compares with).
         m_lida = {};
         if (pse() >= 2031 && pse() != 2032 && pse() != 2033 && pse() <= 2036) MOSTRAR_PERMISSAO();
+        // A new password is written over the password and login as they
+        // stood when the user was shown: one another station changed since
+        // (the user's own renewal) refuses it instead of being undone.
+        if (pse() == 2030 || pse() == 2032 || pse() == 2033) m_lida = lerSenhaAcesso(LBLCUS.toInt());
     });
 }
 

@@ -59,6 +59,17 @@ std::optional<AcessoSenha> lerAcessoSenha(qint32 cus, const QStringList &colunas
     return r;
 }
 
+LinhaCarregada lerSenhaAcesso(qint32 cus) {
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral("SELECT ACESSO, USUARIO FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND CUS = ?");
+    Recordset rs(&c, TEXTO_SQL, {cus});
+    LinhaCarregada lida{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+    if (!rs.EOF_()) lida.lerDe(rs.query().record());
+    rs.Close();
+    FECHAR_CONEXAO();
+    return lida;
+}
+
 ConsultaUsuarios consultaUsuariosSenha(int pse, const std::optional<QString> &padraoNome, const QString &ordenar) {
     QStringList cond;
     ConsultaUsuarios q;

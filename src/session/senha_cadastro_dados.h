@@ -33,6 +33,10 @@ struct AcessoSenha {
 };
 // `lida` becomes the row as loaded (only its key when there is none).
 std::optional<AcessoSenha> lerAcessoSenha(qint32 cus, const QStringList &colunasDireitos, LinhaCarregada &lida);
+// The password and login of the user's active access row as the screen
+// shows him (empty when he has none), what a new password's save compares
+// with.
+LinhaCarregada lerSenhaAcesso(qint32 cus);
 
 // The user list's statement for an operation (2030 to 2036): the user
 // view, narrowed by the name pattern when given and by the operation's

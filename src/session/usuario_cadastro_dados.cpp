@@ -67,6 +67,9 @@ std::optional<UsuarioCadastro> lerUsuarioCadastro(qint32 cus, LinhaCarregada &li
     if (!rs.EOF_()) {
         for (const char *col : {"NOME", "IDtRS", "CRS", "SPS", "SIT_REG"})
             lida.lidos.insert(QLatin1String(col), rs.Fields(QLatin1String(col)));
+        // An alteration, a block or a release of a user another station
+        // deleted since he was shown is refused, not written on the deleted row.
+        lida.soLinhaViva();
         UsuarioCadastro u;
         u.cus = rs.texto(QStringLiteral("CUS"));
         u.nome = rs.texto(QStringLiteral("NOME"));

@@ -48,7 +48,8 @@ TEST_P(Login, CamposVaziosSoPedemOPrimeiroQueFalta) {
 }
 
 TEST_P(Login, TeclasDigitadasComoSaoEEnterNaSenhaEntra) {
-    usuario("maria", "Segredo9");
+    // A comma is a character the password screens store, so the login takes it.
+    usuario("maria", "Segre,do9");
     ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
     t.show();
     dlg->limpar();
@@ -58,8 +59,8 @@ TEST_P(Login, TeclasDigitadasComoSaoEEnterNaSenhaEntra) {
     QTest::keyClicks(t.TXTUSUARIO, "maria");
     QTest::keyClicks(t.TXTSENHA, "Se.gre,do9");
     EXPECT_EQ(t.TXTUSUARIO->text(), "maria");
-    EXPECT_EQ(t.TXTSENHA->text(), "Segredo9");
-    EXPECT_EQ(t.TXTSENHA->displayText(), "********");
+    EXPECT_EQ(t.TXTSENHA->text(), "Segre,do9");
+    EXPECT_EQ(t.TXTSENHA->displayText(), "*********");
     QTest::keyClick(t.TXTSENHA, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(painelAberto, 1);

@@ -338,6 +338,29 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
     EXPECT_EQ(VALIDAR_ACESSO("AnaNova", nova, 1), cus);
     EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10), "2020-01-01");
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+
+    // The user renews his own password at another station while the
+    // register shows him: the register's new password is refused, and the
+    // one the user chose stays; shown again, the register's save goes on.
+    abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    sql("UPDATE SISINI_ACESSO SET ACESSO = ? WHERE CUS = ?", {GERAR_HASH_SENHA("Minha7z"), cus});
+    t.TXTUSUARIO->setText("AnaNova");
+    t.TXTSENHA->setText("Outra8y");
+    t.TXTCONFIRMA->setText("Outra8y");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    QString minha = "Minha7z", outra = "Outra8y";
+    EXPECT_EQ(VALIDAR_ACESSO("AnaNova", minha, 1), cus);
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTUSUARIO->setText("AnaNova");
+    t.TXTSENHA->setText("Outra8y");
+    t.TXTCONFIRMA->setText("Outra8y");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(VALIDAR_ACESSO("AnaNova", outra, 1), cus);
 }
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
@@ -734,6 +757,29 @@ TEST_P(CadastroUsuario, AlteracaoDeOutraEstacao) {
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), "MARCOS DESTA");
+    // Deleted at another station while this one alters him, or blocks him:
+    // refused the same way, and the deleted row keeps what it had.
+    struct Caso {
+        const char16_t *operacao;
+        bool alterar;
+    } casos[] = {{u"ERS15-MANUTENÇÃO USUARIO", true}, {u"ERS15-BLOQUEAR USUARIO", false}};
+    for (const Caso &c : casos) {
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = ?", {cus});
+        SIS_FRMCADASTRO_USUARIO &u = procurar(QString::fromUtf16(c.operacao), "MAR");
+        ASSERT_TRUE(escolherUsuario(u, cus));
+        if (c.alterar) u.BTALTERAR_Click();
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});
+        dlg->limpar();
+        if (c.alterar) {
+            u.TXTNOME->setText("MARCOS EXCLUIDO");
+            u.BtSalvar_Click();
+        } else {
+            u.BTBLOQUEAR_Click();
+        }
+        EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO}) << QString::fromUtf16(c.operacao).toStdString();
+        EXPECT_EQ(contar("SIS_SRS_USUARIO", "CUS = ? AND NOME = 'MARCOS DESTA' AND SPS = 856 AND SIT_REG = 'X'", {cus}), 1);
+        u.BTCANCELAR_Click();
+    }
 }
 
 TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
