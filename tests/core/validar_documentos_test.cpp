@@ -257,6 +257,8 @@ const CasoIE CASOS_IE_CALCULADOS[] = {
     {"AC", "01.234.567/890-01", true, nullptr},
     {"AC", "0123456789011", false, ""},  // position 12 wrong: one message, position 13 not tested
     {"AC", "0123456789000", false, ""},
+    // Characters after the thirteenth are not read.
+    {"AC", "012345678900199", true, nullptr},
     // DF 0734567890014: pos 12: 0+21+6+36+40+42+42+40+36+0+0 = 263, mod 11 = 10, digit 1;
     // pos 13: 0+28+9+8+45+48+49+48+45+0+0+2 = 282, mod 11 = 7, 11-7 = 4.
     {"DF", "0734567890014", true, nullptr},
@@ -303,6 +305,12 @@ const CasoIE CASOS_IE_CALCULADOS[] = {
     // pos 8: 9+48+49+36+25+16+9 = 192, + 2x5 = 202, mod 11 = 4, 11-4 = 7.
     {"BA", "167654375", true, nullptr},
     {"BA", "167654365", false, ""},
+    // BA 10001080, modulus 10: pos 8: 7+3 = 10, remainder 0 gives 0; pos 7: 8+4 = 12, + 2x0, 10-2 = 8.
+    {"BA", "10001080", true, nullptr},
+    {"BA", "10001089", false, ""},
+    // BA A0001027: a letter as test digit reads as 0, modulus 10: pos 8: 3, 10-3 = 7;
+    // pos 7: 4, + 2x7 = 18, 10-8 = 2 (modulus 11 would give 8 at position 8).
+    {"BA", "A0001027", true, nullptr},
     // Nine positions, 9..2 over 1-8, eleven-minus:
     // CE 123456789: 9+16+21+24+25+24+21+16 = 156, mod 11 = 2, 11-2 = 9.
     {"CE", "12345678-9", true, nullptr},
@@ -369,6 +377,9 @@ const CasoIE CASOS_IE_CALCULADOS[] = {
     // RJ 12345674: 2+14+18+20+20+18+14 = 106, mod 11 = 7, 11-7 = 4.
     {"RJ", "12.345.67-4", true, nullptr},
     {"RJ", "12345675", false, ""},
+    // RJ 0100002, one short: 7+4 = 11, mod 11 = 0, digit 0, which the missing position 8 reads as.
+    {"RJ", "0100002", true, nullptr},
+    {"RJ", "0100003", false, ""},  // 7+6 = 13, mod 11 = 2, digit 9
     // RO 123456781: 6..2 over 4-8: 24+25+24+21+16 = 110, mod 11 = 0, 11 less 10 = 1.
     {"RO", "123456781", true, nullptr},
     {"RO", "123456780", false, nullptr},
