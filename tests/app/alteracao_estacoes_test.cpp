@@ -413,6 +413,20 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
         EXPECT_EQ(desligar(dois, QDate(2026, 11, 1)), MENSAGEM_REGISTRO_ALTERADO);
         EXPECT_EQ(funcionario("DT_FIM"), "2026-10-30");
     }
+    // ... and so does an employee another station deleted meanwhile: nothing
+    // is written into the removed row, and the employee's user stays.
+    {
+        sql(QStringLiteral("UPDATE %1 SET SPS = 860, DT_FIM = NULL WHERE CRS = ?").arg(tabelaDaEntidade(3)), {crs});
+        sql(u"INSERT INTO SIS_SRS_USUARIO (NOME, IDtRS, cRS, SIT_REG) VALUES ('JOAO', 3, ?, 'E')"_s, {crs});
+        RegistroEntidade lido;
+        ASSERT_TRUE(lido.carregar(perfilFuncionario(), crs));
+        sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(tabelaDaEntidade(3)), {crs});
+        EXPECT_EQ(desligar(lido, QDate(2026, 11, 2)), MENSAGEM_REGISTRO_ALTERADO);
+        EXPECT_EQ(funcionario("SPS"), "860");
+        EXPECT_EQ(funcionario("DT_FIM"), "");
+        EXPECT_EQ(textoValor(valor(u"SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE cRS = ? AND IDtRS = 3"_s, {crs})), "E");
+        sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'E' WHERE CRS = ?").arg(tabelaDaEntidade(3)), {crs});
+    }
 
     // Mail status: a subject changed meanwhile stays beside the read mark ...
     {

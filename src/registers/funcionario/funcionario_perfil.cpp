@@ -173,8 +173,11 @@ const PerfilCadastro &perfilFuncionario() {
 void desligarFuncionario(Conexao &c, const RegistroEntidade &lido, const QDate &fim,
                          const std::function<void(int, const char *)> &etapa) {
     const PerfilCadastro &p = perfilFuncionario();
-    gravarAlteracao(c, LinhaCarregada(p.tabela, {QStringLiteral("CRS")}, {lido.crs}, lido.lidos),
-                    {{QStringLiteral("DT_FIM"), fim}, {QStringLiteral("SPS"), 861}});
+    // An employee another station deleted since it was shown refuses the
+    // dismissal: nothing is written into the removed row, nor to its user.
+    LinhaCarregada linha(p.tabela, {QStringLiteral("CRS")}, {lido.crs}, lido.lidos);
+    linha.soLinhaViva();
+    gravarAlteracao(c, linha, {{QStringLiteral("DT_FIM"), fim}, {QStringLiteral("SPS"), 861}});
     if (etapa) etapa(p.numero(QStringLiteral("GRAVAR_SIS_SRS_USUARIO")), "GRAVAR_SIS_SRS_USUARIO");
     c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE cRS = ? AND IDtRS = ?"), {lido.crs, p.idtRS});
 }
