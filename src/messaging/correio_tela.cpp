@@ -858,6 +858,8 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
     } else {
         f.busca = BuscaRazao::Nenhuma;
     }
+    m_tipoGrade = LBLIDtRS;
+    m_kindGrade = CMBTIPORAZAO->currentText();
     const auto linhas = pesquisarRazao(LBLIDtRS.toInt(), f);
     if (!encherGrade(GRIDRAZAO, linhas)) {
         MsgBox(QString::fromUtf8(NADA_LOCALIZADO));
@@ -872,6 +874,12 @@ void SIS_FRMCORREIO::GRIDRAZAO_Click() {
     if (GRIDRAZAO->Rows() < 2 || GRIDRAZAO->Row() < 1) return;
     if (OPTPESQ_NOME->isChecked() && TXTPESQUISA->text().isEmpty()) return;
     LBLCRS = GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0);
+    // The key is one of the register the list was read from, whatever kind
+    // was chosen since: that register's entity is shown and kept.
+    if (LBLIDtRS != m_tipoGrade) {
+        LBLIDtRS = m_tipoGrade;
+        CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(m_kindGrade));
+    }
     MOSTRAR_RAZAO();
     BTCANCELAR->show();
 }

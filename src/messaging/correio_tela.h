@@ -101,6 +101,9 @@ private:
     // The register entity on display as its type and key were when it was
     // read: the type combo may change after the pick.
     QString m_tipoMostrado, m_crsMostrado;
+    // The register kind the result list was read from (type code and kind
+    // text): a row picked from it is that register's entity.
+    QString m_tipoGrade, m_kindGrade;
     void IDENTIFICAR_OUTROFORMULARIO();
     void MOSTRAR_BOTOES();
     void CONSISTE();

@@ -200,9 +200,15 @@ void SIS_FRMCONFCORREIO::BtSalvar_Click() {
     bool gravou = false;
     tratar("S217003", "GRAVAR_CONFDRU_COMPRA", [this, &gravou] {
         QList<int> eventos;
-        const QPair<QCheckBox *, int> caixas[] = {{CHK1, 1}, {CHK2, 2}, {CHK8, 8}, {CHK9, 9}, {CHK10, 10}};
+        // Box, event and the tab the box stands on. The ticks stay from one
+        // user to the next; a tick on a tab this user's rights do not show
+        // was left by an earlier user and is not saved for this one.
+        const struct {
+            QCheckBox *caixa;
+            int evento, aba;
+        } caixas[] = {{CHK1, 1, 1}, {CHK2, 2, 4}, {CHK8, 8, 8}, {CHK9, 9, 8}, {CHK10, 10, 8}};
         for (const auto &c : caixas)
-            if (c.first->isChecked()) eventos << c.second;
+            if (c.caixa->isChecked() && TABGERAL->TabVisible(c.aba)) eventos << c.evento;
         // The save checks again that a supervisor is at the keyboard.
         gravou = gravarAssinaturas(LBLcUS_Dest, CMBUSUARIO->currentText(), eventos);
     });

@@ -143,6 +143,39 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO").toString(), "X");
 }
 
+// A row picked from the result list is the entity of the register that
+// list was read from, even when another kind was chosen after the search.
+TEST_P(CorreioTela, RemetenteEscolhidoEDoCadastroDaLista) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, CLASSE, SIT_REG) VALUES ('SILVA E FILHOS', 1, 'J', 'E')");
+    const qint32 crs = qint32(db().ultimoId());
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (?, 'PECAS OUTRAS', 4, 'E')", {crs});
+
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    p.TXTPESQUISA->setText("SILVA");
+    QTest::keyClick(p.TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(p.GRIDRAZAO->Rows(), 2);
+    // The kind changed while the clients are listed, then a client picked.
+    escolher(p.CMBTIPORAZAO, "FORNECEDOR");
+    p.CMBTIPORAZAO_Click();
+    p.GRIDRAZAO->setRow(1);
+    p.GRIDRAZAO_Click();
+    EXPECT_EQ(p.LBLRAZAOSOCIAL->text(), "SILVA E FILHOS");
+    p.TXTASSUNTOPRI->setText("COBRANCA");
+    p.TXTASSUNTO->setPlainText("LIGAR");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(contar("SIS_CORREIO", "cUS_Dest = ? AND IDtRS_REMT = 1 AND CRS_REMT = ?", {beto, crs}), 1);
+}
+
 // The search by document starts at the CPF, whose box comes first in the
 // tab order without the focus; the other kinds focus their box.
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {

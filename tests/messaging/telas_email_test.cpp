@@ -44,6 +44,7 @@ protected:
 TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     const qint32 chefe = usuario("CHEFE", 3), ana = usuario("ANA", 1);
     usuario("COMPRADOR", 1, "S", "N");
+    usuario("FISCAL", 1, "N", "S");
     ligarMensagens();
     entrar(ana);
     EXPECT_TRUE(abrirTela("SIS_FRMCONFCORREIO"));
@@ -66,6 +67,20 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     s.BtSalvar->click();
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'COMPRADOR'"), 2);
     EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
+
+    // The buyer's ticks stay on their tab, which this user does not see:
+    // only the events in view are saved for him.
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    s.CMBUSUARIO->setCurrentText("FISCAL");
+    s.CMBUSUARIO_Click();
+    EXPECT_FALSE(s.TABGERAL->TabVisible(8));
+    EXPECT_TRUE(s.CHK8->isChecked());
+    s.CHK2->setChecked(true);
+    s.BtSalvar->click();
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL'"), 1);
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL' AND IDtAS = '2'"), 1);
 
     // A save the server refuses is undone and reported under the save's own
     // location and name, not under the screen's button.
