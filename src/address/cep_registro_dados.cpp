@@ -94,11 +94,15 @@ void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, cons
     gravarAlteracao(c, cep, novos, {});
     if (c.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ?"), {idCep}).isNull())
         throw AlteracaoRecusada({});
-    const QString &k = r.IDtCEP;
-    const LinhaCarregada *linha = k == QLatin1String("2") || k == QLatin1String("3") ? &lida.lado
-                                  : k == QLatin1String("6")                          ? &lida.faixa
-                                  : k == QLatin1String("5")                          ? &lida.grandeUsuario
-                                                                                     : nullptr;
+    // The detail row each kind keeps: the street side (2, 3), the number
+    // range (6), the large user (5); the other kinds keep none.
+    const auto detalheDoTipo = [&lida](const QString &k) -> const LinhaCarregada * {
+        return k == QLatin1String("2") || k == QLatin1String("3") ? &lida.lado
+               : k == QLatin1String("6")                          ? &lida.faixa
+               : k == QLatin1String("5")                          ? &lida.grandeUsuario
+                                                                  : nullptr;
+    };
+    const LinhaCarregada *linha = detalheDoTipo(r.IDtCEP);
     if (mesmoTipo) {
         // The kind kept: its own detail row is changed (or added when it was
         // missing), and the code's other side rows, delivered with the
@@ -109,8 +113,15 @@ void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, cons
             inserirDetalhe(c, linha->tabela, idCep, detalhe);
         return;
     }
-    // A new kind (or a detail row that was missing): the code's rows are written again.
-    apagarDetalhesCep(c, idCep);
+    // A new kind: the old kind's own detail row goes and the new kind's row
+    // is written again; the code's rows in the other side tables, delivered
+    // with the reference data, stay as they are.
+    const auto apagar = [&](const LinhaCarregada *l) {
+        if (l) c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(l->tabela), {idCep});
+    };
+    const LinhaCarregada *antiga = detalheDoTipo(lida.cep.lido(QStringLiteral("IDtCEP")).toString());
+    if (antiga != linha) apagar(antiga);
+    apagar(linha);
     if (linha) inserirDetalhe(c, linha->tabela, idCep, detalhe);
 }
 

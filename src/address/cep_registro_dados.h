@@ -36,7 +36,8 @@ QMap<QString, QVariant> colunasCepGrandeUsuario(const QString &usuario, const QS
 // `r.IDtCEP` (`detalhe`, from one of the colunasCep… above): only what
 // differs from what `lida` loaded, while another station changed none of
 // it, nor the code's kind, nor removed the code (else AlteracaoRecusada,
-// nothing written). A change of kind writes the new kind's row alone.
+// nothing written). A change of kind replaces the old kind's detail row with the new kind's
+// and leaves the code's rows in the other side tables.
 void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, const QMap<QString, QVariant> &detalhe);
 
 // Removes the detail rows of every kind of the code.

@@ -535,6 +535,37 @@ TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
     EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {id}).toString(), u"A"_s);
 }
 
+// A change of kind replaces the old kind's own detail row with the new
+// kind's; the side rows delivered with the reference data in the other
+// tables stay.
+TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
+    struct Caso {
+        const char *cep;
+        int tipo;
+        const char *novoTipo;
+        int gduser;  // large-user rows after the save
+    } casos[] = {{"01330-950", 1, "CEP GRANDE USUARIO", 1}, {"01331-950", 5, "CEP LOGRADOURO", 0},
+                 {"01332-950", 1, "CEP UNICO DE CIDADE", 0}};
+    for (const Caso &c : casos) {
+        const qint64 id = codigo(QString::fromLatin1(c.cep), QStringLiteral("TROCA"), centro, c.tipo);
+        sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'A', 'H')"), {id});
+        if (c.tipo == 5)
+            sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, CCE, SIT_REG) VALUES (?, 'ANTIGO', 1, 'E')"), {id});
+        SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+        pesquisar(t, QStringLiteral("TROCA"));
+        ASSERT_TRUE(escolherLinha(t, id)) << c.cep;
+        t.BTALTERAR_Click();
+        ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, QString::fromLatin1(c.novoTipo))) << c.novoTipo;
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << c.cep << ": " << dlg->textos().join('|').toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {id}).toString(), u"A"_s)
+            << c.cep;
+        EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("IDCEP = ?"), {id}), c.gduser) << c.cep;
+        sql(QStringLiteral("UPDATE ZTR_CEP SET ENDERECO = 'FEITO' WHERE IDcep = ?"), {id});
+    }
+}
+
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     const qint64 usado = codigo("01320-000", "USADO", centro);
     const qint64 entrega = codigo("01321-000", "ENTREGA", centro);

@@ -441,6 +441,13 @@ TEST_P(Bairros, GerencialPesquisaPorTipoListaTodosOsEstadosDoRegistro) {
     ASSERT_EQ(t.LBLPROCESSO, u"SEL"_s);
     EXPECT_FALSE(t.BTALTERAR->isHidden());
     EXPECT_EQ(t.TXTBAIRRO->text(), u"CENTRO ANTIGO"_s);
+    // Altered, it keeps its deleted state.
+    t.BTALTERAR_Click();
+    t.TXTBAIRRO->setText(u"CENTRO VELHO"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"BAIRRO = 'CENTRO VELHO' AND SIT_REG = 'X'"_s), 1);
 
     // Print: the managerial list is copied as well.
     t.BTCancel_Click();
