@@ -767,6 +767,31 @@ TEST_P(Modulos, PrimeiraLinhaGravadaPorOutraEstacao) {
     }
 }
 
+// The other station changed only the cost index, but its save also wrote the
+// unticked module's quantity in the screen's own form (0 for the null both
+// screens showed as an empty box): this station's quantity is still its
+// user's change over what he saw, and is saved beside the other's index.
+TEST_P(Modulos, OutraEstacaoGravouSoAFormaDaTelaDeUmNulo) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
+    sql("INSERT INTO CONFDRU_ESTOQUE (CRS, CS_ESTQ, CBARRA, IDCE, CHKLIST, PSTP, QTD_LSTP) "
+        "VALUES (?, 'C', 'S', 10.5, 'C', 'NAO', NULL)",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(101, "ALTERAR"));
+    t.BTALTERAR_Click();
+    sql("UPDATE CONFDRU_ESTOQUE SET IDCE = 12.5, QTD_LSTP = '0' WHERE CRS = ?", {cRSS});
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    t.c<QLineEdit>("TXTQTDMAX")->setText(u"7"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_DOUBLE_EQ(coluna(p, "IDCE").toDouble(), 12.5);
+    EXPECT_EQ(coluna(p, "PSTP").toString(), "SIM");
+    EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "7");
+    fechar(t);
+}
+
 TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFFATURAMENTO");
     sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, TAXAJR, NFCBR, SIT_REG) VALUES (?, 2.5, NULL, 'E')", {cRSS});
