@@ -276,10 +276,10 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
     }
     // A value shown only under a switch holds null while the switch is off,
-    // as the screen keeps it.
+    // as the screen keeps it (a gated one its closed value, set above).
     for (int i = 0; i < p.nLigacoes; ++i) {
         const Ligacao &l = p.ligacoes[i];
-        if (l.coluna && l.mostraSe && !ligado.value(QString::fromLatin1(l.mostraSe), true))
+        if (l.coluna && l.mostraSe && !l.portao && !ligado.value(QString::fromLatin1(l.mostraSe), true))
             v.insert(QString::fromLatin1(l.coluna), QVariant());
     }
     return v;
@@ -497,7 +497,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
     EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,5");
     // In the stored row a quantity the module does not use is 0, not null;
-    // 0 is shown as "0".
+    // 0 is shown as "0" only while the module is on.
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
     escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
@@ -508,6 +508,9 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "0");
     escolher(t, opcao(101, "ALTERAR"));
     t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "");
+    sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM'"_s);
+    escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
     // The bar-code reader is 'S' for "SIM" and 'N' for any other text, an
     // empty one too: a stored null shown empty and saved as it is, or the
