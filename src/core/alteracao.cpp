@@ -117,6 +117,11 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
         for (auto it = antes.cbegin(); it != antes.cend(); ++it, ++i) {
             const QVariant agora = q.value(i);
             if (mesmoValor(agora, it.value())) continue;
+            // The other station wrote only the screen's own form of the value
+            // both were shown (a null written "0"): its user changed nothing
+            // there, and this user's change over what he saw is written.
+            QVariant mostrado;
+            if (buscar(linha.mostrados, it.key(), &mostrado) && mesmoValor(agora, mostrado)) continue;
             // Another station changed it: what it wrote stands where this
             // save writes the same, or only the screen's own form of the value.
             if (mesmoValor(agora, mudados.value(it.key())) || !doUsuario.contains(it.key())) {

@@ -104,11 +104,14 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     CMBMODULO = combo(FRAACAO, "CMBMODULO", 1200, 660, 2400, 375, {.editavel = true});
     FRATABELAEXIST = quadro(FRABANCODADOS, "FRATABELAEXIST", QStringLiteral("TABELAS"), 5640, 300, 5520, 1200);
     CMBTABELA = combo(FRATABELAEXIST, "CMBTABELA", 120, 360, 5250, 375, {.editavel = true});
+    // The two options one above the other: side by side their captions do
+    // not fit the frame at the screen font. The frame is shown only for a
+    // new table, when the changes frame beneath it is hidden.
     FRANOVATABELA = quadro(FRABANCODADOS, "FRANOVATABELA", QStringLiteral("INFORME O NOME DA NOVA TABELA"), 5640, 300,
-                           5520, 1200);
+                           5520, 1500);
     TXTNOVATABELA = caixa(FRANOVATABELA, "TXTNOVATABELA", 120, 300, 5250, 375);
-    OPTS = opcao(FRANOVATABELA, "OPTS", QStringLiteral("PERMITE DELETAR A TABELA"), 120, 780, 2600, 315);
-    OPTN = opcao(FRANOVATABELA, "OPTN", QStringLiteral("NÃO PERMITE DELETAR TABELA"), 2760, 780, 2700, 315,
+    OPTS = opcao(FRANOVATABELA, "OPTS", QStringLiteral("PERMITE DELETAR A TABELA"), 120, 750, 5250, 315);
+    OPTN = opcao(FRANOVATABELA, "OPTN", QStringLiteral("NÃO PERMITE DELETAR TABELA"), 120, 1095, 5250, 315,
                  {.marcada = true});
     FRAMUDANCA = quadro(FRABANCODADOS, "FRAMUDANCA", QStringLiteral("MUDANÇAS NA TABELA"), 120, 1620, 11040, 1500);
     TXTRESUMO = new QPlainTextEdit(FRAMUDANCA);

@@ -93,9 +93,11 @@ const Ligacao LIGA_ESTOQUE[] = {
      .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
      .colNome = nullptr, .outro = "OPTCHKN", .nenhuma = "V"},
     {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO", .nuloComoOutro = true},
-    // No quantity: null in a new row, 0 in the stored one.
+    // No quantity: null in a new row, 0 in the stored one. Shown only for
+    // the module switched on: the 0 a switched-off module keeps is no
+    // quantity, and ticking the box starts from an empty one.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
-     .portao = "CHKSTP", .nuloNaLinha = "0", .maximo = 20},
+     .portao = "CHKSTP", .nuloNaLinha = "0", .mostraSe = "CHKSTP", .maximo = 20},
 };
 const Lista LISTA_ESTOQUE[] = {
     {.combo = "CMBCODBARRA", .itens = "SIM|NÃO", .texto = "SIM"},

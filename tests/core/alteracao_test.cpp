@@ -99,6 +99,19 @@ TEST_P(Alteracao, CasosDeValorLidoEAtual) {
         EXPECT_EQ(salvar(l, {{"cATUA", qint64(3)}, {"CNPJ", QVariant()}}, {{"DT_ATUA", QDate(2026, 12, 18)}}),
                   QStringList({"DT_ATUA"}));
     }
+    // The other station wrote only the screen's own form of what both were
+    // shown (a null label written "0"): no change of its user's, and this
+    // user's change over what he saw is written.
+    {
+        sql("UPDATE SIS_RS_FORNECEDOR SET ETIQUETA = NULL WHERE CRS = ?", {crs});
+        LinhaCarregada um = carregar();
+        um.mostrados.insert(u"ETIQUETA"_s, u"0"_s);
+        const LinhaCarregada dois = um;
+        EXPECT_EQ(salvar(um, {{"ETIQUETA", "0"}, {"FANTASIA", "DO UM"}}), QStringList({"ETIQUETA", "FANTASIA"}));
+        EXPECT_EQ(salvar(dois, {{"ETIQUETA", "SET"}}), QStringList({"ETIQUETA"}));
+        EXPECT_EQ(col("ETIQUETA"), "SET");
+        EXPECT_EQ(col("FANTASIA"), "DO UM");
+    }
     // A row another station removed refuses the save.
     {
         const LinhaCarregada l = carregar();

@@ -4,7 +4,10 @@
 #include "devtools/programador_dados.h"
 #include "devtools/repair/registro.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -568,6 +571,22 @@ TEST_P(Console, DescricoesDasRotinasInteirasNaGrade) {
     EXPECT_GT(g->rowHeight(longa), g->rowHeight(curta));
     // The routine's name stays on one line, whole.
     EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(g->TextMatrix(longa, 0)));
+}
+
+// Every caption of the console's labels, option buttons and check boxes is
+// shown whole at the screen font, on every page.
+TEST_P(Console, LegendasInteirasNosControles) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    QStringList cortadas;
+    for (QWidget *w : t.findChildren<QWidget *>()) {
+        QString texto;
+        if (auto *b = qobject_cast<QRadioButton *>(w)) texto = b->text();
+        else if (auto *b = qobject_cast<QCheckBox *>(w)) texto = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap()) texto = l->text();
+        if (texto.isEmpty()) continue;
+        if (w->width() < w->sizeHint().width()) cortadas << w->objectName() + u':' + texto;
+    }
+    EXPECT_EQ(cortadas, QStringList());
 }
 
 TEST_P(Console, BotaoDoRelatorioComercial) {

@@ -276,10 +276,10 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
         if (!aberto) v.insert(QString::fromLatin1(l.coluna), fechado ? QVariant(QString::fromUtf8(fechado)) : QVariant());
     }
     // A value shown only under a switch holds null while the switch is off,
-    // as the screen keeps it.
+    // as the screen keeps it (a gated one its closed value, set above).
     for (int i = 0; i < p.nLigacoes; ++i) {
         const Ligacao &l = p.ligacoes[i];
-        if (l.coluna && l.mostraSe && !ligado.value(QString::fromLatin1(l.mostraSe), true))
+        if (l.coluna && l.mostraSe && !l.portao && !ligado.value(QString::fromLatin1(l.mostraSe), true))
             v.insert(QString::fromLatin1(l.coluna), QVariant());
     }
     return v;
@@ -497,7 +497,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
     EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,5");
     // In the stored row a quantity the module does not use is 0, not null;
-    // 0 is shown as "0".
+    // 0 is shown as "0" only while the module is on.
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
     escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
@@ -508,6 +508,9 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "0");
     escolher(t, opcao(101, "ALTERAR"));
     t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "");
+    sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM'"_s);
+    escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
     // The bar-code reader is 'S' for "SIM" and 'N' for any other text, an
     // empty one too: a stored null shown empty and saved as it is, or the
@@ -765,6 +768,31 @@ TEST_P(Modulos, PrimeiraLinhaGravadaPorOutraEstacao) {
         if (caso.recusada) EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "10");
         fechar(t);
     }
+}
+
+// The other station changed only the cost index, but its save also wrote the
+// unticked module's quantity in the screen's own form (0 for the null both
+// screens showed as an empty box): this station's quantity is still its
+// user's change over what he saw, and is saved beside the other's index.
+TEST_P(Modulos, OutraEstacaoGravouSoAFormaDaTelaDeUmNulo) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFESTOQUE");
+    sql("INSERT INTO CONFDRU_ESTOQUE (CRS, CS_ESTQ, CBARRA, IDCE, CHKLIST, PSTP, QTD_LSTP) "
+        "VALUES (?, 'C', 'S', 10.5, 'C', 'NAO', NULL)",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(101, "ALTERAR"));
+    t.BTALTERAR_Click();
+    sql("UPDATE CONFDRU_ESTOQUE SET IDCE = 12.5, QTD_LSTP = '0' WHERE CRS = ?", {cRSS});
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    t.c<QLineEdit>("TXTQTDMAX")->setText(u"7"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_DOUBLE_EQ(coluna(p, "IDCE").toDouble(), 12.5);
+    EXPECT_EQ(coluna(p, "PSTP").toString(), "SIM");
+    EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "7");
+    fechar(t);
 }
 
 TEST_P(Modulos, FaturamentoGravaColunasDaCobrancaECarrega) {
