@@ -331,6 +331,10 @@ void ModuloConfiguracao::ligarControles() {
         // would refuse a longer text and the program would end.
         if (l.tipo == Liga::Texto && l.maximo > 0)
             if (auto *e = qobject_cast<QLineEdit *>(controles.value(txt(l.controle)))) e->setMaxLength(l.maximo);
+        // So does the typed text of a list stored as its text.
+        if (l.tipo == Liga::Combo && l.maximo > 0)
+            if (auto *cb = qobject_cast<QComboBox *>(controles.value(txt(l.controle))); cb && cb->lineEdit())
+                cb->lineEdit()->setMaxLength(l.maximo);
         if (semRotina.contains(txt(l.controle))) continue;
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
