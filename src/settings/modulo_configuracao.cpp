@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace korv {
 
@@ -698,9 +699,11 @@ void ModuloConfiguracao::CONSISTE() {
             qint64 n = 0;
             const bool valido = l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n);
             // An amount beyond its column's whole digits (stored with four
-            // decimals) is no value the server keeps.
-            const bool cabe = l.tipo != Liga::Decimal || l.maximo <= 0 ||
-                              std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4);
+            // decimals), or a whole number beyond the 32 bits of its column,
+            // is no value the server keeps.
+            const bool cabe = l.tipo == Liga::Decimal
+                                  ? l.maximo <= 0 || std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4)
+                                  : n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
             if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
             return;

@@ -1003,12 +1003,12 @@ TEST_P(Modulos, ServicoCaixasDeTextoCabemNasColunas) {
 
 // The other screens' boxes stored as typed and their amounts hold no more
 // than their columns either: a text box or a list takes no more characters,
-// and an amount beyond the column's whole digits is refused at its box.
+// and an amount or a whole number beyond its column is refused at its box.
 TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
     const struct {
         const char *classe, *caixa;
         int largura;  // characters of a text column
-        const char *demais;  // an amount one whole digit too long
+        const char *demais;  // an amount or a whole number its column cannot hold
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", "TXTQTDMAX", 20, nullptr},
         {"SIS_FRMCONFESTOQUE", "TXTCUSTO", 0, "123456789012"},
@@ -1033,6 +1033,11 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         {"SIS_FRMCONFFATURAMENTO", "CMBLANCACH", 20, nullptr},
         {"SIS_FRMCONFFATURAMENTO", "CMBLANCACARTAO", 20, nullptr},
         {"SIS_FRMCONFFATURAMENTO", "CMBCAIXACENTRAL", 20, nullptr},
+        // Whole numbers of the columns that hold 32 bits.
+        {"SIS_FRMCONFVENDAS", "TXTQTDPEDIDOCST", 0, "2147483648"},
+        {"SIS_FRMCONFVENDAS", "TXTPRAZODEVMERC", 0, "-2147483649"},
+        {"SIS_FRMCONFDEREC", "TXTDIAS_RME", 0, "99999999999"},
+        {"SIS_FRMCONFDEREC", "TXTDIAS_RMR", 0, "2147483648"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
