@@ -291,7 +291,7 @@ const Ligacao LIGA_FISCAL[] = {
                  "NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES SITE FISCO=2|3-EMISSAO DA NFE "
                  "AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO=3",
                  "LBLTIPOPROCESSONFE", "CMBPROCESSOENFe_Click", 5),
-    {.coluna = "verProc", .tipo = Liga::Texto, .controle = "TXTVERSAO"},
+    {.coluna = "verProc", .tipo = Liga::Texto, .controle = "TXTVERSAO", .maximo = 20},
     LISTA_CODIGO("tpImp", "CMBFORMATOIMPR",
                  "0-SEM GERAÇÃO DANFE=0|1-RETRATO=1|2-PAISSAGEM=2|3-DANFE SIMPLIFICADO=3|4-DANFE NFCe=4|5-DANFE "
                  "NFCe C/MSG ELETRONICA=5",
@@ -299,8 +299,8 @@ const Ligacao LIGA_FISCAL[] = {
     {.coluna = "LOCAL_NFE", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFE"},
     {.coluna = "LOCAL_ARMZNFe", .tipo = Liga::Pasta, .controle = "LBLARMAZENAMENTONFE"},
     {.coluna = "LOCAL_RECEBENFe", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFERECEBIDAS"},
-    {.coluna = "EMAIL_NFe", .tipo = Liga::Texto, .controle = "TXTEMAILRECEPCAONFe"},
-    {.coluna = "ICULTURA", .tipo = Liga::Combo, .controle = "CMBCULTURA"},
+    {.coluna = "EMAIL_NFe", .tipo = Liga::Texto, .controle = "TXTEMAILRECEPCAONFe", .maximo = 150},
+    {.coluna = "ICULTURA", .tipo = Liga::Combo, .controle = "CMBCULTURA", .maximo = 3},
     // "S" label read by the bar-code reader only, "L" label typed too, "N"
     // released once the invoice is registered.
     {.coluna = "CLNF", .tipo = Liga::Opcoes, .controle = "OPTLBSIM=S|OPTDIGITA=L", .valores = "OPTREGISTRO",

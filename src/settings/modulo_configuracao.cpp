@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace korv {
 
@@ -331,6 +332,10 @@ void ModuloConfiguracao::ligarControles() {
         // would refuse a longer text and the program would end.
         if (l.tipo == Liga::Texto && l.maximo > 0)
             if (auto *e = qobject_cast<QLineEdit *>(controles.value(txt(l.controle)))) e->setMaxLength(l.maximo);
+        // So does the typed text of a list stored as its text.
+        if (l.tipo == Liga::Combo && l.maximo > 0)
+            if (auto *cb = qobject_cast<QComboBox *>(controles.value(txt(l.controle))); cb && cb->lineEdit())
+                cb->lineEdit()->setMaxLength(l.maximo);
         if (semRotina.contains(txt(l.controle))) continue;
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
@@ -694,9 +699,11 @@ void ModuloConfiguracao::CONSISTE() {
             qint64 n = 0;
             const bool valido = l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n);
             // An amount beyond its column's whole digits (stored with four
-            // decimals) is no value the server keeps.
-            const bool cabe = l.tipo != Liga::Decimal || l.maximo <= 0 ||
-                              std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4);
+            // decimals), or a whole number beyond the 32 bits of its column,
+            // is no value the server keeps.
+            const bool cabe = l.tipo == Liga::Decimal
+                                  ? l.maximo <= 0 || std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4)
+                                  : n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
             if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
             return;

@@ -743,6 +743,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
+    // The version, the address and the cultural incentive typed into its
+    // list take no more than their columns hold.
+    EXPECT_EQ(versao->maxLength(), 20);
+    EXPECT_EQ(t.c<QLineEdit>("TXTEMAILRECEPCAONFe")->maxLength(), 150);
+    ASSERT_NE(t.c<QComboBox>("CMBCULTURA")->lineEdit(), nullptr);
+    EXPECT_EQ(t.c<QComboBox>("CMBCULTURA")->lineEdit()->maxLength(), 3);
 }
 
 // A refused NF-e or form setting is enabled and put first in the tab order,

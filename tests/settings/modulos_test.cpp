@@ -1030,13 +1030,13 @@ TEST_P(Modulos, ServicoCaixasDeTextoCabemNasColunas) {
 }
 
 // The other screens' boxes stored as typed and their amounts hold no more
-// than their columns either: a text box takes no more characters, and an
-// amount beyond the column's whole digits is refused at its box.
+// than their columns either: a text box or a list takes no more characters,
+// and an amount or a whole number beyond its column is refused at its box.
 TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
     const struct {
         const char *classe, *caixa;
         int largura;  // characters of a text column
-        const char *demais;  // an amount one whole digit too long
+        const char *demais;  // an amount or a whole number its column cannot hold
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", "TXTQTDMAX", 20, nullptr},
         {"SIS_FRMCONFESTOQUE", "TXTCUSTO", 0, "123456789012"},
@@ -1050,6 +1050,22 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJRMIN", 0, "123456789012"},
         {"SIS_FRMCONFFINANCEIRO", "TXTTAR_CADE", 0, "123456789012"},
         {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "12345678901234"},
+        // Lists that take typed text, stored as their text.
+        {"SIS_FRMCONFVENDAS", "CMBCSTESTOQUE", 100, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBTPPRECO", 30, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBPRODUCAO", 100, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBESTOQUE", 30, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBGV", 30, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBRETIRA", 30, nullptr},
+        {"SIS_FRMCONFVENDAS", "CMBORDEM", 30, nullptr},
+        {"SIS_FRMCONFFATURAMENTO", "CMBLANCACH", 20, nullptr},
+        {"SIS_FRMCONFFATURAMENTO", "CMBLANCACARTAO", 20, nullptr},
+        {"SIS_FRMCONFFATURAMENTO", "CMBCAIXACENTRAL", 20, nullptr},
+        // Whole numbers of the columns that hold 32 bits.
+        {"SIS_FRMCONFVENDAS", "TXTQTDPEDIDOCST", 0, "2147483648"},
+        {"SIS_FRMCONFVENDAS", "TXTPRAZODEVMERC", 0, "-2147483649"},
+        {"SIS_FRMCONFDEREC", "TXTDIAS_RME", 0, "99999999999"},
+        {"SIS_FRMCONFDEREC", "TXTDIAS_RMR", 0, "2147483648"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
@@ -1057,16 +1073,21 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         ModuloConfiguracao &t = abrir(p.pagina.classe);
         escolher(t, opcao(p.cfs, "ALTERAR"));
         t.BTALTERAR_Click();
+        if (auto *lista = qobject_cast<QComboBox *>(t.controles.value(QString::fromLatin1(c.caixa)))) {
+            ASSERT_NE(lista->lineEdit(), nullptr);
+            EXPECT_EQ(lista->lineEdit()->maxLength(), c.largura);
+            continue;
+        }
         auto *e = t.c<QLineEdit>(c.caixa);
         ASSERT_NE(e, nullptr);
         if (c.largura > 0) {
             EXPECT_EQ(e->maxLength(), c.largura);
             continue;
         }
-        // The screen's other boxes and lists given a value, so that only
-        // the amount can be refused.
+        // The screen's other boxes (an earlier row's too long value too) and
+        // lists given a value, so that only the amount can be refused.
         for (auto it = t.controles.begin(); it != t.controles.end(); ++it)
-            if (auto *o = qobject_cast<QLineEdit *>(it.value()); o && o != e && o->text().trimmed().isEmpty())
+            if (auto *o = qobject_cast<QLineEdit *>(it.value()); o && o != e)
                 o->setText(u"1"_s);
         for (auto it = t.controles.begin(); it != t.controles.end(); ++it)
             if (auto *o = qobject_cast<QComboBox *>(it.value()); o && o->count() > 0 && o->currentText().isEmpty()) {
