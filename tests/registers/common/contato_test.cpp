@@ -217,6 +217,10 @@ TEST_P(Contatos, RecusasDaValidacao) {
     const QList<Caso> casos{
         {"CADASTRO BANCO", "", true, true, true, true,
          "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"},
+        // A record that passed its checks but is not saved yet is keyed "0":
+        // it owns nothing yet either.
+        {"CADASTRO BANCO", "0", true, true, true, true,
+         "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"},
         {"CADASTRO BANCO", "8", false, true, true, true, "FAVOR INFORMAR O TIPO DE CONTATO"},
         {"CADASTRO BANCO", "8", true, false, true, true, "FAVOR INFORMAR O NOME DO CONTATO"},
         {"CADASTRO BANCO", "8", true, true, false, true, "FAVOR INFORMAR O CARGO CONTATO"},
