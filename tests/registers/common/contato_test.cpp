@@ -373,6 +373,18 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
     });
     abrirContatos(u"CADASTRO CLIENTE"_s, "1", "10", "CLIENTE UM", "INCLUIR");
     EXPECT_EQ(cliente.contatos, 1);
+    descarregarPendentes();
+
+    // A record not saved yet (keyed "0") has no contacts: rows stored under
+    // owner 0 belong to no entity and are not listed as its own.
+    sql(ins, {"ORFAO", 0, 1, "6666.6666", QVariant(), 1, 1, "E"});
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, "CRS98-CONSULTAR CONTATO");
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO CLIENTE"_s, "1", "0", "CLIENTE NOVO", "INCLUIR");
 }
 
 TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
