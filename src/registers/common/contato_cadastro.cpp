@@ -741,7 +741,10 @@ void SIS_FRMCADASTRO_CONTATO::CONSISTE() {
             if (foco) foco->setFocus();
             FLAG_CONSISTE = QStringLiteral("VER");
         };
-        if (LBLCRS.isEmpty())
+        // A register's record keyed "0" passed its checks but is not saved
+        // yet: it owns no contact either.
+        const QVariant dono = apoio::chaveOuNulo(LBLCRS);
+        if (dono.isNull() || dono.toLongLong() <= 0)
             return recusar(
                 QStringLiteral("FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"), nullptr);
         if (LBLCODCONTATO.isEmpty()) return recusar(QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"), nullptr);

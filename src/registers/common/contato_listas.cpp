@@ -103,7 +103,9 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO() {
         FiltroContatos f;
         f.geral = pse("79");
         if (!f.geral) {
-            if (LBLCRS.isEmpty() || LBLIDtRS.isEmpty()) return;
+            // A record keyed "0" is not saved yet: it has no contacts.
+            const QVariant dono = apoio::chaveOuNulo(LBLCRS);
+            if (dono.isNull() || dono.toLongLong() <= 0 || LBLIDtRS.isEmpty()) return;
             f.idtrs = LBLIDtRS;
             f.crs = LBLCRS;
         }

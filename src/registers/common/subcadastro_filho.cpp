@@ -457,7 +457,9 @@ void SubcadastroFilho::mostrarColunas() {
 void SubcadastroFilho::CARREGAR_GRID() {
     rotina(m_p.rotinaCarregarGrid.toUtf8().constData(), [&] {
         AJUSTAR_GRID();
-        if (LBLCRS.isEmpty() || LBLOUTROFORM.isEmpty()) return;
+        // An owner keyed "0" is a record not saved yet: it has no rows.
+        const QVariant dono = apoio::chaveOuNulo(LBLCRS);
+        if (dono.isNull() || dono.toLongLong() <= 0 || LBLOUTROFORM.isEmpty()) return;
         apoio::encherGrid(GRID, listarFilhos(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, m_p.campos));
         mostrarColunas();
     });

@@ -217,6 +217,10 @@ TEST_P(Contatos, RecusasDaValidacao) {
     const QList<Caso> casos{
         {"CADASTRO BANCO", "", true, true, true, true,
          "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"},
+        // A record that passed its checks but is not saved yet is keyed "0":
+        // it owns nothing yet either.
+        {"CADASTRO BANCO", "0", true, true, true, true,
+         "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"},
         {"CADASTRO BANCO", "8", false, true, true, true, "FAVOR INFORMAR O TIPO DE CONTATO"},
         {"CADASTRO BANCO", "8", true, false, true, true, "FAVOR INFORMAR O NOME DO CONTATO"},
         {"CADASTRO BANCO", "8", true, true, false, true, "FAVOR INFORMAR O CARGO CONTATO"},
@@ -369,6 +373,18 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
     });
     abrirContatos(u"CADASTRO CLIENTE"_s, "1", "10", "CLIENTE UM", "INCLUIR");
     EXPECT_EQ(cliente.contatos, 1);
+    descarregarPendentes();
+
+    // A record not saved yet (keyed "0") has no contacts: rows stored under
+    // owner 0 belong to no entity and are not listed as its own.
+    sql(ins, {"ORFAO", 0, 1, "6666.6666", QVariant(), 1, 1, "E"});
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, "CRS98-CONSULTAR CONTATO");
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO CLIENTE"_s, "1", "0", "CLIENTE NOVO", "INCLUIR");
 }
 
 TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {

@@ -202,8 +202,12 @@ TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {
         // The 8-digit box is filled, but "9 DIGITOS" makes the 9-digit box the one tested.
         {"7", "COMERCIAL", "VIVO", true, u"FAVOR INFORMAR O NUEMERO DO TELEFONE!"_s},
     };
+    // A phone stored under owner 0 belongs to no record: a record not saved
+    // yet (keyed "0") lists none.
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (0, 8, '1111.0000', 'E')");
     for (const Caso &c : casos) {
         aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            EXPECT_EQ(t.GRID->Rows(), 1) << c.crs.toStdString();
             t.BTINCLUIR_Click();
             if (!c.tipo.isEmpty()) escolher(t.CMBTIPO, c.tipo, [&] { t.CMBTIPO_Click(); });
             if (!c.operadora.isEmpty()) escolher(t.CMBOPERADORA, c.operadora, [&] { t.CMBOPERADORA_Click(); });
@@ -223,7 +227,7 @@ TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {
         abrirTelefones(u"CADASTRO BANCO"_s, DonoSubcadastro::entidade("8", c.crs, "BANCO"));
         descarregarPendentes();
     }
-    EXPECT_EQ(contar("SIS_RS_IDFONE"), 0);
+    EXPECT_EQ(contar("SIS_RS_IDFONE"), 1);
 }
 
 TEST_P(Telefones, TelefonesDeUmContatoENomeDesconhecido) {
