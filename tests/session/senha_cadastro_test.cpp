@@ -206,12 +206,15 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     t.CHKFIN->setChecked(false);
     t.modulos["P_VDA"]->setChecked(true);
     t.modulos["P_SIS"]->setCheckState(Qt::PartiallyChecked);
+    // A grey group head counts as not ticked, and so do its sub-rights.
+    t.CHKDER->setCheckState(Qt::PartiallyChecked);
     t.OPTNVA_SUPERVISOR->setChecked(true);
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(contar("SISINI_ACESSO",
-                     "CUS = ? AND NA_SHA = 2 AND P_FIN = 'N' AND P_FIN_CXA = 'N' AND P_DER_RX = 'N' AND P_VDA = 'S' "
+                     "CUS = ? AND NA_SHA = 2 AND P_FIN = 'N' AND P_FIN_CXA = 'N' AND P_DER = 'N' AND P_DER_RX = 'N' "
+                     "AND P_VDA = 'S' "
                      "AND P_SIS = 'N' AND P_PC = 'R'",
                      {b}),
               1);
