@@ -54,7 +54,8 @@ void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QSt
 void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login);
 // the live user kept live, moved to the status `spsNovo` when given (with
 // `lida`, the user as the screen loaded him: only while another station
-// changed neither his status nor his state since, else AlteracaoRecusada);
+// changed neither his status nor his state since, else AlteracaoRecusada,
+// also when his status stays as it is);
 void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida = nullptr);
 // the password's validity restarted today.
 void renovarValidadeSenha(Conexao &c, qint32 cus);

@@ -364,6 +364,30 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(VALIDAR_ACESSO("AnaNova", outra, 1), cus);
+
+    // A user another station deleted while the register shows him: the new
+    // password is refused, also where his status would stay as it is.
+    const struct {
+        const char *operacao;
+        int sps;
+    } apagados[] = {{"ERS05-ALTERAR SENHA", 856}, {"ERS05-ATUALIZAR SENHA", 856}, {"ERS05-ATUALIZAR SENHA", 857}};
+    for (const auto &a : apagados) {
+        SCOPED_TRACE(std::string(a.operacao) + " " + std::to_string(a.sps));
+        const qint32 bia = usuario(u"bia%1"_s.arg(&a - apagados), "abc123", "BIA", 1, a.sps);
+        const QString antes = valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {bia}).toString();
+        abrir(QString::fromLatin1(a.operacao), "BIA");
+        ASSERT_TRUE(escolherUsuario(t, bia));
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {bia});
+        t.TXTUSUARIO->setText(u"bia%1"_s.arg(&a - apagados));
+        t.TXTSENHA->setText("Nova9x");
+        t.TXTCONFIRMA->setText("Nova9x");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+        EXPECT_EQ(valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {bia}).toString(), antes);
+        EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {bia}).toString(), "X");
+        t.BTCANCELAR_Click();
+    }
 }
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
