@@ -711,10 +711,15 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
                                             : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
             if (!gravarOuRecarregar(
                     [&] {
-                        if (p == 2031)
+                        if (p == 2031) {
+                            // The users table is not written here: the
+                            // user is only read, so that a user deleted
+                            // since he was shown gets no rights.
+                            conferirUsuarioVivo(c, cus);
                             alterarDireitosSenha(c, lida, direitosDaTela());
-                        else
+                        } else {
                             trocarSenhaAcesso(c, lida, hash, login);
+                        }
                     },
                     {}))
                 return;

@@ -115,6 +115,16 @@ void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, co
                            QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
 }
 
+void conferirUsuarioVivo(Conexao &c, qint32 cus) {
+    QSqlQuery q = c.executar(QStringLiteral("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ? FOR UPDATE"), {cus});
+    bool algum = false, vivo = false;
+    while (q.next()) {
+        algum = true;
+        if (textoValor(q.value(0)) == QLatin1String("E")) vivo = true;
+    }
+    if (algum && !vivo) throw AlteracaoRecusada({QStringLiteral("SIT_REG")});
+}
+
 void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos) {
     gravarAlteracao(c, lida, direitos, {});
 }

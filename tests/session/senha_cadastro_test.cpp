@@ -257,6 +257,16 @@ TEST_P(CadastroSenha, PermissoesAlteradasEmOutraEstacao) {
     EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND NA_SHA = 3 AND P_SIS = 'N'", {a}), 1);
     EXPECT_TRUE(t.OPTNVA_GERENTE->isChecked());
     EXPECT_FALSE(t.modulos["P_SIS"]->isChecked());
+
+    // The user deleted at another station meanwhile: his rights stay as they were.
+    abrir(op, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {a});
+    t.modulos["P_SIS"]->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND P_SIS = 'N'", {a}), 1);
 }
 
 TEST_P(CadastroSenha, BloquearELiberarReiniciandoAValidade) {
