@@ -676,11 +676,14 @@ QMap<QString, QVariant> SIS_FRMCADASTRO_SENHA::direitosDaTela() const {
     for (int i = 0; i < 5; ++i)
         if (niveis[i]->isChecked()) v.insert(QStringLiteral("NA_SHA"), i);
     v.insert(QStringLiteral("P_PC"), OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
+    // Only a ticked box grants (a grey one does not); a grey group head
+    // keeps its sub-rights back as an unticked one does.
+    auto marcada = [](const QCheckBox *c) { return c->checkState() == Qt::Checked; };
     for (const Modulo &m : MODULOS) {
-        bool marcado = modulos.value(QString::fromLatin1(m.coluna))->checkState() == Qt::Checked;
+        bool marcado = marcada(modulos.value(QString::fromLatin1(m.coluna)));
         // A group's sub-rights go only with the group itself.
-        if ((m.grupo == 1 && !CHKFIN->isChecked()) || (m.grupo == 2 && !CHKDER->isChecked()) ||
-            (m.grupo == 3 && !CHKCTRLQP->isChecked()))
+        if ((m.grupo == 1 && !marcada(CHKFIN)) || (m.grupo == 2 && !marcada(CHKDER)) ||
+            (m.grupo == 3 && !marcada(CHKCTRLQP)))
             marcado = false;
         v.insert(QString::fromLatin1(m.coluna), marcado ? QStringLiteral("S") : QStringLiteral("N"));
     }
@@ -708,10 +711,15 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
                                             : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
             if (!gravarOuRecarregar(
                     [&] {
-                        if (p == 2031)
+                        if (p == 2031) {
+                            // The users table is not written here: the
+                            // user is only read, so that a user deleted
+                            // since he was shown gets no rights.
+                            conferirUsuarioVivo(c, cus);
                             alterarDireitosSenha(c, lida, direitosDaTela());
-                        else
+                        } else {
                             trocarSenhaAcesso(c, lida, hash, login);
+                        }
                     },
                     {}))
                 return;

@@ -115,6 +115,16 @@ void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, co
                            QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
 }
 
+void conferirUsuarioVivo(Conexao &c, qint32 cus) {
+    QSqlQuery q = c.executar(QStringLiteral("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ? FOR UPDATE"), {cus});
+    bool algum = false, vivo = false;
+    while (q.next()) {
+        algum = true;
+        if (textoValor(q.value(0)) == QLatin1String("E")) vivo = true;
+    }
+    if (algum && !vivo) throw AlteracaoRecusada({QStringLiteral("SIT_REG")});
+}
+
 void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos) {
     gravarAlteracao(c, lida, direitos, {});
 }
@@ -131,10 +141,15 @@ void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &h
 void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida) {
     if (lida && !lida->vazia() && lida->valoresChave == QVariantList{cus}) {
         // Only a live user is moved: a deleted user is not revived here.
-        if (textoValor(lida->lido(QStringLiteral("SIT_REG"))) != QLatin1String("E") || spsNovo.isEmpty()) return;
+        if (textoValor(lida->lido(QStringLiteral("SIT_REG"))) != QLatin1String("E")) return;
         LinhaCarregada linha = *lida;
         linha.conferidas << QStringLiteral("SIT_REG");
-        gravarAlteracao(c, linha, {{QStringLiteral("SPS"), spsNovo.toInt()}});
+        QMap<QString, QVariant> novos;
+        if (!spsNovo.isEmpty()) novos.insert(QStringLiteral("SPS"), spsNovo.toInt());
+        // The state written again as a stamp, so that it is compared also
+        // where the status stays as it is: a user another station deleted
+        // since refuses the save.
+        gravarAlteracao(c, linha, novos, {{QStringLiteral("SIT_REG"), QStringLiteral("E")}});
         return;
     }
     if (spsNovo.isEmpty()) {

@@ -48,13 +48,17 @@ ConsultaUsuarios consultaUsuariosSenha(int pse, const std::optional<QString> &pa
 bool semAcessoAtivo(Conexao &c, qint32 cus);
 // his new access row (an inactive row under the same code gives way to it);
 void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, const QVariant &login);
+// AlteracaoRecusada when another station deleted the user since he was
+// shown (his row is read under its lock; a code with no user row passes);
+void conferirUsuarioVivo(Conexao &c, qint32 cus);
 // his rights, or his new password (which restarts its validity), written
 // over the row as loaded (AlteracaoRecusada when another station changed it);
 void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos);
 void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login);
 // the live user kept live, moved to the status `spsNovo` when given (with
 // `lida`, the user as the screen loaded him: only while another station
-// changed neither his status nor his state since, else AlteracaoRecusada);
+// changed neither his status nor his state since, else AlteracaoRecusada,
+// also when his status stays as it is);
 void gravarSituacaoUsuarioSenha(Conexao &c, qint32 cus, const QString &spsNovo, const LinhaCarregada *lida = nullptr);
 // the password's validity restarted today.
 void renovarValidadeSenha(Conexao &c, qint32 cus);

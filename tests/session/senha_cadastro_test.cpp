@@ -206,12 +206,15 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     t.CHKFIN->setChecked(false);
     t.modulos["P_VDA"]->setChecked(true);
     t.modulos["P_SIS"]->setCheckState(Qt::PartiallyChecked);
+    // A grey group head counts as not ticked, and so do its sub-rights.
+    t.CHKDER->setCheckState(Qt::PartiallyChecked);
     t.OPTNVA_SUPERVISOR->setChecked(true);
     dlg->limpar();
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(contar("SISINI_ACESSO",
-                     "CUS = ? AND NA_SHA = 2 AND P_FIN = 'N' AND P_FIN_CXA = 'N' AND P_DER_RX = 'N' AND P_VDA = 'S' "
+                     "CUS = ? AND NA_SHA = 2 AND P_FIN = 'N' AND P_FIN_CXA = 'N' AND P_DER = 'N' AND P_DER_RX = 'N' "
+                     "AND P_VDA = 'S' "
                      "AND P_SIS = 'N' AND P_PC = 'R'",
                      {b}),
               1);
@@ -254,6 +257,16 @@ TEST_P(CadastroSenha, PermissoesAlteradasEmOutraEstacao) {
     EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND NA_SHA = 3 AND P_SIS = 'N'", {a}), 1);
     EXPECT_TRUE(t.OPTNVA_GERENTE->isChecked());
     EXPECT_FALSE(t.modulos["P_SIS"]->isChecked());
+
+    // The user deleted at another station meanwhile: his rights stay as they were.
+    abrir(op, "USUARIO");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {a});
+    t.modulos["P_SIS"]->setChecked(true);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND P_SIS = 'N'", {a}), 1);
 }
 
 TEST_P(CadastroSenha, BloquearELiberarReiniciandoAValidade) {
@@ -361,6 +374,30 @@ TEST_P(CadastroSenha, AlterarSenhaConfereOsCamposEAsRegrasAntesDeGravar) {
     t.BtSalvar_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(VALIDAR_ACESSO("AnaNova", outra, 1), cus);
+
+    // A user another station deleted while the register shows him: the new
+    // password is refused, also where his status would stay as it is.
+    const struct {
+        const char *operacao;
+        int sps;
+    } apagados[] = {{"ERS05-ALTERAR SENHA", 856}, {"ERS05-ATUALIZAR SENHA", 856}, {"ERS05-ATUALIZAR SENHA", 857}};
+    for (const auto &a : apagados) {
+        SCOPED_TRACE(std::string(a.operacao) + " " + std::to_string(a.sps));
+        const qint32 bia = usuario(u"bia%1"_s.arg(&a - apagados), "abc123", "BIA", 1, a.sps);
+        const QString antes = valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {bia}).toString();
+        abrir(QString::fromLatin1(a.operacao), "BIA");
+        ASSERT_TRUE(escolherUsuario(t, bia));
+        sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {bia});
+        t.TXTUSUARIO->setText(u"bia%1"_s.arg(&a - apagados));
+        t.TXTSENHA->setText("Nova9x");
+        t.TXTCONFIRMA->setText("Nova9x");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+        EXPECT_EQ(valor("SELECT ACESSO FROM SISINI_ACESSO WHERE CUS = ?", {bia}).toString(), antes);
+        EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {bia}).toString(), "X");
+        t.BTCANCELAR_Click();
+    }
 }
 
 TEST_P(CadastroSenha, ConsultaMostraAsPermissoesSemNadaGravar) {
