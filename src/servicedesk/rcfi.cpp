@@ -432,6 +432,11 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
 
 void SIS_FRMRCFI::BTCONFIRMAR_Click() {
     tratar("S-0224-00003", "BTCONFIRMAR_Click", [&] {
+        // The module is the one its list shows: the code of an earlier
+        // request's module outlives the return to the start, while the list
+        // that a new kind refills shows none.
+        const QString modulo = CMBMODULO->currentText();
+        LBLCMS = modulo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(modulo).toString();
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         GRAVAR_RCFI();

@@ -146,6 +146,44 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
 }
 
+// A request stores the module its list shows, not the module of the
+// request filed before it in the same visit.
+TEST_P(Mensagens, SupportRequestStoresTheModuleShown) {
+    SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
+    auto arvore = [&] {
+        r.ARVORE->CMBDOC_AST->setCurrentText(QStringLiteral("SUPORTE TECNICO E SERVIÇOS"));
+        r.ARVORE->CMBDOC_AST_Click();
+        r.ARVORE->CMBDOC_TOPICO->setCurrentText(QStringLiteral("SUPORTE TECNICO"));
+        r.ARVORE->CMBDOC_TOPICO_Click();
+        r.ARVORE->CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("RELATORIO DE CONTROLE DE FALHAS INTERNA"));
+        r.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+        r.ARVORE->CMBPROCESSOS->setCurrentText(QStringLiteral("RCFI-SOLICITAR SUPORTE TECNICO"));
+        r.ARVORE->CMBPROCESSOS_Click();
+    };
+    operacao(r, 2020);
+    r.CMBTIPOSOLICITACAO->setCurrentIndex(0);
+    r.CMBTIPOSOLICITACAO_Click();
+    r.CMBMODULO->setCurrentText(QStringLiteral("VENDAS"));
+    r.CMBMODULO_Click();
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("PRIMEIRO"));
+    r.TXTDETALHE_ASSUNTO->setPlainText(QStringLiteral("detalhe"));
+    r.BTCONFIRMAR_Click();
+    ASSERT_EQ(contar("KORVANDE_RCFI"), 1);
+
+    // The second request of the visit: the kind refills the module list,
+    // which shows no module; the request is refused until one is chosen.
+    operacao(r, 2020);
+    r.CMBTIPOSOLICITACAO->setCurrentIndex(1);
+    r.CMBTIPOSOLICITACAO_Click();
+    EXPECT_EQ(r.CMBMODULO->currentText(), "");
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("SEGUNDO"));
+    r.BTCONFIRMAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORME O MODULO DO SISTEMA");
+    EXPECT_EQ(contar("KORVANDE_RCFI"), 1);
+}
+
 // Long texts were scrambled as they were typed: past 255 characters each key
 // went to the front. The boxes keep their first 255 characters in order,
 // with the cursor where the typing or the paste left it.
