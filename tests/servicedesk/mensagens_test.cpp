@@ -146,9 +146,10 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
 }
 
-// A request stores the module its list shows, not the module of the
-// request filed before it in the same visit.
-TEST_P(Mensagens, SupportRequestStoresTheModuleShown) {
+// A request stores the module its list shows and the form that files it:
+// neither the module of the request filed before it in the same visit nor
+// the form of a request looked up before it.
+TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndItsOwnForm) {
     SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
     auto arvore = [&] {
         r.ARVORE->CMBDOC_AST->setCurrentText(QStringLiteral("SUPORTE TECNICO E SERVIÇOS"));
@@ -182,6 +183,24 @@ TEST_P(Mensagens, SupportRequestStoresTheModuleShown) {
     r.BTCONFIRMAR_Click();
     EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORME O MODULO DO SISTEMA");
     EXPECT_EQ(contar("KORVANDE_RCFI"), 1);
+    r.BtCancelar_Click();
+
+    // A request filed from the session-log release screen, looked up; a
+    // request confirmed from its display is filed by this screen.
+    sql("INSERT INTO KORVANDE_RCFI (CMS, CFS, ASSUNTO, SPS, SIT_REG) VALUES (3, 483, 'LOG ABERTO', 970, 'E')");
+    const qint64 log = valor("SELECT RCFI FROM KORVANDE_RCFI WHERE CFS = 483").toLongLong();
+    operacao(r, 2021);
+    r.TXTNUMERO->setText(QString::number(log));
+    r.TXTNUMERO_Enter();
+    ASSERT_EQ(r.LBLPROCESSO, "SEL");
+    EXPECT_EQ(r.LBLCFS, "483");
+    r.CMBMODULO->setCurrentText(QStringLiteral("VENDAS"));
+    r.CMBMODULO_Click();
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("TERCEIRO"));
+    r.BTCONFIRMAR_Click();
+    EXPECT_EQ(valor("SELECT CFS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 224);
+    EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 3);
 }
 
 // Long texts were scrambled as they were typed: past 255 characters each key
