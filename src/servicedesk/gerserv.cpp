@@ -9,6 +9,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/gerserv_dados.h"
+#include "servicedesk/sessao_dados.h"
 #include "ui/gravar_alteracao.h"
 #include "servicedesk/grade.h"
 #include "ui/kit.h"
@@ -825,6 +826,12 @@ void SIS_FRMGERSERV::BTALTERAR_Click() {
 void SIS_FRMGERSERV::BTENVIAR_Click() {
     tratar("S-0222-00030", "BTENVIAR_Click", [&] {
         LBLPROCESSO = QStringLiteral("INCLUIR");
+        // The addressee's code is the code of the name shown: a name typed
+        // over an earlier pick would otherwise go out under that pick's
+        // code, so the check asks for the name to be picked from the list.
+        if (!LBLCODUSER->text().isEmpty() &&
+            nomeUsuario(LBLCODUSER->text().toInt()).compare(CMBDESTINATARIO->currentText(), Qt::CaseInsensitive) != 0)
+            LBLCODUSER->clear();
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         GRAVAR_GERSERV();

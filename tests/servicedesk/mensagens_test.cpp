@@ -495,6 +495,16 @@ TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     g.BTENVIAR_Click();
     EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A TAREFA  !");
     EXPECT_EQ(contar("SIS_GERSERV"), 0);
+    // Another user's name typed over the pick: the code of the pick does not
+    // go out under that name; the name is to be picked from the list.
+    g.CMBTAREFA->setCurrentIndex(0);
+    g.CMBDESTINATARIO->setEditText(QStringLiteral("ANA"));
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO");
+    EXPECT_EQ(contar("SIS_GERSERV"), 0);
+    g.CMBDESTINATARIO_Click();
+    g.BTENVIAR_Click();
+    EXPECT_EQ(valor("SELECT CF FROM SIS_GERSERV WHERE NOME_USUARIO = 'ANA'").toInt(), ana);
 }
 
 TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
