@@ -393,6 +393,36 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
 }
 
+// An open message is printed into the buffer with its own urgency, text and
+// addressee.
+TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    entrar(ana);
+    escrever(beto, QStringLiteral("COM URGENCIA"));
+    const qint64 urgente = valor("SELECT NR_GERSERV FROM SIS_GERSERV").toLongLong();
+    auto ler = [&](qint64 nr) -> SIS_FRMGERSERV & {
+        SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO ANDAMENTO"_s);
+        for (int r = 1; r < g.GRIDGERSERV->Rows(); ++r)
+            if (g.GRIDGERSERV->TextMatrix(r, 7) == QString::number(nr)) g.GRIDGERSERV->setRow(r);
+        g.GRIDGERSERV_DblClick();
+        g.BTLER_Click();
+        return g;
+    };
+    SIS_FRMGERSERV &u = ler(urgente);
+    EXPECT_TRUE(u.OPTSTATUSU->isChecked());
+    dlg->responder(Resposta::Sim);
+    u.IMPRESSAO();
+    QSqlQuery q = sql("SELECT NR_MSG, STATUS, TEXTO, CF, NOME_USUARIO, DT_EM FROM IMPRCORREIO WHERE CUS = ?", {beto});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), urgente);
+    EXPECT_EQ(q.value(1).toString(), "URGENTE");
+    EXPECT_EQ(q.value(2).toString(), "COM URGENCIA");
+    EXPECT_EQ(q.value(3).toInt(), beto);
+    EXPECT_EQ(q.value(4).toString(), "BETO");
+    EXPECT_EQ(q.value(5).toString(), "17/03/2026");
+    EXPECT_FALSE(q.next());
+}
+
 // The service type is stored as its list shows it, empty text included; the
 // action and the text only when they hold one.
 // Enter on a typed name and the wheel over a closed list run no routine, in
