@@ -601,9 +601,17 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
         if (r >= 1 && r < GRIDGERSERV->Rows()) NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
         if (const auto msg = lerMensagemGerserv(NR_GERSERV_ATUAL, qint64(usuarioSessao()))) {
             const QString &st = msg->status;
-            OPTSTATUSI->setChecked(st == QStringLiteral("IMEDIATO"));
-            OPTSTATUSN->setChecked(st == QStringLiteral("NORMAL"));
-            OPTSTATUSU->setChecked(st == QStringLiteral("URGENTE"));
+            // Any other value chooses none: the options, exclusive, are
+            // released one by one, or the urgency of the message shown
+            // before would stay chosen and go out with this one's print.
+            for (QRadioButton *o : {OPTSTATUSI, OPTSTATUSN, OPTSTATUSU}) {
+                o->setAutoExclusive(false);
+                o->setChecked(false);
+                o->setAutoExclusive(true);
+            }
+            if (st == QStringLiteral("IMEDIATO")) OPTSTATUSI->setChecked(true);
+            else if (st == QStringLiteral("NORMAL")) OPTSTATUSN->setChecked(true);
+            else if (st == QStringLiteral("URGENTE")) OPTSTATUSU->setChecked(true);
             LBLREDATOR->setText(msg->redator);
             LBLEMITENTE->setText(msg->emitente);
             LBLDATA->setText(QDate::fromString(msg->dtEm, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy")));

@@ -393,13 +393,15 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
 }
 
-// An open message is printed into the buffer with its own urgency, text and
-// addressee.
+// An open message is printed into the buffer with its own urgency: none when
+// it has none, also when the message read before it had one.
 TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     entrar(ana);
     escrever(beto, QStringLiteral("COM URGENCIA"));
     const qint64 urgente = valor("SELECT NR_GERSERV FROM SIS_GERSERV").toLongLong();
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 850, 'SEM URGENCIA')", {beto});
+    const qint64 semUrgencia = db().ultimoId();
     auto ler = [&](qint64 nr) -> SIS_FRMGERSERV & {
         SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO ANDAMENTO"_s);
         for (int r = 1; r < g.GRIDGERSERV->Rows(); ++r)
@@ -421,6 +423,16 @@ TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
     EXPECT_EQ(q.value(4).toString(), "BETO");
     EXPECT_EQ(q.value(5).toString(), "17/03/2026");
     EXPECT_FALSE(q.next());
+    u.BTCANCELAR_Click();
+
+    SIS_FRMGERSERV &g = ler(semUrgencia);
+    EXPECT_EQ(g.TXTASSUNTO->text(), "SEM URGENCIA");
+    for (QRadioButton *o : {g.OPTSTATUSN, g.OPTSTATUSI, g.OPTSTATUSU})
+        EXPECT_FALSE(o->isChecked()) << o->text().toStdString();
+    dlg->responder(Resposta::Sim);
+    g.IMPRESSAO();
+    ASSERT_EQ(contar("IMPRCORREIO", "CUS = ? AND NR_MSG = ?", {beto, semUrgencia}), 1);
+    EXPECT_TRUE(valor("SELECT STATUS FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia}).isNull());
 }
 
 // The service type is stored as its list shows it, empty text included; the
