@@ -597,8 +597,12 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
 
 void SIS_FRMGERSERV::MOSTRAR_DADOS() {
     tratar("S-0222-00012", "MOSTRAR_DADOS", [&] {
+        // VER shows the message it has just marked read, the one the double
+        // click chose: the list may have been reloaded under another status
+        // since, its current row on another message.
         const int r = GRIDGERSERV->Row();
-        if (r >= 1 && r < GRIDGERSERV->Rows()) NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
+        if (LBLPROCESSO != QStringLiteral("LER") && r >= 1 && r < GRIDGERSERV->Rows())
+            NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
         if (const auto msg = lerMensagemGerserv(NR_GERSERV_ATUAL, qint64(usuarioSessao()))) {
             const QString &st = msg->status;
             // Any other value chooses none: the options, exclusive, are

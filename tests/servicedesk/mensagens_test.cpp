@@ -435,6 +435,30 @@ TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
     EXPECT_TRUE(valor("SELECT STATUS FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia}).isNull());
 }
 
+// VER shows the message it marks read: the one chosen by the double click,
+// also when the list was reloaded under another status since.
+TEST_P(Mensagens, ReadingShowsTheMessageItMarksRead) {
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 850, 'NOVA')", {beto});
+    const qint64 nova = db().ultimoId();
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 851, 'JA LIDA')", {beto});
+    const qint64 lida = db().ultimoId();
+    SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO NOVO"_s);
+    ASSERT_EQ(g.GRIDGERSERV->Rows(), 2);
+    g.GRIDGERSERV->setRow(1);
+    g.GRIDGERSERV_DblClick();
+    ASSERT_EQ(g.NR_GERSERV_ATUAL, nova);
+    g.CMBOPCAO->setCurrentText(u"SERVIÇO LIDOS"_s);
+    g.CMBOPCAO_Click();
+    ASSERT_EQ(g.GRIDGERSERV->Rows(), 2);
+    g.GRIDGERSERV->setRow(1);
+    ASSERT_FALSE(g.BTLER->isHidden());
+    g.BTLER_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nova}).toInt(), 851);
+    EXPECT_EQ(g.NR_GERSERV_ATUAL, nova);
+    EXPECT_EQ(g.TXTASSUNTO->text(), "NOVA");
+    EXPECT_NE(g.NR_GERSERV_ATUAL, lida);
+}
+
 // The service type is stored as its list shows it, empty text included; the
 // action and the text only when they hold one.
 // Enter on a typed name and the wheel over a closed list run no routine, in
