@@ -398,10 +398,14 @@ void SIS_FRMDSIC::CARREGAR_COMBO() {
             CMBORDENAR->addItems({QStringLiteral("DATA EMISSAO"), QStringLiteral("COMPUTADOR"), QStringLiteral("ERRO"),
                                   QStringLiteral("USUARIO"), QStringLiteral("FORMULARIO")});
             CMBORDENAR->setCurrentIndex(0);
+            // The module and the user filters start empty, their codes too:
+            // a search filters by nothing it does not show.
             CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
             CMBMODULOKORVANDE->setEditText(QString());
+            LBLCODCMS->clear();
             korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
             CMBUSUARIO->setEditText(QString());
+            LBLCODUSUARIO->clear();
             if (LBLPSE == QStringLiteral("5454")) {
                 CMBOPCAO->clear();
                 CMBOPCAO->addItems({QString::fromUtf8(KIND_CES), QString::fromUtf8(KIND_RCFI), QString::fromUtf8(KIND_PDS)});

@@ -9,6 +9,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "servicedesk/gerserv_dados.h"
+#include "servicedesk/sessao_dados.h"
 #include "ui/gravar_alteracao.h"
 #include "servicedesk/grade.h"
 #include "ui/kit.h"
@@ -596,13 +597,25 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
 
 void SIS_FRMGERSERV::MOSTRAR_DADOS() {
     tratar("S-0222-00012", "MOSTRAR_DADOS", [&] {
+        // VER shows the message it has just marked read, the one the double
+        // click chose: the list may have been reloaded under another status
+        // since, its current row on another message.
         const int r = GRIDGERSERV->Row();
-        if (r >= 1 && r < GRIDGERSERV->Rows()) NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
+        if (LBLPROCESSO != QStringLiteral("LER") && r >= 1 && r < GRIDGERSERV->Rows())
+            NR_GERSERV_ATUAL = GRIDGERSERV->TextMatrix(r, 7).toLongLong();
         if (const auto msg = lerMensagemGerserv(NR_GERSERV_ATUAL, qint64(usuarioSessao()))) {
             const QString &st = msg->status;
-            OPTSTATUSI->setChecked(st == QStringLiteral("IMEDIATO"));
-            OPTSTATUSN->setChecked(st == QStringLiteral("NORMAL"));
-            OPTSTATUSU->setChecked(st == QStringLiteral("URGENTE"));
+            // Any other value chooses none: the options, exclusive, are
+            // released one by one, or the urgency of the message shown
+            // before would stay chosen and go out with this one's print.
+            for (QRadioButton *o : {OPTSTATUSI, OPTSTATUSN, OPTSTATUSU}) {
+                o->setAutoExclusive(false);
+                o->setChecked(false);
+                o->setAutoExclusive(true);
+            }
+            if (st == QStringLiteral("IMEDIATO")) OPTSTATUSI->setChecked(true);
+            else if (st == QStringLiteral("NORMAL")) OPTSTATUSN->setChecked(true);
+            else if (st == QStringLiteral("URGENTE")) OPTSTATUSU->setChecked(true);
             LBLREDATOR->setText(msg->redator);
             LBLEMITENTE->setText(msg->emitente);
             LBLDATA->setText(QDate::fromString(msg->dtEm, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy")));
@@ -825,6 +838,12 @@ void SIS_FRMGERSERV::BTALTERAR_Click() {
 void SIS_FRMGERSERV::BTENVIAR_Click() {
     tratar("S-0222-00030", "BTENVIAR_Click", [&] {
         LBLPROCESSO = QStringLiteral("INCLUIR");
+        // The addressee's code is the code of the name shown: a name typed
+        // over an earlier pick would otherwise go out under that pick's
+        // code, so the check asks for the name to be picked from the list.
+        if (!LBLCODUSER->text().isEmpty() &&
+            nomeUsuario(LBLCODUSER->text().toInt()).compare(CMBDESTINATARIO->currentText(), Qt::CaseInsensitive) != 0)
+            LBLCODUSER->clear();
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         GRAVAR_GERSERV();

@@ -264,6 +264,9 @@ void abrirListaGerserv(Recordset &rs, const QString &opcao, const QString &orden
 void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
                             const std::optional<ImpressaoGerserv> &mensagem) {
     // The buffer's rows belong to the user who prints: only his are emptied.
+    // His name is read first: its own statement would take the place of the
+    // insert's text and close the connection the insert runs on.
+    const QString redator = mensagem ? nomeUsuario(qint32(usuario)) : QString();
     Conexao &c = banco(KORVANDE);
     emTransacao(c, [&] {
         c.executar(QStringLiteral("DELETE FROM IMPRCORREIO WHERE CUS = ?"), {usuario});
@@ -283,7 +286,7 @@ void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
             c.executar(TEXTO_SQL, {usuario, m.nr, textoOuNulo(m.status), QVariant(),
                                    DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
                                                           : DATA_SISTEMA,
-                                   horaAtual(), textoOuNulo(m.acao), QVariant(), nomeUsuario(qint32(usuario)),
+                                   horaAtual(), textoOuNulo(m.acao), QVariant(), redator,
                                    numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto), textoOuNulo(m.destinatario)});
         }
     });

@@ -423,7 +423,9 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
     tratar("S-0224-00004", "GRAVAR_RCFI", [&] {
         const qint32 cus = usuarioSessao();
         LBLRCFI->setText(QString::number(gravarPedidoRcfi(
-            {LBLCMS, LBLCFS,
+            // Filed by this screen: a request looked up just before lends
+            // its display the form that filed it, not to the new request.
+            {LBLCMS, QString::number(numeroFormulario()),
              prioridadeRcfi(OPTPRI_SUPERALTA->isChecked(), OPTPRI_ALTA->isChecked(), OPTPRI_MEDIA->isChecked()),
              TXTASSUNTO->text(), TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
              DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL})));
@@ -432,6 +434,11 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
 
 void SIS_FRMRCFI::BTCONFIRMAR_Click() {
     tratar("S-0224-00003", "BTCONFIRMAR_Click", [&] {
+        // The module is the one its list shows: the code of an earlier
+        // request's module outlives the return to the start, while the list
+        // that a new kind refills shows none.
+        const QString modulo = CMBMODULO->currentText();
+        LBLCMS = modulo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(modulo).toString();
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         GRAVAR_RCFI();

@@ -136,6 +136,24 @@ TEST_P(Desk, ErrorSearchListsOpenErrorsWithTheirCatalogueCells) {
     EXPECT_EQ(emissor->text(), "ANA-10/03/2026-10:00:00");
 }
 
+// Choosing another search empties the module and user filters it shows,
+// and their codes with them: the search filters by nothing it does not show.
+TEST_P(Desk, AnotherSearchKeepsNoFilterItDoesNotShow) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    d.CMBMODULOKORVANDE->setCurrentText(QStringLiteral("VENDAS"));
+    d.CMBMODULOKORVANDE_Click();
+    d.CMBUSUARIO->setCurrentText(QStringLiteral("BETO"));
+    d.CMBUSUARIO_Click();
+    ASSERT_FALSE(d.LBLCODCMS->text().isEmpty());
+    operacao(d, 5454);
+    EXPECT_EQ(d.CMBMODULOKORVANDE->currentText(), "");
+    EXPECT_EQ(d.CMBUSUARIO->currentText(), "");
+    d.BTPESQUISAR_Click();
+    EXPECT_EQ(d.GRIDERRO->Rows(), 3);
+    EXPECT_GT(linhaDoErro(d, e1), 0);
+}
+
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5451);

@@ -146,6 +146,63 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
 }
 
+// A request stores the module its list shows and the form that files it:
+// neither the module of the request filed before it in the same visit nor
+// the form of a request looked up before it.
+TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndItsOwnForm) {
+    SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
+    auto arvore = [&] {
+        r.ARVORE->CMBDOC_AST->setCurrentText(QStringLiteral("SUPORTE TECNICO E SERVIÇOS"));
+        r.ARVORE->CMBDOC_AST_Click();
+        r.ARVORE->CMBDOC_TOPICO->setCurrentText(QStringLiteral("SUPORTE TECNICO"));
+        r.ARVORE->CMBDOC_TOPICO_Click();
+        r.ARVORE->CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("RELATORIO DE CONTROLE DE FALHAS INTERNA"));
+        r.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+        r.ARVORE->CMBPROCESSOS->setCurrentText(QStringLiteral("RCFI-SOLICITAR SUPORTE TECNICO"));
+        r.ARVORE->CMBPROCESSOS_Click();
+    };
+    operacao(r, 2020);
+    r.CMBTIPOSOLICITACAO->setCurrentIndex(0);
+    r.CMBTIPOSOLICITACAO_Click();
+    r.CMBMODULO->setCurrentText(QStringLiteral("VENDAS"));
+    r.CMBMODULO_Click();
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("PRIMEIRO"));
+    r.TXTDETALHE_ASSUNTO->setPlainText(QStringLiteral("detalhe"));
+    r.BTCONFIRMAR_Click();
+    ASSERT_EQ(contar("KORVANDE_RCFI"), 1);
+
+    // The second request of the visit: the kind refills the module list,
+    // which shows no module; the request is refused until one is chosen.
+    operacao(r, 2020);
+    r.CMBTIPOSOLICITACAO->setCurrentIndex(1);
+    r.CMBTIPOSOLICITACAO_Click();
+    EXPECT_EQ(r.CMBMODULO->currentText(), "");
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("SEGUNDO"));
+    r.BTCONFIRMAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "POR FAVOR INFORME O MODULO DO SISTEMA");
+    EXPECT_EQ(contar("KORVANDE_RCFI"), 1);
+    r.BtCancelar_Click();
+
+    // A request filed from the session-log release screen, looked up; a
+    // request confirmed from its display is filed by this screen.
+    sql("INSERT INTO KORVANDE_RCFI (CMS, CFS, ASSUNTO, SPS, SIT_REG) VALUES (3, 483, 'LOG ABERTO', 970, 'E')");
+    const qint64 log = valor("SELECT RCFI FROM KORVANDE_RCFI WHERE CFS = 483").toLongLong();
+    operacao(r, 2021);
+    r.TXTNUMERO->setText(QString::number(log));
+    r.TXTNUMERO_Enter();
+    ASSERT_EQ(r.LBLPROCESSO, "SEL");
+    EXPECT_EQ(r.LBLCFS, "483");
+    r.CMBMODULO->setCurrentText(QStringLiteral("VENDAS"));
+    r.CMBMODULO_Click();
+    arvore();
+    r.TXTASSUNTO->setText(QStringLiteral("TERCEIRO"));
+    r.BTCONFIRMAR_Click();
+    EXPECT_EQ(valor("SELECT CFS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 224);
+    EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 3);
+}
+
 // Long texts were scrambled as they were typed: past 255 characters each key
 // went to the front. The boxes keep their first 255 characters in order,
 // with the cursor where the typing or the paste left it.
@@ -336,6 +393,72 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
 }
 
+// An open message is printed into the buffer with its own urgency: none when
+// it has none, also when the message read before it had one.
+TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    entrar(ana);
+    escrever(beto, QStringLiteral("COM URGENCIA"));
+    const qint64 urgente = valor("SELECT NR_GERSERV FROM SIS_GERSERV").toLongLong();
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 850, 'SEM URGENCIA')", {beto});
+    const qint64 semUrgencia = db().ultimoId();
+    auto ler = [&](qint64 nr) -> SIS_FRMGERSERV & {
+        SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO ANDAMENTO"_s);
+        for (int r = 1; r < g.GRIDGERSERV->Rows(); ++r)
+            if (g.GRIDGERSERV->TextMatrix(r, 7) == QString::number(nr)) g.GRIDGERSERV->setRow(r);
+        g.GRIDGERSERV_DblClick();
+        g.BTLER_Click();
+        return g;
+    };
+    SIS_FRMGERSERV &u = ler(urgente);
+    EXPECT_TRUE(u.OPTSTATUSU->isChecked());
+    dlg->responder(Resposta::Sim);
+    u.IMPRESSAO();
+    QSqlQuery q = sql("SELECT NR_MSG, STATUS, TEXTO, CF, NOME_USUARIO, DT_EM FROM IMPRCORREIO WHERE CUS = ?", {beto});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), urgente);
+    EXPECT_EQ(q.value(1).toString(), "URGENTE");
+    EXPECT_EQ(q.value(2).toString(), "COM URGENCIA");
+    EXPECT_EQ(q.value(3).toInt(), beto);
+    EXPECT_EQ(q.value(4).toString(), "BETO");
+    EXPECT_EQ(q.value(5).toString(), "17/03/2026");
+    EXPECT_FALSE(q.next());
+    u.BTCANCELAR_Click();
+
+    SIS_FRMGERSERV &g = ler(semUrgencia);
+    EXPECT_EQ(g.TXTASSUNTO->text(), "SEM URGENCIA");
+    for (QRadioButton *o : {g.OPTSTATUSN, g.OPTSTATUSI, g.OPTSTATUSU})
+        EXPECT_FALSE(o->isChecked()) << o->text().toStdString();
+    dlg->responder(Resposta::Sim);
+    g.IMPRESSAO();
+    ASSERT_EQ(contar("IMPRCORREIO", "CUS = ? AND NR_MSG = ?", {beto, semUrgencia}), 1);
+    EXPECT_TRUE(valor("SELECT STATUS FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia}).isNull());
+}
+
+// VER shows the message it marks read: the one chosen by the double click,
+// also when the list was reloaded under another status since.
+TEST_P(Mensagens, ReadingShowsTheMessageItMarksRead) {
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 850, 'NOVA')", {beto});
+    const qint64 nova = db().ultimoId();
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO) VALUES (?, 851, 'JA LIDA')", {beto});
+    const qint64 lida = db().ultimoId();
+    SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO NOVO"_s);
+    ASSERT_EQ(g.GRIDGERSERV->Rows(), 2);
+    g.GRIDGERSERV->setRow(1);
+    g.GRIDGERSERV_DblClick();
+    ASSERT_EQ(g.NR_GERSERV_ATUAL, nova);
+    g.CMBOPCAO->setCurrentText(u"SERVIÇO LIDOS"_s);
+    g.CMBOPCAO_Click();
+    ASSERT_EQ(g.GRIDGERSERV->Rows(), 2);
+    g.GRIDGERSERV->setRow(1);
+    ASSERT_FALSE(g.BTLER->isHidden());
+    g.BTLER_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = ?", {nova}).toInt(), 851);
+    EXPECT_EQ(g.NR_GERSERV_ATUAL, nova);
+    EXPECT_EQ(g.TXTASSUNTO->text(), "NOVA");
+    EXPECT_NE(g.NR_GERSERV_ATUAL, lida);
+}
+
 // The service type is stored as its list shows it, empty text included; the
 // action and the text only when they hold one.
 // Enter on a typed name and the wheel over a closed list run no routine, in
@@ -438,6 +561,16 @@ TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     g.BTENVIAR_Click();
     EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A TAREFA  !");
     EXPECT_EQ(contar("SIS_GERSERV"), 0);
+    // Another user's name typed over the pick: the code of the pick does not
+    // go out under that name; the name is to be picked from the list.
+    g.CMBTAREFA->setCurrentIndex(0);
+    g.CMBDESTINATARIO->setEditText(QStringLiteral("ANA"));
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO");
+    EXPECT_EQ(contar("SIS_GERSERV"), 0);
+    g.CMBDESTINATARIO_Click();
+    g.BTENVIAR_Click();
+    EXPECT_EQ(valor("SELECT CF FROM SIS_GERSERV WHERE NOME_USUARIO = 'ANA'").toInt(), ana);
 }
 
 TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
