@@ -423,9 +423,7 @@ void SIS_FRMRCFI::GRAVAR_RCFI() {
     tratar("S-0224-00004", "GRAVAR_RCFI", [&] {
         const qint32 cus = usuarioSessao();
         LBLRCFI->setText(QString::number(gravarPedidoRcfi(
-            // Filed by this screen: a request looked up just before lends
-            // its display the form that filed it, not to the new request.
-            {LBLCMS, QString::number(numeroFormulario()),
+            {LBLCMS, LBLCFS,
              prioridadeRcfi(OPTPRI_SUPERALTA->isChecked(), OPTPRI_ALTA->isChecked(), OPTPRI_MEDIA->isChecked()),
              TXTASSUNTO->text(), TXTDETALHE_ASSUNTO->toPlainText(), cus > 0 ? QString::number(cus) : QString(),
              DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : DATA_SISTEMA_SQL})));

@@ -146,10 +146,11 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSPARADO->text(), "ENECERRADO");
 }
 
-// A request stores the module its list shows and the form that files it:
-// neither the module of the request filed before it in the same visit nor
-// the form of a request looked up before it.
-TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndItsOwnForm) {
+// A request stores the module its list shows, not the module of the
+// request filed before it in the same visit; one confirmed from a request
+// looked up is a new request with the fields shown, the looked-up request's
+// form among them.
+TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndTheFormShown) {
     SIS_FRMRCFI &r = tela<SIS_FRMRCFI>();
     auto arvore = [&] {
         r.ARVORE->CMBDOC_AST->setCurrentText(QStringLiteral("SUPORTE TECNICO E SERVIÇOS"));
@@ -186,7 +187,7 @@ TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndItsOwnForm) {
     r.BtCancelar_Click();
 
     // A request filed from the session-log release screen, looked up; a
-    // request confirmed from its display is filed by this screen.
+    // request confirmed from its display keeps the form it shows.
     sql("INSERT INTO KORVANDE_RCFI (CMS, CFS, ASSUNTO, SPS, SIT_REG) VALUES (3, 483, 'LOG ABERTO', 970, 'E')");
     const qint64 log = valor("SELECT RCFI FROM KORVANDE_RCFI WHERE CFS = 483").toLongLong();
     operacao(r, 2021);
@@ -199,7 +200,7 @@ TEST_P(Mensagens, SupportRequestStoresTheModuleShownAndItsOwnForm) {
     arvore();
     r.TXTASSUNTO->setText(QStringLiteral("TERCEIRO"));
     r.BTCONFIRMAR_Click();
-    EXPECT_EQ(valor("SELECT CFS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 224);
+    EXPECT_EQ(valor("SELECT CFS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 483);
     EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_RCFI WHERE ASSUNTO = 'TERCEIRO'").toInt(), 3);
 }
 
