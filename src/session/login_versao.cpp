@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -75,37 +76,50 @@ Versao versaoDoModulo(qint32 cms) {
 QString VERIFICAR_VERSAO_MODULO(const QString &modulo, qint32 cus) {
     const Versao prog = versaoPrograma();
     const qint32 cms = modulo.toInt();
-    const Versao banco_ = versaoDoModulo(cms);
-    // Another major version, older or newer, is never raised to: the station
-    // takes the update road. A module with no version row yet learns this
-    // program's version (counted as 0.0.0 it would send every login away).
-    if (banco_.nr != 0 && banco_.maior != prog.maior) return QStringLiteral("SIM");
-    const int cmp = compararVersao(banco_, prog);
-    if (cmp > 0) return QStringLiteral("SIM");
-    if (cmp == 0) return QStringLiteral("ATUALIZADO-OK");
-    // The program is newer: the module's row rises to it, with a history row.
-    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
-    emTransacao(c, [&] {
-        if (banco_.nr != 0) {
+    // The raise writes only over the row as it was read: a row that another
+    // station raised or removed in between is read again and the decision
+    // taken afresh, so a newer version is never brought down.
+    for (int tentativa = 1;; ++tentativa) {
+        const Versao banco_ = versaoDoModulo(cms);
+        // Another major version, older or newer, is never raised to: the station
+        // takes the update road. A module with no version row yet learns this
+        // program's version (counted as 0.0.0 it would send every login away).
+        if (banco_.nr != 0 && banco_.maior != prog.maior) return QStringLiteral("SIM");
+        const int cmp = compararVersao(banco_, prog);
+        if (cmp > 0) return QStringLiteral("SIM");
+        if (cmp == 0) return QStringLiteral("ATUALIZADO-OK");
+        // The program is newer: the module's row rises to it, with a history row.
+        Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+        const bool subiu = emTransacao(c, [&] {
+            if (banco_.nr != 0) {
+                TEXTO_SQL = QStringLiteral(
+                    "UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
+                    "HR_ATUA = ? WHERE NR_ATVERSAO = ? AND SIT_REG = 'E' AND MAIOR = ? AND MENOR = ? AND REV = ?");
+                const QSqlQuery q = c.executar(TEXTO_SQL, {prog.maior, prog.menor, prog.rev, cus, hoje(), agora(),
+                                                           banco_.nr, banco_.maior, banco_.menor, banco_.rev});
+                if (q.numRowsAffected() < 1) return false;
+            } else {
+                TEXTO_SQL = QStringLiteral(
+                    "INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, "
+                    "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+                c.executar(TEXTO_SQL, {cms, prog.maior, prog.menor, prog.rev, cus, hoje(), agora()});
+            }
             TEXTO_SQL = QStringLiteral(
-                "UPDATE korvande18_modulo_atversao SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, DT_ATUA = ?, "
-                "HR_ATUA = ? WHERE NR_ATVERSAO = ?");
-            c.executar(TEXTO_SQL, {prog.maior, prog.menor, prog.rev, cus, hoje(), agora(), banco_.nr});
-        } else {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, SIT_REG) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+                "INSERT INTO korvande18_modulo_atversao_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, "
+                "HR_ATUA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
             c.executar(TEXTO_SQL, {cms, prog.maior, prog.menor, prog.rev, cus, hoje(), agora()});
+            return true;
+        });
+        FECHAR_CONEXAO();
+        if (!subiu) {
+            if (tentativa >= 3) throw std::runtime_error("versao do modulo alterada por outra estacao durante a subida");
+            continue;
         }
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO korvande18_modulo_atversao_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, "
-            "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {cms, prog.maior, prog.menor, prog.rev, cus, hoje(), agora()});
-    });
-    FECHAR_CONEXAO();
-    MsgBox(QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - KORVANDE18 Versão Anterior >> ") +
-           banco_.texto() + QStringLiteral(" Nova Versao ") + prog.texto());
-    return QStringLiteral("ATUALIZAR");
+        MsgBox(QStringLiteral(
+                   "SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - KORVANDE18 Versão Anterior >> ") +
+               banco_.texto() + QStringLiteral(" Nova Versao ") + prog.texto());
+        return QStringLiteral("ATUALIZAR");
+    }
 }
 
 QString pastaOrigemAtualizacao() {

@@ -1,5 +1,7 @@
 // The login road, step by step.
+#include "core/comandos_observados.h"
 #include "core/sessao_log.h"
+#include "support/grafia_nomes.h"
 #include "login_fixture.h"
 #include "session/login_abertura_senha.h"
 #include "session/rcfi_log.h"
@@ -418,6 +420,44 @@ TEST_P(Login, VersaoComparadaPorNumeroEmCadaParte) {
     EXPECT_EQ(contar("korvande18_modulo_atversao", "CMS = 41 AND MAIOR = 18 AND MENOR = 5 AND REV = 3 AND SIT_REG = 'E'"),
               1);
     EXPECT_EQ(VERIFICAR_VERSAO_MODULO("41", cus), "ATUALIZADO-OK");
+}
+
+// Another station raises or removes the module's version row between this
+// login's reading of it and its raise: the raise is decided again from what
+// is stored then, so a newer version is never brought down.
+TEST_P(Login, VersaoMudadaPorOutraEstacaoAntesDaSubidaEDecididaDeNovo) {
+    const qint32 cus = usuario("ana", "abc123");
+    struct Caso {
+        const char *outraEstacao;
+        const char *resultado;
+        const char *versaoFinal;
+        int historico;
+    } casos[] = {
+        {"UPDATE korvande18_modulo_atversao SET MENOR = 6, REV = 0 WHERE CMS = 1", "SIM", "18.6.0", 0},
+        {"DELETE FROM korvande18_modulo_atversao WHERE CMS = 1", "ATUALIZAR", "18.5.3", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.outraEstacao);
+        sql("DELETE FROM korvande18_modulo_atversao_atualizacao");
+        sql("DELETE FROM korvande18_modulo_atversao");
+        nrVersao = 0;
+        versaoModulo(18, 5, 2);
+        dlg->limpar();
+        bool feito = false;
+        observarComandos([&](const Conexao &, const QString &texto) {
+            if (feito || !texto.startsWith(u"UPDATE korvande18_modulo_atversao SET"_s)) return;
+            feito = true;
+            sql(QString::fromLatin1(c.outraEstacao));
+        });
+        const QString r = VERIFICAR_VERSAO_MODULO("1", cus);
+        teste::verificarGrafiaDosComandos();
+        EXPECT_TRUE(feito);
+        EXPECT_EQ(r, QString::fromLatin1(c.resultado));
+        EXPECT_EQ(versaoDoModulo(1).texto(), QString::fromLatin1(c.versaoFinal));
+        EXPECT_EQ(contar("korvande18_modulo_atversao", "CMS = 1 AND SIT_REG = 'E'"), 1);
+        EXPECT_EQ(contar("korvande18_modulo_atversao_atualizacao"), c.historico);
+        EXPECT_EQ(dlg->textos().size(), c.historico);
+    }
 }
 
 TEST_P(Login, TiposDeOrigemDaAtualizacao) {
