@@ -307,6 +307,11 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolher(int nivel) {
     FRARELATORIO->hide();
+    // The levels below keep their codes until they are picked again: their
+    // prints wait for that pick, so that no cover mixes two branches.
+    QPushButton *const abaixo[][2] = {{BTimprTOP, BTimprTABTOP}, {BTimprPRC, BTimprTABPRC}, {BTimprPSE, BTimprTABPSE}};
+    for (int i = nivel; i < 4; ++i)
+        for (QPushButton *b : abaixo[i - 1]) b->hide();
     switch (nivel) {
     case 1:
         BTimprAST->show();
