@@ -218,7 +218,12 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposIdentificar() { LBLPRC_->setText(LBLPRC);
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_COMBO() {
     tratar("S-0145-00004", "CARREGAR_COMBO", [this] {
-        if (LBLPROCESSO == QLatin1String("IDENTIFICAR")) encherAssuntos();
+        if (LBLPROCESSO != QLatin1String("IDENTIFICAR")) return;
+        encherAssuntos();
+        // The subjects come back with no choice: the subject's prints wait
+        // for one, as the lower levels' do.
+        BTimprAST->hide();
+        BTimprTABAST->hide();
     });
 }
 

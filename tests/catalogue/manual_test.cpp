@@ -222,6 +222,16 @@ TEST_P(Manual, APickAgainOffersNoPrintOfTheLevelsBelowUntilPickedAgain) {
     const QString capa = paginas().join('|');
     EXPECT_TRUE(capa.contains(u"200    CONTAS A PAGAR"_s));
     EXPECT_FALSE(capa.contains(u"CADASTRO CLIENTE"_s));
+
+    // The tree started again (another option, or cancel and the tree's
+    // option) refills the subjects with no choice: no cover of the old
+    // subject is offered under an empty name.
+    escolher(t.CMBSEL, u"OUTRA OPCAO"_s);
+    EXPECT_EQ(t.CMBDOC_AST->currentText(), u""_s);
+    EXPECT_FALSE(t.BTimprAST->isVisible());
+    EXPECT_FALSE(t.BTimprTABAST->isVisible());
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_TRUE(t.BTimprAST->isVisible());
 }
 
 // A computer without a printer for documents prints them into a PDF, and
