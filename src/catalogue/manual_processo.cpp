@@ -218,7 +218,12 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposIdentificar() { LBLPRC_->setText(LBLPRC);
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_COMBO() {
     tratar("S-0145-00004", "CARREGAR_COMBO", [this] {
-        if (LBLPROCESSO == QLatin1String("IDENTIFICAR")) encherAssuntos();
+        if (LBLPROCESSO != QLatin1String("IDENTIFICAR")) return;
+        encherAssuntos();
+        // The subjects come back with no choice: the subject's prints wait
+        // for one, as the lower levels' do.
+        BTimprAST->hide();
+        BTimprTABAST->hide();
     });
 }
 
@@ -307,6 +312,11 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTSAIR_Click() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolher(int nivel) {
     FRARELATORIO->hide();
+    // The levels below keep their codes until they are picked again: their
+    // prints wait for that pick, so that no cover mixes two branches.
+    QPushButton *const abaixo[][2] = {{BTimprTOP, BTimprTABTOP}, {BTimprPRC, BTimprTABPRC}, {BTimprPSE, BTimprTABPSE}};
+    for (int i = nivel; i < 4; ++i)
+        for (QPushButton *b : abaixo[i - 1]) b->hide();
     switch (nivel) {
     case 1:
         BTimprAST->show();

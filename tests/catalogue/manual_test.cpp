@@ -193,6 +193,47 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
 }
 
+// A level picked again offers no print of the levels below it until they are
+// picked again: their codes still name the earlier choices, so a cover would
+// print the new path with the topic's procedures, or the procedure's
+// processes, of another branch of the tree.
+TEST_P(Manual, APickAgainOffersNoPrintOfTheLevelsBelowUntilPickedAgain) {
+    auto &t = arvore();
+    escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+    EXPECT_TRUE(t.BTimprAST->isVisible());
+    EXPECT_TRUE(t.FRATOPICO->isVisible());
+    EXPECT_FALSE(t.BTimprTOP->isVisible());
+    EXPECT_FALSE(t.BTimprTABTOP->isVisible());
+
+    escolher(t.CMBDOC_TOPICO, u"CONTAS"_s);
+    EXPECT_TRUE(t.BTimprTOP->isVisible());
+    EXPECT_TRUE(t.FRAPROCEDIMENTO->isVisible());
+    EXPECT_FALSE(t.BTimprPRC->isVisible());
+    EXPECT_FALSE(t.BTimprTABPRC->isVisible());
+
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CONTAS A PAGAR"_s);
+    EXPECT_TRUE(t.BTimprPRC->isVisible());
+    EXPECT_TRUE(t.FRAPROCESSOS->isVisible());
+    EXPECT_FALSE(t.BTimprPSE->isVisible());
+    EXPECT_FALSE(t.BTimprTABPSE->isVisible());
+
+    // The topic cover of the new branch lists its own procedures.
+    QTest::mouseClick(t.BTimprTOP, Qt::LeftButton);
+    const QString capa = paginas().join('|');
+    EXPECT_TRUE(capa.contains(u"200    CONTAS A PAGAR"_s));
+    EXPECT_FALSE(capa.contains(u"CADASTRO CLIENTE"_s));
+
+    // The tree started again (another option, or cancel and the tree's
+    // option) refills the subjects with no choice: no cover of the old
+    // subject is offered under an empty name.
+    escolher(t.CMBSEL, u"OUTRA OPCAO"_s);
+    EXPECT_EQ(t.CMBDOC_AST->currentText(), u""_s);
+    EXPECT_FALSE(t.BTimprAST->isVisible());
+    EXPECT_FALSE(t.BTimprTABAST->isVisible());
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_TRUE(t.BTimprAST->isVisible());
+}
+
 // A computer without a printer for documents prints them into a PDF, and
 // the success message says where the file went.
 TEST_P(Manual, APrintIntoAPdfSaysWhereTheFileIs) {
