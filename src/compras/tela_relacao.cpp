@@ -582,6 +582,10 @@ void TelaRelacao::encherMarcas(int j) {
     const MembroRelacao &pai = m_p.membros[m.filtradoPor];
     QComboBox *cb = listas[j];
     cb->clear();
+    // The pick made under the former parent goes with its list: a name
+    // typed again is looked up under the parent now chosen.
+    codigos[j]->clear();
+    m_escolhido[j].clear();
     if (!m_p.marcasSemFiltro) {
         CARREGAR_COMBO_FILTRO(cb, m.tabela, m.colunaNome, pai.colunaCodigo, codigos[m.filtradoPor]->text());
         cb->setCurrentIndex(-1);

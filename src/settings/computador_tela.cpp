@@ -81,6 +81,12 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
             semEscolha(CMBDEPTO);
         }
         if (m == QLatin1String("SEL") || m == QLatin1String("INCLUIR")) {
+            // A new computer, or one about to be shown, starts with nobody
+            // permitted: the codes of the computer shown before never reach
+            // its rows (the display sets those of the kind it shows).
+            LBLCUS.clear();
+            LBLDOE.clear();
+            LBLSETOR.clear();
             const QStringList instaladas = impressorasInstaladas();
             for (QComboBox *c : {CMBIMPR_ETIQUETA, CMBIMPR_RELATORIO, CMBIMPR_CUPOM, CMBIMPR_DANFE}) {
                 c->clear();

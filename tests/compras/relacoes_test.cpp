@@ -457,6 +457,17 @@ TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     escolher(t.lista("CMBFORNECEDOR"), "ALFA PECAS LTDA");
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORME A MARCA DO FABRICANTE !"_s});
+    // A brand picked under one manufacturer and typed again after another
+    // manufacturer is picked is not stored under the new one.
+    operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+    escolherTodos(t, {{"CMBFABRICANTE", "FABRICA UM"}, {"CMBMARCA", "MARCA B"}});
+    escolher(t.lista("CMBFABRICANTE"), "FABRICA DOIS");
+    marca->setEditText("MARCA B");
+    escolher(t.lista("CMBFORNECEDOR"), "BETA D'AGUA COMERCIO");
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORME A MARCA DO FABRICANTE !"_s});
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA", "cMAR = 32"), 0);
 
     // The older screen lists every brand of the manufacturer and says when it has none.
     t.BTSAIR->click();

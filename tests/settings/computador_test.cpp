@@ -569,6 +569,46 @@ TEST_P(CadastroComputador, DisplayOfMissingChildRowsAndUseKinds) {
     EXPECT_TRUE(t.FRALIVRE->isHidden() && t.FRAUSUARIO->isHidden() && t.FRADEPTO_SETOR->isHidden());
 }
 
+// The permitted user, department or sector of a computer shown before is
+// not carried into the next computer: a use kind saved with nobody picked
+// stores nobody.
+TEST_P(CadastroComputador, PermittedPartyOfAComputerShownBeforeIsNotSavedWithTheNext) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    struct Caso {
+        int tipo;
+        const char *texto, *tabela, *coluna;
+    };
+    for (const Caso &k : {Caso{1, "1-USUARIO", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS"},
+                          Caso{3, "3-SETOR", "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR"}}) {
+        SCOPED_TRACE(k.texto);
+        sql("DELETE FROM KORVANDE_COMPUTADOR");
+        sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, DESCRICAO_LOCAL, IDtCUDRU, DESCRICAO_TECNICA, SPS, SIT_REG) "
+            "VALUES ('PC-OUTRO', 'SALA 5', ?, 'I3', 862, 'E')",
+            {k.tipo});
+        const qint64 outro = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS, SPS, SIT_REG) VALUES (?, ?, 862, 'E')",
+            {outro, ana});
+        sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUDRU, SETOR, SIT_REG) VALUES (?, 7, 'E')", {outro});
+        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+        ASSERT_TRUE(abrirComputador(t, CONSULTAR, "PC-OUTRO", outro));
+        ASSERT_TRUE(t.LBLCUS == QString::number(ana) || t.LBLSETOR == "7");
+        // Straight from the shown computer to an include, and after a cancel.
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+        t.TXTDESCRICAO_TECNICA->setText("I5");
+        tipo(t, QString::fromLatin1(k.texto));
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        ASSERT_NE(pc, outro);
+        EXPECT_EQ(contar(QLatin1String(k.tabela), QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(QLatin1String(k.coluna)),
+                         {pc}),
+                  1);
+        t.BtSair_Click();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
 
 }  // namespace
