@@ -418,6 +418,39 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
 }
 
+// The release acts on the user of the row clicked, also after the list was
+// searched again or another mode shown.
+TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
+    sessao(sup, "KORVANDE");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    const int linhaAna = s.GRIDERRO->TextMatrix(1, 0) == u"ANA" ? 1 : 2;
+    // A user picked earlier stays no filter once a row names another one.
+    s.CMBUSUARIO->setCurrentText("CHEFE");
+    s.CMBUSUARIO_Click();
+    ASSERT_EQ(s.LBLCODUSUARIO, QString::number(sup));
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    s.LBLMUSSUARIO_Click();
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    s.CMBUSUARIO->setCurrentText("CHEFE");
+    s.CMBUSUARIO_Click();
+    s.GRIDERRO->setRow(linhaAna);
+    s.GRIDERRO_Click();
+    EXPECT_EQ(s.CMBUSUARIO->currentText(), "ANA");
+    // The list searched again and the errors mode shown before the release.
+    s.BTPESQUISAR_Click();
+    s.BTERRO_Click();
+    dlg->responder(Resposta::Sim);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'F'", {ana}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {sup}), 1);
+    EXPECT_EQ(s.LBLCODUSUARIO, "");
+}
+
 // The session list's days and times read the same on both engines: the
 // day as dd/MM/yyyy, the time as stored, an open session's closing empty.
 TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
