@@ -250,6 +250,9 @@ void SIS_FRMSUPERVISOR::GRIDERRO_Click() {
         CMBUSUARIO->setCurrentText(GRIDERRO->TextMatrix(r, 0));
         CMBTIPOLOG->setCurrentText(GRIDERRO->TextMatrix(r, 4));
         usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
+        // The user box now names the row's user: the user filter follows it
+        // rather than keep the code of a name picked before.
+        LBLCODUSUARIO = usuarioDaLinhaClicada > 0 ? QString::number(usuarioDaLinhaClicada) : QString();
         BTFECHARLOG->show();
     });
 }

@@ -419,7 +419,8 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
 }
 
 // The release acts on the user of the row clicked, also after the list was
-// searched again or another mode shown.
+// searched again or another mode shown; and the user filter follows the
+// name the click put into the user box.
 TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
     sessao(sup, "KORVANDE");
     sessao(ana, "KORVANDE");
@@ -441,6 +442,7 @@ TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
     s.GRIDERRO->setRow(linhaAna);
     s.GRIDERRO_Click();
     EXPECT_EQ(s.CMBUSUARIO->currentText(), "ANA");
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana));
     // The list searched again and the errors mode shown before the release.
     s.BTPESQUISAR_Click();
     s.BTERRO_Click();
