@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -437,6 +438,13 @@ TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
     s.LBLMUSSUARIO_Click();
     s.BTPESQUISAR_Click();
     ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    // A name typed over the one picked, the box then left.
+    s.CMBUSUARIO->lineEdit()->setText("ANA");
+    emit s.CMBUSUARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana));
+    s.CMBUSUARIO->lineEdit()->setText("NINGUEM");
+    emit s.CMBUSUARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODUSUARIO, "");
     s.CMBUSUARIO->setCurrentText("CHEFE");
     s.CMBUSUARIO_Click();
     s.GRIDERRO->setRow(linhaAna);
