@@ -461,6 +461,19 @@ TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
     EXPECT_EQ(s.LBLCODUSUARIO, "");
 }
 
+// A form name typed over the one picked gives the form filter its own number.
+TEST_P(Supervisor, FormularioDigitadoSobreOEscolhidoDaSeuNumero) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 1, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9102, 'FORM DOIS', 1, 'E')");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.CMBFORMULARIO->setCurrentText("FORM UM");
+    s.CMBFORMULARIO_Click();
+    ASSERT_EQ(s.LBLCODCFS, "9101");
+    s.CMBFORMULARIO->lineEdit()->setText("FORM DOIS");
+    emit s.CMBFORMULARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODCFS, "9102");
+}
+
 // The session list's days and times read the same on both engines: the
 // day as dd/MM/yyyy, the time as stored, an open session's closing empty.
 TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
