@@ -69,6 +69,15 @@ ConfGeralLida lerConfGeral(Conexao &c, qint64 id) {
 void gravarConfGeral(Conexao &c, const QString &empresa, const QVariantList &valores, const QVariant &atividade,
                      const QVariant &mensagem, QMap<QString, QVariant> novos, const LinhaCarregada &lida) {
     Transacao t(c);
+    if (!lida.vazia()) {
+        // The row shown is the one written: gone since (deleted at another
+        // station), the save is refused rather than add a row or write the
+        // values into another firm's row.
+        novos.insert(QStringLiteral("CODIGO_E"), 1);
+        gravarAlteracao(c, lida, novos);
+        t.confirmar();
+        return;
+    }
     const qint64 id = linhaDaEmpresa(c, empresa);
     if (id == 0) {
         // No row for the firm yet: the save adds it.

@@ -34,11 +34,12 @@ struct ConfGeralLida {
 };
 ConfGeralLida lerConfGeral(Conexao &c, qint64 id);
 
-// Saves the firm's row in one transaction. Without a row for the firm, adds
-// it: `valores` are ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER and TIPO_E, in
-// that order. Otherwise writes only the columns of `novos` (what the screen
-// gives) that changed since the row was shown (`lida`, when it is that row);
-// AlteracaoRecusada when another station changed the same columns meanwhile.
+// Saves the firm's row in one transaction. When the screen showed a row
+// (`lida`), writes only the columns of `novos` (what the screen gives) that
+// changed since, into that row; AlteracaoRecusada when another station
+// changed the same columns meanwhile or deleted the row. When it showed none
+// and the firm has no row, adds it: `valores` are ACESSO_GERAL, RME, RMR,
+// REDE, SIT_MESGER and TIPO_E, in that order; else writes the firm's row.
 void gravarConfGeral(Conexao &c, const QString &empresa, const QVariantList &valores, const QVariant &atividade,
                      const QVariant &mensagem, QMap<QString, QVariant> novos, const LinhaCarregada &lida);
 

@@ -249,6 +249,10 @@ void SIS_FRMSUPERVISOR::GRIDERRO_Click() {
         CMBCOMPUTADOR->setCurrentText(GRIDERRO->TextMatrix(r, 3));
         CMBUSUARIO->setCurrentText(GRIDERRO->TextMatrix(r, 0));
         CMBTIPOLOG->setCurrentText(GRIDERRO->TextMatrix(r, 4));
+        usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
+        // The user box now names the row's user: the user filter follows it
+        // rather than keep the code of a name picked before.
+        LBLCODUSUARIO = usuarioDaLinhaClicada > 0 ? QString::number(usuarioDaLinhaClicada) : QString();
         BTFECHARLOG->show();
     });
 }
@@ -467,12 +471,12 @@ void SIS_FRMSUPERVISOR::BTFECHARLOG_Click() {
         if (MsgBox(QStringLiteral("DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA ?"), Botoes::SimNao, Icone::Nenhum,
                    QStringLiteral("Atenção")) == Resposta::Sim &&
             exigirSupervisor()) {
-            // The release closes the rows of the user of the clicked row.
-            const int r = GRIDERRO->Row();
-            const qint32 cus = r >= 1 && r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
-            FECHAR_KORVANDE_LOG(CMBTIPOLOG->currentText(), cus);
+            // The release closes the rows of the user of the clicked row, taken
+            // at the click: a search or another mode since moves the grid's row.
+            FECHAR_KORVANDE_LOG(CMBTIPOLOG->currentText(), usuarioDaLinhaClicada);
             MsgBox(QStringLiteral("LIBERADO COM SUCESSO!!!!!!"));
         }
+        usuarioDaLinhaClicada = 0;
         LBLCODUSUARIO.clear();
         CMBCOMPUTADOR->setCurrentText(QString());
         CMBUSUARIO->setCurrentText(QString());

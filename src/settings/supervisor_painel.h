@@ -88,6 +88,9 @@ public:
 
     // User code of each session-log row (row 1 onwards) of the grid.
     QVector<qint32> usuariosDasLinhas;
+    // User code of the session-log row last clicked (0: none), the one whose
+    // kind `BTFECHARLOG` releases whatever list shows by then.
+    qint32 usuarioDaLinhaClicada = 0;
 
 protected:
     int numeroFormulario() const override { return 113; }

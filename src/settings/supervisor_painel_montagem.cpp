@@ -365,7 +365,12 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     connect(CMBCONSUTA, &QComboBox::activated, this, [this](int) { CMBCONSUTA_Click(); });
     connect(CMBMODULOKORVANDE, &QComboBox::activated, this, [this](int) { CMBMODULOKORVANDE_Click(); });
     connect(CMBFORMULARIO, &QComboBox::activated, this, [this](int) { CMBFORMULARIO_Click(); });
+    // A form name typed over the one picked gives its own number, as a picked one does.
+    connect(CMBFORMULARIO->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBFORMULARIO_Click(); });
     connect(CMBUSUARIO, &QComboBox::activated, this, [this](int) { CMBUSUARIO_Click(); });
+    // A name typed over the one picked gives its own code as a picked one
+    // does, so the filter never keeps the user named before.
+    connect(CMBUSUARIO->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBUSUARIO_Click(); });
     connect(LBLMMODKORVANDE, &QPushButton::clicked, this, [this] { LBLMMODKORVANDE_Click(); });
     connect(LBLMFORMULARIOKORVA, &QPushButton::clicked, this, [this] { LBLMFORMULARIOKORVA_Click(); });
     connect(LBLMUSSUARIO, &QPushButton::clicked, this, [this] { LBLMUSSUARIO_Click(); });

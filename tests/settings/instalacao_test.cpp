@@ -3,6 +3,7 @@
 #include "address/receptor_cep.h"
 #include "core/cep_nacional.h"
 #include "core/esquema.h"
+#include "core/alteracao.h"
 #include "core/globais.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
@@ -772,6 +773,38 @@ TEST_P(Instalacao, ConfiguracaoGeralMostraALinhaDaFirma) {
     g.OPTLOCAL->setChecked(true);
     g.BTAPLICAR_Click();
     EXPECT_EQ(contar("CONFDRU_GERAL", "ATIVIDADE = 'AUTO' AND REDE = 'N'"), 1);
+}
+
+// A save of the row shown that another station deleted meanwhile writes
+// nothing: neither a new row nor another firm's row takes the values.
+TEST_P(Instalacao, ConfiguracaoGeralNaoGravaALinhaApagadaNoutraEstacao) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    for (const bool outraFirma : {false, true}) {
+        SCOPED_TRACE(outraFirma);
+        sql("DELETE FROM CONFDRU_GERAL");
+        if (outraFirma)
+            sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, TIPO_E, SIT_MESGER, CODIGO_E) "
+                "VALUES ('OUTRA', 'S', 'S', 'S', 'S', 'S', 'N', 1)");
+        sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, TIPO_E, SIT_MESGER, CODIGO_E) "
+            "VALUES ('FIRMA G', 'S', 'S', 'S', 'S', 'S', 'N', 1)");
+        SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+        g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"ALTERAR CONFIGURAÇÃO GERAL"_s));
+        g.CMBSEL_Click();
+        g.BtAlterar_Click();
+        g.CHKSSEG->setChecked(false);
+        g.OPTLOCAL->setChecked(true);
+        sql("DELETE FROM CONFDRU_GERAL WHERE EMPRESA = 'FIRMA G'");
+        dlg->limpar();
+        g.BTAPLICAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList({MENSAGEM_REGISTRO_ALTERADO}));
+        EXPECT_EQ(contar("CONFDRU_GERAL"), outraFirma ? 1 : 0);
+        EXPECT_EQ(contar("CONFDRU_GERAL", "ACESSO_GERAL = 'L' OR REDE = 'N'"), 0);
+        Global<SIS_FRMCONFGERAL>::descarregar();
+    }
 }
 
 TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {

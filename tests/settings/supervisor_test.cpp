@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -416,6 +417,61 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
     EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE"), 1);
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
+}
+
+// The release acts on the user of the row clicked, also after the list was
+// searched again or another mode shown; and the user filter follows the
+// name the click put into the user box.
+TEST_P(Supervisor, LiberacaoDaLinhaClicadaFicaComOUsuarioDaLinha) {
+    sessao(sup, "KORVANDE");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    const int linhaAna = s.GRIDERRO->TextMatrix(1, 0) == u"ANA" ? 1 : 2;
+    // A user picked earlier stays no filter once a row names another one.
+    s.CMBUSUARIO->setCurrentText("CHEFE");
+    s.CMBUSUARIO_Click();
+    ASSERT_EQ(s.LBLCODUSUARIO, QString::number(sup));
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+    s.LBLMUSSUARIO_Click();
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 3);
+    // A name typed over the one picked, the box then left.
+    s.CMBUSUARIO->lineEdit()->setText("ANA");
+    emit s.CMBUSUARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana));
+    s.CMBUSUARIO->lineEdit()->setText("NINGUEM");
+    emit s.CMBUSUARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODUSUARIO, "");
+    s.CMBUSUARIO->setCurrentText("CHEFE");
+    s.CMBUSUARIO_Click();
+    s.GRIDERRO->setRow(linhaAna);
+    s.GRIDERRO_Click();
+    EXPECT_EQ(s.CMBUSUARIO->currentText(), "ANA");
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana));
+    // The list searched again and the errors mode shown before the release.
+    s.BTPESQUISAR_Click();
+    s.BTERRO_Click();
+    dlg->responder(Resposta::Sim);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'F'", {ana}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {sup}), 1);
+    EXPECT_EQ(s.LBLCODUSUARIO, "");
+}
+
+// A form name typed over the one picked gives the form filter its own number.
+TEST_P(Supervisor, FormularioDigitadoSobreOEscolhidoDaSeuNumero) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 1, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9102, 'FORM DOIS', 1, 'E')");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.CMBFORMULARIO->setCurrentText("FORM UM");
+    s.CMBFORMULARIO_Click();
+    ASSERT_EQ(s.LBLCODCFS, "9101");
+    s.CMBFORMULARIO->lineEdit()->setText("FORM DOIS");
+    emit s.CMBFORMULARIO->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODCFS, "9102");
 }
 
 // The session list's days and times read the same on both engines: the
