@@ -554,6 +554,30 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
     EXPECT_EQ(dlg->textos(), QStringList{u"A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
                                          u"IMPRIMIR A LISTAGEM"_s});
     for (const auto &r : dlg->registros) EXPECT_NE(r.tipo, "printer");
+
+    // Another report chosen, and one after a cancel: the picker offers a
+    // fresh name box, so the entity chosen before is gone from the key, the
+    // grouping check and the printed heading alike.
+    for (const bool cancelar : {false, true}) {
+        SCOPED_TRACE(cancelar);
+        if (cancelar) {
+            escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+            escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+            t.BTCANCELAR_Click();
+            escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        }
+        escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isVisibleTo(t.FRAAGRUPAMENTO));
+        t.GRIDDADOS->setLinhas(linhas);
+        t.BtImp->show();
+        impressora->itens.clear();
+        t.BtImp_Click();
+        const QString semEntidade = paginas().join('\n');
+        EXPECT_FALSE(semEntidade.contains(u"ALFA LTDA"_s));
+        EXPECT_TRUE(semEntidade.contains(u"Relatorio .: PADRÃO-GERAL"_s));
+    }
 }
 
 TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {

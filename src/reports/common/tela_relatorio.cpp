@@ -629,6 +629,15 @@ void TelaRelatorio::CMBTIPORAZAO_Click() {
     else CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, tipo);
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
     CMBRAZAOSOCIAL->setEditText(QString());
+    // The name box is empty again, so no entity is chosen any more: the name
+    // shown for an earlier choice (kept through a cancel) neither heads the
+    // print nor keeps the grouping by entity hidden.
+    if (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty()) {
+        LBLTIPOCST_RS.clear();
+        LBLCRS.clear();
+        LBLRAZAOSOCIAL->clear();
+        CHKAGRP_RAZAO->show();
+    }
 }
 
 void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
