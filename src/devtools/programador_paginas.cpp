@@ -219,8 +219,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBFORM1_Click() {
 void SIS_FRMAJUDA_PROGRAMADOR::CMBMODULO2_Click() {
     comAviso("CMBMODULO2_Click", aviso("CMBMODULO2_Click   "), [this] {
         if (CMBMODULO2->currentText().isEmpty()) return;
-        if (const auto cod = codigoModulo(banco(KORVANDE), RegistroModulos::Formularios, CMBMODULO2->currentText()))
-            LBLCODMOD2->setText(QString::number(*cod));
+        // A name that is not registered has no code: the module picked before
+        // must not be saved with the form.
+        const auto cod = codigoModulo(banco(KORVANDE), RegistroModulos::Formularios, CMBMODULO2->currentText());
+        LBLCODMOD2->setText(cod ? QString::number(*cod) : QString());
     });
 }
 

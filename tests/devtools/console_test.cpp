@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -208,6 +209,25 @@ TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
     EXPECT_EQ(t.LBLQTDERRO->text(), "2");
     EXPECT_EQ(t.LBLQTDIMPL->text(), "2");
     EXPECT_EQ(t.LBLQTDCORRE->text(), "4");
+}
+
+// The module code saved with a form is the one of the module the box names:
+// a name typed over the picked one, or one that is not registered, never
+// leaves the module picked before in the code label.
+TEST_P(Console, FormularioGravaOCodigoDoModuloQueACaixaMostra) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    escolher(t.CMBMODULO2, "ESTOQUE", [&] { t.CMBMODULO2_Click(); });
+    ASSERT_EQ(t.LBLCODMOD2->text(), "2");
+    t.CMBMODULO2->lineEdit()->setText("VENDAS");
+    emit t.CMBMODULO2->lineEdit()->editingFinished();
+    EXPECT_EQ(t.LBLCODMOD2->text(), "3");
+    t.CMBMODULO2->lineEdit()->setText("MODULO QUE NAO EXISTE");
+    t.CMBMODULO2_Click();
+    EXPECT_EQ(t.LBLCODMOD2->text(), "");
+    t.TXTNOMEFORM->setText("SIS_FRMSEM_MODULO");
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMSEM_MODULO' AND CODIGO_MODULO IS NULL"), 1);
 }
 
 TEST_P(Console, ChecagemRecusadaComMensagemEFoco) {
