@@ -191,8 +191,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBMOD1_Click() {
     comAviso("CMBMOD1_Click", aviso("CMBMOD1_Click   "), [this] {
         if (CMBMOD1->currentText().isEmpty()) return;
         Conexao &c = banco(KORVANDE);
-        if (const auto cms = codigoModulo(c, RegistroModulos::Correcoes, CMBMOD1->currentText()))
-            LBLMOD1->setText(QString::number(*cms));
+        // A name that is not registered has no code: neither the form list nor
+        // the correction keeps the module picked before.
+        const auto cod = codigoModulo(c, RegistroModulos::Correcoes, CMBMOD1->currentText());
+        LBLMOD1->setText(cod ? QString::number(*cod) : QString());
         FRAFORM1->show();
         CMBFORM1->clear();
         const QVariant cms = numeroOuNulo(LBLMOD1->text());

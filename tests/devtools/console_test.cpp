@@ -230,6 +230,23 @@ TEST_P(Console, FormularioGravaOCodigoDoModuloQueACaixaMostra) {
     EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMSEM_MODULO' AND CODIGO_MODULO IS NULL"), 1);
 }
 
+// A module name of the correction entry that is not registered lists no
+// form and leaves no earlier module's code to be saved with the correction.
+TEST_P(Console, CorrecaoComModuloNaoCadastradoNaoFicaComOAnterior) {
+    sql("INSERT INTO KORVANDE10_FORMULARIO (FORMULARIO, CMS, CODIGO_MODULO) VALUES ('SIS_FRMDO_ESTOQUE', 2, 2)");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
+    ASSERT_EQ(t.LBLMOD1->text(), "2");
+    ASSERT_EQ(t.CMBFORM1->count(), 1);
+    t.CMBMOD1->lineEdit()->setText("MODULO QUE NAO EXISTE");
+    t.CMBMOD1_Click();
+    EXPECT_EQ(t.LBLMOD1->text(), "");
+    EXPECT_EQ(t.CMBFORM1->count(), 0);
+    EXPECT_FALSE(visivel(t.FRAFORM1));
+    EXPECT_TRUE(dlg->textos().contains(u"NÃO HA FORMULARIOS CADASTRADOS"_s));
+}
+
 TEST_P(Console, ChecagemRecusadaComMensagemEFoco) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     opcao(t, u"IMPLANTAR CORRECAO"_s);
