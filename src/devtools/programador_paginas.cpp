@@ -72,10 +72,15 @@ void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDDADOS() {
         const QString formulario = CMBFILTROFORM->currentText();
         if (CMBOPCAO->currentText() == QLatin1String("TODOS")) f.tipo = FiltroCorrecao::Todas;
         else if (!formulario.isEmpty() && formulario != QLatin1String("TODOS"))
-            f = {FiltroCorrecao::PorFormulario, formularioEscolhido};
+            f.tipo = FiltroCorrecao::PorFormulario;
         else
-            f = {FiltroCorrecao::PorModulo, moduloEscolhido};
-        const QVector<LinhaCorrecao> linhas = listarCorrecoes(banco(KORVANDE), f);
+            f.tipo = FiltroCorrecao::PorModulo;
+        // A filter whose name has no row lists nothing.
+        std::optional<qint32> codigo = 0;
+        if (f.tipo == FiltroCorrecao::PorFormulario) codigo = formularioEscolhido;
+        else if (f.tipo == FiltroCorrecao::PorModulo) codigo = moduloEscolhido;
+        if (codigo) f.codigo = *codigo;
+        const QVector<LinhaCorrecao> linhas = codigo ? listarCorrecoes(banco(KORVANDE), f) : QVector<LinhaCorrecao>();
         if (linhas.isEmpty()) {
             MsgBox(QStringLiteral("NÃO FOI SELECIONADO NENHUM CONTATO"));
             BTIMPRIMIR->hide();
@@ -101,9 +106,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::escolhaCorrecao() {
         return;
     }
     Conexao &c = banco(KORVANDE);
-    if (const auto cms = codigoModulo(c, RegistroModulos::Catalogo, CMBOPCAO->currentText())) moduloEscolhido = *cms;
+    // A module removed since the list was filled has no forms: the module
+    // chosen before is not kept.
+    moduloEscolhido = codigoModulo(c, RegistroModulos::Catalogo, CMBOPCAO->currentText());
     CMBFILTROFORM->clear();
-    const QStringList formularios = formulariosCatalogo(c, moduloEscolhido);
+    const QStringList formularios = moduloEscolhido ? formulariosCatalogo(c, *moduloEscolhido) : QStringList();
     if (!formularios.isEmpty()) CMBFILTROFORM->addItems(QStringList{QStringLiteral("TODOS")} + formularios);
     CMBFILTROFORM->setCurrentIndex(-1);
     CMBFILTROFORM->show();
@@ -112,8 +119,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::escolhaCorrecao() {
 void SIS_FRMAJUDA_PROGRAMADOR::CMBFILTROFORM_Click() {
     const QString t = CMBFILTROFORM->currentText();
     if (t.isEmpty()) return;
-    if (t != QLatin1String("TODOS"))
-        if (const auto cfs = formularioCatalogo(banco(KORVANDE), t)) formularioEscolhido = *cfs;
+    if (t != QLatin1String("TODOS")) formularioEscolhido = formularioCatalogo(banco(KORVANDE), t);
     CARREGAR_GRIDDADOS();
 }
 

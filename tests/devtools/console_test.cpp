@@ -301,6 +301,31 @@ TEST_P(Console, CancelarEsvaziaSoOsCamposDaLista) {
     EXPECT_TRUE(t.OPTN->isChecked());
 }
 
+// A form or module that another station removed after the lists were
+// filled filters by nothing: the listing never keeps the one chosen before.
+TEST_P(Console, FiltroRemovidoNaoFicaComOEscolhidoAntes) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 2, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9102, 'FORM DOIS', 2, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9103, 'FORM TRES', 3, 'E')");
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, CORRECAO, CFS, CMS) VALUES (1, 'FORM UM', 'X', 9101, 2)");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBFILTROFORM, "FORM UM", [&] { t.CMBFILTROFORM_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    sql("DELETE FROM korvande18_formulario WHERE CFS = 9102");
+    dlg->limpar();
+    escolher(t.CMBFILTROFORM, "FORM DOIS", [&] { t.CMBFILTROFORM_Click(); });
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM CONTATO"_s});
+    EXPECT_FALSE(visivel(t.FRAESTATISTICA));
+
+    // The module: its forms are not listed under the module removed.
+    sql("DELETE FROM korvande18_modulo WHERE CMS = 3");
+    escolher(t.CMBOPCAO, "VENDAS", [&] { t.CMBOPCAO_Click(); });
+    EXPECT_EQ(t.CMBFILTROFORM->findText("FORM UM"), -1);
+    EXPECT_EQ(t.CMBFILTROFORM->count(), 0);
+}
+
 TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
     sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
     sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
