@@ -50,6 +50,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::AJUSTAR_GRIDDADOS() {
                                    {u"AGUARDA IMPLANTAÇÃO", 5000, Alinhamento::Esquerda},
                                    {"REVISAO", 1200, Alinhamento::Esquerda}});
         BTIMPRIMIR->hide();
+        // The rows go, and with them the correction chosen among them: the
+        // deletion never takes a row no longer on view.
+        correcaoEscolhida.clear();
+        BtExcluir->hide();
+        FRADETALHE->hide();
     });
 }
 

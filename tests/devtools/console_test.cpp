@@ -326,6 +326,31 @@ TEST_P(Console, FiltroRemovidoNaoFicaComOEscolhidoAntes) {
     EXPECT_EQ(t.CMBFILTROFORM->count(), 0);
 }
 
+// A new listing forgets the correction chosen in the one before: the
+// deletion never takes a row that is no longer on view.
+TEST_P(Console, NovaListaEsqueceACorrecaoEscolhida) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
+    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
+    const qint32 nr = qint32(db().ultimoId());
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
+        "'AJUSTAR', 9901, 2)",
+        {nr});
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"MANUTENÇÃO FORMULARIOS"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBFILTROFORM, "SIS_FRMTESTE", [&] { t.CMBFILTROFORM_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_TRUE(visivel(t.BtExcluir));
+    escolher(t.CMBOPCAO, "VENDAS", [&] { t.CMBOPCAO_Click(); });
+    EXPECT_FALSE(visivel(t.BtExcluir));
+    EXPECT_FALSE(visivel(t.FRADETALHE));
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
+}
+
 TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
     sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
     sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
