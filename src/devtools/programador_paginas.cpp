@@ -50,6 +50,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::AJUSTAR_GRIDDADOS() {
                                    {u"AGUARDA IMPLANTAÇÃO", 5000, Alinhamento::Esquerda},
                                    {"REVISAO", 1200, Alinhamento::Esquerda}});
         BTIMPRIMIR->hide();
+        // The rows go, and with them the correction chosen among them: the
+        // deletion never takes a row no longer on view.
+        correcaoEscolhida.clear();
+        BtExcluir->hide();
+        FRADETALHE->hide();
     });
 }
 
@@ -72,10 +77,15 @@ void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDDADOS() {
         const QString formulario = CMBFILTROFORM->currentText();
         if (CMBOPCAO->currentText() == QLatin1String("TODOS")) f.tipo = FiltroCorrecao::Todas;
         else if (!formulario.isEmpty() && formulario != QLatin1String("TODOS"))
-            f = {FiltroCorrecao::PorFormulario, formularioEscolhido};
+            f.tipo = FiltroCorrecao::PorFormulario;
         else
-            f = {FiltroCorrecao::PorModulo, moduloEscolhido};
-        const QVector<LinhaCorrecao> linhas = listarCorrecoes(banco(KORVANDE), f);
+            f.tipo = FiltroCorrecao::PorModulo;
+        // A filter whose name has no row lists nothing.
+        std::optional<qint32> codigo = 0;
+        if (f.tipo == FiltroCorrecao::PorFormulario) codigo = formularioEscolhido;
+        else if (f.tipo == FiltroCorrecao::PorModulo) codigo = moduloEscolhido;
+        if (codigo) f.codigo = *codigo;
+        const QVector<LinhaCorrecao> linhas = codigo ? listarCorrecoes(banco(KORVANDE), f) : QVector<LinhaCorrecao>();
         if (linhas.isEmpty()) {
             MsgBox(QStringLiteral("NÃO FOI SELECIONADO NENHUM CONTATO"));
             BTIMPRIMIR->hide();
@@ -101,9 +111,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::escolhaCorrecao() {
         return;
     }
     Conexao &c = banco(KORVANDE);
-    if (const auto cms = codigoModulo(c, RegistroModulos::Catalogo, CMBOPCAO->currentText())) moduloEscolhido = *cms;
+    // A module removed since the list was filled has no forms: the module
+    // chosen before is not kept.
+    moduloEscolhido = codigoModulo(c, RegistroModulos::Catalogo, CMBOPCAO->currentText());
     CMBFILTROFORM->clear();
-    const QStringList formularios = formulariosCatalogo(c, moduloEscolhido);
+    const QStringList formularios = moduloEscolhido ? formulariosCatalogo(c, *moduloEscolhido) : QStringList();
     if (!formularios.isEmpty()) CMBFILTROFORM->addItems(QStringList{QStringLiteral("TODOS")} + formularios);
     CMBFILTROFORM->setCurrentIndex(-1);
     CMBFILTROFORM->show();
@@ -112,8 +124,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::escolhaCorrecao() {
 void SIS_FRMAJUDA_PROGRAMADOR::CMBFILTROFORM_Click() {
     const QString t = CMBFILTROFORM->currentText();
     if (t.isEmpty()) return;
-    if (t != QLatin1String("TODOS"))
-        if (const auto cfs = formularioCatalogo(banco(KORVANDE), t)) formularioEscolhido = *cfs;
+    if (t != QLatin1String("TODOS")) formularioEscolhido = formularioCatalogo(banco(KORVANDE), t);
     CARREGAR_GRIDDADOS();
 }
 
@@ -191,8 +202,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBMOD1_Click() {
     comAviso("CMBMOD1_Click", aviso("CMBMOD1_Click   "), [this] {
         if (CMBMOD1->currentText().isEmpty()) return;
         Conexao &c = banco(KORVANDE);
-        if (const auto cms = codigoModulo(c, RegistroModulos::Correcoes, CMBMOD1->currentText()))
-            LBLMOD1->setText(QString::number(*cms));
+        // A name that is not registered has no code: neither the form list nor
+        // the correction keeps the module picked before.
+        const auto cod = codigoModulo(c, RegistroModulos::Correcoes, CMBMOD1->currentText());
+        LBLMOD1->setText(cod ? QString::number(*cod) : QString());
         FRAFORM1->show();
         CMBFORM1->clear();
         const QVariant cms = numeroOuNulo(LBLMOD1->text());
@@ -219,8 +232,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBFORM1_Click() {
 void SIS_FRMAJUDA_PROGRAMADOR::CMBMODULO2_Click() {
     comAviso("CMBMODULO2_Click", aviso("CMBMODULO2_Click   "), [this] {
         if (CMBMODULO2->currentText().isEmpty()) return;
-        if (const auto cod = codigoModulo(banco(KORVANDE), RegistroModulos::Formularios, CMBMODULO2->currentText()))
-            LBLCODMOD2->setText(QString::number(*cod));
+        // A name that is not registered has no code: the module picked before
+        // must not be saved with the form.
+        const auto cod = codigoModulo(banco(KORVANDE), RegistroModulos::Formularios, CMBMODULO2->currentText());
+        LBLCODMOD2->setText(cod ? QString::number(*cod) : QString());
     });
 }
 

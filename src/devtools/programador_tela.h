@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 #include <QRadioButton>
 
 namespace korv {
@@ -80,7 +81,8 @@ public:
     qint32 QTD_ERRO = 0, QTD_IMPL = 0;
     // The chosen correction and the codes of the listing's filters.
     QString correcaoEscolhida;
-    qint32 moduloEscolhido = 0, formularioEscolhido = 0;
+    // The listing's filters; none while the name chosen has no row.
+    std::optional<qint32> moduloEscolhido, formularioEscolhido;
 
     void Form_Load();
     void LIMPAR_CAMPOS() override;

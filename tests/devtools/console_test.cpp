@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -210,6 +211,42 @@ TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
     EXPECT_EQ(t.LBLQTDCORRE->text(), "4");
 }
 
+// The module code saved with a form is the one of the module the box names:
+// a name typed over the picked one, or one that is not registered, never
+// leaves the module picked before in the code label.
+TEST_P(Console, FormularioGravaOCodigoDoModuloQueACaixaMostra) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    escolher(t.CMBMODULO2, "ESTOQUE", [&] { t.CMBMODULO2_Click(); });
+    ASSERT_EQ(t.LBLCODMOD2->text(), "2");
+    t.CMBMODULO2->lineEdit()->setText("VENDAS");
+    emit t.CMBMODULO2->lineEdit()->editingFinished();
+    EXPECT_EQ(t.LBLCODMOD2->text(), "3");
+    t.CMBMODULO2->lineEdit()->setText("MODULO QUE NAO EXISTE");
+    t.CMBMODULO2_Click();
+    EXPECT_EQ(t.LBLCODMOD2->text(), "");
+    t.TXTNOMEFORM->setText("SIS_FRMSEM_MODULO");
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMSEM_MODULO' AND CODIGO_MODULO IS NULL"), 1);
+}
+
+// A module name of the correction entry that is not registered lists no
+// form and leaves no earlier module's code to be saved with the correction.
+TEST_P(Console, CorrecaoComModuloNaoCadastradoNaoFicaComOAnterior) {
+    sql("INSERT INTO KORVANDE10_FORMULARIO (FORMULARIO, CMS, CODIGO_MODULO) VALUES ('SIS_FRMDO_ESTOQUE', 2, 2)");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
+    ASSERT_EQ(t.LBLMOD1->text(), "2");
+    ASSERT_EQ(t.CMBFORM1->count(), 1);
+    t.CMBMOD1->lineEdit()->setText("MODULO QUE NAO EXISTE");
+    t.CMBMOD1_Click();
+    EXPECT_EQ(t.LBLMOD1->text(), "");
+    EXPECT_EQ(t.CMBFORM1->count(), 0);
+    EXPECT_FALSE(visivel(t.FRAFORM1));
+    EXPECT_TRUE(dlg->textos().contains(u"NÃO HA FORMULARIOS CADASTRADOS"_s));
+}
+
 TEST_P(Console, ChecagemRecusadaComMensagemEFoco) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     opcao(t, u"IMPLANTAR CORRECAO"_s);
@@ -262,6 +299,56 @@ TEST_P(Console, CancelarEsvaziaSoOsCamposDaLista) {
     EXPECT_TRUE(t.TXTRESUMO->toPlainText().isEmpty());
     EXPECT_TRUE(t.CMBACAO->currentText().isEmpty());
     EXPECT_TRUE(t.OPTN->isChecked());
+}
+
+// A form or module that another station removed after the lists were
+// filled filters by nothing: the listing never keeps the one chosen before.
+TEST_P(Console, FiltroRemovidoNaoFicaComOEscolhidoAntes) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 2, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9102, 'FORM DOIS', 2, 'E')");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9103, 'FORM TRES', 3, 'E')");
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, CORRECAO, CFS, CMS) VALUES (1, 'FORM UM', 'X', 9101, 2)");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CORREÇÃO KORVANDE"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBFILTROFORM, "FORM UM", [&] { t.CMBFILTROFORM_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    sql("DELETE FROM korvande18_formulario WHERE CFS = 9102");
+    dlg->limpar();
+    escolher(t.CMBFILTROFORM, "FORM DOIS", [&] { t.CMBFILTROFORM_Click(); });
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM CONTATO"_s});
+    EXPECT_FALSE(visivel(t.FRAESTATISTICA));
+
+    // The module: its forms are not listed under the module removed.
+    sql("DELETE FROM korvande18_modulo WHERE CMS = 3");
+    escolher(t.CMBOPCAO, "VENDAS", [&] { t.CMBOPCAO_Click(); });
+    EXPECT_EQ(t.CMBFILTROFORM->findText("FORM UM"), -1);
+    EXPECT_EQ(t.CMBFILTROFORM->count(), 0);
+}
+
+// A new listing forgets the correction chosen in the one before: the
+// deletion never takes a row that is no longer on view.
+TEST_P(Console, NovaListaEsqueceACorrecaoEscolhida) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
+    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
+    const qint32 nr = qint32(db().ultimoId());
+    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
+        "'AJUSTAR', 9901, 2)",
+        {nr});
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"MANUTENÇÃO FORMULARIOS"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBFILTROFORM, "SIS_FRMTESTE", [&] { t.CMBFILTROFORM_Click(); });
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_TRUE(visivel(t.BtExcluir));
+    escolher(t.CMBOPCAO, "VENDAS", [&] { t.CMBOPCAO_Click(); });
+    EXPECT_FALSE(visivel(t.BtExcluir));
+    EXPECT_FALSE(visivel(t.FRADETALHE));
+    dlg->responder(Resposta::Sim);
+    t.BtExcluir_Click();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
 }
 
 TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
