@@ -375,6 +375,16 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS() {
             LBLQTD_ATUAL = r->QTD_ATUAL;
             LBLSPE = r->SPE;
             LBLSTATUS_SITPECA->setText(r->SITUACAO);
+        } else {
+            // No active product under the key (deleted since the list showed
+            // it): no product is chosen, so it cannot be confirmed, and nothing
+            // of the product shown before stays on the screen.
+            LBLCODPROD.clear();
+            for (QLabel *l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE, LBLCLASSEFISCAL, LBLFABRICANTE, LBLMARCA, LBLuCOM, LBLuTRIB,
+                              LBLNCM, LBLSTATUS_SITPECA})
+                l->clear();
+            LBLQTD_ATUAL = QStringLiteral("0");
+            LBLSPE.clear();
         }
         LBLCODPRODVISIVEL->setText(LBLCODPROD);
         const int n = LBLPRODUTO->text().size();

@@ -532,6 +532,32 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     }
 }
 
+// A product another station deleted after the list showed it: its row
+// shows nothing, and nothing of the product shown before (its stock, status
+// and units) is confirmed in its name.
+TEST_P(ConsultaProduto, AProductDeletedSinceTheListIsNotConfirmed) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    buscarNome(u"OLEO"_s);
+    clicarLinha(1);
+    ASSERT_EQ(t().LBLQTD_ATUAL, u"5"_s);
+    t().BTPESQUISAR->click();
+    buscarNome(u"FILTRO DE"_s);
+    ASSERT_EQ(codigos().value(0), u"102"_s);
+    sql("UPDATE SIS_PRODUTO SET SIT_REG = 'X' WHERE CODPROD = 102");
+    clicarLinha(1);
+    EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+    EXPECT_TRUE(t().LBLPRODUTO->text().isEmpty());
+    EXPECT_TRUE(t().LBLSPE.isEmpty());
+    EXPECT_TRUE(t().LBLuCOM->text().isEmpty());
+    EXPECT_TRUE(t().LBLSTATUS_SITPECA->text().isEmpty());
+    dlg->limpar();
+    t().BTCONFIRMAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO UM ITEM !"_s});
+    EXPECT_TRUE(relatorio.recebidos.isEmpty());
+    EXPECT_TRUE(t().isVisible());
+}
+
 // The name box searches on Enter until a click on its label switches it to
 // searching on every change; the label of the code box switches it too.
 // "LIMPAR PESQUISA" empties the box and leaves the rows; the comma is

@@ -1,6 +1,7 @@
 // The everyday supplier register driven offscreen: the label's Enter, an
 // include straight after opening the screen with the address as text, the
 // search and display of the record, its alteration and delete.
+#include "core/alteracao.h"
 #include "registers/common/fixture_entidade.h"
 #include "registers/fordiadia/fordiadia.h"
 #include "registers/fordiadia/ligar.h"
@@ -193,6 +194,33 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(dlg->ultima()->texto, "DESEJA REALMENTE EXCLUIR ESTE FORDIADIA DO CADASTRO ?");
     EXPECT_EQ(coluna("SIT_REG", b).toString(), "X");
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
+}
+
+// What the record shown before left in the hidden labels never reaches the
+// next include; an alteration of a row another station deleted meanwhile
+// writes nothing and says so.
+TEST_P(ForDiaDia, RegistroAnteriorNaoPassaAoSeguinteEExcluidoNaoSeGrava) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
+    const qint64 a = salvar(t);
+    ASSERT_GT(a, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "MERCADINHO");
+    ASSERT_EQ(t.LBLCRS, QString::number(a));
+    t.BTCancel->click();
+    operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    EXPECT_TRUE(t.LBLCRS.isEmpty());
+    EXPECT_TRUE(t.endPrincipal->LBLCPAIS.isEmpty());
+    EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
+    // Another station deletes the row while this one alters it.
+    selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "MERCADINHO");
+    t.BTALTERAR->click();
+    sql("UPDATE SIS_RS_FORDIADIA SET SIT_REG = 'X' WHERE CRS = ?", {a});
+    t.TXTFANTASIA->setText(QStringLiteral("OUTRO NOME"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna("FANTASIA", a).toString(), "MERCADINHO");
+    EXPECT_TRUE(dlg->textos().join(QLatin1Char('|')).contains(MENSAGEM_REGISTRO_ALTERADO))
+        << dlg->textos().join(QLatin1Char('|')).toStdString();
 }
 
 // The installation's catalogue words the operations as it likes: the
