@@ -17,7 +17,20 @@ using namespace korv;
 
 namespace {
 
-class Console : public teste::ConsoleTeste {};
+class Console : public teste::ConsoleTeste {
+protected:
+    // The test form of the stock module with one correction and its error
+    // row; the correction's number.
+    qint32 correcaoDoFormularioDeTeste() {
+        sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
+        sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
+        const qint32 nr = qint32(db().ultimoId());
+        sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
+            "'AJUSTAR', 9901, 2)",
+            {nr});
+        return nr;
+    }
+};
 
 bool visivel(QWidget *w) { return w->isVisible(); }
 
@@ -329,12 +342,7 @@ TEST_P(Console, FiltroRemovidoNaoFicaComOEscolhidoAntes) {
 // A new listing forgets the correction chosen in the one before: the
 // deletion never takes a row that is no longer on view.
 TEST_P(Console, NovaListaEsqueceACorrecaoEscolhida) {
-    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
-    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
-    const qint32 nr = qint32(db().ultimoId());
-    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
-        "'AJUSTAR', 9901, 2)",
-        {nr});
+    correcaoDoFormularioDeTeste();
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     opcao(t, u"MANUTENÇÃO FORMULARIOS"_s);
     escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
@@ -352,12 +360,7 @@ TEST_P(Console, NovaListaEsqueceACorrecaoEscolhida) {
 }
 
 TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
-    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9901, 'SIS_FRMTESTE', 2, 'E')");
-    sql("INSERT INTO KORVANDE_CORRECAO (FORMULARIO, IMPLANTAR) VALUES ('SIS_FRMTESTE', 'AJUSTAR')");
-    const qint32 nr = qint32(db().ultimoId());
-    sql("INSERT INTO KORVANDE_ERRO_REPARAR (NR_ERRO, FORMULARIO, IMPLANTAR, CFS, CMS) VALUES (?, 'SIS_FRMTESTE', "
-        "'AJUSTAR', 9901, 2)",
-        {nr});
+    const qint32 nr = correcaoDoFormularioDeTeste();
     // A row without a number deletes nothing.
     sql("INSERT INTO KORVANDE_ERRO_REPARAR (FORMULARIO, CORRECAO, CFS, CMS) VALUES ('SIS_FRMTESTE', 'SEM NUMERO', "
         "9901, 2)");
