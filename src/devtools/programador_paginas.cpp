@@ -73,18 +73,19 @@ void SIS_FRMAJUDA_PROGRAMADOR::mostrarContagem() {
 void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDDADOS() {
     comAviso("CARREGAR_GRIDDADOS", aviso(" CARREGAR_GRIDDADOS  "), [this] {
         AJUSTAR_GRIDDADOS();
+        // The filter's code; none (a name with no row) lists nothing.
         FiltroCorrecao f;
+        std::optional<qint32> codigo = 0;
         const QString formulario = CMBFILTROFORM->currentText();
         if (CMBOPCAO->currentText() == QLatin1String("TODOS")) f.tipo = FiltroCorrecao::Todas;
-        else if (!formulario.isEmpty() && formulario != QLatin1String("TODOS"))
+        else if (!formulario.isEmpty() && formulario != QLatin1String("TODOS")) {
             f.tipo = FiltroCorrecao::PorFormulario;
-        else
+            codigo = formularioEscolhido;
+        } else {
             f.tipo = FiltroCorrecao::PorModulo;
-        // A filter whose name has no row lists nothing.
-        std::optional<qint32> codigo = 0;
-        if (f.tipo == FiltroCorrecao::PorFormulario) codigo = formularioEscolhido;
-        else if (f.tipo == FiltroCorrecao::PorModulo) codigo = moduloEscolhido;
-        if (codigo) f.codigo = *codigo;
+            codigo = moduloEscolhido;
+        }
+        f.codigo = codigo.value_or(0);
         const QVector<LinhaCorrecao> linhas = codigo ? listarCorrecoes(banco(KORVANDE), f) : QVector<LinhaCorrecao>();
         if (linhas.isEmpty()) {
             MsgBox(QStringLiteral("NÃO FOI SELECIONADO NENHUM CONTATO"));

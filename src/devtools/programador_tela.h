@@ -14,8 +14,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <optional>
 #include <QRadioButton>
+
+#include <optional>
 
 namespace korv {
 

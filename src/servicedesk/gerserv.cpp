@@ -608,11 +608,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
             // Any other value chooses none: the options, exclusive, are
             // released one by one, or the urgency of the message shown
             // before would stay chosen and go out with this one's print.
-            for (QRadioButton *o : {OPTSTATUSI, OPTSTATUSN, OPTSTATUSU}) {
-                o->setAutoExclusive(false);
-                o->setChecked(false);
-                o->setAutoExclusive(true);
-            }
+            for (QRadioButton *o : {OPTSTATUSI, OPTSTATUSN, OPTSTATUSU}) kit::desmarcar(o);
             if (st == QStringLiteral("IMEDIATO")) OPTSTATUSI->setChecked(true);
             else if (st == QStringLiteral("NORMAL")) OPTSTATUSN->setChecked(true);
             else if (st == QStringLiteral("URGENTE")) OPTSTATUSU->setChecked(true);

@@ -12,6 +12,7 @@
 #include "settings/cadeia_instalacao.h"
 #include "settings/modulo_configuracao_dados.h"
 #include "ui/gravar_alteracao.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -328,14 +329,15 @@ void ModuloConfiguracao::ligarControles() {
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
-        // A box stored as typed holds no more than its column: the server
-        // would refuse a longer text and the program would end.
-        if (l.tipo == Liga::Texto && l.maximo > 0)
-            if (auto *e = qobject_cast<QLineEdit *>(controles.value(txt(l.controle)))) e->setMaxLength(l.maximo);
-        // So does the typed text of a list stored as its text.
-        if (l.tipo == Liga::Combo && l.maximo > 0)
-            if (auto *cb = qobject_cast<QComboBox *>(controles.value(txt(l.controle))); cb && cb->lineEdit())
-                cb->lineEdit()->setMaxLength(l.maximo);
+        // A box stored as typed, and the typed text of a list stored as its
+        // text, hold no more than the column: the server would refuse a
+        // longer text and the program would end.
+        if ((l.tipo == Liga::Texto || l.tipo == Liga::Combo) && l.maximo > 0) {
+            QWidget *w = controles.value(txt(l.controle));
+            auto *e = qobject_cast<QLineEdit *>(w);
+            if (auto *cb = qobject_cast<QComboBox *>(w)) e = cb->lineEdit();
+            if (e) e->setMaxLength(l.maximo);
+        }
         if (semRotina.contains(txt(l.controle))) continue;
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
@@ -533,12 +535,8 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         if (l.nenhuma && t == txt(l.nenhuma)) {
                             // Every option of the group left clear.
                             for (const auto &[opcao, valor] : pares(l.controle))
-                                if (auto *o = qobject_cast<QAbstractButton *>(controles.value(opcao))) {
-                                    const bool exclusiva = o->autoExclusive();
-                                    o->setAutoExclusive(false);
-                                    o->setChecked(false);
-                                    o->setAutoExclusive(exclusiva);
-                                }
+                                if (auto *o = qobject_cast<QAbstractButton *>(controles.value(opcao)))
+                                    kit::desmarcar(o);
                             break;
                         }
                         bool escolhida = false;

@@ -32,14 +32,6 @@ namespace {
 const QString INSTALACAO = QStringLiteral("REPARAR");
 constexpr qint32 PSE_ALTERAR = 1880;
 
-// An option button set to not chosen, its partner left as it is.
-void desmarcar(QAbstractButton *o) {
-    const bool excl = o->autoExclusive();
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(excl);
-}
-
 QString valor(const QAbstractButton *b, Tipo tipo) {
     if (tipo == Tipo::Modo) return b->isChecked() ? QStringLiteral("LIVRE") : QStringLiteral("C/SHA");
     if (auto *c = qobject_cast<const QCheckBox *>(b))
@@ -374,14 +366,14 @@ void SIS_FRMCONFSEGURANCA::MOSTRAR_CONFIGURACAO() {
             if (l[i].tipo == Tipo::Modo) {
                 if (v == QLatin1String("LIVRE")) {
                     OPTSHGLIVRE->setChecked(true);
-                    desmarcar(OPTSHGRESTRITO);
+                    kit::desmarcar(OPTSHGRESTRITO);
                 } else if (v == QLatin1String("C/SHA")) {
-                    desmarcar(OPTSHGLIVRE);
+                    kit::desmarcar(OPTSHGLIVRE);
                     OPTSHGRESTRITO->setChecked(true);
                 }
             } else if (l[i].tipo == Tipo::Opcao) {
                 if (v == QLatin1String("S")) b->setChecked(true);
-                else desmarcar(b);
+                else kit::desmarcar(b);
             } else {
                 static_cast<QCheckBox *>(b)->setCheckState(v == QLatin1String("S") ? Qt::Checked : Qt::Unchecked);
             }

@@ -348,6 +348,13 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
 
 namespace korv::kit {
 
+void desmarcar(QAbstractButton *o) {
+    const bool exclusiva = o->autoExclusive();
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(exclusiva);
+}
+
 void caberLegenda(QAbstractButton *b, int maior, int menor) {
     const int largura = b->width() - 8;
     auto cabe = [&](const QString &t) {

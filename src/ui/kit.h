@@ -226,6 +226,10 @@ namespace korv::kit {
 // nearest the middle. Call it once the button has its size.
 void caberLegenda(QAbstractButton *b, int maior = 8, int menor = 6);
 
+// An option button set to not chosen, its partners left as they are: an
+// exclusive option cannot be released by a plain setChecked(false).
+void desmarcar(QAbstractButton *o);
+
 // A square button with its figure above its caption: beside the figure,
 // the caption of a button 1000 twips wide was cut ("CANCELA").
 class BotaoFigura : public QPushButton {
