@@ -688,6 +688,16 @@ TEST_P(Console, BotaoDoRelatorioComercial) {
     t.BTCMER->click();
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    // A failure while the screen is made or shown reaches the error report
+    // under the button's own code and name.
+    registrarTela(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER"),
+                  [] { throw ErroBanco(QStringLiteral("falha de teste")); });
+    LOCAL_ERRO = QStringLiteral("ANTERIOR");
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(t.BTCMER->click(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S005000");
+    EXPECT_EQ(ROTINA_ERRO, "BTCMER_Click");
 }
 
 // The help button opens the help screen in the start mode and in a working
