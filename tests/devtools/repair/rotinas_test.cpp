@@ -211,30 +211,34 @@ TEST_P(Rotinas, FaturaDaReceitaCriadaUmaVezEDepoisAcertada) {
     sql("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_FISCAL, NR_NFE, DT_NFE, NR_OCC, SIT_REG) VALUES "
         "(1, 300, 4455, '2025-12-20', 30, 'E'), (2, 300, 4456, '2025-12-21', 30, 'E')");
     // Client 4: one receivable with its document's return rows and order,
-    // one whose document has none; another client's is left alone.
+    // one whose document has none, one without an issue date (read last: it
+    // gets no due date, not the one before it); another client's is left
+    // alone.
     sql("INSERT INTO fin_receita (NR_RECEITA, cRS, NR_FISCAL, DT_EM, vRECEITA, fOpfi, Opfi, SIT_REG) VALUES "
         "(1, 4, 300, '2026-01-01', 150.5, 2, 3, 'E'), (2, 4, 301, '2026-02-01', 10, NULL, NULL, 'E'), "
-        "(3, 5, 300, '2026-01-01', 1, NULL, NULL, 'E')");
+        "(3, 5, 300, '2026-01-01', 1, NULL, NULL, 'E'), (4, 4, 302, NULL, 5, NULL, NULL, 'E')");
     EXPECT_EQ(rodar("ATUALIZAR_FATURA_RECEITA"), Resultado::Feito);
     EXPECT_EQ(contar("FISCAL_ARQLF_REF_PRNF"), 1);
     EXPECT_EQ(contar("FISCAL_ARQLF_REF_PRNF", "NR_FISCAL = 300 AND CTRL = 'NR NFE' AND NR_CTRL = 4455 AND DT_CTRL = "
                                               "'2025-12-20' AND ORDEM_COMPRA = 'AB8HH201' AND SIT_REG = 'E'"),
               1);
-    EXPECT_EQ(contar("FIN_RECEITA_FATURA"), 2);
+    EXPECT_EQ(contar("FIN_RECEITA_FATURA"), 3);
     EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 1 AND NR_PAR = '001/001' AND DT_VCTO = '2026-03-17' AND "
                                            "vFATURA = 150.5 AND fOPFI = 2 AND OPFI = 3 AND PR_BOL = 'F' AND "
                                            "OBS_FATURA = 'AB8HH201' AND DT_PPGTO IS NULL AND SPS = 730"),
               1);
     EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 2 AND OBS_FATURA IS NULL AND DT_VCTO = '2026-04-17'"), 1);
+    EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 4 AND DT_VCTO IS NULL AND vFATURA = 5"), 1);
     EXPECT_EQ(contar("fin_receita", "DT_VCTO IS NOT NULL"), 0);
 
     // Again: no second invoice nor reference; the dates are set.
     EXPECT_EQ(rodar("ATUALIZAR_FATURA_RECEITA"), Resultado::Feito);
-    EXPECT_EQ(contar("FIN_RECEITA_FATURA"), 2);
+    EXPECT_EQ(contar("FIN_RECEITA_FATURA"), 3);
     EXPECT_EQ(contar("FISCAL_ARQLF_REF_PRNF"), 1);
     EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 1 AND DT_PPGTO = '2026-03-17'"), 1);
     EXPECT_EQ(texto("SELECT DT_VCTO FROM fin_receita WHERE NR_RECEITA = 1"), "2026-03-17");
-    EXPECT_EQ(contar("fin_receita", "NR_RECEITA = 3 AND DT_VCTO IS NULL"), 1);
+    EXPECT_EQ(contar("fin_receita", "NR_RECEITA IN (3, 4) AND DT_VCTO IS NULL"), 2);
+    EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 4 AND DT_VCTO IS NULL AND DT_PPGTO IS NULL"), 1);
 
     // The client's part number and the own NF-e into every invoice.
     sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (7, 'PN-CLI', 'E')");
