@@ -7,8 +7,11 @@
 #include "queries/consulta_adm.h"
 #include "queries/consulta_comercio.h"
 #include "queries/consulta_compra.h"
+#include "queries/consulta_contab.h"
 #include "queries/ligar.h"
+#include "registers/common/filial_seletor.h"
 #include "reports/relatorios_fixture.h"
+#include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +59,8 @@ protected:
         fecharTela<SIS_FRMCSTA_CADASTRO_ADM>();
         fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>();
         fecharTela<SIS_FRMCSTA_CADASTRO_COMPRA>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_CONTAB>();
+        fecharTela<SIS_SUBFRMFILIAL>();
         RelatoriosTeste::TearDown();
     }
     TelaRelatorio &abrir(const Membro &m) {
@@ -272,6 +277,44 @@ TEST_P(ConsultasComercio, TheEntityGroupingGuard) {
             EXPECT_EQ(sair(marcado), QStringList{u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s});
             EXPECT_FALSE(t.CHKAGRP_RAZAO->isChecked());
         }
+    }
+}
+
+// A head office chosen in the entity picker opens the branch selector with
+// the query's display name and mode; the selector knows none of the
+// queries as a caller, so it takes nothing from them and offers no head
+// office or branch, and the query keeps the entity as its lookup found it.
+TEST_P(ConsultasComercio, TheBranchSelectorTakesNothingFromAQuery) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) "
+        "VALUES (9, 'BETA SA', 'CENTRO', 1, 4, 2, 'E')");
+    const Membro contab = {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, false, "S710143",
+                           "RELATORIO_PDCIAFISCAL_RS", true};
+    for (const Membro *m : {&membros[1], &membros[2], &contab}) {
+        SCOPED_TRACE(m->localAviso);
+        TelaRelatorio &t = relatorio(*m, m->perfil().processos.value(0).second, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+        ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));
+        int aberturas = 0;
+        QStringList recebido;
+        dlg->aoAbrir(u"SIS_SUBFRMFILIAL"_s, [&](QDialog *d) {
+            ++aberturas;
+            auto *s = static_cast<SIS_SUBFRMFILIAL *>(d);
+            recebido << s->LBLMATRIZ << s->LBLCMZ << itens(s->CMBRAZAO);
+            s->OPTFILIAL->setChecked(true);
+            s->OPTFILIAL_Click();
+            recebido << itens(s->CMBRAZAO);
+            s->BtCancela_Click();
+            return 0;
+        });
+        escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+        EXPECT_EQ(aberturas, 1);
+        EXPECT_EQ(TELA_CHAMADORA, m->perfil().nomeTela);
+        EXPECT_EQ(MODO_TELA_SALVO, u"RELATORIO"_s);
+        EXPECT_EQ(recebido, (QStringList{QString(), QString()}));
+        EXPECT_EQ(t.LBLCRS, u"2"_s);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
+        EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
     }
 }
 

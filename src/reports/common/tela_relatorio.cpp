@@ -674,10 +674,14 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
             FECHAR_CONEXAO();
         }
         if (LBLIDcRS == QLatin1String("3")) {
-            // A head office: the branch selector offers it, its branches or both.
+            // A head office: the branch selector offers it, its branches or
+            // both. A screen it hands no choice back to hands it nothing
+            // either: it opens empty, with no branch to pick and then lose.
             TELA_CHAMADORA = LBLFORMULARIO;
             MODO_TELA_SALVO = LBLPROCESSO;
-            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, MatrizFilial{LBLIDtRS, LBLCRS, LBLRAZAOSOCIAL->text()});
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO,
+                               m_p.recebeFilial ? MatrizFilial{LBLIDtRS, LBLCRS, LBLRAZAOSOCIAL->text()}
+                                                : MatrizFilial{});
         }
         if (LBLRAZAOSOCIAL->text().isEmpty()) return;
         FRARAZAOSOCIAL->hide();
