@@ -380,3 +380,29 @@ TEST_P(Membros, AFailureIsRecordedUnderTheMembersOwnCode) {
 KORV_NOS_DOIS_MOTORES(Membros);
 
 }  // namespace
+
+// The two reports whose date basis is fixed lock the filter box on its one
+// entry; a later report whose view lays the lists out afresh under the
+// pending-items process offers both bases again, and the box takes a choice.
+TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
+    for (const Membro &m : membros()) {
+        if (!m.operacoes) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        PerfilRelatorio p = m.perfil();
+        p.processos = {{2801, u"A-PRENOTA"_s}};
+        p.relatorios = {{901, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s, 2801}};
+        semearCatalogoRelatorio(db(), p);
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ?, SEL = 'A-PRENOTA' WHERE PSE = 2801", {m.cfs});
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, u"A-PRENOTA"_s);
+        escolher(t.CMBOPCAO, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s);
+        EXPECT_EQ(itens(t.CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+        EXPECT_FALSE(t.CMBFILTRO->isEnabled());
+
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+        EXPECT_TRUE(t.CMBFILTRO->isEnabled()) << "the lock of the earlier report stayed";
+    }
+}
