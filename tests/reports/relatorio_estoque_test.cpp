@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace korv;
 using namespace korv::teste;
@@ -633,6 +634,37 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     cem->click();
     EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
     EXPECT_EQ(pesquisar(t), antes);
+}
+
+// A choice whose field a later choice hides no longer narrows the listing:
+// the OEM manufacturer when the stock kind hides the manufacturer type.
+TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
+    const struct {
+        const char *campo;
+        std::function<void(Tela &, FiltrosEstoque &)> escolha, esconde;
+        QString rotulo;
+        QStringList antes, depois;
+    } casos[] = {
+        {"CMBFABRICANTE_OEM",
+         [this](Tela &t, FiltrosEstoque &f) {
+             escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+             QTest::mouseClick(f.OPTFABR_OEM, Qt::LeftButton);
+             escolher(combo(t, "CMBFABRICANTE_OEM"), u"FAB BETA"_s);
+         },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s); },
+         u"LBLcFABR_OEM"_s, {"501"}, {"501", "502", "503"}},
+    };
+    for (const auto &c : casos) {
+        auto &t = relatorio();
+        FiltrosEstoque &f = *t.filtros;
+        c.escolha(t, f);
+        EXPECT_EQ(pesquisar(t), c.antes) << c.campo;
+        c.esconde(t, f);
+        if (!c.rotulo.isEmpty()) EXPECT_TRUE(f.codigo(c.rotulo).isEmpty()) << c.campo;
+        EXPECT_EQ(pesquisar(t), c.depois) << c.campo;
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_FALSE(t.CHAVE_RELATORIO.contains(u"+SETOR"_s)) << c.campo;
+    }
 }
 
 // The attribute lists change only by a pick from their list: the wheel over

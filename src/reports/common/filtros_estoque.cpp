@@ -301,6 +301,9 @@ void FiltrosEstoque::CMBESTOQUE_Click() {
     const QString te = codigo(QStringLiteral("LBLCODESTQ"));
     if (te == QLatin1String("1") || te == QLatin1String("3") || te == QLatin1String("5"))
         controle<QGroupBox>(QStringLiteral("FRATIPOFABR"))->setVisible(true);
+    // A kind without the manufacturer type leaves no OEM manufacturer in
+    // force behind the hidden frame.
+    else OPTFABR_NORMAL_Click();
     if (te == QLatin1String("1")) controle<QGroupBox>(QStringLiteral("FRATIPOVENDA"))->setVisible(true);
 }
 
