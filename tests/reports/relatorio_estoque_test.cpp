@@ -637,8 +637,13 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
 }
 
 // A choice whose field a later choice hides no longer narrows the listing:
-// the OEM manufacturer when the stock kind hides the manufacturer type.
+// the OEM manufacturer when the stock kind hides the manufacturer type, the
+// service sector when the product status hides its frame.
 TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
+    sql("DELETE FROM SIS_PRODUTO_ESTOQUEZTR_SPE WHERE SPE = 1");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'NOVO', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET SPE = 1 WHERE CODPROD = 501");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, SPE, SIT_REG) VALUES (502, 1, 'E')");
     const struct {
         const char *campo;
         std::function<void(Tela &, FiltrosEstoque &)> escolha, esconde;
@@ -653,6 +658,9 @@ TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
          },
          [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s); },
          u"LBLcFABR_OEM"_s, {"501"}, {"501", "502", "503"}},
+        {"CMBSETOR_SERV", [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSETOR_SERV"), u"OFICINA"_s); },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s); }, u"LBLcSetor"_s, {"501"},
+         {"501", "502"}},
     };
     for (const auto &c : casos) {
         auto &t = relatorio();

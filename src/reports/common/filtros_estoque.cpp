@@ -515,7 +515,12 @@ void FiltrosEstoque::CMBSITPRODUTO_Click() {
     const bool novo = codigo(QStringLiteral("LBLSPE")) == QLatin1String("1");
     controle<QGroupBox>(QStringLiteral("FRAPRODUTONOVO"))->setVisible(novo);
     controle<QGroupBox>(QStringLiteral("FRASETOR"))->setVisible(!novo);
-    if (!novo) {
+    // The service sector stands in the frame a new product hides: its
+    // choice no longer narrows the listing nor names the report.
+    if (novo) {
+        combo(QStringLiteral("CMBSETOR_SERV"))->setEditText(QString());
+        setCodigo(QStringLiteral("LBLcSetor"), QString());
+    } else {
         CARREGAR_COMBO(combo(QStringLiteral("CMBESPECIEPROD")), QStringLiteral("sis_produto_estoque_eprod"),
                        QStringLiteral("ESPECIE_PRODUTO"));
         combo(QStringLiteral("CMBESPECIEPROD"))->setEditText(QString());
