@@ -638,8 +638,12 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
 
 // A choice whose field a later choice hides no longer narrows the listing:
 // the OEM manufacturer when the stock kind hides the manufacturer type, the
-// service sector when the product status hides its frame.
+// service sector when the product status hides its frame, the possessor's
+// IE when another possession code hides its box (the typed text stays).
 TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
+    sql("DELETE FROM FISCALZTR_SPED_CODPOSSE WHERE CPOSSE IN (1, 3)");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'TERCEIROS', 'E')");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (1, 'PROPRIO', 'E')");
     sql("DELETE FROM SIS_PRODUTO_ESTOQUEZTR_SPE WHERE SPE = 1");
     sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'NOVO', 'E')");
     sql("UPDATE SIS_PRODUTO_ESTOQUE SET SPE = 1 WHERE CODPROD = 501");
@@ -661,6 +665,13 @@ TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
         {"CMBSETOR_SERV", [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSETOR_SERV"), u"OFICINA"_s); },
          [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s); }, u"LBLcSetor"_s, {"501"},
          {"501", "502"}},
+        {"TXTIE_POSSE",
+         [this](Tela &t, FiltrosEstoque &f) {
+             escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+             f.controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
+         },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s); }, QString(), {"501"},
+         {"501", "502", "503"}},
     };
     for (const auto &c : casos) {
         auto &t = relatorio();
@@ -673,6 +684,14 @@ TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
         t.IDENTIFICAR_RELATORIO();
         EXPECT_FALSE(t.CHAVE_RELATORIO.contains(u"+SETOR"_s)) << c.campo;
     }
+    // The typed IE stays in its box, and filters again once its box shows.
+    auto &t = relatorio();
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
+    escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s);
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    EXPECT_EQ(t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->text(), u"123"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
 }
 
 // The attribute lists change only by a pick from their list: the wheel over
