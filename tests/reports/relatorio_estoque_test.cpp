@@ -381,6 +381,10 @@ TEST_P(Estoque, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
 }
 
 TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
+    sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
+    sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
+    sql("DELETE FROM fiscalztr_unidade_tributaria WHERE IduTRIB = 1");
+    sql("INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
     auto &t = relatorio();
     escolher(combo(t, "CMBSETOR"), u"VENDAS"_s);
     EXPECT_EQ(codigo(t, "LBLSETCOM"), u"7"_s);
@@ -389,6 +393,14 @@ TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
     escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
     EXPECT_TRUE(codigo(t, "LBLSETCOM").isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
+    // The unit lists: the hidden id goes with the abbreviation shown.
+    for (const char *unidade : {"CMBUNIDADE", "CMBUNIDADE_TRIB"}) {
+        escolher(combo(t, unidade), u"UNIDADE"_s);
+        EXPECT_EQ(pesquisar(t), QStringList{"502"}) << unidade;
+        escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+        EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && codigo(t, "LBLIDTRIB").isEmpty()) << unidade;
+        EXPECT_EQ(pesquisar(t).size(), 3) << unidade;
+    }
     // A name that left its table since the list was filled filters on "0";
     // the list filled again drops that choice.
     escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);

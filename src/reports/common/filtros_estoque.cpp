@@ -277,6 +277,10 @@ void FiltrosEstoque::mostrarLista(const QString &n, const QStringList &itens) {
 
 void FiltrosEstoque::CARREGAR_LISTAS() {
     encherListas();
+    // The unit lists keep their id in a second label, beside the
+    // abbreviation the refill empties: it no longer filters either.
+    setCodigo(QStringLiteral("LBLIDCOM"), QString());
+    setCodigo(QStringLiteral("LBLIDTRIB"), QString());
     // The stock kind starts the cascade: with its list filled again, the
     // cascade is back at its start.
     limparNiveis({QStringLiteral("CMBFABRICANTE")});
