@@ -35,6 +35,10 @@ PerfilRelatorio criarPerfil() {
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};
     p.validaApenas = true;
+    // Its change of view under the pending-items process empties the lists
+    // and fills them again, as the other copies do: the date basis back to
+    // "EMISSÃO" with no period kind, the ordering "TEMPO".
+    p.visaoMantemEscolhas = false;
     // The view options show and hide the grouping frame and leave the pages
     // of the strip as they are.
     p.analiticoEscondeQuadro = true;

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace korv;
 using namespace korv::teste;
@@ -380,6 +381,10 @@ TEST_P(Estoque, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
 }
 
 TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
+    sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
+    sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
+    sql("DELETE FROM fiscalztr_unidade_tributaria WHERE IduTRIB = 1");
+    sql("INSERT INTO fiscalztr_unidade_tributaria (IduTRIB, uTRIB, NOME_uTRIBUTARIA, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
     auto &t = relatorio();
     escolher(combo(t, "CMBSETOR"), u"VENDAS"_s);
     EXPECT_EQ(codigo(t, "LBLSETCOM"), u"7"_s);
@@ -388,6 +393,14 @@ TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
     escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
     EXPECT_TRUE(codigo(t, "LBLSETCOM").isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
+    // The unit lists: the hidden id goes with the abbreviation shown.
+    for (const char *unidade : {"CMBUNIDADE", "CMBUNIDADE_TRIB"}) {
+        escolher(combo(t, unidade), u"UNIDADE"_s);
+        EXPECT_EQ(pesquisar(t), QStringList{"502"}) << unidade;
+        escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+        EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && codigo(t, "LBLIDTRIB").isEmpty()) << unidade;
+        EXPECT_EQ(pesquisar(t).size(), 3) << unidade;
+    }
     // A name that left its table since the list was filled filters on "0";
     // the list filled again drops that choice.
     escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
@@ -633,6 +646,64 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     cem->click();
     EXPECT_TRUE(fracem->isHidden() && cpra->isHidden());
     EXPECT_EQ(pesquisar(t), antes);
+}
+
+// A choice whose field a later choice hides no longer narrows the listing:
+// the OEM manufacturer when the stock kind hides the manufacturer type, the
+// service sector when the product status hides its frame, the possessor's
+// IE when another possession code hides its box (the typed text stays).
+TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
+    sql("DELETE FROM FISCALZTR_SPED_CODPOSSE WHERE CPOSSE IN (1, 3)");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'TERCEIROS', 'E')");
+    sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (1, 'PROPRIO', 'E')");
+    sql("DELETE FROM SIS_PRODUTO_ESTOQUEZTR_SPE WHERE SPE = 1");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUEZTR_SPE (SPE, SITUACAO, SIT_REG) VALUES (1, 'NOVO', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET SPE = 1 WHERE CODPROD = 501");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, SPE, SIT_REG) VALUES (502, 1, 'E')");
+    const struct {
+        const char *campo;
+        std::function<void(Tela &, FiltrosEstoque &)> escolha, esconde;
+        QString rotulo;
+        QStringList antes, depois;
+    } casos[] = {
+        {"CMBFABRICANTE_OEM",
+         [this](Tela &t, FiltrosEstoque &f) {
+             escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+             QTest::mouseClick(f.OPTFABR_OEM, Qt::LeftButton);
+             escolher(combo(t, "CMBFABRICANTE_OEM"), u"FAB BETA"_s);
+         },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s); },
+         u"LBLcFABR_OEM"_s, {"501"}, {"501", "502", "503"}},
+        {"CMBSETOR_SERV", [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSETOR_SERV"), u"OFICINA"_s); },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s); }, u"LBLcSetor"_s, {"501"},
+         {"501", "502"}},
+        {"TXTIE_POSSE",
+         [this](Tela &t, FiltrosEstoque &f) {
+             escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+             f.controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
+         },
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s); }, QString(), {"501"},
+         {"501", "502", "503"}},
+    };
+    for (const auto &c : casos) {
+        auto &t = relatorio();
+        FiltrosEstoque &f = *t.filtros;
+        c.escolha(t, f);
+        EXPECT_EQ(pesquisar(t), c.antes) << c.campo;
+        c.esconde(t, f);
+        if (!c.rotulo.isEmpty()) EXPECT_TRUE(f.codigo(c.rotulo).isEmpty()) << c.campo;
+        EXPECT_EQ(pesquisar(t), c.depois) << c.campo;
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_FALSE(t.CHAVE_RELATORIO.contains(u"+SETOR"_s)) << c.campo;
+    }
+    // The typed IE stays in its box, and filters again once its box shows.
+    auto &t = relatorio();
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
+    escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s);
+    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    EXPECT_EQ(t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->text(), u"123"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
 }
 
 // The attribute lists change only by a pick from their list: the wheel over

@@ -61,6 +61,7 @@ const QVector<Copia> &copias() {
 // and refills its lists, whatever was chosen in them.
 const QVector<Copia> &refazemListas() {
     static const QVector<Copia> c = {
+        copia<SIS_FRMRELATORIO_CADASTRO_ADM>("SIS_FRMRELATORIO_CADASTRO_ADM", 713, false),
         copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true),
         copia<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL", 718, true),
         copia<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI", 719, true),

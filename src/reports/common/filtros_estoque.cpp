@@ -277,6 +277,10 @@ void FiltrosEstoque::mostrarLista(const QString &n, const QStringList &itens) {
 
 void FiltrosEstoque::CARREGAR_LISTAS() {
     encherListas();
+    // The unit lists keep their id in a second label, beside the
+    // abbreviation the refill empties: it no longer filters either.
+    setCodigo(QStringLiteral("LBLIDCOM"), QString());
+    setCodigo(QStringLiteral("LBLIDTRIB"), QString());
     // The stock kind starts the cascade: with its list filled again, the
     // cascade is back at its start.
     limparNiveis({QStringLiteral("CMBFABRICANTE")});
@@ -301,6 +305,9 @@ void FiltrosEstoque::CMBESTOQUE_Click() {
     const QString te = codigo(QStringLiteral("LBLCODESTQ"));
     if (te == QLatin1String("1") || te == QLatin1String("3") || te == QLatin1String("5"))
         controle<QGroupBox>(QStringLiteral("FRATIPOFABR"))->setVisible(true);
+    // A kind without the manufacturer type leaves no OEM manufacturer in
+    // force behind the hidden frame.
+    else OPTFABR_NORMAL_Click();
     if (te == QLatin1String("1")) controle<QGroupBox>(QStringLiteral("FRATIPOVENDA"))->setVisible(true);
 }
 
@@ -512,7 +519,12 @@ void FiltrosEstoque::CMBSITPRODUTO_Click() {
     const bool novo = codigo(QStringLiteral("LBLSPE")) == QLatin1String("1");
     controle<QGroupBox>(QStringLiteral("FRAPRODUTONOVO"))->setVisible(novo);
     controle<QGroupBox>(QStringLiteral("FRASETOR"))->setVisible(!novo);
-    if (!novo) {
+    // The service sector stands in the frame a new product hides: its
+    // choice no longer narrows the listing nor names the report.
+    if (novo) {
+        combo(QStringLiteral("CMBSETOR_SERV"))->setEditText(QString());
+        setCodigo(QStringLiteral("LBLcSetor"), QString());
+    } else {
         CARREGAR_COMBO(combo(QStringLiteral("CMBESPECIEPROD")), QStringLiteral("sis_produto_estoque_eprod"),
                        QStringLiteral("ESPECIE_PRODUTO"));
         combo(QStringLiteral("CMBESPECIEPROD"))->setEditText(QString());
