@@ -153,6 +153,12 @@ void TelaRelatorio::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
         CMBRAZAOSOCIAL->setEditText(QString());
         CMBTIPORAZAO->setEditText(QString());
+        // The entity chosen before goes with its name, and the grouping by
+        // entity that its choice took away is offered again.
+        if (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty()) {
+            LBLRAZAOSOCIAL->clear();
+            if (m_grupos.contains(CHKAGRP_RAZAO)) CHKAGRP_RAZAO->show();
+        }
         LBLCMZ.clear();
         LBLCRS.clear();
         LBLNIVELATUAL.clear();
