@@ -117,8 +117,8 @@ const PerfilRelatorio &perfilConsultaServico() {
 QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QString &sps) {
     if (t.OPTSINTETICO->isChecked()) {
         t.CHAVE_AGRUPAMENTO.clear();
-        if (t.CHKAGRP_RAZAO->isChecked()) t.CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
-        if (t.CHKAGRP_STATUS->isChecked()) t.CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
+        if (marcado(t.CHKAGRP_RAZAO)) t.CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
+        if (marcado(t.CHKAGRP_STATUS)) t.CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
     }
     QString chave;
     if (!codprod.isEmpty()) chave += QStringLiteral("+PRODUTO");

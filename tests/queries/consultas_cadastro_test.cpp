@@ -12,6 +12,7 @@
 #include "reports/common/tela_relatorio.h"
 #include "reports/relatorios_fixture.h"
 #include "session/painel_menus.h"
+#include "ui/painel_pesquisa.h"
 
 // The services and stock queries.
 #include "queries/consulta_estoque.h"
@@ -344,6 +345,32 @@ TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
                   &p == &perfilConsultaComercio() ? guarda : u"RELATORIO_PDCIAFISCAL_RS"_s);
         EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.codigoAjuda);
         if (m.codigoAjuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
+    }
+}
+
+// The entity picker, which nothing on these screens fills but which they
+// carry: a chosen entity takes the entity grouping box away; a cancel
+// clears the choice, so the next report offers the picker with the grouping
+// box again and no name of the old choice.
+TEST_P(ConsultasCadastro, ACancelGivesTheEntityGroupingBackWithTheChoiceItClears) {
+    for (const MembroCadastro &m : membros()) {
+        if (m.paginas != 3) continue;
+        SCOPED_TRACE(m.nomeTela);
+        TelaRelatorio &t = relatorio(m);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        t.CMBTIPORAZAO->setCurrentIndex(0);
+        t.CMBTIPORAZAO_Click();
+        t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText(u"ALFA LTDA"_s));
+        t.CMBRAZAOSOCIAL_Click();
+        ASSERT_EQ(t.LBLCRS, u"1"_s);
+        ASSERT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+        t.BTCANCELAR_Click();
+        escolher(t.CMBSEL, operacaoDe(m));
+        escolher(t.CMBOPCAO, QString::fromUtf8(m.relatorio));
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+        EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
     }
 }
 

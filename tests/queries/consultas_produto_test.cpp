@@ -660,6 +660,11 @@ TEST_P(ConsultasProduto, ThePrintPressRecordsTheProductAndStatusKeysAndPrintsNot
         t.CHKAGRP_STATUS->setChecked(true);
         t.IDENTIFICAR_RELATORIO();
         EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO+STATUS"_s);
+        t.CHKAGRP_RAZAO->setCheckState(Qt::PartiallyChecked);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+STATUS"_s) << "a greyed box adds nothing";
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.IDENTIFICAR_RELATORIO();
         t.OPTANALITICO->setChecked(true);
         t.CHKAGRP_STATUS->setChecked(false);
         t.IDENTIFICAR_RELATORIO();

@@ -218,9 +218,11 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
         EXPECT_EQ(contar("zxtemp_relderec"), 0);
 
         // The keys: the grouping boxes ticked, the sector where the member reads it.
+        t.CHKAGRP_RAZAO->setCheckState(Qt::PartiallyChecked);
         t.IDENTIFICAR_RELATORIO();
-        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+STATUS"_s);
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+STATUS"_s) << "a greyed box adds nothing";
         EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
+        t.CHKAGRP_RAZAO->setChecked(false);
         t.LBLSETserv = u"5"_s;
         t.IDENTIFICAR_RELATORIO();
         EXPECT_EQ(t.CHAVE_RELATORIO, QString::fromLatin1(m.chaveSetor));

@@ -81,6 +81,8 @@ void aplicarOrdemFoco(TelaRelatorio &t, const QStringList &ordem) {
 
 QVariant codigoRotulo(const QString &t) { return numeroOuNulo(t.trimmed()); }
 
+bool marcado(const QCheckBox *c) { return c && c->checkState() == Qt::Checked; }
+
 TelaRelatorio::TelaRelatorio(const PerfilRelatorio &perfil) : m_p(perfil) {
     setObjectName(m_p.classe);
     setWindowTitle(m_p.legenda);
@@ -151,6 +153,12 @@ void TelaRelatorio::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
         CMBRAZAOSOCIAL->setEditText(QString());
         CMBTIPORAZAO->setEditText(QString());
+        // The entity chosen before goes with its name, and the grouping by
+        // entity that its choice took away is offered again.
+        if (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty()) {
+            LBLRAZAOSOCIAL->clear();
+            if (m_grupos.contains(CHKAGRP_RAZAO)) CHKAGRP_RAZAO->show();
+        }
         LBLCMZ.clear();
         LBLCRS.clear();
         LBLNIVELATUAL.clear();
@@ -293,11 +301,8 @@ void TelaRelatorio::aplicarBaseFixa() {
 }
 
 bool TelaRelatorio::grupoMarcado() const {
-    // Ticked means fully ticked: a box in its grey state counts as not ticked.
-    for (const QString &nome : m_p.gruposContados) {
-        auto *c = findChild<QCheckBox *>(nome);
-        if (c && c->checkState() == Qt::Checked) return true;
-    }
+    for (const QString &nome : m_p.gruposContados)
+        if (marcado(findChild<QCheckBox *>(nome))) return true;
     return false;
 }
 
@@ -571,8 +576,8 @@ void TelaRelatorio::IDENTIFICAR_RELATORIO() {
 QString TelaRelatorio::chaveRelatorio() {
     if (m_p.chaveAgrupamento && OPTSINTETICO->isChecked()) {
         CHAVE_AGRUPAMENTO.clear();
-        if (CHKAGRP_RAZAO->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
-        if (CHKAGRP_STATUS->isChecked()) CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
+        if (marcado(CHKAGRP_RAZAO)) CHAVE_AGRUPAMENTO += QStringLiteral("+RAZAO");
+        if (marcado(CHKAGRP_STATUS)) CHAVE_AGRUPAMENTO += QStringLiteral("+STATUS");
     }
     QString chave = LBLCRS.isEmpty() ? QString() : QStringLiteral("+RAZAO");
     if (m_p.chaveSetor && !LBLSETserv.isEmpty()) chave += QStringLiteral("+SETOR");

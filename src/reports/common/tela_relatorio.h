@@ -215,6 +215,8 @@ private:
 
 // Whole-number text of a label for a bound value (null when empty or not a number).
 QVariant codigoRotulo(const QString &t);
+// A grouping box counts as ticked only fully ticked: its grey state is not.
+bool marcado(const QCheckBox *c);
 // A pick-only combo of the report screens and their panels (its text only
 // comes from its list): a click on its text opens the list.
 void abrirListaAoClicar(QComboBox *c);
