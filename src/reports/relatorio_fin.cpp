@@ -125,8 +125,8 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
         // The grouped view takes the entity by its own key only.
         f.matrizFilial = false;
         NiveisAgrupamento n;
-        n.razao = CHKAGRP_RAZAO->isChecked();
-        n.status = CHKAGRP_STATUS->isChecked();
+        n.razao = marcado(CHKAGRP_RAZAO);
+        n.status = marcado(CHKAGRP_STATUS);
         executar("CARREGAR_GRIDPDCIA_FISCAL", [&] {
             agruparPendencias(banco(QStringLiteral("KORVANDE")), f, n, cus, execucao);
             FECHAR_CONEXAO();

@@ -349,6 +349,16 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
     EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
+
+    // A box only partly ticked is no level: the groups stay by entity alone.
+    t.CHKAGRP_STATUS->setTristate(true);
+    t.CHKAGRP_STATUS->setCheckState(Qt::PartiallyChecked);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"2"_s);
+    EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
+    t.CHKAGRP_STATUS->setTristate(false);
+    t.CHKAGRP_STATUS->setChecked(false);
 }
 
 // The date basis as typed: empty asks for one, "NÃO FILTRAR" skips the
