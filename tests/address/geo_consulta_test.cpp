@@ -3,6 +3,7 @@
 #include "address/componentes_endereco.h"
 #include "address/geo_consulta.h"
 #include "app/areas.h"
+#include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/globais.h"
@@ -353,6 +354,24 @@ TEST_P(GeoConsulta, ImpressaoGuardaAListaDeCadaUsuario) {
     dlg->responder(Resposta::Sim);
     t.IMPRESSAO();
     EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 7"_s), 0);
+    EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 8"_s), 1);
+
+    // A copy that meets another station's locks (two stations printing at
+    // once) is run again whole: the list is copied once, the program goes on.
+    // On the server the case itself runs inside the fixture's transaction,
+    // to which such a conflict goes on; the copy's own run again shows on
+    // the embedded engine.
+    if (db().emTransacao()) return;
+    pesquisar(t, u"rio"_s);
+    int insercoes = 0;
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.startsWith(QLatin1String("INSERT INTO IMPRSIS")) && ++insercoes == 2)
+            throw ErroConflitoTravas(QStringLiteral("Deadlock found when trying to get lock"));
+    });
+    dlg->responder(Resposta::Sim);
+    EXPECT_NO_THROW(t.IMPRESSAO());
+    definirGanchoComando({});
+    EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 7"_s), 3);
     EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 8"_s), 1);
 }
 
