@@ -4,6 +4,7 @@
 #include "address/componentes_endereco.h"
 #include "address/geo_bairro.h"
 #include "app/areas.h"
+#include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/globais.h"
@@ -308,6 +309,63 @@ TEST_P(Bairros, PesquisaListaSoAtivosComFiltrosEPermiteAlterarEExcluir) {
     EXPECT_TRUE(t.BtExcluir->isHidden());
     EXPECT_FALSE(t.CHKHOMOLOGADO->isChecked());
     EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP CADASTRADO SEM HOMOLOGAÇÃO"_s);
+}
+
+// A state picked after a city drops the city filter; a neighbourhood whose
+// city is missing is found only without a state filter; a failing
+// statement of the search ends under its routine's own code and name.
+TEST_P(Bairros, PesquisaTrocaDeEstadoCidadeAusenteEFalhasComSeusCodigos) {
+    bairro(u"CENTRO"_s, CAMPINAS, u"E"_s);
+    bairro(u"CENTRO"_s, u"3304557"_s, u"E"_s);  // Rio de Janeiro
+    bairro(u"CENTRO ORFAO"_s, u"9999999"_s, u"E"_s);
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    escolher(t.CMBSEL, u"CCB00-CONSULTAR BAIRRO"_s);
+    pesquisar(t, u"centro"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 1), (QStringList{u"CENTRO"_s, u"CENTRO"_s, u"CENTRO ORFAO"_s}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 3), QString());
+    escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s);
+    escolher(t.CMBCIDADE_CST, u"CAMPINAS"_s);
+    pesquisar(t, u"centro"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"CAMPINAS"_s}));
+    escolher(t.CMBESTADO_CST, u"RIO DE JANEIRO"_s);
+    EXPECT_TRUE(t.LBLCMUN.isEmpty());
+    EXPECT_GE(t.CMBCIDADE_CST->findText(u"NITERÓI"_s), 0);
+    EXPECT_LT(t.CMBCIDADE_CST->findText(u"CAMPINAS"_s), 0);
+    pesquisar(t, u"centro"_s);
+    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"RIO DE JANEIRO"_s}));
+
+    using Acao = std::function<void()>;
+    const struct {
+        QString sql;
+        Acao passo;
+        QString local, nome;
+    } casos[] = {
+        {u"FROM ZTR_BAIRRO B"_s, [&] { pesquisar(t, u"centro"_s); }, u"S-0073-00020"_s, u"CARREGAR_GRIDDADOS"_s},
+        {u"ZTR_UF"_s, [&] { escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s); }, u"S-0073-00030"_s,
+         u"CMBESTADO_CST_Click"_s},
+        {u"ZTR_CIDADE"_s, [&] { escolher(t.CMBCIDADE_CST, u"NITERÓI"_s); }, u"S-0073-00031"_s,
+         u"CMBCIDADE_CST_Click"_s},
+        {u"ZTR_REGIAO"_s, [&] { escolher(t.CMBREGIAOCST, u"SUDESTE"_s); }, u"S-0073-00025"_s, u"CMBREGIAO_Click"_s},
+        {u"IMPRSIS"_s,
+         [&] {
+             dlg->responder(Resposta::Sim);
+             t.IMPRESSAO();
+         },
+         u"S-0073-00022"_s, u"GRAVAR_IMPRSIS"_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.local.toStdString());
+        const QString pedaco = c.sql;
+        definirGanchoComando([pedaco](Conexao &, const QString &sql) {
+            if (sql.contains(pedaco, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.nome);
+    }
 }
 
 TEST_P(Bairros, ChavesAcimaDe32767SaoMostradasEExcluidas) {

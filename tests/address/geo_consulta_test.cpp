@@ -3,6 +3,7 @@
 #include "address/componentes_endereco.h"
 #include "address/geo_consulta.h"
 #include "app/areas.h"
+#include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
 #include "core/globais.h"
@@ -354,6 +355,85 @@ TEST_P(GeoConsulta, ImpressaoGuardaAListaDeCadaUsuario) {
     t.IMPRESSAO();
     EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 7"_s), 0);
     EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 8"_s), 1);
+
+    // A copy that meets another station's locks (two stations printing at
+    // once) is run again whole: the list is copied once, the program goes on.
+    // On the server the case itself runs inside the fixture's transaction,
+    // to which such a conflict goes on; the copy's own run again shows on
+    // the embedded engine.
+    if (db().emTransacao()) return;
+    pesquisar(t, u"rio"_s);
+    int insercoes = 0;
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.startsWith(QLatin1String("INSERT INTO IMPRSIS")) && ++insercoes == 2)
+            throw ErroConflitoTravas(QStringLiteral("Deadlock found when trying to get lock"));
+    });
+    dlg->responder(Resposta::Sim);
+    EXPECT_NO_THROW(t.IMPRESSAO());
+    definirGanchoComando({});
+    EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 7"_s), 3);
+    EXPECT_EQ(contar(u"IMPRSIS"_s, u"CUS = 8"_s), 1);
+}
+
+// A statement that fails ends the program through the error report under
+// the failing routine's own location code and recorded name, each screen
+// with its own codes.
+TEST_P(GeoConsulta, FalhaDeCadaRotinaComOCodigoDaTela) {
+    using Acao = std::function<void(TelaConsultaGeo &)>;
+    struct Caso {
+        TelaConsultaGeo &(*abrir)();
+        QString operacao;
+        Acao antes;    // what the user did before the failing step
+        QString sql;   // a piece of the statement that fails
+        Acao passo;    // the failing step
+        QString local, nome;
+    };
+    const Acao nada = [](TelaConsultaGeo &) {};
+    const Acao buscar = [](TelaConsultaGeo &t) { pesquisar(t, u"pa"_s); };
+    const Acao linha = [](TelaConsultaGeo &t) { clicarLinha(t, 1); };
+    const Acao copiar = [this](TelaConsultaGeo &t) {
+        dlg->responder(Resposta::Sim);
+        t.IMPRESSAO();
+    };
+    auto pais = []() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_PAIS>(); };
+    auto estado = []() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_ESTADO>(); };
+    auto cidade = []() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_CIDADE>(); };
+    const QString PAIS = u"CCP00-CONSULTAR PAIS"_s, ESTADO = u"CCE00-CONSULTAR ESTADO"_s,
+                  CIDADE = u"CCD00-CONSULTAR CIDADE"_s;
+    const Caso casos[] = {
+        {pais, PAIS, nada, u"FROM ZTR_PAIS P"_s, buscar, u"S365011"_s, u"CARREGAR_GRIDDADOS"_s},
+        {pais, PAIS, buscar, u"FROM ZTR_PAIS P"_s, linha, u"S365004"_s, u"MOSTRAR_DADOS"_s},
+        {pais, PAIS, buscar, u"IMPRSIS"_s, copiar, u"S365013"_s, u"GRAVAR_IMPRSIS"_s},
+        {estado, ESTADO, buscar, u"ZTR_UF_IBGE"_s, linha, u"S364005"_s, u"MOSTRAR_DADOS"_s},
+        {estado, ESTADO, nada, u"FROM ZTR_UF F"_s,
+         [](TelaConsultaGeo &t) { escolher(t.FRAGRID->CMBORDENAR, u"CODIGO"_s); }, u"S364012"_s,
+         u"CARREGAR_GRIDDADOS"_s},
+        {estado, ESTADO, buscar, u"IMPRSIS"_s, copiar, u"S364014"_s, u"GRAVAR_IMPRSIS"_s},
+        {cidade, CIDADE, nada, u"FROM ZTR_UF WHERE"_s,
+         [](TelaConsultaGeo &t) { escolher(t.CMBESTADO_CST, u"PARANÁ"_s); }, u"S363019"_s, u"CMBESTADO_CST_Click"_s},
+        {cidade, CIDADE, nada, u"ZTR_REGIAO"_s, [](TelaConsultaGeo &t) { escolher(t.CMBREGIAOCST, u"SUL"_s); },
+         u"S363021"_s, u"CMBREGIAO_CST_Click"_s},
+        {cidade, CIDADE, buscar, u"ZTR_CIDADE_DDD"_s, linha, u"S363005"_s, u"MOSTRAR_DADOS"_s},
+        {cidade, CIDADE, buscar, u"IMPRSIS"_s, copiar, u"S363013"_s, u"GRAVAR_IMPRSIS"_s},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.local + u' ' + c.nome).toStdString());
+        TelaConsultaGeo &t = c.abrir();
+        escolher(t.CMBSEL, c.operacao);
+        c.antes(t);
+        const QString pedaco = c.sql;
+        definirGanchoComando([pedaco](Conexao &, const QString &sql) {
+            if (sql.contains(pedaco, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(t), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.nome);
+        t.descarregar();
+        descarregarPendentes();
+    }
 }
 
 // The buttons keep their place through a search and a record shown: the
