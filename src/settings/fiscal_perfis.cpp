@@ -249,7 +249,9 @@ const Elemento ELEM_FISCAL[] = {
     {.coluna = col, .tipo = Liga::Codigo, .controle = combo_, .valores = nullptr, .senao = nullptr, .portao = nullptr, \
      .fechado = nullptr, .rotulo = rotulo_, .tabela = tabela_, .colCodigo = codigo, .colNome = nome_,                  \
      .outro = nullptr, .clique = combo_ "_Click", .nClique = n_}
-#define TAXA(col, caixa) {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0"}
+// A rate: an empty box stores 0; its column holds eleven whole digits.
+#define TAXA(col, caixa)                                                                                               \
+    {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0", .maximo = 11}
 #define LISTA_CODIGO(col, combo_, itens_, rotulo_, clique_, n_)                                                        \
     {.coluna = col, .tipo = Liga::ComboValor, .controle = combo_, .valores = itens_, .senao = nullptr,                 \
      .portao = nullptr, .fechado = nullptr, .rotulo = rotulo_, .tabela = nullptr, .colCodigo = nullptr,                \

@@ -716,9 +716,14 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !"_s);
     texto(t, "TXTNLNFA1", u"30"_s);
-    // A rate that is no number is refused before anything is written.
-    texto(t, "TXTALQSIMPLES", u"4,x"_s);
-    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s);
+    // A rate that is no number, or one beyond the eleven whole digits its
+    // column holds (the server would refuse it and end the program), is
+    // refused before anything is written.
+    for (const char *taxa : {"4,x", "123456789012", "100.000.000.000"}) {
+        texto(t, "TXTALQSIMPLES", QString::fromLatin1(taxa));
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s) << taxa;
+        EXPECT_EQ(contar("CONFDRU_FISCAL"), 0) << taxa;
+    }
     texto(t, "TXTALQSIMPLES", u"4"_s);
     t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
     EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
