@@ -329,10 +329,10 @@ void ModuloConfiguracao::ligarControles() {
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
-        // A box stored as typed, and the typed text of a list stored as its
-        // text, hold no more than the column: the server would refuse a
-        // longer text and the program would end.
-        if ((l.tipo == Liga::Texto || l.tipo == Liga::Combo) && l.maximo > 0) {
+        // A box stored as typed (a folder too), and the typed text of a list
+        // stored as its text, hold no more than the column: the server would
+        // refuse a longer text and the program would end.
+        if ((l.tipo == Liga::Texto || l.tipo == Liga::Pasta || l.tipo == Liga::Combo) && l.maximo > 0) {
             QWidget *w = controles.value(txt(l.controle));
             auto *e = qobject_cast<QLineEdit *>(w);
             if (auto *cb = qobject_cast<QComboBox *>(w)) e = cb->lineEdit();

@@ -748,10 +748,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
-    // The version, the address and the cultural incentive typed into its
-    // list take no more than their columns hold.
+    // The version, the address, the folders and the cultural incentive
+    // typed into its list take no more than their columns hold.
     EXPECT_EQ(versao->maxLength(), 20);
     EXPECT_EQ(t.c<QLineEdit>("TXTEMAILRECEPCAONFe")->maxLength(), 150);
+    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
+        EXPECT_EQ(t.c<QLineEdit>(p)->maxLength(), 255) << p;
     ASSERT_NE(t.c<QComboBox>("CMBCULTURA")->lineEdit(), nullptr);
     EXPECT_EQ(t.c<QComboBox>("CMBCULTURA")->lineEdit()->maxLength(), 3);
 }
