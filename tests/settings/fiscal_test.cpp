@@ -388,7 +388,8 @@ TEST_P(Fiscal, NaCadeiaAvancarVerificaGravaESegueNoFinanceiro) {
 }
 
 // The shop floor's copy records its abort and advance handlers under its
-// own numbers; the other copies keep the fiscal screen's.
+// own numbers; the other copies keep the fiscal screen's, as they do for
+// their checks.
 TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     // The abandon question fails: the handler that asked records the
     // failure (the error report's own boxes are answered as usual).
@@ -401,10 +402,11 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     };
     const struct {
         const char *classe, *abortar;
-        int avancar;
+        int avancar, cfs;
     } casos[] = {
-        {"SIS_FRMCONF_CHAOFABR", "S-0103-00016", 24},
-        {"SIS_FRMCONF_SPED", "S-0103-00024", 26},
+        {"SIS_FRMCONF_CHAOFABR", "S-0103-00016", 24, 309},
+        {"SIS_FRMCONF_SPED", "S-0103-00024", 26, 126},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "S-0103-00024", 26, 103},
     };
     int n = 0;
     const PerfilModulo *ps = perfisFiscais(&n);
@@ -423,6 +425,18 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
         for (int i = 0; i < n; ++i)
             if (QLatin1String(ps[i].pagina.classe) == QLatin1String(c.classe))
                 EXPECT_EQ(ps[i].rotinas[R_AVANCAR], c.avancar);
+        // The checks' refusal fails: every screen records the full screen's
+        // code of its checks.
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(QString());
+        {
+            Falha falha;
+            EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado);
+        }
+        setDialogs(dlg.get());
+        EXPECT_EQ(LOCAL_ERRO, "S-0103-00007");
+        EXPECT_EQ(ROTINA_ERRO, "CONSISTE");
         descarregarTelas();
     }
 }
