@@ -104,6 +104,17 @@ QString decimalComoGuardado(double v) {
     return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
+// A stored amount in the fixed format, two decimals, unless it holds more:
+// then every decimal it holds, so that a save of the box as shown leaves
+// the stored amount as it was (1,6525 is not cut to 1,65).
+QString decimalMostrado(double v) {
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString fixo = formatarDecimalBR(v);
+    double lido = 0;
+    if (lerDecimalBR(fixo, &lido) && lido == v) return fixo;
+    return br.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
 bool inteiroValido(const QString &t, qint64 *n) {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     if (!re.match(t).hasMatch()) return false;
@@ -521,7 +532,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     case Liga::Decimal:
                         c<QLineEdit>(l.controle)->setText(v.isNull()        ? QString()
                                                           : l.comoGuardado ? decimalComoGuardado(v.toDouble())
-                                                                           : formatarDecimalBR(v.toDouble()));
+                                                                           : decimalMostrado(v.toDouble()));
                         break;
                     case Liga::Combo:
                         c<QComboBox>(l.controle)->setEditText(t);

@@ -639,14 +639,16 @@ TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
 }
 
 // The save of a stored row: an empty field keeps its column, an empty rate
-// stores 0.
+// stores 0, a rate left as shown keeps every decimal it holds.
 TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     linhaGuardada();
-    sql("UPDATE CONFDRU_FISCAL SET pCOFINS = 3.5, verProc = '4.00', EMAIL_NFe = 'nfe@firma.com.br', ICULTURA = 'SIM', "
-        "LOCAL_NFE = ?",
+    sql("UPDATE CONFDRU_FISCAL SET pCOFINS = 3.5, pIRV = 1.6525, verProc = '4.00', EMAIL_NFe = 'nfe@firma.com.br', "
+        "ICULTURA = 'SIM', LOCAL_NFE = ?",
         {QDir::tempPath()});
     ModuloConfiguracao &t = editar();
     EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "7");
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQIRVDA")->text(), "1,6525");
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQIRSERV")->text(), "1,25");
     for (const char *c : {"TXTSERIENFe", "TXTVERSAO", "TXTEMAILRECEPCAONFe", "TXTALQCONFINS", "TXTALQSIMPLES"})
         texto(t, c, QString());
     t.c<QComboBox>("CMBCULTURA")->setEditText(QString());
@@ -664,6 +666,8 @@ TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     EXPECT_EQ(coluna("MDF").toInt(), 59);
     EXPECT_DOUBLE_EQ(coluna("pCOFINS").toDouble(), 0);
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
+    EXPECT_DOUBLE_EQ(coluna("pIRV").toDouble(), 1.6525);
+    EXPECT_DOUBLE_EQ(coluna("pIRS").toDouble(), 1.25);
 }
 
 // A closed row of the same company beside the live one: the screen shows,
