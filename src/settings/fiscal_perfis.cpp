@@ -249,7 +249,9 @@ const Elemento ELEM_FISCAL[] = {
     {.coluna = col, .tipo = Liga::Codigo, .controle = combo_, .valores = nullptr, .senao = nullptr, .portao = nullptr, \
      .fechado = nullptr, .rotulo = rotulo_, .tabela = tabela_, .colCodigo = codigo, .colNome = nome_,                  \
      .outro = nullptr, .clique = combo_ "_Click", .nClique = n_}
-#define TAXA(col, caixa) {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0"}
+// A rate: an empty box stores 0; its column holds eleven whole digits.
+#define TAXA(col, caixa)                                                                                               \
+    {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0", .maximo = 11}
 #define LISTA_CODIGO(col, combo_, itens_, rotulo_, clique_, n_)                                                        \
     {.coluna = col, .tipo = Liga::ComboValor, .controle = combo_, .valores = itens_, .senao = nullptr,                 \
      .portao = nullptr, .fechado = nullptr, .rotulo = rotulo_, .tabela = nullptr, .colCodigo = nullptr,                \
@@ -296,9 +298,9 @@ const Ligacao LIGA_FISCAL[] = {
                  "0-SEM GERAÇÃO DANFE=0|1-RETRATO=1|2-PAISSAGEM=2|3-DANFE SIMPLIFICADO=3|4-DANFE NFCe=4|5-DANFE "
                  "NFCe C/MSG ELETRONICA=5",
                  "LBLCODFORIMPRESSAO", "CMBFORMATOIMPR_Click", 2),
-    {.coluna = "LOCAL_NFE", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFE"},
-    {.coluna = "LOCAL_ARMZNFe", .tipo = Liga::Pasta, .controle = "LBLARMAZENAMENTONFE"},
-    {.coluna = "LOCAL_RECEBENFe", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFERECEBIDAS"},
+    {.coluna = "LOCAL_NFE", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFE", .maximo = 255},
+    {.coluna = "LOCAL_ARMZNFe", .tipo = Liga::Pasta, .controle = "LBLARMAZENAMENTONFE", .maximo = 255},
+    {.coluna = "LOCAL_RECEBENFe", .tipo = Liga::Pasta, .controle = "LBLARQUIVONFERECEBIDAS", .maximo = 255},
     {.coluna = "EMAIL_NFe", .tipo = Liga::Texto, .controle = "TXTEMAILRECEPCAONFe", .maximo = 150},
     {.coluna = "ICULTURA", .tipo = Liga::Combo, .controle = "CMBCULTURA", .maximo = 3},
     // "S" label read by the bar-code reader only, "L" label typed too, "N"

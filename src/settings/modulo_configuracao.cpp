@@ -104,6 +104,17 @@ QString decimalComoGuardado(double v) {
     return br.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
+// A stored amount in the fixed format, two decimals, unless it holds more:
+// then every decimal it holds, so that a save of the box as shown leaves
+// the stored amount as it was (1,6525 is not cut to 1,65).
+QString decimalMostrado(double v) {
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString fixo = formatarDecimalBR(v);
+    double lido = 0;
+    if (lerDecimalBR(fixo, &lido) && lido == v) return fixo;
+    return br.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
 bool inteiroValido(const QString &t, qint64 *n) {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     if (!re.match(t).hasMatch()) return false;
@@ -329,10 +340,10 @@ void ModuloConfiguracao::ligarControles() {
         // A folder path keeps its letters as typed: folder names tell case apart.
         if (l.tipo == Liga::Pasta)
             if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
-        // A box stored as typed, and the typed text of a list stored as its
-        // text, hold no more than the column: the server would refuse a
-        // longer text and the program would end.
-        if ((l.tipo == Liga::Texto || l.tipo == Liga::Combo) && l.maximo > 0) {
+        // A box stored as typed (a folder too), and the typed text of a list
+        // stored as its text, hold no more than the column: the server would
+        // refuse a longer text and the program would end.
+        if ((l.tipo == Liga::Texto || l.tipo == Liga::Pasta || l.tipo == Liga::Combo) && l.maximo > 0) {
             QWidget *w = controles.value(txt(l.controle));
             auto *e = qobject_cast<QLineEdit *>(w);
             if (auto *cb = qobject_cast<QComboBox *>(w)) e = cb->lineEdit();
@@ -521,7 +532,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     case Liga::Decimal:
                         c<QLineEdit>(l.controle)->setText(v.isNull()        ? QString()
                                                           : l.comoGuardado ? decimalComoGuardado(v.toDouble())
-                                                                           : formatarDecimalBR(v.toDouble()));
+                                                                           : decimalMostrado(v.toDouble()));
                         break;
                     case Liga::Combo:
                         c<QComboBox>(l.controle)->setEditText(t);

@@ -106,9 +106,9 @@ struct Ligacao {
     // it, from its own column): while it is clear the control is emptied.
     const char *mostraSe = nullptr;
     // Decimal: shown as stored, with no fixed format ("12,5"; otherwise
-    // "##,###,##0.00").
+    // "##,###,##0.00", with the further decimals of an amount that has them).
     bool comoGuardado = false;
-    // Texto and Combo: the most characters its column holds, and the box
+    // Texto, Pasta and Combo: the most characters its column holds, and the box
     // (a list's typed text too) takes no more; Decimal: the whole digits its column holds, and a larger amount
     // is refused (0: no limit of its own).
     int maximo = 0;

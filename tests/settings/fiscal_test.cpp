@@ -388,7 +388,8 @@ TEST_P(Fiscal, NaCadeiaAvancarVerificaGravaESegueNoFinanceiro) {
 }
 
 // The shop floor's copy records its abort and advance handlers under its
-// own numbers; the other copies keep the fiscal screen's.
+// own numbers; the other copies keep the fiscal screen's, as they do for
+// their checks.
 TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     // The abandon question fails: the handler that asked records the
     // failure (the error report's own boxes are answered as usual).
@@ -401,10 +402,11 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
     };
     const struct {
         const char *classe, *abortar;
-        int avancar;
+        int avancar, cfs;
     } casos[] = {
-        {"SIS_FRMCONF_CHAOFABR", "S-0103-00016", 24},
-        {"SIS_FRMCONF_SPED", "S-0103-00024", 26},
+        {"SIS_FRMCONF_CHAOFABR", "S-0103-00016", 24, 309},
+        {"SIS_FRMCONF_SPED", "S-0103-00024", 26, 126},
+        {"SIS_FRMCONFIGURACAO_FISCAL", "S-0103-00024", 26, 103},
     };
     int n = 0;
     const PerfilModulo *ps = perfisFiscais(&n);
@@ -423,6 +425,18 @@ TEST_P(Fiscal, AbortarEAvancarRegistramOsCodigosDoMembro) {
         for (int i = 0; i < n; ++i)
             if (QLatin1String(ps[i].pagina.classe) == QLatin1String(c.classe))
                 EXPECT_EQ(ps[i].rotinas[R_AVANCAR], c.avancar);
+        // The checks' refusal fails: every screen records the full screen's
+        // code of its checks.
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(QString());
+        {
+            Falha falha;
+            EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado);
+        }
+        setDialogs(dlg.get());
+        EXPECT_EQ(LOCAL_ERRO, "S-0103-00007");
+        EXPECT_EQ(ROTINA_ERRO, "CONSISTE");
         descarregarTelas();
     }
 }
@@ -625,14 +639,16 @@ TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
 }
 
 // The save of a stored row: an empty field keeps its column, an empty rate
-// stores 0.
+// stores 0, a rate left as shown keeps every decimal it holds.
 TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     linhaGuardada();
-    sql("UPDATE CONFDRU_FISCAL SET pCOFINS = 3.5, verProc = '4.00', EMAIL_NFe = 'nfe@firma.com.br', ICULTURA = 'SIM', "
-        "LOCAL_NFE = ?",
+    sql("UPDATE CONFDRU_FISCAL SET pCOFINS = 3.5, pIRV = 1.6525, verProc = '4.00', EMAIL_NFe = 'nfe@firma.com.br', "
+        "ICULTURA = 'SIM', LOCAL_NFE = ?",
         {QDir::tempPath()});
     ModuloConfiguracao &t = editar();
     EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "7");
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQIRVDA")->text(), "1,6525");
+    EXPECT_EQ(t.c<QLineEdit>("TXTALQIRSERV")->text(), "1,25");
     for (const char *c : {"TXTSERIENFe", "TXTVERSAO", "TXTEMAILRECEPCAONFe", "TXTALQCONFINS", "TXTALQSIMPLES"})
         texto(t, c, QString());
     t.c<QComboBox>("CMBCULTURA")->setEditText(QString());
@@ -650,6 +666,8 @@ TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     EXPECT_EQ(coluna("MDF").toInt(), 59);
     EXPECT_DOUBLE_EQ(coluna("pCOFINS").toDouble(), 0);
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
+    EXPECT_DOUBLE_EQ(coluna("pIRV").toDouble(), 1.6525);
+    EXPECT_DOUBLE_EQ(coluna("pIRS").toDouble(), 1.25);
 }
 
 // A closed row of the same company beside the live one: the screen shows,
@@ -716,9 +734,14 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !"_s);
     texto(t, "TXTNLNFA1", u"30"_s);
-    // A rate that is no number is refused before anything is written.
-    texto(t, "TXTALQSIMPLES", u"4,x"_s);
-    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s);
+    // A rate that is no number, or one beyond the eleven whole digits its
+    // column holds (the server would refuse it and end the program), is
+    // refused before anything is written.
+    for (const char *taxa : {"4,x", "123456789012", "100.000.000.000"}) {
+        texto(t, "TXTALQSIMPLES", QString::fromLatin1(taxa));
+        EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s) << taxa;
+        EXPECT_EQ(contar("CONFDRU_FISCAL"), 0) << taxa;
+    }
     texto(t, "TXTALQSIMPLES", u"4"_s);
     t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
     EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
@@ -743,10 +766,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
-    // The version, the address and the cultural incentive typed into its
-    // list take no more than their columns hold.
+    // The version, the address, the folders and the cultural incentive
+    // typed into its list take no more than their columns hold.
     EXPECT_EQ(versao->maxLength(), 20);
     EXPECT_EQ(t.c<QLineEdit>("TXTEMAILRECEPCAONFe")->maxLength(), 150);
+    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
+        EXPECT_EQ(t.c<QLineEdit>(p)->maxLength(), 255) << p;
     ASSERT_NE(t.c<QComboBox>("CMBCULTURA")->lineEdit(), nullptr);
     EXPECT_EQ(t.c<QComboBox>("CMBCULTURA")->lineEdit()->maxLength(), 3);
 }
