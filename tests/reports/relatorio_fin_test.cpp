@@ -349,6 +349,14 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
     EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
+    // The detailed list of the next search: the total on view is its own.
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "022020");
+    t.BTPESQUISAR_Click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_TRUE(t.LBLQTDE_REG->isHidden() || t.LBLQTDE_REG->text() == u"Qtde Total de Registros >> 1"_s)
+        << t.LBLQTDE_REG->text().toStdString();
 }
 
 // The date basis as typed: empty asks for one, "NÃO FILTRAR" skips the
