@@ -38,6 +38,9 @@ PerfilRelatorio criarPerfil() {
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), QStringLiteral("'CARREGAR_GRIDPENDENCIA")},
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")},
         {QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")}};
+    // The load's handler stores neither a code nor a name of its own.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     telaPendencias(p);
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
     p.listagem = listagemPendencias();

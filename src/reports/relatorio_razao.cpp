@@ -51,6 +51,9 @@ PerfilRelatorio criarPerfil() {
                      {QStringLiteral("CMBLOGRADOURO_CST_Click"), QStringLiteral("S092121")},
                      {QStringLiteral("BTLIMPARPESQUISA_Click"), QStringLiteral("S092137")}};
     p.nomesRecordados = {{QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")}};
+    // The load's handler stores neither a code nor a name of its own.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.abas = {QStringLiteral("PESQUISA"), QStringLiteral("Relatorio Sintético"), QStringLiteral("RESULTADO PESQUISA")};
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;

@@ -74,10 +74,12 @@ TEST_P(Familia, EachProfileGivesItsIdentityAndErrorCodes) {
         const PerfilRelatorio &p;
         const char *rotina, *codigo, *nome;
     } casos[] = {
+        {perfilRelatorioFin(), "Form_Load", "", ""},
         {perfilRelatorioFin(), "CONSISTE", "S720007", "CONSISTE"},
         {perfilRelatorioFin(), "CMBSEL_Click", "S720124", "CMBSEL_Click"},
         {perfilRelatorioFin(), "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720061", "'CARREGAR_GRIDPENDENCIA"},
         {perfilRelatorioFin(), "LBLMSETSERV_Click", "S720003", "LBLMSETSERV_Click"},
+        {perfilRelatorioRazao(), "Form_Load", "", ""},
         {perfilRelatorioRazao(), "CONSISTE", "S710007", "CONSISTE"},
         {perfilRelatorioRazao(), "AJUSTAR_GRIDCADASTRO", "S710062", "AJUSTAR_GRIDCADASTRO"},
         {perfilRelatorioRazao(), "CARREGAR_GRIDDADOS", "S093069", "CARREGAR_GRIDDADOS"},
