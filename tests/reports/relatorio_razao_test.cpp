@@ -134,19 +134,6 @@ TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
         t.TXTPESQUISA->setText(QString::fromUtf8(c.texto));
         EXPECT_EQ(pesquisar(t), c.esperados) << c.texto;
     }
-    // The synthetic view's total, once shown, counts the rows of each later
-    // search, never those of the search that first showed it.
-    t.OPTQQPARTE->setChecked(true);
-    t.TXTPESQUISA->clear();
-    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
-    t.CHKAGRP_STATUS->setChecked(true);
-    ASSERT_EQ(pesquisar(t).size(), 3);
-    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
-    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
-    t.TXTPESQUISA->setText(u"LT"_s);
-    ASSERT_EQ(pesquisar(t), QStringList{"1"});
-    EXPECT_TRUE(t.LBLQTDE_REG->isHidden() || t.LBLQTDE_REG->text() == u"Qtde Total de Registros >> 1"_s)
-        << t.LBLQTDE_REG->text().toStdString();
 }
 
 TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {

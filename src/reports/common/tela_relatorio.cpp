@@ -863,11 +863,6 @@ void TelaRelatorio::mostrarGradePreenchida(int linhas) {
     BTEXCEL->show();
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(ITENS_SELECIONADOS));
     LBLITENSELECIONADOS->show();
-    // The total that a synthetic search showed stays on view: it counts the
-    // rows of this search, not those of the search that showed it (a
-    // synthetic loader then writes its own total over it).
-    if (!LBLQTDE_REG->isHidden())
-        LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(ITENS_SELECIONADOS));
     TABGERAL->setTabVisible(m_p.paginaResultado, true);
     FRARESULTADO->show();
     GRIDDADOS->show();
