@@ -73,7 +73,8 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     EXPECT_EQ(x.celulas["C5"].tipo, "");
     EXPECT_EQ(x.texto("C5"), "10.5");
     EXPECT_EQ(x.celulas["C5"].formato, "0.00");  // shown with its two decimals
-    EXPECT_EQ(x.celulas["C6"].formato, "#,##0");
+    EXPECT_EQ(x.texto("C6"), "1.234");  // a decimal column's value, not the grouped 1234
+    EXPECT_EQ(x.celulas["C6"].formato, "0.000");
     // A long whole number (a document typed without its mask) shows all its
     // digits, not the spreadsheet's exponent form of 12 digits and more.
     EXPECT_EQ(x.celulas["A6"].tipo, "");
@@ -114,6 +115,10 @@ TEST(Planilha, TextoQueSeLeComoNumero) {
         {"+5", true, 5, 0, false},          {"10,50", true, 10.5, 2, false},
         {"1.234,56", true, 1234.56, 2, true}, {"1.234.567", true, 1234567, 0, true},
         {"1234.5", true, 1234.5, 1, false},  {" 7 ", true, 7, 0, false},
+        // One point and no comma is the decimal point of a value the grid
+        // shows as the database gave it, three decimals too.
+        {"1.234", true, 1.234, 3, false},   {"0.125", true, 0.125, 3, false},
+        {"-0.125", true, -0.125, 3, false}, {"2.125", true, 2.125, 3, false},
         {"0", true, 0, 0, false},           {"0,25", true, 0.25, 2, false},
         {"002", false, 0, 0, false},        {"01001-000", false, 0, 0, false},
         {"12.34.56", false, 0, 0, false},   {"1,2,3", false, 0, 0, false},
