@@ -155,6 +155,20 @@ TEST_F(ExportarGrid, WorkbookNotOpenedSaysWhereItIs) {
     EXPECT_TRUE(roteiro.textos()[0].contains(QDir::toNativeSeparators(arquivo))) << roteiro.textos()[0].toStdString();
 }
 
+// Each export is a workbook of its own, also two of one title in the same
+// second (a search changed and exported again at once).
+TEST_F(ExportarGrid, TwoExportsOfOneTitleKeepTheirOwnWorkbooks) {
+    FlexGrid g;
+    encher(g, 2, {"A\tB", "1\tPRIMEIRA"});
+    const QString primeiro = EXPORTAR_GRID_EXCEL(g, "T", "");
+    encher(g, 2, {"A\tB", "2\tSEGUNDA"});
+    const QString segundo = EXPORTAR_GRID_EXCEL(g, "T", "");
+    EXPECT_NE(primeiro, segundo);
+    EXPECT_EQ(abertos, (QStringList{primeiro, segundo}));
+    EXPECT_EQ(LeitorXlsx(primeiro).texto("B4"), "PRIMEIRA");
+    EXPECT_EQ(LeitorXlsx(segundo).texto("B4"), "SEGUNDA");
+}
+
 TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {
     FlexGrid g;
     encher(g, 2, {"A\tB"});
