@@ -53,6 +53,13 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
     if (rs.EOF_()) {
         rs.Close();
         FECHAR_CONEXAO();
+        // The clear of the fill empties a typing box's text too (a text
+        // typed or shown there would otherwise outlive the list it belonged
+        // to, and be looked up for the next record).
+        {
+            const QSignalBlocker calado(combo);
+            semEscolha(combo);
+        }
         if (mensagemSemLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
         return;
     }

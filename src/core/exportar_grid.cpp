@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QVector>
 #include <algorithm>
 
@@ -49,11 +50,13 @@ void escrever(const FlexGrid &grid, const QString &titulo, const QString &legend
 
 QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda) {
     if (grid.Rows() <= 1) return QString();
-    const QString arquivo =
-        QDir(pastaDocumentos())
-            .filePath(nomeArquivoSeguro(titulo) + QLatin1Char('_') +
-                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-                      QStringLiteral(".xlsx"));
+    // A name of its own: a second export of the same title within the same
+    // second would otherwise write over the workbook the first one opened.
+    const QString base = QDir(pastaDocumentos())
+                             .filePath(nomeArquivoSeguro(titulo) + QLatin1Char('_') +
+                                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QString arquivo = base + QStringLiteral(".xlsx");
+    for (int n = 2; QFileInfo::exists(arquivo); ++n) arquivo = base + QStringLiteral("_%1.xlsx").arg(n);
     // A failed step is tried once more; a second failure rises to the caller.
     try {
         escrever(grid, titulo, legenda, arquivo);

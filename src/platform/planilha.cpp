@@ -109,12 +109,15 @@ bool Planilha::lerNumero(const QString &texto, double *numero, int *decimais, bo
     QRegularExpressionMatch m = brasileiro.match(t);
     bool grupos = false;
     QString inteiro, fracao;
-    if (m.hasMatch()) {
+    if (m.hasMatch() && (m.hasCaptured(3) || m.captured(2).count(QLatin1Char('.')) != 1)) {
         inteiro = m.captured(2);
         fracao = m.captured(3);
         grupos = inteiro.contains(QLatin1Char('.'));
         inteiro.remove(QLatin1Char('.'));
     } else {
+        // One point and no comma ("1.234", "0.125") is the decimal point of
+        // a value that a grid shows as the database gave it (the shortest
+        // text of a decimal column), not a grouping of thousands.
         m = ponto.match(t);
         if (!m.hasMatch()) return false;
         inteiro = m.captured(2);

@@ -38,8 +38,9 @@ public:
 
     // A number as the program's grids and a Brazilian spreadsheet write it:
     // an optional sign, digits with an optional decimal comma ("-12",
-    // "10,50"), digits grouped by dots in threes ("1.234.567,8"), or a
-    // plain decimal point as the database gives it ("1234.5"). A code with
+    // "10,50"), digits grouped by dots in threes ("1.234.567,8", "1.234,5"),
+    // or one plain decimal point as the database gives it ("1234.5", and
+    // "1.234" too: one point with no comma is a decimal point). A code with
     // a leading zero ("002", "01001") and a whole number of more than 15
     // digits (a document or an access key) are not numbers here: made
     // numbers they would lose their zeros or digits. Blanks around it are

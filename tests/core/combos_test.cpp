@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 using namespace korv;
 using korv::teste::BancoTeste;
 
@@ -88,6 +90,24 @@ TEST_P(Combos, EmptyResultsMessageOnlyWhereTheFillerHasOne) {
     const Mensagem *m = dlg->ultima();
     EXPECT_EQ(m->icone, Icone::Nenhum);
     EXPECT_TRUE(m->titulo.isEmpty());
+
+    // A box that takes typing loses what it held also when nothing is found:
+    // an earlier record's text would otherwise be looked up as this one's.
+    sql("UPDATE korvande18_modulo SET SIT_REG = 'X'");
+    QComboBox digitavel;
+    digitavel.setEditable(true);
+    const std::function<void()> enchimentos[] = {
+        [&] { CARREGAR_COMBO(&digitavel, "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL"); },
+        [&] { CARREGAR_COMBO_FILTRO(&digitavel, "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CMZ", "9"); },
+        [&] { CARREGAR_COMBO_DOC(&digitavel, "korvande_doc_pse_processo", "SEL", "PRC", "424242"); },
+        [&] { CARREGAR_COMBO_FILIAL(&digitavel); },
+        [&] { CARREGAR_COMBO_MODULO(&digitavel); },
+    };
+    for (const auto &encher : enchimentos) {
+        digitavel.setEditText("DO REGISTRO ANTERIOR");
+        encher();
+        EXPECT_EQ(digitavel.currentText(), "");
+    }
 }
 
 TEST_P(Combos, NumericKeyThatIsNotANumberFails) {

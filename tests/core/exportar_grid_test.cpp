@@ -73,7 +73,8 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     EXPECT_EQ(x.celulas["C5"].tipo, "");
     EXPECT_EQ(x.texto("C5"), "10.5");
     EXPECT_EQ(x.celulas["C5"].formato, "0.00");  // shown with its two decimals
-    EXPECT_EQ(x.celulas["C6"].formato, "#,##0");
+    EXPECT_EQ(x.texto("C6"), "1.234");  // a decimal column's value, not the grouped 1234
+    EXPECT_EQ(x.celulas["C6"].formato, "0.000");
     // A long whole number (a document typed without its mask) shows all its
     // digits, not the spreadsheet's exponent form of 12 digits and more.
     EXPECT_EQ(x.celulas["A6"].tipo, "");
@@ -114,6 +115,10 @@ TEST(Planilha, TextoQueSeLeComoNumero) {
         {"+5", true, 5, 0, false},          {"10,50", true, 10.5, 2, false},
         {"1.234,56", true, 1234.56, 2, true}, {"1.234.567", true, 1234567, 0, true},
         {"1234.5", true, 1234.5, 1, false},  {" 7 ", true, 7, 0, false},
+        // One point and no comma is the decimal point of a value the grid
+        // shows as the database gave it, three decimals too.
+        {"1.234", true, 1.234, 3, false},   {"0.125", true, 0.125, 3, false},
+        {"-0.125", true, -0.125, 3, false}, {"2.125", true, 2.125, 3, false},
         {"0", true, 0, 0, false},           {"0,25", true, 0.25, 2, false},
         {"002", false, 0, 0, false},        {"01001-000", false, 0, 0, false},
         {"12.34.56", false, 0, 0, false},   {"1,2,3", false, 0, 0, false},
@@ -148,6 +153,20 @@ TEST_F(ExportarGrid, WorkbookNotOpenedSaysWhereItIs) {
     ASSERT_TRUE(QFileInfo::exists(arquivo));
     ASSERT_EQ(roteiro.textos().size(), 1);
     EXPECT_TRUE(roteiro.textos()[0].contains(QDir::toNativeSeparators(arquivo))) << roteiro.textos()[0].toStdString();
+}
+
+// Each export is a workbook of its own, also two of one title in the same
+// second (a search changed and exported again at once).
+TEST_F(ExportarGrid, TwoExportsOfOneTitleKeepTheirOwnWorkbooks) {
+    FlexGrid g;
+    encher(g, 2, {"A\tB", "1\tPRIMEIRA"});
+    const QString primeiro = EXPORTAR_GRID_EXCEL(g, "T", "");
+    encher(g, 2, {"A\tB", "2\tSEGUNDA"});
+    const QString segundo = EXPORTAR_GRID_EXCEL(g, "T", "");
+    EXPECT_NE(primeiro, segundo);
+    EXPECT_EQ(abertos, (QStringList{primeiro, segundo}));
+    EXPECT_EQ(LeitorXlsx(primeiro).texto("B4"), "PRIMEIRA");
+    EXPECT_EQ(LeitorXlsx(segundo).texto("B4"), "SEGUNDA");
 }
 
 TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {
