@@ -77,6 +77,13 @@ qint32 BUSCAR_IDCRS_RAZAO(const QString &tipo, const QObject *controle) {
 
 void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {
     combo->clear();
+    // A typing box loses its text with its list, whatever is found next: a
+    // name typed or shown for an earlier record would otherwise be looked up
+    // as this one's.
+    {
+        const QSignalBlocker calado(combo);
+        semEscolha(combo);
+    }
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ?");
     RS_DADOS.Open(&c, TEXTO_SQL, {tipoRazao});

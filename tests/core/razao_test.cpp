@@ -126,6 +126,17 @@ TEST_P(Razao, ComboListsLiveRowsOfTheTypeWithoutBranchesWhereAsked) {
     CARREGAR_COMBO_RAZAO(&c, "CLIENTE");
     EXPECT_EQ(c.count(), 0);
     EXPECT_EQ(dlg->textos(), (QStringList{NAO_LOCALIZADO, NAO_LOCALIZADO, TIPO_NAO_LOCALIZADO}));
+
+    // A box that takes typing loses what it held also when nothing is listed
+    // (a type not found, a type with no table, a type with no rows): an
+    // earlier record's name would otherwise be looked up as this one's.
+    QComboBox digitavel;
+    digitavel.setEditable(true);
+    for (const char *tipo : {"CLIENTE", "IGREJA", "FORNECEDOR"}) {
+        digitavel.setEditText("DO REGISTRO ANTERIOR");
+        CARREGAR_COMBO_RAZAO(&digitavel, tipo);
+        EXPECT_EQ(digitavel.currentText(), "") << tipo;
+    }
 }
 
 TEST_P(Razao, NameByKey) {
