@@ -473,8 +473,16 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
         const QString nome = CMBPROCURAR->currentText();
         if (nome.isEmpty()) return;
         if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
-            if (const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome))
-                LBLCODPROCURA = *codigo;
+            const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
+            if (!codigo) {
+                // A typed name that names no item finds no product: the code
+                // of the item picked before is not its filter.
+                LBLCODPROCURA.clear();
+                AJUSTAR_GRIDPRODUTO();
+                MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
+                return;
+            }
+            LBLCODPROCURA = *codigo;
         }
         CARREGAR_GRIDPRODUTO();
     });

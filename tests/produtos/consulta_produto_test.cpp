@@ -475,6 +475,25 @@ TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
     EXPECT_TRUE(t().LBLSTATUS_SITPECA->text().isEmpty() && t().LBLSPE.isEmpty());
 }
 
+// What an earlier search left in the hidden labels never narrows the next
+// one: a typed list name that names no item does not fall back on the item
+// picked before.
+TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"VALVULAS"_s);
+    ASSERT_EQ(t().LBLCODPROCURA, u"2"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    ASSERT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+    dlg->limpar();
+    t().CMBPROCURAR->setEditText(u"GRUPO QUE NAO EXISTE"_s);
+    QTest::keyClick(t().CMBPROCURAR->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(t().LBLCODPROCURA.isEmpty());
+    EXPECT_EQ(codigos(), QStringList());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+}
+
 TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
