@@ -428,6 +428,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
         AJUSTAR_GRIDPRODUTO();
         for (QGroupBox *f : {FRAPROCURA, FRACODIGOPECA, static_cast<QGroupBox *>(FRAGRID), FRAPNCLIENTE}) f->hide();
         LBLCODPROCURA.clear();
+        // A product found by a part number belongs to that search: kept, it
+        // would narrow every search of another type to itself, and the
+        // search button that starts over is not offered on this tab.
+        LBLCODPROD.clear();
         FRAGRID->TXTPESQUISA->blockSignals(true);
         FRAGRID->TXTPESQUISA->clear();
         FRAGRID->TXTPESQUISA->blockSignals(false);

@@ -477,7 +477,9 @@ TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
 
 // What an earlier search left in the hidden labels never narrows the next
 // one: a typed list name that names no item does not fall back on the item
-// picked before.
+// picked before, and a product found by a part number does not hold the
+// searches of the other types (the search button that starts over is not
+// offered on the search tab).
 TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
@@ -492,6 +494,16 @@ TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     EXPECT_TRUE(t().LBLCODPROCURA.isEmpty());
     EXPECT_EQ(codigos(), QStringList());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+
+    tipo(u"PN CLIENTE"_s);
+    escolher(t().CMBPARTN, u"MONTADORA A"_s);
+    t().TXTPNCLIENTE->setText(u"CLI-001"_s);
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    ASSERT_EQ(t().LBLCODPROD, u"101"_s);
+    tipo(u"DIRETO GRID"_s);
+    EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+    buscarNome(u"FILTRO"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
 }
 
 TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
