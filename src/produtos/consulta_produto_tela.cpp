@@ -536,6 +536,9 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter() {
             MsgBox(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
             return;
         }
+        // The family searched is the one the box shows: a name typed over the
+        // family picked before is looked up as a pick would be.
+        resolverPartn();
         const auto codprod =
             CMBCSTESTOQUE->currentText() == QLatin1String("PN FORNECEDOR")
                 ? produtoDoPnFornecedor(banco(KORVANDE), pn)
@@ -613,14 +616,20 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
 void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
     rotina("CMBPARTN_Click", [this] {
         if (CMBPARTN->currentText().isEmpty()) return;
-        const QString tipo = CMBCSTESTOQUE->currentText();
-        std::optional<int> idtRS;
-        if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))
-            idtRS = tipo == QLatin1String("PN CLIENTE") ? 1 : 4;
-        LBLcPARTN = codigoPartn(banco(KORVANDE), CMBPARTN->currentText(), idtRS);
+        resolverPartn();
         TXTPNCLIENTE->clear();
         TXTPNCLIENTE->setFocus();
     });
+}
+
+// The family named in CMBPARTN, of the owner kind of the search type, into
+// LBLcPARTN (empty when there is none).
+void SIS_FRMACESSO_CSTPRODUTO::resolverPartn() {
+    const QString tipo = CMBCSTESTOQUE->currentText();
+    std::optional<int> idtRS;
+    if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))
+        idtRS = tipo == QLatin1String("PN CLIENTE") ? 1 : 4;
+    LBLcPARTN = codigoPartn(banco(KORVANDE), CMBPARTN->currentText(), idtRS);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click() {

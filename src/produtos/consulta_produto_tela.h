@@ -108,6 +108,7 @@ private:
     void montarPesquisa(QWidget *aba);
     void montarProduto(QWidget *aba);
     void recarregarComEntrada();
+    void resolverPartn();
     ProdutoEscolhido produtoEscolhido() const;
 
     ChamadorProduto m_chamador;

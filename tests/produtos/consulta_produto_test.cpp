@@ -477,9 +477,10 @@ TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
 
 // What an earlier search left in the hidden labels never narrows the next
 // one: a typed list name that names no item does not fall back on the item
-// picked before, and a product found by a part number does not hold the
-// searches of the other types (the search button that starts over is not
-// offered on the search tab).
+// picked before, nor a family typed over the one picked on that family, and a
+// product found by a part number does not hold the searches of the other
+// types (the search button that starts over is not offered on the search
+// tab).
 TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
@@ -495,10 +496,15 @@ TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     EXPECT_EQ(codigos(), QStringList());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
 
+    // The family typed over the one picked is the family searched.
     tipo(u"PN CLIENTE"_s);
     escolher(t().CMBPARTN, u"MONTADORA A"_s);
-    t().TXTPNCLIENTE->setText(u"CLI-001"_s);
+    t().CMBPARTN->setEditText(u"MONTADORA B"_s);
+    t().TXTPNCLIENTE->setText(u"CLI-002"_s);
+    dlg->limpar();
     QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(t().LBLcPARTN, u"2"_s);
     ASSERT_EQ(t().LBLCODPROD, u"101"_s);
     tipo(u"DIRETO GRID"_s);
     EXPECT_TRUE(t().LBLCODPROD.isEmpty());
