@@ -606,9 +606,7 @@ void SIS_FRMACESSO_CSTPRODUTO::recarregarComEntrada() {
 void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
     rotina("CMBPRODUCAO_Click", [this] {
         if (CMBPRODUCAO->currentText().isEmpty()) return;
-        LBLcPE = QString::number(BUSCAR_CODIGO(CMBPRODUCAO->currentText(),
-                                               QStringLiteral("sis_produto_estoqueztr_producao"),
-                                               QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+        resolverProducao();
         if (!CMBPROCURAR->currentText().isEmpty()) CMBPROCURAR_Click();
     });
 }
@@ -620,6 +618,15 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
         TXTPNCLIENTE->clear();
         TXTPNCLIENTE->setFocus();
     });
+}
+
+// The code of the production kind named in CMBPRODUCAO into LBLcPE (0 for a
+// name with no row; empty for an empty box).
+void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
+    const QString producao = CMBPRODUCAO->currentText();
+    LBLcPE = producao.isEmpty() ? QString()
+                                : QString::number(BUSCAR_CODIGO(producao, QStringLiteral("sis_produto_estoqueztr_producao"),
+                                                                QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
 }
 
 // The family named in CMBPARTN, of the owner kind of the search type, into
@@ -670,8 +677,6 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
         const bool comercio = f.comercio;
         if (comercio) {
             f.te = LBLTE;
-            const QString producao = CMBPRODUCAO->currentText();
-            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS")) f.cpe = inteiro(LBLcPE);
             f.soComSaldo = OPTATUAL->isChecked();
         }
         auto condicao = [&f](const QString &c, const QVariant &valor) {
@@ -717,6 +722,16 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
             const auto n = inteiro(LBLCODPROD);
             if (!n) return;
             f.codprod = *n;
+        }
+        if (comercio) {
+            // The production kind the box shows, also when it was typed over
+            // the one picked (or erased): the code of the earlier pick is not
+            // its filter.
+            const QString producao = CMBPRODUCAO->currentText();
+            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS")) {
+                resolverProducao();
+                f.cpe = inteiro(LBLcPE);
+            }
         }
         f.ordem = CMBORDEM->currentText();
         QSqlQuery q = consultarProdutos(banco(KORVANDE), f);

@@ -109,6 +109,7 @@ private:
     void montarProduto(QWidget *aba);
     void recarregarComEntrada();
     void resolverPartn();
+    void resolverProducao();
     ProdutoEscolhido produtoEscolhido() const;
 
     ChamadorProduto m_chamador;

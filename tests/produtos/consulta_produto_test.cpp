@@ -477,10 +477,10 @@ TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
 
 // What an earlier search left in the hidden labels never narrows the next
 // one: a typed list name that names no item does not fall back on the item
-// picked before, nor a family typed over the one picked on that family, and a
-// product found by a part number does not hold the searches of the other
-// types (the search button that starts over is not offered on the search
-// tab).
+// picked before, a family or production kind typed over the one picked is
+// the one searched, and a product found by a part number does not hold the
+// searches of the other types (the search button that starts over is not
+// offered on the search tab).
 TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
@@ -510,6 +510,21 @@ TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
     EXPECT_TRUE(t().LBLCODPROD.isEmpty());
     buscarNome(u"FILTRO"_s);
     EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+
+    // The production kind the box shows is the one filtered on, also when it
+    // was typed over (or erased from) the one picked.
+    const struct {
+        const char *producao;
+        bool escolhida;
+        QStringList produtos;
+    } producoes[] = {{"IMPORTADO", true, {"102"}}, {"NACIONAL", false, {"101", "101"}}, {"", false, {"102", "101", "101"}}};
+    for (const auto &c : producoes) {
+        SCOPED_TRACE(c.producao);
+        if (c.escolhida) escolher(t().CMBPRODUCAO, QString::fromUtf8(c.producao));
+        else t().CMBPRODUCAO->setEditText(QString::fromUtf8(c.producao));
+        buscarNome(u"FILTRO"_s);
+        EXPECT_EQ(codigos(), c.produtos);
+    }
 }
 
 TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
