@@ -428,6 +428,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
         AJUSTAR_GRIDPRODUTO();
         for (QGroupBox *f : {FRAPROCURA, FRACODIGOPECA, static_cast<QGroupBox *>(FRAGRID), FRAPNCLIENTE}) f->hide();
         LBLCODPROCURA.clear();
+        // A product found by a part number belongs to that search: kept, it
+        // would narrow every search of another type to itself, and the
+        // search button that starts over is not offered on this tab.
+        LBLCODPROD.clear();
         FRAGRID->TXTPESQUISA->blockSignals(true);
         FRAGRID->TXTPESQUISA->clear();
         FRAGRID->TXTPESQUISA->blockSignals(false);
@@ -473,8 +477,16 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
         const QString nome = CMBPROCURAR->currentText();
         if (nome.isEmpty()) return;
         if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
-            if (const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome))
-                LBLCODPROCURA = *codigo;
+            const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
+            if (!codigo) {
+                // A typed name that names no item finds no product: the code
+                // of the item picked before is not its filter.
+                LBLCODPROCURA.clear();
+                AJUSTAR_GRIDPRODUTO();
+                MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
+                return;
+            }
+            LBLCODPROCURA = *codigo;
         }
         CARREGAR_GRIDPRODUTO();
     });
@@ -524,6 +536,9 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter() {
             MsgBox(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
             return;
         }
+        // The family searched is the one the box shows: a name typed over the
+        // family picked before is looked up as a pick would be.
+        resolverPartn();
         const auto codprod =
             CMBCSTESTOQUE->currentText() == QLatin1String("PN FORNECEDOR")
                 ? produtoDoPnFornecedor(banco(KORVANDE), pn)
@@ -591,9 +606,7 @@ void SIS_FRMACESSO_CSTPRODUTO::recarregarComEntrada() {
 void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
     rotina("CMBPRODUCAO_Click", [this] {
         if (CMBPRODUCAO->currentText().isEmpty()) return;
-        LBLcPE = QString::number(BUSCAR_CODIGO(CMBPRODUCAO->currentText(),
-                                               QStringLiteral("sis_produto_estoqueztr_producao"),
-                                               QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+        resolverProducao();
         if (!CMBPROCURAR->currentText().isEmpty()) CMBPROCURAR_Click();
     });
 }
@@ -601,14 +614,29 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPRODUCAO_Click() {
 void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
     rotina("CMBPARTN_Click", [this] {
         if (CMBPARTN->currentText().isEmpty()) return;
-        const QString tipo = CMBCSTESTOQUE->currentText();
-        std::optional<int> idtRS;
-        if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))
-            idtRS = tipo == QLatin1String("PN CLIENTE") ? 1 : 4;
-        LBLcPARTN = codigoPartn(banco(KORVANDE), CMBPARTN->currentText(), idtRS);
+        resolverPartn();
         TXTPNCLIENTE->clear();
         TXTPNCLIENTE->setFocus();
     });
+}
+
+// The code of the production kind named in CMBPRODUCAO into LBLcPE (0 for a
+// name with no row; empty for an empty box).
+void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
+    const QString producao = CMBPRODUCAO->currentText();
+    LBLcPE = producao.isEmpty() ? QString()
+                                : QString::number(BUSCAR_CODIGO(producao, QStringLiteral("sis_produto_estoqueztr_producao"),
+                                                                QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+}
+
+// The family named in CMBPARTN, of the owner kind of the search type, into
+// LBLcPARTN (empty when there is none).
+void SIS_FRMACESSO_CSTPRODUTO::resolverPartn() {
+    const QString tipo = CMBCSTESTOQUE->currentText();
+    std::optional<int> idtRS;
+    if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))
+        idtRS = tipo == QLatin1String("PN CLIENTE") ? 1 : 4;
+    LBLcPARTN = codigoPartn(banco(KORVANDE), CMBPARTN->currentText(), idtRS);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click() {
@@ -649,8 +677,6 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
         const bool comercio = f.comercio;
         if (comercio) {
             f.te = LBLTE;
-            const QString producao = CMBPRODUCAO->currentText();
-            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS")) f.cpe = inteiro(LBLcPE);
             f.soComSaldo = OPTATUAL->isChecked();
         }
         auto condicao = [&f](const QString &c, const QVariant &valor) {
@@ -696,6 +722,16 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
             const auto n = inteiro(LBLCODPROD);
             if (!n) return;
             f.codprod = *n;
+        }
+        if (comercio) {
+            // The production kind the box shows, also when it was typed over
+            // the one picked (or erased): the code of the earlier pick is not
+            // its filter.
+            const QString producao = CMBPRODUCAO->currentText();
+            if (producao != QLatin1String("TODAS") && producao != QLatin1String("TODOS")) {
+                resolverProducao();
+                f.cpe = inteiro(LBLcPE);
+            }
         }
         f.ordem = CMBORDEM->currentText();
         QSqlQuery q = consultarProdutos(banco(KORVANDE), f);

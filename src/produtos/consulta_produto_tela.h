@@ -108,6 +108,8 @@ private:
     void montarPesquisa(QWidget *aba);
     void montarProduto(QWidget *aba);
     void recarregarComEntrada();
+    void resolverPartn();
+    void resolverProducao();
     ProdutoEscolhido produtoEscolhido() const;
 
     ChamadorProduto m_chamador;

@@ -475,6 +475,58 @@ TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
     EXPECT_TRUE(t().LBLSTATUS_SITPECA->text().isEmpty() && t().LBLSPE.isEmpty());
 }
 
+// What an earlier search left in the hidden labels never narrows the next
+// one: a typed list name that names no item does not fall back on the item
+// picked before, a family or production kind typed over the one picked is
+// the one searched, and a product found by a part number does not hold the
+// searches of the other types (the search button that starts over is not
+// offered on the search tab).
+TEST_P(ConsultaProduto, AnEarlierSearchDoesNotNarrowTheNext) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"VALVULAS"_s);
+    ASSERT_EQ(t().LBLCODPROCURA, u"2"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    ASSERT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+    dlg->limpar();
+    t().CMBPROCURAR->setEditText(u"GRUPO QUE NAO EXISTE"_s);
+    QTest::keyClick(t().CMBPROCURAR->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(t().LBLCODPROCURA.isEmpty());
+    EXPECT_EQ(codigos(), QStringList());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+
+    // The family typed over the one picked is the family searched.
+    tipo(u"PN CLIENTE"_s);
+    escolher(t().CMBPARTN, u"MONTADORA A"_s);
+    t().CMBPARTN->setEditText(u"MONTADORA B"_s);
+    t().TXTPNCLIENTE->setText(u"CLI-002"_s);
+    dlg->limpar();
+    QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(t().LBLcPARTN, u"2"_s);
+    ASSERT_EQ(t().LBLCODPROD, u"101"_s);
+    tipo(u"DIRETO GRID"_s);
+    EXPECT_TRUE(t().LBLCODPROD.isEmpty());
+    buscarNome(u"FILTRO"_s);
+    EXPECT_EQ(codigos(), (QStringList{"102", "101", "101"}));
+
+    // The production kind the box shows is the one filtered on, also when it
+    // was typed over (or erased from) the one picked.
+    const struct {
+        const char *producao;
+        bool escolhida;
+        QStringList produtos;
+    } producoes[] = {{"IMPORTADO", true, {"102"}}, {"NACIONAL", false, {"101", "101"}}, {"", false, {"102", "101", "101"}}};
+    for (const auto &c : producoes) {
+        SCOPED_TRACE(c.producao);
+        if (c.escolhida) escolher(t().CMBPRODUCAO, QString::fromUtf8(c.producao));
+        else t().CMBPRODUCAO->setEditText(QString::fromUtf8(c.producao));
+        buscarNome(u"FILTRO"_s);
+        EXPECT_EQ(codigos(), c.produtos);
+    }
+}
+
 TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
