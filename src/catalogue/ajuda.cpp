@@ -193,8 +193,14 @@ void SIS_FRMAJUDA::CMBTIPODESPS_Click() {
 
 void SIS_FRMAJUDA::CMBSTATUS_Click() {
     tratar("S-0012-00014", "CMBSTATUS_Click", [this] {
-        LBLSPS->setText(QString::number(
-            BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("SPS"))));
+        mostrarStatus(
+            BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("SPS")));
+    });
+}
+
+void SIS_FRMAJUDA::mostrarStatus(qint64 sps) {
+    tratar("S-0012-00014", "CMBSTATUS_Click", [this, sps] {
+        LBLSPS->setText(QString::number(sps));
         LBLSTATUS->setText(CMBSTATUS->currentText());
         FRAMOSTRAR->hide();
         FRASPS->show();
@@ -212,9 +218,18 @@ bool SIS_FRMAJUDA::TXTNUMERO_KeyPress(int codigo) {
         }
         if (codigo != 13 || TXTNUMERO->text().isEmpty()) return;
         if (TXTNUMERO->text().toLongLong() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
-        CMBSTATUS->setEditText(BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
-                                                  QStringLiteral("STATUS")));
-        CMBSTATUS_Click();
+        const QString nome = BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
+                                                QStringLiteral("STATUS"));
+        CMBSTATUS->setEditText(nome);
+        // Status names repeat in the dictionary (several codes read "CADASTRO ATIVO"), so a code
+        // that exists shows its own detail; finding it again by name would show the first code of
+        // that name. A code that does not exist goes the way of a name picked in the list.
+        bool numero = false;
+        const qint64 sps = TXTNUMERO->text().toLongLong(&numero);
+        if (!numero || nome == QStringLiteral("NÃO OBTIDO-STR"))
+            CMBSTATUS_Click();
+        else
+            mostrarStatus(sps);
     });
     return passa;
 }

@@ -47,6 +47,10 @@ public:
 protected:
     void aposIdentificar() override;
     bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    // The status-chosen step for a code already known.
+    void mostrarStatus(qint64 sps);
 };
 
 }  // namespace korv

@@ -128,6 +128,21 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.LBLPROCESSOPSE->text(), u""_s);
     EXPECT_TRUE(dlg->textos().isEmpty());
 
+    // A typed code shows its own status, also when another code bears the same name.
+    sql("INSERT INTO ZTR_STATUS (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) "
+        "VALUES (977, 'DSIC ABERTA', 2, 'SEGUNDA DSIC', 9989, 'E')");
+    t.TXTNUMERO->setText(QStringLiteral("977"));
+    QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBSTATUS->currentText(), u"DSIC ABERTA"_s);
+    EXPECT_EQ(t.LBLSPS->text(), u"977"_s);
+    EXPECT_EQ(t.LBLDETALHE->text(), u"SEGUNDA DSIC"_s);
+    EXPECT_EQ(t.LBLOUTPSE->text(), u"9989"_s);
+    EXPECT_EQ(t.LBLPROCESSOPSE->text(), u"CONSULTAR STATUS"_s);
+    t.TXTNUMERO->setText(QStringLiteral("976"));
+    QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);
+    EXPECT_EQ(t.LBLSPS->text(), u"976"_s);
+    EXPECT_EQ(t.LBLOUTPSE->text(), u"8888"_s);
+
     // Above 999: the message, then a code that does not exist.
     t.TXTNUMERO->setText(QStringLiteral("1000"));
     QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);

@@ -56,7 +56,7 @@ protected:
                               "korvande_doc_relatorio", "korvande_doc_relatorio_pse", "korvande_doc_relatorio_rps",
                               "ztr_status_IDTIPO"})
             sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        sql("DELETE FROM ZTR_STATUS WHERE SPS IN (975, 976)");
+        sql("DELETE FROM ZTR_STATUS WHERE SPS IN (975, 976, 977)");
         sql("DELETE FROM SISINI_ACESSO WHERE CUS IN (7, 8)");
         sql("DELETE FROM korvande_computador_printer WHERE cCUDRU IN (3, 4)");
         // The help screens' own procedures.
