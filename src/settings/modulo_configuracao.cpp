@@ -707,11 +707,12 @@ void ModuloConfiguracao::CONSISTE() {
             double d = 0;
             qint64 n = 0;
             const bool valido = l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n);
-            // An amount beyond its column's whole digits (stored with four
-            // decimals), or a whole number beyond the 32 bits of its column,
-            // is no value the server keeps.
+            // An amount beyond its column's whole digits (once rounded to the
+            // decimals the column keeps), or a whole number beyond the 32 bits
+            // of its column, is no value the server keeps.
             const bool cabe = l.tipo == Liga::Decimal
-                                  ? l.maximo <= 0 || std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4)
+                                  ? l.maximo <= 0 || std::round(std::abs(d) * std::pow(10.0, l.casas)) <
+                                                         std::pow(10.0, l.maximo + l.casas)
                                   : n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
             if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);

@@ -1050,6 +1050,8 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJRMIN", 0, "123456789012"},
         {"SIS_FRMCONFFINANCEIRO", "TXTTAR_CADE", 0, "123456789012"},
         {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "12345678901234"},
+        // Its column keeps two decimals: rounded to them, the amount has fourteen whole digits.
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "9999999999999,999"},
         // Lists that take typed text, stored as their text.
         {"SIS_FRMCONFVENDAS", "CMBCSTESTOQUE", 100, nullptr},
         {"SIS_FRMCONFVENDAS", "CMBTPPRECO", 30, nullptr},
