@@ -702,16 +702,27 @@ void ModuloConfiguracao::CONSISTE() {
         // A number field holds a number before anything is written.
         for (int i = 0; i < m_modulo.nLigacoes; ++i) {
             const Ligacao &l = m_modulo.ligacoes[i];
-            if (l.tipo != Liga::Decimal && l.tipo != Liga::Inteiro) continue;
+            if (l.tipo != Liga::Decimal && l.tipo != Liga::Inteiro && l.tipo != Liga::ComboNumero) continue;
             const QString t = texto(txt(l.controle));
             double d = 0;
             qint64 n = 0;
-            const bool valido = l.tipo == Liga::Decimal ? lerDecimalBR(t, &d) : inteiroValido(t, &n);
-            // An amount beyond its column's whole digits (stored with four
-            // decimals), or a whole number beyond the 32 bits of its column,
-            // is no value the server keeps.
+            bool valido = true;
+            if (l.tipo == Liga::Decimal) {
+                valido = lerDecimalBR(t, &d);
+            } else if (l.tipo == Liga::Inteiro) {
+                valido = inteiroValido(t, &n);
+            } else {
+                // A list's typed text stores the number it starts with; a text
+                // with none stores nothing, but digits too many for a number do not pass.
+                static const QRegularExpression digitos(QStringLiteral("^\\s*\\d"));
+                if (digitos.match(t).hasMatch()) valido = numeroInicial(t, &n);
+            }
+            // An amount beyond its column's whole digits (once rounded to the
+            // decimals the column keeps), or a whole number beyond the 32 bits
+            // of its column, is no value the server keeps.
             const bool cabe = l.tipo == Liga::Decimal
-                                  ? l.maximo <= 0 || std::round(std::abs(d) * 1e4) < std::pow(10.0, l.maximo + 4)
+                                  ? l.maximo <= 0 || std::round(std::abs(d) * std::pow(10.0, l.casas)) <
+                                                         std::pow(10.0, l.maximo + l.casas)
                                   : n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
             if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);

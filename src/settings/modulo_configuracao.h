@@ -112,6 +112,9 @@ struct Ligacao {
     // (a list's typed text too) takes no more; Decimal: the whole digits its column holds, and a larger amount
     // is refused (0: no limit of its own).
     int maximo = 0;
+    // Decimal: the decimals its column keeps; the server rounds an amount to
+    // them before it counts the whole digits.
+    int casas = 4;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

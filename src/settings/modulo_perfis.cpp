@@ -660,7 +660,7 @@ const Ligacao LIGA_DEREC[] = {
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLTe_PRNF", .tabela = "ZTR_PRENOTA_IDtipo",
      .colCodigo = "IDtPRNF", .colNome = "TIPO_EMISSAOPRNF", .outro = nullptr, .clique = "CMBTIPOEMISSAOPRNF",
      .nClique = 16, .itens = "1-FORMULARIO PRENOTA=1|2-ATRAVES DO RME-SOMENTE=2|3-AUTOMATICO=3"},
-    {.coluna = "vHREMB", .tipo = Liga::Decimal, .controle = "TXTvHREMB", .maximo = 13},
+    {.coluna = "vHREMB", .tipo = Liga::Decimal, .controle = "TXTvHREMB", .maximo = 13, .casas = 2},
     {.coluna = "RDFe", .tipo = Liga::Caixa, .controle = "CHKREGISTRO", .valores = "S|N"},
     // Any stored value but 'S' chooses the "no" option.
     {.coluna = "RDFe_LD", .tipo = Liga::Opcoes, .controle = "OPTRDFe_LD_SIM=S|OPTRDFe_LD_NAO=N", .valores = nullptr,

@@ -1050,6 +1050,8 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         {"SIS_FRMCONFFINANCEIRO", "TXTTAXAJRMIN", 0, "123456789012"},
         {"SIS_FRMCONFFINANCEIRO", "TXTTAR_CADE", 0, "123456789012"},
         {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "12345678901234"},
+        // Its column keeps two decimals: rounded to them, the amount has fourteen whole digits.
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", 0, "9999999999999,999"},
         // Lists that take typed text, stored as their text.
         {"SIS_FRMCONFVENDAS", "CMBCSTESTOQUE", 100, nullptr},
         {"SIS_FRMCONFVENDAS", "CMBTPPRECO", 30, nullptr},
@@ -1066,6 +1068,8 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         {"SIS_FRMCONFVENDAS", "TXTPRAZODEVMERC", 0, "-2147483649"},
         {"SIS_FRMCONFDEREC", "TXTDIAS_RME", 0, "99999999999"},
         {"SIS_FRMCONFDEREC", "TXTDIAS_RMR", 0, "2147483648"},
+        // A list whose typed text is stored as the number it starts with.
+        {"SIS_FRMCONFFINANCEIRO", "CMBDIAS", 0, "99999999999 DIAS"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
@@ -1073,12 +1077,13 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
         ModuloConfiguracao &t = abrir(p.pagina.classe);
         escolher(t, opcao(p.cfs, "ALTERAR"));
         t.BTALTERAR_Click();
-        if (auto *lista = qobject_cast<QComboBox *>(t.controles.value(QString::fromLatin1(c.caixa)))) {
+        auto *lista = qobject_cast<QComboBox *>(t.controles.value(QString::fromLatin1(c.caixa)));
+        if (lista && c.largura > 0) {
             ASSERT_NE(lista->lineEdit(), nullptr);
             EXPECT_EQ(lista->lineEdit()->maxLength(), c.largura);
             continue;
         }
-        auto *e = t.c<QLineEdit>(c.caixa);
+        auto *e = lista ? lista->lineEdit() : t.c<QLineEdit>(c.caixa);
         ASSERT_NE(e, nullptr);
         if (c.largura > 0) {
             EXPECT_EQ(e->maxLength(), c.largura);
@@ -1090,7 +1095,8 @@ TEST_P(Modulos, CaixasEValoresCabemNasColunasDeCadaTela) {
             if (auto *o = qobject_cast<QLineEdit *>(it.value()); o && o != e)
                 o->setText(u"1"_s);
         for (auto it = t.controles.begin(); it != t.controles.end(); ++it)
-            if (auto *o = qobject_cast<QComboBox *>(it.value()); o && o->count() > 0 && o->currentText().isEmpty()) {
+            if (auto *o = qobject_cast<QComboBox *>(it.value());
+                o && o != lista && o->count() > 0 && o->currentText().isEmpty()) {
                 o->setCurrentIndex(0);
                 emit o->activated(0);
             }
