@@ -30,10 +30,10 @@ void CRIAR_LINHA_SEGURANCA(qint32 cRSS);
 void COMPLETAR_LINHAS_SEGURANCA(Conexao &c);
 
 // "yyyy-mm-ddThh:mm:ss" from a date "dd/mm/yyyy" and a time "hh:mm:ss",
-// followed by the offset from UTC of the installation's time zone at that
-// moment ("-03:00"); no offset when no time zone is set. The time zone is
-// the UTC column of the general settings: "ADT" (the system's code for
-// Brasília time) or a zone name such as "America/Manaus".
+// cut by position, followed by the installation's offset from the first
+// row of the general settings: zone code (UTC) "ADT" gives "-02:00" with
+// summer time (HV "S") and "-03:00" without (HV "N"); any other code or
+// flag, a null or no row gives no offset.
 QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora);
 
 // Writes the firm's name and data into the company columns of a print-buffer

@@ -251,8 +251,14 @@ void TelaEntidade::CMBCADASTRO_Click() {
 
 void TelaEntidade::CMBTIPORAZAO_Click() {
     if (CMBTIPORAZAO->currentText().isEmpty()) return;
+    const QString antes = LBLIDtRSPRI;
     LBLIDtRSPRI = QString::number(servicos::BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+    // A principal picked under another kind goes with its list: its key
+    // would otherwise be kept as that of an entity of this kind. The same
+    // kind chosen again, or a first choice, keeps what the record holds.
+    if (!antes.isEmpty() && antes != LBLIDtRSPRI)
+        for (QString *s : {&LBLCRS_PRI, &LBLCMZPRI, &LBLIDcRSPRI, &LBLRAZAOPRINCIPAL}) s->clear();
     servicos::CARREGAR_COMBO_RAZAO(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
 }

@@ -385,6 +385,32 @@ TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
     EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
 }
 
+// A principal picked under one kind is dropped when another kind is chosen:
+// the key of a client must not be kept as that of a supplier.
+TEST_P(Autorizados, OutroTipoDeRazaoDescartaOPrincipalEscolhido) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("CLIENTE ALFA"));
+    const qint64 alfa = chave("SIS_RS_CLIENTE", "CLIENTE ALFA");
+    ASSERT_EQ(t.LBLCRS_PRI, QString::number(alfa));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_EQ(t.LBLIDtRSPRI, "4");
+    for (const QString &v : {t.LBLCRS_PRI, t.LBLCMZPRI, t.LBLIDcRSPRI, t.LBLRAZAOPRINCIPAL, t.LBLCRSPRIV->text()})
+        EXPECT_TRUE(v.isEmpty()) << v.toStdString();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA SEM PRINCIPAL"));
+    t.TXTFANTASIA->setText(QStringLiteral("RETIRA SP"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    t.OPTISENTO->click();
+    enderecoEContato(t, QStringLiteral("3333-4445"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), alfa);
+}
+
 // Opened by another screen, a save leaves the screen as it stands (mode,
 // fields and the new key) for that screen to read; from the panel it starts again.
 TEST_P(Autorizados, SalvarAbertaPorOutraTelaMantemATela) {
