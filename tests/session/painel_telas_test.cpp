@@ -99,6 +99,33 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
 }
 
+// The "AJUDA" of the screens laid out for functions still to come, and that
+// of the start banner, does nothing: no help hub, no context written.
+TEST_P(PainelTelas, AjudaDasTelasSemFuncaoNaoFazNada) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    const std::function<QWidget *()> telas[] = {
+        [] { return &tela<SIS_FRMPERIODICO_ONDEMOND>(); }, [] { return &tela<SIS_FRMGERENCIADOR_SIS>(); },
+        [] { return &tela<SIS_FRMCONF_INICIO>(); },        [] { return &tela<SIS_FRMCONF_PERIODICO>(); },
+        [] { return &tela<SIS_FRMCONFUSUARIO>(); },        [] { return &tela<SIS_FRMINICIO>(); },
+    };
+    for (const auto &abrir : telas) {
+        QWidget *t = abrir();
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->show();
+        auto *ajuda = t->findChild<QAbstractButton *>(QStringLiteral("BTAJUDA"));
+        ASSERT_NE(ajuda, nullptr);
+        EXPECT_FALSE(ajuda->isHidden());
+        TELA_ATUAL = "ANTES";
+        TELA_ORIGEM = "ANTES";
+        ajuda->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(TELA_ATUAL, "ANTES");
+        EXPECT_EQ(TELA_ORIGEM, "ANTES");
+        descarregarTelas();
+    }
+}
+
 // The "SELECIONE" caption of the boxed operation frame stands inside the
 // border and over no other control of the frame.
 TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
