@@ -469,6 +469,30 @@ TEST_P(PainelTelas, FalhasDoInicioComOCodigoDeCadaTela) {
         EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
         EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.nome));
     }
+
+    // An option whose process cannot be read is reported under the screen's
+    // code for the choice. The table is taken away for a moment, on the
+    // embedded engine only: the server would commit the case's rows with
+    // the change of structure.
+    if (motor() != Motor::SQLite) return;
+    const struct {
+        TelaCiclo *tela;
+        const char *local;
+    } escolhas[] = {{&tela<SIS_FRMBKPSISTEMA>(), "S214013"},
+                    {&tela<SIS_FRMPERIODICO_ONDEMOND>(), "S382007"},
+                    {&tela<SIS_FRMCONFUSUARIO>(), "S98011"}};
+    for (const auto &e : escolhas) {
+        SCOPED_TRACE(e.local);
+        ASSERT_GT(e.tela->CMBSEL->count(), 0);
+        e.tela->CMBSEL->setCurrentIndex(0);
+        sql("ALTER TABLE korvande_doc_pse_processo RENAME TO korvande_doc_pse_processo_fora");
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(e.tela->CMBSEL_Click(), ProgramaEncerrado);
+        sql("ALTER TABLE korvande_doc_pse_processo_fora RENAME TO korvande_doc_pse_processo");
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(e.local));
+        EXPECT_EQ(ROTINA_ERRO, "CMBSEL_Click");
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(PainelTelas);
