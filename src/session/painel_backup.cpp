@@ -63,7 +63,9 @@ void SIS_FRMBKPSISTEMA::Form_Load() {
 QString SIS_FRMBKPSISTEMA::localDe(const QString &rotina) const {
     static const QHash<QString, QString> locais{{QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S214001")},
                                                 {QStringLiteral("INICIAR_TELA"), QStringLiteral("S214002")},
-                                                {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S214006")}};
+                                                {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S214006")},
+                                                // the option's process lookup as well as the new mode
+                                                {QStringLiteral("CMBSEL_Click"), QStringLiteral("S214013")}};
     return locais.value(rotina);
 }
 

@@ -42,6 +42,7 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
     int numeroFormulario() const override { return 214; }
     QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
     void aposIdentificar() override;
 
 private:

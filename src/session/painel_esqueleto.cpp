@@ -66,6 +66,7 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     BtSalvar = kit::botaoDaBarra(this, "BtSalvar", "SALVAR", 5640, QStyle::SP_DialogSaveButton);
     BTAJUDA = kit::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9960, QStyle::SP_DialogHelpButton);
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BTAJUDA->setProperty("semAjuda", true);  // shown always, opens nothing
     BTSAIR = kit::botaoDaBarra(this, "BTSAIR", "&Sair", 11040, QStyle::SP_DialogCloseButton);
     auto *linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);

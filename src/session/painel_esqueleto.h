@@ -60,6 +60,9 @@ protected:
     int numeroFormulario() const override { return perfil.cfs; }
     // The profile's prefix and routine number.
     QString localDe(const QString &rotina) const override;
+    // The choice of an option (the framework's lookup of its process
+    // included) fails under the screen's own code.
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
     QString nomeRecordado(const QString &rotina) const override;
     void identificar() override;
 

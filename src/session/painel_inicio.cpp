@@ -53,6 +53,8 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
     for (const B &b : lista)
         botoes.insert(QString::fromLatin1(b.nome),
                       kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
+    // Of all the buttons only "&Sair" acts: "AJUDA" opens no help either.
+    botoes[QStringLiteral("BTAJUDA")]->setProperty("semAjuda", true);
     kit::rotulo(picture1, nullptr, QStringLiteral("DATA"), 240, 600, 1335, 255);
     kit::rotulo(picture1, nullptr, QString(), 240, 840, 1335, 255);
     kit::rotulo(picture1, nullptr, QStringLiteral("HORA"), 240, 1080, 1335, 255);

@@ -99,6 +99,33 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
 }
 
+// The "AJUDA" of the screens laid out for functions still to come, and that
+// of the start banner, does nothing: no help hub, no context written.
+TEST_P(PainelTelas, AjudaDasTelasSemFuncaoNaoFazNada) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    const std::function<QWidget *()> telas[] = {
+        [] { return &tela<SIS_FRMPERIODICO_ONDEMOND>(); }, [] { return &tela<SIS_FRMGERENCIADOR_SIS>(); },
+        [] { return &tela<SIS_FRMCONF_INICIO>(); },        [] { return &tela<SIS_FRMCONF_PERIODICO>(); },
+        [] { return &tela<SIS_FRMCONFUSUARIO>(); },        [] { return &tela<SIS_FRMINICIO>(); },
+    };
+    for (const auto &abrir : telas) {
+        QWidget *t = abrir();
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->show();
+        auto *ajuda = t->findChild<QAbstractButton *>(QStringLiteral("BTAJUDA"));
+        ASSERT_NE(ajuda, nullptr);
+        EXPECT_FALSE(ajuda->isHidden());
+        TELA_ATUAL = "ANTES";
+        TELA_ORIGEM = "ANTES";
+        ajuda->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(TELA_ATUAL, "ANTES");
+        EXPECT_EQ(TELA_ORIGEM, "ANTES");
+        descarregarTelas();
+    }
+}
+
 // The "SELECIONE" caption of the boxed operation frame stands inside the
 // border and over no other control of the frame.
 TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
@@ -441,6 +468,30 @@ TEST_P(PainelTelas, FalhasDoInicioComOCodigoDeCadaTela) {
         EXPECT_THROW(c.tela->rotina(c.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
         EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
         EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.nome));
+    }
+
+    // An option whose process cannot be read is reported under the screen's
+    // code for the choice. The table is taken away for a moment, on the
+    // embedded engine only: the server would commit the case's rows with
+    // the change of structure.
+    if (motor() != Motor::SQLite) return;
+    const struct {
+        TelaCiclo *tela;
+        const char *local;
+    } escolhas[] = {{&tela<SIS_FRMBKPSISTEMA>(), "S214013"},
+                    {&tela<SIS_FRMPERIODICO_ONDEMOND>(), "S382007"},
+                    {&tela<SIS_FRMCONFUSUARIO>(), "S98011"}};
+    for (const auto &e : escolhas) {
+        SCOPED_TRACE(e.local);
+        ASSERT_GT(e.tela->CMBSEL->count(), 0);
+        e.tela->CMBSEL->setCurrentIndex(0);
+        sql("ALTER TABLE korvande_doc_pse_processo RENAME TO korvande_doc_pse_processo_fora");
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(e.tela->CMBSEL_Click(), ProgramaEncerrado);
+        sql("ALTER TABLE korvande_doc_pse_processo_fora RENAME TO korvande_doc_pse_processo");
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(e.local));
+        EXPECT_EQ(ROTINA_ERRO, "CMBSEL_Click");
     }
 }
 
