@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace korv {
 
@@ -593,13 +594,15 @@ void SIS_FRMDSIC::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
+        bool marcado = true;
         {
-            // The protocol and the mark on its error are written together.
+            // The protocol and the mark on its error are written together, or neither.
             Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
             GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
-            t.confirmar();
+            if (LBLIDtDSIC == QStringLiteral("1")) marcado = GRAVAR_KORVANDE_ERRO();
+            if (marcado) t.confirmar();
         }
+        if (!marcado) return erroAlteradoNoutraEstacao();
         imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
         BTCANCELAR_Click();
     });
@@ -719,19 +722,22 @@ void SIS_FRMDSIC::CHKFIN_Click() {
 void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
-        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+        auto t = std::make_unique<Transacao>(banco(QStringLiteral("KORVANDE_DOC")));
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
             LBLPROCESSO = QStringLiteral("GERAR");
             CONSISTE();
             if (FLAG_CONSISTE == QStringLiteral("VER")) return;
             GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+            if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
+                t.reset();  // the protocol generated above is undone with the refused mark
+                return erroAlteradoNoutraEstacao();
+            }
         }
         LBLPROCESSO = QStringLiteral("CONCLUIR");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) {
             // A protocol generated above stays generated.
-            t.confirmar();
+            t->confirmar();
             return;
         }
         if (!GRAVAR_DSIC()) {
@@ -745,7 +751,7 @@ void SIS_FRMDSIC::btconcluir_Click() {
         GRAVAR_POSICAO_DSIC();
         if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
         GRAVAR_PSE_PROCESSO();
-        t.confirmar();
+        t->confirmar();
         BTCANCELAR_Click();
     });
 }

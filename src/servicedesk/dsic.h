@@ -140,13 +140,18 @@ private:
     void mostrarLinhaEmissor(const QString &linha);
     // False when the conclusion was refused: another station changed the protocol since it was shown.
     bool GRAVAR_DSIC();
-    void GRAVAR_KORVANDE_ERRO();
+    // False when the mark was refused: another station gave the error a protocol or a status since it was shown.
+    bool GRAVAR_KORVANDE_ERRO();
+    // After such a refusal: nothing was written; the error is shown again as it now stands.
+    void erroAlteradoNoutraEstacao();
     void GRAVAR_POSICAO_DSIC();
     void GRAVAR_PSE_PROCESSO();
     int spsPrioridade() const;
     bool m_escrevendo = false;
     // The protocol as loaded and as the fields gave it right after showing it.
     LinhaCarregada m_lidaDsic;
+    // The error shown, as loaded.
+    LinhaCarregada m_lidaErro;
 };
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 // The supervisor's desk: error search grids, protocols raised on errors,
 // positions and conclusion, the PDS road and the printed documents.
 #include "fixture.h"
+#include "core/alteracao.h"
 #include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -257,6 +258,49 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     pesquisarModulo(d);
     EXPECT_EQ(linhaDoErro(d, e1), -1);
     EXPECT_GT(linhaDoErro(d, e2), 0);
+}
+
+// Two desks on one error: while this one shows it, another raises its own
+// protocol on it, or closes it with its protocol. This desk's save then
+// writes nothing (no protocol, the error keeps the other's number and
+// status), says so and shows the error as it now stands.
+TEST_P(Desk, ProtocolOnAnErrorAnotherDeskMarkedMeanwhileIsRefused) {
+    struct Caso {
+        const char *nome;
+        int sps;
+    };
+    const Caso casos[] = {{"raised by another desk", 976}, {"closed by another desk", 999}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE KORVANDE_ERRO SET NR_DSIC = NULL, SPS = 975 WHERE NR_ERRO = ?", {e1});
+        sql("DELETE FROM KORVANDE_DSIC");
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5454);
+        pesquisarModulo(d);
+        d.GRIDERRO->setRow(linhaDoErro(d, e1));
+        d.GRIDERRO_Click();
+        ASSERT_FALSE(d.BtSalvar->isHidden());
+        // The other desk's protocol and its mark on the error.
+        sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (1, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+            {chefe});
+        const qint64 outro = db().ultimoId();
+        sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = ? WHERE NR_ERRO = ?", {outro, c.sps, e1});
+
+        d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+        dlg->limpar();
+        d.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO));
+        EXPECT_FALSE(dlg->textos().contains("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+        EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+        EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), outro);
+        EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), c.sps);
+        EXPECT_EQ(impressora->documentos, 0);
+        EXPECT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+        EXPECT_EQ(d.LBLSTATUS_ERRO->text(), valor("SELECT STATUS FROM ZTR_STATUS WHERE SPS = ?", {c.sps}).toString());
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The picker outside the PDS road: each level marks the error search stale;
