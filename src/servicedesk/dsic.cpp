@@ -590,6 +590,7 @@ void SIS_FRMDSIC::CONSISTE() {
 
 void SIS_FRMDSIC::BtSalvar_Click() {
     tratar("S-0113-00103", "BtSalvar_Click ", [&] {
+        codigosMostrados(false);
         LBLPROCESSO = QStringLiteral("GERAR");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
@@ -722,6 +723,7 @@ void SIS_FRMDSIC::CHKFIN_Click() {
 void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
+        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) codigosMostrados(false);
         auto t = std::make_unique<Transacao>(banco(QStringLiteral("KORVANDE_DOC")));
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
             LBLPROCESSO = QStringLiteral("GERAR");

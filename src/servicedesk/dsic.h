@@ -132,7 +132,10 @@ private:
     void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
     void ATUALIZAR_PESQUISA();
     // The filters of tab 0 and the chosen order.
-    FiltroErrosDsic filtroPesquisa() const;
+    FiltroErrosDsic filtroPesquisa();
+    // The module's code (and with `formulario` the form's) of the name its
+    // box shows, typed or picked; empty when the box is.
+    void codigosMostrados(bool formulario);
     void MOSTRAR_DADOS() override;
     void MOSTRAR_ERRO();
     void mostrarEmissor();

@@ -82,7 +82,18 @@ private:
 
 }  // namespace
 
-FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() const {
+void SIS_FRMDSIC::codigosMostrados(bool formulario) {
+    // A name typed over the one picked, or erased, leaves the pick's code
+    // beside the box: the code follows the name shown.
+    const QString modulo = CMBMODULOKORVANDE->currentText();
+    LBLCODCMS->setText(modulo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(modulo).toString());
+    if (!formulario) return;
+    const QString form = CMBFORMULARIO->currentText();
+    LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
+}
+
+FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {
+    codigosMostrados(true);
     return {LBLCODUSUARIO->text(), TXTCODIGOERRO->text(), LBLCODCMS->text(), LBLCODCFS->text(),
             CMBORDENAR->currentText(), QString()};
 }

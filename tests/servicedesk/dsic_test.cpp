@@ -155,6 +155,55 @@ TEST_P(Desk, AnotherSearchKeepsNoFilterItDoesNotShow) {
     EXPECT_GT(linhaDoErro(d, e1), 0);
 }
 
+// The module and form boxes are typed into as well as picked from: a name
+// typed over the one picked, or erased, leaves the code of the pick beside
+// the box. The search filters by the module and the form the boxes show (by
+// none when a box is empty), and a protocol is stored with the module shown,
+// as its sheet prints it.
+TEST_P(Desk, SearchAndProtocolTakeTheModuleTheBoxShows) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (701, 'SIS_FRMOUTRO', 2, 'E')");
+    struct Caso {
+        const char *nome;
+        QComboBox *SIS_FRMDSIC::*caixa;
+        void (SIS_FRMDSIC::*clique)();
+        const char *escolhido;  // a pick no error has
+        const char *digitado;   // then typed over it (nothing: kept)
+        int linhas;             // rows of the search, the header included
+    };
+    const Caso casos[] = {
+        {"module typed over", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", "ESTOQUE", 3},
+        {"module erased", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", "", 3},
+        {"module picked", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", nullptr, 1},
+        {"form typed over", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "SIS_FRMTESTE",
+         2},
+        {"form erased", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "", 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5451);
+        (d.*c.caixa)->setCurrentText(QString::fromUtf8(c.escolhido));
+        (d.*c.clique)();
+        if (c.digitado) (d.*c.caixa)->setEditText(QString::fromUtf8(c.digitado));
+        d.BTPESQUISAR_Click();
+        EXPECT_EQ(d.GRIDERRO->Rows(), c.linhas);
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5454);
+    pesquisarModulo(d);
+    d.CMBMODULOKORVANDE->setEditText(QStringLiteral("VENDAS"));
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+    d.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_DSIC").toInt(), 3);
+    EXPECT_TRUE(impressoContem(QStringLiteral("MODULO DO SISTEMA .:3-VENDAS")));
+}
+
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5451);
