@@ -133,8 +133,8 @@ private:
     void ATUALIZAR_PESQUISA();
     // The filters of tab 0 and the chosen order.
     FiltroErrosDsic filtroPesquisa();
-    // The module's code (and with `formulario` the form's) of the name its
-    // box shows, typed or picked; empty when the box is.
+    // The module's code (and with `formulario` the form's and the user's) of
+    // the name its box shows, typed or picked; empty when the box is.
     void codigosMostrados(bool formulario);
     void MOSTRAR_DADOS() override;
     void MOSTRAR_ERRO();

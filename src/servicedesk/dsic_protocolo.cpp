@@ -2,6 +2,7 @@
 // the screen (dsic.cpp) uses them; they call nothing of its own.
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "core/data_br.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
@@ -90,6 +91,10 @@ void SIS_FRMDSIC::codigosMostrados(bool formulario) {
     if (!formulario) return;
     const QString form = CMBFORMULARIO->currentText();
     LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
+    const QString usuario = CMBUSUARIO->currentText();
+    LBLCODUSUARIO->setText(usuario.isEmpty() ? QString()
+                                             : QString::number(BUSCAR_CODIGO(usuario, QStringLiteral("SIS_SRS_USUARIO"),
+                                                                             QStringLiteral("NOME"), QStringLiteral("CUS"))));
 }
 
 FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {

@@ -155,10 +155,10 @@ TEST_P(Desk, AnotherSearchKeepsNoFilterItDoesNotShow) {
     EXPECT_GT(linhaDoErro(d, e1), 0);
 }
 
-// The module and form boxes are typed into as well as picked from: a name
-// typed over the one picked, or erased, leaves the code of the pick beside
-// the box. The search filters by the module and the form the boxes show (by
-// none when a box is empty), and a protocol is stored with the module shown,
+// The module, form and user boxes are typed into as well as picked from: a
+// name typed over the one picked, or erased, leaves the code of the pick
+// beside the box. The search filters by what the boxes show (by none where a
+// box is empty), and a protocol is stored with the module shown,
 // as its sheet prints it.
 TEST_P(Desk, SearchAndProtocolTakeTheModuleTheBoxShows) {
     sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (701, 'SIS_FRMOUTRO', 2, 'E')");
@@ -177,6 +177,8 @@ TEST_P(Desk, SearchAndProtocolTakeTheModuleTheBoxShows) {
         {"form typed over", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "SIS_FRMTESTE",
          2},
         {"form erased", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "", 3},
+        {"user typed over", &SIS_FRMDSIC::CMBUSUARIO, &SIS_FRMDSIC::CMBUSUARIO_Click, "BETO", "ANA", 3},
+        {"user erased", &SIS_FRMDSIC::CMBUSUARIO, &SIS_FRMDSIC::CMBUSUARIO_Click, "BETO", "", 3},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
