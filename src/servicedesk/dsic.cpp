@@ -414,6 +414,14 @@ void SIS_FRMDSIC::CARREGAR_COMBO() {
                 CMBOPCAO_Click();
             }
         } else if (m == QStringLiteral("PDS")) {
+            // A search chosen before leaves its module and form on its tab,
+            // which this operation hides: the protocol takes neither.
+            m_escrevendo = true;
+            CMBMODULOKORVANDE->setEditText(QString());
+            LBLCODCMS->clear();
+            CMBFORMULARIO->setEditText(QString());
+            LBLCODCFS->clear();
+            m_escrevendo = false;
             ARVORE->carregarAssuntos();
             CARREGAR_COMBO_DOC_TABELA(CMBPOSICAO_PDS, QStringLiteral("korvande_doc_pse_processo_status"),
                                       QStringLiteral("STATUS_PROCESSO"));

@@ -484,6 +484,36 @@ TEST_P(Desk, PdsProtocolKeepsNoStatusOfAProtocolShownBefore) {
     EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 1);
 }
 
+// The PDS operation chosen straight from a search: the module and form the
+// search was filtered by stay behind on its hidden tab, and the protocol is
+// stored, and printed, with no module or form, as by the road from the start.
+TEST_P(Desk, PdsProtocolTakesNoModuleOfASearchBefore) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    pesquisarModulo(d);
+    d.CMBFORMULARIO->setCurrentText(QStringLiteral("SIS_FRMTESTE"));
+    d.CMBFORMULARIO_Click();
+    ASSERT_EQ(d.LBLCODCMS->text(), "2");
+    operacao(d, 5457);
+    ASSERT_EQ(d.LBLPROCESSO, "PDS");
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.BTPDS_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    ASSERT_EQ(contar("KORVANDE_DSIC"), 1);
+    EXPECT_TRUE(valor("SELECT CMS FROM KORVANDE_DSIC").isNull());
+    EXPECT_FALSE(impressoContem(QStringLiteral("MODULO DO SISTEMA")));
+    EXPECT_FALSE(impressoContem(QStringLiteral("FORMULARIO DO SISTEMA")));
+}
+
 TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
         "VALUES (3, 7001, 77, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
