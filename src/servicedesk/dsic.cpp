@@ -732,6 +732,8 @@ void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) codigosMostrados(false);
+        // The status box counts only where the protocol's page shows it.
+        if (!FRAPDS->isHidden()) statusMostrado();
         auto t = std::make_unique<Transacao>(banco(QStringLiteral("KORVANDE_DOC")));
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
             LBLPROCESSO = QStringLiteral("GERAR");
@@ -792,12 +794,21 @@ void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
     });
 }
 
+void SIS_FRMDSIC::statusMostrado() {
+    // A status typed over the one picked keeps the pick's key beside the box:
+    // the process takes the status the box shows (none that it does not name).
+    const QString t = CMBPOSICAO_PDS->currentText();
+    const std::optional<QString> idpse = t.isEmpty() ? std::nullopt : idpseDoStatus(t);
+    LBLIDPSE = idpse.value_or(QString());
+}
+
 void SIS_FRMDSIC::BTPDS_Click() {
     tratar("S-0113-00086", "BTPDS_Click", [&] {
         LBLPROCESSO = QStringLiteral("GERAR PDS");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
+        statusMostrado();
         {
             Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
             GRAVAR_DSIC();

@@ -150,6 +150,8 @@ private:
     void GRAVAR_POSICAO_DSIC();
     void GRAVAR_PSE_PROCESSO();
     int spsPrioridade() const;
+    // LBLIDPSE := the key of the process status CMBPOSICAO_PDS shows.
+    void statusMostrado();
     bool m_escrevendo = false;
     // The protocol as loaded and as the fields gave it right after showing it.
     LinhaCarregada m_lidaDsic;

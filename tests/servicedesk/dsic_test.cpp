@@ -514,6 +514,29 @@ TEST_P(Desk, PdsProtocolTakesNoModuleOfASearchBefore) {
     EXPECT_FALSE(impressoContem(QStringLiteral("FORMULARIO DO SISTEMA")));
 }
 
+// A status typed over the one picked in the PDS status box: the process
+// takes the status the box shows, the one its sheet prints.
+TEST_P(Desk, PdsProtocolRecordsTheStatusTheBoxShows) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = NULL WHERE PSE = 7001");
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.CMBPOSICAO_PDS->setEditText(QStringLiteral("PROCESSO IMPLANTADO"));
+    d.BTPDS_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    EXPECT_TRUE(impressoContem(QStringLiteral("STATUS PROCESSO >> PROCESSO IMPLANTADO")));
+    EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 1);
+}
+
 TEST_P(Desk, StoredProtocolIsReprintedFromItsDisplay) {
     sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
         "VALUES (3, 7001, 77, 2, 'ABC', 'EM TESTE', ?, '2026-03-01', '11:12:13', 947, 'E')",
