@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace korv {
 
@@ -413,6 +414,14 @@ void SIS_FRMDSIC::CARREGAR_COMBO() {
                 CMBOPCAO_Click();
             }
         } else if (m == QStringLiteral("PDS")) {
+            // A search chosen before leaves its module and form on its tab,
+            // which this operation hides: the protocol takes neither.
+            m_escrevendo = true;
+            CMBMODULOKORVANDE->setEditText(QString());
+            LBLCODCMS->clear();
+            CMBFORMULARIO->setEditText(QString());
+            LBLCODCFS->clear();
+            m_escrevendo = false;
             ARVORE->carregarAssuntos();
             CARREGAR_COMBO_DOC_TABELA(CMBPOSICAO_PDS, QStringLiteral("korvande_doc_pse_processo_status"),
                                       QStringLiteral("STATUS_PROCESSO"));
@@ -589,17 +598,20 @@ void SIS_FRMDSIC::CONSISTE() {
 
 void SIS_FRMDSIC::BtSalvar_Click() {
     tratar("S-0113-00103", "BtSalvar_Click ", [&] {
+        codigosMostrados(false);
         LBLPROCESSO = QStringLiteral("GERAR");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
+        bool marcado = true;
         {
-            // The protocol and the mark on its error are written together.
+            // The protocol and the mark on its error are written together, or neither.
             Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
             GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
-            t.confirmar();
+            if (LBLIDtDSIC == QStringLiteral("1")) marcado = GRAVAR_KORVANDE_ERRO();
+            if (marcado) t.confirmar();
         }
+        if (!marcado) return erroAlteradoNoutraEstacao();
         imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
         BTCANCELAR_Click();
     });
@@ -719,19 +731,25 @@ void SIS_FRMDSIC::CHKFIN_Click() {
 void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
-        Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) codigosMostrados(false);
+        // The status box counts only where the protocol's page shows it.
+        if (!FRAPDS->isHidden()) statusMostrado();
+        auto t = std::make_unique<Transacao>(banco(QStringLiteral("KORVANDE_DOC")));
         if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
             LBLPROCESSO = QStringLiteral("GERAR");
             CONSISTE();
             if (FLAG_CONSISTE == QStringLiteral("VER")) return;
             GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+            if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
+                t.reset();  // the protocol generated above is undone with the refused mark
+                return erroAlteradoNoutraEstacao();
+            }
         }
         LBLPROCESSO = QStringLiteral("CONCLUIR");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) {
             // A protocol generated above stays generated.
-            t.confirmar();
+            t->confirmar();
             return;
         }
         if (!GRAVAR_DSIC()) {
@@ -745,7 +763,7 @@ void SIS_FRMDSIC::btconcluir_Click() {
         GRAVAR_POSICAO_DSIC();
         if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
         GRAVAR_PSE_PROCESSO();
-        t.confirmar();
+        t->confirmar();
         BTCANCELAR_Click();
     });
 }
@@ -776,12 +794,21 @@ void SIS_FRMDSIC::CMBPOSICAO_PDS_Click() {
     });
 }
 
+void SIS_FRMDSIC::statusMostrado() {
+    // A status typed over the one picked keeps the pick's key beside the box:
+    // the process takes the status the box shows (none that it does not name).
+    const QString t = CMBPOSICAO_PDS->currentText();
+    const std::optional<QString> idpse = t.isEmpty() ? std::nullopt : idpseDoStatus(t);
+    LBLIDPSE = idpse.value_or(QString());
+}
+
 void SIS_FRMDSIC::BTPDS_Click() {
     tratar("S-0113-00086", "BTPDS_Click", [&] {
         LBLPROCESSO = QStringLiteral("GERAR PDS");
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
+        statusMostrado();
         {
             Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
             GRAVAR_DSIC();

@@ -132,7 +132,10 @@ private:
     void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
     void ATUALIZAR_PESQUISA();
     // The filters of tab 0 and the chosen order.
-    FiltroErrosDsic filtroPesquisa() const;
+    FiltroErrosDsic filtroPesquisa();
+    // The module's code (and with `formulario` the form's and the user's) of
+    // the name its box shows, typed or picked; empty when the box is.
+    void codigosMostrados(bool formulario);
     void MOSTRAR_DADOS() override;
     void MOSTRAR_ERRO();
     void mostrarEmissor();
@@ -140,13 +143,20 @@ private:
     void mostrarLinhaEmissor(const QString &linha);
     // False when the conclusion was refused: another station changed the protocol since it was shown.
     bool GRAVAR_DSIC();
-    void GRAVAR_KORVANDE_ERRO();
+    // False when the mark was refused: another station gave the error a protocol or a status since it was shown.
+    bool GRAVAR_KORVANDE_ERRO();
+    // After such a refusal: nothing was written; the error is shown again as it now stands.
+    void erroAlteradoNoutraEstacao();
     void GRAVAR_POSICAO_DSIC();
     void GRAVAR_PSE_PROCESSO();
     int spsPrioridade() const;
+    // LBLIDPSE := the key of the process status CMBPOSICAO_PDS shows.
+    void statusMostrado();
     bool m_escrevendo = false;
     // The protocol as loaded and as the fields gave it right after showing it.
     LinhaCarregada m_lidaDsic;
+    // The error shown, as loaded.
+    LinhaCarregada m_lidaErro;
 };
 
 }  // namespace korv

@@ -211,6 +211,10 @@ std::optional<ProtocoloDsic> lerProtocoloDsic(const QString &nrDsic) {
 std::optional<ErroDsic> lerErroDsic(const QString &nrErro) {
     std::optional<ErroDsic> r;
     Conexao &c = banco(DOC);
+    // What a protocol raised on it compares with, read first.
+    const LinhaCarregada lida = carregarLinha(c, QStringLiteral("KORVANDE_ERRO"), {QStringLiteral("NR_ERRO")},
+                                              {numeroOuNulo(nrErro)},
+                                              {QStringLiteral("NR_DSIC"), QStringLiteral("SPS"), QStringLiteral("SIT_REG")});
     TEXTO_SQL = QStringLiteral(
         "SELECT E.COD_ERRO, E.ERRO, E.QTDE, E.CUS, E.DT_EM, E.HR_EM, E.PSE, P.SEL, R.PRC, R.NOME_PROCEDIMENTO, "
         "R.CFS, F.FORMULARIO, T.TOP, T.NOME_TOPICO, A.AST, A.ASSUNTO, S.STATUS FROM KORVANDE_ERRO E "
@@ -239,6 +243,7 @@ std::optional<ErroDsic> lerErroDsic(const QString &nrErro) {
         e.ast = campo(rs, "AST");
         e.assunto = campo(rs, "ASSUNTO");
         e.status = campo(rs, "STATUS");
+        e.lida = lida;
         r = e;
     }
     rs.Close();
@@ -298,8 +303,17 @@ void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &
     FECHAR_CONEXAO();
 }
 
-void marcarErroDsic(const QString &nrDsic, const QString &nrErro) {
+void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCarregada *lida) {
     Conexao &c = banco(DOC);
+    if (lida && !lida->vazia()) {
+        LinhaCarregada linha = *lida;
+        linha.conferidas << QStringLiteral("SIT_REG");
+        QMap<QString, QVariant> novos{{QStringLiteral("SPS"), 976}, {QStringLiteral("SIT_REG"), QStringLiteral("E")}};
+        if (!nrDsic.isEmpty()) novos.insert(QStringLiteral("NR_DSIC"), numeroOuNulo(nrDsic));
+        gravarAlteracao(c, linha, novos);
+        FECHAR_CONEXAO();
+        return;
+    }
     TEXTO_SQL = QStringLiteral(
         "UPDATE KORVANDE_ERRO SET NR_DSIC = COALESCE(?, NR_DSIC), SPS = 976, SIT_REG = 'E' WHERE NR_ERRO = ?");
     c.executar(TEXTO_SQL, {numeroOuNulo(nrDsic), numeroOuNulo(nrErro)});

@@ -50,6 +50,7 @@ std::optional<ProtocoloDsic> lerProtocoloDsic(const QString &nrDsic);
 struct ErroDsic {
     std::optional<QString> codErro, erro, qtde, cus, dtEm, hrEm, pse, sel, prc, nomeProcedimento, cfs, formulario, top,
         nomeTopico, ast, assunto, status;
+    LinhaCarregada lida;  // the error's protocol mark as loaded, read before what is shown
 };
 std::optional<ErroDsic> lerErroDsic(const QString &nrErro);
 
@@ -69,8 +70,11 @@ QMap<QString, QVariant> colunasConclusaoDsic(const QString &detalhe, const QStri
 void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &posicao, int sps,
                   const LinhaCarregada *lida = nullptr);
 // The error tied to a new protocol and waiting for diagnosis; at the
-// conclusion, closed when `encerrar`.
-void marcarErroDsic(const QString &nrDsic, const QString &nrErro);
+// conclusion, closed when `encerrar`. With `lida` (the error as the screen
+// loaded it) the mark is written inside the caller's transaction and refused
+// (AlteracaoRecusada, nothing written) when another station gave the error
+// a protocol or a status since.
+void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCarregada *lida = nullptr);
 void concluirErroDsic(const QString &nrErro, bool encerrar);
 // A position of the protocol, by the session's user.
 void incluirPosicaoDsic(const QString &nrDsic, const QString &posicao);

@@ -2,6 +2,7 @@
 // the screen (dsic.cpp) uses them; they call nothing of its own.
 #include "core/banco.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "core/data_br.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
@@ -82,7 +83,22 @@ private:
 
 }  // namespace
 
-FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() const {
+void SIS_FRMDSIC::codigosMostrados(bool formulario) {
+    // A name typed over the one picked, or erased, leaves the pick's code
+    // beside the box: the code follows the name shown.
+    const QString modulo = CMBMODULOKORVANDE->currentText();
+    LBLCODCMS->setText(modulo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(modulo).toString());
+    if (!formulario) return;
+    const QString form = CMBFORMULARIO->currentText();
+    LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
+    const QString usuario = CMBUSUARIO->currentText();
+    LBLCODUSUARIO->setText(usuario.isEmpty() ? QString()
+                                             : QString::number(BUSCAR_CODIGO(usuario, QStringLiteral("SIS_SRS_USUARIO"),
+                                                                             QStringLiteral("NOME"), QStringLiteral("CUS"))));
+}
+
+FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {
+    codigosMostrados(true);
     return {LBLCODUSUARIO->text(), TXTCODIGOERRO->text(), LBLCODCMS->text(), LBLCODCFS->text(),
             CMBORDENAR->currentText(), QString()};
 }
@@ -258,8 +274,10 @@ void SIS_FRMDSIC::MOSTRAR_DADOS() {
 
 void SIS_FRMDSIC::MOSTRAR_ERRO() {
     tratar("S-0113-00013", "MOSTRAR_ERRO", [&] {
+        m_lidaErro = LinhaCarregada();
         if (LBLNR_ERRO.isEmpty()) return;
         if (const auto e = lerErroDsic(LBLNR_ERRO)) {
+            m_lidaErro = e->lida;
             m_escrevendo = true;
             auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
             MSKDATAEMISSAO->setMaskText(dataTela(t(e->dtEm)));
@@ -317,15 +335,32 @@ bool SIS_FRMDSIC::GRAVAR_DSIC() {
     return !recusada;
 }
 
-void SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
+bool SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
+    bool recusada = false;
     tratar("S-0113-00104", "GRAVAR_KORVANDE_ERRO", [&] {
         // A protocol without a chosen error has no error row to mark.
         if (LBLNR_ERRO.isEmpty()) return;
-        if (LBLPROCESSO != QStringLiteral("CONCLUIR"))
-            marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO);
-        else if (LBLIDtDSIC == QStringLiteral("1"))
+        if (LBLPROCESSO != QStringLiteral("CONCLUIR")) {
+            // Guarded by the error as shown: two desks never both raise a
+            // protocol on it, nor does one reopen an error another closed.
+            const bool mostrado = !m_lidaErro.vazia() &&
+                                  m_lidaErro.valoresChave.value(0).toLongLong() == LBLNR_ERRO.toLongLong();
+            try {
+                marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO, mostrado ? &m_lidaErro : nullptr);
+            } catch (const AlteracaoRecusada &) {
+                recusada = true;
+            }
+        } else if (LBLIDtDSIC == QStringLiteral("1"))
             concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"));
     });
+    return !recusada;
+}
+
+void SIS_FRMDSIC::erroAlteradoNoutraEstacao() {
+    MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+    FLAG_CONSISTE = QStringLiteral("VER");
+    LBLPROCESSO = QStringLiteral("SEL_ERRO");
+    INICIAR_TELA();
 }
 
 void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {

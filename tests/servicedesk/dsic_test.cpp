@@ -1,6 +1,7 @@
 // The supervisor's desk: error search grids, protocols raised on errors,
 // positions and conclusion, the PDS road and the printed documents.
 #include "fixture.h"
+#include "core/alteracao.h"
 #include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -154,6 +155,57 @@ TEST_P(Desk, AnotherSearchKeepsNoFilterItDoesNotShow) {
     EXPECT_GT(linhaDoErro(d, e1), 0);
 }
 
+// The module, form and user boxes are typed into as well as picked from: a
+// name typed over the one picked, or erased, leaves the code of the pick
+// beside the box. The search filters by what the boxes show (by none where a
+// box is empty), and a protocol is stored with the module shown,
+// as its sheet prints it.
+TEST_P(Desk, SearchAndProtocolTakeTheModuleTheBoxShows) {
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (701, 'SIS_FRMOUTRO', 2, 'E')");
+    struct Caso {
+        const char *nome;
+        QComboBox *SIS_FRMDSIC::*caixa;
+        void (SIS_FRMDSIC::*clique)();
+        const char *escolhido;  // a pick no error has
+        const char *digitado;   // then typed over it (nothing: kept)
+        int linhas;             // rows of the search, the header included
+    };
+    const Caso casos[] = {
+        {"module typed over", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", "ESTOQUE", 3},
+        {"module erased", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", "", 3},
+        {"module picked", &SIS_FRMDSIC::CMBMODULOKORVANDE, &SIS_FRMDSIC::CMBMODULOKORVANDE_Click, "VENDAS", nullptr, 1},
+        {"form typed over", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "SIS_FRMTESTE",
+         2},
+        {"form erased", &SIS_FRMDSIC::CMBFORMULARIO, &SIS_FRMDSIC::CMBFORMULARIO_Click, "SIS_FRMOUTRO", "", 3},
+        {"user typed over", &SIS_FRMDSIC::CMBUSUARIO, &SIS_FRMDSIC::CMBUSUARIO_Click, "BETO", "ANA", 3},
+        {"user erased", &SIS_FRMDSIC::CMBUSUARIO, &SIS_FRMDSIC::CMBUSUARIO_Click, "BETO", "", 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5451);
+        (d.*c.caixa)->setCurrentText(QString::fromUtf8(c.escolhido));
+        (d.*c.clique)();
+        if (c.digitado) (d.*c.caixa)->setEditText(QString::fromUtf8(c.digitado));
+        d.BTPESQUISAR_Click();
+        EXPECT_EQ(d.GRIDERRO->Rows(), c.linhas);
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5454);
+    pesquisarModulo(d);
+    d.CMBMODULOKORVANDE->setEditText(QStringLiteral("VENDAS"));
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+    d.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_DSIC").toInt(), 3);
+    EXPECT_TRUE(impressoContem(QStringLiteral("MODULO DO SISTEMA .:3-VENDAS")));
+}
+
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5451);
@@ -257,6 +309,49 @@ TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     pesquisarModulo(d);
     EXPECT_EQ(linhaDoErro(d, e1), -1);
     EXPECT_GT(linhaDoErro(d, e2), 0);
+}
+
+// Two desks on one error: while this one shows it, another raises its own
+// protocol on it, or closes it with its protocol. This desk's save then
+// writes nothing (no protocol, the error keeps the other's number and
+// status), says so and shows the error as it now stands.
+TEST_P(Desk, ProtocolOnAnErrorAnotherDeskMarkedMeanwhileIsRefused) {
+    struct Caso {
+        const char *nome;
+        int sps;
+    };
+    const Caso casos[] = {{"raised by another desk", 976}, {"closed by another desk", 999}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE KORVANDE_ERRO SET NR_DSIC = NULL, SPS = 975 WHERE NR_ERRO = ?", {e1});
+        sql("DELETE FROM KORVANDE_DSIC");
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5454);
+        pesquisarModulo(d);
+        d.GRIDERRO->setRow(linhaDoErro(d, e1));
+        d.GRIDERRO_Click();
+        ASSERT_FALSE(d.BtSalvar->isHidden());
+        // The other desk's protocol and its mark on the error.
+        sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (1, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+            {chefe});
+        const qint64 outro = db().ultimoId();
+        sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = ? WHERE NR_ERRO = ?", {outro, c.sps, e1});
+
+        d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+        dlg->limpar();
+        d.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO));
+        EXPECT_FALSE(dlg->textos().contains("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
+        EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+        EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), outro);
+        EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), c.sps);
+        EXPECT_EQ(impressora->documentos, 0);
+        EXPECT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+        EXPECT_EQ(d.LBLSTATUS_ERRO->text(), valor("SELECT STATUS FROM ZTR_STATUS WHERE SPS = ?", {c.sps}).toString());
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The picker outside the PDS road: each level marks the error search stale;
@@ -386,6 +481,59 @@ TEST_P(Desk, PdsProtocolKeepsNoStatusOfAProtocolShownBefore) {
     d.BTPDS_Click();
     EXPECT_EQ(dlg->textos().last(), "DOCUMENTO GERADO COM SUCESSO!!!");
     EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7002").toInt(), 2);
+    EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 1);
+}
+
+// The PDS operation chosen straight from a search: the module and form the
+// search was filtered by stay behind on its hidden tab, and the protocol is
+// stored, and printed, with no module or form, as by the road from the start.
+TEST_P(Desk, PdsProtocolTakesNoModuleOfASearchBefore) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    pesquisarModulo(d);
+    d.CMBFORMULARIO->setCurrentText(QStringLiteral("SIS_FRMTESTE"));
+    d.CMBFORMULARIO_Click();
+    ASSERT_EQ(d.LBLCODCMS->text(), "2");
+    operacao(d, 5457);
+    ASSERT_EQ(d.LBLPROCESSO, "PDS");
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.BTPDS_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    ASSERT_EQ(contar("KORVANDE_DSIC"), 1);
+    EXPECT_TRUE(valor("SELECT CMS FROM KORVANDE_DSIC").isNull());
+    EXPECT_FALSE(impressoContem(QStringLiteral("MODULO DO SISTEMA")));
+    EXPECT_FALSE(impressoContem(QStringLiteral("FORMULARIO DO SISTEMA")));
+}
+
+// A status typed over the one picked in the PDS status box: the process
+// takes the status the box shows, the one its sheet prints.
+TEST_P(Desk, PdsProtocolRecordsTheStatusTheBoxShows) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+    d.ARVORE->CMBDOC_AST_Click();
+    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+    d.ARVORE->CMBDOC_TOPICO_Click();
+    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
+    d.ARVORE->CMBPROCESSOS_Click();
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = NULL WHERE PSE = 7001");
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.CMBPOSICAO_PDS->setEditText(QStringLiteral("PROCESSO IMPLANTADO"));
+    d.BTPDS_Click();
+    EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
+    EXPECT_TRUE(impressoContem(QStringLiteral("STATUS PROCESSO >> PROCESSO IMPLANTADO")));
     EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), 1);
 }
 
