@@ -115,6 +115,10 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO() {
                       : OPTCOMECA->isChecked() ? C::Comeco
                       : OPTFIM->isChecked()    ? C::Fim
                                                : C::Nenhum;
+        // The contact type and the job title the boxes show, also when typed
+        // over the one picked (or erased): the code of an earlier pick is not
+        // the filter.
+        resolverFiltros();
         f.codigoCargo = LBLCODCARGO;
         f.codigoTipo = LBLCODCONTATO;
         const QString opcao = CMBOPCST->currentText();
@@ -208,6 +212,19 @@ void SIS_FRMCADASTRO_CONTATO::OPT9CST_Click() {
         MSKTEL9->show();
         MSKTEL8->hide();
     });
+}
+
+// The codes of the contact type and the job title named in the search
+// boxes into LBLCODCONTATO and LBLCODCARGO (0 for a name with no row; empty
+// for an empty box, which then filters nothing).
+void SIS_FRMCADASTRO_CONTATO::resolverFiltros() {
+    auto codigo = [](QComboBox *caixa, const QString &tabela, const QString &nome, const QString &chave) {
+        const QString texto = caixa->currentText();
+        return texto.isEmpty() ? QString() : QString::number(BUSCAR_CODIGO(texto, tabela, nome, chave));
+    };
+    LBLCODCONTATO = codigo(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
+                           QStringLiteral("IDtipoctato"));
+    LBLCODCARGO = codigo(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO"));
 }
 
 void SIS_FRMCADASTRO_CONTATO::CMBCONTATOCST_Click() {

@@ -350,8 +350,7 @@ void SubcadastroFilho::LIMPAR_CAMPOS() {
         }
         TXTOBSERVACAO->clear();
         chaveEscolhida().clear();
-        // The kind's code goes with the row it was shown for: a kind typed
-        // into the next include, not picked from the list, names none.
+        // The kind's code goes with the row it was shown for.
         codigoTipo().clear();
     });
 }
@@ -556,6 +555,22 @@ void SubcadastroFilho::CONSISTE() {
     });
 }
 
+// The codes of the kind and carrier the boxes show, also when typed over the
+// ones picked or shown (or into an include): the code of an earlier pick or
+// of the row shown is not stored under another name. A name no row has
+// names none.
+void SubcadastroFilho::resolverCodigos() {
+    auto codigo = [](QComboBox *caixa, const QString &tabela, const QString &nome, const QString &chave) {
+        const QString texto = caixa->currentText();
+        const qint32 c = texto.isEmpty() ? 0 : apoio::buscarCodigo(texto, tabela, nome, chave);
+        return c > 0 ? QString::number(c) : QString();
+    };
+    codigoTipo() = codigo(CMBTIPO, m_p.tabelaTipo, m_p.colunaNomeTipo, m_p.colunaTipo);
+    if (m_p.telefone)
+        LBLcIDFoneop = codigo(CMBOPERADORA, QStringLiteral("ZTR_IDFONE_operadora"), QStringLiteral("NOME_OPERADORA"),
+                              QStringLiteral("cIDFoneop"));
+}
+
 void SubcadastroFilho::valoresDaTela(QStringList &colunas, QVariantList &valores) const {
     const QString obs = TXTOBSERVACAO->toPlainText();
     colunas = QStringList{m_p.colunaTipo};
@@ -579,6 +594,7 @@ bool SubcadastroFilho::GRAVAR() {
     bool gravou = false;
     m_recusada = false;
     rotina(m_p.rotinaGravar.toUtf8().constData(), [&] {
+        resolverCodigos();
         QStringList colunas;
         QVariantList valores;
         valoresDaTela(colunas, valores);

@@ -89,6 +89,7 @@ private:
     void mostrarColunas();
     void CONSISTE();
     bool GRAVAR();
+    void resolverCodigos();
     // The columns a save writes and their values, from the fields.
     void valoresDaTela(QStringList &colunas, QVariantList &valores) const;
     void chamarDeVolta();

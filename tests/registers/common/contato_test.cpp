@@ -334,6 +334,31 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
         ASSERT_EQ(t.GRIDCONTATO->Rows(), 4);
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(3, 1), "CARLA");
+        // The contact type and the job title filter by what their boxes show:
+        // a pick typed over, or erased, leaves no code of its own behind.
+        struct Caso {
+            QComboBox *caixa;
+            QString escolha, digitado;
+            QStringList comEscolha, comDigitado;
+        };
+        for (const Caso &c : {Caso{t.CMBCONTATOCST, "COMERCIAL", "COMPRAS", {"ANA", "CARLA"}, {"BRUNO"}},
+                              Caso{t.CMBCARGOCST, "GERENTE", "DIRETOR", {"ANA"}, {"CARLA"}}}) {
+            auto nomes = [&] {
+                t.BTPESQUISAR_Click();
+                QStringList n;
+                for (int r = 1; r < t.GRIDCONTATO->Rows(); ++r) n << t.GRIDCONTATO->TextMatrix(r, 1);
+                return n;
+            };
+            escolher(c.caixa, c.escolha, [&] {
+                if (c.caixa == t.CMBCONTATOCST) t.CMBCONTATOCST_Click();
+                else t.CMBCARGOCST_Click();
+            });
+            EXPECT_EQ(nomes(), c.comEscolha) << c.escolha.toStdString();
+            c.caixa->setEditText(c.digitado);
+            EXPECT_EQ(nomes(), c.comDigitado) << c.digitado.toStdString();
+            c.caixa->setEditText(QString());
+            EXPECT_EQ(nomes(), (QStringList{"ANA", "BRUNO", "CARLA"})) << c.escolha.toStdString();
+        }
 
         // A contact chosen in the general consult shows its record read only.
         t.GRIDCONTATO->setRow(2);

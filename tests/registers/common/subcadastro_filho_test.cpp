@@ -469,8 +469,32 @@ TEST_P(Telefones, TipoDaLinhaMostradaNaoPassaParaAInclusaoSeguinte) {
     });
     abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
     descarregarPendentes();
-    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 44 AND FONE = '3333.4444' AND cIDFONE IS NULL AND cIDFoneop IS NULL"), 1);
+    // The kind and carrier typed are the ones stored, never the shown row's.
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 44 AND FONE = '3333.4444' AND cIDFONE = 5 AND cIDFoneop = 5"), 1);
     EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 44 AND FONE = '1111.2222' AND cIDFONE = 1 AND cIDFoneop = 1"), 1);
+
+    // A repair whose kind and carrier are typed over the shown ones stores
+    // what the boxes show; a name no row has stores none.
+    struct Caso {
+        QString tipo, operadora;
+        const char *gravado;
+    };
+    for (const Caso &c : {Caso{"RESIDENCIAL", "CLARO", "cIDFONE = 2 AND cIDFoneop = 2"},
+                          Caso{"SATELITE", "CLARO", "cIDFONE IS NULL AND cIDFoneop = 2"}}) {
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            for (int r = 1; r < t.GRID->Rows(); ++r)
+                if (t.GRID->TextMatrix(r, 4) == QLatin1String("1111.2222")) t.GRID->setRow(r);
+            t.GRIDFONE_Click();
+            t.BTALTERAR_Click();
+            t.CMBTIPO->setEditText(c.tipo);
+            t.CMBOPERADORA->setEditText(c.operadora);
+            t.BtSalvar_Click();
+        });
+        abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
+        descarregarPendentes();
+        EXPECT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = 44 AND FONE = '1111.2222' AND ") + c.gravado), 1)
+            << c.tipo.toStdString();
+    }
 
     aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
         ASSERT_EQ(t.GRID->Rows(), 2);
