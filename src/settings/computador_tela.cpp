@@ -494,9 +494,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
 void SIS_FRMCADASTRO_COMPUTADOR::CMBSETOR_Click() {
     tratar("S481029", "CMBSETOR_Click", [&] {
         if (CMBSETOR->currentText().isEmpty()) return;
-        LBLSETOR = QString::number(BUSCAR_CODIGO(CMBSETOR->currentText(),
-                                                 QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
-                                                 QStringLiteral("NOME_SETOR"), QStringLiteral("SETOR")));
+        LBLSETOR = QString::number(setorDoDepartamento(banco(KORVANDE), CMBSETOR->currentText(), nuloOuNumero(LBLDOE)));
+        FECHAR_CONEXAO();
     });
 }
 
