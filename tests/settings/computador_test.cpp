@@ -611,7 +611,8 @@ TEST_P(CadastroComputador, PermittedPartyOfAComputerShownBeforeIsNotSavedWithThe
 
 // What a save stores for the permitted user, department or sector is what
 // the lists show: a sector is looked up among the sectors of the department
-// chosen (two departments may each have one of the same name).
+// chosen (two departments may each have one of the same name), and a list
+// refilled by a new choice above it drops the code picked from it before.
 TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
     usuario("ana", "abc123", "ANA");
     sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
@@ -625,6 +626,12 @@ TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
     const QVector<Caso> casos{
         {"sector of the department chosen", {{'T', "3-SETOR"}, {'D', "COMPRAS"}, {'S', "BALCAO"}},
          "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", 9},
+        {"another department after a sector", {{'T', "3-SETOR"}, {'D', "VENDAS"}, {'S', "BALCAO"}, {'D', "COMPRAS"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", QVariant()},
+        {"department kind again after a department", {{'T', "2-DEPARTAMENTO"}, {'D', "VENDAS"}, {'T', "3-SETOR"}, {'T', "2-DEPARTAMENTO"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "DOE", QVariant()},
+        {"user kind again after a user", {{'T', "1-USUARIO"}, {'U', "ANA"}, {'T', "2-DEPARTAMENTO"}, {'T', "1-USUARIO"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", QVariant()},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
