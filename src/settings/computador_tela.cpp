@@ -445,11 +445,16 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
         LBLIDtCUDRU = QString::number(BUSCAR_CODIGO(CMBTIPOUSOPC->currentText(),
                                                     QStringLiteral("korvande_computador_idtipo"),
                                                     QStringLiteral("TIPO_USO"), QStringLiteral("IDtCUDRU")));
+        // A list refilled shows no choice: the code picked from it before
+        // goes with it, so a save stores what the screen shows.
         if (LBLIDtCUDRU == QLatin1String("1")) {
             FRAUSUARIO->show();
             korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
             semEscolha(CMBUSUARIO);
+            LBLCUS.clear();
         } else if (LBLIDtCUDRU == QLatin1String("2") || LBLIDtCUDRU == QLatin1String("3")) {
+            LBLDOE.clear();
+            LBLSETOR.clear();
             // The sector list waits for a department.
             FRADEPTO_SETOR->setTitle(LBLIDtCUDRU == QLatin1String("2") ? QStringLiteral("DEPTO")
                                                                        : QStringLiteral("DEPTO/SETOR"));
@@ -487,6 +492,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
             CARREGAR_COMBO_FILTRO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
                                   QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE);
             semEscolha(CMBSETOR);
+            // The sector picked under the former department goes with its list.
+            LBLSETOR.clear();
         }
     });
 }
@@ -494,9 +501,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
 void SIS_FRMCADASTRO_COMPUTADOR::CMBSETOR_Click() {
     tratar("S481029", "CMBSETOR_Click", [&] {
         if (CMBSETOR->currentText().isEmpty()) return;
-        LBLSETOR = QString::number(BUSCAR_CODIGO(CMBSETOR->currentText(),
-                                                 QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
-                                                 QStringLiteral("NOME_SETOR"), QStringLiteral("SETOR")));
+        LBLSETOR = QString::number(setorDoDepartamento(banco(KORVANDE), CMBSETOR->currentText(), nuloOuNumero(LBLDOE)));
+        FECHAR_CONEXAO();
     });
 }
 

@@ -181,6 +181,18 @@ bool alterarLinhaComputador(Conexao &c, const QString &tabela, qint64 cCUDRU, co
     return true;
 }
 
+qint32 setorDoDepartamento(Conexao &c, const QString &nome, const QVariant &doe) {
+    // Two departments may each have a sector of the same name: the name is
+    // looked up only among the sectors the list showed.
+    TEXTO_SQL = QStringLiteral(
+        "SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? AND DOE = ?"
+        " ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END");
+    Recordset rs(&c, TEXTO_SQL, {nome, doe});
+    const qint32 r = rs.EOF_() || rs.nulo(QStringLiteral("SETOR")) ? 0 : rs.Fields(QStringLiteral("SETOR")).toInt();
+    rs.Close();
+    return r;
+}
+
 void excluirComputador(qint64 cCUDRU) {
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral("UPDATE KORVANDE_COMPUTADOR SET SIT_REG = 'X' WHERE cCUDRU = ?");

@@ -74,6 +74,9 @@ void incluirPermitido(Conexao &c, const computador::Permitido &p, const QString 
 // another station changed those columns meanwhile.
 bool alterarLinhaComputador(Conexao &c, const QString &tabela, qint64 cCUDRU, const QHash<QString, QVariant> &lidos,
                             const QHash<QString, QVariant> &mostrados, const QMap<QString, QVariant> &novos);
+// The code of the sector of that name among the sectors of the department
+// (live rows first); 0 when the department has none of that name.
+qint32 setorDoDepartamento(Conexao &c, const QString &nome, const QVariant &doe);
 // Marks the computer deleted.
 void excluirComputador(qint64 cCUDRU);
 

@@ -609,6 +609,63 @@ TEST_P(CadastroComputador, PermittedPartyOfAComputerShownBeforeIsNotSavedWithThe
     }
 }
 
+// What a save stores for the permitted user, department or sector is what
+// the lists show: a sector is looked up among the sectors of the department
+// chosen (two departments may each have one of the same name), and a list
+// refilled by a new choice above it drops the code picked from it before.
+TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
+    usuario("ana", "abc123", "ANA");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+        "VALUES (9, 'BALCAO', 11, 'E')");
+    struct Caso {
+        const char *nome;
+        QVector<QPair<char, const char *>> passos;  // T kind, U user, D department, S sector
+        const char *tabela, *coluna;
+        QVariant esperado;  // null: the column stored empty
+    };
+    const QVector<Caso> casos{
+        {"sector of the department chosen", {{'T', "3-SETOR"}, {'D', "COMPRAS"}, {'S', "BALCAO"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", 9},
+        {"another department after a sector", {{'T', "3-SETOR"}, {'D', "VENDAS"}, {'S', "BALCAO"}, {'D', "COMPRAS"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", QVariant()},
+        {"department kind again after a department", {{'T', "2-DEPARTAMENTO"}, {'D', "VENDAS"}, {'T', "3-SETOR"}, {'T', "2-DEPARTAMENTO"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "DOE", QVariant()},
+        {"user kind again after a user", {{'T', "1-USUARIO"}, {'U', "ANA"}, {'T', "2-DEPARTAMENTO"}, {'T', "1-USUARIO"}},
+         "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", QVariant()},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        sql("DELETE FROM KORVANDE_COMPUTADOR");
+        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+        t.TXTDESCRICAO_TECNICA->setText("I5");
+        for (const auto &[o, texto] : k.passos) {
+            const QString s = QString::fromLatin1(texto);
+            if (o == 'T') {
+                tipo(t, s);
+            } else {
+                QComboBox *c = o == 'U' ? t.CMBUSUARIO : o == 'D' ? t.CMBDEPTO : t.CMBSETOR;
+                ASSERT_TRUE(escolherItem(c, s)) << texto;
+                if (o == 'U') t.CMBUSUARIO_Click();
+                else if (o == 'D') t.CMBDEPTO_Click();
+                else t.CMBSETOR_Click();
+            }
+        }
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        const QString tabela = QLatin1String(k.tabela), coluna = QLatin1String(k.coluna);
+        EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ?"), {pc}), 1);
+        if (k.esperado.isNull())
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(coluna), {pc}), 1);
+        else
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
+        t.BtSair_Click();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
 
 }  // namespace
