@@ -388,21 +388,43 @@ TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     dlg->limpar();
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
-    int ultimaPagina = 0, pagina56 = 0, pagina57 = 0, seis = 0;
+    // The first page holds 56 one-line rows; the fixture's return mode
+    // "RESTRITO" takes its row onto a second line, so 55 rows fit.
+    int ultimaPagina = 0, pagina55 = 0, pagina56 = 0, seis = 0;
     for (const auto &i : impressora->itens) {
         ultimaPagina = std::max(ultimaPagina, i.pagina);
+        if (i.texto == u"000751"_s) pagina55 = i.pagina;  // item 55
         if (i.texto == u"000752"_s) pagina56 = i.pagina;  // item 56
-        if (i.texto == u"000753"_s) pagina57 = i.pagina;  // item 57
         if (i.texto == u"000123"_s) EXPECT_EQ(i.coluna(), 6);
         if (i.texto.startsWith(u"SERVICO DE NOME"_s)) EXPECT_EQ(i.texto.size(), 30);
         if (i.texto == u"Nome do Produto"_s) seis += i.pontos == 6;
     }
     EXPECT_EQ(ultimaPagina, 2);
-    EXPECT_EQ(pagina56, 1);
-    EXPECT_EQ(pagina57, 2);
+    EXPECT_EQ(pagina55, 1);
+    EXPECT_EQ(pagina56, 2);
     EXPECT_EQ(seis, 2);
     const QString texto = paginas().join('\n');
     EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Codigo"_s));
+
+    // A return mode longer than its four columns pushes the manufacturer
+    // and what follows onto a second line: the page budget counts it, so
+    // each page breaks with its own captions and the number its sheet has.
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) t.GRIDDADOS->setTextMatrix(r, 8, u"DEVOLVE"_s);
+    impressora->itens.clear();
+    t.BtImp->show();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    QMap<int, int> numeroDaFolha, legendas;  // sheet -> the number its footer prints, its captions
+    bool rodape = false;
+    for (const auto &i : impressora->itens) {
+        if (rodape) numeroDaFolha[i.pagina] = i.texto.trimmed().toInt();
+        rodape = i.texto == u"Pág .:"_s;
+        if (i.texto == u"Nome do Produto"_s) ++legendas[i.pagina];
+    }
+    ASSERT_GE(numeroDaFolha.size(), 2);
+    for (auto f = numeroDaFolha.cbegin(); f != numeroDaFolha.cend(); ++f) {
+        EXPECT_EQ(f.value(), f.key()) << "sheet " << f.key();
+        EXPECT_EQ(legendas.value(f.key()), 1) << "sheet " << f.key();
+    }
 
     QTemporaryDir docs;
     QStringList abertos;

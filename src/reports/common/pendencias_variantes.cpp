@@ -670,6 +670,8 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             cabecalhos();
         }
         if (g.TextMatrix(r, l.colunaObrigatoria).isEmpty()) continue;
+        const double inicio = p.CurrentY;
+        const int paginaInicio = p.Page();
         for (const ColunaListagem &c : l.colunas) {
             QString v;
             switch (c.valor) {
@@ -693,6 +695,12 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             p.Tab(c.tabValor);
             p.Print(v);
         }
+        // A value wider than the room before the next column sends the
+        // rest of the row to the line below: the page budget counts that
+        // line too, so the page breaks before the sheet runs out and each
+        // page keeps its captions and its number.
+        if (p.Page() == paginaInicio && p.TextHeight() > 0)
+            linhas += qMax(0, qRound((p.CurrentY - inicio) / p.TextHeight()) - 1);
     }
     p.NovaLinha();
     ++pagina;
