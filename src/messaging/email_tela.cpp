@@ -4,6 +4,7 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "messaging/assinaturas.h"
+#include "messaging/correio_dados.h"
 #include "messaging/email_dados.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
@@ -127,7 +128,12 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
 
 void SIS_FRMCONFCORREIO::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        CMBUSUARIO->clear();
+        m_cusUsuarios.clear();
+        for (const UsuarioDestino &u : usuariosDestino()) {
+            CMBUSUARIO->addItem(u.nome);
+            m_cusUsuarios << u.cus;
+        }
         CMBUSUARIO->setCurrentIndex(-1);
     }
 }
@@ -168,9 +174,14 @@ void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
-    if (CMBUSUARIO->currentText().isEmpty()) return;
-    LBLcUS_Dest = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
-                                                QStringLiteral("NOME"), QStringLiteral("CUS")));
+    const QString nome = CMBUSUARIO->currentText();
+    if (nome.isEmpty()) return;
+    // The user of the chosen item: names repeat among the users.
+    const int i = CMBUSUARIO->currentIndex();
+    LBLcUS_Dest = QString::number(i >= 0 && i < m_cusUsuarios.size() && CMBUSUARIO->itemText(i) == nome
+                                      ? m_cusUsuarios[i]
+                                      : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                                                      QStringLiteral("CUS")));
     const auto direitos = lerDireitosEventos(LBLcUS_Dest.toInt());
     auto so = [this](int aba) {
         for (int i = 1; i < 15; ++i) {
