@@ -182,6 +182,7 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
                                       ? m_cusUsuarios[i]
                                       : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
                                                       QStringLiteral("CUS")));
+    m_nomeEscolhido = nome;
     const auto direitos = lerDireitosEventos(LBLcUS_Dest.toInt());
     auto so = [this](int aba) {
         for (int i = 1; i < 15; ++i) {
@@ -201,7 +202,9 @@ void SIS_FRMCONFCORREIO::BtSalvar_Click() {
     // The check and the save keep the purchasing settings' location codes.
     tratar("S217004", "CONSISTE", [this] {
         FLAG_CONSISTE.clear();
-        if (CMBUSUARIO->currentText().isEmpty()) {
+        // A name typed over the choice is no user chosen: the code of the
+        // user chosen before it is never saved under another name.
+        if (CMBUSUARIO->currentText().isEmpty() || CMBUSUARIO->currentText() != m_nomeEscolhido) {
             MsgBox(QStringLiteral("FAVOR INFORMAR O USUARIO !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
             CMBUSUARIO->setFocus();
             FLAG_CONSISTE = QStringLiteral("VER");

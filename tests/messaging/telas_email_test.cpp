@@ -120,7 +120,7 @@ TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
         int item;
         const char *digitado;  // typed over the choice
         qint32 gravado;        // 0: refused
-    } casos[] = {{1, nullptr, caio2}, {0, nullptr, caio1}};
+    } casos[] = {{1, nullptr, caio2}, {0, nullptr, caio1}, {0, "OUTRO", 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
         for (int i = 0; i < s.CMBSEL->count(); ++i)
