@@ -512,6 +512,19 @@ TEST_P(TelasMesa, TarefaDoDono) {
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "VISITAR FORNECEDOR");
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
+    // A delete answered No keeps the mode "EXCLUIR" and its buttons, also
+    // when an operation is chosen then: the picked task can still be
+    // altered, deleted or let go.
+    t.GRIDCADASTRO->setRow(1);
+    t.GRIDCADASTRO_Click();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    operacao(t, 2161, "ITAR");
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    for (QPushButton *bt : {t.BTALTERAR, t.BtExcluir, t.BTCancel}) EXPECT_FALSE(bt->isHidden()) << bt->objectName().toStdString();
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+
     SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
     b.GRIDCADASTRO->setRow(1);
     b.GRIDCADASTRO_Click();
