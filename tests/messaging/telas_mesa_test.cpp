@@ -387,6 +387,11 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     EXPECT_EQ(c.dia[0][1]->text(), "1");
     EXPECT_EQ(c.dia[4][3]->text(), "31");
     EXPECT_EQ(c.findChild<QLabel *>("LBLDO0")->text(), "6");
+    // Cancelled, the screen is back at its start: the session month again.
+    c.BTCANCELAR->click();
+    ASSERT_EQ(c.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(c.dia[0][0]->text(), "1");
+    EXPECT_EQ(c.dia[4][2]->text(), "31");
 }
 
 // A catalogue read that fails while the calendar or the calculator
