@@ -614,10 +614,17 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
     if (nome.isEmpty()) return;
     // The user of the chosen item: another user may bear the same name.
     const int i = CMBDESTINATARIO->currentIndex();
-    LBLcUS_Dest = QString::number(i >= 0 && i < m_cusDestinos.size() && CMBDESTINATARIO->itemText(i) == nome
-                                      ? m_cusDestinos[i]
-                                      : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
-                                                      QStringLiteral("CUS")));
+    const qint32 cus = i >= 0 && i < m_cusDestinos.size() && CMBDESTINATARIO->itemText(i) == nome
+                           ? m_cusDestinos[i]
+                           : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                                           QStringLiteral("CUS"));
+    // A name of no user names no addressee: the list stays in view and the
+    // save asks for a name chosen from it.
+    if (cus == 0) {
+        LBLcUS_Dest.clear();
+        return;
+    }
+    LBLcUS_Dest = QString::number(cus);
     LBLDESTINATARIO->setText(nome);
     FRAUSUARIO_SEL->show();
     FRAANOTAR_MSG->show();

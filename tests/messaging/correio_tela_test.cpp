@@ -567,6 +567,18 @@ TEST_P(CorreioTela, DestinatarioDeNomeRepetidoEOEscolhido) {
         p.CMBDESTINATARIO_Click();
         EXPECT_EQ(p.LBLcUS_Dest, QString::number(c.cus));
     }
+    // A name of no user, typed and entered, names no addressee: the save
+    // asks for one from the list instead of writing a message to nobody.
+    p.LBLDESTINATARIO_Click();
+    p.CMBDESTINATARIO->setEditText("FULANO");
+    p.CMBDESTINATARIO_Click();
+    EXPECT_EQ(p.LBLcUS_Dest, "");
+    p.TXTASSUNTOPRI->setText("A");
+    p.TXTASSUNTO->setPlainText("B");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"});
+    EXPECT_EQ(contar("SIS_CORREIO"), 0);
 }
 
 KORV_NOS_DOIS_MOTORES(CorreioTela);
