@@ -182,7 +182,9 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
                                       ? m_cusUsuarios[i]
                                       : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
                                                       QStringLiteral("CUS")));
-    m_nomeEscolhido = nome;
+    // A name of no user (typed and entered) is no choice: the save refuses it.
+    if (LBLcUS_Dest == QLatin1String("0")) m_nomeEscolhido.clear();
+    else m_nomeEscolhido = nome;
     const auto direitos = lerDireitosEventos(LBLcUS_Dest.toInt());
     auto so = [this](int aba) {
         for (int i = 1; i < 15; ++i) {

@@ -108,8 +108,9 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
 }
 
 // The subscription is the chosen user's: of two users of one name the one
-// chosen, and a name typed over the choice is refused, never saved with the
-// code of the user chosen before it.
+// chosen, and a name typed over the choice, or entered though it names no
+// user, is refused, never saved with the code of the user chosen before it
+// or with no user's code.
 TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
     const qint32 chefe = usuario("CHEFE", 3);
     const qint32 caio1 = usuario("CAIO", 1, "S", "N"), caio2 = usuario("CAIO", 1, "S", "N");
@@ -120,7 +121,8 @@ TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
         int item;
         const char *digitado;  // typed over the choice
         qint32 gravado;        // 0: refused
-    } casos[] = {{1, nullptr, caio2}, {0, nullptr, caio1}, {0, "OUTRO", 0}};
+        bool entrado;          // the typed name entered as a choice
+    } casos[] = {{1, nullptr, caio2, false}, {0, nullptr, caio1, false}, {0, "OUTRO", 0, false}, {0, "OUTRO", 0, true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
         for (int i = 0; i < s.CMBSEL->count(); ++i)
@@ -130,6 +132,7 @@ TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
         s.CMBUSUARIO->setCurrentIndex(c.item);
         s.CMBUSUARIO_Click();
         if (c.digitado) s.CMBUSUARIO->setEditText(c.digitado);
+        if (c.entrado) s.CMBUSUARIO_Click();  // a name of no user
         s.CHK8->setChecked(true);
         sql("DELETE FROM sis_correio_sistema_usuario");
         dlg->limpar();
