@@ -776,8 +776,11 @@ void SIS_FRMCALENDARIO::MOSTRAR_OBJETOS() {
         CMBMES->show();
         CMBANO->show();
     }
-    // The sheet opens on the month of the session date.
-    if (mesDoNome(CMBMES->currentText()) == 0 || CMBANO->currentText().isEmpty())
+    // The sheet opens on the month of the session date, and shows it again
+    // at every start (cancel included), whatever month the hidden boxes
+    // still hold.
+    if (LBLPROCESSO == QLatin1String("INICIAR") || mesDoNome(CMBMES->currentText()) == 0 ||
+        CMBANO->currentText().isEmpty())
         MOSTRAR_MES(d.mid(3, 2).toInt(), d.mid(6, 4).toInt());
 }
 

@@ -4,6 +4,7 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "messaging/assinaturas.h"
+#include "messaging/correio_dados.h"
 #include "messaging/email_dados.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
@@ -127,7 +128,12 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
 
 void SIS_FRMCONFCORREIO::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        CMBUSUARIO->clear();
+        m_cusUsuarios.clear();
+        for (const UsuarioDestino &u : usuariosDestino()) {
+            CMBUSUARIO->addItem(u.nome);
+            m_cusUsuarios << u.cus;
+        }
         CMBUSUARIO->setCurrentIndex(-1);
     }
 }
@@ -168,9 +174,17 @@ void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
-    if (CMBUSUARIO->currentText().isEmpty()) return;
-    LBLcUS_Dest = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
-                                                QStringLiteral("NOME"), QStringLiteral("CUS")));
+    const QString nome = CMBUSUARIO->currentText();
+    if (nome.isEmpty()) return;
+    // The user of the chosen item: names repeat among the users.
+    const int i = CMBUSUARIO->currentIndex();
+    LBLcUS_Dest = QString::number(i >= 0 && i < m_cusUsuarios.size() && CMBUSUARIO->itemText(i) == nome
+                                      ? m_cusUsuarios[i]
+                                      : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                                                      QStringLiteral("CUS")));
+    // A name of no user (typed and entered) is no choice: the save refuses it.
+    if (LBLcUS_Dest == QLatin1String("0")) m_nomeEscolhido.clear();
+    else m_nomeEscolhido = nome;
     const auto direitos = lerDireitosEventos(LBLcUS_Dest.toInt());
     auto so = [this](int aba) {
         for (int i = 1; i < 15; ++i) {
@@ -190,7 +204,9 @@ void SIS_FRMCONFCORREIO::BtSalvar_Click() {
     // The check and the save keep the purchasing settings' location codes.
     tratar("S217004", "CONSISTE", [this] {
         FLAG_CONSISTE.clear();
-        if (CMBUSUARIO->currentText().isEmpty()) {
+        // A name typed over the choice is no user chosen: the code of the
+        // user chosen before it is never saved under another name.
+        if (CMBUSUARIO->currentText().isEmpty() || CMBUSUARIO->currentText() != m_nomeEscolhido) {
             MsgBox(QStringLiteral("FAVOR INFORMAR O USUARIO !"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("ATENÇÂO"));
             CMBUSUARIO->setFocus();
             FLAG_CONSISTE = QStringLiteral("VER");

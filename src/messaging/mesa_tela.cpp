@@ -304,6 +304,9 @@ void TelaTarefa::aoEscolherOperacao(qint32 pse) {
 }
 
 void TelaTarefa::MOSTRAR_OBJETOS() {
+    // While a delete is asked (or was answered No) the screen stays as it
+    // is: the picked task keeps its buttons.
+    if (LBLPROCESSO == QLatin1String("EXCLUIR")) return;
     for (QPushButton *b : {BTCancel, BtSalvar, BTALTERAR, BtExcluir}) b->hide();
     FRAOPCAO->hide();
     LBLAJUDA->hide();

@@ -545,6 +545,42 @@ TEST_P(CorreioTela, AssuntoETextoDaMensagem) {
     }
 }
 
+// Names repeat among the users: the addressee is the very user chosen in
+// the list, never a deleted user or another live one of the same name.
+TEST_P(CorreioTela, DestinatarioDeNomeRepetidoEOEscolhido) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SIT_REG) VALUES ('BETO', 'X')");
+    const qint32 beto = usuario("BETO");
+    const qint32 caio1 = usuario("CAIO");
+    const qint32 caio2 = usuario("CAIO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    operacao(p, 4891);
+    ASSERT_EQ(p.CMBDESTINATARIO->count(), 4);
+    const struct {
+        int item;
+        qint32 cus;
+    } casos[] = {{1, beto}, {2, caio1}, {3, caio2}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        p.LBLDESTINATARIO_Click();
+        p.CMBDESTINATARIO->setCurrentIndex(c.item);
+        p.CMBDESTINATARIO_Click();
+        EXPECT_EQ(p.LBLcUS_Dest, QString::number(c.cus));
+    }
+    // A name of no user, typed and entered, names no addressee: the save
+    // asks for one from the list instead of writing a message to nobody.
+    p.LBLDESTINATARIO_Click();
+    p.CMBDESTINATARIO->setEditText("FULANO");
+    p.CMBDESTINATARIO_Click();
+    EXPECT_EQ(p.LBLcUS_Dest, "");
+    p.TXTASSUNTOPRI->setText("A");
+    p.TXTASSUNTO->setPlainText("B");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"});
+    EXPECT_EQ(contar("SIS_CORREIO"), 0);
+}
+
 KORV_NOS_DOIS_MOTORES(CorreioTela);
 
 }  // namespace

@@ -107,6 +107,48 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     s.descarregar();
 }
 
+// The subscription is the chosen user's: of two users of one name the one
+// chosen, and a name typed over the choice, or entered though it names no
+// user, is refused, never saved with the code of the user chosen before it
+// or with no user's code.
+TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
+    const qint32 chefe = usuario("CHEFE", 3);
+    const qint32 caio1 = usuario("CAIO", 1, "S", "N"), caio2 = usuario("CAIO", 1, "S", "N");
+    ligarMensagens();
+    entrar(chefe);
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    const struct {
+        int item;
+        const char *digitado;  // typed over the choice
+        qint32 gravado;        // 0: refused
+        bool entrado;          // the typed name entered as a choice
+    } casos[] = {{1, nullptr, caio2, false}, {0, nullptr, caio1, false}, {0, "OUTRO", 0, false}, {0, "OUTRO", 0, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        for (int i = 0; i < s.CMBSEL->count(); ++i)
+            if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+        s.CMBSEL_Click();
+        ASSERT_EQ(s.CMBUSUARIO->itemText(c.item), "CAIO");
+        s.CMBUSUARIO->setCurrentIndex(c.item);
+        s.CMBUSUARIO_Click();
+        if (c.digitado) s.CMBUSUARIO->setEditText(c.digitado);
+        if (c.entrado) s.CMBUSUARIO_Click();  // a name of no user
+        s.CHK8->setChecked(true);
+        sql("DELETE FROM sis_correio_sistema_usuario");
+        dlg->limpar();
+        s.BtSalvar->click();
+        if (!c.gravado) {
+            EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O USUARIO !"});
+            EXPECT_EQ(contar("sis_correio_sistema_usuario"), 0);
+            continue;
+        }
+        EXPECT_EQ(dlg->textos(), QStringList());
+        EXPECT_EQ(contar("sis_correio_sistema_usuario",
+                         QString("IDtAS = '8' AND cUS_Dest = '%1' AND DESTINATARIO = 'CAIO'").arg(c.gravado)), 1);
+    }
+    s.descarregar();
+}
+
 TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     entrar(usuario("ANA"));
     const QString anexo = pastaConta.filePath("nota.txt");

@@ -387,6 +387,11 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     EXPECT_EQ(c.dia[0][1]->text(), "1");
     EXPECT_EQ(c.dia[4][3]->text(), "31");
     EXPECT_EQ(c.findChild<QLabel *>("LBLDO0")->text(), "6");
+    // Cancelled, the screen is back at its start: the session month again.
+    c.BTCANCELAR->click();
+    ASSERT_EQ(c.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(c.dia[0][0]->text(), "1");
+    EXPECT_EQ(c.dia[4][2]->text(), "31");
 }
 
 // A catalogue read that fails while the calendar or the calculator
@@ -510,6 +515,19 @@ TEST_P(TelasMesa, TarefaDoDono) {
     EXPECT_EQ(t.TXTNOME->text(), "VISITAR FORNECEDOR");
     t.BtSalvar->click();
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "VISITAR FORNECEDOR");
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+
+    // A delete answered No keeps the mode "EXCLUIR" and its buttons, also
+    // when an operation is chosen then: the picked task can still be
+    // altered, deleted or let go.
+    t.GRIDCADASTRO->setRow(1);
+    t.GRIDCADASTRO_Click();
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    operacao(t, 2161, "ITAR");
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    for (QPushButton *bt : {t.BTALTERAR, t.BtExcluir, t.BTCancel}) EXPECT_FALSE(bt->isHidden()) << bt->objectName().toStdString();
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
     SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
