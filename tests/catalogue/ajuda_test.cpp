@@ -157,6 +157,11 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_TRUE(t.FRAMOSTRAR->isVisible());
     EXPECT_FALSE(t.FRASPS->isVisible());
     EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
+    // A status picked in the list of its type shows its own code, though a code of
+    // another type bears the same name.
+    escolher(t.CMBSTATUS, u"DSIC ABERTA"_s);
+    EXPECT_EQ(t.LBLSPS->text(), u"977"_s);
+    EXPECT_EQ(t.LBLDETALHE->text(), u"SEGUNDA DSIC"_s);
 }
 
 TEST_P(Ajuda, DoorsOpenTheirScreensAndTheDeskChecksTheLevelAgain) {
