@@ -104,8 +104,9 @@ void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString 
     preencher(chave, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
 }
 
-void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna) {
-    preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaCodigo) {
+    preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada, colunaCodigo);
 }
 
 void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna) {

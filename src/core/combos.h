@@ -43,7 +43,9 @@ void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &colu
 // The same on the database of another logical key.
 void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna);
 // The same on the catalogue database.
-void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna);
+// With a code column, each item keeps its row's code (codigoDaEscolha).
+void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaCodigo = QString());
 // As CARREGAR_COMBO, then "TODOS" as the last item, shown as the combo's text.
 void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna);
 // Rows whose key column equals the key text as a number (main database).
