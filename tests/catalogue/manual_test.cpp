@@ -320,6 +320,13 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
                           "('R06', 6, 'CLIENTES ANTIGOS', 'LST-ANTIGA', NULL, 'E')"})
         sql(QStringLiteral("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
                            "VALUES ") + QLatin1String(r));
+    // A live report of another process under a lower key and the same name, with a
+    // list of the same print code.
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (4, 'LISTA DE CLIENTES', 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (32, 4, 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
+        "VALUES ('R04', 4, 'OUTRA LISTA', 'LST-CIDADE', NULL, 'E')");
+    sql("UPDATE korvande_doc_relatorio_rps SET ID = ID + 100 WHERE cREL = 7");
     auto &t = arvore();
     // Only a pick from a list chooses a report or its printed list.
     nadaForaDaLista(t, t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
