@@ -186,15 +186,19 @@ void SIS_FRMAJUDA::CMBTIPODESPS_Click() {
                                                  QStringLiteral("NOME_TIPO"), QStringLiteral("IDsps")));
         encher(CMBSTATUS, [this] {
             CARREGAR_COMBO_FILTRO(CMBSTATUS, QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("IDsps"),
-                                  LBLIDsps);
+                                  LBLIDsps, QStringLiteral("SPS"));
         });
     });
 }
 
 void SIS_FRMAJUDA::CMBSTATUS_Click() {
     tratar("S-0012-00014", "CMBSTATUS_Click", [this] {
-        mostrarStatus(
-            BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"), QStringLiteral("SPS")));
+        // Names repeat in the dictionary, also across types: a status picked in the list
+        // of its type shows the code of its own row; a text not in the list goes by name.
+        const QVariant escolhido = codigoDaEscolha(CMBSTATUS);
+        mostrarStatus(escolhido.isValid() ? escolhido.toLongLong()
+                                          : BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"),
+                                                          QStringLiteral("STATUS"), QStringLiteral("SPS")));
     });
 }
 
@@ -247,6 +251,10 @@ void SIS_FRMAJUDA::MOSTRAR_DADOS() {
             LBLDETALHE->setText(rs.texto(QStringLiteral("DETALHE")));
             LBLOUTPSE->setText(rs.texto(QStringLiteral("OUT_PSE")));
             LBLPROCESSOPSE->setText(rs.texto(QStringLiteral("PROCESSO")));
+        } else {
+            // A code that does not exist has no detail: what the status shown before
+            // had would read as this code's.
+            for (QLabel *l : {LBLDETALHE, LBLOUTPSE, LBLPROCESSOPSE}) l->clear();
         }
         rs.Close();
         FECHAR_CONEXAO();

@@ -167,6 +167,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::aposIdentificar() {
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO() {
     tratar("S-0679-00004", "CARREGAR_COMBO", [this] {
         if (LBLPROCESSO != QLatin1String("INFORMAR")) return;
+        // A query that starts again (a new pick of the operation, also after a cancel)
+        // drops every choice of the one before: the form box and the lower tree levels
+        // are not refilled and their frames are hidden, and a choice or code kept there
+        // would filter the next search and set the printed layout unseen.
+        for (QComboBox *c : {CMBDOC_TOPICO, CMBDOC_PROCEDIMENTO, CMBPROCESSOS, CMBFORMULARIO}) c->setEditText(QString());
+        for (QLabel *l : {LBLLAST, LBLTOP, LBLPSE_CSTA, LBLCODCMS, LBLCODCFS, LBLSTATUS_PSE}) l->clear();
         encherAssuntos();
         encher(CMBMODULOKORVANDE, [this] { CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE); });
         encher(CMBSTATUS_PROCESSO, [this] { CARREGAR_COMBO_STATUS_PROCESSO(CMBSTATUS_PROCESSO); });

@@ -344,7 +344,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
     {
         CMBRELATORIO->hide();
         CMBRPS->hide();
-        const std::optional<QStringList> nomes = relatoriosDoProcesso(LBLPSE.toLongLong());
+        const std::optional<QList<RelatorioAnexado>> nomes = relatoriosDoProcesso(LBLPSE.toLongLong());
         if (!nomes) {
             for (QWidget *w : std::initializer_list<QWidget *>{FRARELATORIO, CMBRELATORIO, CMBRPS, BTRELATORIO, BTRPS})
                 w->hide();
@@ -355,7 +355,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::mostrarRelatorios() {
         BTRELATORIO->show();
         CMBRPS->hide();
         BTRPS->hide();
-        encher(CMBRELATORIO, [&] { CMBRELATORIO->addItems(*nomes); });
+        // Each name keeps its report's key: names repeat among reports.
+        encher(CMBRELATORIO, [&] {
+            for (const RelatorioAnexado &r : *nomes) CMBRELATORIO->addItem(r.nome, r.cREL);
+        });
     }
 }
 
@@ -365,7 +368,10 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
         LBLIDprint->clear();
         LBLIDprint->hide();
         BTRPS->hide();
-        const RelatorioDoManual r = lerRelatorioDoManual(CMBRELATORIO->currentText());
+        const QVariant escolhido = codigoDaEscolha(CMBRELATORIO);
+        const RelatorioDoManual r =
+            lerRelatorioDoManual(CMBRELATORIO->currentText(),
+                                 escolhido.isValid() ? std::optional<qint64>(escolhido.toLongLong()) : std::nullopt);
         if (!r.cREL) {
             LBLcREL->setText(QStringLiteral("0"));
             LBLcREL->hide();
@@ -393,7 +399,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
     tratar("S-0145-00027", "CMBRPS_Click", [this] {
         if (CMBRELATORIO->currentText().isEmpty()) return;
-        if (const std::optional<QString> d = dRSDaImpressao(CMBRPS->currentText())) {
+        // The print code among the lists of the chosen report: codes repeat among reports.
+        if (const std::optional<QString> d = dRSDaImpressao(CMBRPS->currentText(), LBLcREL->text().toLongLong())) {
             LBLIDprint->setText(*d);
             LBLIDprint->show();
         } else {

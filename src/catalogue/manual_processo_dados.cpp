@@ -4,7 +4,7 @@
 
 namespace korv::catalogo {
 
-std::optional<QStringList> relatoriosDoProcesso(qint64 pse) {
+std::optional<QList<RelatorioAnexado>> relatoriosDoProcesso(qint64 pse) {
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
     TEXTO_SQL = QStringLiteral(
         "Select A.PSE,A.cREL,B.RELATORIO from korvande_doc_relatorio_pse AS A "
@@ -15,27 +15,30 @@ std::optional<QStringList> relatoriosDoProcesso(qint64 pse) {
         FECHAR_CONEXAO();
         return std::nullopt;
     }
-    QStringList nomes;
+    QList<RelatorioAnexado> nomes;
     for (; !rs.EOF_(); rs.MoveNext())
-        if (!rs.nulo(QStringLiteral("RELATORIO"))) nomes << rs.texto(QStringLiteral("RELATORIO"));
+        if (!rs.nulo(QStringLiteral("RELATORIO")))
+            nomes.append({rs.texto(QStringLiteral("RELATORIO")), rs.numero(QStringLiteral("cREL"))});
     rs.Close();
     FECHAR_CONEXAO();
     return nomes;
 }
 
-RelatorioDoManual lerRelatorioDoManual(const QString &relatorio) {
+RelatorioDoManual lerRelatorioDoManual(const QString &relatorio, std::optional<qint64> crel) {
     RelatorioDoManual r;
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
     Conexao *c = CONEXAO_BANCO;
-    Recordset rs(c, QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND RELATORIO = ?"),
-                 {relatorio});
+    Recordset rs(c,
+                 crel ? QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND cREL = ?")
+                      : QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND RELATORIO = ?"),
+                 {crel ? QVariant(*crel) : QVariant(relatorio)});
     if (!rs.EOF_()) r.cREL = rs.texto(QStringLiteral("cREL"));
     rs.Close();
-    const qint64 crel = r.cREL ? r.cREL->toLongLong() : 0;
-    if (crel != 0) {
+    const qint64 codigo = r.cREL ? r.cREL->toLongLong() : 0;
+    if (codigo != 0) {
         r.leuImpressoes = true;
         Recordset l(c, QStringLiteral("SELECT NOME_REL, PRINT FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND cREL = ?"),
-                    {crel});
+                    {codigo});
         for (; !l.EOF_(); l.MoveNext()) r.impressoes << l.texto(QStringLiteral("PRINT"));
         l.Close();
     }
@@ -43,10 +46,12 @@ RelatorioDoManual lerRelatorioDoManual(const QString &relatorio) {
     return r;
 }
 
-std::optional<QString> dRSDaImpressao(const QString &print) {
+std::optional<QString> dRSDaImpressao(const QString &print, qint64 crel) {
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-    Recordset rs(CONEXAO_BANCO, QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ?"),
-                 {print});
+    Recordset rs(CONEXAO_BANCO,
+                 QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ? AND cREL = ? "
+                                "ORDER BY ID"),
+                 {print, crel});
     std::optional<QString> d;
     if (!rs.EOF_()) d = rs.texto(QStringLiteral("dRS"));
     rs.Close();

@@ -1,27 +1,34 @@
 #pragma once
 // What the process manual reads from the documentation database.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <array>
 #include <optional>
 
 namespace korv::catalogo {
 
-// The names of the reports attached to the process (null names left out);
+// The reports attached to the process, name and key (null names left out);
 // none when the process has no report row.
-std::optional<QStringList> relatoriosDoProcesso(qint64 pse);
+struct RelatorioAnexado {
+    QString nome;
+    qint64 cREL = 0;
+};
+std::optional<QList<RelatorioAnexado>> relatoriosDoProcesso(qint64 pse);
 
-// A report chosen by name: its code (none when no report has the name) and,
-// for a code other than zero, the print codes of its active layouts.
+// A report chosen by name, or by its key when the pick knows it (names
+// repeat among reports): its code (none when no active report has the name
+// or key) and, for a code other than zero, the print codes of its active layouts.
 struct RelatorioDoManual {
     std::optional<QString> cREL;
     bool leuImpressoes = false;
     QStringList impressoes;
 };
-RelatorioDoManual lerRelatorioDoManual(const QString &relatorio);
+RelatorioDoManual lerRelatorioDoManual(const QString &relatorio, std::optional<qint64> crel = std::nullopt);
 
-// The layout's dRS by its print code; none when no active layout has it.
-std::optional<QString> dRSDaImpressao(const QString &print);
+// The dRS of the report's layout by its print code (print codes repeat among
+// reports); none when no active layout of the report has it.
+std::optional<QString> dRSDaImpressao(const QString &print, qint64 crel);
 
 // Active forms counted by module 1 to 18, all and those marked "OK" in REV19.
 struct ContagemFormularios {

@@ -3,6 +3,7 @@
 #include "catalogue/comum.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/consulta.h"
 
 namespace korv {
 
@@ -78,6 +79,14 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     connect(CMBPROCESSOS, &QComboBox::activated, this, [this](int) { CMBPROCESSOS_Click(); });
 }
 
+// Names repeat in other branches of the catalogue (a topic CLIENTES under two subjects):
+// a name picked in a level's list keeps the code of its own row, which the list holds;
+// a text that is not the picked item's is looked up by name.
+qint32 TelaArvore::codigoDoRamo(const QComboBox *combo, qint32 (*porNome)(const QString &)) {
+    const QVariant codigo = codigoDaEscolha(combo);
+    return codigo.isValid() ? inteiro32(codigo, QString()) : porNome(combo->currentText());
+}
+
 void TelaArvore::definirPrc(const QString &prc) {
     LBLPRC = prc;
     LBLPRC_->setText(prc);
@@ -85,7 +94,8 @@ void TelaArvore::definirPrc(const QString &prc) {
 
 void TelaArvore::encherAssuntos() {
     encher(CMBDOC_AST, [this] {
-        CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"));
+        CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"),
+                                  QStringLiteral("AST"));
     });
 }
 
@@ -94,7 +104,7 @@ void TelaArvore::CMBDOC_AST_Click() {
         if (CMBDOC_AST->currentText().isEmpty()) return;
         LBLPRC_->hide();
         LBLTOP->hide();
-        LBLLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
+        LBLLAST->setText(QString::number(codigoDoRamo(CMBDOC_AST, BUSCAR_AST)));
         LBLLAST->show();
         FRATOPICO->show();
         CMBDOC_TOPICO->show();
@@ -102,7 +112,7 @@ void TelaArvore::CMBDOC_AST_Click() {
         FRAPROCESSOS->hide();
         encher(CMBDOC_TOPICO, [this] {
             CARREGAR_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("korvande_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                               QStringLiteral("AST"), LBLLAST->text());
+                               QStringLiteral("AST"), LBLLAST->text(), QStringLiteral("TOP"));
         });
         aposEscolher(1);
     });
@@ -113,13 +123,14 @@ void TelaArvore::CMBDOC_TOPICO_Click() {
         if (CMBDOC_TOPICO->currentText().isEmpty()) return;
         LBLPRC_->hide();
         LBLTOP->show();
-        LBLTOP->setText(QString::number(BUSCAR_TOP(CMBDOC_TOPICO->currentText())));
+        LBLTOP->setText(QString::number(codigoDoRamo(CMBDOC_TOPICO, BUSCAR_TOP)));
         CMBDOC_PROCEDIMENTO->show();
         FRAPROCEDIMENTO->show();
         FRAPROCESSOS->hide();
         encher(CMBDOC_PROCEDIMENTO, [this] {
             CARREGAR_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("korvande_doc_ast_procedimento"),
-                               QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
+                               QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text(),
+                               QStringLiteral("PRC"));
         });
         aposEscolher(2);
     });
@@ -130,13 +141,13 @@ void TelaArvore::CMBDOC_PROCEDIMENTO_Click() {
         if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
         LBLPRC_->show();
         LBLTOP->show();
-        definirPrc(QString::number(BUSCAR_PRC(CMBDOC_PROCEDIMENTO->currentText())));
+        definirPrc(QString::number(codigoDoRamo(CMBDOC_PROCEDIMENTO, BUSCAR_PRC)));
         FRAPROCESSOS->show();
         CMBPROCESSOS->show();
         LBLPSE.clear();
         encher(CMBPROCESSOS, [this] {
             CARREGAR_COMBO_DOC(CMBPROCESSOS, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                               QStringLiteral("PRC"), LBLPRC);
+                               QStringLiteral("PRC"), LBLPRC, QStringLiteral("PSE"));
         });
         aposEscolher(3);
     });
@@ -145,7 +156,7 @@ void TelaArvore::CMBDOC_PROCEDIMENTO_Click() {
 void TelaArvore::CMBPROCESSOS_Click() {
     rotina(12, "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->currentText().isEmpty()) return;
-        LBLPSE_ARVORE->setText(QString::number(BUSCAR_PSE(CMBPROCESSOS->currentText())));
+        LBLPSE_ARVORE->setText(QString::number(codigoDoRamo(CMBPROCESSOS, BUSCAR_PSE)));
         LBLPSE_ARVORE->show();
         aposEscolher(4);
     });

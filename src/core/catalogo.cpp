@@ -97,14 +97,18 @@ void CARREGAR_COMBO_MODULO(QComboBox *combo) {
 }
 
 void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &coluna,
-                        const QString &colunaChave, const QString &chave) {
+                        const QString &colunaChave, const QString &chave, const QString &colunaCodigo) {
     Conexao &c = banco(KORVANDE_DOC);
     combo->clear();
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
-                    .arg(coluna, tabela, colunaChave);
+    if (colunaCodigo.isEmpty())
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
+                        .arg(coluna, tabela, colunaChave);
+    else
+        TEXTO_SQL = QStringLiteral("SELECT %1, %4 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1, %4")
+                        .arg(coluna, tabela, colunaChave, colunaCodigo);
     const qint64 n = numeroDoTexto(chave);
     Recordset rs(&c, TEXTO_SQL, {n});
-    encherCombo(rs, combo, coluna, true);
+    encherCombo(rs, combo, coluna, true, colunaCodigo);
 }
 
 void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,

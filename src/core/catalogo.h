@@ -34,8 +34,9 @@ void CARREGAR_COMBO_MODULO(QComboBox *combo);
 // Fills a combo with `coluna` of `tabela` (catalogue database) for the rows
 // whose `colunaChave` equals the key text as a number and are active, in
 // order of the column; shows the not-found message when there is none.
+// With a code column, each item keeps its row's code (codigoDaEscolha, core/combos.h).
 void CARREGAR_COMBO_DOC(QComboBox *combo, const QString &tabela, const QString &coluna,
-                        const QString &colunaChave, const QString &chave);
+                        const QString &colunaChave, const QString &chave, const QString &colunaCodigo = QString());
 // The same, under the name the older screens call it by.
 void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QString &coluna,
                                const QString &colunaChave, const QString &chave);

@@ -32,24 +32,29 @@ enum class SemLinha { Nada, Mensagem };
 // active rows (with an optional bound key), in order of the column; add
 // each value that is not null.
 void preencher(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna,
-               const QString &colunaChave, const QVariant &valorChave, SemLinha semLinha) {
+               const QString &colunaChave, const QVariant &valorChave, SemLinha semLinha,
+               const QString &colunaCodigo = QString()) {
     CONECTAR_BANCO(chave);
     combo->clear();
     QVariantList valores;
+    // The code column comes after the listed one and orders items of the same name.
+    const QString colunas = colunaCodigo.isEmpty() ? coluna : coluna + QStringLiteral(", ") + colunaCodigo;
+    const QString ordem = colunaCodigo.isEmpty() ? coluna : coluna + QStringLiteral(", ") + colunaCodigo;
     if (colunaChave.isEmpty()) {
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %1").arg(coluna, tabela);
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %3").arg(colunas, tabela, ordem);
     } else {
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
-                        .arg(coluna, tabela, colunaChave);
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %4")
+                        .arg(colunas, tabela, colunaChave, ordem);
         valores << valorChave;
     }
     Recordset rs(&conexao(), TEXTO_SQL, valores);
-    encherCombo(rs, combo, coluna, semLinha == SemLinha::Mensagem);
+    encherCombo(rs, combo, coluna, semLinha == SemLinha::Mensagem, colunaCodigo);
 }
 
 }  // namespace
 
-void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha) {
+void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha,
+                 const QString &colunaCodigo) {
     if (rs.EOF_()) {
         rs.Close();
         FECHAR_CONEXAO();
@@ -63,17 +68,27 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
         if (mensagemSemLinha) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
         return;
     }
-    QStringList itens;
-    for (; !rs.EOF_(); rs.MoveNext())
-        if (!rs.nulo(coluna)) itens << rs.texto(coluna);
     {
         // Filling signals no change.
         const QSignalBlocker calado(combo);
-        combo->addItems(itens);
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            if (rs.nulo(coluna)) continue;
+            if (colunaCodigo.isEmpty())
+                combo->addItem(rs.texto(coluna));
+            else
+                combo->addItem(rs.texto(coluna), rs.Fields(colunaCodigo));
+        }
         semEscolha(combo);
     }
     rs.Close();
     FECHAR_CONEXAO();
+}
+
+QVariant codigoDaEscolha(const QComboBox *combo) {
+    const int i = combo->currentIndex();
+    if (i < 0 || combo->itemText(i) != combo->currentText()) return QVariant();
+    const QVariant codigo = combo->itemData(i);
+    return codigo.isNull() ? QVariant() : codigo;
 }
 
 void semEscolha(QComboBox *combo) {
@@ -89,8 +104,9 @@ void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString 
     preencher(chave, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
 }
 
-void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna) {
-    preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaCodigo) {
+    preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada, colunaCodigo);
 }
 
 void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna) {
@@ -100,8 +116,8 @@ void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString
 }
 
 void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                           const QString &colunaChave, const QString &chave) {
-    preencher(KORVANDE, combo, tabela, coluna, colunaChave, numeroDoTexto(chave), SemLinha::Nada);
+                           const QString &colunaChave, const QString &chave, const QString &colunaCodigo) {
+    preencher(KORVANDE, combo, tabela, coluna, colunaChave, numeroDoTexto(chave), SemLinha::Nada, colunaCodigo);
 }
 
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,

@@ -26,7 +26,14 @@ class Recordset;
 // The common end of every filler: with no row, closes the recordset and the
 // shared connection and, when asked, shows the not-found message; else adds
 // each value of the column that is not null, in order, then closes both.
-void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha);
+// With a code column, each item keeps its row's code, so that a pick among
+// items of the same name still knows its own row (codigoDaEscolha).
+void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool mensagemSemLinha,
+                 const QString &colunaCodigo = QString());
+// The code kept with the item picked in a combo filled with a code column;
+// no value when nothing is picked, the text is not that item's, or the
+// combo kept no codes (the caller then looks the text up by name).
+QVariant codigoDaEscolha(const QComboBox *combo);
 // A box just filled chooses nothing: no item, an empty text (typing boxes
 // too), until the user or the screen picks one.
 void semEscolha(QComboBox *combo);
@@ -36,12 +43,16 @@ void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &colu
 // The same on the database of another logical key.
 void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna);
 // The same on the catalogue database.
-void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna);
+// With a code column, each item keeps its row's code (codigoDaEscolha).
+void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna,
+                               const QString &colunaCodigo = QString());
 // As CARREGAR_COMBO, then "TODOS" as the last item, shown as the combo's text.
 void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna);
 // Rows whose key column equals the key text as a number (main database).
+// With a code column, each item keeps its row's code (codigoDaEscolha).
 void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                           const QString &colunaChave, const QString &chave);
+                           const QString &colunaChave, const QString &chave,
+                           const QString &colunaCodigo = QString());
 // Rows whose key column equals the key text (main database, not-found message).
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,
                                  const QString &colunaChave, const QString &chave);

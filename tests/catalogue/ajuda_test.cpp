@@ -150,13 +150,22 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.CMBSTATUS->currentText(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
-    EXPECT_EQ(t.LBLOUTPSE->text(), u"8888"_s);  // the other labels keep what they showed
+    // No detail, closing process or name of the status shown before stands beside a code
+    // that does not exist.
+    EXPECT_EQ(t.LBLOUTPSE->text(), u""_s);
+    EXPECT_EQ(t.LBLDETALHE->text(), u""_s);
+    EXPECT_EQ(t.LBLPROCESSOPSE->text(), u""_s);
 
     // Another type brings the legend back.
     escolher(t.CMBTIPODESPS, u"COMPRA"_s);
     EXPECT_TRUE(t.FRAMOSTRAR->isVisible());
     EXPECT_FALSE(t.FRASPS->isVisible());
     EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
+    // A status picked in the list of its type shows its own code, though a code of
+    // another type bears the same name.
+    escolher(t.CMBSTATUS, u"DSIC ABERTA"_s);
+    EXPECT_EQ(t.LBLSPS->text(), u"977"_s);
+    EXPECT_EQ(t.LBLDETALHE->text(), u"SEGUNDA DSIC"_s);
 }
 
 TEST_P(Ajuda, DoorsOpenTheirScreensAndTheDeskChecksTheLevelAgain) {

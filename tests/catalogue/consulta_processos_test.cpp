@@ -109,6 +109,24 @@ TEST_P(Consulta, EachFilterNarrowsTheSearch) {
              escolher(t.CMBORDENAR, u"NOME"_s);
          },
          {"32", "45", "19"}},
+        {"filters chosen before a cancel",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+             QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+             escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+         },
+         {"19", "32", "45", "50", "6791", "9989", "9990", "9991", "9992", "9993"}},
+        {"filters chosen before a new pick of the operation",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+             escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+         },
+         {"19", "32", "45", "50", "6791", "9989", "9990", "9991", "9992", "9993"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -237,6 +255,23 @@ TEST_P(Consulta, GroupingKeyChoosesTheLayout) {
              escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
          },
          "AST+SPSE", ListaProcessos::AssuntoStatus},
+        {"filters chosen before a cancel",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+             QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+             escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+         },
+         "", ListaProcessos::Geral},
+        {"filters chosen before a new pick of the operation",
+         [](auto &t) {
+             escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+             escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+             escolher(t.CMBSTATUS_PROCESSO, u"IT-PROCESSO NOVO-AGUARDA IMPLANTAR"_s);
+             escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+         },
+         "", ListaProcessos::Geral},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);

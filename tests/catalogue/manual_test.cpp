@@ -95,6 +95,21 @@ TEST_P(Manual, StartModeTreeAndCancel) {
     EXPECT_TRUE(t.TABGERAL->TabVisible(2));
     EXPECT_FALSE(t.TABGERAL->TabVisible(0));
     EXPECT_EQ(t.TABGERAL->Tab(), 2);
+
+    // Names repeat in other branches of the tree: each pick keeps the row of its own branch.
+    sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (21, 2, 'CLIENTES', 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (210, 21, 'CADASTRO CLIENTE', 301, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (60, 210, 'IRS01-CADASTRAR CLIENTE', 'E')");
+    escolher(t.CMBSEL, u"DPSE-ARVORE DOS PROCESSOS"_s);
+    escolher(t.CMBDOC_AST, u"FINANÇAS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    EXPECT_EQ(t.LBLTOP->text(), u"21"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    EXPECT_EQ(t.LBLPRC, u"210"_s);
+    EXPECT_EQ(itens(t.CMBPROCESSOS), QStringList{u"IRS01-CADASTRAR CLIENTE"_s});
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    EXPECT_EQ(t.LBLPSE, u"60"_s);
+    EXPECT_FALSE(t.FRARELATORIO->isVisible());  // the reports of process 19 are not this one's
 }
 
 TEST_P(Manual, RevisionDashboardByModule) {
@@ -305,6 +320,13 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
                           "('R06', 6, 'CLIENTES ANTIGOS', 'LST-ANTIGA', NULL, 'E')"})
         sql(QStringLiteral("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
                            "VALUES ") + QLatin1String(r));
+    // A live report of another process under a lower key and the same name, with a
+    // list of the same print code.
+    sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (4, 'LISTA DE CLIENTES', 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (32, 4, 'E')");
+    sql("INSERT INTO korvande_doc_relatorio_rps (dRS, cREL, NOME_REL, PRINT, AGRUPADA_POR, SIT_REG) "
+        "VALUES ('R04', 4, 'OUTRA LISTA', 'LST-CIDADE', NULL, 'E')");
+    sql("UPDATE korvande_doc_relatorio_rps SET ID = ID + 100 WHERE cREL = 7");
     auto &t = arvore();
     // Only a pick from a list chooses a report or its printed list.
     nadaForaDaLista(t, t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
