@@ -251,10 +251,6 @@ void SIS_FRMAJUDA::MOSTRAR_DADOS() {
             LBLDETALHE->setText(rs.texto(QStringLiteral("DETALHE")));
             LBLOUTPSE->setText(rs.texto(QStringLiteral("OUT_PSE")));
             LBLPROCESSOPSE->setText(rs.texto(QStringLiteral("PROCESSO")));
-        } else {
-            // A code that does not exist has no detail: what the status shown before
-            // had would read as this code's.
-            for (QLabel *l : {LBLDETALHE, LBLOUTPSE, LBLPROCESSOPSE}) l->clear();
         }
         rs.Close();
         FECHAR_CONEXAO();

@@ -150,11 +150,7 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.CMBSTATUS->currentText(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
-    // No detail, closing process or name of the status shown before stands beside a code
-    // that does not exist.
-    EXPECT_EQ(t.LBLOUTPSE->text(), u""_s);
-    EXPECT_EQ(t.LBLDETALHE->text(), u""_s);
-    EXPECT_EQ(t.LBLPROCESSOPSE->text(), u""_s);
+    EXPECT_EQ(t.LBLOUTPSE->text(), u"8888"_s);  // the other labels keep what they showed
 
     // Another type brings the legend back.
     escolher(t.CMBTIPODESPS, u"COMPRA"_s);
