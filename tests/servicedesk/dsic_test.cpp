@@ -55,6 +55,17 @@ protected:
             "VALUES (?, ?, ?, 'ALGUEM', ?, '09:30:00', 'E')",
             {nr, QString::fromUtf8(pc), cus, QString::fromUtf8(dia)});
     }
+    // The catalogue branch of the set-up picked down to one of its processes.
+    void escolherProcesso(SIS_FRMDSIC &d, const char *processo) {
+        d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
+        d.ARVORE->CMBDOC_AST_Click();
+        d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
+        d.ARVORE->CMBDOC_TOPICO_Click();
+        d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
+        d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
+        d.CMBPROCESSOS->setCurrentText(QString::fromUtf8(processo));
+        d.ARVORE->CMBPROCESSOS_Click();
+    }
     void operacao(SIS_FRMDSIC &d, int pse) {
         const int i = d.CMBSEL->findText(valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString());
         ASSERT_GE(i, 0);
@@ -466,14 +477,7 @@ TEST_P(Desk, PdsProtocolKeepsNoStatusOfAProtocolShownBefore) {
     d.BTCANCELAR_Click();
 
     d.BTGERARDSIC_Click();
-    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
-    d.ARVORE->CMBDOC_AST_Click();
-    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
-    d.ARVORE->CMBDOC_TOPICO_Click();
-    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
-    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
-    d.CMBPROCESSOS->setCurrentText(QStringLiteral("DEF"));
-    d.ARVORE->CMBPROCESSOS_Click();
+    escolherProcesso(d, "DEF");
     ASSERT_EQ(d.LBLPSE_CSTA->text(), "7002");
     // A status typed into the box, not picked from its list.
     d.CMBPOSICAO_PDS->setEditText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
@@ -496,14 +500,7 @@ TEST_P(Desk, PdsProtocolTakesNoModuleOfASearchBefore) {
     ASSERT_EQ(d.LBLCODCMS->text(), "2");
     operacao(d, 5457);
     ASSERT_EQ(d.LBLPROCESSO, "PDS");
-    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
-    d.ARVORE->CMBDOC_AST_Click();
-    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
-    d.ARVORE->CMBDOC_TOPICO_Click();
-    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
-    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
-    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
-    d.ARVORE->CMBPROCESSOS_Click();
+    escolherProcesso(d, "ABC");
     d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
     d.CMBPOSICAO_PDS_Click();
     d.BTPDS_Click();
@@ -519,14 +516,7 @@ TEST_P(Desk, PdsProtocolTakesNoModuleOfASearchBefore) {
 TEST_P(Desk, PdsProtocolRecordsTheStatusTheBoxShows) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     d.BTGERARDSIC_Click();
-    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
-    d.ARVORE->CMBDOC_AST_Click();
-    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
-    d.ARVORE->CMBDOC_TOPICO_Click();
-    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
-    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
-    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
-    d.ARVORE->CMBPROCESSOS_Click();
+    escolherProcesso(d, "ABC");
     sql("UPDATE korvande_doc_pse_processo SET IDPSE = NULL WHERE PSE = 7001");
     d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
     d.CMBPOSICAO_PDS_Click();
@@ -580,14 +570,7 @@ TEST_P(Desk, ProtocolPrintedIntoAPdfSaysWhereTheFileIs) {
     // A PDS protocol, printed.
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     d.BTGERARDSIC_Click();
-    d.CMBDOC_AST->setCurrentText(QStringLiteral("ASSUNTO S"));
-    d.ARVORE->CMBDOC_AST_Click();
-    d.CMBDOC_TOPICO->setCurrentText(QStringLiteral("TOPICO T"));
-    d.ARVORE->CMBDOC_TOPICO_Click();
-    d.CMBDOC_PROCEDIMENTO->setCurrentText(QStringLiteral("XYZ"));
-    d.ARVORE->CMBDOC_PROCEDIMENTO_Click();
-    d.CMBPROCESSOS->setCurrentText(QStringLiteral("ABC"));
-    d.ARVORE->CMBPROCESSOS_Click();
+    escolherProcesso(d, "ABC");
     d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
     d.CMBPOSICAO_PDS_Click();
     d.BTPDS_Click();
