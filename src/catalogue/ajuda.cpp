@@ -195,10 +195,8 @@ void SIS_FRMAJUDA::CMBSTATUS_Click() {
     tratar("S-0012-00014", "CMBSTATUS_Click", [this] {
         // Names repeat in the dictionary, also across types: a status picked in the list
         // of its type shows the code of its own row; a text not in the list goes by name.
-        const QVariant escolhido = codigoDaEscolha(CMBSTATUS);
-        mostrarStatus(escolhido.isValid() ? escolhido.toLongLong()
-                                          : BUSCAR_CODIGO(CMBSTATUS->currentText(), QStringLiteral("ZTR_STATUS"),
-                                                          QStringLiteral("STATUS"), QStringLiteral("SPS")));
+        mostrarStatus(codigoEscolhidoOuPorNome(CMBSTATUS, QStringLiteral("ZTR_STATUS"), QStringLiteral("STATUS"),
+                                               QStringLiteral("SPS")));
     });
 }
 

@@ -39,12 +39,11 @@ void preencher(const QString &chave, QComboBox *combo, const QString &tabela, co
     QVariantList valores;
     // The code column comes after the listed one and orders items of the same name.
     const QString colunas = colunaCodigo.isEmpty() ? coluna : coluna + QStringLiteral(", ") + colunaCodigo;
-    const QString ordem = colunaCodigo.isEmpty() ? coluna : coluna + QStringLiteral(", ") + colunaCodigo;
     if (colunaChave.isEmpty()) {
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %3").arg(colunas, tabela, ordem);
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE SIT_REG = 'E' ORDER BY %1").arg(colunas, tabela);
     } else {
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %4")
-                        .arg(colunas, tabela, colunaChave, ordem);
+        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND SIT_REG = 'E' ORDER BY %1")
+                        .arg(colunas, tabela, colunaChave);
         valores << valorChave;
     }
     Recordset rs(&conexao(), TEXTO_SQL, valores);
@@ -91,13 +90,25 @@ QVariant codigoDaEscolha(const QComboBox *combo) {
     return codigo.isNull() ? QVariant() : codigo;
 }
 
+qint32 codigoEscolhidoOuPorNome(const QComboBox *combo, const QString &tabela, const QString &colunaNome,
+                                const QString &colunaCodigo) {
+    const QVariant escolhido = codigoDaEscolha(combo);
+    return escolhido.isValid() ? escolhido.toInt() : BUSCAR_CODIGO(combo->currentText(), tabela, colunaNome, colunaCodigo);
+}
+
+QString codigoDoTexto(const QComboBox *caixa, const QString &tabela, const QString &colunaNome,
+                      const QString &colunaCodigo) {
+    const QString texto = caixa->currentText();
+    return texto.isEmpty() ? QString() : QString::number(BUSCAR_CODIGO(texto, tabela, colunaNome, colunaCodigo));
+}
+
 void semEscolha(QComboBox *combo) {
     combo->setCurrentIndex(-1);
     if (combo->isEditable()) combo->setEditText(QString());
 }
 
-void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna) {
-    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna, const QString &colunaCodigo) {
+    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada, colunaCodigo);
 }
 
 void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna) {

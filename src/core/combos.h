@@ -34,12 +34,22 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
 // no value when nothing is picked, the text is not that item's, or the
 // combo kept no codes (the caller then looks the text up by name).
 QVariant codigoDaEscolha(const QComboBox *combo);
+// The code of the item picked in a combo filled with codes; else the code of
+// the text it shows, looked up by name (BUSCAR_CODIGO: 0 for a name no row has).
+qint32 codigoEscolhidoOuPorNome(const QComboBox *combo, const QString &tabela, const QString &colunaNome,
+                                const QString &colunaCodigo);
+// The code of the name a box shows, typed or picked, as text: empty for an
+// empty box, which then filters or names nothing; "0" for a name no row has.
+QString codigoDoTexto(const QComboBox *caixa, const QString &tabela, const QString &colunaNome,
+                      const QString &colunaCodigo);
 // A box just filled chooses nothing: no item, an empty text (typing boxes
 // too), until the user or the screen picks one.
 void semEscolha(QComboBox *combo);
 
 // Active rows ('E') of the main database, in order of the column.
-void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna);
+// With a code column, each item keeps its row's code (codigoDaEscolha).
+void CARREGAR_COMBO(QComboBox *combo, const QString &tabela, const QString &coluna,
+                    const QString &colunaCodigo = QString());
 // The same on the database of another logical key.
 void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString &tabela, const QString &coluna);
 // The same on the catalogue database.

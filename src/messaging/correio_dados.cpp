@@ -206,19 +206,6 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     return n;
 }
 
-QVector<UsuarioDestino> usuariosDestino() {
-    QVector<UsuarioDestino> r;
-    Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral(
-        "SELECT CUS, NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND NOME IS NOT NULL ORDER BY NOME, CUS");
-    Recordset rs(&c, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext())
-        r.push_back({qint32(rs.numero(QStringLiteral("CUS"))), rs.texto(QStringLiteral("NOME"))});
-    rs.Close();
-    FECHAR_CONEXAO();
-    return r;
-}
-
 QStringList tiposRazaoRemetente() {
     QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
                       QStringLiteral("FUNCIONARIO")};

@@ -87,14 +87,6 @@ struct MensagemMostrada {
 };
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
 
-// The live users offered as addressees, in name order (each code with its
-// name: names repeat, so the chosen item, not its text, names the user).
-struct UsuarioDestino {
-    qint32 cus = 0;
-    QString nome;
-};
-QVector<UsuarioDestino> usuariosDestino();
-
 // The kinds of register entity a message can come from, for the pad's
 // combo: the four named kinds first, then every other live entity type
 // that has a register table, in the order of their codes.

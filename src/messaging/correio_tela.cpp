@@ -303,13 +303,9 @@ void SIS_FRMCORREIO::CARREGAR_COMBO() {
         encher(CMBORDENAR, {QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
         CMBORDENAR->setCurrentIndex(0);
     } else if (LBLPROCESSO == QLatin1String("ANOTAR")) {
-        CMBDESTINATARIO->clear();
-        m_cusDestinos.clear();
-        for (const UsuarioDestino &u : usuariosDestino()) {
-            CMBDESTINATARIO->addItem(u.nome);
-            m_cusDestinos << u.cus;
-        }
-        CMBDESTINATARIO->setCurrentIndex(-1);
+        // Each name keeps its user's code: names repeat among the users.
+        korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                             QStringLiteral("CUS"));
         korv::CARREGAR_COMBO(CMBSTATUS_MSG, QStringLiteral("sis_correio_statusmsg"), QStringLiteral("STATUS_MSG"));
         CMBSTATUS_MSG->setCurrentIndex(CMBSTATUS_MSG->findText(QStringLiteral("1-NORMAL")));
         CMBSTATUS_MSG_Click();
@@ -613,11 +609,8 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
     const QString nome = CMBDESTINATARIO->currentText();
     if (nome.isEmpty()) return;
     // The user of the chosen item: another user may bear the same name.
-    const int i = CMBDESTINATARIO->currentIndex();
-    const qint32 cus = i >= 0 && i < m_cusDestinos.size() && CMBDESTINATARIO->itemText(i) == nome
-                           ? m_cusDestinos[i]
-                           : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
-                                           QStringLiteral("CUS"));
+    const qint32 cus = codigoEscolhidoOuPorNome(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                QStringLiteral("NOME"), QStringLiteral("CUS"));
     // A name of no user names no addressee: the list stays in view and the
     // save asks for a name chosen from it.
     if (cus == 0) {

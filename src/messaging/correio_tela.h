@@ -98,8 +98,6 @@ protected:
 private:
     // The status of the message on display, as shown (none: no message shown).
     std::optional<QVariant> m_spsLido;
-    // The user code of each addressee item, in the order of the list.
-    QVector<qint32> m_cusDestinos;
     // The register entity on display as its type and key were when it was
     // read: the type combo may change after the pick.
     QString m_tipoMostrado, m_crsMostrado;

@@ -4,7 +4,6 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "messaging/assinaturas.h"
-#include "messaging/correio_dados.h"
 #include "messaging/email_dados.h"
 #include "messaging/grade.h"
 #include "messaging/remetente.h"
@@ -128,13 +127,9 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
 
 void SIS_FRMCONFCORREIO::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INCLUIR")) {
-        CMBUSUARIO->clear();
-        m_cusUsuarios.clear();
-        for (const UsuarioDestino &u : usuariosDestino()) {
-            CMBUSUARIO->addItem(u.nome);
-            m_cusUsuarios << u.cus;
-        }
-        CMBUSUARIO->setCurrentIndex(-1);
+        // Each name keeps its user's code: names repeat among the users.
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                             QStringLiteral("CUS"));
     }
 }
 
@@ -177,11 +172,8 @@ void SIS_FRMCONFCORREIO::CMBUSUARIO_Click() {
     const QString nome = CMBUSUARIO->currentText();
     if (nome.isEmpty()) return;
     // The user of the chosen item: names repeat among the users.
-    const int i = CMBUSUARIO->currentIndex();
-    LBLcUS_Dest = QString::number(i >= 0 && i < m_cusUsuarios.size() && CMBUSUARIO->itemText(i) == nome
-                                      ? m_cusUsuarios[i]
-                                      : BUSCAR_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
-                                                      QStringLiteral("CUS")));
+    LBLcUS_Dest = QString::number(codigoEscolhidoOuPorNome(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                           QStringLiteral("NOME"), QStringLiteral("CUS")));
     // A name of no user (typed and entered) is no choice: the save refuses it.
     if (LBLcUS_Dest == QLatin1String("0")) m_nomeEscolhido.clear();
     else m_nomeEscolhido = nome;

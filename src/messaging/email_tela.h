@@ -40,8 +40,6 @@ protected:
     int numeroFormulario() const override { return 788; }
 
 private:
-    // The user code of each item of the users' list, in its order.
-    QVector<qint32> m_cusUsuarios;
     // The name of the user whose code LBLcUS_Dest holds.
     QString m_nomeEscolhido;
     QString localDe(const QString &) const override { return {}; }

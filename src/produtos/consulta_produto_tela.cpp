@@ -623,10 +623,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
 // The code of the production kind named in CMBPRODUCAO into LBLcPE (0 for a
 // name with no row; empty for an empty box).
 void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
-    const QString producao = CMBPRODUCAO->currentText();
-    LBLcPE = producao.isEmpty() ? QString()
-                                : QString::number(BUSCAR_CODIGO(producao, QStringLiteral("sis_produto_estoqueztr_producao"),
-                                                                QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+    LBLcPE = codigoDoTexto(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
+                           QStringLiteral("CPE"));
 }
 
 // The family named in CMBPARTN, of the owner kind of the search type, into

@@ -91,10 +91,8 @@ void SIS_FRMDSIC::codigosMostrados(bool formulario) {
     if (!formulario) return;
     const QString form = CMBFORMULARIO->currentText();
     LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
-    const QString usuario = CMBUSUARIO->currentText();
-    LBLCODUSUARIO->setText(usuario.isEmpty() ? QString()
-                                             : QString::number(BUSCAR_CODIGO(usuario, QStringLiteral("SIS_SRS_USUARIO"),
-                                                                             QStringLiteral("NOME"), QStringLiteral("CUS"))));
+    LBLCODUSUARIO->setText(
+        codigoDoTexto(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS")));
 }
 
 FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {

@@ -218,13 +218,9 @@ void SIS_FRMCADASTRO_CONTATO::OPT9CST_Click() {
 // boxes into LBLCODCONTATO and LBLCODCARGO (0 for a name with no row; empty
 // for an empty box, which then filters nothing).
 void SIS_FRMCADASTRO_CONTATO::resolverFiltros() {
-    auto codigo = [](QComboBox *caixa, const QString &tabela, const QString &nome, const QString &chave) {
-        const QString texto = caixa->currentText();
-        return texto.isEmpty() ? QString() : QString::number(BUSCAR_CODIGO(texto, tabela, nome, chave));
-    };
-    LBLCODCONTATO = codigo(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
-                           QStringLiteral("IDtipoctato"));
-    LBLCODCARGO = codigo(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO"));
+    LBLCODCONTATO = codigoDoTexto(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
+                                  QStringLiteral("IDtipoctato"));
+    LBLCODCARGO = codigoDoTexto(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO"));
 }
 
 void SIS_FRMCADASTRO_CONTATO::CMBCONTATOCST_Click() {
