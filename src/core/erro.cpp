@@ -91,14 +91,17 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, co
     const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
     // Finding the open row and counting on it is one step: stations that
     // report the same code at once take turns (a named lock on MariaDB, the
-    // transaction's write lock on SQLite), so they count on one row.
+    // transaction's write lock on SQLite), so they count on one row. The row
+    // found is locked until the count is written, so a purge of the error
+    // rows from another station waits for it rather than leaving the count
+    // to a row already gone.
     TravaNomeada vez(c, QStringLiteral("korvande_erro:") + LOCAL_ERRO);
     const qint64 numero = emTransacao(c, [&] {
         qint64 nr = 0;
         if (LOCAL_ERRO != QLatin1String("999999")) {
             TEXTO_SQL = QStringLiteral(
                 "SELECT NR_ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = ? AND SIT_REG = 'E' AND SPS = 975 "
-                "ORDER BY NR_ERRO");
+                "ORDER BY NR_ERRO FOR UPDATE");
             QVariant v = c.escalar(TEXTO_SQL, {LOCAL_ERRO});
             if (v.isValid() && !v.isNull()) {
                 nr = v.toLongLong();

@@ -4,6 +4,7 @@
 // and then does its part. The stations meet at barriers (files in a shared
 // folder) so that their steps overlap. Counts and times are bounded.
 #include "core/alteracao.h"
+#include "core/comandos_observados.h"
 #include "core/banco.h"
 #include "core/duplicidade.h"
 #include "core/erro.h"
@@ -126,6 +127,39 @@ TEST(Filho, DISABLED_Estacao) {
         } catch (const AlteracaoRecusada &) {
             resultado(QStringLiteral("recusado ") + coluna);
         }
+    } else if (papel == QLatin1String("purga")) {
+        // The supervisor panel's purge of the error rows, run from another
+        // connection just before a report counts on the open row it found.
+        if (ambiente("KORV_FILHO") != QLatin1String("0")) {
+            resultado(QStringLiteral("pronto"));
+            return;
+        }
+        auto relatar = [&] {
+            LOCAL_ERRO = ambiente("KORV_CODIGO");
+            ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
+            dlg.limpar();
+            EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
+            const QString t = dlg.textos().value(0);
+            const int ini = t.indexOf(QStringLiteral(">> ")) + 3;
+            return t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
+        };
+        const QString antes = relatar();
+        Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+        QSqlDatabase outra = QSqlDatabase::cloneDatabase(c.db(), QStringLiteral("purga"));
+        if (c.motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        ASSERT_TRUE(outra.open());
+        if (c.motor() == Motor::MySQL) QSqlQuery(outra).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        QString purga = QStringLiteral("nenhuma");
+        observarComandos([&](const Conexao &, const QString &sql) {
+            if (!sql.startsWith(QLatin1String("UPDATE KORVANDE_ERRO SET QTDE")) || purga != QLatin1String("nenhuma"))
+                return;
+            QSqlQuery q(outra);
+            purga = q.exec(QStringLiteral("DELETE FROM KORVANDE_ERRO")) ? QStringLiteral("apagou") : QStringLiteral("esperou");
+        });
+        const QString n = relatar();
+        observarComandos(nullptr);
+        outra.close();
+        resultado(antes + QLatin1Char(' ') + n + QLatin1Char(' ') + purga);
     } else {
         resultado(QStringLiteral("pronto"));
     }
@@ -206,6 +240,27 @@ TEST_P(Estacoes, MesmoErroDeVariasEstacoesContaNumaLinha) {
               ESTACOES * FALHAS_POR_ESTACAO);
     EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM KORVANDE_ERRO_RELDETALHE")).toInt(),
               ESTACOES * FALHAS_POR_ESTACAO);
+}
+
+// A purge of the error rows from another station while a report counts on
+// the open row: the report's count never lands on a row already gone, and
+// the number it tells names a row that holds it.
+TEST_P(Estacoes, PurgaDosErrosNoMeioDeUmRelatoNaoPerdeAContagem) {
+    const QStringList r = rodar(QStringLiteral("purga"), QStringLiteral("S186049"));
+    ASSERT_EQ(r.size(), ESTACOES);
+    // What station 0 was told by its first and second report, and how the
+    // purge went ("apagou": it deleted the row; "esperou": it waited on the
+    // report's lock).
+    const QStringList partes = r[0].split(QLatin1Char(' '));
+    ASSERT_EQ(partes.size(), 3) << r[0].toStdString();
+    EXPECT_NE(partes[2], QStringLiteral("nenhuma"));
+    const qint64 nr = partes[1].toLongLong();
+    ASSERT_GT(nr, 0);
+    Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+    const QVariant qtde = c.escalar(QStringLiteral("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?"), {nr});
+    ASSERT_TRUE(qtde.isValid()) << "the number told names no row; purge: " << partes[2].toStdString();
+    EXPECT_EQ(qtde.toInt(),
+              c.escalar(QStringLiteral("SELECT COUNT(*) FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ?"), {nr}).toInt());
 }
 
 TEST_P(Estacoes, MesmoCnpjSalvoAoMesmoTempoFicaUmaVez) {
