@@ -79,14 +79,6 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     connect(CMBPROCESSOS, &QComboBox::activated, this, [this](int) { CMBPROCESSOS_Click(); });
 }
 
-// Names repeat in other branches of the catalogue (a topic CLIENTES under two subjects):
-// a name picked in a level's list keeps the code of its own row, which the list holds;
-// a text that is not the picked item's is looked up by name.
-qint32 TelaArvore::codigoDoRamo(const QComboBox *combo, qint32 (*porNome)(const QString &)) {
-    const QVariant codigo = codigoDaEscolha(combo);
-    return codigo.isValid() ? inteiro32(codigo, QString()) : porNome(combo->currentText());
-}
-
 void TelaArvore::definirPrc(const QString &prc) {
     LBLPRC = prc;
     LBLPRC_->setText(prc);
@@ -104,7 +96,7 @@ void TelaArvore::CMBDOC_AST_Click() {
         if (CMBDOC_AST->currentText().isEmpty()) return;
         LBLPRC_->hide();
         LBLTOP->hide();
-        LBLLAST->setText(QString::number(codigoDoRamo(CMBDOC_AST, BUSCAR_AST)));
+        LBLLAST->setText(QString::number(codigoEscolhidoOu(CMBDOC_AST, BUSCAR_AST)));
         LBLLAST->show();
         FRATOPICO->show();
         CMBDOC_TOPICO->show();
@@ -123,7 +115,7 @@ void TelaArvore::CMBDOC_TOPICO_Click() {
         if (CMBDOC_TOPICO->currentText().isEmpty()) return;
         LBLPRC_->hide();
         LBLTOP->show();
-        LBLTOP->setText(QString::number(codigoDoRamo(CMBDOC_TOPICO, BUSCAR_TOP)));
+        LBLTOP->setText(QString::number(codigoEscolhidoOu(CMBDOC_TOPICO, BUSCAR_TOP)));
         CMBDOC_PROCEDIMENTO->show();
         FRAPROCEDIMENTO->show();
         FRAPROCESSOS->hide();
@@ -141,7 +133,7 @@ void TelaArvore::CMBDOC_PROCEDIMENTO_Click() {
         if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
         LBLPRC_->show();
         LBLTOP->show();
-        definirPrc(QString::number(codigoDoRamo(CMBDOC_PROCEDIMENTO, BUSCAR_PRC)));
+        definirPrc(QString::number(codigoEscolhidoOu(CMBDOC_PROCEDIMENTO, BUSCAR_PRC)));
         FRAPROCESSOS->show();
         CMBPROCESSOS->show();
         LBLPSE.clear();
@@ -156,7 +148,7 @@ void TelaArvore::CMBDOC_PROCEDIMENTO_Click() {
 void TelaArvore::CMBPROCESSOS_Click() {
     rotina(12, "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->currentText().isEmpty()) return;
-        LBLPSE_ARVORE->setText(QString::number(codigoDoRamo(CMBPROCESSOS, BUSCAR_PSE)));
+        LBLPSE_ARVORE->setText(QString::number(codigoEscolhidoOu(CMBPROCESSOS, BUSCAR_PSE)));
         LBLPSE_ARVORE->show();
         aposEscolher(4);
     });

@@ -80,8 +80,6 @@ public:
     void encherAssuntos();
     // The procedure code, kept in LBLPRC and shown in the procedure frame.
     void definirPrc(const QString &prc);
-    // The code of the name picked at a level of the tree.
-    static qint32 codigoDoRamo(const QComboBox *combo, qint32 (*porNome)(const QString &));
 
 protected:
     // After a pick at a level (1 subject, 2 topic, 3 procedure, 4 process).

@@ -90,6 +90,11 @@ QVariant codigoDaEscolha(const QComboBox *combo) {
     return codigo.isNull() ? QVariant() : codigo;
 }
 
+qint32 codigoEscolhidoOu(const QComboBox *combo, qint32 (*porNome)(const QString &)) {
+    const QVariant escolhido = codigoDaEscolha(combo);
+    return escolhido.isValid() ? escolhido.toInt() : porNome(combo->currentText());
+}
+
 qint32 codigoEscolhidoOuPorNome(const QComboBox *combo, const QString &tabela, const QString &colunaNome,
                                 const QString &colunaCodigo) {
     const QVariant escolhido = codigoDaEscolha(combo);

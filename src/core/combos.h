@@ -34,6 +34,9 @@ void encherCombo(Recordset &rs, QComboBox *combo, const QString &coluna, bool me
 // no value when nothing is picked, the text is not that item's, or the
 // combo kept no codes (the caller then looks the text up by name).
 QVariant codigoDaEscolha(const QComboBox *combo);
+// The code of the item picked in a combo filled with codes; else the code
+// that `porNome` gives for the text it shows.
+qint32 codigoEscolhidoOu(const QComboBox *combo, qint32 (*porNome)(const QString &));
 // The code of the item picked in a combo filled with codes; else the code of
 // the text it shows, looked up by name (BUSCAR_CODIGO: 0 for a name no row has).
 qint32 codigoEscolhidoOuPorNome(const QComboBox *combo, const QString &tabela, const QString &colunaNome,

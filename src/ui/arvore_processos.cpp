@@ -28,7 +28,8 @@ ArvoreProcessos::ArvoreProcessos(Tela *tela, const Perfil &perfil, QWidget *pare
 }
 
 void ArvoreProcessos::carregarAssuntos() {
-    CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"));
+    CARREGAR_COMBO_DOC_TABELA(CMBDOC_AST, QStringLiteral("korvande_doc_ast"), QStringLiteral("ASSUNTO"),
+                              QStringLiteral("AST"));
     CMBDOC_AST->setCurrentIndex(-1);
 }
 
@@ -42,14 +43,14 @@ void ArvoreProcessos::CMBDOC_AST_Click() {
         if (CMBDOC_AST->currentText().isEmpty()) return;
         LBLPRC->hide();
         LBLTOP->hide();
-        LBLAST->setText(QString::number(BUSCAR_AST(CMBDOC_AST->currentText())));
+        LBLAST->setText(QString::number(codigoEscolhidoOu(CMBDOC_AST, BUSCAR_AST)));
         if (m_perfil.mostrarChaveAssunto) LBLAST->show();
         FRATOPICO->show();
         CMBDOC_TOPICO->show();
         FRAPROCEDIMENTO->hide();
         FRAPROCESSOS->hide();
         CARREGAR_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("korvande_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                           QStringLiteral("AST"), LBLAST->text());
+                           QStringLiteral("AST"), LBLAST->text(), QStringLiteral("TOP"));
         CMBDOC_TOPICO->setCurrentIndex(-1);
         if (depois) depois(0);
     });
@@ -60,12 +61,13 @@ void ArvoreProcessos::CMBDOC_TOPICO_Click() {
         if (CMBDOC_TOPICO->currentText().isEmpty()) return;
         LBLPRC->hide();
         LBLTOP->show();
-        LBLTOP->setText(QString::number(BUSCAR_TOP(CMBDOC_TOPICO->currentText())));
+        LBLTOP->setText(QString::number(codigoEscolhidoOu(CMBDOC_TOPICO, BUSCAR_TOP)));
         CMBDOC_PROCEDIMENTO->show();
         FRAPROCEDIMENTO->show();
         FRAPROCESSOS->hide();
         CARREGAR_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("korvande_doc_ast_procedimento"),
-                           QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
+                           QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text(),
+                           QStringLiteral("PRC"));
         CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
         if (depois) depois(1);
     });
@@ -75,12 +77,12 @@ void ArvoreProcessos::CMBDOC_PROCEDIMENTO_Click() {
     m_tela->tratar(m_perfil.codigos[2], "CMBDOC_PROCEDIMENTO_Click", [&] {
         if (CMBDOC_PROCEDIMENTO->currentText().isEmpty()) return;
         LBLPRC->show();
-        LBLPRC->setText(QString::number(BUSCAR_PRC(CMBDOC_PROCEDIMENTO->currentText())));
+        LBLPRC->setText(QString::number(codigoEscolhidoOu(CMBDOC_PROCEDIMENTO, BUSCAR_PRC)));
         FRAPROCESSOS->show();
         CMBPROCESSOS->show();
         LBLPSE->clear();
         CARREGAR_COMBO_DOC(CMBPROCESSOS, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                           QStringLiteral("PRC"), LBLPRC->text());
+                           QStringLiteral("PRC"), LBLPRC->text(), QStringLiteral("PSE"));
         CMBPROCESSOS->setCurrentIndex(-1);
         if (depois) depois(2);
     });
@@ -89,10 +91,14 @@ void ArvoreProcessos::CMBDOC_PROCEDIMENTO_Click() {
 void ArvoreProcessos::CMBPROCESSOS_Click() {
     m_tela->tratar(m_perfil.codigos[3], "CMBPROCESSOS_Click", [&] {
         if (CMBPROCESSOS->currentText().isEmpty()) return;
-        const qint32 pse = m_perfil.processoPeloPrincipal
-                               ? BUSCAR_CODIGO(CMBPROCESSOS->currentText(), QStringLiteral("korvande_doc_pse_processo"),
-                                               QStringLiteral("SEL"), QStringLiteral("PSE"))
-                               : BUSCAR_PSE(CMBPROCESSOS->currentText());
+        // A process picked in the list keeps the key of its own row (option
+        // texts repeat under other procedures); a typed text is looked up.
+        const QVariant escolhido = codigoDaEscolha(CMBPROCESSOS);
+        const qint32 pse = escolhido.isValid()               ? escolhido.toInt()
+                           : m_perfil.processoPeloPrincipal ? BUSCAR_CODIGO(CMBPROCESSOS->currentText(),
+                                                                             QStringLiteral("korvande_doc_pse_processo"),
+                                                                             QStringLiteral("SEL"), QStringLiteral("PSE"))
+                                                             : BUSCAR_PSE(CMBPROCESSOS->currentText());
         LBLPSE->setText(QString::number(pse));
         if (m_perfil.mostrarChaveProcesso) LBLPSE->show();
         if (depois) depois(3);

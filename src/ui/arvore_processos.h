@@ -1,7 +1,9 @@
 #pragma once
 // The process-tree picker: subject, topic, procedure and process of the
-// catalogue in four cascading combos, each choice looking up its key into a
-// key label and filling the next level with that key's children. The desk,
+// catalogue in four cascading combos, each choice putting its key into a
+// key label and filling the next level with that key's children. A name
+// picked in a list keeps the key of its own row (names repeat in other
+// branches); a text typed with no pick is looked up by name. The desk,
 // the support request screen and the session-log release screen each place
 // one, with their own profile.
 #include <QGroupBox>
@@ -21,8 +23,9 @@ public:
         const char *tituloTopico;
         // Error-location codes of the subject, topic, procedure and process clicks.
         const char *codigos[4];
-        // The process key is read through the main database, without the
-        // status filter (the request screen), else from the catalogue.
+        // A typed process text is looked up through the main database,
+        // without the status filter (the request screen), else in the
+        // catalogue.
         bool processoPeloPrincipal = false;
         bool mostrarChaveProcesso = false;
         // The subject's key label is shown once a subject is chosen (the

@@ -419,6 +419,44 @@ TEST_P(Desk, PickerOutsideThePdsRoadMarksTheSearchStale) {
     EXPECT_EQ(a.LBLTOP->text(), "7701");
 }
 
+// Names repeat in other branches of the catalogue: a topic, procedure and
+// process of another subject named as those of the set-up's branch keep
+// the codes of their own rows when picked there.
+TEST_P(Desk, TreePicksKeepTheCodesOfTheirOwnBranch) {
+    sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (79, 'ASSUNTO R', 'E')");
+    sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (7901, 79, 'TOPICO T', 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) "
+        "VALUES (79, 7901, 'XYZ', 700, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (7901, 79, 'ABC', 1, 'E')");
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    ArvoreProcessos &a = *d.ARVORE;
+    d.BTGERARDSIC_Click();
+    ASSERT_EQ(d.LBLPROCESSO, "PDS");
+    // A pick from the list, as the user's click makes it.
+    auto escolher = [](QComboBox *c, const char *texto) {
+        const int i = c->findText(QString::fromUtf8(texto));
+        ASSERT_GE(i, 0) << texto;
+        c->setCurrentIndex(i);
+    };
+    escolher(a.CMBDOC_AST, "ASSUNTO R");
+    a.CMBDOC_AST_Click();
+    EXPECT_EQ(a.LBLAST->text(), "79");
+    escolher(a.CMBDOC_TOPICO, "TOPICO T");
+    a.CMBDOC_TOPICO_Click();
+    EXPECT_EQ(a.LBLTOP->text(), "7901");
+    escolher(a.CMBDOC_PROCEDIMENTO, "XYZ");
+    a.CMBDOC_PROCEDIMENTO_Click();
+    EXPECT_EQ(a.LBLPRC->text(), "79");
+    escolher(a.CMBPROCESSOS, "ABC");
+    a.CMBPROCESSOS_Click();
+    EXPECT_EQ(a.LBLPSE->text(), "7901");
+    // A text typed with no pick is still looked up by its name.
+    a.CMBDOC_TOPICO->setCurrentIndex(-1);
+    a.CMBDOC_TOPICO->setEditText(QStringLiteral("TOPICO T"));
+    a.CMBDOC_TOPICO_Click();
+    EXPECT_EQ(a.LBLTOP->text(), "7701");
+}
+
 TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     auto pds = [&] {

@@ -275,6 +275,13 @@ TEST_P(LiberaLog, CadaNivelDaArvoreRegistraSeuCodigo) {
         const int i = cb->findText(QString::fromUtf8(niveis[n].texto));
         ASSERT_GE(i, 0);
         cb->setCurrentIndex(i);
+        // A process picked from the list keeps its row's key and reads
+        // nothing: the process level's one statement is the look-up of a
+        // typed text.
+        if (cb == t.CMBPROCESSOS) {
+            cb->setCurrentIndex(-1);
+            cb->setEditText(QString::fromUtf8(niveis[n].texto));
+        }
         // The level's first statement fails; then it runs as usual.
         definirGanchoComando([](Conexao &, const QString &) { throw ErroBanco(QStringLiteral("recusado no teste")); });
         LOCAL_ERRO.clear();
