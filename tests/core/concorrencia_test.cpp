@@ -52,6 +52,18 @@ void resultado(const QString &texto) {
     f.write(texto.toUtf8());
 }
 
+// A failure of the code in KORV_CODIGO reported as a save routine does, and
+// the error number its first box told.
+QString relatarErro(DialogsRoteirizados &dlg) {
+    LOCAL_ERRO = ambiente("KORV_CODIGO");
+    ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
+    dlg.limpar();
+    EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
+    const QString t = dlg.textos().value(0);
+    const int ini = t.indexOf(QStringLiteral(">> ")) + 3;
+    return t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
+}
+
 // One station: starts on the database of the settings folder and does the
 // part named in KORV_PAPEL. Its outcome goes to a result file.
 TEST(Filho, DISABLED_Estacao) {
@@ -68,15 +80,7 @@ TEST(Filho, DISABLED_Estacao) {
     if (papel == QLatin1String("erro")) {
         barreira(QStringLiteral("esquema"));
         QStringList numeros;
-        for (int i = 0; i < FALHAS_POR_ESTACAO; ++i) {
-            LOCAL_ERRO = ambiente("KORV_CODIGO");
-            ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
-            dlg.limpar();
-            EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
-            const QString t = dlg.textos().value(0);
-            const int ini = t.indexOf(QStringLiteral(">> ")) + 3;
-            numeros << t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
-        }
+        for (int i = 0; i < FALHAS_POR_ESTACAO; ++i) numeros << relatarErro(dlg);
         numeros.removeDuplicates();
         resultado(numeros.join(QLatin1Char(',')));
     } else if (papel == QLatin1String("cnpj")) {
@@ -134,16 +138,7 @@ TEST(Filho, DISABLED_Estacao) {
             resultado(QStringLiteral("pronto"));
             return;
         }
-        auto relatar = [&] {
-            LOCAL_ERRO = ambiente("KORV_CODIGO");
-            ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
-            dlg.limpar();
-            EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
-            const QString t = dlg.textos().value(0);
-            const int ini = t.indexOf(QStringLiteral(">> ")) + 3;
-            return t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
-        };
-        const QString antes = relatar();
+        const QString antes = relatarErro(dlg);
         Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
         QSqlDatabase outra = QSqlDatabase::cloneDatabase(c.db(), QStringLiteral("purga"));
         if (c.motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
@@ -156,7 +151,7 @@ TEST(Filho, DISABLED_Estacao) {
             QSqlQuery q(outra);
             purga = q.exec(QStringLiteral("DELETE FROM KORVANDE_ERRO")) ? QStringLiteral("apagou") : QStringLiteral("esperou");
         });
-        const QString n = relatar();
+        const QString n = relatarErro(dlg);
         observarComandos(nullptr);
         outra.close();
         resultado(antes + QLatin1Char(' ') + n + QLatin1Char(' ') + purga);
