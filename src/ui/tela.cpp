@@ -1,5 +1,7 @@
 #include "ui/tela.h"
 
+#include <QInputMethodEvent>
+
 #include "core/catalogo.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
@@ -11,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLayout>
@@ -330,6 +333,22 @@ bool Tela::eventFilter(QObject *o, QEvent *e) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w) acompanharColagem(w, caixaDe(w));
         return false;
+    }
+    // A letter composed with a dead key reaches the box as a text commit,
+    // not as a key: it takes the box's letter case too.
+    if (e->type() == QEvent::InputMethod && !m_preenchendo) {
+        auto *w = qobject_cast<QWidget *>(o);
+        const Caixa caixa = caixaDe(w);
+        auto *im = static_cast<QInputMethodEvent *>(e);
+        if (caixa == Caixa::Livre || im->commitString().isEmpty()) return false;
+        const QString novo = naCaixa(im->commitString(), caixa == Caixa::Minuscula);
+        if (novo == im->commitString()) return false;
+        QInputMethodEvent troca(im->preeditString(), im->attributes());
+        troca.setCommitString(novo, im->replacementStart(), im->replacementLength());
+        m_preenchendo = true;
+        QApplication::sendEvent(w, &troca);
+        m_preenchendo = false;
+        return true;
     }
     if (e->type() != QEvent::KeyPress || m_preenchendo) return false;
     auto *w = qobject_cast<QWidget *>(o);

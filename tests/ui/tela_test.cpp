@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -63,6 +65,31 @@ TEST_F(Tela_, TeclasViramMaiusculasMenosNoEmail) {
     Global<SIS_FRMTESTE>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMTESTE>::existe());
+}
+
+// A letter composed with a dead key (the accent key, then the letter) comes
+// as a text commit, not as a key: it takes the box's letter case as well, in
+// a line box and in a multi-line box alike.
+TEST_F(Tela_, AcentoCompostoTomaACaixaDoCampo) {
+    auto &t = tela<SIS_FRMTESTE>();
+    auto *texto = new QPlainTextEdit(&t);
+    t.layout()->addWidget(texto);
+    t.show();
+    struct Caso {
+        QWidget *campo;
+        QString esperado;
+    };
+    const Caso casos[] = {{t.TXTNOME, u"Ã"_s}, {texto, u"Ã"_s}, {t.TXTEMAIL, u"ã"_s}};
+    for (const Caso &c : casos) {
+        QInputMethodEvent composto;
+        composto.setCommitString(u"ã"_s);
+        QApplication::sendEvent(c.campo, &composto);
+        const QString obtido = qobject_cast<QPlainTextEdit *>(c.campo) ? texto->toPlainText()
+                                                                        : qobject_cast<QLineEdit *>(c.campo)->text();
+        EXPECT_EQ(obtido, c.esperado) << c.campo->metaObject()->className();
+    }
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Escape has no role: a screen with typed text stays open with it.
