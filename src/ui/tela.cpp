@@ -1,7 +1,5 @@
 #include "ui/tela.h"
 
-#include <QInputMethodEvent>
-
 #include "core/catalogo.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
