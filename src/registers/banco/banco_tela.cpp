@@ -113,6 +113,10 @@ void SIS_FRMCADASTRO_BANCO::blocoLimpar() {
 void SIS_FRMCADASTRO_BANCO::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(CMBBANCO, BANCOS, QStringLiteral("FANTASIA_BANCO"), QStringLiteral("NR_BCO"));
     CMBBANCO->setCurrentIndex(-1);
+    // The list refilled chooses no bank: no number stays behind it (an
+    // include picked while a bank is altered); a record shown sets its own.
+    LBLNR_BCO.clear();
+    LBLNR_BCOV->clear();
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoMostrarObjetos() {

@@ -179,6 +179,24 @@ TEST_P(SeguradoraBanco, BancoNomeRepetidoNoBancoCentral) {
     emit t.CMBBANCO->activated(t.CMBBANCO->currentIndex());
     t.BtSalvar->click();
     EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 802);
+    // An include picked while the bank is altered refills the list with none
+    // chosen: the new bank takes no number the screen no longer shows.
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("GEMEO"));
+    t.BTALTERAR->click();
+    escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.CMBBANCO->currentText().isEmpty());
+    EXPECT_TRUE(t.LBLNR_BCOV->text().isEmpty());
+    escolherItem(t.CMBESPECIE_RS, QStringLiteral("BANCO PRIVADO"));
+    escolherItem(t.CMBTIPO_RS, QStringLiteral("BANCO MULTIPLO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("BANCO SEM LISTA"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEMLISTA"));
+    t.TXTAGENCIA->setText(QStringLiteral("1"));
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    t.BtSalvar->click();
+    const qint64 novo = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
+    ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(t, "NR_BCO", novo).isNull());
 }
 
 // A bank's entity type is its row's own, also where the entity-type table
