@@ -491,8 +491,11 @@ QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     switch (k.entrada) {
     case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
     case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+        // The code the box shows, also one typed over the code found before
+        // or one the postal codes lack (key 0: no record).
+        if (!mascara(MSKCEP_PESQUISA).isValid()) return {};
+        return QVariant(qint64(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
+                                                       QStringLiteral("CEP"), QStringLiteral("IDcep"))));
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

@@ -828,6 +828,36 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     t.BTCancel->click();
 }
 
+// The postal-code search compares the code its box shows: one typed over
+// the code found before, or one the postal codes lack, finds no guest
+// elsewhere, nor every guest.
+TEST_P(Pessoas, PesquisaPorCepDaCaixa) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("LUANA"), QStringLiteral("LU"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+    const struct {
+        const char *depois;  // typed after the code found, with or without Enter
+        bool enter;
+        int linhas;
+    } casos[] = {{"01310-100", false, 2}, {"20040-002", false, 1}, {"01999-999", true, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.depois);
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setMaskText(QString::fromLatin1(c.depois));
+        if (c.enter) QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        dlg->limpar();
+        t.BTPESQUISAR->click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas);
+    }
+    t.BTCancel->click();
+}
+
 // Where the search's handlers and the lists' routines record a failure:
 // location code and recorded name, member by member.
 TEST_P(Pessoas, LocaisDaPesquisaEDasListas) {
