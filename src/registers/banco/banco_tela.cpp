@@ -2,6 +2,7 @@
 // page, in the rows of the register kind, class and label it has not; the
 // register combo lists the institution types.
 #include "core/banco.h"
+#include "core/combos.h"
 #include "core/texto.h"
 #include "registers/banco/banco.h"
 #include "registers/common/cadastro_servicos.h"
@@ -94,8 +95,9 @@ void SIS_FRMCADASTRO_BANCO::ocultarLinha(QWidget *w) {
 
 void SIS_FRMCADASTRO_BANCO::CMBBANCO_Click() {
     if (CMBBANCO->currentText().isEmpty()) return;
-    LBLNR_BCO = QString::number(servicos::BUSCAR_CODIGO(CMBBANCO->currentText(), BANCOS, QStringLiteral("FANTASIA_BANCO"),
-                                                        QStringLiteral("NR_BCO")));
+    // Two banks of the list may share a name: the item picked knows its own number.
+    LBLNR_BCO = QString::number(
+        codigoEscolhidoOuPorNome(CMBBANCO, BANCOS, QStringLiteral("FANTASIA_BANCO"), QStringLiteral("NR_BCO")));
     LBLNR_BCOV->setText(LBLNR_BCO);
     TXTAGENCIA->setFocus();
 }
@@ -109,8 +111,12 @@ void SIS_FRMCADASTRO_BANCO::blocoLimpar() {
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoCarregarCombos() {
-    servicos::CARREGAR_COMBO(CMBBANCO, BANCOS, QStringLiteral("FANTASIA_BANCO"));
+    servicos::CARREGAR_COMBO(CMBBANCO, BANCOS, QStringLiteral("FANTASIA_BANCO"), QStringLiteral("NR_BCO"));
     CMBBANCO->setCurrentIndex(-1);
+    // The list refilled chooses no bank: no number stays behind it (an
+    // include picked while a bank is altered); a record shown sets its own.
+    LBLNR_BCO.clear();
+    LBLNR_BCOV->clear();
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoMostrarObjetos() {
@@ -131,7 +137,14 @@ void SIS_FRMCADASTRO_BANCO::blocoDoRegistro(const RegistroEntidade &r) {
     // The stored number stays for the next save.
     LBLNR_BCO = nr;
     LBLNR_BCOV->setText(nome.isValid() ? nr : QString());
-    CMBBANCO->setCurrentText(nome.toString());
+    // The item of the stored number, where two banks of the list share its name.
+    int item = -1;
+    for (int i = 0; nome.isValid() && item < 0 && i < CMBBANCO->count(); ++i)
+        if (CMBBANCO->itemText(i) == nome.toString() && !CMBBANCO->itemData(i).isNull() &&
+            CMBBANCO->itemData(i).toLongLong() == nr.toLongLong())
+            item = i;
+    if (item >= 0) CMBBANCO->setCurrentIndex(item);
+    else CMBBANCO->setCurrentText(nome.toString());
     TXTAGENCIA->setText(r.texto(QStringLiteral("AGENCIA")));
     TXTDV_AGENCIA->setText(r.texto(QStringLiteral("DV_AG")));
     TXTGERENTE->setText(r.texto(QStringLiteral("GERENTE")));

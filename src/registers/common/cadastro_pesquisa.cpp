@@ -292,6 +292,10 @@ void PesquisaCadastro::CmbOpcao_Click() {
     } else if (op == QLatin1String("CIDADE/BAIRRO")) {
         FRACIDADEBAIRRO->show();
         cascata->carregarEstados();
+        // The boxes start from no place: the codes of places chosen before,
+        // which they no longer show, filter nothing.
+        for (QString *codigo : {LBLCMUN, LBLcBAIRRO, LBLCLG})
+            if (codigo) codigo->clear();
         CMBCIDADE_CST->setEnabled(false);
         CMBBAIRRO_CST->setEnabled(false);
         servicos::CARREGAR_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
@@ -487,8 +491,11 @@ QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     switch (k.entrada) {
     case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
     case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+        // The code the box shows, also one typed over the code found before
+        // or one the postal codes lack (key 0: no record).
+        if (!mascara(MSKCEP_PESQUISA).isValid()) return {};
+        return QVariant(qint64(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
+                                                       QStringLiteral("CEP"), QStringLiteral("IDcep"))));
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

@@ -167,8 +167,12 @@ void TelaEntidade::CARREGAR_COMBO() {
             if (!p.tabelaEspecie.isEmpty())
                 CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
             CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
-            if (p.especiePadrao.isEmpty()) CMBESPECIE->setCurrentIndex(-1);
-            else CMBESPECIE->setCurrentText(p.especiePadrao);
+            // No species chosen: none stays behind the box (an include picked
+            // while a record is altered); a record shown sets its own.
+            if (p.especiePadrao.isEmpty()) {
+                CMBESPECIE->setCurrentIndex(-1);
+                LBLIDeRS.clear();
+            } else CMBESPECIE->setCurrentText(p.especiePadrao);
             for (QComboBox *c : {CMBCADASTRO, CMBATUACAO}) c->setCurrentIndex(-1);
             for (BlocoCadastro *b : m_blocos) b->blocoCarregarCombos();
         }

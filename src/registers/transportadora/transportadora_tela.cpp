@@ -142,6 +142,10 @@ void BlocoTransportadora::blocoCarregarCombos() {
     CMBFATURAFRETE->setCurrentIndex(-1);
     servicos::CARREGAR_COMBO(CMBMODAL_TRANSPORTE, kModais, QStringLiteral("MODAL_TRANSPORTE"));
     CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
+    // The lists refilled choose nothing: no code stays behind a box that
+    // shows none (an include picked while a carrier is altered); a record
+    // shown next sets its own.
+    LBLcMTransp.clear();
 }
 
 void BlocoTransportadora::blocoMostrarObjetos() {

@@ -153,6 +153,52 @@ TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {
     EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 999);
 }
 
+// Two banks of the central bank's list under one name: the one picked is
+// the one saved, and the display picks the stored one, which a save keeps.
+TEST_P(SeguradoraBanco, BancoNomeRepetidoNoBancoCentral) {
+    sql("INSERT INTO FINZTR_BANCO_CENTRAL (cBANCO, NR_BCO, FANTASIA_BANCO, SIT_REG) VALUES (9001, 801, 'BANCO GEMEO', 'E')");
+    sql("INSERT INTO FINZTR_BANCO_CENTRAL (cBANCO, NR_BCO, FANTASIA_BANCO, SIT_REG) VALUES (9002, 802, 'BANCO GEMEO', 'E')");
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("BANCO GEMEO S.A"), QStringLiteral("GEMEO"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("GEMEO"));
+    t.BTALTERAR->click();
+    const int segundo = t.CMBBANCO->findText(QStringLiteral("BANCO GEMEO")) + 1;
+    ASSERT_EQ(t.CMBBANCO->itemText(segundo), "BANCO GEMEO");
+    t.CMBBANCO->setCurrentIndex(segundo);
+    emit t.CMBBANCO->activated(segundo);
+    t.BtSalvar->click();
+    // Items of one name stand in the order of their numbers.
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 802);
+    // Shown again: the item of the number stored, which a pick of the shown item keeps.
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("GEMEO"));
+    EXPECT_EQ(t.LBLNR_BCOV->text(), "802");
+    EXPECT_EQ(t.CMBBANCO->currentIndex(), segundo);
+    t.BTALTERAR->click();
+    emit t.CMBBANCO->activated(t.CMBBANCO->currentIndex());
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 802);
+    // An include picked while the bank is altered refills the list with none
+    // chosen: the new bank takes no number the screen no longer shows.
+    mostrar(t, u"ERS13-MANUTENÇÃO BANCO"_s, QStringLiteral("GEMEO"));
+    t.BTALTERAR->click();
+    escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.CMBBANCO->currentText().isEmpty());
+    EXPECT_TRUE(t.LBLNR_BCOV->text().isEmpty());
+    escolherItem(t.CMBESPECIE_RS, QStringLiteral("BANCO PRIVADO"));
+    escolherItem(t.CMBTIPO_RS, QStringLiteral("BANCO MULTIPLO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("BANCO SEM LISTA"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEMLISTA"));
+    t.TXTAGENCIA->setText(QStringLiteral("1"));
+    t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    t.BtSalvar->click();
+    const qint64 novo = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
+    ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(t, "NR_BCO", novo).isNull());
+}
+
 // A bank's entity type is its row's own, also where the entity-type table
 // has no such type (a row another program saved with its institution type
 // there): its phones, channels and contacts are found under it, and a

@@ -806,6 +806,55 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     EXPECT_TRUE(p->LBLCUF->isEmpty());
     EXPECT_TRUE(p->LBLCMUN->isEmpty());
     EXPECT_EQ(*p->LBLUF, "RJ");
+    // Coming back to the place search after another search, whose button
+    // stays offered, starts from no place: the codes of the last places
+    // chosen, which its boxes no longer show, filter nothing.
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+    p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+    ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+    escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+    EXPECT_TRUE(p->CMBESTADO_CST->currentText().isEmpty());
+    EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
+    t.BTCancel->click();
+}
+
+// The postal-code search compares the code its box shows: one typed over
+// the code found before, or one the postal codes lack, finds no guest
+// elsewhere, nor every guest.
+TEST_P(Pessoas, PesquisaPorCepDaCaixa) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("LUANA"), QStringLiteral("LU"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+    const struct {
+        const char *depois;  // typed after the code found, with or without Enter
+        bool enter;
+        int linhas;
+    } casos[] = {{"01310-100", false, 2}, {"20040-002", false, 1}, {"01999-999", true, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.depois);
+        p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        p->MSKCEP_PESQUISA->setMaskText(QString::fromLatin1(c.depois));
+        if (c.enter) QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        dlg->limpar();
+        t.BTPESQUISAR->click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas);
+    }
     t.BTCancel->click();
 }
 

@@ -509,6 +509,28 @@ TEST_P(SeguradoraBanco, UltimoContatoDaInclusao) {
     }
 }
 
+// An include picked while an insurer is altered refills the species with
+// none chosen: the new insurer takes no species the screen no longer shows.
+TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    const qint64 crs = incluir(m, t, QStringLiteral("ZETA SEGUROS S.A"), QStringLiteral("ZETA"), CNPJ_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(coluna(t, "IDeRS", crs).isNull());
+    mostrar(t, u"ERS08-MANUTENÇÃO SEGURADORA"_s, QStringLiteral("ZETA"));
+    t.BTALTERAR->click();
+    escolherOperacao(t, u"IRS08-CADASTRAR SEGURADORA"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(t.CMBESPECIE->currentText().isEmpty());
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ETA SEGUROS S.A"));
+    t.TXTFANTASIA->setText(QStringLiteral("ETA"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.BtSalvar->click();
+    const qint64 novo = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
+    ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna(t, "IDeRS", novo).isNull());
+}
+
 // The search's field and value lists change only by a pick: a typed key
 // is discarded and runs nothing.
 TEST_P(SeguradoraBanco, ListasDaPesquisaSoPorEscolha) {

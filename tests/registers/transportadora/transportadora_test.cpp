@@ -182,6 +182,27 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
     }
 }
 
+// An include chosen while a carrier is altered refills the lists, none
+// chosen: the new carrier takes no transport mode the screen no longer shows.
+TEST_P(Transportadora, InclusaoDuranteAlteracaoSemModalOculto) {
+    auto &t = abrir();
+    BlocoTransportadora &b = bloco(t);
+    preencher(t, QStringLiteral("TRANSPORTADORA TERCEIRIZADA"), QStringLiteral("DELTA CARGAS"));
+    escolher(b.CMBMODAL_TRANSPORTE, QStringLiteral("AEREO"));
+    empresa(t, CNPJ_A);
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, MANUTENCAO, QStringLiteral("DELTA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(b.CMBMODAL_TRANSPORTE->currentText(), "AEREO");
+    preencher(t, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("EPSILON FRETES"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(b.CMBMODAL_TRANSPORTE->currentText().isEmpty());
+    empresa(t, CNPJ_C);
+    const qint64 novo = salvar(t);
+    ASSERT_GT(novo, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(novo, {{"RAZAO_SOCIAL", "EPSILON FRETES"}, {"cMTransp", {}}});
+}
+
 // The regions box is several lines long: Enter starts a line, Tab leaves
 // the box instead of storing a tab character in the regions.
 TEST_P(Transportadora, TabSaiDasRegioes) {
