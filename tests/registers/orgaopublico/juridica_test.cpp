@@ -1126,3 +1126,49 @@ TEST_P(Juridica, ListaDeContatosDoOrgao) {
     EXPECT_TRUE(t.listas->LBLITGCONTATO->isHidden());
     m.fechar();
 }
+
+// The key a postal-code look-up or a list pick resolved belongs to that
+// criterion and that text: a postal code typed afterwards without Enter,
+// with the search button still shown, does not search by the indicator's
+// code nor by the code of the postal code typed before it.
+TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDcep, SIT_REG) VALUES "
+                       "(701, 5, 1, 'ORGAO PAULISTA', 'PPP', 9001, 'E'), (702, 5, 1, 'ORGAO CARIOCA', 'CCC', 9002, 'E')")
+            .arg(p.tabela));
+    PesquisaCadastro *s = t.pesquisa;
+    const struct {
+        const char *nome;
+        std::function<void()> antes;
+    } casos[] = {
+        {"indicador escolhido antes", [&] {
+             escolher(s->CMBSELPESQUISA, u"INDICAÇÃO"_s);
+             escolher(s->CMBPESQUISA, u"INTERNET"_s);
+         }},
+        {"outro cep confirmado antes", [&] {
+             s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+             QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(s->CMBOPCAO, QStringLiteral("OUTROS"));
+        c.antes();
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        escolher(s->CMBSELPESQUISA, QStringLiteral("CEP"));
+        s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        dlg->limpar();
+        t.BTPESQUISAR->click();
+        // No key of its own: no condition, as for a postal code never confirmed.
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3) << dlg->textos().join(u'|').toStdString();
+        QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+        t.BTPESQUISAR->click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "701");
+        t.BTCancel->click();
+    }
+    m.fechar();
+}
