@@ -1172,3 +1172,48 @@ TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
     }
     m.fechar();
 }
+
+// Two species, or two complement kinds, of one name: the pick of the second
+// keeps that row's key, not the key of the first row of the name.
+TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QString especie = m.dados().especies.value(1);
+        sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (7001, ?, 'E')").arg(p.tabelaEspecie),
+            {especie});
+        sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        const struct {
+            QComboBox *caixa;
+            QString nome;
+            const QString *rotulo;
+            std::function<void()> clique;
+            QString primeira, chave;
+        } casos[] = {
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); },
+             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
+                 .toString(),
+             QStringLiteral("7001")},
+            {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
+             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome.toStdString());
+            const int primeiro = c.caixa->findText(c.nome);
+            ASSERT_GE(primeiro, 0);
+            ASSERT_EQ(c.caixa->itemText(primeiro + 1), c.nome);
+            c.caixa->setCurrentIndex(primeiro + 1);
+            c.clique();
+            EXPECT_EQ(*c.rotulo, c.chave);
+            c.caixa->setCurrentIndex(primeiro);
+            c.clique();
+            EXPECT_EQ(*c.rotulo, c.primeira);
+        }
+        t.BTCancel->click();
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS = 7001").arg(p.tabelaEspecie));
+        sql("DELETE FROM ZTR_COMPLEMENTO WHERE CCE = 7002");
+    }
+}
