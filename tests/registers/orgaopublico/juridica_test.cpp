@@ -1217,3 +1217,42 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
         sql("DELETE FROM ZTR_COMPLEMENTO WHERE CCE = 7002");
     }
 }
+
+// Each mode lays the address and information pages out as its own table
+// says, whatever the mode before it left: an include after a shown record,
+// or after a postal code typed and cancelled, starts on the address hint and
+// the note, with the number frame and the lists hidden.
+TEST_P(Juridica, QuadrosDeCadaModoQualquerQueSejaOAnterior) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        struct Quadros {
+            bool ajuda, cad, nota, listas;
+        };
+        auto conferir = [&](const char *passo, Quadros q) {
+            SCOPED_TRACE(passo);
+            EXPECT_EQ(!t.endPrincipal->FRA_AJUDA->isHidden(), q.ajuda);
+            EXPECT_EQ(!t.endPrincipal->FRA_CAD->isHidden(), q.cad);
+            EXPECT_EQ(!t.FRACONTATOS_MSGCAD->isHidden(), q.nota);
+            EXPECT_EQ(!t.FRACONTATOS_OUTROS->isHidden(), q.listas);
+        };
+        const Quadros inclusao{true, false, true, false}, exibicao{false, true, false, true};
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao", inclusao);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao depois do cep cancelado", inclusao);
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        conferir("exibicao", exibicao);
+        t.BTALTERAR->click();
+        conferir("alteracao", exibicao);
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao depois da alteracao", inclusao);
+        m.fechar();
+    }
+}
