@@ -1256,3 +1256,28 @@ TEST_P(Juridica, QuadrosDeCadaModoQualquerQueSejaOAnterior) {
         m.fechar();
     }
 }
+
+// A row another program stored with values the boxes cannot show whole (a
+// trade name past the box's length, a phone past its mask, a CNPJ without
+// its punctuation): an alteration of the name alone writes none of them back.
+TEST_P(Juridica, AlteracaoNaoReescreveOQueACaixaNaoMostraInteiro) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const QString fantasia = QStringLiteral("FFF") + QString(47, u'X');
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, CNPJ, IE, IDcep, "
+                       "NUMERO, CCE, SIT_REG) VALUES (801, 5, 1, 1, 'ORGAO LONGO', ?, '3333-44445', '11222333000181', "
+                       "'ISENTO', 9001, '10', 1, 'E')")
+            .arg(p.tabela),
+        {fantasia});
+    mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("FFF"));
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ORGAO CURTO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", 801).toString(), "ORGAO CURTO") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "FANTASIA", 801).toString(), fantasia);
+    EXPECT_EQ(coluna(t, "TELEFONE", 801).toString(), "3333-44445");
+    EXPECT_EQ(coluna(t, "CNPJ", 801).toString(), "11222333000181");
+    m.fechar();
+}
