@@ -78,6 +78,19 @@ qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 
+qint32 codigoDoNomeEscolhido(const QComboBox *combo, const QString &tabela, const QString &colunaNome,
+                             const QString &colunaCodigo) {
+    const QString texto = combo->currentText();
+    const QVariant escolhido = codigoDaEscolha(combo);
+    if (escolhido.isValid() &&
+        banco(KORVANDE)
+            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 = ?").arg(colunaCodigo, tabela, colunaNome),
+                     {texto, escolhido})
+            .isValid())
+        return escolhido.toInt();
+    return korv::BUSCAR_CODIGO(texto, tabela, colunaNome, colunaCodigo);
+}
+
 QVariant textoOuNulo(const QString &s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
 QVariant chaveOuNulo(const QString &s) {

@@ -30,6 +30,11 @@ void encherComboFiltro(QComboBox *combo, const QString &tabela, const QString &c
 // when there is none.
 qint32 buscarCodigo(const QString &texto, const QString &tabela, const QString &colunaNome,
                     const QString &colunaCodigo);
+// The code of the item picked in a combo filled with codes, while that row
+// still bears the name shown (two rows of one name keep each its own);
+// otherwise the code of the first row of that name, 0 when there is none.
+qint32 codigoDoNomeEscolhido(const QComboBox *combo, const QString &tabela, const QString &colunaNome,
+                             const QString &colunaCodigo);
 
 // Null for an empty text, the text otherwise (values written to the database).
 QVariant textoOuNulo(const QString &s);

@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "registers/common/apoio.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/registro_entidade.h"
@@ -354,9 +355,8 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                if (!complementoMantido) TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
-               LBLCCE = QString::number(servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(),
-                                                                QStringLiteral("ZTR_COMPLEMENTO"),
-                                                                QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+               LBLCCE = QString::number(apoio::codigoDoNomeEscolhido(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"),
+                                                                     QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
            });
 }
 

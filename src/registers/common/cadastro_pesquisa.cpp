@@ -357,8 +357,11 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
-    if (k && k->entrada == EntradaCriterio::Lista)
+    if (k && k->entrada == EntradaCriterio::Lista) {
         LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        m_codigoDoCriterio = k->nome;
+        m_codigoDoTexto = v;
+    }
     emit botaoPesquisar(true);
 }
 
@@ -366,6 +369,8 @@ void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
     if (LBLCODPESQUISA != QLatin1String("0")) {
+        m_codigoDoCriterio = CMBSELPESQUISA->currentText();
+        m_codigoDoTexto = MSKCEP_PESQUISA->Text();
         AJUSTAR_GRIDSELRAZAO();
         emit botaoPesquisar(true);
     } else {
@@ -488,8 +493,15 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
 // (or, for a number, not a whole number).
 QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    // The code left by another criterion, or by a pick whose text was typed
+    // over since, is no key of this one: it would list the wrong records.
+    auto codigo = [&](const QString &texto) {
+        return LBLCODPESQUISA.isEmpty() || m_codigoDoCriterio != k.nome || m_codigoDoTexto != texto
+                   ? QVariant()
+                   : QVariant(LBLCODPESQUISA.toLongLong());
+    };
     switch (k.entrada) {
-    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Lista: return codigo(CMBPESQUISA->currentText());
     case EntradaCriterio::Cep:
         // The code the box shows, also one typed over the code found before
         // or one the postal codes lack (key 0: no record).

@@ -73,6 +73,9 @@ private:
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
+    // The criterion and the text for which LBLCODPESQUISA was resolved: the
+    // code compares only while both still stand.
+    QString m_codigoDoCriterio, m_codigoDoTexto;
 };
 
 }  // namespace korv

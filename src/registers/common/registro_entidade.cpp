@@ -387,6 +387,27 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         QMap<QString, QVariant> novos, estampas;
         for (auto it = linha.cbegin(); it != linha.cend(); ++it)
             (carimbos.contains(it.key()) ? estampas : novos).insert(it.key(), it.value());
+        // A stored text its box could not show as it stands (past the box's
+        // length, past or outside its mask) is shown cut or reshaped: while
+        // the user leaves the box as shown, the stored text stays whole.
+        auto achar = [](const QHash<QString, QVariant> &m, const QString &coluna, QVariant *v) {
+            for (auto it = m.cbegin(); it != m.cend(); ++it)
+                if (it.key().compare(coluna, Qt::CaseInsensitive) == 0) {
+                    *v = it.value();
+                    return true;
+                }
+            return false;
+        };
+        for (auto it = novos.begin(); it != novos.end();) {
+            QVariant lido, mostrado;
+            const bool textoGuardado = achar(lidos, it.key(), &lido) && !lido.isNull() &&
+                                       lido.metaType().id() == QMetaType::QString && !lido.toString().isEmpty();
+            if (textoGuardado && achar(mostrados, it.key(), &mostrado) && !mesmoValor(lido, mostrado) &&
+                mesmoValor(mostrado, it.value()))
+                it = novos.erase(it);
+            else
+                ++it;
+        }
         LinhaCarregada carregada(p.tabela, {QStringLiteral("CRS")}, {crs}, lidos);
         carregada.mostrados = mostrados;
         // A record another station deleted since it was loaded is no record

@@ -138,7 +138,7 @@ void TelaEntidade::CARREGAR_COMBO() {
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
             if (p.especieNoCadastro) {
-                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
             } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
@@ -154,7 +154,8 @@ void TelaEntidade::CARREGAR_COMBO() {
             }
             for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura}) {
                 if (!b) continue;
-                CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
+                CARREGAR_COMBO(b->CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
+                               QStringLiteral("CCE"));
                 b->CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
                 const char *nome = b == endPrincipal ? "CMBCOMPLEMENTO_Click"
                                                      : (b == endEntrega ? "CMBCOMPLEMENTO_EE_Click" : "CMBCOMPLEMENTO_EF_Click");

@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "registers/common/apoio.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/tela_entidade_dados.h"
 
@@ -170,8 +171,8 @@ void TelaEntidade::CMBCADASTRO_Click() {
         // A species: the entity type and the plain kind, and the species' key.
         LBLIDtRS = QString::number(perfil().idtRS);
         LBLIDcRS = QStringLiteral("1");
-        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
-                                                           QStringLiteral("IDeRS")));
+        LBLIDeRS = QString::number(apoio::codigoDoNomeEscolhido(CMBCADASTRO, perfil().tabelaEspecie,
+                                                                QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
         classePelaEspecie();
         TXTNOMECLIENTE->setFocus();
         return;

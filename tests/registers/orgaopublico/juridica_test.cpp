@@ -1126,3 +1126,160 @@ TEST_P(Juridica, ListaDeContatosDoOrgao) {
     EXPECT_TRUE(t.listas->LBLITGCONTATO->isHidden());
     m.fechar();
 }
+
+// The key a postal-code look-up or a list pick resolved belongs to that
+// criterion and that text: a postal code typed afterwards without Enter,
+// with the search button still shown, does not search by the indicator's
+// code nor by the code of the postal code typed before it.
+TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDcep, SIT_REG) VALUES "
+                       "(701, 5, 1, 'ORGAO PAULISTA', 'PPP', 9001, 'E'), (702, 5, 1, 'ORGAO CARIOCA', 'CCC', 9002, 'E')")
+            .arg(p.tabela));
+    PesquisaCadastro *s = t.pesquisa;
+    const struct {
+        const char *nome;
+        std::function<void()> antes;
+    } casos[] = {
+        {"indicador escolhido antes", [&] {
+             escolher(s->CMBSELPESQUISA, u"INDICAÇÃO"_s);
+             escolher(s->CMBPESQUISA, u"INTERNET"_s);
+         }},
+        {"outro cep confirmado antes", [&] {
+             s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+             QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(s->CMBOPCAO, QStringLiteral("OUTROS"));
+        c.antes();
+        ASSERT_FALSE(t.BTPESQUISAR->isHidden());
+        escolher(s->CMBSELPESQUISA, QStringLiteral("CEP"));
+        s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        dlg->limpar();
+        t.BTPESQUISAR->click();
+        // The code the box shows, never the key another criterion or
+        // another postal code left.
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "701");
+        QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+        t.BTPESQUISAR->click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "701");
+        t.BTCancel->click();
+    }
+    m.fechar();
+}
+
+// Two species, or two complement kinds, of one name: the pick of the second
+// keeps that row's key, not the key of the first row of the name.
+TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QString especie = m.dados().especies.value(1);
+        sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (7001, ?, 'E')").arg(p.tabelaEspecie),
+            {especie});
+        sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        const struct {
+            QComboBox *caixa;
+            QString nome;
+            const QString *rotulo;
+            std::function<void()> clique;
+            QString primeira, chave;
+        } casos[] = {
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); },
+             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
+                 .toString(),
+             QStringLiteral("7001")},
+            {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
+             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome.toStdString());
+            const int primeiro = c.caixa->findText(c.nome);
+            ASSERT_GE(primeiro, 0);
+            ASSERT_EQ(c.caixa->itemText(primeiro + 1), c.nome);
+            c.caixa->setCurrentIndex(primeiro + 1);
+            c.clique();
+            EXPECT_EQ(*c.rotulo, c.chave);
+            c.caixa->setCurrentIndex(primeiro);
+            c.clique();
+            EXPECT_EQ(*c.rotulo, c.primeira);
+        }
+        t.BTCancel->click();
+        m.fechar();
+        sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS = 7001").arg(p.tabelaEspecie));
+        sql("DELETE FROM ZTR_COMPLEMENTO WHERE CCE = 7002");
+    }
+}
+
+// Each mode lays the address and information pages out as its own table
+// says, whatever the mode before it left: an include after a shown record,
+// or after a postal code typed and cancelled, starts on the address hint and
+// the note, with the number frame and the lists hidden.
+TEST_P(Juridica, QuadrosDeCadaModoQualquerQueSejaOAnterior) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_GT(incluir(m, t, QStringLiteral("SECRETARIA NORTE"), QStringLiteral("NORTE"), CNPJ_A), 0);
+        struct Quadros {
+            bool ajuda, cad, nota, listas;
+        };
+        auto conferir = [&](const char *passo, Quadros q) {
+            SCOPED_TRACE(passo);
+            EXPECT_EQ(!t.endPrincipal->FRA_AJUDA->isHidden(), q.ajuda);
+            EXPECT_EQ(!t.endPrincipal->FRA_CAD->isHidden(), q.cad);
+            EXPECT_EQ(!t.FRACONTATOS_MSGCAD->isHidden(), q.nota);
+            EXPECT_EQ(!t.FRACONTATOS_OUTROS->isHidden(), q.listas);
+        };
+        const Quadros inclusao{true, false, true, false}, exibicao{false, true, false, true};
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao", inclusao);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao depois do cep cancelado", inclusao);
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("NORTE"));
+        conferir("exibicao", exibicao);
+        t.BTALTERAR->click();
+        conferir("alteracao", exibicao);
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("inclusao depois da alteracao", inclusao);
+        m.fechar();
+    }
+}
+
+// A row another program stored with values the boxes cannot show whole (a
+// trade name past the box's length, a phone past its mask, a CNPJ without
+// its punctuation): an alteration of the name alone writes none of them back.
+TEST_P(Juridica, AlteracaoNaoReescreveOQueACaixaNaoMostraInteiro) {
+    const Membro &m = membro("orgao publico");
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const QString fantasia = QStringLiteral("FFF") + QString(47, u'X');
+    sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, TELEFONE, CNPJ, IE, IDcep, "
+                       "NUMERO, CCE, SIT_REG) VALUES (801, 5, 1, 1, 'ORGAO LONGO', ?, '3333-44445', '11222333000181', "
+                       "'ISENTO', 9001, '10', 1, 'E')")
+            .arg(p.tabela),
+        {fantasia});
+    mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("FFF"));
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ORGAO CURTO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", 801).toString(), "ORGAO CURTO") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "FANTASIA", 801).toString(), fantasia);
+    EXPECT_EQ(coluna(t, "TELEFONE", 801).toString(), "3333-44445");
+    EXPECT_EQ(coluna(t, "CNPJ", 801).toString(), "11222333000181");
+    m.fechar();
+}
