@@ -353,8 +353,10 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
-    if (k && k->entrada == EntradaCriterio::Lista)
+    if (k && k->entrada == EntradaCriterio::Lista) {
         LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        m_codigoDe = k->nome + QLatin1Char('\n') + v;
+    }
     emit botaoPesquisar(true);
 }
 
@@ -362,6 +364,7 @@ void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
     if (LBLCODPESQUISA != QLatin1String("0")) {
+        m_codigoDe = CMBSELPESQUISA->currentText() + QLatin1Char('\n') + MSKCEP_PESQUISA->Text();
         AJUSTAR_GRIDSELRAZAO();
         emit botaoPesquisar(true);
     } else {
@@ -484,11 +487,18 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
 // (or, for a number, not a whole number).
 QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    // The code held counts only for the criterion and the value it was found
+    // for: a postal code changed without Enter, or a code another criterion
+    // found, is not confirmed and compares nothing.
+    auto codigoPara = [&](const QString &valor) {
+        return LBLCODPESQUISA.isEmpty() || m_codigoDe != k.nome + QLatin1Char('\n') + valor
+                   ? QVariant()
+                   : QVariant(LBLCODPESQUISA.toLongLong());
+    };
     switch (k.entrada) {
-    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Lista: return codigoPara(CMBPESQUISA->currentText());
     case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+        return mascara(MSKCEP_PESQUISA).isValid() ? codigoPara(MSKCEP_PESQUISA->Text()) : QVariant();
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

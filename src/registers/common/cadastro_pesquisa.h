@@ -73,6 +73,9 @@ private:
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
+    // The criterion and the value (the postal code typed, the name picked)
+    // that the code in LBLCODPESQUISA was found for.
+    QString m_codigoDe;
 };
 
 }  // namespace korv

@@ -717,6 +717,18 @@ TEST_P(Sindicato, EntradasDaPesquisa) {
     QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
     EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
     EXPECT_EQ(s->LBLCODPESQUISA, "");
+    // A code found for one postal code filters no search once the box shows
+    // another one not confirmed with Enter: that code is not confirmed, and
+    // adds no condition (the row at 01310-100 is listed, not "none at
+    // 20040-002").
+    s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+    QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(s->LBLCODPESQUISA, "9002");
+    s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     const struct { const char *campo; int max; const char *teclas; const char *fica; } casos[] = {
         {"RG", 20, "1A,.2", "12"},
         {"CODIGO", 20, "1A,.", "1A"},
