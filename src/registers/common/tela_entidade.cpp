@@ -138,7 +138,7 @@ void TelaEntidade::CARREGAR_COMBO() {
             const PerfilCadastro &p = perfil();
             // The register kinds this member offers.
             if (p.especieNoCadastro) {
-                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CARREGAR_COMBO(CMBCADASTRO, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
             } else if (!p.cadastrosFixos.isEmpty()) {
                 CMBCADASTRO->clear();
                 CMBCADASTRO->addItems(p.cadastrosFixos);
@@ -165,7 +165,7 @@ void TelaEntidade::CARREGAR_COMBO() {
                 }
             }
             if (!p.tabelaEspecie.isEmpty())
-                CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
             CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
             if (p.especiePadrao.isEmpty()) CMBESPECIE->setCurrentIndex(-1);
             else CMBESPECIE->setCurrentText(p.especiePadrao);

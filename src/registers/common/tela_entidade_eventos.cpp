@@ -3,6 +3,7 @@
 #include "registers/common/tela_entidade.h"
 
 #include "core/banco.h"
+#include "core/combos.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
@@ -170,8 +171,9 @@ void TelaEntidade::CMBCADASTRO_Click() {
         // A species: the entity type and the plain kind, and the species' key.
         LBLIDtRS = QString::number(perfil().idtRS);
         LBLIDcRS = QStringLiteral("1");
-        LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
-                                                           QStringLiteral("IDeRS")));
+        // The species' own row: two species may share a name.
+        LBLIDeRS = QString::number(codigoEscolhidoOuPorNome(CMBCADASTRO, perfil().tabelaEspecie,
+                                                            QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
         classePelaEspecie();
         TXTNOMECLIENTE->setFocus();
         return;
@@ -286,8 +288,9 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
 
 void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
-    LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie,
-                                                       QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    // The species' own row: two species may share a name.
+    LBLIDeRS = QString::number(codigoEscolhidoOuPorNome(CMBESPECIE, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                                        QStringLiteral("IDeRS")));
     classePelaEspecie();
 }
 

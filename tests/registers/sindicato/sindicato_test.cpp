@@ -158,6 +158,31 @@ TEST_P(Sindicato, PassosComuns) {
 }
 
 // The include stamps the computer's date as the entry date only; no save writes a status.
+// Two species of one name: each item picked gives its own row's code, not
+// the first row the name finds.
+TEST_P(Sindicato, EspeciesDeMesmoNome) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QString nome = QString::fromUtf8(m.especieEmpresa);
+        const int antigo =
+            valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {nome}).toInt();
+        sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (90, ?, 'E')").arg(p.tabelaEspecie), {nome});
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        QSet<QString> codigos;
+        for (int i = 0; i < t.CMBESPECIE->count(); ++i) {
+            if (t.CMBESPECIE->itemText(i) != nome) continue;
+            t.CMBESPECIE->setCurrentIndex(i);
+            emit t.CMBESPECIE->activated(i);
+            codigos.insert(t.LBLIDeRS);
+        }
+        EXPECT_EQ(codigos, (QSet<QString>{QString::number(antigo), QStringLiteral("90")}));
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 TEST_P(Sindicato, CarimbosDaGravacao) {
     conferirCarimbos(perfilSindicato(), registroEmpresa(perfilSindicato(), QStringLiteral("SINDICATO ALFA"), CNPJ_A),
                      {"sindicato", true, true, false, false, false, false});
