@@ -126,6 +126,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                            &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        m_especieDoCodigo.clear();
         m_registro = RegistroEntidade();
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
@@ -257,6 +258,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
         if (!p.especiePadrao.isEmpty()) {
             CMBESPECIE->setCurrentText(p.especiePadrao);
+            m_especieDoCodigo = p.especiePadrao;
             LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                                QStringLiteral("IDeRS")));
             classePelaEspecie();

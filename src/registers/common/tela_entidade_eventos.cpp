@@ -291,6 +291,7 @@ void TelaEntidade::CMBESPECIE_Click() {
     // The species' own row: two species may share a name.
     LBLIDeRS = QString::number(codigoEscolhidoOuPorNome(CMBESPECIE, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                         QStringLiteral("IDeRS")));
+    m_especieDoCodigo = CMBESPECIE->currentText();
     classePelaEspecie();
 }
 

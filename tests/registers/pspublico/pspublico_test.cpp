@@ -189,6 +189,32 @@ TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
     EXPECT_NE(t.LBLIDeRS, codigo);
 }
 
+// A species typed over the one picked is the one saved: the code of the
+// pick before never goes with another species' name (the row shows the
+// species its box showed); an emptied box saves no species.
+TEST_P(PsPublico, EspecieDigitadaEAGravada) {
+    auto &t = abrir();
+    t.show();
+    const struct { const char *nome, *digitada; } casos[] = {{"CIA A", "AUTARQUIA"}, {"CIA B", ""}};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        preencher(t, QString::fromUtf8(casos[i].nome), QStringLiteral("X"), cnpjs[i], IE_SP);
+        t.CMBESPECIE->setFocus();
+        t.CMBESPECIE->lineEdit()->selectAll();
+        const QString digitada = QString::fromUtf8(casos[i].digitada);
+        if (digitada.isEmpty()) QTest::keyClick(t.CMBESPECIE, Qt::Key_Delete);
+        else QTest::keyClicks(t.CMBESPECIE, digitada);
+        ASSERT_EQ(t.CMBESPECIE->currentText(), digitada);
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        if (digitada.isEmpty()) EXPECT_TRUE(coluna("IDeRS", crs).isNull());
+        else
+            EXPECT_EQ(coluna("IDeRS", crs).toString(),
+                      valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = ?", {digitada}).toString());
+    }
+}
+
 // The complement kind and, in the search, the search kind, the direct
 // search's field and the sort take a typed text as it stands, as the NGO's
 // do; only a pick runs their rule. The kinds list of "OUTROS" takes none.
