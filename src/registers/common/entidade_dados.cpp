@@ -474,6 +474,8 @@ void TelaEntidade::CONSISTE() {
             rotina("CMBESPECIE_Click", [this] { CMBESPECIE_Click(); });
         }
     }
+    for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
+        if (b) b->complementoDigitadoComoEscolha();
     const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
     // A record that reached the document checks is keyed "0" until saved.
     if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {

@@ -215,6 +215,27 @@ TEST_P(PsPublico, EspecieDigitadaEAGravada) {
     }
 }
 
+// So is a complement kind typed over the one the postal code set: the save
+// asks for its complement, then stores that kind, not "S/COMPLEMENTO".
+TEST_P(PsPublico, ComplementoDigitadoEOGravado) {
+    auto &t = abrir();
+    t.show();
+    preencher(t, QStringLiteral("CIA A"), QStringLiteral("X"), CNPJ_A, IE_SP);
+    BlocoEndereco *e = t.endPrincipal;
+    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    e->CMBCOMPLEMENTO->setFocus();
+    e->CMBCOMPLEMENTO->lineEdit()->selectAll();
+    QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s});
+    e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CCE", crs).toString(), valor("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'").toString());
+    EXPECT_EQ(coluna("COMPLEMENTO", crs).toString(), "12");
+}
+
 // The complement kind and, in the search, the search kind, the direct
 // search's field and the sort take a typed text as it stands, as the NGO's
 // do; only a pick runs their rule. The kinds list of "OUTROS" takes none.
