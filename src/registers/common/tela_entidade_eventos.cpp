@@ -164,6 +164,19 @@ void TelaEntidade::CMBINDICADORIE_Click() {
         MSKCNPJ->setFocus();
 }
 
+namespace {
+
+// The code of the species a box shows: "0" for a name no row has (the list
+// and the table differ); of species sharing a name, the row picked.
+QString codigoDaEspecie(const QComboBox *caixa, const QString &tabela) {
+    const qint32 porNome =
+        BUSCAR_CODIGO(caixa->currentText(), tabela, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
+    const QVariant escolhido = codigoDaEscolha(caixa);
+    return QString::number(porNome != 0 && escolhido.isValid() ? escolhido.toInt() : porNome);
+}
+
+}  // namespace
+
 void TelaEntidade::CMBCADASTRO_Click() {
     const QString k = CMBCADASTRO->currentText();
     if (k.isEmpty()) return;
@@ -171,9 +184,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         // A species: the entity type and the plain kind, and the species' key.
         LBLIDtRS = QString::number(perfil().idtRS);
         LBLIDcRS = QStringLiteral("1");
-        // The species' own row: two species may share a name.
-        LBLIDeRS = QString::number(codigoEscolhidoOuPorNome(CMBCADASTRO, perfil().tabelaEspecie,
-                                                            QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+        LBLIDeRS = codigoDaEspecie(CMBCADASTRO, perfil().tabelaEspecie);
         classePelaEspecie();
         TXTNOMECLIENTE->setFocus();
         return;
@@ -288,9 +299,7 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
 
 void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
-    // The species' own row: two species may share a name.
-    LBLIDeRS = QString::number(codigoEscolhidoOuPorNome(CMBESPECIE, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
-                                                        QStringLiteral("IDeRS")));
+    LBLIDeRS = codigoDaEspecie(CMBESPECIE, perfil().tabelaEspecie);
     m_especieDoCodigo = CMBESPECIE->currentText();
     classePelaEspecie();
 }
