@@ -218,6 +218,7 @@ void BlocoEndereco::mostrarRegistro(const EnderecoRegistro &e) {
     TXTNUMERO->setText(e.numero);
     LBLCCE = e.cce;
     CMBCOMPLEMENTO->setCurrentText(e.nomeComplemento);
+    m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     TXTCOMPLEMENTO->setText(e.complemento);
     // A complement stored with the record is shown with it.
     TXTCOMPLEMENTO->setVisible(!e.complemento.isEmpty() || (!e.cce.isEmpty() && e.cce != QLatin1String("1")));
@@ -276,6 +277,7 @@ bool BlocoEndereco::MOSTRAR_CEP() {
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
         LBLCCE = e.CCE;
     }
+    m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     if (m_tipo == Tipo::Principal && CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO"))
         TXTCOMPLEMENTO->setVisible(false);
     TXTCOMPLEMENTO->setText(e.COMPLEMENTO);
@@ -357,7 +359,16 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
                LBLCCE = QString::number(apoio::codigoDoNomeEscolhido(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"),
                                                                      QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+               m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
            });
+}
+
+void BlocoEndereco::complementoDigitadoComoEscolha() {
+    // An emptied box is refused by the save's checks as it stands.
+    if (!m_complementoDigitado || CMBCOMPLEMENTO->currentText().isEmpty() ||
+        CMBCOMPLEMENTO->currentText() == m_complementoDoCodigo)
+        return;
+    CMBCOMPLEMENTO_Click();
 }
 
 void BlocoEndereco::OPTIE_Click() {
@@ -409,6 +420,7 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     // its code stays in LBLCCE.
     if (nulo("NOME_CCE")) CMBCOMPLEMENTO->setCurrentIndex(-1);
     else CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
+    m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
     if (!nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
     if (MSKCNPJ) {
@@ -442,6 +454,7 @@ void BlocoEndereco::limpar() {
     TXTNUMERO->clear();
     TXTCOMPLEMENTO->clear();
     for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
+    m_complementoDoCodigo.clear();
     codigosNosRotulos();
     if (textoLivre()) {
         for (QLineEdit *t : {TXTZIPCODE, TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();

@@ -70,6 +70,9 @@ public:
     // The CEP button: opens the postal-code screen for this address.
     void BTCEP_Click();
     void CMBCOMPLEMENTO_Click();
+    // Before a save: a kind typed over the one the code was set for is
+    // taken as picked (its code and its complement box).
+    void complementoDigitadoComoEscolha();
     // The complement kind takes a typed text (else every key is dropped);
     // only a pick from its list runs its click.
     void aceitarComplementoDigitado();
@@ -115,6 +118,9 @@ signals:
 private:
     Tipo m_tipo;
     bool m_complementoDigitado = false;
+    // The kind's text the code in LBLCCE was set for (a pick, a postal
+    // code, the record shown).
+    QString m_complementoDoCodigo;
     QString m_chamador;
 };
 

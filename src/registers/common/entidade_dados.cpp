@@ -184,6 +184,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
             CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            m_especieDoCodigo = CMBESPECIE->currentText();
             if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
             LBLSPS = t("SPS");
             for (BlocoCadastro *b : m_blocos) {
@@ -462,6 +463,19 @@ void TelaEntidade::CONSISTE() {
     const PerfilCadastro &p = perfil();
     const QString pse = operacaoDaGravacao();
     if (pse.isEmpty()) return;
+    // A species typed over the one the code was set for is the one saved,
+    // as if picked (its class too): the code before never goes with another
+    // name. An emptied box saves no species.
+    if (p.listasDigitaveis.contains(QStringLiteral("CMBESPECIE")) && CMBESPECIE->currentText() != m_especieDoCodigo) {
+        if (CMBESPECIE->currentText().isEmpty()) {
+            LBLIDeRS.clear();
+            m_especieDoCodigo.clear();
+        } else {
+            rotina("CMBESPECIE_Click", [this] { CMBESPECIE_Click(); });
+        }
+    }
+    for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
+        if (b) b->complementoDigitadoComoEscolha();
     const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
     // A record that reached the document checks is keyed "0" until saved.
     if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {

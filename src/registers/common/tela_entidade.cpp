@@ -126,6 +126,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                            &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        m_especieDoCodigo.clear();
         m_registro = RegistroEntidade();
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
@@ -166,7 +167,7 @@ void TelaEntidade::CARREGAR_COMBO() {
                 }
             }
             if (!p.tabelaEspecie.isEmpty())
-                CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
+                CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
             CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
             // No species chosen: none stays behind the box (an include picked
             // while a record is altered); a record shown sets its own.
@@ -262,6 +263,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
         if (!p.especiePadrao.isEmpty()) {
             CMBESPECIE->setCurrentText(p.especiePadrao);
+            m_especieDoCodigo = p.especiePadrao;
             LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                                QStringLiteral("IDeRS")));
             classePelaEspecie();

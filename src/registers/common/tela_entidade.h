@@ -251,6 +251,9 @@ private:
     void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;
     RegistroEntidade m_registro;
+    // The species text the code in LBLIDeRS was set for (a pick, the
+    // member's preset, the record shown).
+    QString m_especieDoCodigo;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

@@ -3,6 +3,7 @@
 #include "registers/common/tela_entidade.h"
 
 #include "core/banco.h"
+#include "core/combos.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "registers/common/apoio.h"
@@ -287,8 +288,9 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
 
 void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
-    LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie,
-                                                       QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    LBLIDeRS = QString::number(apoio::codigoDoNomeEscolhido(CMBESPECIE, perfil().tabelaEspecie,
+                                                            QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    m_especieDoCodigo = CMBESPECIE->currentText();
     classePelaEspecie();
 }
 

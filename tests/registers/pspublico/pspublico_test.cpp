@@ -189,6 +189,53 @@ TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
     EXPECT_NE(t.LBLIDeRS, codigo);
 }
 
+// A species typed over the one picked is the one saved: the code of the
+// pick before never goes with another species' name (the row shows the
+// species its box showed); an emptied box saves no species.
+TEST_P(PsPublico, EspecieDigitadaEAGravada) {
+    auto &t = abrir();
+    t.show();
+    const struct { const char *nome, *digitada; } casos[] = {{"CIA A", "AUTARQUIA"}, {"CIA B", ""}};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        preencher(t, QString::fromUtf8(casos[i].nome), QStringLiteral("X"), cnpjs[i], IE_SP);
+        t.CMBESPECIE->setFocus();
+        t.CMBESPECIE->lineEdit()->selectAll();
+        const QString digitada = QString::fromUtf8(casos[i].digitada);
+        if (digitada.isEmpty()) QTest::keyClick(t.CMBESPECIE, Qt::Key_Delete);
+        else QTest::keyClicks(t.CMBESPECIE, digitada);
+        ASSERT_EQ(t.CMBESPECIE->currentText(), digitada);
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        if (digitada.isEmpty()) EXPECT_TRUE(coluna("IDeRS", crs).isNull());
+        else
+            EXPECT_EQ(coluna("IDeRS", crs).toString(),
+                      valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = ?", {digitada}).toString());
+    }
+}
+
+// So is a complement kind typed over the one the postal code set: the save
+// asks for its complement, then stores that kind, not "S/COMPLEMENTO".
+TEST_P(PsPublico, ComplementoDigitadoEOGravado) {
+    auto &t = abrir();
+    t.show();
+    preencher(t, QStringLiteral("CIA A"), QStringLiteral("X"), CNPJ_A, IE_SP);
+    BlocoEndereco *e = t.endPrincipal;
+    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    e->CMBCOMPLEMENTO->setFocus();
+    e->CMBCOMPLEMENTO->lineEdit()->selectAll();
+    QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s});
+    e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("CCE", crs).toString(), valor("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'").toString());
+    EXPECT_EQ(coluna("COMPLEMENTO", crs).toString(), "12");
+}
+
 // The complement kind and, in the search, the search kind, the direct
 // search's field and the sort take a typed text as it stands, as the NGO's
 // do; only a pick runs their rule. The kinds list of "OUTROS" takes none.

@@ -158,6 +158,31 @@ TEST_P(Sindicato, PassosComuns) {
 }
 
 // The include stamps the computer's date as the entry date only; no save writes a status.
+// Two species of one name: each item picked gives its own row's code, not
+// the first row the name finds.
+TEST_P(Sindicato, EspeciesDeMesmoNome) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QString nome = QString::fromUtf8(m.especieEmpresa);
+        const int antigo =
+            valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {nome}).toInt();
+        sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (90, ?, 'E')").arg(p.tabelaEspecie), {nome});
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        QSet<QString> codigos;
+        for (int i = 0; i < t.CMBESPECIE->count(); ++i) {
+            if (t.CMBESPECIE->itemText(i) != nome) continue;
+            t.CMBESPECIE->setCurrentIndex(i);
+            emit t.CMBESPECIE->activated(i);
+            codigos.insert(t.LBLIDeRS);
+        }
+        EXPECT_EQ(codigos, (QSet<QString>{QString::number(antigo), QStringLiteral("90")}));
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 TEST_P(Sindicato, CarimbosDaGravacao) {
     conferirCarimbos(perfilSindicato(), registroEmpresa(perfilSindicato(), QStringLiteral("SINDICATO ALFA"), CNPJ_A),
                      {"sindicato", true, true, false, false, false, false});
@@ -717,6 +742,18 @@ TEST_P(Sindicato, EntradasDaPesquisa) {
     QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
     EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
     EXPECT_EQ(s->LBLCODPESQUISA, "");
+    // A code found for one postal code filters no search once the box shows
+    // another one not confirmed with Enter: that code is not confirmed, and
+    // adds no condition (the row at 01310-100 is listed, not "none at
+    // 20040-002").
+    s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+    QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(s->LBLCODPESQUISA, "9002");
+    s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     const struct { const char *campo; int max; const char *teclas; const char *fica; } casos[] = {
         {"RG", 20, "1A,.2", "12"},
         {"CODIGO", 20, "1A,.", "1A"},
