@@ -452,7 +452,7 @@ void CadastroSimples::CMBRAZAOSOCIAL_Click() {
     rotina("CMBRAZAOSOCIAL_Click", [this] {
         const auto tipo = subrazao::tipoEscolhido(CMBTIPORAZAO, CMBRAZAOSOCIAL);
         if (!tipo) return;
-        if (subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL->currentText(),
+        if (subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL,
                                     {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                     LBLPROCESSO))
             LBLTIPORS->setText(*tipo);

@@ -895,6 +895,35 @@ TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
     EXPECT_TRUE(s.LBLCRS.isEmpty());
 }
 
+// Two entities of one name: the second one picked in the list is the one
+// taken, on the partner register and on the role sub-register alike.
+TEST_P(Parceiro, NomeRepetidoTomaALinhaEscolhida) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA IGUAL', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA IGUAL', 1, 1, 'E')");
+    const qint64 segundaLoja = db().ultimoId();
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('JOAO DA SILVA', 3, 'E')");
+    const qint64 segundoJoao = db().ultimoId();
+    auto segundo = [](QComboBox *c, const QString &nome) {
+        const int i = c->findText(nome);
+        ASSERT_GE(i, 0);
+        ASSERT_EQ(c->itemText(i + 1), nome);
+        c->setCurrentIndex(i + 1);
+    };
+    auto &p = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(p, "PAR01-CADASTRAR PARCEIRO");
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    segundo(p.CMBRAZAOSOCIAL, "LOJA IGUAL");
+    p.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(p.LBLCRS, QString::number(segundaLoja));
+    auto &s = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(s, "SUBRAZAO VENDEDOR", "SRS02-INCLUIR VENDEDOR");
+    s.TXTNOME->setText("BALCAO");
+    segundo(s.CMBRAZAOSOCIAL, "JOAO DA SILVA");
+    s.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(s.LBLCRS, QString::number(segundoJoao));
+}
+
 // Enter and Escape in the boxes of the role row and of the partner save
 // nothing, leave the mode and keep the screen open.
 TEST_P(Parceiro, EnterEEscapeNasCaixasNaoGravam) {
