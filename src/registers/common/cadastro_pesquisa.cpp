@@ -266,6 +266,7 @@ void PesquisaCadastro::CmbOpcao_Click() {
                                                        MSKFONE_PESQUISA, TXTOPCAO})
         w->hide();
     LBLCODPESQUISA.clear();
+    m_origemCodigo.clear();
     auto ordem = [this] {
         CMBORDENAR->clear();
         CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
@@ -352,22 +353,41 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     if (v.isEmpty()) return;
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
+    m_origemCodigo.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
-    if (k && k->entrada == EntradaCriterio::Lista)
+    if (k && k->entrada == EntradaCriterio::Lista) {
         LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        m_origemCodigo = origemAtual(v);
+    }
     emit botaoPesquisar(true);
 }
 
 void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
+    m_origemCodigo = origemAtual(MSKCEP_PESQUISA->Text());
     if (LBLCODPESQUISA != QLatin1String("0")) {
         AJUSTAR_GRIDSELRAZAO();
         emit botaoPesquisar(true);
     } else {
         LBLCODPESQUISA.clear();
+        m_origemCodigo.clear();
         MsgBox(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"));
     }
+}
+
+QString PesquisaCadastro::origemAtual(const QString &entrada) const {
+    return CMBSELPESQUISA->currentText() + QChar(0x1f) + entrada;
+}
+
+// The code looked up for this criterion and this input; else the input's
+// own code, looked up now (0, which matches no row, for a name or postal
+// code no row has).
+QVariant PesquisaCadastro::codigoDaEntrada(const CriterioPesquisa &k, const QString &entrada, const QString &tabela,
+                                           const QString &coluna, const QString &codigo) const {
+    if (!LBLCODPESQUISA.isEmpty() && CMBSELPESQUISA->currentText() == k.nome && m_origemCodigo == origemAtual(entrada))
+        return QVariant(LBLCODPESQUISA.toLongLong());
+    return QVariant(qint64(servicos::BUSCAR_CODIGO(entrada, tabela, coluna, codigo)));
 }
 
 void PesquisaCadastro::AJUSTAR_GRIDSELRAZAO() {
@@ -485,10 +505,13 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
 QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
     switch (k.entrada) {
-    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Lista:
+        if (CMBPESQUISA->currentText().isEmpty()) return {};
+        return codigoDaEntrada(k, CMBPESQUISA->currentText(), k.tabela, k.coluna, k.codigo);
     case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+        if (!mascara(MSKCEP_PESQUISA).isValid()) return {};
+        return codigoDaEntrada(k, MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
+                               QStringLiteral("IDcep"));
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

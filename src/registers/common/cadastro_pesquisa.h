@@ -73,6 +73,13 @@ private:
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
+    // The criterion and the input text the code in LBLCODPESQUISA was
+    // looked up for: a code kept across a change of criterion or of the
+    // input stands for neither.
+    QString m_origemCodigo;
+    QString origemAtual(const QString &entrada) const;
+    QVariant codigoDaEntrada(const CriterioPesquisa &k, const QString &entrada, const QString &tabela,
+                             const QString &coluna, const QString &codigo) const;
 };
 
 }  // namespace korv

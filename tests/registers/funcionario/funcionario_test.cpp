@@ -365,6 +365,20 @@ TEST_P(Funcionario, ExclusaoEListas) {
              QTest::keyClick(p->MSKCPF_PESQUISA, Qt::Key_Return);
              t.BTPESQUISAR->click();
          }, {}},
+        {"cep", [&] {
+             criterio("CEP");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {f}},
+        // The search compares the postal code the box shows, not one looked up before it was changed.
+        {"cep mudado depois de procurado", [&] {
+             criterio("CEP");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             p->MSKCEP_PESQUISA->setMaskText("20040-002");
+             t.BTPESQUISAR->click();
+         }, {}},
         {"codigo", [&] {
              criterio("CODIGO");
              p->TXTOPCAO->setText(f);
