@@ -652,8 +652,8 @@ TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
     EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SITE = 'SERASA.COM' AND FONE = '3003-0001' AND SPS = 866",
                      {serasa}),
               1);
-    // After Cancel the phone box keeps the last phone.
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "3003-0001");
+    // Back at the start the phone box is empty again, as the other fields.
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
     escolherLinha(t, "ORG04-BLOQUEAR ORGAO RESTRICAO", serasa);
     t.BTBLOQUEAR_Click();
     EXPECT_EQ(listados(t, "ORG05-LIBERAR ORGAO RESTRICAO"), QStringList{"SERASA"});
@@ -990,6 +990,35 @@ TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
         c.tela->hide();
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
+// The phone typed for one row is not offered, nor saved, with the next one.
+TEST_P(Parceiro, TelefoneNaoPassaAoProximo) {
+    const struct {
+        CadastroSimples *tela;
+        const char *incluir, *tabela, *coluna;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "PAR01-CADASTRAR PARCEIRO", "SIS_SRS_PARCEIRO", "NOME_PARCEIRO"},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "ORG01-CADASTRAR ORGAO RESTRICAO", "SIS_SRS_ORGAORESTRICAO",
+         "NOME_ORGAO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto &t = *c.tela;
+        operacao(t, QString::fromLatin1(c.incluir));
+        t.TXTNOME->setText("COM FONE");
+        t.MSKTELEFONE->setMaskText("1234-5678");
+        t.BtSalvar_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        operacao(t, QString::fromLatin1(c.incluir));
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+        t.TXTNOME->setText("SEM FONE");
+        t.BtSalvar_Click();
+        EXPECT_EQ(valor(QStringLiteral("SELECT FONE FROM %1 WHERE %2 = 'SEM FONE'")
+                            .arg(QLatin1String(c.tabela), QLatin1String(c.coluna)))
+                      .toString(),
+                  "____-____");
+    }
 }
 
 // The controls each simple register's screen carries beyond the shared
