@@ -4,6 +4,7 @@
 // the count and the first page when the list is filled, then pages of
 // names as the list scrolls to them. The rows, their order and the texts
 // are the ones the whole list would hold (ordered by legal name, then key);
+// each item's data (Qt::UserRole) is its row's key CRS;
 // a search by text (QComboBox::findText, the list's keyboard search, the
 // editable box's inline completion) asks the table for the first name that
 // matches and compares it as Qt compares the items. Items a caller adds

@@ -1,6 +1,7 @@
 #include "subrazao/apoio_subrazao.h"
 
 #include "core/banco.h"
+#include "core/combos.h"
 #include "registers/common/receptores.h"
 
 #include <QLabel>
@@ -8,11 +9,11 @@
 
 namespace korv::subrazao {
 
-bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntidade &r, const QString &tela,
+bool tomarEntidade(const QString &tipo, const QComboBox *nomes, const RotulosEntidade &r, const QString &tela,
                    const QString &modo) {
     std::optional<EntidadeEscolhida> e;
     if (tipoComTabela(tipo)) {
-        e = lerEntidade(banco(QStringLiteral("KORVANDE")), tipo, nome);
+        e = lerEntidade(banco(QStringLiteral("KORVANDE")), tipo, nomes->currentText(), codigoDaEscolha(nomes));
         FECHAR_CONEXAO();
     }
     if (e) {

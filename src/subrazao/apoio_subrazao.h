@@ -22,11 +22,12 @@ struct RotulosEntidade {
     QString &crs, &idtrs, &idcrs, &cmz, &matriz;
     QLabel *razao;  // the visible name
 };
-// Takes the entity of that type and name into the screen's labels (no row:
-// they keep their values and nothing opens) and, for a head office, opens
-// the branch selector under the screen's display name and mode; nothing comes back
-// from it. True when a row was found.
-bool tomarEntidade(const QString &tipo, const QString &nome, const RotulosEntidade &r, const QString &tela,
+// Takes the entity of that type and of the name the list shows (the row of
+// the item picked, when an item is) into the screen's labels (no row: they
+// keep their values and nothing opens) and, for a head office, opens the
+// branch selector under the screen's display name and mode; nothing comes
+// back from it. True when a row was found.
+bool tomarEntidade(const QString &tipo, const QComboBox *nomes, const RotulosEntidade &r, const QString &tela,
                    const QString &modo);
 
 // The type of the name picked in the entity list, when that type has a

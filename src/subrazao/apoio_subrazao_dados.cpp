@@ -44,13 +44,17 @@ QString horaCarimbo() { return QTime::currentTime().toString(QStringLiteral("HH:
 
 bool tipoComTabela(const QString &tipo) { return tabelaDo(tipo) != nullptr; }
 
-std::optional<EntidadeEscolhida> lerEntidade(Conexao &c, const QString &tipo, const QString &nome) {
+std::optional<EntidadeEscolhida> lerEntidade(Conexao &c, const QString &tipo, const QString &nome,
+                                             const QVariant &chave) {
     const TabelaTipo *t = tabelaDo(tipo);
     if (!t) return std::nullopt;
+    QVariantList valores{nome};
+    if (chave.isValid()) valores << chave;
     TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS%1 FROM %2 "
-                               "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) ORDER BY CRS")
-                    .arg(t->cmz ? QStringLiteral(", CMZ") : QString(), QLatin1String(t->tabela));
-    Recordset rs(&c, TEXTO_SQL, {nome});
+                               "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%3 ORDER BY CRS")
+                    .arg(t->cmz ? QStringLiteral(", CMZ") : QString(), QLatin1String(t->tabela),
+                         chave.isValid() ? QStringLiteral(" AND CRS = ?") : QString());
+    Recordset rs(&c, TEXTO_SQL, valores);
     std::optional<EntidadeEscolhida> r;
     if (!rs.EOF_()) {
         r = EntidadeEscolhida{rs.texto(QStringLiteral("RAZAO_SOCIAL")), rs.texto(QStringLiteral("CRS")),

@@ -26,8 +26,11 @@ struct EntidadeEscolhida {
 };
 // nullopt when the type names no table ("CLIENTE SEM ID") or no row has
 // the name. The types: "CLIENTE", "FORNECEDOR", "TRANSPORTADORA" (their
-// head office key CMZ is read too), "CONTABILIDADE", "FUNCIONARIO".
-std::optional<EntidadeEscolhida> lerEntidade(Conexao &c, const QString &tipo, const QString &nome);
+// head office key CMZ is read too), "CONTABILIDADE", "FUNCIONARIO". With a
+// key (the row of the item picked in a list), that row, while it still
+// carries the name; without one, the first row of the name.
+std::optional<EntidadeEscolhida> lerEntidade(Conexao &c, const QString &tipo, const QString &nome,
+                                             const QVariant &chave = QVariant());
 // Whether the type text names an entity table.
 bool tipoComTabela(const QString &tipo);
 

@@ -313,6 +313,8 @@ void CadastroSimples::aposIdentificar() { CMBSEL->setCurrentIndex(-1); }
 void CadastroSimples::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
         for (QLineEdit *t : {TXTNOME, TXTEMAIL, TXTSITE, TXTCONTATOPRINCIPAL}) t->clear();
+        // The phone goes with the other fields: kept, it was saved onto the next row.
+        MSKTELEFONE->setMaskText(FONE_VAZIO);
         LBLCODIGO->clear();
         if (m_p.entidade) {
             CMBRAZAOSOCIAL->setEditText(QString());
@@ -452,7 +454,7 @@ void CadastroSimples::CMBRAZAOSOCIAL_Click() {
     rotina("CMBRAZAOSOCIAL_Click", [this] {
         const auto tipo = subrazao::tipoEscolhido(CMBTIPORAZAO, CMBRAZAOSOCIAL);
         if (!tipo) return;
-        if (subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL->currentText(),
+        if (subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL,
                                     {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                     LBLPROCESSO))
             LBLTIPORS->setText(*tipo);

@@ -286,7 +286,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::CMBRAZAOSOCIAL_Click() {
     rotina("CMBRAZAOSOCIAL_Click", [this] {
         const auto tipo = subrazao::tipoEscolhido(CMBTIPORAZAO, CMBRAZAOSOCIAL);
         if (!tipo) return;
-        subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL->currentText(),
+        subrazao::tomarEntidade(*tipo, CMBRAZAOSOCIAL,
                                 {LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOSOCIAL}, LBLFORMULARIO,
                                 LBLPROCESSO);
         if (!LBLRAZAOSOCIAL->text().isEmpty()) subrazao::mostrarEscolhida(FRAMOSTRARRS, FRARAZAOSOCIAL, BTCANCELAR);

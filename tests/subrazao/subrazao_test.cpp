@@ -652,8 +652,8 @@ TEST_P(Parceiro, OrgaoDeRestricaoPelasOperacoes) {
     EXPECT_EQ(contar("SIS_SRS_ORGAORESTRICAO", "cORGR = ? AND SITE = 'SERASA.COM' AND FONE = '3003-0001' AND SPS = 866",
                      {serasa}),
               1);
-    // After Cancel the phone box keeps the last phone.
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "3003-0001");
+    // Back at the start the phone box is empty again, as the other fields.
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
     escolherLinha(t, "ORG04-BLOQUEAR ORGAO RESTRICAO", serasa);
     t.BTBLOQUEAR_Click();
     EXPECT_EQ(listados(t, "ORG05-LIBERAR ORGAO RESTRICAO"), QStringList{"SERASA"});
@@ -895,6 +895,35 @@ TEST_P(Parceiro, NomeSumidoOlhaOTipoDeCadastroGuardado) {
     EXPECT_TRUE(s.LBLCRS.isEmpty());
 }
 
+// Two entities of one name: the second one picked in the list is the one
+// taken, on the partner register and on the role sub-register alike.
+TEST_P(Parceiro, NomeRepetidoTomaALinhaEscolhida) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA IGUAL', 1, 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA IGUAL', 1, 1, 'E')");
+    const qint64 segundaLoja = db().ultimoId();
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('JOAO DA SILVA', 3, 'E')");
+    const qint64 segundoJoao = db().ultimoId();
+    auto segundo = [](QComboBox *c, const QString &nome) {
+        const int i = c->findText(nome);
+        ASSERT_GE(i, 0);
+        ASSERT_EQ(c->itemText(i + 1), nome);
+        c->setCurrentIndex(i + 1);
+    };
+    auto &p = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(p, "PAR01-CADASTRAR PARCEIRO");
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    segundo(p.CMBRAZAOSOCIAL, "LOJA IGUAL");
+    p.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(p.LBLCRS, QString::number(segundaLoja));
+    auto &s = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(s, "SUBRAZAO VENDEDOR", "SRS02-INCLUIR VENDEDOR");
+    s.TXTNOME->setText("BALCAO");
+    segundo(s.CMBRAZAOSOCIAL, "JOAO DA SILVA");
+    s.CMBRAZAOSOCIAL_Click();
+    EXPECT_EQ(s.LBLCRS, QString::number(segundoJoao));
+}
+
 // Enter and Escape in the boxes of the role row and of the partner save
 // nothing, leave the mode and keep the screen open.
 TEST_P(Parceiro, EnterEEscapeNasCaixasNaoGravam) {
@@ -961,6 +990,35 @@ TEST_P(Parceiro, AjudaELimparPesquisaSemAcao) {
         c.tela->hide();
     }
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+}
+
+// The phone typed for one row is not offered, nor saved, with the next one.
+TEST_P(Parceiro, TelefoneNaoPassaAoProximo) {
+    const struct {
+        CadastroSimples *tela;
+        const char *incluir, *tabela, *coluna;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "PAR01-CADASTRAR PARCEIRO", "SIS_SRS_PARCEIRO", "NOME_PARCEIRO"},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "ORG01-CADASTRAR ORGAO RESTRICAO", "SIS_SRS_ORGAORESTRICAO",
+         "NOME_ORGAO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto &t = *c.tela;
+        operacao(t, QString::fromLatin1(c.incluir));
+        t.TXTNOME->setText("COM FONE");
+        t.MSKTELEFONE->setMaskText("1234-5678");
+        t.BtSalvar_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        operacao(t, QString::fromLatin1(c.incluir));
+        EXPECT_EQ(t.MSKTELEFONE->Text(), "____-____");
+        t.TXTNOME->setText("SEM FONE");
+        t.BtSalvar_Click();
+        EXPECT_EQ(valor(QStringLiteral("SELECT FONE FROM %1 WHERE %2 = 'SEM FONE'")
+                            .arg(QLatin1String(c.tabela), QLatin1String(c.coluna)))
+                      .toString(),
+                  "____-____");
+    }
 }
 
 // The controls each simple register's screen carries beyond the shared

@@ -362,7 +362,7 @@ void TelaEntidade::CMBATUACAO_Click() {
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
-                                    QStringLiteral("cATUA"), LBLcATUA);
+                                    QStringLiteral("cATUA"), LBLcATUA, QStringLiteral("cATCOM"));
     CMBATIVIDADE->setCurrentIndex(-1);
     FRAATIVIDADE->show();
 }
@@ -370,8 +370,9 @@ void TelaEntidade::CMBATUACAO_Click() {
 void TelaEntidade::CMBATIVIDADE_Click() {
     const QString t = CMBATIVIDADE->currentText();
     if (t.isEmpty()) return;
-    LBLcATCOM = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
-                                                        QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
+    // Activity names repeat across fields: the code of the item picked in the field's list.
+    LBLcATCOM = QString::number(codigoEscolhidoOuPorNome(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
+                                                         QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
 }
 
 // ---- Addresses, lists and sub-screens -----------------------------------

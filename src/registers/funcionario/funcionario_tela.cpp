@@ -134,10 +134,11 @@ void SIS_FRMCADASTRO_FUNCIONARIO::BTDESLIGAR_Click() {
     });
 }
 
+// The code of the item picked (two professions may share a name), else of the name shown.
 void SIS_FRMCADASTRO_FUNCIONARIO::CMBPROFISSAO_Click() {
     if (CMBPROFISSAO->currentText().isEmpty()) return;
-    LBLcPROF = QString::number(servicos::BUSCAR_CODIGO(CMBPROFISSAO->currentText(), QStringLiteral("ZTR_PROFISSAO"),
-                                                       QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF")));
+    LBLcPROF = QString::number(codigoEscolhidoOuPorNome(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"),
+                                                        QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF")));
 }
 
 // The bank's code is the key of its row in the central bank's list (cBANCO;
@@ -198,7 +199,8 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
-    servicos::CARREGAR_COMBO(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"), QStringLiteral("NOME_PROFISSAO"));
+    servicos::CARREGAR_COMBO(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"), QStringLiteral("NOME_PROFISSAO"),
+                             QStringLiteral("cPROF"));
     servicos::CARREGAR_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
     CMBPROFISSAO->setCurrentIndex(-1);
     CMBBANCO->setCurrentIndex(-1);

@@ -157,6 +157,13 @@ TEST_P(ForEstrangeiro, AtividadeSoDoCampoEscolhido) {
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         conferirLinha(crs, {{"cATUA", c.atua}, {"cATCOM", c.atcom}});
     }
+    // An activity name that two fields share: the one of the field chosen.
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (11, 2, 'OUTROS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (12, 1, 'OUTROS', 'E')");
+    preencher(t, QStringLiteral("OUTRA ATIVIDADE LTD"), QStringLiteral("OUTRA"));
+    escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+    escolher(t.CMBATIVIDADE, u"OUTROS"_s);
+    EXPECT_EQ(t.LBLcATCOM, "12");
 }
 
 // Typed keys: letters in upper case, the e-mail's too; a comma in the

@@ -365,6 +365,20 @@ TEST_P(Funcionario, ExclusaoEListas) {
              QTest::keyClick(p->MSKCPF_PESQUISA, Qt::Key_Return);
              t.BTPESQUISAR->click();
          }, {}},
+        {"cep", [&] {
+             criterio("CEP");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {f}},
+        // The search compares the postal code the box shows, not one looked up before it was changed.
+        {"cep mudado depois de procurado", [&] {
+             criterio("CEP");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             p->MSKCEP_PESQUISA->setMaskText("20040-002");
+             t.BTPESQUISAR->click();
+         }, {}},
         {"codigo", [&] {
              criterio("CODIGO");
              p->TXTOPCAO->setText(f);
@@ -444,7 +458,9 @@ TEST_P(Funcionario, FalhaDeCadaRotinaComSeuProprioCodigo) {
         if (sql.contains(QLatin1String("ZTR_PROFISSAO"))) throw ErroBanco(QStringLiteral("falha simulada"));
     });
     LOCAL_ERRO.clear();
-    const int i = t.CMBPROFISSAO->findText(QStringLiteral("TORNEIRO"));
+    // An item without its row's code is looked up by name, on the database.
+    t.CMBPROFISSAO->addItem(QStringLiteral("SOLDADOR"));
+    const int i = t.CMBPROFISSAO->findText(QStringLiteral("SOLDADOR"));
     ASSERT_GE(i, 0);
     t.CMBPROFISSAO->setCurrentIndex(i);
     EXPECT_THROW(emit t.CMBPROFISSAO->activated(i), ProgramaEncerrado);
@@ -497,6 +513,21 @@ TEST_P(Funcionario, BancoEscolhidoSoNoRotulo) {
     definirGanchoComando({});
     EXPECT_EQ(LOCAL_ERRO, "S-0094-00020");
     EXPECT_EQ(ROTINA_ERRO, "CMBBANCO_Click");
+}
+
+// Two professions of one name: the one picked in the list is the one saved.
+TEST_P(Funcionario, ProfissaoDeNomeRepetido) {
+    sql("INSERT INTO ZTR_PROFISSAO (cPROF, NOME_PROFISSAO, SIT_REG) VALUES (6, 'TORNEIRO', 'E')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("BRUNO TORNO"), CPF_A);
+    const int i = t.CMBPROFISSAO->findText(QStringLiteral("TORNEIRO"));
+    ASSERT_EQ(t.CMBPROFISSAO->itemText(i + 1), "TORNEIRO");
+    t.CMBPROFISSAO->setCurrentIndex(i + 1);
+    emit t.CMBPROFISSAO->activated(i + 1);
+    EXPECT_EQ(t.LBLcPROF, "6");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("cPROF", crs).toInt(), 6);
 }
 
 // The screen's own captions and texts: the second phone is the mobile, the
