@@ -1094,6 +1094,22 @@ TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
     }
 }
 
+// An activity named as one of another field of activity: the pick keeps
+// the row of the field chosen, on screen and in the stored record.
+TEST_P(Fornecedor, AtividadeDeNomeRepetidoGuardaADoCampoEscolhido) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (21, 2, 'METALURGICA', 'E')");
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ATIVIDADE REPETIDA LTDA"), CNPJ_A, false, false);
+    escolher(t.CMBATUACAO, "COMERCIO");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    EXPECT_EQ(t.LBLcATCOM, "21");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("cATUA", crs).toInt(), 2);
+    EXPECT_EQ(coluna("cATCOM", crs).toInt(), 21);
+}
+
 // Rows another program stored, shown under the maintenance: the indicator
 // by its code (one off the list keeps the person's default text), the CNPJ
 // box's blank mask for an empty CNPJ, the exempt option, each supply box
