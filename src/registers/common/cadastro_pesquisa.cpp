@@ -337,7 +337,8 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     case EntradaCriterio::Lista:
         CMBPESQUISA->show();
         CMBPESQUISA->setEnabled(true);
-        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna);
+        // Each value keeps its row's code: one name may stand in several rows.
+        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna, k->codigo);
         break;
     case EntradaCriterio::Cep: mask(MSKCEP_PESQUISA); break;
     case EntradaCriterio::Cnpj: mask(MSKCNPJ_PESQUISA); break;
@@ -354,7 +355,7 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
     if (k && k->entrada == EntradaCriterio::Lista)
-        LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        LBLCODPESQUISA = QString::number(codigoEscolhidoOuPorNome(CMBPESQUISA, k->tabela, k->coluna, k->codigo));
     emit botaoPesquisar(true);
 }
 

@@ -407,6 +407,26 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
     t.BTPESQUISAR_Click();
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    // Two activities of one name in two fields: each item of the list finds
+    // the suppliers of its own activity.
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (21, 2, 'METALURGICA', 'E')");
+    sql("UPDATE SIS_RS_FORNECEDOR SET cATCOM = 10 WHERE CRS = ?", {alfa});
+    sql("UPDATE SIS_RS_FORNECEDOR SET cATCOM = 21 WHERE CRS = ?", {beta});
+    QStringList porItem;
+    for (int i = 0; i < 2; ++i) {
+        operacao(t, CONSULTAR);
+        criterio(QStringLiteral("ATIVIDADE"));
+        ASSERT_EQ(p->CMBPESQUISA->count(), 2);
+        p->CMBPESQUISA->setCurrentIndex(i);
+        emit p->CMBPESQUISA->activated(i);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << i;
+        porItem << t.GRIDDADOS->TextMatrix(1, 1);
+        t.BTCancel->click();
+    }
+    porItem.sort();
+    EXPECT_EQ(porItem, (QStringList{"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}));
 }
 
 TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
