@@ -218,6 +218,9 @@ void PesquisaCadastro::ligar() {
     connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=, this] {
         sob(local("CMBCIDADE_CST_Click"), "CMBCIDADE_CST_Click", [this] {
             *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
+            // The neighbourhood list now holds the new city's, none chosen:
+            // one of the city before would narrow the search to nothing.
+            LBLcBAIRRO->clear();
             CMBBAIRRO_CST->setEnabled(true);
             CMBBAIRRO_CST->show();
             emit botaoPesquisar(true);

@@ -388,6 +388,23 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
              escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
              t.BTPESQUISAR_Click();
          }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
+        // Another city after a neighbourhood of the first: the list of
+        // neighbourhoods shows none, and none of the first city filters.
+        {"outra cidade depois de um bairro", [&] {
+             sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9100002, 'CIDADE GAMA', 91, 'E')");
+             sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) "
+                 "VALUES (90503, 'JARDIM', 9100002, 90, 'E')");
+             sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                 "VALUES (9004, '04000-000', 1, 1, 'GAMA', 90503, 'E')");
+             sql("UPDATE SIS_RS_FORNECEDOR SET IDcep = 9004 WHERE CRS = ?", {beta});
+             escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+             escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+             escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+             escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+             escolher(p->CMBCIDADE_CST, "CIDADE GAMA");
+             EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "");
+             t.BTPESQUISAR_Click();
+         }, {"BETA SERVICOS LTDA"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
