@@ -357,14 +357,17 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
-    if (k && k->entrada == EntradaCriterio::Lista)
+    if (k && k->entrada == EntradaCriterio::Lista) {
         LBLCODPESQUISA = QString::number(codigoEscolhidoOuPorNome(CMBPESQUISA, k->tabela, k->coluna, k->codigo));
+        m_criterioDoCodigo = k->nome;
+    }
     emit botaoPesquisar(true);
 }
 
 void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
+    m_criterioDoCodigo = CMBSELPESQUISA->currentText();
     if (LBLCODPESQUISA != QLatin1String("0")) {
         AJUSTAR_GRIDSELRAZAO();
         emit botaoPesquisar(true);
@@ -488,11 +491,13 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
 // (or, for a number, not a whole number).
 QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    // The code picked or looked up counts under the criterion it was found
+    // for only: after a change of criterion it names a row of another table.
+    const bool codigo = !LBLCODPESQUISA.isEmpty() && m_criterioDoCodigo == k.nome;
     switch (k.entrada) {
-    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
+    case EntradaCriterio::Lista: return codigo ? QVariant(LBLCODPESQUISA.toLongLong()) : QVariant();
     case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+        return mascara(MSKCEP_PESQUISA).isValid() && codigo ? QVariant(LBLCODPESQUISA.toLongLong()) : QVariant();
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

@@ -73,6 +73,7 @@ private:
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
+    QString m_criterioDoCodigo;  // the criterion LBLCODPESQUISA was found for
 };
 
 }  // namespace korv

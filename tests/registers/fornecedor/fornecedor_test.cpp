@@ -382,6 +382,15 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
              escolher(p->CMBPESQUISA, "INDUSTRIA");
              t.BTPESQUISAR_Click();
          }, {"ALFA PECAS LTDA"}},
+        // Another criterion after a pick: its list shows no pick, and the
+        // code of the pick before compares nothing of it.
+        {"atividade depois de uma atuacao", [&] {
+             criterio(u"ATUAÇÃO"_s);
+             escolher(p->CMBPESQUISA, "INDUSTRIA");
+             escolher(p->CMBSELPESQUISA, "ATIVIDADE");
+             EXPECT_EQ(p->CMBPESQUISA->currentText(), "");
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
         {"cidade", [&] {
              escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
              escolher(p->CMBESTADO_CST, "ESTADO ALFA");
