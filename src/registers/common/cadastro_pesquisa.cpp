@@ -218,6 +218,9 @@ void PesquisaCadastro::ligar() {
     connect(cascata, &CascataEndereco::cidadeEscolhida, this, [=, this] {
         sob(local("CMBCIDADE_CST_Click"), "CMBCIDADE_CST_Click", [this] {
             *LBLCMUN = cascata->LBLCMUN.isEmpty() ? QStringLiteral("0") : cascata->LBLCMUN;
+            // The neighbourhood list now holds the new city's, none chosen:
+            // one of the city before would narrow the search to nothing.
+            LBLcBAIRRO->clear();
             CMBBAIRRO_CST->setEnabled(true);
             CMBBAIRRO_CST->show();
             emit botaoPesquisar(true);
@@ -341,7 +344,8 @@ void PesquisaCadastro::CMBSELPESQUISA_Click() {
     case EntradaCriterio::Lista:
         CMBPESQUISA->show();
         CMBPESQUISA->setEnabled(true);
-        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna);
+        // Each value keeps its row's code: one name may stand in several rows.
+        servicos::CARREGAR_COMBO(CMBPESQUISA, k->tabela, k->coluna, k->codigo);
         break;
     case EntradaCriterio::Cep: mask(MSKCEP_PESQUISA); break;
     case EntradaCriterio::Cnpj: mask(MSKCNPJ_PESQUISA); break;
@@ -358,7 +362,7 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
     if (k && k->entrada == EntradaCriterio::Lista) {
-        LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        LBLCODPESQUISA = QString::number(codigoEscolhidoOuPorNome(CMBPESQUISA, k->tabela, k->coluna, k->codigo));
         m_codigoDoCriterio = k->nome;
         m_codigoDoTexto = v;
     }

@@ -169,6 +169,10 @@ void TelaEntidade::copiarEmitente() {
 }
 
 void TelaEntidade::BTCADASTRAR_Click() {
+    // The key the issuer lookup found is another register's row: the record
+    // now included has none yet, so nothing (contacts, phones) hangs on it.
+    LBLCRS.clear();
+    LBLCRSVISIVEL->clear();
     LBLPROCESSO = QStringLiteral("CADASTRAR");
     INICIAR_TELA();
     const EmitenteNfe &e = m_nfe.emitente;

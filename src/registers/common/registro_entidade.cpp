@@ -429,13 +429,18 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
             c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
                        {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs});
         } else {
+            // The participant's texts are kept to its columns (those of the
+            // fiscal participant record): a longer street line or
+            // neighbourhood of the postal chain is cut, not refused.
+            auto cortado = [](const QString &t, int largura) { return textoOuNulo(t.left(largura)); };
             c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
                                       "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
                                       "?, ?, ?, ?, 'E')"),
-                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, textoOuNulo(nome()), numeroOuNulo(principal.cPais),
+                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, cortado(nome(), 60), numeroOuNulo(principal.cPais),
                         pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
                         pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
-                        textoOuNulo(principal.endereco), textoOuNulo(principal.numero), textoOuNulo(principal.complemento), textoOuNulo(principal.bairro),
+                        cortado(principal.endereco, 120), textoOuNulo(principal.numero), cortado(principal.complemento, 60),
+                        cortado(principal.bairro, 60),
                         // A foreign address has no state: its participant row carries "EX".
                         !p.operacoes.participanteComUF ? QVariant()
                         : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))

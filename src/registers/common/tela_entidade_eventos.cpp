@@ -361,6 +361,7 @@ void TelaEntidade::CMBATUACAO_Click() {
     // An activity belongs to its field: another field lets go of the one
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();
+    // Each activity keeps its own code: one name may stand in several fields.
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
                                     QStringLiteral("cATUA"), LBLcATUA, QStringLiteral("cATCOM"));
     CMBATIVIDADE->setCurrentIndex(-1);

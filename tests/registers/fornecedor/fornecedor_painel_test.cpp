@@ -1,6 +1,8 @@
 // The supplier register's own search panel, status frame and NF-e road:
 // where the supplier differs from the client register it was built like.
 #include "fixture_fornecedor.h"
+#include "registers/common/apoio_teste.h"
+#include "registers/common/contato_cadastro.h"
 #include "registers/common/cadastro_status.h"
 #include "ui/painel_pesquisa.h"
 #include "ui/tela.h"
@@ -193,6 +195,15 @@ TEST_P(FornecedorPainel, EmitenteJaClienteViraFornecedorNovo) {
     ASSERT_FALSE(t.BTCADASTRAR->isHidden());
     t.BTCADASTRAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // The new supplier has no key yet: the contacts typed for it are not
+    // handed the key of the client the lookup found.
+    QString chaveDoDono = QStringLiteral("nao aberto");
+    aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO",
+                                     [&](SIS_FRMCADASTRO_CONTATO &c) { chaveDoDono = c.LBLCRS; });
+    t.listas->BTCONTATO->click();
+    descarregarPendentes();
+    EXPECT_EQ(chaveDoDono, "");
+    EXPECT_EQ(t.LBLCMZ, "0");
     t.TXTETIQUETA->setText("GUANAB");
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.CHKEND_ENTREGAIGUAL->setChecked(true);

@@ -41,6 +41,21 @@ TEST_P(FornecedorRegistro, ImportacaoNfeTemSeusLocais) {
     }
 }
 
+// A street line or neighbourhood longer than the participant row's columns
+// (the postal chain allows longer names) is stored cut to them: the save
+// goes through on every engine.
+TEST_P(FornecedorRegistro, ParticipanteCortaOEnderecoAsSuasColunas) {
+    RegistroEntidade r = empresa(u"FORNECE RUA LONGA LTDA"_s, CNPJ_A);
+    r.principal.endereco = QStringLiteral("AVENIDA ") + QString(140, QLatin1Char('R'));
+    r.principal.bairro = QString(90, QLatin1Char('B'));
+    ASSERT_FALSE(r.consistir(p, 20));
+    ASSERT_EQ(r.gravar(p, 20), "");
+    ASSERT_GT(r.crs, 0);
+    const QString onde = QStringLiteral(" FROM SIS_RS_PARTICIPANTE WHERE CRS = ? AND IDtRS = 4");
+    EXPECT_EQ(valor(QStringLiteral("SELECT `END`") + onde, {r.crs}).toString(), r.principal.endereco.left(120));
+    EXPECT_EQ(valor(QStringLiteral("SELECT BAIRRO") + onde, {r.crs}).toString(), r.principal.bairro.left(60));
+}
+
 TEST_P(FornecedorRegistro, IncluiEmpresaPessoaEEstrangeiroSemTela) {
     RegistroEntidade r = empresa(u"FORNECE SEM TELA LTDA"_s, CNPJ_A);
     ASSERT_FALSE(r.consistir(p, 20));

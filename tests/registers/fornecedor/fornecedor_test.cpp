@@ -382,12 +382,38 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
              escolher(p->CMBPESQUISA, "INDUSTRIA");
              t.BTPESQUISAR_Click();
          }, {"ALFA PECAS LTDA"}},
+        // Another criterion after a pick: its list shows no pick, and the
+        // code of the pick before compares nothing of it.
+        {"atividade depois de uma atuacao", [&] {
+             criterio(u"ATUAÇÃO"_s);
+             escolher(p->CMBPESQUISA, "INDUSTRIA");
+             escolher(p->CMBSELPESQUISA, "ATIVIDADE");
+             EXPECT_EQ(p->CMBPESQUISA->currentText(), "");
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
         {"cidade", [&] {
              escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
              escolher(p->CMBESTADO_CST, "ESTADO ALFA");
              escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
              t.BTPESQUISAR_Click();
          }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
+        // Another city after a neighbourhood of the first: the list of
+        // neighbourhoods shows none, and none of the first city filters.
+        {"outra cidade depois de um bairro", [&] {
+             sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9100002, 'CIDADE GAMA', 91, 'E')");
+             sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) "
+                 "VALUES (90503, 'JARDIM', 9100002, 90, 'E')");
+             sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                 "VALUES (9004, '04000-000', 1, 1, 'GAMA', 90503, 'E')");
+             sql("UPDATE SIS_RS_FORNECEDOR SET IDcep = 9004 WHERE CRS = ?", {beta});
+             escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+             escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+             escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+             escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+             escolher(p->CMBCIDADE_CST, "CIDADE GAMA");
+             EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "");
+             t.BTPESQUISAR_Click();
+         }, {"BETA SERVICOS LTDA"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -407,6 +433,26 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
     t.BTPESQUISAR_Click();
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    // Two activities of one name in two fields: each item of the list finds
+    // the suppliers of its own activity.
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (21, 2, 'METALURGICA', 'E')");
+    sql("UPDATE SIS_RS_FORNECEDOR SET cATCOM = 10 WHERE CRS = ?", {alfa});
+    sql("UPDATE SIS_RS_FORNECEDOR SET cATCOM = 21 WHERE CRS = ?", {beta});
+    QStringList porItem;
+    for (int i = 0; i < 2; ++i) {
+        operacao(t, CONSULTAR);
+        criterio(QStringLiteral("ATIVIDADE"));
+        ASSERT_EQ(p->CMBPESQUISA->count(), 2);
+        p->CMBPESQUISA->setCurrentIndex(i);
+        emit p->CMBPESQUISA->activated(i);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2) << i;
+        porItem << t.GRIDDADOS->TextMatrix(1, 1);
+        t.BTCancel->click();
+    }
+    porItem.sort();
+    EXPECT_EQ(porItem, (QStringList{"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}));
 }
 
 TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
@@ -1092,6 +1138,22 @@ TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
         EXPECT_EQ(coluna("cATCOM", crs).isNull(), !c.cAtcom.isValid());
         if (c.cAtcom.isValid()) EXPECT_EQ(coluna("cATCOM", crs).toInt(), c.cAtcom.toInt());
     }
+}
+
+// An activity named as one of another field of activity: the pick keeps
+// the row of the field chosen, on screen and in the stored record.
+TEST_P(Fornecedor, AtividadeDeNomeRepetidoGuardaADoCampoEscolhido) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (21, 2, 'METALURGICA', 'E')");
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ATIVIDADE REPETIDA LTDA"), CNPJ_A, false, false);
+    escolher(t.CMBATUACAO, "COMERCIO");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    EXPECT_EQ(t.LBLcATCOM, "21");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("cATUA", crs).toInt(), 2);
+    EXPECT_EQ(coluna("cATCOM", crs).toInt(), 21);
 }
 
 // Rows another program stored, shown under the maintenance: the indicator
