@@ -172,7 +172,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                     LBLcATCOM = t("cATCOM");
                     if (conhecido) {
                         CMBATIVIDADE->clear();
-                        CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"));
+                        CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"), LBLcATCOM.toLongLong());
                         CMBATIVIDADE->setCurrentText(t("NOME_ATIVIDADE"));
                     }
                 }

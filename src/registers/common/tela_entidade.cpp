@@ -166,7 +166,8 @@ void TelaEntidade::CARREGAR_COMBO() {
             }
             if (!p.tabelaEspecie.isEmpty())
                 CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"));
-            CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
+            CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"),
+                           QStringLiteral("cATUA"));
             if (p.especiePadrao.isEmpty()) CMBESPECIE->setCurrentIndex(-1);
             else CMBESPECIE->setCurrentText(p.especiePadrao);
             for (QComboBox *c : {CMBCADASTRO, CMBATUACAO}) c->setCurrentIndex(-1);

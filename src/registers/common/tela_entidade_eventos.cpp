@@ -353,13 +353,13 @@ void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
     const QString antes = LBLcATUA;
-    LBLcATUA = QString::number(
-        servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    LBLcATUA = QString::number(codigoEscolhidoOuPorNome(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"),
+                                                        QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
     // An activity belongs to its field: another field lets go of the one
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
-                                    QStringLiteral("cATUA"), LBLcATUA);
+                                    QStringLiteral("cATUA"), LBLcATUA, QStringLiteral("cATCOM"));
     CMBATIVIDADE->setCurrentIndex(-1);
     FRAATIVIDADE->show();
 }
@@ -367,8 +367,10 @@ void TelaEntidade::CMBATUACAO_Click() {
 void TelaEntidade::CMBATIVIDADE_Click() {
     const QString t = CMBATIVIDADE->currentText();
     if (t.isEmpty()) return;
-    LBLcATCOM = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
-                                                        QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
+    // The list holds the activities of the field chosen, each item with its
+    // own code: a name that another field also has keeps this field's row.
+    LBLcATCOM = QString::number(codigoEscolhidoOuPorNome(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
+                                                         QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
 }
 
 // ---- Addresses, lists and sub-screens -----------------------------------

@@ -227,6 +227,61 @@ TEST_P(ClienteEntrada, EscolhasDeMarketing) {
     EXPECT_TRUE(rs.nulo("DT_NIVER"));
 }
 
+// Two rows of one name in a marketing list: each pick keeps the code of its
+// own row, the referral's and the activity's of the field chosen alike.
+TEST_P(ClienteEntrada, NomesRepetidosGuardamOCodigoDaLinhaEscolhida) {
+    for (int i = 0; i < 2; ++i) {
+        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'GEMEA LTDA', 'J', 'E')");
+        sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) "
+            "VALUES (1, 4, 'GEMEA LTDA', 'J', 'E')");
+    }
+    sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (71, 'GEMEA', 'E'), (72, 'GEMEA', 'E')");
+    sql("INSERT INTO ZTR_PROPAGANDA (cPpgda, NOME_PROPAGANDA, SIT_REG) VALUES (81, 'GEMEA', 'E'), (82, 'GEMEA', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (91, 1, 'GEMEA', 'E'), "
+        "(92, 2, 'GEMEA', 'E')");
+    auto chaves = [&](const char *tabela) {
+        QStringList v;
+        Recordset rs(&db(), QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = 'GEMEA LTDA' ORDER BY CRS")
+                                .arg(QLatin1String(tabela)));
+        for (; !rs.EOF_(); rs.MoveNext()) v << rs.texto(QStringLiteral("CRS"));
+        return v;
+    };
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("MARKETING LTDA"), CNPJ_B, false, false);
+    const struct {
+        const char *tipo;
+        const QString &rotulo;
+        QStringList esperados;
+    } casos[] = {{"INDICAÇÃO DE CLIENTE", t.LBLcRSI, chaves("SIS_RS_CLIENTE")},
+                 {"INDICAÇÃO DE FORNECEDOR", t.LBLcRSI, chaves("SIS_RS_FORNECEDOR")},
+                 {"INDICAÇÃO DE FABRICANTE", t.LBLcRSI, {"71", "72"}},
+                 {"PROPAGANDA", t.LBLcPpgda, {"81", "82"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolher(t.CMBINFOCONHECER, QString::fromUtf8(c.tipo));
+        const int primeiro = t.CMBINDICADOR->findText(u"GEMEA"_s, Qt::MatchStartsWith);
+        ASSERT_GE(primeiro, 0);
+        QStringList achados;
+        for (int i : {primeiro, primeiro + 1}) {
+            ASSERT_EQ(t.CMBINDICADOR->itemText(i), t.CMBINDICADOR->itemText(primeiro));
+            t.CMBINDICADOR->setCurrentIndex(i);
+            emit t.CMBINDICADOR->activated(i);
+            achados << c.rotulo;
+        }
+        std::sort(achados.begin(), achados.end());
+        EXPECT_EQ(achados, c.esperados);
+    }
+    escolher(t.CMBATUACAO, "COMERCIO");
+    escolher(t.CMBATIVIDADE, "GEMEA");
+    EXPECT_EQ(t.LBLcATCOM, "92");
+    const QString midia = t.LBLcPpgda;
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toInt(), 92);
+    EXPECT_EQ(valor("SELECT cPpgda FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toString(), midia);
+}
+
 // The class switch: a person gets the exempt indicator, locked, and no
 // delivery or billing page; a company after it gets the three indicators
 // back, the person's code kept until one is picked, both boxes unticked.
