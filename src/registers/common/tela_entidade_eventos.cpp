@@ -270,10 +270,11 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
         return;
     }
     const QString tipo = CMBTIPORAZAO->currentText();
-    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, nome));
-    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, nome));
+    // The entry picked names its own row, also among clients of one name.
+    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, CMBRAZAOSOCIAL));
+    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, CMBRAZAOSOCIAL));
     LBLRAZAOPRINCIPAL = nome;
-    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, nome));
+    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, CMBRAZAOSOCIAL));
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;

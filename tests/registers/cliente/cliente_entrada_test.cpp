@@ -333,6 +333,10 @@ TEST_P(ClienteEntrada, ClasseETipoDeCadastro) {
 }
 
 TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
+    // A client of the same name registered before, under another head
+    // office: the second entry of that name is the principal picked.
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CMZ, CLASSE, SIT_REG) "
+        "VALUES (1, 1, 'PRINCIPAL LTDA', 55, 'J', 'E')");
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("PRINCIPAL LTDA"), CNPJ_A, false, false);
     const qint64 principal = salvar(t);
@@ -342,8 +346,13 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(t.LBLIDtRS, "2");
     EXPECT_FALSE(t.FRASELRAZAO->isHidden());
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
-    escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+    const int segundo = t.CMBRAZAOSOCIAL->findText(u"PRINCIPAL LTDA"_s) + 1;
+    ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(segundo), "PRINCIPAL LTDA");
+    t.CMBRAZAOSOCIAL->setCurrentIndex(segundo);
+    emit t.CMBRAZAOSOCIAL->activated(segundo);
     EXPECT_EQ(t.LBLCRS_PRI, QString::number(principal));
+    EXPECT_EQ(t.LBLCMZPRI, "0");
+    EXPECT_EQ(t.LBLIDcRSPRI, "1");
     t.BTCONFIRMAR_RS->click();
     EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
     EXPECT_TRUE(t.FRASELRAZAO->isHidden());
