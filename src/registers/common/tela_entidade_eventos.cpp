@@ -200,6 +200,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
+        m_principalAntes = {LBLCRS_PRI, LBLCMZPRI, LBLIDcRSPRI, LBLRAZAOPRINCIPAL, LBLIDtRSPRI};
         LBLIDtRS = QStringLiteral("2");
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
@@ -326,6 +327,12 @@ void TelaEntidade::BTCONFIRMAR_RS_Click() {
 }
 
 void TelaEntidade::BTCANCELAR_RS_Click() {
+    // The principal picked in the list is abandoned with it: the record
+    // keeps the one it had (none on a new record).
+    if (m_principalAntes.size() == 5) {
+        QString *rotulos[] = {&LBLCRS_PRI, &LBLCMZPRI, &LBLIDcRSPRI, &LBLRAZAOPRINCIPAL, &LBLIDtRSPRI};
+        for (int i = 0; i < 5; ++i) *rotulos[i] = m_principalAntes.at(i);
+    }
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRACLIENTE->setEnabled(true);

@@ -366,6 +366,30 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), principal);
     EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), 0);
     EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
+    // Another principal picked and then abandoned (the cancel beside the
+    // list) leaves the principal as it was: none in an include, the stored
+    // one in a maintenance, which its save keeps.
+    for (const bool manutencao : {false, true}) {
+        SCOPED_TRACE(manutencao ? "maintenance" : "include");
+        if (manutencao) {
+            selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "SUB DA SILVA");
+            t.BTALTERAR->click();
+        } else {
+            preencherPessoa(t, QStringLiteral("OUTRO SUB"), CPF_A);
+        }
+        const QString antes = t.LBLCRS_PRI;
+        if (manutencao) EXPECT_EQ(antes, QString::number(principal));
+        escolher(t.CMBCADASTRO, "SUBCLIENTE");
+        escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+        ASSERT_NE(t.LBLCRS_PRI, antes);
+        t.BTCANCELAR_RS->click();
+        EXPECT_EQ(t.LBLCRS_PRI, antes);
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        if (!manutencao) continue;
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("OUTRO"));
+        t.BtSalvar->click();
+        EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), principal);
+    }
 }
 
 // A control dropped onto the data frame asks for the kind of client first,
