@@ -48,6 +48,16 @@ bool mesmoValor(const QVariant &a, const QVariant &b) {
     return textoValor(a) == textoValor(b);
 }
 
+namespace {
+// A stored text that the screen showed as its beginning only (a box whose
+// length is shorter than the column's).
+bool cortadoNaTela(const QVariant &guardado, const QVariant &mostrado) {
+    if (guardado.typeId() != QMetaType::QString || vazio(mostrado)) return false;
+    const QString g = guardado.toString(), m = textoValor(mostrado);
+    return g.size() > m.size() && g.startsWith(m);
+}
+}  // namespace
+
 LinhaCarregada carregarLinha(Conexao &c, const QString &tabela, const QStringList &chave, const QVariantList &valoresChave,
                              const QStringList &colunas) {
     QStringList onde;
@@ -96,6 +106,9 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
             continue;
         }
         if (mesmoValor(v, it.value())) continue;
+        // A stored text longer than its box shows cut; left as shown, it is
+        // the stored text still, not the box's part of it.
+        if (buscar(linha.mostrados, it.key(), &base) && cortadoNaTela(v, base) && mesmoValor(base, it.value())) continue;
         mudados.insert(it.key(), it.value());
         antes.insert(it.key(), v);
         if (!buscar(linha.mostrados, it.key(), &base) || !mesmoValor(base, it.value())) doUsuario.insert(it.key());

@@ -88,21 +88,25 @@ int NomesRazaoModelo::rowCount(const QModelIndex &pai) const {
 }
 
 QVariant NomesRazaoModelo::data(const QModelIndex &i, int papel) const {
-    if (!i.isValid()) return QVariant();
+    // The item's code (Qt::UserRole, what QComboBox::itemData reads) is its
+    // row's key, so that a pick among names that repeat knows its own row.
+    const bool codigo = papel == Qt::UserRole;
+    if (!i.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole && !codigo)) return QVariant();
     const qint64 r = i.row();
-    // An item's data is its row's key: two entities of one name stay apart.
-    if (papel == Qt::UserRole) {
-        const Pagina *p = r < m_total ? pagina(r / PAGINA) : nullptr;
-        return p && r % PAGINA < p->chaves.size() ? QVariant(p->chaves[r % PAGINA]) : QVariant();
-    }
-    if (papel != Qt::DisplayRole && papel != Qt::EditRole) return QVariant();
-    if (r >= m_total) return m_extras.value(r - m_total);
+    if (r >= m_total) return codigo ? m_codigosExtras.value(r - m_total) : QVariant(m_extras.value(r - m_total));
     const Pagina *p = pagina(r / PAGINA);
+    if (codigo) return p && r % PAGINA < p->chaves.size() ? QVariant(p->chaves.at(r % PAGINA)) : QVariant();
     return p ? p->nomes.value(r % PAGINA) : QString();
 }
 
 bool NomesRazaoModelo::setData(const QModelIndex &i, const QVariant &v, int papel) {
-    if (!i.isValid() || i.row() < m_total || (papel != Qt::DisplayRole && papel != Qt::EditRole)) return false;
+    if (!i.isValid() || i.row() < m_total) return false;
+    if (papel == Qt::UserRole) {
+        m_codigosExtras[i.row() - m_total] = v;
+        emit dataChanged(i, i, {Qt::UserRole});
+        return true;
+    }
+    if (papel != Qt::DisplayRole && papel != Qt::EditRole) return false;
     m_extras[i.row() - m_total] = v.toString();
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     return true;
@@ -116,7 +120,10 @@ bool NomesRazaoModelo::insertRows(int linha, int quantas, const QModelIndex &pai
     // A caller's own items go after the list.
     if (pai.isValid() || quantas < 1 || linha != rowCount()) return false;
     beginInsertRows(QModelIndex(), linha, linha + quantas - 1);
-    for (int k = 0; k < quantas; ++k) m_extras << QString();
+    for (int k = 0; k < quantas; ++k) {
+        m_extras << QString();
+        m_codigosExtras << QVariant();
+    }
     endInsertRows();
     return true;
 }
@@ -131,8 +138,10 @@ bool NomesRazaoModelo::removeRows(int linha, int quantas, const QModelIndex &pai
         m_total = 0;
         m_paginas.clear();
         m_extras.clear();
+        m_codigosExtras.clear();
     } else {
         m_extras.remove(linha - m_total, quantas);
+        m_codigosExtras.remove(linha - m_total, quantas);
     }
     endRemoveRows();
     return true;

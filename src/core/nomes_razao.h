@@ -7,8 +7,10 @@
 // each item's data (Qt::UserRole) is its row's key CRS;
 // a search by text (QComboBox::findText, the list's keyboard search, the
 // editable box's inline completion) asks the table for the first name that
-// matches and compares it as Qt compares the items. Items a caller adds
-// after the list are kept after it, and emptying the combo drops the list.
+// matches and compares it as Qt compares the items. Each row keeps its key
+// as its item's code (what QComboBox::itemData reads). Items a caller adds
+// after the list are kept after it, with their codes, and emptying the
+// combo drops the list.
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
@@ -76,6 +78,7 @@ private:
     bool m_ligado = false;
     qint64 m_total = 0;
     QStringList m_extras;
+    QVariantList m_codigosExtras;  // the code each of those items keeps
     mutable QHash<qint64, Pagina> m_paginas;
 };
 

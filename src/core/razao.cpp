@@ -18,8 +18,11 @@ namespace {
 const QString KORVANDE = QStringLiteral("KORVANDE");
 
 // One of the three name lookups: the type number from its name, then the
-// column of the first row of the type's table that carries the name.
-qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *coluna) {
+// column of the first row of the type's table that carries the name, or of
+// the row of the key a list's item kept (`chave`), which names one row
+// where the name may name several.
+qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *coluna,
+                     const QVariant &chave = QVariant()) {
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?");
     Recordset rs(&c, TEXTO_SQL, {tipoRazao});
@@ -35,10 +38,13 @@ qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *
     qint32 r = 0;
     if (!tabela.isEmpty()) {
         const QString colunaNome = entidade(tipo)->colunaNome;
-        TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                        .arg(QLatin1String(coluna), tabela, colunaNome) +
-                    vivasPrimeiro(c, tabela);
-        rs.Open(&c, TEXTO_SQL, {nome});
+        if (chave.isValid())
+            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(coluna), tabela);
+        else
+            TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(QLatin1String(coluna), tabela, colunaNome) +
+                        vivasPrimeiro(c, tabela);
+        rs.Open(&c, TEXTO_SQL, {chave.isValid() ? chave : QVariant(nome)});
         if (!rs.EOF_()) r = inteiro32(rs, QLatin1String(coluna));
         rs.Close();
     }
@@ -63,16 +69,22 @@ QString tabelaRazaoFilial(int idTipo) {
 }
 
 qint32 BUSCAR_CRS_RAZAO(const QString &tipo, const QString &nome) { return buscarPorNome(tipo, nome, "CRS"); }
+// A combo's item picked from a list of names keeps its row's key.
+static QVariant chaveEscolhida(const QObject *controle) {
+    const auto *combo = qobject_cast<const QComboBox *>(controle);
+    return combo ? codigoDaEscolha(combo) : QVariant();
+}
+
 qint32 BUSCAR_CRS_RAZAO(const QString &tipo, const QObject *controle) {
-    return BUSCAR_CRS_RAZAO(tipo, textoControle(controle));
+    return buscarPorNome(tipo, textoControle(controle), "CRS", chaveEscolhida(controle));
 }
 qint32 BUSCAR_CMZ_RAZAO(const QString &tipo, const QString &nome) { return buscarPorNome(tipo, nome, "CMZ"); }
 qint32 BUSCAR_CMZ_RAZAO(const QString &tipo, const QObject *controle) {
-    return BUSCAR_CMZ_RAZAO(tipo, textoControle(controle));
+    return buscarPorNome(tipo, textoControle(controle), "CMZ", chaveEscolhida(controle));
 }
 qint32 BUSCAR_IDCRS_RAZAO(const QString &tipo, const QString &nome) { return buscarPorNome(tipo, nome, "IDcRS"); }
 qint32 BUSCAR_IDCRS_RAZAO(const QString &tipo, const QObject *controle) {
-    return BUSCAR_IDCRS_RAZAO(tipo, textoControle(controle));
+    return buscarPorNome(tipo, textoControle(controle), "IDcRS", chaveEscolhida(controle));
 }
 
 void CARREGAR_COMBO_RAZAO(QComboBox *combo, const QString &tipoRazao) {

@@ -14,7 +14,8 @@ namespace korv {
 // By the type's name (TIPO_RS of SIS_RS_IDTIPO) and the entity's name (the
 // control's text): the key CRS, head office CMZ or register kind IDcRS of
 // the first row with that name; 0 when none. An unknown type name shows
-// "TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!" and gives 0.
+// "TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!" and gives 0. Given a combo whose
+// picked item kept its row's key (CARREGAR_COMBO_RAZAO), they read that row.
 qint32 BUSCAR_CRS_RAZAO(const QString &tipoRazao, const QString &nome);
 qint32 BUSCAR_CRS_RAZAO(const QString &tipoRazao, const QObject *controle);
 qint32 BUSCAR_CMZ_RAZAO(const QString &tipoRazao, const QString &nome);

@@ -75,7 +75,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoLimpar() {
 
 void SIS_FRMCADASTRO_CLIENTE::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(CMBINFOCONHECER, QStringLiteral("sis_rs_cliente_marketing_indicador"),
-                             QStringLiteral("NOME_INDICADOR"));
+                             QStringLiteral("NOME_INDICADOR"), QStringLiteral("cINDICADOR"));
     CMBINFOCONHECER->setCurrentIndex(-1);
 }
 
@@ -148,7 +148,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
         const char *col = k == 2 ? "CLIENTE_RSI" : k == 3 ? "FABRICANTE_RSI" : k == 4 ? "FORNECEDOR_RSI" : nullptr;
         if (col) {
             CMBINDICADOR->clear();
-            CMBINDICADOR->addItem(t(col));
+            CMBINDICADOR->addItem(t(col), LBLcRSI.toLongLong());
             CMBINDICADOR->setCurrentText(t(col));
         }
         return;
@@ -158,7 +158,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     } else {
         LBLcPpgda = t("cPpgda");
         if (k == 6) {
-            CMBINDICADOR->addItem(t("NOME_PROPAGANDA"));
+            CMBINDICADOR->addItem(t("NOME_PROPAGANDA"), LBLcPpgda.toLongLong());
             CMBINDICADOR->setCurrentText(t("NOME_PROPAGANDA"));
         }
     }
@@ -252,8 +252,9 @@ const BlocoRegistro &registroMarketingCliente() {
 void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
     const QString t = CMBINFOCONHECER->currentText();
     if (t.isEmpty()) return;
-    LBLcINDICADOR = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("sis_rs_cliente_marketing_indicador"),
-                                                            QStringLiteral("NOME_INDICADOR"), QStringLiteral("cINDICADOR")));
+    LBLcINDICADOR = QString::number(codigoEscolhidoOuPorNome(
+        CMBINFOCONHECER, QStringLiteral("sis_rs_cliente_marketing_indicador"), QStringLiteral("NOME_INDICADOR"),
+        QStringLiteral("cINDICADOR")));
     FRAINDICACAO->hide();
     switch (LBLcINDICADOR.toInt()) {
     case 2:
@@ -262,7 +263,8 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
         break;
     case 3:
         FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FABRICANTE QUE LHE INDICOU "));
-        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"));
+        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("SIS_PRODUTO_FABR"), QStringLiteral("FABRICANTE"),
+                                 QStringLiteral("cFABR"));
         break;
     case 4:
         FRAINDICACAO->setTitle(QStringLiteral("INFORME O NOME DO FORNECEDOR QUE LHE INDICOU "));
@@ -270,7 +272,8 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
         break;
     case 6:
         FRAINDICACAO->setTitle(QStringLiteral("INFORME O MEIO DE PROPAGANDA"));
-        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("ZTR_PROPAGANDA"), QStringLiteral("NOME_PROPAGANDA"));
+        servicos::CARREGAR_COMBO(CMBINDICADOR, QStringLiteral("ZTR_PROPAGANDA"), QStringLiteral("NOME_PROPAGANDA"),
+                                 QStringLiteral("cPpgda"));
         break;
     default: return;
     }
@@ -284,9 +287,11 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click() {
     if (t.isEmpty()) return;
     LBLcPpgda.clear();
     LBLcRSI.clear();
+    // The item picked keeps its row's key: of two entries of one name each
+    // gives its own (a text with no item is looked up by name).
     auto cod = [&](const char *tab, const char *nome, const char *k) {
-        return QString::number(
-            servicos::BUSCAR_CODIGO(t, QString::fromLatin1(tab), QString::fromLatin1(nome), QString::fromLatin1(k)));
+        return QString::number(codigoEscolhidoOuPorNome(CMBINDICADOR, QString::fromLatin1(tab),
+                                                        QString::fromLatin1(nome), QString::fromLatin1(k)));
     };
     switch (LBLcINDICADOR.toInt()) {
     case 2: LBLcRSI = cod("SIS_RS_CLIENTE", "RAZAO_SOCIAL", "CRS"); break;

@@ -168,7 +168,8 @@ void TelaEntidade::CARREGAR_COMBO() {
             }
             if (!p.tabelaEspecie.isEmpty())
                 CARREGAR_COMBO(CMBESPECIE, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
-            CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"));
+            CARREGAR_COMBO(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"),
+                           QStringLiteral("cATUA"));
             // No species chosen: none stays behind the box (an include picked
             // while a record is altered); a record shown sets its own.
             if (p.especiePadrao.isEmpty()) {

@@ -122,6 +122,9 @@ public:
 
     // Hidden labels.
     QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOPRINCIPAL, LBLCRS_PRI, LBLIDtRSPRI, LBLIDcRSPRI, LBLCMZPRI, LBLCLISUB;
+    // The principal's labels as they were when its choice opened, which
+    // abandoning the choice (BTCANCELAR_RS) puts back.
+    QStringList m_principalAntes;
     QString LBLIDeRS, LBLCODIDIE, LBLSPS, LBLSPS_NEW, LBLCODCONDOMINIO;
     QString LBLCADASTROENTREGA, LBLCADASTROFATURA;
     QString LBLcATUA, LBLcATCOM;

@@ -202,6 +202,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
+        m_principalAntes = {LBLCRS_PRI, LBLCMZPRI, LBLIDcRSPRI, LBLRAZAOPRINCIPAL, LBLIDtRSPRI};
         LBLIDtRS = QStringLiteral("2");
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
@@ -272,10 +273,11 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
         return;
     }
     const QString tipo = CMBTIPORAZAO->currentText();
-    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, nome));
-    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, nome));
+    // The entry picked names its own row, also among clients of one name.
+    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, CMBRAZAOSOCIAL));
+    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, CMBRAZAOSOCIAL));
     LBLRAZAOPRINCIPAL = nome;
-    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, nome));
+    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, CMBRAZAOSOCIAL));
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
@@ -328,6 +330,12 @@ void TelaEntidade::BTCONFIRMAR_RS_Click() {
 }
 
 void TelaEntidade::BTCANCELAR_RS_Click() {
+    // The principal picked in the list is abandoned with it: the record
+    // keeps the one it had (none on a new record).
+    if (m_principalAntes.size() == 5) {
+        QString *rotulos[] = {&LBLCRS_PRI, &LBLCMZPRI, &LBLIDcRSPRI, &LBLRAZAOPRINCIPAL, &LBLIDtRSPRI};
+        for (int i = 0; i < 5; ++i) *rotulos[i] = m_principalAntes.at(i);
+    }
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRACLIENTE->setEnabled(true);
@@ -356,8 +364,8 @@ void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
     const QString antes = LBLcATUA;
-    LBLcATUA = QString::number(
-        servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    LBLcATUA = QString::number(codigoEscolhidoOuPorNome(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"),
+                                                        QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
     // An activity belongs to its field: another field lets go of the one
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();
@@ -371,7 +379,8 @@ void TelaEntidade::CMBATUACAO_Click() {
 void TelaEntidade::CMBATIVIDADE_Click() {
     const QString t = CMBATIVIDADE->currentText();
     if (t.isEmpty()) return;
-    // Activity names repeat across fields: the code of the item picked in the field's list.
+    // The list holds the activities of the field chosen, each item with its
+    // own code: a name that another field also has keeps this field's row.
     LBLcATCOM = QString::number(codigoEscolhidoOuPorNome(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
                                                          QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
 }

@@ -848,3 +848,34 @@ TEST_P(Cliente, AjudaNaLinhaInteiraEAlteracaoComecaNoNome) {
 KORV_NOS_DOIS_MOTORES(Cliente);
 
 }  // namespace
+
+// A legal or trade name stored longer than its box (another program's row)
+// shows cut: a maintenance that changes another field leaves it whole, and
+// one that changes the name writes what the box holds.
+TEST_P(Cliente, NomeMaisLongoQueACaixaFicaInteiro) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("LONGO COMERCIO LTDA"), CNPJ_A, true, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    const QString nome = u"LONGO COMERCIO LTDA "_s + QString(70, QLatin1Char('X'));
+    const QString fantasia = QString(55, QLatin1Char('F'));
+    auto coluna = [&](const char *c) {
+        return valor(QStringLiteral("SELECT %1 FROM SIS_RS_CLIENTE WHERE CRS = ?").arg(QLatin1String(c)), {crs}).toString();
+    };
+    const struct {
+        const char *contato, *novoNome;
+    } casos[] = {{"OUTRO", nullptr}, {"TERCEIRO", "LONGO COMERCIO NOVO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.contato);
+        sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ?, FANTASIA = ? WHERE CRS = ?", {nome, fantasia, crs});
+        selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "LONGO");
+        t.BTALTERAR->click();
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), nome.left(60));
+        t.TXTCONTATOPRINCIPAL->setText(QString::fromLatin1(c.contato));
+        if (c.novoNome) t.TXTNOMECLIENTE->setText(QString::fromLatin1(c.novoNome));
+        t.BtSalvar->click();
+        EXPECT_EQ(coluna("CONTATO_PRINCIPAL"), c.contato);
+        EXPECT_EQ(coluna("RAZAO_SOCIAL"), c.novoNome ? QString::fromLatin1(c.novoNome) : nome);
+        EXPECT_EQ(coluna("FANTASIA"), fantasia);
+    }
+}

@@ -227,6 +227,61 @@ TEST_P(ClienteEntrada, EscolhasDeMarketing) {
     EXPECT_TRUE(rs.nulo("DT_NIVER"));
 }
 
+// Two rows of one name in a marketing list: each pick keeps the code of its
+// own row, the referral's and the activity's of the field chosen alike.
+TEST_P(ClienteEntrada, NomesRepetidosGuardamOCodigoDaLinhaEscolhida) {
+    for (int i = 0; i < 2; ++i) {
+        sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'GEMEA LTDA', 'J', 'E')");
+        sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) "
+            "VALUES (1, 4, 'GEMEA LTDA', 'J', 'E')");
+    }
+    sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (71, 'GEMEA', 'E'), (72, 'GEMEA', 'E')");
+    sql("INSERT INTO ZTR_PROPAGANDA (cPpgda, NOME_PROPAGANDA, SIT_REG) VALUES (81, 'GEMEA', 'E'), (82, 'GEMEA', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'COMERCIO', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (91, 1, 'GEMEA', 'E'), "
+        "(92, 2, 'GEMEA', 'E')");
+    auto chaves = [&](const char *tabela) {
+        QStringList v;
+        Recordset rs(&db(), QStringLiteral("SELECT CRS FROM %1 WHERE RAZAO_SOCIAL = 'GEMEA LTDA' ORDER BY CRS")
+                                .arg(QLatin1String(tabela)));
+        for (; !rs.EOF_(); rs.MoveNext()) v << rs.texto(QStringLiteral("CRS"));
+        return v;
+    };
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("MARKETING LTDA"), CNPJ_B, false, false);
+    const struct {
+        const char *tipo;
+        const QString &rotulo;
+        QStringList esperados;
+    } casos[] = {{"INDICAÇÃO DE CLIENTE", t.LBLcRSI, chaves("SIS_RS_CLIENTE")},
+                 {"INDICAÇÃO DE FORNECEDOR", t.LBLcRSI, chaves("SIS_RS_FORNECEDOR")},
+                 {"INDICAÇÃO DE FABRICANTE", t.LBLcRSI, {"71", "72"}},
+                 {"PROPAGANDA", t.LBLcPpgda, {"81", "82"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolher(t.CMBINFOCONHECER, QString::fromUtf8(c.tipo));
+        const int primeiro = t.CMBINDICADOR->findText(u"GEMEA"_s, Qt::MatchStartsWith);
+        ASSERT_GE(primeiro, 0);
+        QStringList achados;
+        for (int i : {primeiro, primeiro + 1}) {
+            ASSERT_EQ(t.CMBINDICADOR->itemText(i), t.CMBINDICADOR->itemText(primeiro));
+            t.CMBINDICADOR->setCurrentIndex(i);
+            emit t.CMBINDICADOR->activated(i);
+            achados << c.rotulo;
+        }
+        std::sort(achados.begin(), achados.end());
+        EXPECT_EQ(achados, c.esperados);
+    }
+    escolher(t.CMBATUACAO, "COMERCIO");
+    escolher(t.CMBATIVIDADE, "GEMEA");
+    EXPECT_EQ(t.LBLcATCOM, "92");
+    const QString midia = t.LBLcPpgda;
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(valor("SELECT cATCOM FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toInt(), 92);
+    EXPECT_EQ(valor("SELECT cPpgda FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toString(), midia);
+}
+
 // The class switch: a person gets the exempt indicator, locked, and no
 // delivery or billing page; a company after it gets the three indicators
 // back, the person's code kept until one is picked, both boxes unticked.
@@ -278,6 +333,10 @@ TEST_P(ClienteEntrada, ClasseETipoDeCadastro) {
 }
 
 TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
+    // A client of the same name registered before, under another head
+    // office: the second entry of that name is the principal picked.
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CMZ, CLASSE, SIT_REG) "
+        "VALUES (1, 1, 'PRINCIPAL LTDA', 55, 'J', 'E')");
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("PRINCIPAL LTDA"), CNPJ_A, false, false);
     const qint64 principal = salvar(t);
@@ -287,8 +346,13 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(t.LBLIDtRS, "2");
     EXPECT_FALSE(t.FRASELRAZAO->isHidden());
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
-    escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+    const int segundo = t.CMBRAZAOSOCIAL->findText(u"PRINCIPAL LTDA"_s) + 1;
+    ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(segundo), "PRINCIPAL LTDA");
+    t.CMBRAZAOSOCIAL->setCurrentIndex(segundo);
+    emit t.CMBRAZAOSOCIAL->activated(segundo);
     EXPECT_EQ(t.LBLCRS_PRI, QString::number(principal));
+    EXPECT_EQ(t.LBLCMZPRI, "0");
+    EXPECT_EQ(t.LBLIDcRSPRI, "1");
     t.BTCONFIRMAR_RS->click();
     EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
     EXPECT_TRUE(t.FRASELRAZAO->isHidden());
@@ -302,6 +366,30 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), principal);
     EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), 0);
     EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
+    // Another principal picked and then abandoned (the cancel beside the
+    // list) leaves the principal as it was: none in an include, the stored
+    // one in a maintenance, which its save keeps.
+    for (const bool manutencao : {false, true}) {
+        SCOPED_TRACE(manutencao ? "maintenance" : "include");
+        if (manutencao) {
+            selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "SUB DA SILVA");
+            t.BTALTERAR->click();
+        } else {
+            preencherPessoa(t, QStringLiteral("OUTRO SUB"), CPF_A);
+        }
+        const QString antes = t.LBLCRS_PRI;
+        if (manutencao) EXPECT_EQ(antes, QString::number(principal));
+        escolher(t.CMBCADASTRO, "SUBCLIENTE");
+        escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+        ASSERT_NE(t.LBLCRS_PRI, antes);
+        t.BTCANCELAR_RS->click();
+        EXPECT_EQ(t.LBLCRS_PRI, antes);
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        if (!manutencao) continue;
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("OUTRO"));
+        t.BtSalvar->click();
+        EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), principal);
+    }
 }
 
 // A control dropped onto the data frame asks for the kind of client first,
