@@ -88,8 +88,15 @@ int NomesRazaoModelo::rowCount(const QModelIndex &pai) const {
 }
 
 QVariant NomesRazaoModelo::data(const QModelIndex &i, int papel) const {
-    if (!i.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole)) return QVariant();
+    if (!i.isValid()) return QVariant();
     const qint64 r = i.row();
+    // Each listed name keeps its row's key (the item's data), so that of two
+    // rows of one name the one picked is known; a caller's own items keep none.
+    if (papel == Qt::UserRole) {
+        const Pagina *p = r < m_total ? pagina(r / PAGINA) : nullptr;
+        return p && r % PAGINA < p->chaves.size() ? QVariant(p->chaves[r % PAGINA]) : QVariant();
+    }
+    if (papel != Qt::DisplayRole && papel != Qt::EditRole) return QVariant();
     if (r >= m_total) return m_extras.value(r - m_total);
     const Pagina *p = pagina(r / PAGINA);
     return p ? p->nomes.value(r % PAGINA) : QString();

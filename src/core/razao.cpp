@@ -46,7 +46,34 @@ qint32 buscarPorNome(const QString &tipoRazao, const QString &nome, const char *
     return r;
 }
 
+// The same column of the row of the key `crs` in the type's table.
+qint32 buscarPorChave(const QString &tipoRazao, qint64 crs, const char *coluna) {
+    Conexao &c = banco(KORVANDE);
+    Recordset rs(&c, QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"), {tipoRazao});
+    const int tipo = rs.EOF_() ? 0 : inteiro32(rs, QStringLiteral("IDtRS"));
+    rs.Close();
+    const QString tabela = tabelaRazaoBusca(tipo);
+    qint32 r = 0;
+    if (!tabela.isEmpty()) {
+        rs.Open(&c, QStringLiteral("SELECT %1 FROM %2 WHERE CRS = ?").arg(QLatin1String(coluna), tabela), {crs});
+        if (!rs.EOF_()) r = inteiro32(rs, QLatin1String(coluna));
+        rs.Close();
+    }
+    FECHAR_CONEXAO();
+    return r;
+}
+
 }  // namespace
+
+PrincipalEscolhido BUSCAR_RAZAO_ESCOLHIDA(const QString &tipoRazao, const QComboBox *combo) {
+    const QVariant chave = codigoDaEscolha(combo);
+    if (!chave.isValid()) {
+        const QString nome = combo->currentText();
+        return {BUSCAR_CRS_RAZAO(tipoRazao, nome), BUSCAR_CMZ_RAZAO(tipoRazao, nome), BUSCAR_IDCRS_RAZAO(tipoRazao, nome)};
+    }
+    const qint64 crs = chave.toLongLong();
+    return {qint32(crs), buscarPorChave(tipoRazao, crs, "CMZ"), buscarPorChave(tipoRazao, crs, "IDcRS")};
+}
 
 // The table of a type, when the registry offers it to that kind of lookup.
 QString tabelaRazaoBusca(int idTipo) {

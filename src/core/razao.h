@@ -22,6 +22,15 @@ qint32 BUSCAR_CMZ_RAZAO(const QString &tipoRazao, const QObject *controle);
 qint32 BUSCAR_IDCRS_RAZAO(const QString &tipoRazao, const QString &nome);
 qint32 BUSCAR_IDCRS_RAZAO(const QString &tipoRazao, const QObject *controle);
 
+// The entity picked in a combo that CARREGAR_COMBO_RAZAO filled: the key,
+// head office and register kind of the row of the item picked (of two rows
+// of one name, the one chosen); for a text typed or set, those of the first
+// row of that name, as above.
+struct PrincipalEscolhido {
+    qint32 crs = 0, cmz = 0, idcrs = 0;
+};
+PrincipalEscolhido BUSCAR_RAZAO_ESCOLHIDA(const QString &tipoRazao, const QComboBox *combo);
+
 // Fills the combo with the names of the live entities of the type (trade
 // names for companies), branches left out for clients, suppliers and
 // warehouses, in order of legal name.

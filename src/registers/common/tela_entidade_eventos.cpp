@@ -270,10 +270,12 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
         return;
     }
     const QString tipo = CMBTIPORAZAO->currentText();
-    LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, nome));
-    LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, nome));
+    // The row picked in the list, not the first one of its name.
+    const PrincipalEscolhido e = BUSCAR_RAZAO_ESCOLHIDA(tipo, CMBRAZAOSOCIAL);
+    LBLCRS_PRI = QString::number(e.crs);
+    LBLCMZPRI = QString::number(e.cmz);
     LBLRAZAOPRINCIPAL = nome;
-    LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, nome));
+    LBLIDcRSPRI = QString::number(e.idcrs);
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
