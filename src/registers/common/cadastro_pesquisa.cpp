@@ -353,8 +353,11 @@ void PesquisaCadastro::CMBPESQUISA_Click() {
     AJUSTAR_GRIDSELRAZAO();
     LBLCODPESQUISA.clear();
     const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
-    if (k && k->entrada == EntradaCriterio::Lista)
+    if (k && k->entrada == EntradaCriterio::Lista) {
         LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(v, k->tabela, k->coluna, k->codigo));
+        m_criterioDoCodigo = k->nome;
+        m_textoDoCodigo = v;
+    }
     emit botaoPesquisar(true);
 }
 
@@ -362,6 +365,8 @@ void PesquisaCadastro::filtroCep() {
     LBLCODPESQUISA = QString::number(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                              QStringLiteral("CEP"), QStringLiteral("IDcep")));
     if (LBLCODPESQUISA != QLatin1String("0")) {
+        m_criterioDoCodigo = CMBSELPESQUISA->currentText();
+        m_textoDoCodigo = MSKCEP_PESQUISA->Text();
         AJUSTAR_GRIDSELRAZAO();
         emit botaoPesquisar(true);
     } else {
@@ -484,11 +489,17 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
 // (or, for a number, not a whole number).
 QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     auto mascara = [](const MaskEdBox *m) { return m->Text() == m->textoVazio() ? QVariant() : QVariant(m->Text()); };
+    // The key kept in LBLCODPESQUISA belongs to the criterion and the text
+    // it was found for: another criterion (a postal code's key is no
+    // activity), or its input emptied or changed since, compares nothing.
+    auto chave = [&](const QString &texto) {
+        return LBLCODPESQUISA.isEmpty() || m_criterioDoCodigo != k.nome || texto != m_textoDoCodigo
+                   ? QVariant()
+                   : QVariant(LBLCODPESQUISA.toLongLong());
+    };
     switch (k.entrada) {
-    case EntradaCriterio::Lista: return LBLCODPESQUISA.isEmpty() ? QVariant() : QVariant(LBLCODPESQUISA.toLongLong());
-    case EntradaCriterio::Cep:
-        return mascara(MSKCEP_PESQUISA).isValid() && !LBLCODPESQUISA.isEmpty() ? QVariant(LBLCODPESQUISA.toLongLong())
-                                                                              : QVariant();
+    case EntradaCriterio::Lista: return chave(CMBPESQUISA->currentText());
+    case EntradaCriterio::Cep: return mascara(MSKCEP_PESQUISA).isValid() ? chave(MSKCEP_PESQUISA->Text()) : QVariant();
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);

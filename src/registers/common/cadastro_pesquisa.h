@@ -73,6 +73,9 @@ private:
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;
+    // The criterion and the text (item picked, postal code typed) whose key
+    // LBLCODPESQUISA holds: the key compares only while both still stand.
+    QString m_criterioDoCodigo, m_textoDoCodigo;
 };
 
 }  // namespace korv

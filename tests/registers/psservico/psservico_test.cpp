@@ -202,6 +202,10 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
         {"atividade", [&] { criterioOutros(t, "ATIVIDADE"); escolher(t.pesquisa->CMBPESQUISA, "METALURGICA"); t.BTPESQUISAR_Click(); }, {sa}},
         {"cep da entrega sem condicao", [&] { criterioOutros(t, "CEP-END.ENTREGA"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
                                                QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR_Click(); }, {sa, sb}},
+        // The postal code's key found before is no activity: with none picked the list compares nothing.
+        {"atividade sem escolha apos um cep", [&] { criterioOutros(t, "CEP"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+                                                     QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+                                                     escolher(t.pesquisa->CMBSELPESQUISA, "ATIVIDADE"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"atuacao sem condicao", [&] { criterioOutros(t, u"ATUAÇÃO"_s); escolher(t.pesquisa->CMBPESQUISA, "INDUSTRIA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"direto", [&] { escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID"); t.pesquisa->TXTPESQUISA->setText("REFORM");
                          QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
