@@ -360,8 +360,9 @@ void TelaEntidade::CMBATUACAO_Click() {
     // An activity belongs to its field: another field lets go of the one
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();
+    // Each activity keeps its code: two fields may each have one of the same name.
     servicos::CARREGAR_COMBO_FILTRO(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"), QStringLiteral("NOME_ATIVIDADE"),
-                                    QStringLiteral("cATUA"), LBLcATUA);
+                                    QStringLiteral("cATUA"), LBLcATUA, QStringLiteral("cATCOM"));
     CMBATIVIDADE->setCurrentIndex(-1);
     FRAATIVIDADE->show();
 }
@@ -369,8 +370,9 @@ void TelaEntidade::CMBATUACAO_Click() {
 void TelaEntidade::CMBATIVIDADE_Click() {
     const QString t = CMBATIVIDADE->currentText();
     if (t.isEmpty()) return;
-    LBLcATCOM = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
-                                                        QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
+    // The activity picked in the field's list, not the first of its name in any field.
+    LBLcATCOM = QString::number(codigoEscolhidoOuPorNome(CMBATIVIDADE, QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
+                                                         QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
 }
 
 // ---- Addresses, lists and sub-screens -----------------------------------

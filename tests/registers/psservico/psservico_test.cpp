@@ -98,6 +98,22 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
               1);
 }
 
+// Two fields of activity may each have an activity of one name: the one
+// saved is that of the field chosen, not the first row of that name.
+TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (11, 1, 'OUTROS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'SERVICOS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (20, 2, 'OUTROS', 'E')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("SERVICOS OUTROS LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    escolher(t.CMBATUACAO, QStringLiteral("SERVICOS"));
+    escolher(t.CMBATIVIDADE, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.LBLcATCOM, "20");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"cATUA", 2}, {"cATCOM", 20}});
+}
+
 // Typing starts in the first field once the include starts (a space on the
 // button the locked operation combo would hand the focus to cancels it), and
 // Enter at the end of the data page brings the postal code in.
