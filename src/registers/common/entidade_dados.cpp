@@ -172,7 +172,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
                     LBLcATCOM = t("cATCOM");
                     if (conhecido) {
                         CMBATIVIDADE->clear();
-                        CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"));
+                        // With its code, as the field's list keeps it.
+                        CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"), t("cATCOM").toLongLong());
                         CMBATIVIDADE->setCurrentText(t("NOME_ATIVIDADE"));
                     }
                 }

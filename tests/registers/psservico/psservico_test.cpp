@@ -112,6 +112,11 @@ TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(crs, {{"cATUA", 2}, {"cATCOM", 20}});
+    // Shown and altered, the activity picked again in its list stays the field's.
+    selecionar(t, MANUTENCAO, "SERVICOS OUTROS");
+    t.BTALTERAR->click();
+    escolher(t.CMBATIVIDADE, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.LBLcATCOM, "20");
 }
 
 // Typing starts in the first field once the include starts (a space on the
