@@ -175,6 +175,8 @@ public:
     void CMBATIVIDADE_Click();
     void BTCONFIRMAR_RS_Click();
     void BTCANCELAR_RS_Click();
+    // The principal held when the selection frame opens, which its cancel puts back.
+    void guardarPrincipal();
     void BTTELEFONE_Click();
     void BTCOMUNICACAO_Click();
     void BTCONTATO_Click();
@@ -254,6 +256,7 @@ private:
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;
+    QStringList m_principalGuardado;
 };
 
 }  // namespace korv

@@ -200,6 +200,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
+        guardarPrincipal();
         LBLIDtRS = QStringLiteral("2");
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
@@ -326,10 +327,24 @@ void TelaEntidade::BTCONFIRMAR_RS_Click() {
     LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
 }
 
+void TelaEntidade::guardarPrincipal() {
+    m_principalGuardado = {LBLIDtRSPRI, LBLCRS_PRI, LBLCMZPRI, LBLIDcRSPRI, LBLRAZAOPRINCIPAL};
+}
+
 void TelaEntidade::BTCANCELAR_RS_Click() {
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRACLIENTE->setEnabled(true);
+    // A cancelled selection picks nothing: what was picked in it would
+    // otherwise be saved as the principal, hidden from view.
+    if (m_principalGuardado.size() == 5) {
+        LBLIDtRSPRI = m_principalGuardado[0];
+        LBLCRS_PRI = m_principalGuardado[1];
+        LBLCMZPRI = m_principalGuardado[2];
+        LBLIDcRSPRI = m_principalGuardado[3];
+        LBLRAZAOPRINCIPAL = m_principalGuardado[4];
+        LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
+    }
 }
 
 void TelaEntidade::OPTIE_Click() {
