@@ -122,9 +122,6 @@ public:
 
     // Hidden labels.
     QString LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLRAZAOPRINCIPAL, LBLCRS_PRI, LBLIDtRSPRI, LBLIDcRSPRI, LBLCMZPRI, LBLCLISUB;
-    // The principal's labels as they were when its choice opened, which
-    // abandoning the choice (BTCANCELAR_RS) puts back.
-    QStringList m_principalAntes;
     QString LBLIDeRS, LBLCODIDIE, LBLSPS, LBLSPS_NEW, LBLCODCONDOMINIO;
     QString LBLCADASTROENTREGA, LBLCADASTROFATURA;
     QString LBLcATUA, LBLcATCOM;
@@ -178,6 +175,8 @@ public:
     void CMBATIVIDADE_Click();
     void BTCONFIRMAR_RS_Click();
     void BTCANCELAR_RS_Click();
+    // The principal held when the selection frame opens, which its cancel puts back.
+    void guardarPrincipal();
     void BTTELEFONE_Click();
     void BTCOMUNICACAO_Click();
     void BTCONTATO_Click();
@@ -260,6 +259,7 @@ private:
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;
+    QStringList m_principalGuardado;
 };
 
 }  // namespace korv

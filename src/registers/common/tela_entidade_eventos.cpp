@@ -202,7 +202,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
-        m_principalAntes = {LBLCRS_PRI, LBLCMZPRI, LBLIDcRSPRI, LBLRAZAOPRINCIPAL, LBLIDtRSPRI};
+        guardarPrincipal();
         LBLIDtRS = QStringLiteral("2");
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
@@ -329,16 +329,25 @@ void TelaEntidade::BTCONFIRMAR_RS_Click() {
     LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
 }
 
+void TelaEntidade::guardarPrincipal() {
+    m_principalGuardado = {LBLIDtRSPRI, LBLCRS_PRI, LBLCMZPRI, LBLIDcRSPRI, LBLRAZAOPRINCIPAL};
+}
+
 void TelaEntidade::BTCANCELAR_RS_Click() {
-    // The principal picked in the list is abandoned with it: the record
-    // keeps the one it had (none on a new record).
-    if (m_principalAntes.size() == 5) {
-        QString *rotulos[] = {&LBLCRS_PRI, &LBLCMZPRI, &LBLIDcRSPRI, &LBLRAZAOPRINCIPAL, &LBLIDtRSPRI};
-        for (int i = 0; i < 5; ++i) *rotulos[i] = m_principalAntes.at(i);
-    }
     FRASELRAZAO->hide();
     FRACLIENTEPRINCIPAL->hide();
     FRACLIENTE->setEnabled(true);
+    // A cancelled selection picks nothing: the record keeps the principal it
+    // had when the selection opened (none on a new record); what was picked
+    // in it would otherwise be saved as the principal, hidden from view.
+    if (m_principalGuardado.size() == 5) {
+        LBLIDtRSPRI = m_principalGuardado[0];
+        LBLCRS_PRI = m_principalGuardado[1];
+        LBLCMZPRI = m_principalGuardado[2];
+        LBLIDcRSPRI = m_principalGuardado[3];
+        LBLRAZAOPRINCIPAL = m_principalGuardado[4];
+        LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
+    }
 }
 
 void TelaEntidade::OPTIE_Click() {

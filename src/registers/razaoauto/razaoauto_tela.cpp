@@ -37,6 +37,7 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
 SIS_FRMCADASTRO_RAZAOAUTO::~SIS_FRMCADASTRO_RAZAOAUTO() { Receptores<ReceptorCep>::remover(perfil().chamadorCep, this); }
 
 void SIS_FRMCADASTRO_RAZAOAUTO::autorizacaoEscolhida() {
+    guardarPrincipal();
     LBLIDtRS = QStringLiteral("12");
     LBLIDcRS = QStringLiteral("1");
     FRASELRAZAO->show();

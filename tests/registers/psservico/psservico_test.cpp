@@ -98,6 +98,27 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
               1);
 }
 
+// Two fields of activity may each have an activity of one name: the one
+// saved is that of the field chosen, not the first row of that name.
+TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (11, 1, 'OUTROS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'SERVICOS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (20, 2, 'OUTROS', 'E')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("SERVICOS OUTROS LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    escolher(t.CMBATUACAO, QStringLiteral("SERVICOS"));
+    escolher(t.CMBATIVIDADE, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.LBLcATCOM, "20");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"cATUA", 2}, {"cATCOM", 20}});
+    // Shown and altered, the activity picked again in its list stays the field's.
+    selecionar(t, MANUTENCAO, "SERVICOS OUTROS");
+    t.BTALTERAR->click();
+    escolher(t.CMBATIVIDADE, QStringLiteral("OUTROS"));
+    EXPECT_EQ(t.LBLcATCOM, "20");
+}
+
 // Typing starts in the first field once the include starts (a space on the
 // button the locked operation combo would hand the focus to cancels it), and
 // Enter at the end of the data page brings the postal code in.
@@ -202,6 +223,10 @@ TEST_P(Prestador, InformarPesquisaAlteracaoEExclusao) {
         {"atividade", [&] { criterioOutros(t, "ATIVIDADE"); escolher(t.pesquisa->CMBPESQUISA, "METALURGICA"); t.BTPESQUISAR_Click(); }, {sa}},
         {"cep da entrega sem condicao", [&] { criterioOutros(t, "CEP-END.ENTREGA"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
                                                QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return); t.BTPESQUISAR_Click(); }, {sa, sb}},
+        // The postal code's key found before is no activity: with none picked the list compares nothing.
+        {"atividade sem escolha apos um cep", [&] { criterioOutros(t, "CEP"); t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+                                                     QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+                                                     escolher(t.pesquisa->CMBSELPESQUISA, "ATIVIDADE"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"atuacao sem condicao", [&] { criterioOutros(t, u"ATUAÇÃO"_s); escolher(t.pesquisa->CMBPESQUISA, "INDUSTRIA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
         {"direto", [&] { escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID"); t.pesquisa->TXTPESQUISA->setText("REFORM");
                          QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},

@@ -411,6 +411,59 @@ TEST_P(Autorizados, OutroTipoDeRazaoDescartaOPrincipalEscolhido) {
     EXPECT_NE(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), alfa);
 }
 
+// Of two principals of one name, the one picked in the list is the one
+// linked: its key and head office, not those of the first row of that name.
+TEST_P(Autorizados, PrincipalDeNomeRepetidoEscolhidoNaLista) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 71, 'CLIENTE GEMEO', 'J', 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 72, 'CLIENTE GEMEO', 'J', 'E')");
+    const qint64 segundo = valor(u"SELECT MAX(CRS) FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'CLIENTE GEMEO'"_s).toLongLong();
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+    const int primeiro = t.CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE GEMEO"));
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(primeiro + 1), "CLIENTE GEMEO");
+    t.CMBRAZAOSOCIAL->setCurrentIndex(primeiro + 1);
+    emit t.CMBRAZAOSOCIAL->activated(primeiro + 1);
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(segundo));
+    EXPECT_EQ(t.LBLCMZPRI, "72");
+    t.BTCONFIRMAR_RS->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA DO GEMEO"));
+    t.TXTFANTASIA->setText(QStringLiteral("GEMEO"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    t.OPTISENTO->click();
+    enderecoEContato(t, QStringLiteral("3333-4446"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), segundo);
+}
+
+// A principal picked and then cancelled is not the one linked: the cancel
+// puts back what the screen held when the selection opened (here, none).
+TEST_P(Autorizados, PrincipalCanceladoNaoEhGravado) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
+    ASSERT_EQ(t.LBLCRS_PRI, QString::number(chave("SIS_RS_FORNECEDOR", "FORNECEDOR BETA")));
+    t.BTCANCELAR_RS->click();
+    EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+    EXPECT_TRUE(t.FRACLIENTEPRINCIPAL->isHidden());
+    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA CANCELADA"));
+    t.TXTFANTASIA->setText(QStringLiteral("CANCELADA"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    t.OPTISENTO->click();
+    enderecoEContato(t, QStringLiteral("3333-4447"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), 0);
+    EXPECT_TRUE(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).isNull());
+}
+
 // Opened by another screen, a save leaves the screen as it stands (mode,
 // fields and the new key) for that screen to read; from the panel it starts again.
 TEST_P(Autorizados, SalvarAbertaPorOutraTelaMantemATela) {
