@@ -164,6 +164,18 @@ TEST_P(BuscarCep, StateTablesOfTheirOwnNames) {
     EXPECT_EQ(linhaCep("77001-002"), (QVariantList{"1", "12", "103 NORTE", "E", "PLANO DIRETOR NORTE", "1721000", "E", "E"}));
 }
 
+TEST_P(BuscarCep, CityNameOfTwoStatesTakesTheCodesState) {
+    // Palmas is a city of Tocantins and one of Paraná.
+    nacional("INSERT INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (4117602, 'PALMAS', 'PR')");
+    nacional("INSERT INTO cep_log_index (cep5, uf) VALUES (85555, 'pr')");
+    nacional("INSERT INTO PR (cep, Tp_Logradouro, LOGRADOURO, BAIRRO, cidade) "
+             "VALUES ('85555-000', 'RUA', 'XV DE NOVEMBRO', 'CENTRO', 'PALMAS')");
+    EXPECT_TRUE(BUSCAR_CEP("85555-000"));
+    EXPECT_TRUE(BUSCAR_CEP("77001-002"));
+    EXPECT_EQ(linhaCep("85555-000").value(5).toString(), "4117602");
+    EXPECT_EQ(linhaCep("77001-002").value(5).toString(), "1721000");
+}
+
 TEST_P(BuscarCep, EmptyNamesAndUnknownTypesAndCities) {
     nacional("INSERT INTO cep_log_index (cep5, uf) VALUES (1999, 'sp')");
     nacional("INSERT INTO SP (cep, Tp_Logradouro, LOGRADOURO, BAIRRO, cidade) "
