@@ -99,8 +99,12 @@ bool BUSCAR_CEP(const QString &cep) {
                      QStringLiteral("IDcep"))
                 .isValid())
             return;
+        // A neighbourhood deleted and registered again keeps its old row:
+        // the live one is taken.
         const QVariant existente =
-            primeiro(c, QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
+            primeiro(c,
+                     QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
+                                    "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, cBAIRRO"),
                      {bairro, codCidade}, QStringLiteral("cBAIRRO"));
         qint64 cbairro = existente.isValid() && !existente.isNull() ? existente.toLongLong() : 0;
         if (cbairro == 0) {

@@ -157,6 +157,16 @@ TEST_P(BuscarCep, NeighbourhoodOfAnotherCityIsNotReused) {
     EXPECT_EQ(linhaCep("20040-002").value(2).toString(), u"PRIMEIRO DE MARÇO"_s);
 }
 
+TEST_P(BuscarCep, LiveNeighbourhoodComesBeforeADeletedOneOfTheSameName) {
+    sql("INSERT INTO ZTR_BAIRRO (BAIRRO, cMun, SIT_REG) VALUES ('CENTRO', 3106200, 'X')");
+    sql("INSERT INTO ZTR_BAIRRO (BAIRRO, cMun, SIT_REG) VALUES ('CENTRO', 3106200, 'E')");
+    const qint64 vivo =
+        valor("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = 'CENTRO' AND cMun = 3106200 AND SIT_REG = 'E'").toLongLong();
+    EXPECT_TRUE(BUSCAR_CEP("30130-010"));
+    EXPECT_EQ(valor("SELECT cBAIRRO FROM ZTR_CEP WHERE CEP = '30130-010'").toLongLong(), vivo);
+    EXPECT_EQ(contar("ZTR_BAIRRO", "BAIRRO = 'CENTRO'"), 2);
+}
+
 TEST_P(BuscarCep, StateTablesOfTheirOwnNames) {
     EXPECT_TRUE(BUSCAR_CEP("74003-010"));  // table gO
     EXPECT_TRUE(BUSCAR_CEP("77001-002"));  // table tocantins
