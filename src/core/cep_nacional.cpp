@@ -80,8 +80,13 @@ bool BUSCAR_CEP(const QString &cep) {
     rs.Close();
     const QVariant clg = primeiro(n, QStringLiteral("SELECT cLG FROM ZTR_logradouro WHERE logradouro = ?"), {tipo},
                                   QStringLiteral("cLG"));
-    const QVariant cmun = primeiro(n, QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE MUNICIPIO = ?"), {cidade},
-                                   QStringLiteral("cMun"));
+    // City names repeat between states (Palmas of Tocantins and of Paraná):
+    // the city of the code's own state comes first.
+    const QVariant cmun = primeiro(
+        n,
+        QStringLiteral(
+            "SELECT cMun FROM ZTR_CIDADE WHERE MUNICIPIO = ? ORDER BY CASE WHEN UPPER(UF) = ? THEN 0 ELSE 1 END"),
+        {cidade, uf.toString().toUpper()}, QStringLiteral("cMun"));
     const qint32 codLogradouro = clg.isValid() && !clg.isNull() ? inteiro32(clg, QStringLiteral("cLG")) : 0;
     const qint32 codCidade = cmun.isValid() && !cmun.isNull() ? inteiro32(cmun, QStringLiteral("cMun")) : 0;
     FECHAR_CONEXAO();
@@ -94,8 +99,12 @@ bool BUSCAR_CEP(const QString &cep) {
                      QStringLiteral("IDcep"))
                 .isValid())
             return;
+        // A neighbourhood deleted and registered again keeps its old row:
+        // the live one is taken.
         const QVariant existente =
-            primeiro(c, QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
+            primeiro(c,
+                     QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
+                                    "ORDER BY CASE WHEN SIT_REG = 'E' THEN 0 ELSE 1 END, cBAIRRO"),
                      {bairro, codCidade}, QStringLiteral("cBAIRRO"));
         qint64 cbairro = existente.isValid() && !existente.isNull() ? existente.toLongLong() : 0;
         if (cbairro == 0) {

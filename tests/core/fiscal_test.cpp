@@ -60,6 +60,7 @@ TEST_P(Fiscal, DocumentOfAnEntityInAnActiveHeader) {
         {"0", 55, "1", 1234, 1, 10, true},
         {"0", 55, "QUALQUER", 1234, 1, 10, true},
         {"0", 55, "0-Entrada", 1234, 1, 10, false},
+        {"0", 55, "ENTRADA", 1234, 1, 10, true},  // no entry here: either direction
         {"0", 55, "ENTRADA", 1234, 2, 10, false},
         {"0", 55, "SAIDA", 1234, 2, 10, false},
         {"0", 55, "SAIDA", 1234, 1, 11, false},

@@ -157,11 +157,33 @@ TEST_P(BuscarCep, NeighbourhoodOfAnotherCityIsNotReused) {
     EXPECT_EQ(linhaCep("20040-002").value(2).toString(), u"PRIMEIRO DE MARÇO"_s);
 }
 
+TEST_P(BuscarCep, LiveNeighbourhoodComesBeforeADeletedOneOfTheSameName) {
+    sql("INSERT INTO ZTR_BAIRRO (BAIRRO, cMun, SIT_REG) VALUES ('CENTRO', 3106200, 'X')");
+    sql("INSERT INTO ZTR_BAIRRO (BAIRRO, cMun, SIT_REG) VALUES ('CENTRO', 3106200, 'E')");
+    const qint64 vivo =
+        valor("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = 'CENTRO' AND cMun = 3106200 AND SIT_REG = 'E'").toLongLong();
+    EXPECT_TRUE(BUSCAR_CEP("30130-010"));
+    EXPECT_EQ(valor("SELECT cBAIRRO FROM ZTR_CEP WHERE CEP = '30130-010'").toLongLong(), vivo);
+    EXPECT_EQ(contar("ZTR_BAIRRO", "BAIRRO = 'CENTRO'"), 2);
+}
+
 TEST_P(BuscarCep, StateTablesOfTheirOwnNames) {
     EXPECT_TRUE(BUSCAR_CEP("74003-010"));  // table gO
     EXPECT_TRUE(BUSCAR_CEP("77001-002"));  // table tocantins
     EXPECT_EQ(linhaCep("74003-010").value(5).toString(), "5208707");
     EXPECT_EQ(linhaCep("77001-002"), (QVariantList{"1", "12", "103 NORTE", "E", "PLANO DIRETOR NORTE", "1721000", "E", "E"}));
+}
+
+TEST_P(BuscarCep, CityNameOfTwoStatesTakesTheCodesState) {
+    // Palmas is a city of Tocantins and one of Paraná.
+    nacional("INSERT INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (4117602, 'PALMAS', 'PR')");
+    nacional("INSERT INTO cep_log_index (cep5, uf) VALUES (85555, 'pr')");
+    nacional("INSERT INTO PR (cep, Tp_Logradouro, LOGRADOURO, BAIRRO, cidade) "
+             "VALUES ('85555-000', 'RUA', 'XV DE NOVEMBRO', 'CENTRO', 'PALMAS')");
+    EXPECT_TRUE(BUSCAR_CEP("85555-000"));
+    EXPECT_TRUE(BUSCAR_CEP("77001-002"));
+    EXPECT_EQ(linhaCep("85555-000").value(5).toString(), "4117602");
+    EXPECT_EQ(linhaCep("77001-002").value(5).toString(), "1721000");
 }
 
 TEST_P(BuscarCep, EmptyNamesAndUnknownTypesAndCities) {
