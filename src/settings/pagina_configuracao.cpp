@@ -87,7 +87,15 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     FRADADOS->setFrameShape(QFrame::Box);
     auto *v = new QVBoxLayout(FRADADOS);
-    v->addWidget(new QLabel(QString::fromUtf8(perfil.tituloDados), FRADADOS));
+    auto *titulo = new QLabel(QString::fromUtf8(perfil.tituloDados), FRADADOS);
+    if (perfil.tituloDestacado) {
+        QFont grande = titulo->font();
+        grande.setBold(true);
+        if (grande.pointSizeF() > 0) grande.setPointSizeF(grande.pointSizeF() * 1.5);
+        else grande.setPixelSize(grande.pixelSize() * 3 / 2);
+        titulo->setFont(grande);
+    }
+    v->addWidget(titulo);
     v->addWidget(new QLabel(QString::fromUtf8(perfil.primeiraLinha), FRADADOS));
     const char *const *linhas = perfil.linhas ? perfil.linhas : LINHAS_DADOS;
     for (int i = 0; i < 6; ++i) v->addWidget(new QLabel(QString::fromUtf8(linhas[i]), FRADADOS));

@@ -41,6 +41,9 @@ struct PerfilPagina {
     // a catalogue kept in the system's numbering offers ALTERAR as well.
     const char *pseAlterarSistema = nullptr;
     const char *nomeCancelar = "BTCancel";  // object name of the cancel button
+    // The description panel's title in large bold type above its lines (the
+    // compact fiscal screens); otherwise in the lines' own type.
+    bool tituloDestacado = false;
 };
 
 // The location codes of a screen's start routines, for the screens that

@@ -88,9 +88,17 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_EQ(t.LBLCFS, QString::number(c.cfs));
         EXPECT_EQ(t.windowTitle(), QString::fromUtf8(c.titulo));
         EXPECT_TRUE(t.FRADADOS->isVisible());
-        bool achou = false;
-        for (QLabel *l : t.FRADADOS->findChildren<QLabel *>()) achou |= l->text() == QString::fromUtf8(c.painel);
-        EXPECT_TRUE(achou);
+        // The member's title stands above the description lines in large bold type.
+        QLabel *titulo = nullptr;
+        QLabel *linha = nullptr;
+        for (QLabel *l : t.FRADADOS->findChildren<QLabel *>()) {
+            if (l->text() == QString::fromUtf8(c.painel)) titulo = l;
+            if (l->text() == u"3-PERMITE CONFIGURAR DADOS DO SPED"_s) linha = l;
+        }
+        ASSERT_TRUE(titulo && linha);
+        EXPECT_TRUE(titulo->font().bold());
+        EXPECT_FALSE(linha->font().bold());
+        EXPECT_GT(QFontInfo(titulo->font()).pixelSize(), QFontInfo(linha->font()).pixelSize());
         EXPECT_FALSE(t.TABGERAL->isVisible());
         EXPECT_TRUE(t.BTSAIR->isVisible());
         for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
