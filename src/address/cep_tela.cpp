@@ -405,6 +405,8 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
                 w->hide();
             LBLPAIS->setText(QStringLiteral("BRASIL"));
             LBLCPAIS = QStringLiteral("1058");
+            // An alteration earlier in this opening closed the code box.
+            MSKCEP->setEnabled(true);
             primeiroNaOrdem(MSKCEP);
             MSKCEP->setFocus();
         }

@@ -566,6 +566,21 @@ TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
     }
 }
 
+// An include that follows a code shown (and altered, or not) in the same
+// opening starts as the first one: the code box takes a code.
+TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
+    const qint64 id = codigo("01314-000", "MOSTRADO", centro, 6);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQ, NR_MENORQ, SIT_REG) VALUES (?, 1, 9, 'E')"), {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_TRUE(t.MSKCEP->isEnabled());
+}
+
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     const qint64 usado = codigo("01320-000", "USADO", centro);
     const qint64 entrega = codigo("01321-000", "ENTREGA", centro);
