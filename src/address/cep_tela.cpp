@@ -273,6 +273,8 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         SIT_REG_MOSTRADO.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
         CMBTIPOCEP->setEditText(QString());
+        // No kind, so none of the kinds' detail frames.
+        for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
         for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
         LBLREGIAOCID->clear();
         CHKHOMOLOGADO->setChecked(false);

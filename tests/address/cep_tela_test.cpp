@@ -567,7 +567,8 @@ TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
 }
 
 // An include that follows a code shown (and altered, or not) in the same
-// opening starts as the first one: the code box takes a code.
+// opening starts as the first one: the code box takes a code and no kind's
+// detail frame shows before a kind is chosen.
 TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     const qint64 id = codigo("01314-000", "MOSTRADO", centro, 6);
     sql(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQ, NR_MENORQ, SIT_REG) VALUES (?, 1, 9, 'E')"), {id});
@@ -579,6 +580,8 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
     ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
     EXPECT_TRUE(t.MSKCEP->isEnabled());
+    for (QGroupBox *f : {t.FRALADO_PAR, t.FRALADO_IMPAR, t.FRANUMERO, t.FRACEPESPECIAL})
+        EXPECT_TRUE(f->isHidden()) << f->objectName().toStdString();
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
