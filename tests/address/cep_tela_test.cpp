@@ -375,6 +375,26 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     EXPECT_EQ(f.value(2).toInt(), 10);
 }
 
+// The large user's boxes take no more than their columns hold: a longer
+// text would make the save fail on a server.
+TEST_P(TelaCep, GrandeUsuarioCabeNasColunas) {
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    preencher(t, u"CEP GRANDE USUARIO"_s, QStringLiteral("01319-901"), QStringLiteral("LONGA"));
+    ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
+    const QString longo(200, u'A');
+    for (QLineEdit *e : {t.TXTUSUARIO, t.TXTNUMERO, t.TXTCOMPLEMENTO, t.TXTENDERECO}) e->setText(longo);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    QSqlQuery g = sql(QStringLiteral("SELECT G.USUARIO, G.NUMERO, G.COMPLEMENTO, C.ENDERECO FROM ZTR_CEP_GDUSER G "
+                                     "JOIN ZTR_CEP C ON C.IDcep = G.IDCEP WHERE C.CEP = '01319-901'"));
+    ASSERT_TRUE(g.next());
+    EXPECT_EQ(g.value(0).toString(), longo.left(150));
+    EXPECT_EQ(g.value(1).toString(), longo.left(20));
+    EXPECT_EQ(g.value(2).toString(), longo.left(100));
+    EXPECT_EQ(g.value(3).toString(), longo.left(150));
+}
+
 TEST_P(TelaCep, ChecagensDaInclusao) {
     codigo("01311-000", "EXISTENTE", centro);
     SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
