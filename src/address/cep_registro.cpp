@@ -547,6 +547,11 @@ void SIS_FRMCEP::mostrarBairros(const QStringList &bairros) {
     CMBBAIRRO->setCurrentIndex(-1);
     CMBBAIRRO->setEditText(QString());
     CMBBAIRRO->show();
+    // The box emptied, so is its code: a neighbourhood chosen before the
+    // button would otherwise be saved while the box shows none.
+    LBLCODBAIRRO.clear();
+    m_cascata->LBLCODBAIRRO.clear();
+    LBLREGIAOCID->clear();
 }
 
 // ---- Kinds ------------------------------------------------------------------------------------

@@ -757,6 +757,8 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"SÃO PAULO"_s));
     EXPECT_FALSE(t.BTBAIRRO->isHidden());
     EXPECT_EQ(t.CMBBAIRRO->findText(u"VILA NOVA"_s), -1);
+    // A neighbourhood chosen before the button is no longer chosen after it.
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"CENTRO"_s));
     t.BTBAIRRO_Click();
     EXPECT_EQ(contexto, u"CAD.CEP"_s);
     EXPECT_EQ(local.estado, u"SÃO PAULO"_s);
@@ -769,6 +771,13 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     EXPECT_GE(t.CMBBAIRRO->findText(u"VILA NOVA"_s), 0);
     EXPECT_TRUE(t.CMBBAIRRO->currentText().isEmpty());
     EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
+    EXPECT_TRUE(t.LBLREGIAOCID->text().isEmpty());
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("01318-000"));
+    t.TXTENDERECO->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O BAIRRO!"_s});
     ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"VILA NOVA"_s));
     EXPECT_EQ(t.LBLREGIAOCID->text(), u"SUDESTE"_s);
 
