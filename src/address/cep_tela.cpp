@@ -389,6 +389,12 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
             FRADADOS->show();
             FRADADOS->setEnabled(false);
             LBLMIDCEP->show();
+            // The whole address of the code, also where an include earlier
+            // in this opening hid the boxes below the state.
+            for (QWidget *w : {static_cast<QWidget *>(CMBCIDADE), static_cast<QWidget *>(LBLMCIDADE),
+                               static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO),
+                               static_cast<QWidget *>(LBLREGIAOCID), static_cast<QWidget *>(LBLMREGIAO)})
+                w->show();
             LBLIDCEP_VALOR->setText(LBLIDcep);
             LBLIDCEP_VALOR->show();
             CMBTIPOCEP_Click();

@@ -602,6 +602,15 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     EXPECT_TRUE(t.MSKCEP->isEnabled());
     for (QGroupBox *f : {t.FRALADO_PAR, t.FRALADO_IMPAR, t.FRANUMERO, t.FRACEPESPECIAL})
         EXPECT_TRUE(f->isHidden()) << f->objectName().toStdString();
+    // And a code shown after that include shows its whole address, as the
+    // first one did.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+    for (QWidget *w : std::initializer_list<QWidget *>{t.LBLMCIDADE, t.CMBCIDADE, t.CMBBAIRRO, t.LBLMREGIAO, t.LBLREGIAOCID})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
