@@ -276,6 +276,8 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         // No kind, so none of the kinds' detail frames.
         for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
         for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
+        CMBCOMPLEMENTO->setCurrentIndex(-1);
+        CMBCOMPLEMENTO->setEditText(QString());
         LBLREGIAOCID->clear();
         CHKHOMOLOGADO->setChecked(false);
         CHKHOMOLOGADO->setText(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));

@@ -611,6 +611,19 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{t.LBLMCIDADE, t.CMBCIDADE, t.CMBBAIRRO, t.LBLMREGIAO, t.LBLREGIAOCID})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    // A complement kind picked in a cancelled include is not shown (and not
+    // saved) as the complement of a code altered to the large-user kind.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP GRANDE USUARIO"_s));
+    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QString());
+    EXPECT_EQ(t.LBLCCE, QString());
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
