@@ -267,6 +267,15 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
     EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
     EXPECT_FALSE(t.FRADADOS->isEnabled());
     EXPECT_EQ(visiveis(t), (QStringList{u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+
+    // Starting over empties the code filter with the other filters: the
+    // next search does not compare the code of the one before.
+    t.MSKCEPCST->setMaskText(QStringLiteral("22010-000"));
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+    EXPECT_EQ(t.MSKCEPCST->Text(), u"_____-___"_s);
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16).size(), 4);
 }
 
 TEST_P(TelaCep, PesquisaParaEm300Linhas) {
