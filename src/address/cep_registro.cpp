@@ -126,11 +126,11 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     }
     FRACEPESPECIAL = new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL"), FRADADOS);
     FRACEPESPECIAL->setObjectName(QStringLiteral("FRACEPESPECIAL"));
-    TXTUSUARIO = kit::caixa(FRACEPESPECIAL, "TXTUSUARIO");
-    TXTNUMERO = kit::caixa(FRACEPESPECIAL, "TXTNUMERO");
-    TXTNUMERO->setMaxLength(20);
+    // The boxes hold what their columns of ZTR_CEP_GDUSER hold.
+    TXTUSUARIO = kit::caixa(FRACEPESPECIAL, "TXTUSUARIO", {.maximo = 150});
+    TXTNUMERO = kit::caixa(FRACEPESPECIAL, "TXTNUMERO", {.maximo = 20});
     CMBCOMPLEMENTO = kit::combo(FRACEPESPECIAL, "CMBCOMPLEMENTO", {.editavel = true});
-    TXTCOMPLEMENTO = kit::caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO");
+    TXTCOMPLEMENTO = kit::caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO", {.maximo = 100});
     TXTCOMPL = kit::caixa(FRACEPESPECIAL, "TXTCOMPL");
     TXTCOMPL->hide();
     {
@@ -547,6 +547,11 @@ void SIS_FRMCEP::mostrarBairros(const QStringList &bairros) {
     CMBBAIRRO->setCurrentIndex(-1);
     CMBBAIRRO->setEditText(QString());
     CMBBAIRRO->show();
+    // The box emptied, so is its code: a neighbourhood chosen before the
+    // button would otherwise be saved while the box shows none.
+    LBLCODBAIRRO.clear();
+    m_cascata->LBLCODBAIRRO.clear();
+    LBLREGIAOCID->clear();
 }
 
 // ---- Kinds ------------------------------------------------------------------------------------

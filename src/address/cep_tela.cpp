@@ -273,7 +273,13 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         SIT_REG_MOSTRADO.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
         CMBTIPOCEP->setEditText(QString());
+        // No kind, so none of the kinds' detail frames.
+        for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
         for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
+        CMBCOMPLEMENTO->setCurrentIndex(-1);
+        CMBCOMPLEMENTO->setEditText(QString());
+        // The search's code filter starts over with its other filters.
+        MSKCEPCST->setMaskText(QString());
         LBLREGIAOCID->clear();
         CHKHOMOLOGADO->setChecked(false);
         CHKHOMOLOGADO->setText(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));
@@ -387,6 +393,12 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
             FRADADOS->show();
             FRADADOS->setEnabled(false);
             LBLMIDCEP->show();
+            // The whole address of the code, also where an include earlier
+            // in this opening hid the boxes below the state.
+            for (QWidget *w : {static_cast<QWidget *>(CMBCIDADE), static_cast<QWidget *>(LBLMCIDADE),
+                               static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO),
+                               static_cast<QWidget *>(LBLREGIAOCID), static_cast<QWidget *>(LBLMREGIAO)})
+                w->show();
             LBLIDCEP_VALOR->setText(LBLIDcep);
             LBLIDCEP_VALOR->show();
             CMBTIPOCEP_Click();
@@ -405,6 +417,8 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS() {
                 w->hide();
             LBLPAIS->setText(QStringLiteral("BRASIL"));
             LBLCPAIS = QStringLiteral("1058");
+            // An alteration earlier in this opening closed the code box.
+            MSKCEP->setEnabled(true);
             primeiroNaOrdem(MSKCEP);
             MSKCEP->setFocus();
         }

@@ -267,6 +267,15 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
     EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
     EXPECT_FALSE(t.FRADADOS->isEnabled());
     EXPECT_EQ(visiveis(t), (QStringList{u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
+
+    // Starting over empties the code filter with the other filters: the
+    // next search does not compare the code of the one before.
+    t.MSKCEPCST->setMaskText(QStringLiteral("22010-000"));
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+    EXPECT_EQ(t.MSKCEPCST->Text(), u"_____-___"_s);
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16).size(), 4);
 }
 
 TEST_P(TelaCep, PesquisaParaEm300Linhas) {
@@ -373,6 +382,26 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     EXPECT_EQ(f.value(0).toInt(), 10);
     EXPECT_EQ(f.value(1).toInt(), 90);
     EXPECT_EQ(f.value(2).toInt(), 10);
+}
+
+// The large user's boxes take no more than their columns hold: a longer
+// text would make the save fail on a server.
+TEST_P(TelaCep, GrandeUsuarioCabeNasColunas) {
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    preencher(t, u"CEP GRANDE USUARIO"_s, QStringLiteral("01319-901"), QStringLiteral("LONGA"));
+    ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
+    const QString longo(200, u'A');
+    for (QLineEdit *e : {t.TXTUSUARIO, t.TXTNUMERO, t.TXTCOMPLEMENTO, t.TXTENDERECO}) e->setText(longo);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    QSqlQuery g = sql(QStringLiteral("SELECT G.USUARIO, G.NUMERO, G.COMPLEMENTO, C.ENDERECO FROM ZTR_CEP_GDUSER G "
+                                     "JOIN ZTR_CEP C ON C.IDcep = G.IDCEP WHERE C.CEP = '01319-901'"));
+    ASSERT_TRUE(g.next());
+    EXPECT_EQ(g.value(0).toString(), longo.left(150));
+    EXPECT_EQ(g.value(1).toString(), longo.left(20));
+    EXPECT_EQ(g.value(2).toString(), longo.left(100));
+    EXPECT_EQ(g.value(3).toString(), longo.left(150));
 }
 
 TEST_P(TelaCep, ChecagensDaInclusao) {
@@ -566,6 +595,46 @@ TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
     }
 }
 
+// An include that follows a code shown (and altered, or not) in the same
+// opening starts as the first one: the code box takes a code and no kind's
+// detail frame shows before a kind is chosen.
+TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
+    const qint64 id = codigo("01314-000", "MOSTRADO", centro, 6);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQ, NR_MENORQ, SIT_REG) VALUES (?, 1, 9, 'E')"), {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_TRUE(t.MSKCEP->isEnabled());
+    for (QGroupBox *f : {t.FRALADO_PAR, t.FRALADO_IMPAR, t.FRANUMERO, t.FRACEPESPECIAL})
+        EXPECT_TRUE(f->isHidden()) << f->objectName().toStdString();
+    // And a code shown after that include shows its whole address, as the
+    // first one did.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+    for (QWidget *w : std::initializer_list<QWidget *>{t.LBLMCIDADE, t.CMBCIDADE, t.CMBBAIRRO, t.LBLMREGIAO, t.LBLREGIAOCID})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    // A complement kind picked in a cancelled include is not shown (and not
+    // saved) as the complement of a code altered to the large-user kind.
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ECEP-MANUTENÇÃO CEP"_s));
+    pesquisar(t, QStringLiteral("MOSTRADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTALTERAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP GRANDE USUARIO"_s));
+    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QString());
+    EXPECT_EQ(t.LBLCCE, QString());
+}
+
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
     const qint64 usado = codigo("01320-000", "USADO", centro);
     const qint64 entrega = codigo("01321-000", "ENTREGA", centro);
@@ -719,6 +788,8 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"SÃO PAULO"_s));
     EXPECT_FALSE(t.BTBAIRRO->isHidden());
     EXPECT_EQ(t.CMBBAIRRO->findText(u"VILA NOVA"_s), -1);
+    // A neighbourhood chosen before the button is no longer chosen after it.
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"CENTRO"_s));
     t.BTBAIRRO_Click();
     EXPECT_EQ(contexto, u"CAD.CEP"_s);
     EXPECT_EQ(local.estado, u"SÃO PAULO"_s);
@@ -731,6 +802,13 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     EXPECT_GE(t.CMBBAIRRO->findText(u"VILA NOVA"_s), 0);
     EXPECT_TRUE(t.CMBBAIRRO->currentText().isEmpty());
     EXPECT_TRUE(t.LBLCODBAIRRO.isEmpty());
+    EXPECT_TRUE(t.LBLREGIAOCID->text().isEmpty());
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("01318-000"));
+    t.TXTENDERECO->setText(QStringLiteral("NOVA"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O BAIRRO!"_s});
     ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"VILA NOVA"_s));
     EXPECT_EQ(t.LBLREGIAOCID->text(), u"SUDESTE"_s);
 
