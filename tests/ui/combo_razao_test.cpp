@@ -103,12 +103,16 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_FALSE(RS_DADOS.aberto());
         EXPECT_FALSE(RS_COMBO.aberto());
-        // No data of their own beside the text.
+        // Each item's data is its row's key, so that of the two rows named
+        // BETA the one picked is known.
         for (int i = 0; i < c->count(); ++i) {
-            EXPECT_FALSE(c->itemData(i).isValid()) << i;
+            EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {c->itemData(i)}).toString(),
+                      esperados[i])
+                << i;
             EXPECT_EQ(c->itemData(i, Qt::DisplayRole).toString(), esperados[i]);
             EXPECT_EQ(c->itemData(i, Qt::EditRole).toString(), esperados[i]);
         }
+        EXPECT_NE(c->itemData(3), c->itemData(4));
         // What the combo shows before a choice (nothing: the fill picks no
         // name), and after one.
         EXPECT_EQ(c->currentIndex(), -1);
