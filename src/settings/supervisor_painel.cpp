@@ -172,9 +172,12 @@ void SIS_FRMSUPERVISOR::CMBCONSUTA_Click() {
 
 void SIS_FRMSUPERVISOR::CMBMODULOKORVANDE_Click() {
     tratar("S113043", "CMBMODULOKORVANDE_Click", [&] {
-        if (CMBMODULOKORVANDE->currentText().isEmpty()) return;
+        // An emptied box filters on no module, as a name the catalogue does
+        // not know: the code the box showed before goes with its text.
+        moduloDoCodigo = CMBMODULOKORVANDE->currentText();
+        if (moduloDoCodigo.isEmpty() && LBLCODCMS.isEmpty()) return;
         LBLCODCFS.clear();
-        LBLCODCMS = BUSCAR_CMS_MODULO(CMBMODULOKORVANDE->currentText()).toString();
+        LBLCODCMS = moduloDoCodigo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(moduloDoCodigo).toString();
         CARREGAR_FORMULARIO();
     });
 }
@@ -192,7 +195,11 @@ void SIS_FRMSUPERVISOR::CARREGAR_FORMULARIO() {
 
 void SIS_FRMSUPERVISOR::CMBFORMULARIO_Click() {
     tratar("S113042", "CMBFORMULARIO_Click", [&] {
-        if (CMBFORMULARIO->currentText().isEmpty()) return;
+        // An emptied box filters on no form.
+        if (CMBFORMULARIO->currentText().isEmpty()) {
+            LBLCODCFS.clear();
+            return;
+        }
         LBLCODCFS = BUSCAR_CFS_FORMULARIO(CMBFORMULARIO->currentText()).toString();
     });
 }
@@ -211,6 +218,7 @@ void SIS_FRMSUPERVISOR::LBLMMODKORVANDE_Click() {
     tratar("S113062", "LBLMMODKORVANDE_Click", [&] {
         CMBMODULOKORVANDE->setCurrentText(QString());
         LBLCODCMS.clear();
+        moduloDoCodigo.clear();
     });
 }
 
@@ -232,6 +240,7 @@ void SIS_FRMSUPERVISOR::BTAPAGADOR_Click() {
     tratar("S113002", "BTAPAGADOR_Click", [&] {
         LBLCODCMS.clear();
         CMBMODULOKORVANDE->setCurrentText(QString());
+        moduloDoCodigo.clear();
         CMBFORMULARIO->setCurrentText(QString());
         LBLCODCFS.clear();
         TXTCODIGOERRO->clear();

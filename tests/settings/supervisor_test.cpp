@@ -474,6 +474,50 @@ TEST_P(Supervisor, FormularioDigitadoSobreOEscolhidoDaSeuNumero) {
     EXPECT_EQ(s.LBLCODCFS, "9102");
 }
 
+// The module and form filters follow what their boxes show: a module typed
+// over the one picked gives its own code, and a box emptied by typing
+// filters on nothing, as the list's count shows.
+TEST_P(Supervisor, FiltrosDeModuloEFormularioSeguemSuasCaixas) {
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 2, 'E')");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.CMBMODULOKORVANDE->setCurrentText("ESTOQUE");
+    s.CMBMODULOKORVANDE_Click();
+    s.CMBFORMULARIO->setCurrentText("FORM UM");
+    s.CMBFORMULARIO_Click();
+    ASSERT_EQ(s.LBLCODCMS, "2");
+    ASSERT_EQ(s.LBLCODCFS, "9101");
+    struct Caso {
+        QComboBox *caixa;
+        const char *texto;
+        const char *cms, *cfs;
+        bool acha;  // the list finds the error (else the empty-list message)
+    };
+    const Caso casos[] = {
+        {s.CMBFORMULARIO, "", "2", "", false},
+        {s.CMBMODULOKORVANDE, "PAINEL CONTROLE", "1", "", true},
+        {s.CMBMODULOKORVANDE, "", "", "", true},
+    };
+    for (const Caso &c : casos) {
+        c.caixa->lineEdit()->setText(QString::fromUtf8(c.texto));
+        emit c.caixa->lineEdit()->editingFinished();
+        EXPECT_EQ(s.LBLCODCMS, c.cms) << c.caixa->objectName().toStdString() << " " << c.texto;
+        EXPECT_EQ(s.LBLCODCFS, c.cfs) << c.caixa->objectName().toStdString() << " " << c.texto;
+        dlg->limpar();
+        s.CMBCONSUTA->setCurrentText("GERAL");
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos().isEmpty(), c.acha) << c.texto;
+    }
+    // Leaving the module box with the name picked there keeps the form picked.
+    s.CMBMODULOKORVANDE->setCurrentIndex(s.CMBMODULOKORVANDE->findText("ESTOQUE"));
+    s.CMBMODULOKORVANDE_Click();
+    s.CMBFORMULARIO->setCurrentIndex(s.CMBFORMULARIO->findText("FORM UM"));
+    s.CMBFORMULARIO_Click();
+    emit s.CMBMODULOKORVANDE->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODCFS, "9101");
+    EXPECT_EQ(s.CMBFORMULARIO->currentText(), "FORM UM");
+}
+
 // The session list's days and times read the same on both engines: the
 // day as dd/MM/yyyy, the time as stored, an open session's closing empty.
 TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
