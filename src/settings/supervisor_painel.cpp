@@ -114,7 +114,9 @@ void SIS_FRMSUPERVISOR::CARREGAR_FILTROS() {
         CMBCONSUTA_Click();
         CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
         CMBMODULOKORVANDE->setCurrentIndex(-1);
-        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        // Each name keeps its user's code: two users may share a name.
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                             QStringLiteral("CUS"));
         CMBUSUARIO->setCurrentIndex(-1);
     });
 }
@@ -209,7 +211,8 @@ void SIS_FRMSUPERVISOR::CMBUSUARIO_Click() {
         // The chosen name gives the user code the lists filter on.
         LBLCODUSUARIO.clear();
         if (CMBUSUARIO->currentText().isEmpty()) return;
-        const QVariant cus = usuarioPorNome(CMBUSUARIO->currentText());
+        const QVariant escolhido = codigoDaEscolha(CMBUSUARIO);
+        const QVariant cus = escolhido.isValid() ? escolhido : usuarioPorNome(CMBUSUARIO->currentText());
         if (cus.isValid() && !cus.isNull()) LBLCODUSUARIO = cus.toString();
     });
 }
@@ -256,9 +259,11 @@ void SIS_FRMSUPERVISOR::GRIDERRO_Click() {
         const int r = GRIDERRO->Row();
         if (r < 1) return;
         CMBCOMPUTADOR->setCurrentText(GRIDERRO->TextMatrix(r, 3));
+        usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
+        // The row's user stands as the box's choice, not a namesake picked before.
+        CMBUSUARIO->setCurrentIndex(usuarioDaLinhaClicada > 0 ? CMBUSUARIO->findData(usuarioDaLinhaClicada) : -1);
         CMBUSUARIO->setCurrentText(GRIDERRO->TextMatrix(r, 0));
         CMBTIPOLOG->setCurrentText(GRIDERRO->TextMatrix(r, 4));
-        usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
         // The user box now names the row's user: the user filter follows it
         // rather than keep the code of a name picked before.
         LBLCODUSUARIO = usuarioDaLinhaClicada > 0 ? QString::number(usuarioDaLinhaClicada) : QString();

@@ -518,6 +518,31 @@ TEST_P(Supervisor, FiltrosDeModuloEFormularioSeguemSuasCaixas) {
     EXPECT_EQ(s.CMBFORMULARIO->currentText(), "FORM UM");
 }
 
+// Two users of one name: each item of the user box gives its own user's code.
+TEST_P(Supervisor, UsuariosDeMesmoNomeDaoCadaUmSeuCodigo) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('ANA', 856, 'E')");
+    const qint32 ana2 = qint32(db().ultimoId());
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    QSet<QString> codigos;
+    for (int i = 0; i < s.CMBUSUARIO->count(); ++i) {
+        if (s.CMBUSUARIO->itemText(i) != u"ANA") continue;
+        s.CMBUSUARIO->setCurrentIndex(i);
+        s.CMBUSUARIO_Click();
+        codigos.insert(s.LBLCODUSUARIO);
+    }
+    EXPECT_EQ(codigos, QSet<QString>({QString::number(ana), QString::number(ana2)}));
+    // A session row's user stays the box's choice when the box is left.
+    sessao(ana2, "KORVANDE");
+    s.CMBUSUARIO->setCurrentIndex(s.CMBUSUARIO->findText("ANA"));
+    s.CMBUSUARIO_Click();
+    s.LBLMUSSUARIO_Click();
+    s.BTLOGADO_Click();
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    s.CMBUSUARIO_Click();
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana2));
+}
+
 // The session list's days and times read the same on both engines: the
 // day as dd/MM/yyyy, the time as stored, an open session's closing empty.
 TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
