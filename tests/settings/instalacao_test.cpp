@@ -430,6 +430,22 @@ TEST_P(Instalacao, CadaCampoQueFaltaRecusaOPassoNoSeuCampo) {
 
 // The activity word each item of the list gives: the items that match no
 // row of the table leave the word as it was, as an empty choice does.
+// The typing boxes of the company and regional steps take no more than the
+// columns they are stored in hold: a server refuses a longer text and the
+// step would end the program.
+TEST_P(Instalacao, CaixasDeDigitarCabemNasSuasColunas) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    const struct {
+        QComboBox *caixa;
+        int largura;
+    } casos[] = {{t.CMBCIDADE, 100}, {t.CMBLOCAL, 10}, {t.CMBPAIS, 100}, {t.CMBMOEDA, 60},
+                 {t.CMBIDIOMA, 60},  {t.CMBSIGLA, 10}, {t.CMBCODAREA, 10}};
+    for (const auto &c : casos) {
+        c.caixa->setCurrentText(QString(200, u'X'));
+        EXPECT_EQ(c.caixa->currentText().size(), c.largura) << c.caixa->objectName().toStdString();
+    }
+}
+
 TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     const std::pair<const char *, const char *> casos[] = {
