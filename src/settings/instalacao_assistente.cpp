@@ -361,6 +361,11 @@ void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
     tratar("S003006", "CMBCIDADE_Click", [&] {
         if (CMBCIDADE->currentText().isEmpty()) return;
         if (const std::optional<QString> uf = ufDaCidade(CMBCIDADE->currentText())) LBLUF->setText(*uf);
+        // A city the cities do not hold has no state: the one shown belonged
+        // to the city before and would be stored with this one. The state a
+        // postal code gave its own city stays.
+        else if (CMBCIDADE->currentText() != m_cidadeDoCep)
+            LBLUF->clear();
     });
 }
 
@@ -385,6 +390,7 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
     CMBCIDADE->setCurrentText(RESULTADO_CEP.CIDADE);
     CMBREGIAO->setCurrentText(QString());
     LBLUF->setText(RESULTADO_CEP.UF);
+    m_cidadeDoCep = RESULTADO_CEP.CIDADE;
     MSKCEP->setMaskText(CEP_INFORMADO);
     if (ddd) TXTDDD->setText(RESULTADO_CEP.DDD);
 }

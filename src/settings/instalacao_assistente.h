@@ -101,6 +101,7 @@ private:
     bool m_instalado = false;
     qint32 m_cus = 0;
     qint64 m_funcionario = 0;  // the supervisor's employee row
+    QString m_cidadeDoCep;     // the city whose state the postal-code fill gave
     qint64 m_empresa = 0;      // the company row added at the company step
 };
 

@@ -446,6 +446,27 @@ TEST_P(Instalacao, CaixasDeDigitarCabemNasSuasColunas) {
     }
 }
 
+// The state shown is the state of the city the box shows: a city typed over
+// one found, that the cities do not hold, leaves no state of the city before
+// to be stored with it; the state a postal code gave its city stays.
+TEST_P(Instalacao, EstadoSegueACidadeDaCaixa) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    auto sair = [&](const QString &cidade) {
+        t.CMBCIDADE->lineEdit()->setText(cidade);
+        emit t.CMBCIDADE->lineEdit()->editingFinished();
+        return t.LBLUF->text();
+    };
+    EXPECT_EQ(sair(u"SÃO PAULO"_s), "SP");
+    EXPECT_EQ(sair(u"CIDADE NENHUMA"_s), "");
+    RESULTADO_CEP = ResultadoCep{};
+    RESULTADO_CEP.CIDADE = QStringLiteral("VILA NOVA");
+    RESULTADO_CEP.UF = QStringLiteral("RS");
+    t.MOSTRAR_CEP();
+    EXPECT_EQ(sair(QStringLiteral("VILA NOVA")), "RS");
+}
+
 TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     const std::pair<const char *, const char *> casos[] = {
