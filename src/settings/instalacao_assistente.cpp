@@ -479,8 +479,9 @@ void SIS_FRMCONFIGURACAO::GRAVAR_EMPRESA() {
 
 void SIS_FRMCONFIGURACAO::GRAVAR_CONFIGURACAO() {
     tratar("S003009", "GRAVAR_CONFIGURAÇAO", [&] {
-        gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(), CMBMOEDA->currentText(),
-                                     CMBSIGLA->currentText(), CMBIDIOMA->currentText(), CMBCODAREA->currentText());
+        m_confGeral = gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(),
+                                                   CMBMOEDA->currentText(), CMBSIGLA->currentText(),
+                                                   CMBIDIOMA->currentText(), CMBCODAREA->currentText());
     });
 }
 
@@ -493,7 +494,7 @@ void SIS_FRMCONFIGURACAO::ATUALIZAR_EMPRESA() {
 
 void SIS_FRMCONFIGURACAO::ATUALIZAR_CONFDRU() {
     tratar("S003019", "ATUALIZAR_CONFDRU ", [&] {
-        lerConfiguracaoInstalacao();
+        lerConfiguracaoInstalacao(m_confGeral);
     });
 }
 

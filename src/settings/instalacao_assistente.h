@@ -102,6 +102,7 @@ private:
     qint32 m_cus = 0;
     qint64 m_funcionario = 0;  // the supervisor's employee row
     QString m_cidadeDoCep;     // the city whose state the postal-code fill gave
+    qint64 m_confGeral = 0;    // the general settings row the last step added
     qint64 m_empresa = 0;      // the company row added at the company step
 };
 

@@ -467,6 +467,20 @@ TEST_P(Instalacao, EstadoSegueACidadeDaCaixa) {
     EXPECT_EQ(sair(QStringLiteral("VILA NOVA")), "RS");
 }
 
+// The last step reads back the general settings row it has just written,
+// not a row an earlier installation left in the table.
+TEST_P(Instalacao, UltimoPassoLeDeVoltaALinhaQueGravou) {
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, SUPERVISOR, PAIS, SIGLA, SIT_REG) "
+        "VALUES ('FIRMA VELHA', 'Velho', 'EUA', 'US$', 'E')");
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    preencher(&t);
+    const ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+    EXPECT_EQ(cfg.EMPRESA, "MINHA FIRMA LTDA");
+    EXPECT_EQ(cfg.SUPERVISOR, "Chefe");
+    EXPECT_EQ(cfg.PAIS, "BRASIL");
+    EXPECT_EQ(cfg.SIGLA, "R$");
+}
+
 TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     const std::pair<const char *, const char *> casos[] = {
