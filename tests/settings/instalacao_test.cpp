@@ -769,6 +769,34 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
 }
 
+// The apply reads back into memory the row it saved, the firm's, not the
+// first row of the table, which may be another firm's.
+TEST_P(Instalacao, ConfiguracaoGeralLeDeVoltaALinhaDaFirma) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, RME, RMR, SIT_MESGER, TIPO_E, CODIGO_E, SIT_REG) "
+        "VALUES ('OUTRA', 'LAVANDERIA', 'N', 'N', 'N', 'N', 1, 'E')");
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, RME, RMR, SIT_MESGER, TIPO_E, CODIGO_E, SIT_REG) "
+        "VALUES ('FIRMA G', 'AUTO', 'S', 'S', 'N', 'S', 1, 'E')");
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+    g.LBLPSE = "1870";
+    g.LBLPROCESSO = "SEL";
+    g.INICIAR_TELA();
+    g.BtAlterar_Click();
+    g.OPTMENSAGERS->setChecked(true);
+    g.TXTMENSAGER->setText("PROMO");
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'FIRMA G' AND SIT_MESGER = 'S' AND MENSAGER = 'PROMO'"), 1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MENSAGER, "PROMO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
+}
+
 // The general settings row shown: a null security, RME or RMR switch leaves
 // its box as it stands, any network word but "N" is the network, any firm
 // kind but "S" has branches, an advert off hides its text; a row without an
@@ -862,7 +890,7 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR) "
         "VALUES ('F', 'AUTO', 1, 'S', 'S', NULL, 'S', 'N')");
     CONFIGURACAO_SISTEMA.RME = "X";
-    ATUALIZAR_CONSFAT();
+    ATUALIZAR_CONSFAT("F");
     EXPECT_EQ(dlg->textos(), QStringList({"O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO MENSAGER"}));
     EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
@@ -870,7 +898,7 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     // With the advert off the message is not needed.
     sql("UPDATE CONFDRU_GERAL SET SIT_MESGER = 'N'");
     dlg->limpar();
-    ATUALIZAR_CONSFAT();
+    ATUALIZAR_CONSFAT("F");
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
 }
