@@ -376,6 +376,7 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
     CEP_INFORMADO = MSKCEP->Text();
     // The code's address, when the postal-code table knows it: the result
     // record alone is left empty by the postal-code screen.
+    bool lido = false;
     if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
         if (const auto e = lerEnderecoCep(QString::number(id))) {
             RESULTADO_CEP.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
@@ -383,7 +384,13 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
             RESULTADO_CEP.CIDADE = e->CIDADE;
             RESULTADO_CEP.UF = e->UF;
             RESULTADO_CEP.DDD = e->DDD;
+            lido = true;
         }
+    // The address read here for another code is not this one's: a code the
+    // table lacks brings back none of it.
+    if (!lido && m_cepLido && *m_cepLido != CEP_INFORMADO) RESULTADO_CEP = ResultadoCep{};
+    m_cepLido.reset();
+    if (lido) m_cepLido = CEP_INFORMADO;
     FECHAR_CONEXAO();
     TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
     TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);

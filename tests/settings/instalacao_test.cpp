@@ -934,6 +934,13 @@ TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
     EXPECT_EQ(t.LBLUF->text(), "SP");
     EXPECT_EQ(t.TXTDDD->text(), "11");
     EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    // A code the table lacks, typed over that one, brings back none of its address.
+    t.MSKCEP->setMaskText("99999999");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
+    for (const QString &v : {t.TXTENDERECO->text(), t.TXTBAIRRO->text(), t.CMBCIDADE->currentText(),
+                             t.LBLUF->text(), t.TXTDDD->text()})
+        EXPECT_EQ(v, "");
 }
 
 // A code handed back by the postal-code screen fills the address and puts
