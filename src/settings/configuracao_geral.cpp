@@ -313,7 +313,7 @@ void SIS_FRMCONFGERAL::BTAPLICAR_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR_CONFIGURACAO();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
-        tratar("S104014", "ATUALIZAR_CONSFAT", [&] { ATUALIZAR_CONSFAT(); });
+        tratar("S104014", "ATUALIZAR_CONSFAT", [&] { ATUALIZAR_CONSFAT(LBLREGISTRO->text()); });
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });

@@ -14,11 +14,14 @@ qint64 linhaDaEmpresa(Conexao &c, const QString &empresa) {
     return id.isValid() ? id.toLongLong() : 0;
 }
 
-void ATUALIZAR_CONSFAT() {
+void ATUALIZAR_CONSFAT(const QString &empresa) {
     Conexao &c = banco(QStringLiteral("CONFDRU"));
+    // The row the save wrote, the firm's: the first row of the table may be
+    // another firm's.
+    const qint64 id = linhaDaEmpresa(c, empresa);
     TEXTO_SQL = QStringLiteral(
-        "SELECT ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR FROM CONFDRU_GERAL ORDER BY ID");
-    Recordset rs(&c, TEXTO_SQL);
+        "SELECT ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR FROM CONFDRU_GERAL WHERE ID = ?");
+    Recordset rs(&c, TEXTO_SQL, {id});
     if (!rs.EOF_()) {
         ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
         cfg.ATIVIDADE = rs.texto(QStringLiteral("ATIVIDADE"));

@@ -15,10 +15,10 @@ namespace korv {
 
 class Conexao;
 
-// Loads the first general settings row into the global settings record
-// (ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR); a null
-// column shows its message and stops the load.
-void ATUALIZAR_CONSFAT();
+// Loads the firm's general settings row (linhaDaEmpresa) into the global
+// settings record (ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME,
+// RMR); a null column shows its message and stops the load.
+void ATUALIZAR_CONSFAT(const QString &empresa);
 
 // The row of the firm: the one keyed by its name, else the first row (the one
 // the loaders read); 0 when the table has none.

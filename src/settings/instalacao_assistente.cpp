@@ -361,6 +361,11 @@ void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
     tratar("S003006", "CMBCIDADE_Click", [&] {
         if (CMBCIDADE->currentText().isEmpty()) return;
         if (const std::optional<QString> uf = ufDaCidade(CMBCIDADE->currentText())) LBLUF->setText(*uf);
+        // A city the cities do not hold has no state: the one shown belonged
+        // to the city before and would be stored with this one. The state a
+        // postal code gave its own city stays.
+        else if (CMBCIDADE->currentText() != m_cidadeDoCep)
+            LBLUF->clear();
     });
 }
 
@@ -371,6 +376,7 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
     CEP_INFORMADO = MSKCEP->Text();
     // The code's address, when the postal-code table knows it: the result
     // record alone is left empty by the postal-code screen.
+    bool lido = false;
     if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
         if (const auto e = lerEnderecoCep(QString::number(id))) {
             RESULTADO_CEP.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
@@ -378,13 +384,20 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
             RESULTADO_CEP.CIDADE = e->CIDADE;
             RESULTADO_CEP.UF = e->UF;
             RESULTADO_CEP.DDD = e->DDD;
+            lido = true;
         }
+    // The address read here for another code is not this one's: a code the
+    // table lacks brings back none of it.
+    if (!lido && m_cepLido && *m_cepLido != CEP_INFORMADO) RESULTADO_CEP = ResultadoCep{};
+    m_cepLido.reset();
+    if (lido) m_cepLido = CEP_INFORMADO;
     FECHAR_CONEXAO();
     TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
     TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
     CMBCIDADE->setCurrentText(RESULTADO_CEP.CIDADE);
     CMBREGIAO->setCurrentText(QString());
     LBLUF->setText(RESULTADO_CEP.UF);
+    m_cidadeDoCep = RESULTADO_CEP.CIDADE;
     MSKCEP->setMaskText(CEP_INFORMADO);
     if (ddd) TXTDDD->setText(RESULTADO_CEP.DDD);
 }
@@ -473,8 +486,9 @@ void SIS_FRMCONFIGURACAO::GRAVAR_EMPRESA() {
 
 void SIS_FRMCONFIGURACAO::GRAVAR_CONFIGURACAO() {
     tratar("S003009", "GRAVAR_CONFIGURAÇAO", [&] {
-        gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(), CMBMOEDA->currentText(),
-                                     CMBSIGLA->currentText(), CMBIDIOMA->currentText(), CMBCODAREA->currentText());
+        m_confGeral = gravarConfiguracaoInstalacao(TXTSUPERVISOR->text(), CMBPAIS->currentText(),
+                                                   CMBMOEDA->currentText(), CMBSIGLA->currentText(),
+                                                   CMBIDIOMA->currentText(), CMBCODAREA->currentText());
     });
 }
 
@@ -487,7 +501,7 @@ void SIS_FRMCONFIGURACAO::ATUALIZAR_EMPRESA() {
 
 void SIS_FRMCONFIGURACAO::ATUALIZAR_CONFDRU() {
     tratar("S003019", "ATUALIZAR_CONFDRU ", [&] {
-        lerConfiguracaoInstalacao();
+        lerConfiguracaoInstalacao(m_confGeral);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "address/receptor_cep.h"
 #include "ui/tela.h"
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -101,6 +103,10 @@ private:
     bool m_instalado = false;
     qint32 m_cus = 0;
     qint64 m_funcionario = 0;  // the supervisor's employee row
+    // The code whose address the postal-code table put into the result.
+    std::optional<QString> m_cepLido;
+    QString m_cidadeDoCep;     // the city whose state the postal-code fill gave
+    qint64 m_confGeral = 0;    // the general settings row the last step added
     qint64 m_empresa = 0;      // the company row added at the company step
 };
 

@@ -160,7 +160,7 @@ void lerDadosEmpresa() {
     DADOS_EMPRESA = d;
 }
 
-void gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
+qint64 gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
                                   const QString &sigla, const QString &idioma, const QString &codArea) {
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
     TEXTO_SQL = QStringLiteral(
@@ -168,16 +168,23 @@ void gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais
         "IDIOMA, CODAREA, SIT_REG) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, 'E')");
     c.executar(TEXTO_SQL, {CONFIGURACAO_SISTEMA.EMPRESA, supervisor, OPCOES_INSTALACAO.SISTEMA, pais, moeda,
                            sigla, idioma, codArea});
+    const qint64 id = c.ultimoId();
     CadeiaInstalacao::anotarLinha(QString::fromLatin1(CONFDRU), QStringLiteral("CONFDRU_GERAL"),
-                                  QStringLiteral("ID"), c.ultimoId());
+                                  QStringLiteral("ID"), id);
     FECHAR_CONEXAO();
+    return id;
 }
 
-void lerConfiguracaoInstalacao() {
+void lerConfiguracaoInstalacao(qint64 id) {
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
-    TEXTO_SQL = QStringLiteral(
-        "SELECT EMPRESA, SUPERVISOR, PAIS, MOEDAPADRAO, SIGLA, IDIOMA, CODAREA FROM CONFDRU_GERAL ORDER BY ID");
-    Recordset rs(&c, TEXTO_SQL);
+    TEXTO_SQL = QStringLiteral("SELECT EMPRESA, SUPERVISOR, PAIS, MOEDAPADRAO, SIGLA, IDIOMA, CODAREA FROM CONFDRU_GERAL");
+    QVariantList valores;
+    if (id > 0) {
+        TEXTO_SQL += QStringLiteral(" WHERE ID = ?");
+        valores << id;
+    }
+    TEXTO_SQL += QStringLiteral(" ORDER BY ID");
+    Recordset rs(&c, TEXTO_SQL, valores);
     if (!rs.EOF_()) {
         // A null column leaves its field empty.
         ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;

@@ -40,12 +40,14 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e);
 // empty, and without the row every field is empty.
 void lerDadosEmpresa();
 
-// The general settings row of the installation, noted for the chain's undo.
-void gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
-                                  const QString &sigla, const QString &idioma, const QString &codArea);
-// Loads the first general settings row's firm, supervisor and regional
-// settings into the global settings record.
-void lerConfiguracaoInstalacao();
+// The general settings row of the installation, noted for the chain's undo;
+// returns its key.
+qint64 gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
+                                    const QString &sigla, const QString &idioma, const QString &codArea);
+// Loads the firm, supervisor and regional settings of the general settings
+// row of that key (without one, the first row) into the global settings
+// record: a row an earlier installation left is not the one just written.
+void lerConfiguracaoInstalacao(qint64 id = 0);
 // The parameters row of the firm, noted for the chain's undo.
 void gravarParametrosInstalacao(const QString &empresa);
 // The registered firm, the installation record, the general settings rows'

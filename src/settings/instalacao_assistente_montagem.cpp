@@ -112,6 +112,10 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         LBLUF->setMinimumWidth(kit::px(500));
         CMBLOCAL = kit::combo(FRAEMPRESA, "CMBLOCAL", {.editavel = true, .guardarDigitado = true});
         CMBLOGRADOURO = kit::combo(FRAEMPRESA, "CMBLOGRADOURO", {.editavel = true, .guardarDigitado = true});
+        // A typed city or place holds no more than its column: the server
+        // would refuse a longer text and the step would end the program.
+        CMBCIDADE->lineEdit()->setMaxLength(100);
+        CMBLOCAL->lineEdit()->setMaxLength(10);
         CMBLOGRADOURO->hide();
         TXTDDD = kit::caixa(FRAEMPRESA, "TXTDDD", {.maximo = 4});
         MSKTEL = kit::mascara(FRAEMPRESA, "MSKTEL", {.mascara = QStringLiteral("####.####")});
@@ -179,6 +183,10 @@ void SIS_FRMCONFIGURACAO::montarQuadroRegional(QVBoxLayout *raiz) {
         CMBIDIOMA = kit::combo(FRACOFREGIONAL, "CMBIDIOMA", {.editavel = true, .guardarDigitado = true});
         CMBMOEDA = kit::combo(FRACOFREGIONAL, "CMBMOEDA", {.editavel = true, .guardarDigitado = true});
         CMBSIGLA = kit::combo(FRACOFREGIONAL, "CMBSIGLA", {.editavel = true, .guardarDigitado = true});
+        // Each holds no more than its column of the general settings row.
+        for (auto [caixa, largura] : {std::pair{CMBPAIS, 100}, std::pair{CMBCODAREA, 10}, std::pair{CMBIDIOMA, 60},
+                                      std::pair{CMBMOEDA, 60}, std::pair{CMBSIGLA, 10}})
+            caixa->lineEdit()->setMaxLength(largura);
         int l = 0;
         for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
                  {"PAIS", CMBPAIS}, {"COD.AREA", CMBCODAREA}, {"IDIOMA", CMBIDIOMA},

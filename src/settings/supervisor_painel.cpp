@@ -114,7 +114,9 @@ void SIS_FRMSUPERVISOR::CARREGAR_FILTROS() {
         CMBCONSUTA_Click();
         CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
         CMBMODULOKORVANDE->setCurrentIndex(-1);
-        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+        // Each name keeps its user's code: two users may share a name.
+        korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
+                             QStringLiteral("CUS"));
         CMBUSUARIO->setCurrentIndex(-1);
     });
 }
@@ -172,9 +174,12 @@ void SIS_FRMSUPERVISOR::CMBCONSUTA_Click() {
 
 void SIS_FRMSUPERVISOR::CMBMODULOKORVANDE_Click() {
     tratar("S113043", "CMBMODULOKORVANDE_Click", [&] {
-        if (CMBMODULOKORVANDE->currentText().isEmpty()) return;
+        // An emptied box filters on no module, as a name the catalogue does
+        // not know: the code the box showed before goes with its text.
+        moduloDoCodigo = CMBMODULOKORVANDE->currentText();
+        if (moduloDoCodigo.isEmpty() && LBLCODCMS.isEmpty()) return;
         LBLCODCFS.clear();
-        LBLCODCMS = BUSCAR_CMS_MODULO(CMBMODULOKORVANDE->currentText()).toString();
+        LBLCODCMS = moduloDoCodigo.isEmpty() ? QString() : BUSCAR_CMS_MODULO(moduloDoCodigo).toString();
         CARREGAR_FORMULARIO();
     });
 }
@@ -192,7 +197,11 @@ void SIS_FRMSUPERVISOR::CARREGAR_FORMULARIO() {
 
 void SIS_FRMSUPERVISOR::CMBFORMULARIO_Click() {
     tratar("S113042", "CMBFORMULARIO_Click", [&] {
-        if (CMBFORMULARIO->currentText().isEmpty()) return;
+        // An emptied box filters on no form.
+        if (CMBFORMULARIO->currentText().isEmpty()) {
+            LBLCODCFS.clear();
+            return;
+        }
         LBLCODCFS = BUSCAR_CFS_FORMULARIO(CMBFORMULARIO->currentText()).toString();
     });
 }
@@ -202,7 +211,8 @@ void SIS_FRMSUPERVISOR::CMBUSUARIO_Click() {
         // The chosen name gives the user code the lists filter on.
         LBLCODUSUARIO.clear();
         if (CMBUSUARIO->currentText().isEmpty()) return;
-        const QVariant cus = usuarioPorNome(CMBUSUARIO->currentText());
+        const QVariant escolhido = codigoDaEscolha(CMBUSUARIO);
+        const QVariant cus = escolhido.isValid() ? escolhido : usuarioPorNome(CMBUSUARIO->currentText());
         if (cus.isValid() && !cus.isNull()) LBLCODUSUARIO = cus.toString();
     });
 }
@@ -211,6 +221,7 @@ void SIS_FRMSUPERVISOR::LBLMMODKORVANDE_Click() {
     tratar("S113062", "LBLMMODKORVANDE_Click", [&] {
         CMBMODULOKORVANDE->setCurrentText(QString());
         LBLCODCMS.clear();
+        moduloDoCodigo.clear();
     });
 }
 
@@ -232,6 +243,7 @@ void SIS_FRMSUPERVISOR::BTAPAGADOR_Click() {
     tratar("S113002", "BTAPAGADOR_Click", [&] {
         LBLCODCMS.clear();
         CMBMODULOKORVANDE->setCurrentText(QString());
+        moduloDoCodigo.clear();
         CMBFORMULARIO->setCurrentText(QString());
         LBLCODCFS.clear();
         TXTCODIGOERRO->clear();
@@ -247,9 +259,11 @@ void SIS_FRMSUPERVISOR::GRIDERRO_Click() {
         const int r = GRIDERRO->Row();
         if (r < 1) return;
         CMBCOMPUTADOR->setCurrentText(GRIDERRO->TextMatrix(r, 3));
+        usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
+        // The row's user stands as the box's choice, not a namesake picked before.
+        CMBUSUARIO->setCurrentIndex(usuarioDaLinhaClicada > 0 ? CMBUSUARIO->findData(usuarioDaLinhaClicada) : -1);
         CMBUSUARIO->setCurrentText(GRIDERRO->TextMatrix(r, 0));
         CMBTIPOLOG->setCurrentText(GRIDERRO->TextMatrix(r, 4));
-        usuarioDaLinhaClicada = r <= usuariosDasLinhas.size() ? usuariosDasLinhas[r - 1] : 0;
         // The user box now names the row's user: the user filter follows it
         // rather than keep the code of a name picked before.
         LBLCODUSUARIO = usuarioDaLinhaClicada > 0 ? QString::number(usuarioDaLinhaClicada) : QString();

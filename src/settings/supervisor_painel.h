@@ -91,6 +91,9 @@ public:
     // User code of the session-log row last clicked (0: none), the one whose
     // kind `BTFECHARLOG` releases whatever list shows by then.
     qint32 usuarioDaLinhaClicada = 0;
+    // The module name the module code was taken from: a box left with
+    // another text (typed over or emptied) looks its own code up.
+    QString moduloDoCodigo;
 
 protected:
     int numeroFormulario() const override { return 113; }

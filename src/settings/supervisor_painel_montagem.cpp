@@ -364,6 +364,11 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
     connect(CMBCONSUTA, &QComboBox::activated, this, [this](int) { CMBCONSUTA_Click(); });
     connect(CMBMODULOKORVANDE, &QComboBox::activated, this, [this](int) { CMBMODULOKORVANDE_Click(); });
+    // A module name typed over the one picked, or the box emptied, gives the
+    // filter what the box shows; a box left as it was keeps its form.
+    connect(CMBMODULOKORVANDE->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (CMBMODULOKORVANDE->currentText() != moduloDoCodigo) CMBMODULOKORVANDE_Click();
+    });
     connect(CMBFORMULARIO, &QComboBox::activated, this, [this](int) { CMBFORMULARIO_Click(); });
     // A form name typed over the one picked gives its own number, as a picked one does.
     connect(CMBFORMULARIO->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBFORMULARIO_Click(); });

@@ -430,6 +430,57 @@ TEST_P(Instalacao, CadaCampoQueFaltaRecusaOPassoNoSeuCampo) {
 
 // The activity word each item of the list gives: the items that match no
 // row of the table leave the word as it was, as an empty choice does.
+// The typing boxes of the company and regional steps take no more than the
+// columns they are stored in hold: a server refuses a longer text and the
+// step would end the program.
+TEST_P(Instalacao, CaixasDeDigitarCabemNasSuasColunas) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    const struct {
+        QComboBox *caixa;
+        int largura;
+    } casos[] = {{t.CMBCIDADE, 100}, {t.CMBLOCAL, 10}, {t.CMBPAIS, 100}, {t.CMBMOEDA, 60},
+                 {t.CMBIDIOMA, 60},  {t.CMBSIGLA, 10}, {t.CMBCODAREA, 10}};
+    for (const auto &c : casos) {
+        c.caixa->setCurrentText(QString(200, u'X'));
+        EXPECT_EQ(c.caixa->currentText().size(), c.largura) << c.caixa->objectName().toStdString();
+    }
+}
+
+// The state shown is the state of the city the box shows: a city typed over
+// one found, that the cities do not hold, leaves no state of the city before
+// to be stored with it; the state a postal code gave its city stays.
+TEST_P(Instalacao, EstadoSegueACidadeDaCaixa) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    auto sair = [&](const QString &cidade) {
+        t.CMBCIDADE->lineEdit()->setText(cidade);
+        emit t.CMBCIDADE->lineEdit()->editingFinished();
+        return t.LBLUF->text();
+    };
+    EXPECT_EQ(sair(u"SÃO PAULO"_s), "SP");
+    EXPECT_EQ(sair(u"CIDADE NENHUMA"_s), "");
+    RESULTADO_CEP = ResultadoCep{};
+    RESULTADO_CEP.CIDADE = QStringLiteral("VILA NOVA");
+    RESULTADO_CEP.UF = QStringLiteral("RS");
+    t.MOSTRAR_CEP();
+    EXPECT_EQ(sair(QStringLiteral("VILA NOVA")), "RS");
+}
+
+// The last step reads back the general settings row it has just written,
+// not a row an earlier installation left in the table.
+TEST_P(Instalacao, UltimoPassoLeDeVoltaALinhaQueGravou) {
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, SUPERVISOR, PAIS, SIGLA, SIT_REG) "
+        "VALUES ('FIRMA VELHA', 'Velho', 'EUA', 'US$', 'E')");
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    preencher(&t);
+    const ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
+    EXPECT_EQ(cfg.EMPRESA, "MINHA FIRMA LTDA");
+    EXPECT_EQ(cfg.SUPERVISOR, "Chefe");
+    EXPECT_EQ(cfg.PAIS, "BRASIL");
+    EXPECT_EQ(cfg.SIGLA, "R$");
+}
+
 TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     const std::pair<const char *, const char *> casos[] = {
@@ -718,6 +769,34 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
 }
 
+// The apply reads back into memory the row it saved, the firm's, not the
+// first row of the table, which may be another firm's.
+TEST_P(Instalacao, ConfiguracaoGeralLeDeVoltaALinhaDaFirma) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, RME, RMR, SIT_MESGER, TIPO_E, CODIGO_E, SIT_REG) "
+        "VALUES ('OUTRA', 'LAVANDERIA', 'N', 'N', 'N', 'N', 1, 'E')");
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, RME, RMR, SIT_MESGER, TIPO_E, CODIGO_E, SIT_REG) "
+        "VALUES ('FIRMA G', 'AUTO', 'S', 'S', 'N', 'S', 1, 'E')");
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+    g.LBLPSE = "1870";
+    g.LBLPROCESSO = "SEL";
+    g.INICIAR_TELA();
+    g.BtAlterar_Click();
+    g.OPTMENSAGERS->setChecked(true);
+    g.TXTMENSAGER->setText("PROMO");
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'FIRMA G' AND SIT_MESGER = 'S' AND MENSAGER = 'PROMO'"), 1);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MENSAGER, "PROMO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
+}
+
 // The general settings row shown: a null security, RME or RMR switch leaves
 // its box as it stands, any network word but "N" is the network, any firm
 // kind but "S" has branches, an advert off hides its text; a row without an
@@ -811,7 +890,7 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR) "
         "VALUES ('F', 'AUTO', 1, 'S', 'S', NULL, 'S', 'N')");
     CONFIGURACAO_SISTEMA.RME = "X";
-    ATUALIZAR_CONSFAT();
+    ATUALIZAR_CONSFAT("F");
     EXPECT_EQ(dlg->textos(), QStringList({"O ARQUIVO CONSFAT ENCONTRA SE AVALIADO FAVOR VERIFICAR O CAMPO MENSAGER"}));
     EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.SIT_MESGER, "S");
@@ -819,7 +898,7 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     // With the advert off the message is not needed.
     sql("UPDATE CONFDRU_GERAL SET SIT_MESGER = 'N'");
     dlg->limpar();
-    ATUALIZAR_CONSFAT();
+    ATUALIZAR_CONSFAT("F");
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
 }
@@ -855,6 +934,13 @@ TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
     EXPECT_EQ(t.LBLUF->text(), "SP");
     EXPECT_EQ(t.TXTDDD->text(), "11");
     EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+    // A code the table lacks, typed over that one, brings back none of its address.
+    t.MSKCEP->setMaskText("99999999");
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
+    for (const QString &v : {t.TXTENDERECO->text(), t.TXTBAIRRO->text(), t.CMBCIDADE->currentText(),
+                             t.LBLUF->text(), t.TXTDDD->text()})
+        EXPECT_EQ(v, "");
 }
 
 // A code handed back by the postal-code screen fills the address and puts

@@ -474,6 +474,75 @@ TEST_P(Supervisor, FormularioDigitadoSobreOEscolhidoDaSeuNumero) {
     EXPECT_EQ(s.LBLCODCFS, "9102");
 }
 
+// The module and form filters follow what their boxes show: a module typed
+// over the one picked gives its own code, and a box emptied by typing
+// filters on nothing, as the list's count shows.
+TEST_P(Supervisor, FiltrosDeModuloEFormularioSeguemSuasCaixas) {
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    sql("INSERT INTO korvande18_formulario (CFS, FORMULARIO, CMS, SIT_REG) VALUES (9101, 'FORM UM', 2, 'E')");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.CMBMODULOKORVANDE->setCurrentText("ESTOQUE");
+    s.CMBMODULOKORVANDE_Click();
+    s.CMBFORMULARIO->setCurrentText("FORM UM");
+    s.CMBFORMULARIO_Click();
+    ASSERT_EQ(s.LBLCODCMS, "2");
+    ASSERT_EQ(s.LBLCODCFS, "9101");
+    struct Caso {
+        QComboBox *caixa;
+        const char *texto;
+        const char *cms, *cfs;
+        bool acha;  // the list finds the error (else the empty-list message)
+    };
+    const Caso casos[] = {
+        {s.CMBFORMULARIO, "", "2", "", false},
+        {s.CMBMODULOKORVANDE, "PAINEL CONTROLE", "1", "", true},
+        {s.CMBMODULOKORVANDE, "", "", "", true},
+    };
+    for (const Caso &c : casos) {
+        c.caixa->lineEdit()->setText(QString::fromUtf8(c.texto));
+        emit c.caixa->lineEdit()->editingFinished();
+        EXPECT_EQ(s.LBLCODCMS, c.cms) << c.caixa->objectName().toStdString() << " " << c.texto;
+        EXPECT_EQ(s.LBLCODCFS, c.cfs) << c.caixa->objectName().toStdString() << " " << c.texto;
+        dlg->limpar();
+        s.CMBCONSUTA->setCurrentText("GERAL");
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos().isEmpty(), c.acha) << c.texto;
+    }
+    // Leaving the module box with the name picked there keeps the form picked.
+    s.CMBMODULOKORVANDE->setCurrentIndex(s.CMBMODULOKORVANDE->findText("ESTOQUE"));
+    s.CMBMODULOKORVANDE_Click();
+    s.CMBFORMULARIO->setCurrentIndex(s.CMBFORMULARIO->findText("FORM UM"));
+    s.CMBFORMULARIO_Click();
+    emit s.CMBMODULOKORVANDE->lineEdit()->editingFinished();
+    EXPECT_EQ(s.LBLCODCFS, "9101");
+    EXPECT_EQ(s.CMBFORMULARIO->currentText(), "FORM UM");
+}
+
+// Two users of one name: each item of the user box gives its own user's code.
+TEST_P(Supervisor, UsuariosDeMesmoNomeDaoCadaUmSeuCodigo) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('ANA', 856, 'E')");
+    const qint32 ana2 = qint32(db().ultimoId());
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    QSet<QString> codigos;
+    for (int i = 0; i < s.CMBUSUARIO->count(); ++i) {
+        if (s.CMBUSUARIO->itemText(i) != u"ANA") continue;
+        s.CMBUSUARIO->setCurrentIndex(i);
+        s.CMBUSUARIO_Click();
+        codigos.insert(s.LBLCODUSUARIO);
+    }
+    EXPECT_EQ(codigos, QSet<QString>({QString::number(ana), QString::number(ana2)}));
+    // A session row's user stays the box's choice when the box is left.
+    sessao(ana2, "KORVANDE");
+    s.CMBUSUARIO->setCurrentIndex(s.CMBUSUARIO->findText("ANA"));
+    s.CMBUSUARIO_Click();
+    s.LBLMUSSUARIO_Click();
+    s.BTLOGADO_Click();
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    s.CMBUSUARIO_Click();
+    EXPECT_EQ(s.LBLCODUSUARIO, QString::number(ana2));
+}
+
 // The session list's days and times read the same on both engines: the
 // day as dd/MM/yyyy, the time as stored, an open session's closing empty.
 TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
