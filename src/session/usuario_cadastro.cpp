@@ -350,7 +350,10 @@ void SIS_FRMCADASTRO_USUARIO::CMBRAZAOSOCIAL_Click() {
         for (const TipoEntidade &t : TIPOS)
             if (CMBTIPORAZAO->currentText() == QString::fromLatin1(t.nome)) tipo = &t;
         if (!tipo) return;
-        if (const auto e = lerEntidadeUsuario(tipo->idtRS, tipo->matriz, CMBRAZAOSOCIAL->currentText())) {
+        // The entity of the item picked (names repeat); a typed name finds
+        // the first entity of that name.
+        if (const auto e = lerEntidadeUsuario(tipo->idtRS, tipo->matriz, CMBRAZAOSOCIAL->currentText(),
+                                              codigoDaEscolha(CMBRAZAOSOCIAL))) {
             LBLCRS = e->crs;
             LBLIDtRS = e->idtRS;
             LBLIDcRS = e->idcRS;

@@ -16,13 +16,19 @@ QVariant nulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s);
 
 }  // namespace
 
-std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial) {
+std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial,
+                                                  const QVariant &crs) {
     std::optional<EntidadeUsuario> r;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (matriz ? QStringLiteral(", CMZ") : QString()) +
                 QStringLiteral(" FROM ") + tabelaDaEntidade(idtRS) +
                 QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E'");
-    Recordset rs(&c, TEXTO_SQL, {razaoSocial});
+    QVariantList valores{razaoSocial};
+    if (crs.isValid()) {
+        TEXTO_SQL += QStringLiteral(" AND CRS = ?");
+        valores << crs;
+    }
+    Recordset rs(&c, TEXTO_SQL, valores);
     if (!rs.EOF_()) {
         EntidadeUsuario e;
         e.crs = rs.texto(QStringLiteral("CRS"));

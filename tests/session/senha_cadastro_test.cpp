@@ -706,8 +706,10 @@ protected:
     }
 };
 
-// Choosing a kind shows no entity until one is picked; the pick is saved.
+// Choosing a kind shows no entity until one is picked; the pick is saved,
+// also when another entity of the kind has the same name.
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     const qint64 crs = db().ultimoId();
     SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
@@ -720,7 +722,9 @@ TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     ASSERT_GE(t.CMBRAZAOSOCIAL->findText("ACME LTDA"), 0);
     EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), "");
     EXPECT_TRUE(t.LBLCRS.isEmpty());
-    const int acme = t.CMBRAZAOSOCIAL->findText("ACME LTDA");
+    // The list orders one name by key: the second item is the later client.
+    const int acme = t.CMBRAZAOSOCIAL->findText("ACME LTDA") + 1;
+    ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(acme), "ACME LTDA");
     t.CMBRAZAOSOCIAL->setCurrentIndex(acme);
     emit t.CMBRAZAOSOCIAL->activated(acme);
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ACME LTDA");

@@ -103,9 +103,13 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_FALSE(RS_DADOS.aberto());
         EXPECT_FALSE(RS_COMBO.aberto());
-        // No data of their own beside the text.
+        // Each item's data is its own row's key, also where names repeat.
         for (int i = 0; i < c->count(); ++i) {
-            EXPECT_FALSE(c->itemData(i).isValid()) << i;
+            const QVariant crs = c->itemData(i);
+            ASSERT_TRUE(crs.isValid()) << i;
+            EXPECT_EQ(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?"), {crs}).toString(),
+                      esperados[i]);
+            if (i > 0 && esperados[i] == esperados[i - 1]) EXPECT_GT(crs.toLongLong(), c->itemData(i - 1).toLongLong());
             EXPECT_EQ(c->itemData(i, Qt::DisplayRole).toString(), esperados[i]);
             EXPECT_EQ(c->itemData(i, Qt::EditRole).toString(), esperados[i]);
         }
@@ -147,6 +151,7 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
         EXPECT_EQ(c->count(), esperados.size() + 1);
         EXPECT_EQ(c->itemText(c->count() - 1), u"NOVO NOME"_s);
         EXPECT_EQ(c->findText(u"NOVO NOME"_s), esperados.size());
+        EXPECT_FALSE(c->itemData(c->count() - 1).isValid());
         c->setCurrentText(u"NOVO NOME"_s);
         EXPECT_EQ(c->currentText(), u"NOVO NOME"_s);
         c->clear();
