@@ -336,6 +336,10 @@ void SIS_FRMCADASTRO_USUARIO::CMBTIPORAZAO_Click() {
     // No entity shows as chosen until the user picks one: the pick is what
     // links it (a first item shown by the refill would be saved unlinked).
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    // So an entity chosen before (another include started over it) is
+    // dropped with its list, not saved under the type now shown.
+    for (QString *s : {&LBLCRS, &LBLIDcRS, &LBLCMZ, &LBLMATRIZ}) s->clear();
+    LBLRAZAOSOCIAL->setText(QString());
     LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                              QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }

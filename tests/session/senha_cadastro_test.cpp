@@ -928,6 +928,22 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
     EXPECT_TRUE(t.LBLCRS.isEmpty());
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
     EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    // Another operation chosen while an entity is chosen starts the include
+    // with none: the user is saved unlinked, never with the earlier entity.
+    for (const char16_t *outra : {u"IRS15-CADASTRAR USUARIO", u"ERS15-MANUTENÇÃO USUARIO"}) {
+        SCOPED_TRACE(QString::fromUtf16(outra).toStdString());
+        t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOANA"));
+        t.CMBRAZAOSOCIAL_Click();
+        ASSERT_FALSE(t.LBLCRS.isEmpty());
+        escolher(t, QString::fromUtf16(outra));
+        escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    }
+    t.TXTNOME->setText("SOLTO");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'SOLTO' AND cRS IS NULL AND IDtRS = 3"), 1);
 }
 
 // A client's head office opens the branch selector, handed nothing but the
