@@ -4,6 +4,7 @@
 #include "core/entidades.h"
 #include "core/globais.h"
 #include "session/acesso_supervisor.h"
+#include "session/senha_cadastro_dados.h"
 
 #include <QDate>
 #include <QTime>
@@ -115,6 +116,9 @@ void alterarUsuarioCadastro(Conexao &c, const LinhaCarregada &lida, int pse, con
     }
     Transacao t(c);
     gravarAlteracao(c, lida, novos);
+    // A release restarts the password's validity, as the password register's
+    // does: a user blocked by its expiry would be blocked again at his login.
+    if (pse == 106) renovarValidadeSenha(c, lida.valoresChave.value(0).toInt());
     t.confirmar();
 }
 

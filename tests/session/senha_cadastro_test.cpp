@@ -839,10 +839,15 @@ TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
     QString s = "abc123";
     EXPECT_EQ(VALIDAR_ACESSO("mar", s, 1), 0);
 
+    // Released, he can enter again, also when his password's term had run
+    // out (the login blocks a user whose term is over).
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
     procurar(u"ERS15-LIBERAR USUARIO"_s, "MAR");
     ASSERT_TRUE(escolherUsuario(t, cus));
     t.BTLIBERAR_Click();
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 857);
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
 
     procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
     ASSERT_TRUE(escolherUsuario(t, cus));
