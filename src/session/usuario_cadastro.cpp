@@ -444,6 +444,9 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_DADOS() {
         if (const auto u = lerUsuarioCadastro(LBLCODIGO->text().toInt(), m_lida)) {
             LBLCODIGO->setText(u->cus);
             TXTNOME->setText(u->nome);
+            // The box holds 30 characters: a longer name stored elsewhere is
+            // shown cut, and only a name the user changed is written back.
+            m_lida.mostrados.insert(QStringLiteral("NOME"), TXTNOME->text());
             if (!u->idtRS) {
                 LBLTIPORS->setText(QString());
                 LBLIDtRS.clear();
@@ -500,7 +503,7 @@ void SIS_FRMCADASTRO_USUARIO::ATUALIZAR_STATUS_KORVANDE() {
 void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
     tratar("S002018", "GRAVAR_SIS_SRS_USUARIO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const DadosUsuario dados{TXTNOME->text(), LBLCRS, LBLIDtRS, LBLSPS_NEW};
+        DadosUsuario dados{TXTNOME->text(), LBLCRS, LBLIDtRS, LBLSPS_NEW};
         if (pse() == 81) {
             incluirUsuarioCadastro(c, dados);
         } else {
@@ -508,6 +511,11 @@ void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
             const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
                                             ? m_lida
                                             : LinhaCarregada{QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {cus}, {}};
+            // A name left as shown is the stored one, also where the box
+            // showed it cut.
+            if (lida.mostrados.contains(QStringLiteral("NOME")) &&
+                dados.nome == lida.mostrados.value(QStringLiteral("NOME")).toString())
+                dados.nome = textoValor(lida.lido(QStringLiteral("NOME")));
             gravarOuRecarregar([&] { alterarUsuarioCadastro(c, lida, pse(), dados); },
                                [&] {
                                    LBLPROCESSO = QStringLiteral("SEL");

@@ -823,6 +823,21 @@ TEST_P(CadastroUsuario, AlteracaoDeOutraEstacao) {
     }
 }
 
+// A name stored longer than the box takes (the installation's supervisor)
+// is shown cut, and an alteration that leaves it alone keeps it whole.
+TEST_P(CadastroUsuario, NomeMaisLongoQueACaixaFicaInteiro) {
+    const QString longo = "MARCOS DE OLIVEIRA SANTOS PEREIRA DA SILVA";
+    const qint32 cus = usuario("mar", "abc123", longo, 1, 856);
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_EQ(t.TXTNOME->text(), longo.left(30));
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), longo);
+}
+
 TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
     const qint32 cus = usuario("mar", "abc123", "MARCOS", 1, 856);
     usuario("zzz", "abc123", "ZECA", 1, 858);
