@@ -224,7 +224,11 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
     OPTNVA_DIRETORIA->setToolTip(QStringLiteral("ACESSO PERMITIDO AO DIRETOR"));
     for (QRadioButton *o : {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE, OPTNVA_DIRETORIA}) {
         fl->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, o](bool) { nivelEscolhido(o); });
+        connect(o, &QRadioButton::toggled, this, [this, o](bool v) {
+            // A level chosen after the user was shown is his.
+            if (v) m_nivelDeOutro = nullptr;
+            nivelEscolhido(o);
+        });
     }
     OPTNVA_FUNCIONARIO->setChecked(true);
     FRAACESSO = new QGroupBox(QStringLiteral("ACESSOS ESPECIAIS"), FRANIVELACESSO);
@@ -590,12 +594,18 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
     tratar("S096035", "MOSTRAR_PERMISSAO", [&] {
         QStringList colunas;
         for (const Modulo &m : MODULOS) colunas << QString::fromLatin1(m.coluna);
+        m_nivelDeOutro = nullptr;
         if (const auto a = lerAcessoSenha(LBLCUS.toInt(), colunas, m_lida)) {
-            if (a->nivel) {
-                QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
-                                          OPTNVA_DIRETORIA};
-                const qint64 n = *a->nivel;
-                if (n >= 0 && n <= 4) niveis[n]->setChecked(true);
+            QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
+                                      OPTNVA_DIRETORIA};
+            const qint64 n = a->nivel.value_or(-1);
+            if (n >= 0 && n <= 4) {
+                niveis[n]->setChecked(true);
+            } else {
+                // No option stands for his level: the one left chosen stays
+                // on screen, but only a level chosen for him is saved.
+                for (QRadioButton *o : niveis)
+                    if (o->isChecked()) m_nivelDeOutro = o;
             }
             if (a->pc == QStringLiteral("L"))
                 OPTPC_LIVRE->setChecked(true);
@@ -674,7 +684,7 @@ QMap<QString, QVariant> SIS_FRMCADASTRO_SENHA::direitosDaTela() const {
     const QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
                                     OPTNVA_DIRETORIA};
     for (int i = 0; i < 5; ++i)
-        if (niveis[i]->isChecked()) v.insert(QStringLiteral("NA_SHA"), i);
+        if (niveis[i]->isChecked() && niveis[i] != m_nivelDeOutro) v.insert(QStringLiteral("NA_SHA"), i);
     v.insert(QStringLiteral("P_PC"), OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
     // Only a ticked box grants (a grey one does not); a grey group head
     // keeps its sub-rights back as an unticked one does.

@@ -227,6 +227,27 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     EXPECT_FALSE(t.modulos["P_VDA"]->isChecked());
     EXPECT_TRUE(t.modulos["P_SIS"]->isChecked());
     EXPECT_TRUE(t.OPTPC_LIVRE->isChecked());
+    // A user whose stored level is none of the options: the option left
+    // chosen from the user shown before is not his, and his save keeps his
+    // level; a level chosen for him is written.
+    const qint32 c = usuario("ccc", "abc123", "USUARIO C", 1, 856);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL WHERE CUS = ?", {c});
+    for (QRadioButton *escolhido : {static_cast<QRadioButton *>(nullptr), t.OPTNVA_CLIENTE}) {
+        escolher(t, u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s);
+        t.TXTPESQUISA->setText("USUARIO C");
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        ASSERT_TRUE(escolherUsuario(t, c));
+        EXPECT_TRUE(t.OPTNVA_FUNCIONARIO->isChecked());
+        t.modulos["P_VDA"]->setChecked(true);
+        if (escolhido) escolhido->setChecked(true);
+        t.BtSalvar_Click();
+        EXPECT_EQ(contar("SISINI_ACESSO", escolhido ? "CUS = ? AND NA_SHA = 0 AND P_VDA = 'S'"
+                                                    : "CUS = ? AND NA_SHA IS NULL AND P_VDA = 'S'",
+                         {c}),
+                  1);
+        sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL WHERE CUS = ?", {c});
+        t.OPTNVA_FUNCIONARIO->setChecked(true);
+    }
 }
 
 // Another station saves the user's rights while this one alters them: its
