@@ -716,9 +716,13 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
             // what changed since the access was shown, unless another station
             // changed it meanwhile (the caller's transaction then writes nothing).
             const int cus = LBLCUS.toInt();
-            const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
-                                            ? m_lida
-                                            : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+            LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
+                                      ? m_lida
+                                      : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+            // A first password for a user shown without any: an access row
+            // another station gave him since is his, and is not written over.
+            if (p == 2030 && lida.vazia())
+                lida.comoLinhaVazia({{QStringLiteral("ACESSO"), hash}, {QStringLiteral("USUARIO"), login}});
             if (!gravarOuRecarregar(
                     [&] {
                         if (p == 2031) {

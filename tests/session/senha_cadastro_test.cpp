@@ -142,6 +142,23 @@ TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
     QString s = "Senha1";
     EXPECT_EQ(VALIDAR_ACESSO("fulano", s, 13), cus);
+
+    // Another station gives a user his first password while this one shows
+    // him without any: this save is refused, the other's password stands.
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO OUTRO', 855, 'E')");
+    const qint32 outro = qint32(db().ultimoId());
+    abrir(u"IRS05-CADASTRAR SENHA"_s, "FULANO OUTRO");
+    ASSERT_TRUE(escolherUsuario(t, outro));
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, DT_ATUA, SIT_REG) VALUES (?, 'dalá', ?, '2020-01-01', 'E')",
+        {outro, GERAR_HASH_SENHA("Outra7")});
+    t.TXTUSUARIO->setText("daqui");
+    t.TXTSENHA->setText("Senha2");
+    t.TXTCONFIRMA->setText("Senha2");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND USUARIO = 'dalá'", {outro}), 1);
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {outro}).toInt(), 855);
 }
 
 // "&Salvar" and "&Sair" share their letter: Alt+S moved the focus to
