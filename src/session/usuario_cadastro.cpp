@@ -297,6 +297,9 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_OBJETOS() {
             FRADADOS->show();
             FRADADOS->setEnabled(true);
             FRARAZAOSOCIAL->show();
+            // An alteration leaves the chosen entity's frame read-only; here
+            // a click on its name or type clears the choice.
+            FRAMOSTRARRS->setEnabled(true);
             LBLAJUDA->setText(QStringLiteral(
                 "INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"));
             CMBTIPORAZAO_Click();

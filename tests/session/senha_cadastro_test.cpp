@@ -959,10 +959,15 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
         EXPECT_EQ(vistos, esperados);
         t.BTCANCELAR_Click();
     }
-    // Including: the type box takes no typing; a click on the chosen entity's
-    // name returns to the choice with the entity emptied.
+    // Including (after an alteration, which shows the entity read-only): the
+    // type box takes no typing; a click on the chosen entity's name returns
+    // to the choice with the entity emptied.
     sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('JOANA', 1, 3, 'E')");
-    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, ativo));
+    t.BTALTERAR_Click();
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
     escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
     QTest::keyClicks(t.CMBTIPORAZAO, "CLI");
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
