@@ -224,7 +224,11 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
     OPTNVA_DIRETORIA->setToolTip(QStringLiteral("ACESSO PERMITIDO AO DIRETOR"));
     for (QRadioButton *o : {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE, OPTNVA_DIRETORIA}) {
         fl->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, o](bool) { nivelEscolhido(o); });
+        connect(o, &QRadioButton::toggled, this, [this, o](bool v) {
+            // A level chosen after the user was shown is his.
+            if (v) m_nivelDeOutro = nullptr;
+            nivelEscolhido(o);
+        });
     }
     OPTNVA_FUNCIONARIO->setChecked(true);
     FRAACESSO = new QGroupBox(QStringLiteral("ACESSOS ESPECIAIS"), FRANIVELACESSO);
@@ -590,12 +594,18 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_PERMISSAO() {
     tratar("S096035", "MOSTRAR_PERMISSAO", [&] {
         QStringList colunas;
         for (const Modulo &m : MODULOS) colunas << QString::fromLatin1(m.coluna);
+        m_nivelDeOutro = nullptr;
         if (const auto a = lerAcessoSenha(LBLCUS.toInt(), colunas, m_lida)) {
-            if (a->nivel) {
-                QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
-                                          OPTNVA_DIRETORIA};
-                const qint64 n = *a->nivel;
-                if (n >= 0 && n <= 4) niveis[n]->setChecked(true);
+            QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
+                                      OPTNVA_DIRETORIA};
+            const qint64 n = a->nivel.value_or(-1);
+            if (n >= 0 && n <= 4) {
+                niveis[n]->setChecked(true);
+            } else {
+                // No option stands for his level: the one left chosen stays
+                // on screen, but only a level chosen for him is saved.
+                for (QRadioButton *o : niveis)
+                    if (o->isChecked()) m_nivelDeOutro = o;
             }
             if (a->pc == QStringLiteral("L"))
                 OPTPC_LIVRE->setChecked(true);
@@ -674,7 +684,7 @@ QMap<QString, QVariant> SIS_FRMCADASTRO_SENHA::direitosDaTela() const {
     const QRadioButton *niveis[] = {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE,
                                     OPTNVA_DIRETORIA};
     for (int i = 0; i < 5; ++i)
-        if (niveis[i]->isChecked()) v.insert(QStringLiteral("NA_SHA"), i);
+        if (niveis[i]->isChecked() && niveis[i] != m_nivelDeOutro) v.insert(QStringLiteral("NA_SHA"), i);
     v.insert(QStringLiteral("P_PC"), OPTPC_LIVRE->isChecked() ? QStringLiteral("L") : QStringLiteral("R"));
     // Only a ticked box grants (a grey one does not); a grey group head
     // keeps its sub-rights back as an unticked one does.
@@ -706,9 +716,13 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
             // what changed since the access was shown, unless another station
             // changed it meanwhile (the caller's transaction then writes nothing).
             const int cus = LBLCUS.toInt();
-            const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
-                                            ? m_lida
-                                            : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+            LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
+                                      ? m_lida
+                                      : LinhaCarregada{QStringLiteral("SISINI_ACESSO"), {QStringLiteral("CUS")}, {cus}, {}};
+            // A first password for a user shown without any: an access row
+            // another station gave him since is his, and is not written over.
+            if (p == 2030 && lida.vazia())
+                lida.comoLinhaVazia({{QStringLiteral("ACESSO"), hash}, {QStringLiteral("USUARIO"), login}});
             if (!gravarOuRecarregar(
                     [&] {
                         if (p == 2031) {

@@ -91,6 +91,9 @@ private:
     // The user's access row as shown: a save writes only what differs from it.
     LinhaCarregada m_lida;
     LinhaCarregada m_lidaUsuario;  // the user's status and state as shown
+    // The level option left chosen from before when the user shown has a
+    // stored level that none of the options stands for (it is not his).
+    QRadioButton *m_nivelDeOutro = nullptr;
     QMap<QString, QVariant> direitosDaTela() const;
 };
 

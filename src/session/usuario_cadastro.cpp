@@ -297,6 +297,9 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_OBJETOS() {
             FRADADOS->show();
             FRADADOS->setEnabled(true);
             FRARAZAOSOCIAL->show();
+            // An alteration leaves the chosen entity's frame read-only; here
+            // a click on its name or type clears the choice.
+            FRAMOSTRARRS->setEnabled(true);
             LBLAJUDA->setText(QStringLiteral(
                 "INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO"));
             CMBTIPORAZAO_Click();
@@ -336,6 +339,10 @@ void SIS_FRMCADASTRO_USUARIO::CMBTIPORAZAO_Click() {
     // No entity shows as chosen until the user picks one: the pick is what
     // links it (a first item shown by the refill would be saved unlinked).
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    // So an entity chosen before (another include started over it) is
+    // dropped with its list, not saved under the type now shown.
+    for (QString *s : {&LBLCRS, &LBLIDcRS, &LBLCMZ, &LBLMATRIZ}) s->clear();
+    LBLRAZAOSOCIAL->setText(QString());
     LBLIDtRS = QString::number(BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                              QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }
@@ -350,7 +357,10 @@ void SIS_FRMCADASTRO_USUARIO::CMBRAZAOSOCIAL_Click() {
         for (const TipoEntidade &t : TIPOS)
             if (CMBTIPORAZAO->currentText() == QString::fromLatin1(t.nome)) tipo = &t;
         if (!tipo) return;
-        if (const auto e = lerEntidadeUsuario(tipo->idtRS, tipo->matriz, CMBRAZAOSOCIAL->currentText())) {
+        // The entity of the item picked (names repeat); a typed name finds
+        // the first entity of that name.
+        if (const auto e = lerEntidadeUsuario(tipo->idtRS, tipo->matriz, CMBRAZAOSOCIAL->currentText(),
+                                              codigoDaEscolha(CMBRAZAOSOCIAL))) {
             LBLCRS = e->crs;
             LBLIDtRS = e->idtRS;
             LBLIDcRS = e->idcRS;
@@ -437,6 +447,9 @@ void SIS_FRMCADASTRO_USUARIO::MOSTRAR_DADOS() {
         if (const auto u = lerUsuarioCadastro(LBLCODIGO->text().toInt(), m_lida)) {
             LBLCODIGO->setText(u->cus);
             TXTNOME->setText(u->nome);
+            // The box holds 30 characters: a longer name stored elsewhere is
+            // shown cut, and only a name the user changed is written back.
+            m_lida.mostrados.insert(QStringLiteral("NOME"), TXTNOME->text());
             if (!u->idtRS) {
                 LBLTIPORS->setText(QString());
                 LBLIDtRS.clear();
@@ -493,7 +506,7 @@ void SIS_FRMCADASTRO_USUARIO::ATUALIZAR_STATUS_KORVANDE() {
 void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
     tratar("S002018", "GRAVAR_SIS_SRS_USUARIO", [&] {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const DadosUsuario dados{TXTNOME->text(), LBLCRS, LBLIDtRS, LBLSPS_NEW};
+        DadosUsuario dados{TXTNOME->text(), LBLCRS, LBLIDtRS, LBLSPS_NEW};
         if (pse() == 81) {
             incluirUsuarioCadastro(c, dados);
         } else {
@@ -501,6 +514,11 @@ void SIS_FRMCADASTRO_USUARIO::GRAVAR_SIS_SRS_USUARIO() {
             const LinhaCarregada lida = m_lida.valoresChave == QVariantList{cus}
                                             ? m_lida
                                             : LinhaCarregada{QStringLiteral("SIS_SRS_USUARIO"), {QStringLiteral("CUS")}, {cus}, {}};
+            // A name left as shown is the stored one, also where the box
+            // showed it cut.
+            if (lida.mostrados.contains(QStringLiteral("NOME")) &&
+                dados.nome == lida.mostrados.value(QStringLiteral("NOME")).toString())
+                dados.nome = textoValor(lida.lido(QStringLiteral("NOME")));
             gravarOuRecarregar([&] { alterarUsuarioCadastro(c, lida, pse(), dados); },
                                [&] {
                                    LBLPROCESSO = QStringLiteral("SEL");

@@ -4,6 +4,7 @@
 #include "core/entidades.h"
 #include "core/globais.h"
 #include "session/acesso_supervisor.h"
+#include "session/senha_cadastro_dados.h"
 
 #include <QDate>
 #include <QTime>
@@ -16,13 +17,19 @@ QVariant nulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s);
 
 }  // namespace
 
-std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial) {
+std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial,
+                                                  const QVariant &crs) {
     std::optional<EntidadeUsuario> r;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (matriz ? QStringLiteral(", CMZ") : QString()) +
                 QStringLiteral(" FROM ") + tabelaDaEntidade(idtRS) +
                 QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E'");
-    Recordset rs(&c, TEXTO_SQL, {razaoSocial});
+    QVariantList valores{razaoSocial};
+    if (crs.isValid()) {
+        TEXTO_SQL += QStringLiteral(" AND CRS = ?");
+        valores << crs;
+    }
+    Recordset rs(&c, TEXTO_SQL, valores);
     if (!rs.EOF_()) {
         EntidadeUsuario e;
         e.crs = rs.texto(QStringLiteral("CRS"));
@@ -109,6 +116,9 @@ void alterarUsuarioCadastro(Conexao &c, const LinhaCarregada &lida, int pse, con
     }
     Transacao t(c);
     gravarAlteracao(c, lida, novos);
+    // A release restarts the password's validity, as the password register's
+    // does: a user blocked by its expiry would be blocked again at his login.
+    if (pse == 106) renovarValidadeSenha(c, lida.valoresChave.value(0).toInt());
     t.confirmar();
 }
 

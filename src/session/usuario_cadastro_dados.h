@@ -6,6 +6,7 @@
 #include "session/usuario_lista.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace korv {
@@ -14,12 +15,14 @@ class Conexao;
 
 // The live entity of that name in the table of the entity type `idtRS`,
 // branches refused (IDcRS 4); its head office when `matriz` (the table
-// keeps one) and not null.
+// keeps one) and not null. With `crs` (the item picked in the list) that
+// entity itself, for a name several entities share.
 struct EntidadeUsuario {
     QString crs, idtRS, idcRS, razaoSocial;
     std::optional<QString> cmz;
 };
-std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial);
+std::optional<EntidadeUsuario> lerEntidadeUsuario(int idtRS, bool matriz, const QString &razaoSocial,
+                                                  const QVariant &crs = QVariant());
 
 // The user list's statement for an operation (89, 105, 106): the user
 // view, narrowed by the name pattern or the code when given and by the

@@ -142,6 +142,23 @@ TEST_P(CadastroSenha, CadastrarSenhaDeUsuarioNovo) {
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
     QString s = "Senha1";
     EXPECT_EQ(VALIDAR_ACESSO("fulano", s, 13), cus);
+
+    // Another station gives a user his first password while this one shows
+    // him without any: this save is refused, the other's password stands.
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO OUTRO', 855, 'E')");
+    const qint32 outro = qint32(db().ultimoId());
+    abrir(u"IRS05-CADASTRAR SENHA"_s, "FULANO OUTRO");
+    ASSERT_TRUE(escolherUsuario(t, outro));
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, DT_ATUA, SIT_REG) VALUES (?, 'dalá', ?, '2020-01-01', 'E')",
+        {outro, GERAR_HASH_SENHA("Outra7")});
+    t.TXTUSUARIO->setText("daqui");
+    t.TXTSENHA->setText("Senha2");
+    t.TXTCONFIRMA->setText("Senha2");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{MENSAGEM_REGISTRO_ALTERADO});
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND USUARIO = 'dalá'", {outro}), 1);
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {outro}).toInt(), 855);
 }
 
 // "&Salvar" and "&Sair" share their letter: Alt+S moved the focus to
@@ -227,6 +244,27 @@ TEST_P(CadastroSenha, PermissoesMostramEGravamAsDoProprioUsuario) {
     EXPECT_FALSE(t.modulos["P_VDA"]->isChecked());
     EXPECT_TRUE(t.modulos["P_SIS"]->isChecked());
     EXPECT_TRUE(t.OPTPC_LIVRE->isChecked());
+    // A user whose stored level is none of the options: the option left
+    // chosen from the user shown before is not his, and his save keeps his
+    // level; a level chosen for him is written.
+    const qint32 c = usuario("ccc", "abc123", "USUARIO C", 1, 856);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL WHERE CUS = ?", {c});
+    for (QRadioButton *escolhido : {static_cast<QRadioButton *>(nullptr), t.OPTNVA_CLIENTE}) {
+        escolher(t, u"ERS05-PERMISSOES E NIVEL DE ACESSO"_s);
+        t.TXTPESQUISA->setText("USUARIO C");
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        ASSERT_TRUE(escolherUsuario(t, c));
+        EXPECT_TRUE(t.OPTNVA_FUNCIONARIO->isChecked());
+        t.modulos["P_VDA"]->setChecked(true);
+        if (escolhido) escolhido->setChecked(true);
+        t.BtSalvar_Click();
+        EXPECT_EQ(contar("SISINI_ACESSO", escolhido ? "CUS = ? AND NA_SHA = 0 AND P_VDA = 'S'"
+                                                    : "CUS = ? AND NA_SHA IS NULL AND P_VDA = 'S'",
+                         {c}),
+                  1);
+        sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL WHERE CUS = ?", {c});
+        t.OPTNVA_FUNCIONARIO->setChecked(true);
+    }
 }
 
 // Another station saves the user's rights while this one alters them: its
@@ -706,8 +744,10 @@ protected:
     }
 };
 
-// Choosing a kind shows no entity until one is picked; the pick is saved.
+// Choosing a kind shows no entity until one is picked; the pick is saved,
+// also when another entity of the kind has the same name.
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     const qint64 crs = db().ultimoId();
     SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
@@ -720,7 +760,9 @@ TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     ASSERT_GE(t.CMBRAZAOSOCIAL->findText("ACME LTDA"), 0);
     EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), "");
     EXPECT_TRUE(t.LBLCRS.isEmpty());
-    const int acme = t.CMBRAZAOSOCIAL->findText("ACME LTDA");
+    // The list orders one name by key: the second item is the later client.
+    const int acme = t.CMBRAZAOSOCIAL->findText("ACME LTDA") + 1;
+    ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(acme), "ACME LTDA");
     t.CMBRAZAOSOCIAL->setCurrentIndex(acme);
     emit t.CMBRAZAOSOCIAL->activated(acme);
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "ACME LTDA");
@@ -819,6 +861,21 @@ TEST_P(CadastroUsuario, AlteracaoDeOutraEstacao) {
     }
 }
 
+// A name stored longer than the box takes (the installation's supervisor)
+// is shown cut, and an alteration that leaves it alone keeps it whole.
+TEST_P(CadastroUsuario, NomeMaisLongoQueACaixaFicaInteiro) {
+    const QString longo = "MARCOS DE OLIVEIRA SANTOS PEREIRA DA SILVA";
+    const qint32 cus = usuario("mar", "abc123", longo, 1, 856);
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    EXPECT_EQ(t.TXTNOME->text(), longo.left(30));
+    t.BTALTERAR_Click();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), longo);
+}
+
 TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
     const qint32 cus = usuario("mar", "abc123", "MARCOS", 1, 856);
     usuario("zzz", "abc123", "ZECA", 1, 858);
@@ -835,10 +892,15 @@ TEST_P(CadastroUsuario, ManutencaoBloqueioLiberacaoEExclusao) {
     QString s = "abc123";
     EXPECT_EQ(VALIDAR_ACESSO("mar", s, 1), 0);
 
+    // Released, he can enter again, also when his password's term had run
+    // out (the login blocks a user whose term is over).
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
     procurar(u"ERS15-LIBERAR USUARIO"_s, "MAR");
     ASSERT_TRUE(escolherUsuario(t, cus));
     t.BTLIBERAR_Click();
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 857);
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
 
     procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
     ASSERT_TRUE(escolherUsuario(t, cus));
@@ -897,10 +959,15 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
         EXPECT_EQ(vistos, esperados);
         t.BTCANCELAR_Click();
     }
-    // Including: the type box takes no typing; a click on the chosen entity's
-    // name returns to the choice with the entity emptied.
+    // Including (after an alteration, which shows the entity read-only): the
+    // type box takes no typing; a click on the chosen entity's name returns
+    // to the choice with the entity emptied.
     sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('JOANA', 1, 3, 'E')");
-    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "MAR");
+    ASSERT_TRUE(escolherUsuario(t, ativo));
+    t.BTALTERAR_Click();
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
     escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
     QTest::keyClicks(t.CMBTIPORAZAO, "CLI");
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "FUNCIONARIO");
@@ -924,6 +991,22 @@ TEST_P(CadastroUsuario, BotoesDeCadaOperacaoETrocaDaEntidade) {
     EXPECT_TRUE(t.LBLCRS.isEmpty());
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
     EXPECT_GE(t.CMBRAZAOSOCIAL->findText("JOANA"), 0);
+    // Another operation chosen while an entity is chosen starts the include
+    // with none: the user is saved unlinked, never with the earlier entity.
+    for (const char16_t *outra : {u"IRS15-CADASTRAR USUARIO", u"ERS15-MANUTENÇÃO USUARIO"}) {
+        SCOPED_TRACE(QString::fromUtf16(outra).toStdString());
+        t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("JOANA"));
+        t.CMBRAZAOSOCIAL_Click();
+        ASSERT_FALSE(t.LBLCRS.isEmpty());
+        escolher(t, QString::fromUtf16(outra));
+        escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+    }
+    t.TXTNOME->setText("SOLTO");
+    t.BtSalvar_Click();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'SOLTO' AND cRS IS NULL AND IDtRS = 3"), 1);
 }
 
 // A client's head office opens the branch selector, handed nothing but the

@@ -103,16 +103,16 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_FALSE(RS_DADOS.aberto());
         EXPECT_FALSE(RS_COMBO.aberto());
-        // Each item's data is its row's key, so that of the two rows named
-        // BETA the one picked is known.
+        // Each item's data is its own row's key, also where names repeat.
         for (int i = 0; i < c->count(); ++i) {
-            EXPECT_EQ(valor("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?", {c->itemData(i)}).toString(),
-                      esperados[i])
-                << i;
+            const QVariant crs = c->itemData(i);
+            ASSERT_TRUE(crs.isValid()) << i;
+            EXPECT_EQ(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE CRS = ?"), {crs}).toString(),
+                      esperados[i]);
+            if (i > 0 && esperados[i] == esperados[i - 1]) EXPECT_GT(crs.toLongLong(), c->itemData(i - 1).toLongLong());
             EXPECT_EQ(c->itemData(i, Qt::DisplayRole).toString(), esperados[i]);
             EXPECT_EQ(c->itemData(i, Qt::EditRole).toString(), esperados[i]);
         }
-        EXPECT_NE(c->itemData(3), c->itemData(4));
         // What the combo shows before a choice (nothing: the fill picks no
         // name), and after one.
         EXPECT_EQ(c->currentIndex(), -1);
@@ -151,6 +151,7 @@ TEST_P(ComboRazao, ItemsOrderDataAndLookupsAsEveryCallerReadsThem) {
         EXPECT_EQ(c->count(), esperados.size() + 1);
         EXPECT_EQ(c->itemText(c->count() - 1), u"NOVO NOME"_s);
         EXPECT_EQ(c->findText(u"NOVO NOME"_s), esperados.size());
+        EXPECT_FALSE(c->itemData(c->count() - 1).isValid());
         c->setCurrentText(u"NOVO NOME"_s);
         EXPECT_EQ(c->currentText(), u"NOVO NOME"_s);
         c->clear();
