@@ -3,7 +3,6 @@
 #include "catalogue/comum.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
-#include "core/consulta.h"
 
 namespace korv {
 
