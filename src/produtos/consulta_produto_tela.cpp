@@ -440,7 +440,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRAPROCURA->show();
             CMBPROCURAR->clear();
             FRAPROCURA->setTitle(QString::fromUtf8(l->legenda));
-            korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna));
+            // Each item keeps its row's code: two items may share a name.
+            korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna),
+                                 QString::fromLatin1(l->codigo));
             CMBPROCURAR->setCurrentIndex(-1);
             CMBPROCURAR->setFocus();
         } else if (tipo == QLatin1String("PARTNUMBER") || tipo == QLatin1String("CODPROD") ||
@@ -477,7 +479,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
         const QString nome = CMBPROCURAR->currentText();
         if (nome.isEmpty()) return;
         if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
-            const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
+            // The item picked is its own row; a name typed is looked up.
+            const QVariant escolhido = codigoDaEscolha(CMBPROCURAR);
+            const auto codigo = escolhido.isValid()
+                                    ? std::optional<QString>(escolhido.toString())
+                                    : codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
             if (!codigo) {
                 // A typed name that names no item finds no product: the code
                 // of the item picked before is not its filter.

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMap>
 #include <QTest>
 
 using namespace korv;
@@ -239,6 +240,24 @@ TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
     EXPECT_EQ(t().LBLCODPROCURA, u"2"_s);
     // 103 is in the group but not in the sales stock.
     EXPECT_EQ(dlg->textos().value(dlg->textos().size() - 1), u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s);
+}
+
+// Two groups of one name: each item of the list keeps its own row's code,
+// so the products listed are those of the group picked.
+TEST_P(ConsultaProduto, ListItemsOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_GRUPO (cGRP, NOME_GRUPO, SIT_REG) VALUES (3, 'FILTROS', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET cGRP = 3 WHERE CODPROD = 102");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    QMap<QString, QStringList> porCodigo;
+    for (int i = 0; i < t().CMBPROCURAR->count(); ++i) {
+        if (t().CMBPROCURAR->itemText(i) != u"FILTROS"_s) continue;
+        t().CMBPROCURAR->setCurrentIndex(i);
+        emit t().CMBPROCURAR->activated(i);
+        porCodigo[t().LBLCODPROCURA] = codigos();
+    }
+    EXPECT_EQ(porCodigo, (QMap<QString, QStringList>{{"1", {"101", "101"}}, {"3", {"102"}}}));
 }
 
 TEST_P(ConsultaProduto, SearchByNameAndByCode) {
