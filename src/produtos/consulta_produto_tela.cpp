@@ -465,9 +465,12 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRAGRID->TXTPESQUISA->setFocus();
         } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
             FRAPNCLIENTE->show();
-            CARREGAR_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
-                                        QStringLiteral("IDtRS"),
-                                        tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"));
+            // Each family keeps its row's code: two families may share a name.
+            CARREGAR_COMBO_FILTRO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
+                                  QStringLiteral("IDtRS"),
+                                  tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"),
+                                  QStringLiteral("cPARTN"));
+            if (CMBPARTN->count() == 0) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
             CMBPARTN->setCurrentIndex(-1);
             CMBPARTN_Click();
         }
@@ -633,9 +636,13 @@ void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
                            QStringLiteral("CPE"));
 }
 
-// The family named in CMBPARTN, of the owner kind of the search type, into
-// LBLcPARTN (empty when there is none).
+// The family picked in CMBPARTN, or else the one its text names, of the
+// owner kind of the search type, into LBLcPARTN (empty when there is none).
 void SIS_FRMACESSO_CSTPRODUTO::resolverPartn() {
+    if (const QVariant escolhido = codigoDaEscolha(CMBPARTN); escolhido.isValid()) {
+        LBLcPARTN = escolhido.toString();
+        return;
+    }
     const QString tipo = CMBCSTESTOQUE->currentText();
     std::optional<int> idtRS;
     if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))

@@ -425,6 +425,34 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
 }
 
+// Two client families of one name: the family picked is the one searched,
+// each keeping its own row's code.
+TEST_P(ConsultaProduto, PartNumberFamiliesOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (4, 'MONTADORA A', 1, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES "
+        "(14, 102, 'CLI-004', 4, 'E')");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"PN CLIENTE"_s);
+    QMap<QString, QString> achados;  // family code -> product found ("" none)
+    for (int i = 0; i < t().CMBPARTN->count(); ++i) {
+        if (t().CMBPARTN->itemText(i) != u"MONTADORA A"_s) continue;
+        t().CMBPARTN->setCurrentIndex(i);
+        emit t().CMBPARTN->activated(i);
+        t().TXTPNCLIENTE->setText(u"CLI-004"_s);
+        t().LBLCODPROD.clear();
+        QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+        achados[t().LBLcPARTN] = t().LBLCODPROD;
+    }
+    EXPECT_EQ(achados, (QMap<QString, QString>{{"1", ""}, {"4", "102"}}));
+    // No supplier family: the list stays empty and says so.
+    sql("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE IDtRS = 4");
+    dlg->limpar();
+    tipo(u"PN FORNECEDOR"_s);
+    EXPECT_EQ(t().CMBPARTN->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+}
+
 TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
