@@ -249,8 +249,12 @@ void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     if (LBLPROCESSO != QLatin1String("INICIAR")) return;
-    CARREGAR_COMBO_TODOS(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"),
-                         QStringLiteral("NOME_PRODUCAO"));
+    // The production kinds, each with its row's code (two may share a
+    // name), then "TODOS" as the box's item.
+    korv::CARREGAR_COMBO(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
+                         QStringLiteral("CPE"));
+    CMBPRODUCAO->addItem(QStringLiteral("TODOS"));
+    CMBPRODUCAO->setCurrentIndex(CMBPRODUCAO->count() - 1);
     CMBPRODUCAO->setEditText(CONFIGURACAO_SISTEMA.VENDA_PRODUCAO);
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
@@ -629,9 +633,13 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
     });
 }
 
-// The code of the production kind named in CMBPRODUCAO into LBLcPE (0 for a
-// name with no row; empty for an empty box).
+// The code of the production kind picked in CMBPRODUCAO, or else named by
+// its text, into LBLcPE (0 for a name with no row; empty for an empty box).
 void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
+    if (const QVariant escolhido = codigoDaEscolha(CMBPRODUCAO); escolhido.isValid()) {
+        LBLcPE = escolhido.toString();
+        return;
+    }
     LBLcPE = codigoDoTexto(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
                            QStringLiteral("CPE"));
 }

@@ -260,6 +260,24 @@ TEST_P(ConsultaProduto, ListItemsOfOneNameKeepTheirOwnCodes) {
     EXPECT_EQ(porCodigo, (QMap<QString, QStringList>{{"1", {"101", "101"}}, {"3", {"102"}}}));
 }
 
+// Two production kinds of one name: the kind picked is the one filtered on.
+TEST_P(ConsultaProduto, ProductionKindsOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO sis_produto_estoqueztr_producao (CPE, NOME_PRODUCAO, SIT_REG) VALUES (7, 'IMPORTADO', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET CPE = 7 WHERE CODPROD = 101");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    QMap<QString, QStringList> porCodigo;
+    for (int i = 0; i < t().CMBPRODUCAO->count(); ++i) {
+        if (t().CMBPRODUCAO->itemText(i) != u"IMPORTADO"_s) continue;
+        t().CMBPRODUCAO->setCurrentIndex(i);
+        emit t().CMBPRODUCAO->activated(i);
+        porCodigo[t().LBLcPE] = codigos();
+    }
+    EXPECT_EQ(porCodigo, (QMap<QString, QStringList>{{"2", {"102"}}, {"7", {"101", "101"}}}));
+}
+
 TEST_P(ConsultaProduto, SearchByNameAndByCode) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
