@@ -305,7 +305,7 @@ void TelaRelacao::CARREGAR_COMBO() {
             const MembroRelacao &m = m_p.membros[i];
             // A chained list waits for the pick of its parent.
             if (m.filtradoPor >= 0) listas[i]->clear();
-            else korv::CARREGAR_COMBO(listas[i], m.tabela, m.colunaNome);
+            else korv::CARREGAR_COMBO(listas[i], m.tabela, m.colunaNome, m.colunaCodigo);
             // Refilled, a list shows no name until one is picked.
             listas[i]->setCurrentIndex(-1);
         }
@@ -556,14 +556,17 @@ void TelaRelacao::listaClick(int i) {
     });
 }
 
-// The code of the name in list `i` into its code box; the name of a
-// chained list is looked up among the rows of its parent's code. False
-// (and code 0) when no row carries the name.
+// The code of the name in list `i` into its code box: the item picked
+// keeps its own row's code (two rows may carry one name); a name typed is
+// looked up, that of a chained list among the rows of its parent's code.
+// False (and code 0) when no row carries the name.
 bool TelaRelacao::resolverCodigo(int i) {
     const MembroRelacao &m = m_p.membros[i];
     const QString nome = listas[i]->currentText();
     qint32 cod = 0;
-    if (m.filtradoPor >= 0 && !numeroOuNulo(codigos[m.filtradoPor]->text()).isNull()) {
+    if (const QVariant escolhido = codigoDaEscolha(listas[i]); escolhido.isValid()) {
+        cod = escolhido.toInt();
+    } else if (m.filtradoPor >= 0 && !numeroOuNulo(codigos[m.filtradoPor]->text()).isNull()) {
         const QVariant v = codigoDoFilho(banco(QStringLiteral("KORVANDE")), m.colunaCodigo, m.tabela, m.colunaNome,
                                          m_p.membros[m.filtradoPor].colunaCodigo, nome,
                                          numeroOuNulo(codigos[m.filtradoPor]->text()));
@@ -587,19 +590,21 @@ void TelaRelacao::encherMarcas(int j) {
     codigos[j]->clear();
     m_escolhido[j].clear();
     if (!m_p.marcasSemFiltro) {
-        CARREGAR_COMBO_FILTRO(cb, m.tabela, m.colunaNome, pai.colunaCodigo, codigos[m.filtradoPor]->text());
+        CARREGAR_COMBO_FILTRO(cb, m.tabela, m.colunaNome, pai.colunaCodigo, codigos[m.filtradoPor]->text(),
+                              m.colunaCodigo);
         cb->setCurrentIndex(-1);
         return;
     }
     // Every row of the parent, deleted ones too, in the database's order.
-    const QStringList nomes = nomesDoPai(banco(QStringLiteral("KORVANDE")), m.colunaNome, m.tabela, pai.colunaCodigo,
-                                         numeroOuNulo(codigos[m.filtradoPor]->text()));
+    const QVector<NomeCodigo> itens = nomesDoPai(banco(QStringLiteral("KORVANDE")), m.colunaNome, m.colunaCodigo,
+                                                 m.tabela, pai.colunaCodigo,
+                                                 numeroOuNulo(codigos[m.filtradoPor]->text()));
     FECHAR_CONEXAO();
-    if (nomes.isEmpty()) {
+    if (itens.isEmpty()) {
         MsgBox(u(SEM_MARCAS));
         return;
     }
-    cb->addItems(nomes);
+    for (const NomeCodigo &n : itens) cb->addItem(n.first, n.second);
     cb->setCurrentIndex(-1);
 }
 

@@ -61,15 +61,15 @@ QVariant codigoDoFilho(Conexao &c, const QString &colunaCodigo, const QString &t
     return c.escalar(TEXTO_SQL, {nome, codigoPai});
 }
 
-QStringList nomesDoPai(Conexao &c, const QString &colunaNome, const QString &tabela, const QString &colunaPai,
-                       const QVariant &codigoPai) {
-    TEXTO_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunaNome, tabela, colunaPai);
+QVector<NomeCodigo> nomesDoPai(Conexao &c, const QString &colunaNome, const QString &colunaCodigo,
+                               const QString &tabela, const QString &colunaPai, const QVariant &codigoPai) {
+    TEXTO_SQL = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(colunaNome, colunaCodigo, tabela, colunaPai);
     QSqlQuery q = c.executar(TEXTO_SQL, {codigoPai});
-    QStringList nomes;
+    QVector<NomeCodigo> itens;
     while (q.next())
-        if (!q.value(0).isNull()) nomes << q.value(0).toString();
+        if (!q.value(0).isNull()) itens << NomeCodigo{q.value(0).toString(), q.value(1)};
     q.finish();
-    return nomes;
+    return itens;
 }
 
 bool relacaoExiste(Conexao &c, const QString &tabela, const QVector<ColunaValor> &par) {

@@ -40,10 +40,12 @@ std::optional<QStringList> lerRelacao(Conexao &c, const QStringList &expressoes,
 // parent's code (null when none).
 QVariant codigoDoFilho(Conexao &c, const QString &colunaCodigo, const QString &tabela, const QString &colunaNome,
                        const QString &colunaPai, const QString &nome, const QVariant &codigoPai);
-// The names of every row of the parent's code, deleted ones too, in the
-// database's order (null names left out).
-QStringList nomesDoPai(Conexao &c, const QString &colunaNome, const QString &tabela, const QString &colunaPai,
-                       const QVariant &codigoPai);
+// A name of a list with the code of its own row.
+using NomeCodigo = QPair<QString, QVariant>;
+// The names of every row of the parent's code, each with its row's code,
+// deleted ones too, in the database's order (null names left out).
+QVector<NomeCodigo> nomesDoPai(Conexao &c, const QString &colunaNome, const QString &colunaCodigo,
+                               const QString &tabela, const QString &colunaPai, const QVariant &codigoPai);
 
 // Whether a relation of `tabela` has the pair's codes.
 bool relacaoExiste(Conexao &c, const QString &tabela, const QVector<ColunaValor> &par);

@@ -249,8 +249,12 @@ void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     if (LBLPROCESSO != QLatin1String("INICIAR")) return;
-    CARREGAR_COMBO_TODOS(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"),
-                         QStringLiteral("NOME_PRODUCAO"));
+    // The production kinds, each with its row's code (two may share a
+    // name), then "TODOS" as the box's item.
+    korv::CARREGAR_COMBO(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
+                         QStringLiteral("CPE"));
+    CMBPRODUCAO->addItem(QStringLiteral("TODOS"));
+    CMBPRODUCAO->setCurrentIndex(CMBPRODUCAO->count() - 1);
     CMBPRODUCAO->setEditText(CONFIGURACAO_SISTEMA.VENDA_PRODUCAO);
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
@@ -440,7 +444,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRAPROCURA->show();
             CMBPROCURAR->clear();
             FRAPROCURA->setTitle(QString::fromUtf8(l->legenda));
-            korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna));
+            // Each item keeps its row's code: two items may share a name.
+            korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna),
+                                 QString::fromLatin1(l->codigo));
             CMBPROCURAR->setCurrentIndex(-1);
             CMBPROCURAR->setFocus();
         } else if (tipo == QLatin1String("PARTNUMBER") || tipo == QLatin1String("CODPROD") ||
@@ -463,9 +469,12 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRAGRID->TXTPESQUISA->setFocus();
         } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
             FRAPNCLIENTE->show();
-            CARREGAR_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
-                                        QStringLiteral("IDtRS"),
-                                        tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"));
+            // Each family keeps its row's code: two families may share a name.
+            CARREGAR_COMBO_FILTRO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
+                                  QStringLiteral("IDtRS"),
+                                  tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"),
+                                  QStringLiteral("cPARTN"));
+            if (CMBPARTN->count() == 0) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
             CMBPARTN->setCurrentIndex(-1);
             CMBPARTN_Click();
         }
@@ -477,7 +486,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click() {
         const QString nome = CMBPROCURAR->currentText();
         if (nome.isEmpty()) return;
         if (const TipoLista *l = tipoLista(CMBCSTESTOQUE->currentText())) {
-            const auto codigo = codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
+            // The item picked is its own row; a name typed is looked up.
+            const QVariant escolhido = codigoDaEscolha(CMBPROCURAR);
+            const auto codigo = escolhido.isValid()
+                                    ? std::optional<QString>(escolhido.toString())
+                                    : codigoDaLista(banco(KORVANDE), l->tabela, l->coluna, l->codigo, nome);
             if (!codigo) {
                 // A typed name that names no item finds no product: the code
                 // of the item picked before is not its filter.
@@ -620,16 +633,24 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
     });
 }
 
-// The code of the production kind named in CMBPRODUCAO into LBLcPE (0 for a
-// name with no row; empty for an empty box).
+// The code of the production kind picked in CMBPRODUCAO, or else named by
+// its text, into LBLcPE (0 for a name with no row; empty for an empty box).
 void SIS_FRMACESSO_CSTPRODUTO::resolverProducao() {
+    if (const QVariant escolhido = codigoDaEscolha(CMBPRODUCAO); escolhido.isValid()) {
+        LBLcPE = escolhido.toString();
+        return;
+    }
     LBLcPE = codigoDoTexto(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
                            QStringLiteral("CPE"));
 }
 
-// The family named in CMBPARTN, of the owner kind of the search type, into
-// LBLcPARTN (empty when there is none).
+// The family picked in CMBPARTN, or else the one its text names, of the
+// owner kind of the search type, into LBLcPARTN (empty when there is none).
 void SIS_FRMACESSO_CSTPRODUTO::resolverPartn() {
+    if (const QVariant escolhido = codigoDaEscolha(CMBPARTN); escolhido.isValid()) {
+        LBLcPARTN = escolhido.toString();
+        return;
+    }
     const QString tipo = CMBCSTESTOQUE->currentText();
     std::optional<int> idtRS;
     if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR"))

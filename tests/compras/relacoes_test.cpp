@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace korv::teste {
@@ -480,6 +482,78 @@ TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     escolher(v.lista("CMBFABRICANTE"), "FABRICA SEM MARCA");
     EXPECT_EQ(dlg->textos(),
               QStringList{u"POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"_s});
+}
+
+// Two rows of one name in a party's table: each item of the list keeps its
+// own row, so the pair stored is the one picked, on every screen; a name
+// typed with no pick is still looked up by name.
+TEST_P(Relacoes, ItensDeMesmoNomeGuardamCadaUmSeuCodigo) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES (505, 'ALFA PECAS LTDA', 8801, 'E')");
+    sql("INSERT INTO sis_produto_estoque_cad_categoria (cCATEG, CATEGORIA, SIT_REG) VALUES (14, 'ELETRICOS', 'E')");
+    sql("INSERT INTO SIS_SRS_FORN_DISTR (cDISTR, DISTRIBUIDOR, SIT_REG) VALUES (43, 'DISTRIB SUL', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (24, 'FABRICA UM', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_FABR_MARCA (cMAR, cFABR, MARCA, SIT_REG) VALUES "
+        "(35, 22, 'MARCA A', 'E'), (36, 21, 'MARCA C', 'E'), (37, 24, 'MARCA C', 'E')");
+    struct Caso {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString incluir;
+        QList<std::pair<const char *, QString>> antes;  // picked first, once
+        const char *lista;                              // the list of the repeated name
+        QString texto;
+        QList<std::pair<const char *, QString>> depois;
+        const char *tabela, *coluna;
+        QSet<int> esperados;
+    };
+    const QList<Caso> casos{
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR CATEGORIA"_s, {}, "CMBRAZAOSOCIAL", "ALFA PECAS LTDA",
+         {{"CMBCATEGORIA", "FERRAGENS"}}, "SIS_RS_FORNECEDOR_CPRA_RELCATEG", "cFOR", {501, 505}},
+        {"fornecedor-categoria, a categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR CATEGORIA"_s, {{"CMBRAZAOSOCIAL", "BETA D'AGUA COMERCIO"}},
+         "CMBCATEGORIA", "ELETRICOS", {}, "SIS_RS_FORNECEDOR_CPRA_RELCATEG", "cCATEG", {12, 14}},
+        {"fornecedor-marca, o fabricante", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s, {}, "CMBFABRICANTE", "FABRICA UM",
+         {{"CMBMARCA", "MARCA C"}, {"CMBFORNECEDOR", "BETA D'AGUA COMERCIO"}}, "SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA",
+         "cFABR", {21, 24}},
+        {"fornecedor-marca antiga, a marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s, {{"CMBFABRICANTE", "FABRICA DOIS"}}, "CMBMARCA", "MARCA A",
+         {{"CMBFORNECEDOR", "BETA D'AGUA COMERCIO"}}, "SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA", "cMAR", {33, 35}},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, {}, "CMBDISTRIBUIDOR", "DISTRIB SUL",
+         {{"CMBCATEGORIA", "FERRAGENS"}}, "SIS_SRS_FORN_DISTR_CATEGORIA", "cDISTR", {42, 43}},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, {{"CMBRAZAOSOCIAL", "BETA D'AGUA COMERCIO"}},
+         "CMBDISTRIBUIDOR", "DISTRIB SUL", {}, "SIS_RS_FORNECEDOR_CPRA_RELDISTRIBUIDOR", "cDISTR", {42, 43}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        sql(QStringLiteral("DELETE FROM %1").arg(tabela));
+        TelaRelacao &t = c.abrir();
+        // Each of the two items of the name, picked in turn, gives a pair of its own.
+        for (int vez = 0; vez < 2; ++vez) {
+            operacao(t, c.incluir);
+            escolherTodos(t, c.antes);
+            QComboBox *cb = t.lista(QString::fromLatin1(c.lista));
+            QList<int> indices;
+            for (int i = 0; i < cb->count(); ++i)
+                if (cb->itemText(i) == c.texto) indices << i;
+            ASSERT_EQ(indices.size(), 2);
+            cb->setCurrentIndex(indices[vez]);
+            emit cb->activated(indices[vez]);
+            escolherTodos(t, c.depois);
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+        }
+        QSet<int> gravados;
+        QSqlQuery q = sql(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.coluna), tabela));
+        while (q.next()) gravados << q.value(0).toInt();
+        EXPECT_EQ(gravados, c.esperados);
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(Relacoes, ListaDeImpressaoFicaNoBufferSemImprimir) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMap>
 #include <QTest>
 
 using namespace korv;
@@ -241,6 +242,42 @@ TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
     EXPECT_EQ(dlg->textos().value(dlg->textos().size() - 1), u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s);
 }
 
+// Two groups of one name: each item of the list keeps its own row's code,
+// so the products listed are those of the group picked.
+TEST_P(ConsultaProduto, ListItemsOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_CAD_GRUPO (cGRP, NOME_GRUPO, SIT_REG) VALUES (3, 'FILTROS', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET cGRP = 3 WHERE CODPROD = 102");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    QMap<QString, QStringList> porCodigo;
+    for (int i = 0; i < t().CMBPROCURAR->count(); ++i) {
+        if (t().CMBPROCURAR->itemText(i) != u"FILTROS"_s) continue;
+        t().CMBPROCURAR->setCurrentIndex(i);
+        emit t().CMBPROCURAR->activated(i);
+        porCodigo[t().LBLCODPROCURA] = codigos();
+    }
+    EXPECT_EQ(porCodigo, (QMap<QString, QStringList>{{"1", {"101", "101"}}, {"3", {"102"}}}));
+}
+
+// Two production kinds of one name: the kind picked is the one filtered on.
+TEST_P(ConsultaProduto, ProductionKindsOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO sis_produto_estoqueztr_producao (CPE, NOME_PRODUCAO, SIT_REG) VALUES (7, 'IMPORTADO', 'E')");
+    sql("UPDATE SIS_PRODUTO_ESTOQUE SET CPE = 7 WHERE CODPROD = 101");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    QMap<QString, QStringList> porCodigo;
+    for (int i = 0; i < t().CMBPRODUCAO->count(); ++i) {
+        if (t().CMBPRODUCAO->itemText(i) != u"IMPORTADO"_s) continue;
+        t().CMBPRODUCAO->setCurrentIndex(i);
+        emit t().CMBPRODUCAO->activated(i);
+        porCodigo[t().LBLcPE] = codigos();
+    }
+    EXPECT_EQ(porCodigo, (QMap<QString, QStringList>{{"2", {"102"}}, {"7", {"101", "101"}}}));
+}
+
 TEST_P(ConsultaProduto, SearchByNameAndByCode) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
@@ -404,6 +441,34 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
     EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);
     EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
+}
+
+// Two client families of one name: the family picked is the one searched,
+// each keeping its own row's code.
+TEST_P(ConsultaProduto, PartNumberFamiliesOfOneNameKeepTheirOwnCodes) {
+    sql("INSERT INTO SIS_PRODUTO_PARTN (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (4, 'MONTADORA A', 1, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES "
+        "(14, 102, 'CLI-004', 4, 'E')");
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"PN CLIENTE"_s);
+    QMap<QString, QString> achados;  // family code -> product found ("" none)
+    for (int i = 0; i < t().CMBPARTN->count(); ++i) {
+        if (t().CMBPARTN->itemText(i) != u"MONTADORA A"_s) continue;
+        t().CMBPARTN->setCurrentIndex(i);
+        emit t().CMBPARTN->activated(i);
+        t().TXTPNCLIENTE->setText(u"CLI-004"_s);
+        t().LBLCODPROD.clear();
+        QTest::keyClick(t().TXTPNCLIENTE, Qt::Key_Return);
+        achados[t().LBLcPARTN] = t().LBLCODPROD;
+    }
+    EXPECT_EQ(achados, (QMap<QString, QString>{{"1", ""}, {"4", "102"}}));
+    // No supplier family: the list stays empty and says so.
+    sql("UPDATE SIS_PRODUTO_PARTN SET SIT_REG = 'X' WHERE IDtRS = 4");
+    dlg->limpar();
+    tipo(u"PN FORNECEDOR"_s);
+    EXPECT_EQ(t().CMBPARTN->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
 }
 
 TEST_P(ConsultaProduto, ClientPartNumbersFindAndShowTheProduct) {
