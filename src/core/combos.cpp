@@ -162,10 +162,11 @@ void CARREGAR_COMBO_RELATORIO_PSE(QComboBox *combo, const QString &pse) {
 void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
     combo->clear();
     CONECTAR_BANCO(KORVANDE);
+    // Each branch keeps its key with its name: two branches may share a trade name.
     TEXTO_SQL = QStringLiteral(
-        "SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
+        "SELECT FANTASIA, CRS FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
     RS_COMBO.Open(&conexao(), TEXTO_SQL);
-    encherCombo(RS_COMBO, combo, QStringLiteral("FANTASIA"), true);
+    encherCombo(RS_COMBO, combo, QStringLiteral("FANTASIA"), true, QStringLiteral("CRS"));
 }
 
 // ---- Field lookups -------------------------------------------------------------

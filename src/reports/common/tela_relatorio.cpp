@@ -663,7 +663,9 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
         const bool empresa = tipo == QLatin1String("EMPRESA");
         if (e) {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
-            const auto r = entidadePorNome(c, e->tabela, empresa, nome);
+            // The row of the item picked (names repeat); a name typed with
+            // no pick is looked up by name.
+            const auto r = entidadePorNome(c, e->tabela, empresa, nome, codigoDaEscolha(CMBRAZAOSOCIAL));
             if (r) {
                 LBLCRS = r->crs;
                 LBLIDtRS = r->idtrs;
