@@ -150,13 +150,14 @@ void CARREGAR_COMBO_RELATORIO_PSE(QComboBox *combo, const QString &pse) {
     CONECTAR_BANCO(KORVANDE_DOC);
     combo->clear();
     const qint64 n = numeroDoTexto(pse);
-    // A link without its report row still counts as a row (no item, no message).
+    // A link without its report row still counts as a row (no item, no
+    // message). Each report keeps its code with its name: names may repeat.
     TEXTO_SQL = QStringLiteral(
-        "SELECT R.RELATORIO AS RELATORIO FROM korvande_doc_relatorio_pse L "
+        "SELECT R.RELATORIO AS RELATORIO, R.cREL AS cREL FROM korvande_doc_relatorio_pse L "
         "LEFT JOIN korvande_doc_relatorio R ON R.cREL = L.cREL "
         "WHERE L.PSE = ? AND L.SIT_REG = 'E' ORDER BY R.RELATORIO");
     Recordset rs(&conexao(), TEXTO_SQL, {n});
-    encherCombo(rs, combo, QStringLiteral("RELATORIO"), true);
+    encherCombo(rs, combo, QStringLiteral("RELATORIO"), true, QStringLiteral("cREL"));
 }
 
 void CARREGAR_COMBO_FILIAL(QComboBox *combo) {

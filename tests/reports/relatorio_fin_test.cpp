@@ -223,6 +223,29 @@ TEST_P(Pendencias, ModesButtonsAndReportListsFollowTheCatalogue) {
     EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
 }
 
+// Two reports of one name linked to the operation: each item of the list
+// is its own report.
+TEST_P(Pendencias, EachReportOfARepeatedNameKeepsItsOwnCode) {
+    for (int crel : {91, 92}) {
+        sql(u"INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (%1, '49-REPETIDO', 'E')"_s.arg(crel));
+        sql(u"INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2804, %1, 'E')"_s.arg(crel));
+    }
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+    const int primeiro = t.CMBOPCAO->findText(u"49-REPETIDO"_s);
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(t.CMBOPCAO->itemText(primeiro + 1), u"49-REPETIDO"_s);
+    QStringList codigos;
+    for (int i : {primeiro, primeiro + 1}) {
+        t.CMBOPCAO->setCurrentIndex(i);
+        emit t.CMBOPCAO->activated(i);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        codigos << t.LBLcREL;
+    }
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"91", "92"}));
+}
+
 TEST_P(Pendencias, AnEmptyCatalogueLeavesOnlyExitAndHelp) {
     sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 720");
     auto &t = abrir();

@@ -196,7 +196,10 @@ void TelaRelatorio::prepararRelatorio() {
 void TelaRelatorio::CMBOPCAO_Click() {
     rotina("CMBOPCAO_Click", [this] {
         if (CMBOPCAO->currentText().isEmpty()) return;
-        LBLcREL = QString::number(BUSCAR_CREL(CMBOPCAO->currentText()));
+        // The code of the report picked (names may repeat); a text that is
+        // no item's is looked up by name.
+        const QVariant escolhido = codigoDaEscolha(CMBOPCAO);
+        LBLcREL = QString::number(escolhido.isValid() ? escolhido.toInt() : BUSCAR_CREL(CMBOPCAO->currentText()));
         LBLPROCESSO = QStringLiteral("RELATORIO");
         INICIAR_TELA();
     });
