@@ -196,10 +196,18 @@ void TelaRelatorio::prepararRelatorio() {
 void TelaRelatorio::CMBOPCAO_Click() {
     rotina("CMBOPCAO_Click", [this] {
         if (CMBOPCAO->currentText().isEmpty()) return;
-        // The code of the report picked (names may repeat); a text that is
-        // no item's is looked up by name.
+        // The code of the report picked (names may repeat), while the
+        // catalogue still has it; a text that is no item's is looked up by
+        // name.
         const QVariant escolhido = codigoDaEscolha(CMBOPCAO);
-        LBLcREL = QString::number(escolhido.isValid() ? escolhido.toInt() : BUSCAR_CREL(CMBOPCAO->currentText()));
+        qint32 crel = 0;
+        if (escolhido.isValid()) {
+            crel = relatorioEscolhido(banco(QStringLiteral("KORVANDE_DOC")), escolhido, CMBOPCAO->currentText());
+            FECHAR_CONEXAO();
+        } else {
+            crel = BUSCAR_CREL(CMBOPCAO->currentText());
+        }
+        LBLcREL = QString::number(crel);
         LBLPROCESSO = QStringLiteral("RELATORIO");
         INICIAR_TELA();
     });

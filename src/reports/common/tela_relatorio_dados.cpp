@@ -38,6 +38,12 @@ std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabe
     return e;
 }
 
+qint32 relatorioEscolhido(Conexao &c, const QVariant &crel, const QString &nome) {
+    TEXTO_SQL = QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND cREL = ? AND RELATORIO = ?");
+    const QVariant v = c.escalar(TEXTO_SQL, {crel, nome});
+    return v.isNull() ? 0 : v.toInt();
+}
+
 std::optional<EstadoEscolhido> estadoPorNome(Conexao &c, const QString &estado) {
     TEXTO_SQL = QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ?");
     QSqlQuery q = c.executar(TEXTO_SQL, {estado});

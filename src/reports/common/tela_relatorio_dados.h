@@ -27,6 +27,10 @@ struct EntidadeEscolhida {
 std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome,
                                                 const QVariant &chave = QVariant());
 
+// The code of a report picked in a list of reports, while the catalogue
+// still holds it active under that name; 0 otherwise.
+qint32 relatorioEscolhido(Conexao &c, const QVariant &crel, const QString &nome);
+
 // The codes of a state by its name: its number and its abbreviation.
 struct EstadoEscolhido {
     QString cuf, uf;
