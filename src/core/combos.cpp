@@ -150,22 +150,24 @@ void CARREGAR_COMBO_RELATORIO_PSE(QComboBox *combo, const QString &pse) {
     CONECTAR_BANCO(KORVANDE_DOC);
     combo->clear();
     const qint64 n = numeroDoTexto(pse);
-    // A link without its report row still counts as a row (no item, no message).
+    // A link without its report row still counts as a row (no item, no
+    // message). Each report keeps its code with its name: names may repeat.
     TEXTO_SQL = QStringLiteral(
-        "SELECT R.RELATORIO AS RELATORIO FROM korvande_doc_relatorio_pse L "
+        "SELECT R.RELATORIO AS RELATORIO, R.cREL AS cREL FROM korvande_doc_relatorio_pse L "
         "LEFT JOIN korvande_doc_relatorio R ON R.cREL = L.cREL "
         "WHERE L.PSE = ? AND L.SIT_REG = 'E' ORDER BY R.RELATORIO");
     Recordset rs(&conexao(), TEXTO_SQL, {n});
-    encherCombo(rs, combo, QStringLiteral("RELATORIO"), true);
+    encherCombo(rs, combo, QStringLiteral("RELATORIO"), true, QStringLiteral("cREL"));
 }
 
 void CARREGAR_COMBO_FILIAL(QComboBox *combo) {
     combo->clear();
     CONECTAR_BANCO(KORVANDE);
+    // Each branch keeps its key with its name: two branches may share a trade name.
     TEXTO_SQL = QStringLiteral(
-        "SELECT FANTASIA FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
+        "SELECT FANTASIA, CRS FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND IDcRS = 4 ORDER BY NOME_FILIAL");
     RS_COMBO.Open(&conexao(), TEXTO_SQL);
-    encherCombo(RS_COMBO, combo, QStringLiteral("FANTASIA"), true);
+    encherCombo(RS_COMBO, combo, QStringLiteral("FANTASIA"), true, QStringLiteral("CRS"));
 }
 
 // ---- Field lookups -------------------------------------------------------------

@@ -138,10 +138,14 @@ TEST_P(Combos, CatalogueStatusReportAndBranchFillers) {
     EXPECT_EQ(itens(c), (QStringList{"EM ANDAMENTO", "PRONTO"}));
     CARREGAR_COMBO_RELATORIO_PSE(&c, "500");
     EXPECT_EQ(itens(c), (QStringList{"RELATORIO A", "RELATORIO Z"}));
+    // Each report keeps its own code with its name, each branch its key.
+    EXPECT_EQ(c.itemData(0).toInt(), 8);
+    EXPECT_EQ(c.itemData(1).toInt(), 7);
     CARREGAR_COMBO_RELATORIO_PSE(&c, "501");
     EXPECT_EQ(c.count(), 0);
     CARREGAR_COMBO_FILIAL(&c);
     EXPECT_EQ(itens(c), (QStringList{"LOJA SUL", "LOJA NORTE"}));  // ordered by branch name
+    EXPECT_EQ(c.itemData(0).toInt(), valor("SELECT CRS FROM SIS_RS_EMPRESA WHERE FANTASIA = 'LOJA SUL'").toInt());
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_FALSE(RS_COMBO.aberto());
 }

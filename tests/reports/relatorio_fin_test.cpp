@@ -223,6 +223,29 @@ TEST_P(Pendencias, ModesButtonsAndReportListsFollowTheCatalogue) {
     EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
 }
 
+// Two reports of one name linked to the operation: each item of the list
+// is its own report.
+TEST_P(Pendencias, EachReportOfARepeatedNameKeepsItsOwnCode) {
+    for (int crel : {91, 92}) {
+        sql(u"INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (%1, '49-REPETIDO', 'E')"_s.arg(crel));
+        sql(u"INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2804, %1, 'E')"_s.arg(crel));
+    }
+    auto &t = abrir();
+    escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+    const int primeiro = t.CMBOPCAO->findText(u"49-REPETIDO"_s);
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(t.CMBOPCAO->itemText(primeiro + 1), u"49-REPETIDO"_s);
+    QStringList codigos;
+    for (int i : {primeiro, primeiro + 1}) {
+        t.CMBOPCAO->setCurrentIndex(i);
+        emit t.CMBOPCAO->activated(i);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        codigos << t.LBLcREL;
+    }
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"91", "92"}));
+}
+
 TEST_P(Pendencias, AnEmptyCatalogueLeavesOnlyExitAndHelp) {
     sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 720");
     auto &t = abrir();
@@ -291,6 +314,48 @@ TEST_P(Pendencias, TheChosenNamesFontShrinksWithItsLength) {
         EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos) << c.tamanho;
         QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
         EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible()) << c.tamanho;
+    }
+}
+
+// Names repeat: the item picked keeps its own row's key, under either kind;
+// a name typed with no pick still takes the first row of that name.
+TEST_P(Pendencias, TheEntityPickedAmongNamesThatRepeatIsItsOwnRow) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES (301, 'GAMA ME', 1, 1, 31, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES (302, 'GAMA ME', 1, 2, 32, 'E')");
+    sql("INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) "
+        "VALUES (401, 'FIRMA UM', 'LOJA', 'A', 10, 4, 41, 'E')");
+    sql("INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) "
+        "VALUES (402, 'FIRMA DOIS', 'LOJA', 'B', 10, 4, 42, 'E')");
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    const struct {
+        const char *tipo, *nome;
+        int item;  // -1: the name typed
+        const char *crs, *idcrs, *cmz, *mostrado;
+    } casos[] = {
+        {"CLIENTE", "GAMA ME", 1, "302", "2", "32", "GAMA ME"},
+        {"CLIENTE", "GAMA ME", 0, "301", "1", "31", "GAMA ME"},
+        {"CLIENTE", "GAMA ME", -1, "301", "1", "31", "GAMA ME"},
+        {"EMPRESA", "LOJA", 1, "402", "4", "42", "FIRMA DOIS-LOJA"},
+        {"EMPRESA", "LOJA", -1, "401", "4", "41", "FIRMA UM-LOJA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.item));
+        escolher(t.CMBTIPORAZAO, QString::fromUtf8(c.tipo));
+        const QString nome = QString::fromUtf8(c.nome);
+        if (c.item < 0) {
+            t.CMBRAZAOSOCIAL->setEditText(nome);
+            t.CMBRAZAOSOCIAL_Click();
+        } else {
+            const int i = t.CMBRAZAOSOCIAL->findText(nome) + c.item;
+            ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(i), nome);
+            t.CMBRAZAOSOCIAL->setCurrentIndex(i);
+            emit t.CMBRAZAOSOCIAL->activated(i);
+        }
+        EXPECT_EQ(t.LBLCRS, QString::fromUtf8(c.crs));
+        EXPECT_EQ(t.LBLIDcRS, QString::fromUtf8(c.idcrs));
+        EXPECT_EQ(t.LBLCMZ, QString::fromUtf8(c.cmz));
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), QString::fromUtf8(c.mostrado));
+        QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
     }
 }
 

@@ -196,7 +196,18 @@ void TelaRelatorio::prepararRelatorio() {
 void TelaRelatorio::CMBOPCAO_Click() {
     rotina("CMBOPCAO_Click", [this] {
         if (CMBOPCAO->currentText().isEmpty()) return;
-        LBLcREL = QString::number(BUSCAR_CREL(CMBOPCAO->currentText()));
+        // The code of the report picked (names may repeat), while the
+        // catalogue still has it; a text that is no item's is looked up by
+        // name.
+        const QVariant escolhido = codigoDaEscolha(CMBOPCAO);
+        qint32 crel = 0;
+        if (escolhido.isValid()) {
+            crel = relatorioEscolhido(banco(QStringLiteral("KORVANDE_DOC")), escolhido, CMBOPCAO->currentText());
+            FECHAR_CONEXAO();
+        } else {
+            crel = BUSCAR_CREL(CMBOPCAO->currentText());
+        }
+        LBLcREL = QString::number(crel);
         LBLPROCESSO = QStringLiteral("RELATORIO");
         INICIAR_TELA();
     });
@@ -663,7 +674,9 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
         const bool empresa = tipo == QLatin1String("EMPRESA");
         if (e) {
             Conexao &c = banco(QStringLiteral("KORVANDE"));
-            const auto r = entidadePorNome(c, e->tabela, empresa, nome);
+            // The row of the item picked (names repeat); a name typed with
+            // no pick is looked up by name.
+            const auto r = entidadePorNome(c, e->tabela, empresa, nome, codigoDaEscolha(CMBRAZAOSOCIAL));
             if (r) {
                 LBLCRS = r->crs;
                 LBLIDtRS = r->idtrs;

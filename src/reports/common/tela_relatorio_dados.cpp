@@ -14,13 +14,16 @@ QStringList anosCadastrados(Conexao &c) {
     return anos;
 }
 
-std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome) {
-    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3 ORDER BY CRS")
+std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome,
+                                                const QVariant &chave) {
+    const bool porChave = chave.isValid() && !chave.isNull();
+    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3%4 ORDER BY CRS")
                     .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), tabela,
                          empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
                                  : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) "
-                                                  "AND SIT_REG = 'E'"));
-    QSqlQuery q = c.executar(TEXTO_SQL, {nome});
+                                                  "AND SIT_REG = 'E'"),
+                         porChave ? QStringLiteral(" AND CRS = ?") : QString());
+    QSqlQuery q = porChave ? c.executar(TEXTO_SQL, {nome, chave}) : c.executar(TEXTO_SQL, {nome});
     std::optional<EntidadeEscolhida> e;
     if (q.next()) {
         e.emplace();
@@ -33,6 +36,12 @@ std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabe
     }
     q.finish();
     return e;
+}
+
+qint32 relatorioEscolhido(Conexao &c, const QVariant &crel, const QString &nome) {
+    TEXTO_SQL = QStringLiteral("SELECT cREL FROM korvande_doc_relatorio WHERE SIT_REG = 'E' AND cREL = ? AND RELATORIO = ?");
+    const QVariant v = c.escalar(TEXTO_SQL, {crel, nome});
+    return v.isNull() ? 0 : v.toInt();
 }
 
 std::optional<EstadoEscolhido> estadoPorNome(Conexao &c, const QString &estado) {

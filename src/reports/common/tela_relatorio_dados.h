@@ -17,13 +17,19 @@ QStringList anosCadastrados(Conexao &c);
 // The first live row, by key, of the entity of that name in a register
 // table: by its trade name for the firm's own branches (`empresa`), else by
 // its legal name, leaving out the rows of kind 4. Nothing when no live row
-// carries the name.
+// carries the name. With `chave` (the key a picked item kept) the row of
+// that key, among the rows of that name.
 struct EntidadeEscolhida {
     QString razao, crs, idcrs, idtrs;
     std::optional<QString> cmz;  // nothing when the column is null
     QString fantasia;            // only read for the firm's own branches
 };
-std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome);
+std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome,
+                                                const QVariant &chave = QVariant());
+
+// The code of a report picked in a list of reports, while the catalogue
+// still holds it active under that name; 0 otherwise.
+qint32 relatorioEscolhido(Conexao &c, const QVariant &crel, const QString &nome);
 
 // The codes of a state by its name: its number and its abbreviation.
 struct EstadoEscolhido {
