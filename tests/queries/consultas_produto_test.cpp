@@ -485,6 +485,29 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
     }
 }
 
+// Two statuses of one text: the pick of either keeps that row's own code,
+// not the first row of that text.
+TEST_P(ConsultasProduto, TwoStatusesOfOneTextEachKeepTheirOwnCode) {
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (210, 'EM REPARO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (220, 'EM REPARO', 'E')");
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        const bool estoque = &p == &perfilConsultaEstoque();
+        relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+        QComboBox *status = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->CMBSTATUS
+                                    : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->CMBSTATUS;
+        const QString &sps = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
+                                     : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
+        ASSERT_EQ(itens(status), (QStringList{u"EM REPARO"_s, u"EM REPARO"_s}));
+        for (int i : {1, 0}) {
+            status->setCurrentIndex(i);
+            emit status->activated(i);
+            EXPECT_EQ(sps, i == 1 ? u"220"_s : u"210"_s) << "item " << i;
+        }
+    }
+}
+
 // The location code and recorded name of every routine of the two screens:
 // the screen's prefix and the routine's three digits (the shared numbers
 // included), the eight-character code of the service-type option, and the
