@@ -309,6 +309,63 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
     }
 }
 
+// The period checks of the search: no kind means no check, even with no
+// date basis; a kind without a basis asks for the basis; "NÃO FILTRAR"
+// skips the period; an empty input asks for itself (the start alone when
+// both range boxes are empty) and takes the focus; a refused date shows
+// only the validator's message. The start box takes digits only, and Enter
+// moves on to the end box.
+TEST_P(ConsultasProduto, ThePeriodChecksAskForTheBasisAndEachEmptyInput) {
+    const char *const inicio = "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO";
+    const struct {
+        const char *base, *tipo, *data, *mensagem, *foco;
+    } casos[] = {
+        {"", "", nullptr, nullptr, nullptr},
+        {"", "MES/ANO", nullptr, "FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", "CMBFILTRO"},
+        {"NÃO FILTRAR", "PERIODO", nullptr, nullptr, nullptr},
+        {"EMISSÃO", "PERIODO", nullptr, inicio, "MSKDATAINICIO"},
+        {"EMISSÃO", "MES/ANO", nullptr, "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", "MSKDATA"},
+        {"EMISSÃO", "DIA/MES/ANO", "32/01/2020", "O DIA INFORMADO NÃO E VALIDO ", nullptr},
+    };
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"46-PENDENCIAS FISCAIS"_s, true);
+        t.show();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(c.base) + " / " + c.tipo);
+            escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+            if (*c.tipo) escolher(t.CMBDATA, QString::fromUtf8(c.tipo));
+            if (c.data) t.MSKDATA->setText(QString::fromUtf8(c.data));
+            t.CMBFILTRO->setEditText(QString::fromUtf8(c.base));
+            t.BTPESQUISAR->setFocus();
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR_Click();
+            if (!c.mensagem) {
+                EXPECT_TRUE(dlg->textos().isEmpty());
+                EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+                continue;
+            }
+            EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+            EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            if (c.foco) EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+            else EXPECT_EQ(t.focusWidget(), t.BTPESQUISAR) << "a refused date leaves the focus where it was";
+        }
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        escolher(t.CMBDATA, u"PERIODO"_s);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"__/__/____"_s);
+        EXPECT_EQ(t.focusWidget(), t.MSKDATAINICIO);
+        QTest::keyClicks(t.MSKDATAINICIO, u"0a1,.03"_s);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"01/03/____"_s);
+        QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.MSKDATAFIM);
+        t.hide();
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
 // The six pages as the report mode shows them, and the view options acting
 // on the information page and the grouping frame: the grouping page shows
 // with the report mode, the analytic view hides the information page and
