@@ -309,6 +309,43 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
     }
 }
 
+// The road through the modes: each mode's help text; a new operation from
+// the report mode goes back to the report list, the report code kept until
+// a report is chosen again; a cancel keeps the process and report codes and
+// fills the operation list again.
+TEST_P(ConsultasProduto, TheModesKeepTheirCodesAcrossANewOperationAndACancel) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = abrir(p);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+        const QString operacao = p.processos.value(0).second;
+        escolher(t.CMBSEL, operacao);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+        escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+        EXPECT_EQ(t.LBLcREL, u"45"_s);
+        const QString pse = t.LBLPSE;
+
+        escolher(t.CMBSEL, operacao);
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.LBLcREL, u"45"_s);
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_TRUE(t.CMBOPCAO->currentText().isEmpty());
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible()) << "report 47 does not search at once";
+
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.LBLPSE, pse);
+        EXPECT_EQ(t.LBLcREL, u"47"_s);
+        EXPECT_EQ(itens(t.CMBSEL), QStringList{operacao});
+        EXPECT_FALSE(t.CMBOPCAO->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
 // The period checks of the search: no kind means no check, even with no
 // date basis; a kind without a basis asks for the basis; "NÃO FILTRAR"
 // skips the period; an empty input asks for itself (the start alone when
