@@ -128,7 +128,8 @@ QString chaveConsultaProduto(TelaRelatorio &t, const QString &codprod, const QSt
 
 void encherStatusConsulta(QComboBox *status) {
     if (status->count() > 0) return;
-    CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"));
+    // Each entry keeps its row's code: two statuses may share a text.
+    CARREGAR_COMBO(status, QStringLiteral("ztr_status_relderec"), QStringLiteral("STATUS"), QStringLiteral("SPS"));
     // Filled, no status is chosen yet: the box shows none.
     status->setCurrentIndex(-1);
 }
@@ -136,8 +137,10 @@ void encherStatusConsulta(QComboBox *status) {
 void ligarStatusConsulta(TelaRelatorio &tela, QComboBox *status, QString &sps) {
     QObject::connect(status, &QComboBox::activated, &tela, [&tela, status, &sps](int) {
         tela.rotina("CMBSTATUS_Click", [&] {
-            sps = QString::number(BUSCAR_CODIGO(status->currentText(), QStringLiteral("ztr_status_relderec"),
-                                                QStringLiteral("STATUS"), QStringLiteral("SPS")));
+            // The picked entry's own code; a text with no entry of its own
+            // goes through the look-up by name (0 when no row has it).
+            sps = QString::number(codigoEscolhidoOuPorNome(status, QStringLiteral("ztr_status_relderec"),
+                                                           QStringLiteral("STATUS"), QStringLiteral("SPS")));
             // A status that filters the search is no grouping of it.
             tela.CHKAGRP_STATUS->setChecked(false);
             tela.CHKAGRP_STATUS->hide();

@@ -309,6 +309,100 @@ TEST_P(ConsultasProduto, Report48AsksForAProductAndAValidSearchLoadsNothing) {
     }
 }
 
+// The road through the modes: each mode's help text; a new operation from
+// the report mode goes back to the report list, the report code kept until
+// a report is chosen again; a cancel keeps the process and report codes and
+// fills the operation list again.
+TEST_P(ConsultasProduto, TheModesKeepTheirCodesAcrossANewOperationAndACancel) {
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = abrir(p);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+        const QString operacao = p.processos.value(0).second;
+        escolher(t.CMBSEL, operacao);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+        escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+        EXPECT_EQ(t.LBLcREL, u"45"_s);
+        const QString pse = t.LBLPSE;
+
+        escolher(t.CMBSEL, operacao);
+        EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+        EXPECT_EQ(t.LBLcREL, u"45"_s);
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_TRUE(t.CMBOPCAO->currentText().isEmpty());
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_FALSE(t.BTPESQUISAR->isVisible()) << "report 47 does not search at once";
+
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.LBLPSE, pse);
+        EXPECT_EQ(t.LBLcREL, u"47"_s);
+        EXPECT_EQ(itens(t.CMBSEL), QStringList{operacao});
+        EXPECT_FALSE(t.CMBOPCAO->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
+// The period checks of the search: no kind means no check, even with no
+// date basis; a kind without a basis asks for the basis; "NÃO FILTRAR"
+// skips the period; an empty input asks for itself (the start alone when
+// both range boxes are empty) and takes the focus; a refused date shows
+// only the validator's message. The start box takes digits only, and Enter
+// moves on to the end box.
+TEST_P(ConsultasProduto, ThePeriodChecksAskForTheBasisAndEachEmptyInput) {
+    const char *const inicio = "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO";
+    const struct {
+        const char *base, *tipo, *data, *mensagem, *foco;
+    } casos[] = {
+        {"", "", nullptr, nullptr, nullptr},
+        {"", "MES/ANO", nullptr, "FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", "CMBFILTRO"},
+        {"NÃO FILTRAR", "PERIODO", nullptr, nullptr, nullptr},
+        {"EMISSÃO", "PERIODO", nullptr, inicio, "MSKDATAINICIO"},
+        {"EMISSÃO", "MES/ANO", nullptr, "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", "MSKDATA"},
+        {"EMISSÃO", "DIA/MES/ANO", "32/01/2020", "O DIA INFORMADO NÃO E VALIDO ", nullptr},
+    };
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"46-PENDENCIAS FISCAIS"_s, true);
+        t.show();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(c.base) + " / " + c.tipo);
+            escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+            if (*c.tipo) escolher(t.CMBDATA, QString::fromUtf8(c.tipo));
+            if (c.data) t.MSKDATA->setText(QString::fromUtf8(c.data));
+            t.CMBFILTRO->setEditText(QString::fromUtf8(c.base));
+            t.BTPESQUISAR->setFocus();
+            dlg->limpar();
+            t.BTPESQUISAR->show();
+            t.BTPESQUISAR_Click();
+            if (!c.mensagem) {
+                EXPECT_TRUE(dlg->textos().isEmpty());
+                EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+                continue;
+            }
+            EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+            EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+            if (c.foco) EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+            else EXPECT_EQ(t.focusWidget(), t.BTPESQUISAR) << "a refused date leaves the focus where it was";
+        }
+        escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+        escolher(t.CMBDATA, u"PERIODO"_s);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"__/__/____"_s);
+        EXPECT_EQ(t.focusWidget(), t.MSKDATAINICIO);
+        QTest::keyClicks(t.MSKDATAINICIO, u"0a1,.03"_s);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"01/03/____"_s);
+        QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.MSKDATAFIM);
+        t.hide();
+        sql("UPDATE korvande_doc_pse_processo SET PRC = 720 WHERE PSE = 2804");
+    }
+}
+
 // The six pages as the report mode shows them, and the view options acting
 // on the information page and the grouping frame: the grouping page shows
 // with the report mode, the analytic view hides the information page and
@@ -482,6 +576,29 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
         EXPECT_EQ(itens(status), (QStringList{u"AGUARDANDO"_s, u"EM REPARO"_s}));
         EXPECT_EQ(sps, u"210"_s);
         EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}
+
+// Two statuses of one text: the pick of either keeps that row's own code,
+// not the first row of that text.
+TEST_P(ConsultasProduto, TwoStatusesOfOneTextEachKeepTheirOwnCode) {
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (210, 'EM REPARO', 'E')");
+    sql("INSERT INTO ztr_status_relderec (SPS, STATUS, SIT_REG) VALUES (220, 'EM REPARO', 'E')");
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        const bool estoque = &p == &perfilConsultaEstoque();
+        relatorio(p, u"45-PENDENCIAS COM O SERVIÇO"_s, false);
+        QComboBox *status = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->CMBSTATUS
+                                    : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->CMBSTATUS;
+        const QString &sps = estoque ? Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->LBLSPS
+                                     : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe()->LBLSPS;
+        ASSERT_EQ(itens(status), (QStringList{u"EM REPARO"_s, u"EM REPARO"_s}));
+        for (int i : {1, 0}) {
+            status->setCurrentIndex(i);
+            emit status->activated(i);
+            EXPECT_EQ(sps, i == 1 ? u"220"_s : u"210"_s) << "item " << i;
+        }
     }
 }
 
