@@ -353,10 +353,17 @@ SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QString
 
 // The names come back from the task register as a plain list: no task is
 // shown until the user picks one, so a message is never saved under a task
-// shown and not chosen (whose code the pick alone would set).
+// shown and not chosen (whose code the pick alone would set). Each entry
+// gets its own task's code, the n-th entry of a name the n-th task of that
+// name, so two tasks of one name stay two.
 void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
+    QHash<QString, QList<qint64>> codigos;
+    for (const TarefaGerserv &t : tarefasGerserv()) codigos[t.nome] << t.codigo;
     CMBTAREFA->clear();
-    CMBTAREFA->addItems(nomes);
+    for (const QString &n : nomes) {
+        QList<qint64> &c = codigos[n];
+        CMBTAREFA->addItem(n, c.isEmpty() ? QVariant() : QVariant(c.takeFirst()));
+    }
     CMBTAREFA->setCurrentIndex(-1);
 }
 
@@ -408,8 +415,13 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS() {
 
 void SIS_FRMGERSERV::CARREGAR_TAREFAS() {
     CMBTAREFA->clear();
-    CMBTAREFA->addItems(nomesTarefasGerserv());
+    for (const TarefaGerserv &t : tarefasGerserv()) CMBTAREFA->addItem(t.nome, t.codigo);
     CMBTAREFA->setCurrentIndex(-1);
+}
+
+QString SIS_FRMGERSERV::codigoTarefaMostrada() {
+    return QString::number(codigoEscolhidoOuPorNome(CMBTAREFA, QStringLiteral("SIS_TAREFA"), QStringLiteral("NOME_TAREFA"),
+                                                    QStringLiteral("CODIGO_TAREFA")));
 }
 
 void SIS_FRMGERSERV::CARREGAR_DESTINATARIOS() {
@@ -573,9 +585,7 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
             // The task is the one the list shows: a name typed there, not
             // picked, would otherwise go out under the code an earlier
             // message left beside the list.
-            LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
-                                                                QStringLiteral("NOME_TAREFA"),
-                                                                QStringLiteral("CODIGO_TAREFA"))));
+            LBLCODTAREFA->setText(codigoTarefaMostrada());
             NR_GERSERV_ATUAL = incluirMensagemGerserv(
                 usuario, {urgencia(), LBLCODUSER->text(), CMBTIPOSERVICO->currentText(), CMBACAO->currentText(),
                           LBLCODTAREFA->text(), TXTASSUNTO->text(), CMBDESTINATARIO->currentText()});
@@ -624,7 +634,12 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
             CMBACAO->setEditText(msg->acao);
             LBLASSUNTO->setText(msg->acao);
             LBLCODTAREFA->setText(msg->codigoTarefa);
-            if (msg->nomeTarefa) CMBTAREFA->setEditText(*msg->nomeTarefa);
+            if (msg->nomeTarefa) {
+                // The entry of the message's own task, where the list holds it.
+                const int i = CMBTAREFA->findData(msg->codigoTarefa.toLongLong());
+                if (i >= 0) CMBTAREFA->setCurrentIndex(i);
+                else CMBTAREFA->setEditText(*msg->nomeTarefa);
+            }
             if (!msg->texto.isEmpty()) TXTASSUNTO->setText(msg->texto);
             auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
             if (msg->tipoRs && *msg->tipoRs != QStringLiteral("NOVO")) {
@@ -988,8 +1003,7 @@ void SIS_FRMGERSERV::CMBSERVSEL_Click() {
 void SIS_FRMGERSERV::CMBTAREFA_Click() {
     tratar("S-0222-00041", "CMBTAREFA_Click", [&] {
         if (CMBTAREFA->currentText().isEmpty()) return;
-        LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
-                                                            QStringLiteral("NOME_TAREFA"), QStringLiteral("CODIGO_TAREFA"))));
+        LBLCODTAREFA->setText(codigoTarefaMostrada());
     });
 }
 

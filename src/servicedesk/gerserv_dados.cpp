@@ -32,15 +32,16 @@ CidadeGerserv lerCidadeGerserv(const QString &cidade) {
     return r;
 }
 
-QStringList nomesTarefasGerserv() {
-    QStringList nomes;
+QVector<TarefaGerserv> tarefasGerserv() {
+    QVector<TarefaGerserv> tarefas;
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA");
+    TEXTO_SQL = QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA, CODIGO_TAREFA");
     Recordset rs(&c, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext()) nomes << rs.texto(QStringLiteral("NOME_TAREFA"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        tarefas.push_back({rs.Fields(QStringLiteral("CODIGO_TAREFA")).toLongLong(), rs.texto(QStringLiteral("NOME_TAREFA"))});
     rs.Close();
     FECHAR_CONEXAO();
-    return nomes;
+    return tarefas;
 }
 
 std::optional<QString> codigoDestinatarioGerserv(const QString &nome) {

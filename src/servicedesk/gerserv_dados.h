@@ -17,8 +17,12 @@ struct CidadeGerserv {
 };
 CidadeGerserv lerCidadeGerserv(const QString &cidade);
 
-// Task names in name order.
-QStringList nomesTarefasGerserv();
+// The tasks, code and name, in name order (tasks of one name by code).
+struct TarefaGerserv {
+    qint64 codigo;
+    QString nome;
+};
+QVector<TarefaGerserv> tarefasGerserv();
 // Code of the active user of that name.
 std::optional<QString> codigoDestinatarioGerserv(const QString &nome);
 

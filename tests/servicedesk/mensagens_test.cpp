@@ -541,6 +541,45 @@ TEST_P(Mensagens, MessageStoresTheCodeOfTheTaskItShows) {
     EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'SEGUNDA'").toInt(), visita);
 }
 
+// Two tasks of one name: each entry of the list keeps its own task, from the
+// screen's own fill and from the register's refill; a name typed with no
+// pick goes through the name lookup.
+TEST_P(Mensagens, TaskPickedKeepsItsOwnCodeWhenTwoShareAName) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const int primeira = int(db().ultimoId());
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const int segunda = int(db().ultimoId());
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    ASSERT_EQ(g.CMBTAREFA->count(), 2);
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    const auto escolher = [&](int i) {
+        g.CMBTAREFA->setCurrentIndex(i);
+        emit g.CMBTAREFA->activated(i);
+    };
+    escolher(1);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), segunda);
+    g.TXTASSUNTO->setText(QStringLiteral("SEGUNDA"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'SEGUNDA'").toInt(), segunda);
+
+    g.BTANOTAR_Click();
+    g.recarregarTarefas({QStringLiteral("LIGAR PARA CLIENTE"), QStringLiteral("LIGAR PARA CLIENTE")});
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    escolher(1);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), segunda);
+    escolher(0);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), primeira);
+    g.TXTASSUNTO->setText(QStringLiteral("PRIMEIRA"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'PRIMEIRA'").toInt(), primeira);
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
