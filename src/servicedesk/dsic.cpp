@@ -761,7 +761,15 @@ void SIS_FRMDSIC::btconcluir_Click() {
             return;
         }
         GRAVAR_POSICAO_DSIC();
-        if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
+        if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
+            // Another desk gave the error its own protocol since it was shown:
+            // nothing of the conclusion is written.
+            t.reset();
+            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            MOSTRAR_DADOS();
+            return;
+        }
         GRAVAR_PSE_PROCESSO();
         t->confirmar();
         BTCANCELAR_Click();

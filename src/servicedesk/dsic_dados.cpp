@@ -320,8 +320,17 @@ void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCar
     FECHAR_CONEXAO();
 }
 
-void concluirErroDsic(const QString &nrErro, bool encerrar) {
+void concluirErroDsic(const QString &nrErro, bool encerrar, const LinhaCarregada *lida) {
     Conexao &c = banco(DOC);
+    if (encerrar && lida && !lida->vazia()) {
+        // Closed only while the error still has the protocol and the state it
+        // was shown with: another desk may have raised its own protocol on it.
+        LinhaCarregada linha = *lida;
+        linha.conferidas << QStringLiteral("NR_DSIC") << QStringLiteral("SIT_REG");
+        gravarAlteracao(c, linha, {{QStringLiteral("SPS"), 999}, {QStringLiteral("SIT_REG"), QStringLiteral("E")}});
+        FECHAR_CONEXAO();
+        return;
+    }
     TEXTO_SQL = encerrar ? QStringLiteral("UPDATE KORVANDE_ERRO SET SPS = 999, SIT_REG = 'E' WHERE NR_ERRO = ?")
                          : QStringLiteral("UPDATE KORVANDE_ERRO SET SIT_REG = 'E' WHERE NR_ERRO = ?");
     c.executar(TEXTO_SQL, {numeroOuNulo(nrErro)});

@@ -75,7 +75,9 @@ void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &
 // (AlteracaoRecusada, nothing written) when another station gave the error
 // a protocol or a status since.
 void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCarregada *lida = nullptr);
-void concluirErroDsic(const QString &nrErro, bool encerrar);
+// With `lida`, the closing is refused (AlteracaoRecusada, nothing written)
+// when the error no longer holds the protocol it was shown with.
+void concluirErroDsic(const QString &nrErro, bool encerrar, const LinhaCarregada *lida = nullptr);
 // A position of the protocol, by the session's user.
 void incluirPosicaoDsic(const QString &nrDsic, const QString &posicao);
 // The process's status and protocol.

@@ -347,9 +347,24 @@ bool SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
                 marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO, mostrado ? &m_lidaErro : nullptr);
             } catch (const AlteracaoRecusada &) {
                 recusada = true;
+                return;
             }
-        } else if (LBLIDtDSIC == QStringLiteral("1"))
-            concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"));
+            // A conclusion in the same click compares with the mark just written.
+            if (mostrado) {
+                if (!LBLNR_DSIC->text().isEmpty()) m_lidaErro.lidos.insert(QStringLiteral("NR_DSIC"), LBLNR_DSIC->text().toLongLong());
+                m_lidaErro.lidos.insert(QStringLiteral("SPS"), 976);
+                m_lidaErro.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+            }
+        } else if (LBLIDtDSIC == QStringLiteral("1")) {
+            const bool mostrado = !m_lidaErro.vazia() &&
+                                  m_lidaErro.valoresChave.value(0).toLongLong() == LBLNR_ERRO.toLongLong();
+            try {
+                concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"),
+                                 mostrado ? &m_lidaErro : nullptr);
+            } catch (const AlteracaoRecusada &) {
+                recusada = true;
+            }
+        }
     });
     return !recusada;
 }

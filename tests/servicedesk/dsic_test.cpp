@@ -365,6 +365,60 @@ TEST_P(Desk, ProtocolOnAnErrorAnotherDeskMarkedMeanwhileIsRefused) {
     }
 }
 
+// Closing a protocol closes its error only while the error is still that
+// protocol's: another desk that raised its own protocol on the error since
+// this one showed it refuses the whole conclusion. A protocol generated and
+// closed in one click still closes its error.
+TEST_P(Desk, ClosingAnErrorAnotherDeskReprotocolledMeanwhileIsRefused) {
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (1, 7001, 77, 2, 'PRIMEIRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+        {chefe});
+    const qint64 p1 = db().ultimoId();
+    sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = 976 WHERE NR_ERRO = ?", {p1, e1});
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5455);
+    d.TXTNUMERO->setText(QString::number(p1));
+    d.TXTNUMERO_Enter();
+    ASSERT_EQ(d.LBLPROCESSO, "SEL");
+    ASSERT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
+    // The other desk's protocol on the same error.
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (1, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:30:00', 947, 'E')",
+        {chefe});
+    const qint64 p2 = db().ultimoId();
+    sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = 976 WHERE NR_ERRO = ?", {p2, e1});
+    d.CHKFIN_Click();
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO"));
+    dlg->limpar();
+    d.btconcluir_Click();
+    EXPECT_TRUE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO));
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 976);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), p2);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {p1}).toInt(), 946);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO"), 0);
+    EXPECT_NE(d.LBLPROCESSO, "INICIAR");
+    d.BTCANCELAR_Click();
+
+    // One click raises a protocol on the error and closes it.
+    operacao(d, 5454);
+    pesquisarModulo(d);
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    ASSERT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha"));
+    d.CHKFIN_Click();
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO"));
+    d.btconcluir_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    const qint64 p3 = valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong();
+    EXPECT_GT(p3, p2);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 999);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {p3}).toInt(), 999);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ?", {p3}), 1);
+}
+
 // The picker outside the PDS road: each level marks the error search stale;
 // a subject without topics says so and leaves the topic list empty; a new
 // subject hides the levels below it and keeps the old process key; an empty
