@@ -425,8 +425,9 @@ QString SIS_FRMGERSERV::codigoTarefaMostrada() {
 }
 
 void SIS_FRMGERSERV::CARREGAR_DESTINATARIOS() {
-    // The addressees are the system's active users.
-    korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+    // The addressees are the system's active users, each entry with its own
+    // user's code: two users may share a name.
+    korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
     CMBDESTINATARIO->setCurrentIndex(-1);
 }
 
@@ -911,7 +912,10 @@ void SIS_FRMGERSERV::BTTAREFA_Click() {
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
     tratar("S-0222-00021", "CmbDestinatario_Click", [&] {
         if (CMBDESTINATARIO->currentText().isEmpty()) return;
-        if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText())) LBLCODUSER->setText(*cus);
+        if (const QVariant escolhido = codigoDaEscolha(CMBDESTINATARIO); escolhido.isValid())
+            LBLCODUSER->setText(QString::number(escolhido.toLongLong()));
+        else if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText()))
+            LBLCODUSER->setText(*cus);
         LBLTELA->setText(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
     });
 }

@@ -580,6 +580,28 @@ TEST_P(Mensagens, TaskPickedKeepsItsOwnCodeWhenTwoShareAName) {
     EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'PRIMEIRA'").toInt(), primeira);
 }
 
+// Two users of one name: the addressee picked is the one whose entry was
+// chosen, and the message goes to that user.
+TEST_P(Mensagens, AddresseePickedKeepsItsOwnCodeWhenTwoShareAName) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const QString nome = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString();
+    const qint32 outroBeto = usuario(nome, 1);
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    const int i = g.CMBDESTINATARIO->findData(outroBeto);
+    ASSERT_GE(i, 0);
+    g.CMBDESTINATARIO->setCurrentIndex(i);
+    emit g.CMBDESTINATARIO->activated(i);
+    EXPECT_EQ(g.LBLCODUSER->text().toInt(), outroBeto);
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBTAREFA_Click();
+    g.TXTASSUNTO->setText(QStringLiteral("PARA O OUTRO"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CF FROM SIS_GERSERV WHERE TEXTO = 'PARA O OUTRO'").toInt(), outroBeto);
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
