@@ -818,7 +818,18 @@ void SIS_FRMDSIC::BTPDS_Click() {
         if (!acessoPermitido()) return;
         statusMostrado();
         {
-            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+            // One PDS protocol per process: the check is made again under a
+            // lock of the process, inside the insert's transaction, so that
+            // two desks saving at once do not both pass it.
+            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+            TravaNomeada vez(c, QStringLiteral("korvande_dsic_pse:") + LBLPSE_CSTA->text());
+            Transacao t(c);
+            const QString existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
+            if (!existe.isEmpty()) {
+                MsgBox(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
+                FLAG_CONSISTE = QStringLiteral("VER");
+                return;
+            }
             GRAVAR_DSIC();
             GRAVAR_PSE_PROCESSO();
             t.confirmar();

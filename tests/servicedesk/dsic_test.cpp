@@ -551,6 +551,39 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
 }
 
+// Another desk saves a PDS protocol for the same process after this desk's
+// check and before its insert: the insert is refused with the other's number.
+TEST_P(Desk, PdsProtocolAnotherDeskSavedMeanwhileIsRefused) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    escolherProcesso(d, "ABC");
+    ASSERT_EQ(d.LBLPSE_CSTA->text(), "7001");
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.CHECKDSIC->setChecked(true);
+    bool conferido = false, feito = false;
+    qint64 outro = 0;
+    capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+        if (feito) return;
+        if (s.contains(QLatin1String("FROM KORVANDE_DSIC WHERE SIT_REG = 'E' AND PSE"))) {
+            conferido = true;
+            return;
+        }
+        if (!conferido) return;
+        feito = true;
+        sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (3, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+            {chefe});
+        outro = db().ultimoId();
+    });
+    d.BTPDS_Click();
+    capturarComandos({});
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + QString::number(outro));
+    EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+    EXPECT_EQ(d.LBLPROCESSO, "GERAR PDS");
+}
+
 // The process status that a shown protocol put on the screen is not written
 // on the process of a PDS protocol made after it: only a status chosen for
 // that protocol is.
