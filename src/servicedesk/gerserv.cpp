@@ -342,7 +342,7 @@ void SIS_FRMGERSERV::ligarSinais() {
     connect(CMBTAREFA, &QComboBox::activated, this, [this] { CMBTAREFA_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this] {
         tratar("S-0222-00029", "CMBCIDADE_Click", [&] {
-            const CidadeGerserv cidade = lerCidadeGerserv(CMBCIDADE->currentText());
+            const CidadeGerserv cidade = lerCidadeGerserv(CMBCIDADE->currentText(), codigoDaEscolha(CMBCIDADE));
             if (cidade.uf) LBLUF->setText(*cidade.uf);
             if (cidade.ddd) TXTDDD->setText(*cidade.ddd);
         });
@@ -457,7 +457,8 @@ void SIS_FRMGERSERV::CARREGAR_COMBO() {
             CMBTIPO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
                                QStringLiteral("FUNCIONARIO")});
             CMBTIPO->setCurrentIndex(-1);
-            korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"));
+            // Each city with its own code: names repeat across the states.
+            korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"), QStringLiteral("cMun"));
             CMBCIDADE->setCurrentIndex(-1);
             CARREGAR_TAREFAS();
             // A new message needs the service types and the addressees as well.

@@ -16,13 +16,15 @@ namespace {
 const QString KORVANDE = QStringLiteral("KORVANDE");
 }  // namespace
 
-CidadeGerserv lerCidadeGerserv(const QString &cidade) {
+CidadeGerserv lerCidadeGerserv(const QString &cidade, const QVariant &cMun) {
     CidadeGerserv r;
     Conexao &c = banco(KORVANDE);
+    const bool porCodigo = cMun.isValid() && !cMun.isNull();
     TEXTO_SQL = QStringLiteral(
-        "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
-        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE C.CIDADE = ? ORDER BY C.CIDADE");
-    Recordset rs(&c, TEXTO_SQL, {cidade});
+                    "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
+                    "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE ") +
+                (porCodigo ? QStringLiteral("C.cMun = ?") : QStringLiteral("C.CIDADE = ? ORDER BY C.CIDADE, C.cMun"));
+    Recordset rs(&c, TEXTO_SQL, {porCodigo ? cMun : QVariant(cidade)});
     if (!rs.EOF_()) {
         if (!rs.nulo(QStringLiteral("UF"))) r.uf = rs.texto(QStringLiteral("UF"));
         if (!rs.nulo(QStringLiteral("DDD"))) r.ddd = rs.texto(QStringLiteral("DDD"));

@@ -15,7 +15,8 @@ class Recordset;
 struct CidadeGerserv {
     std::optional<QString> uf, ddd;
 };
-CidadeGerserv lerCidadeGerserv(const QString &cidade);
+// The city picked (its code `cMun`), else the first city of the name.
+CidadeGerserv lerCidadeGerserv(const QString &cidade, const QVariant &cMun = QVariant());
 
 // The tasks, code and name, in name order (tasks of one name by code).
 struct TarefaGerserv {

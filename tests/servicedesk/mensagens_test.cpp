@@ -602,6 +602,26 @@ TEST_P(Mensagens, AddresseePickedKeepsItsOwnCodeWhenTwoShareAName) {
     EXPECT_EQ(valor("SELECT CF FROM SIS_GERSERV WHERE TEXTO = 'PARA O OUTRO'").toInt(), outroBeto);
 }
 
+// Two cities of one name in two states: the new contact takes the state of
+// the entry picked; a name typed with no pick takes the first city of it.
+TEST_P(Mensagens, CityPickedShowsItsOwnState) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (97, 'YY', 'ESTADO UM', 'E'), (98, 'ZZ', 'ESTADO DOIS', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9700001, 'SANTA TESTE', 97, 'E'), "
+        "(9800001, 'SANTA TESTE', 98, 'E')");
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    const int i = g.CMBCIDADE->findData(9800001);
+    ASSERT_GE(i, 0);
+    g.CMBCIDADE->setCurrentIndex(i);
+    emit g.CMBCIDADE->activated(i);
+    EXPECT_EQ(g.LBLUF->text(), "ZZ");
+    g.CMBCIDADE->setCurrentIndex(-1);
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    emit g.CMBCIDADE->activated(-1);
+    EXPECT_EQ(g.LBLUF->text(), "YY");
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
