@@ -526,6 +526,10 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
             FRAMSG->hide();
             FRAGERENTE->setVisible(m == QStringLiteral("GERENTE"));
             CMBTAREFA->setEnabled(true);
+            // The display opens these two to show any stored text; a new
+            // message takes only what their lists offer (the columns are short).
+            CMBTIPOSERVICO->setEditable(false);
+            CMBACAO->setEditable(false);
             TABGERAL->setTab(m == QStringLiteral("GERENTE") ? 2 : 1);
         }
     });

@@ -300,6 +300,10 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     b.BTANOTAR_Click();
     EXPECT_EQ(b.LBLCODUSER->text(), QString::number(ana));
     EXPECT_EQ(b.CMBDESTINATARIO->currentText(), "ANA");
+    // The service type and the action, shown as stored, are lists again for
+    // the new message: nothing typed there goes out.
+    EXPECT_FALSE(b.CMBTIPOSERVICO->isEditable());
+    EXPECT_FALSE(b.CMBACAO->isEditable());
     b.BTCANCELAR_Click();
 
     SIS_FRMGERSERV &b2 = lista(beto, u"SERVIÇO LIDOS"_s);
