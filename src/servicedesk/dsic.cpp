@@ -404,7 +404,8 @@ void SIS_FRMDSIC::CARREGAR_COMBO() {
             CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
             CMBMODULOKORVANDE->setEditText(QString());
             LBLCODCMS->clear();
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            // Each user with his own code: two users may share a name.
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             CMBUSUARIO->setEditText(QString());
             LBLCODUSUARIO->clear();
             if (LBLPSE == QStringLiteral("5454")) {
@@ -673,9 +674,8 @@ void SIS_FRMDSIC::CMBFORMULARIO_Click() {
 void SIS_FRMDSIC::CMBUSUARIO_Click() {
     tratar("S-0113-00044", "CMBUSUARIO_Click", [&] {
         if (CMBUSUARIO->currentText().isEmpty()) return;
-        LBLCODUSUARIO->setText(QString::number(
-            BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
-                          QStringLiteral("CUS"))));
+        LBLCODUSUARIO->setText(QString::number(codigoEscolhidoOuPorNome(
+            CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"))));
         ATUALIZAR_PESQUISA();
     });
 }

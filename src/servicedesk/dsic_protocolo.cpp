@@ -91,8 +91,10 @@ void SIS_FRMDSIC::codigosMostrados(bool formulario) {
     if (!formulario) return;
     const QString form = CMBFORMULARIO->currentText();
     LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
-    LBLCODUSUARIO->setText(
-        codigoDoTexto(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS")));
+    const QVariant usuario = codigoDaEscolha(CMBUSUARIO);
+    LBLCODUSUARIO->setText(usuario.isValid() ? QString::number(usuario.toLongLong())
+                                             : codigoDoTexto(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                             QStringLiteral("NOME"), QStringLiteral("CUS")));
 }
 
 FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {

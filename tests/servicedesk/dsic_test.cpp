@@ -365,6 +365,25 @@ TEST_P(Desk, ProtocolOnAnErrorAnotherDeskMarkedMeanwhileIsRefused) {
     }
 }
 
+// Two users of one name: the user filter takes the user whose entry was
+// picked.
+TEST_P(Desk, UserFilterTakesThePickedUserWhenTwoShareAName) {
+    const QString nome = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {ana}).toString();
+    const qint32 outra = usuario(nome, 1);
+    const qint64 e4 = erro("S-0700-00004", "GRAVAR_OUTRA", 7001, 975, "2026-03-13");
+    sql("UPDATE KORVANDE_ERRO SET CUS = ? WHERE NR_ERRO = ?", {outra, e4});
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    const int i = d.CMBUSUARIO->findData(outra);
+    ASSERT_GE(i, 0);
+    d.CMBUSUARIO->setCurrentIndex(i);
+    emit d.CMBUSUARIO->activated(i);
+    EXPECT_EQ(d.LBLCODUSUARIO->text().toInt(), outra);
+    d.BTPESQUISAR_Click();
+    EXPECT_GT(linhaDoErro(d, e4), 0);
+    EXPECT_EQ(linhaDoErro(d, e1), -1);
+}
+
 // Closing a protocol closes its error only while the error is still that
 // protocol's: another desk that raised its own protocol on the error since
 // this one showed it refuses the whole conclusion. A protocol generated and
