@@ -383,6 +383,7 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS() {
         // The process status a shown protocol brought along: a protocol made
         // next writes only a status chosen for it onto its process.
         LBLIDPSE.clear();
+        m_idpseLido.clear();
         for (QLineEdit *e : {TXTCODIGOERRO, TXTNUMERO, TXTTITULO}) e->clear();
         for (QPlainTextEdit *e : {TXTDETALHE_DSIC, TXTPOSICAO_DSIC}) e->clear();
         for (QComboBox *c : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOKORVANDE})
@@ -770,7 +771,14 @@ void SIS_FRMDSIC::btconcluir_Click() {
             MOSTRAR_DADOS();
             return;
         }
-        GRAVAR_PSE_PROCESSO();
+        if (!GRAVAR_PSE_PROCESSO()) {
+            // Another station changed the process status this conclusion changes.
+            t.reset();
+            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            MOSTRAR_DADOS();
+            return;
+        }
         t->confirmar();
         BTCANCELAR_Click();
     });

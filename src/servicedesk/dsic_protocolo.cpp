@@ -259,6 +259,7 @@ void SIS_FRMDSIC::MOSTRAR_DADOS() {
             TXTTITULO->setText(t(d->tituloDsic));
             TXTDETALHE_DSIC->setPlainText(t(d->descricaoDsic));
             LBLIDPSE = t(d->idpse);
+            m_idpseLido = LBLIDPSE;
             CMBPOSICAO_PDS->setEditText(!d->idpse ? QString() : t(d->statusProcesso));
             LBLSTATUS_ERRO->setText(t(d->status));
             m_escrevendo = false;
@@ -384,12 +385,23 @@ void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {
     });
 }
 
-void SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
+bool SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
+    bool recusada = false;
     tratar("S-0113-00082", "GRAVAR_PSE_PROCESSO", [&] {
         // A protocol without a process has no process row to write.
         if (LBLPSE_CSTA->text().isEmpty()) return;
-        gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text());
+        // Concluding a protocol shown with its process's status: that status
+        // is what the conclusion compares with.
+        const bool mostrado = LBLPROCESSO == QStringLiteral("CONCLUIR") && !m_lidaDsic.vazia() &&
+                              m_lidaDsic.valoresChave.value(0).toLongLong() == LBLNR_DSIC->text().toLongLong();
+        try {
+            gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text(),
+                               mostrado ? std::optional<QString>(m_idpseLido) : std::nullopt);
+        } catch (const AlteracaoRecusada &) {
+            recusada = true;
+        }
     });
+    return !recusada;
 }
 
 }  // namespace korv

@@ -384,6 +384,50 @@ TEST_P(Desk, UserFilterTakesThePickedUserWhenTwoShareAName) {
     EXPECT_EQ(linhaDoErro(d, e1), -1);
 }
 
+// A conclusion writes the process status only where the supervisor changed
+// it: a status another station gave the process since the protocol was shown
+// stays; both changing it refuses the conclusion, nothing written.
+TEST_P(Desk, ConclusionKeepsAProcessStatusAnotherStationChangedMeanwhile) {
+    sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES (3, 'PROCESSO PARADO', 'E')");
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, 7001, 77, 2, 'ABC', ?, '2026-03-01', '11:12:13', 946, 'E')",
+        {chefe});
+    const qint64 p = db().ultimoId();
+    struct Caso {
+        const char *nome;
+        const char *status;  // picked on the screen; none: left as shown
+        int idpse;           // the process's status afterwards
+        bool recusada;
+    };
+    const Caso casos[] = {{"status left as shown", nullptr, 2, false}, {"status changed on both", "PROCESSO PARADO", 2, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE korvande_doc_pse_processo SET IDPSE = 1, NR_DSIC = NULL WHERE PSE = 7001");
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5455);
+        d.TXTNUMERO->setText(QString::number(p));
+        d.TXTNUMERO_Enter();
+        ASSERT_EQ(d.LBLIDPSE, "1");
+        sql("UPDATE korvande_doc_pse_processo SET IDPSE = 2 WHERE PSE = 7001");
+        if (c.status) {
+            d.CMBPOSICAO_PDS->setCurrentText(QString::fromUtf8(c.status));
+            d.CMBPOSICAO_PDS_Click();
+        }
+        d.CHKFIN_Click();
+        d.CMBPOSICAO_DSIC->setCurrentIndex(0);
+        d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("EM ANDAMENTO"));
+        dlg->limpar();
+        d.btconcluir_Click();
+        EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), c.idpse);
+        EXPECT_EQ(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO), c.recusada);
+        EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ?", {p}), c.recusada ? 0 : 1);
+        EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").isNull(), c.recusada);
+        sql("DELETE FROM KORVANDE_DSIC_ARQPOSICAO");
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Closing a protocol closes its error only while the error is still that
 // protocol's: another desk that raised its own protocol on the error since
 // this one showed it refuses the whole conclusion. A protocol generated and
