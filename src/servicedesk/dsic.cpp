@@ -383,6 +383,7 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS() {
         // The process status a shown protocol brought along: a protocol made
         // next writes only a status chosen for it onto its process.
         LBLIDPSE.clear();
+        m_idpseLido.clear();
         for (QLineEdit *e : {TXTCODIGOERRO, TXTNUMERO, TXTTITULO}) e->clear();
         for (QPlainTextEdit *e : {TXTDETALHE_DSIC, TXTPOSICAO_DSIC}) e->clear();
         for (QComboBox *c : {CMBFORMULARIO, CMBDOC_AST, CMBDOC_PROCEDIMENTO, CMBDOC_TOPICO, CMBPROCESSOS, CMBMODULOKORVANDE})
@@ -404,7 +405,8 @@ void SIS_FRMDSIC::CARREGAR_COMBO() {
             CARREGAR_COMBO_MODULO(CMBMODULOKORVANDE);
             CMBMODULOKORVANDE->setEditText(QString());
             LBLCODCMS->clear();
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            // Each user with his own code: two users may share a name.
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             CMBUSUARIO->setEditText(QString());
             LBLCODUSUARIO->clear();
             if (LBLPSE == QStringLiteral("5454")) {
@@ -673,9 +675,8 @@ void SIS_FRMDSIC::CMBFORMULARIO_Click() {
 void SIS_FRMDSIC::CMBUSUARIO_Click() {
     tratar("S-0113-00044", "CMBUSUARIO_Click", [&] {
         if (CMBUSUARIO->currentText().isEmpty()) return;
-        LBLCODUSUARIO->setText(QString::number(
-            BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"),
-                          QStringLiteral("CUS"))));
+        LBLCODUSUARIO->setText(QString::number(codigoEscolhidoOuPorNome(
+            CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"))));
         ATUALIZAR_PESQUISA();
     });
 }
@@ -761,8 +762,23 @@ void SIS_FRMDSIC::btconcluir_Click() {
             return;
         }
         GRAVAR_POSICAO_DSIC();
-        if (LBLIDtDSIC == QStringLiteral("1")) GRAVAR_KORVANDE_ERRO();
-        GRAVAR_PSE_PROCESSO();
+        if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
+            // Another desk gave the error its own protocol since it was shown:
+            // nothing of the conclusion is written.
+            t.reset();
+            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            MOSTRAR_DADOS();
+            return;
+        }
+        if (!GRAVAR_PSE_PROCESSO()) {
+            // Another station changed the process status this conclusion changes.
+            t.reset();
+            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            MOSTRAR_DADOS();
+            return;
+        }
         t->confirmar();
         BTCANCELAR_Click();
     });
@@ -810,7 +826,18 @@ void SIS_FRMDSIC::BTPDS_Click() {
         if (!acessoPermitido()) return;
         statusMostrado();
         {
-            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+            // One PDS protocol per process: the check is made again under a
+            // lock of the process, inside the insert's transaction, so that
+            // two desks saving at once do not both pass it.
+            Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
+            TravaNomeada vez(c, QStringLiteral("korvande_dsic_pse:") + LBLPSE_CSTA->text());
+            Transacao t(c);
+            const QString existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
+            if (!existe.isEmpty()) {
+                MsgBox(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
+                FLAG_CONSISTE = QStringLiteral("VER");
+                return;
+            }
             GRAVAR_DSIC();
             GRAVAR_PSE_PROCESSO();
             t.confirmar();

@@ -148,7 +148,8 @@ private:
     // After such a refusal: nothing was written; the error is shown again as it now stands.
     void erroAlteradoNoutraEstacao();
     void GRAVAR_POSICAO_DSIC();
-    void GRAVAR_PSE_PROCESSO();
+    // False when the conclusion was refused: another station changed the process status the screen changed too.
+    bool GRAVAR_PSE_PROCESSO();
     int spsPrioridade() const;
     // LBLIDPSE := the key of the process status CMBPOSICAO_PDS shows.
     void statusMostrado();
@@ -157,6 +158,8 @@ private:
     LinhaCarregada m_lidaDsic;
     // The error shown, as loaded.
     LinhaCarregada m_lidaErro;
+    // The process status of the protocol shown, as loaded.
+    QString m_idpseLido;
 };
 
 }  // namespace korv

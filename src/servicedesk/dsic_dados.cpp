@@ -320,8 +320,17 @@ void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCar
     FECHAR_CONEXAO();
 }
 
-void concluirErroDsic(const QString &nrErro, bool encerrar) {
+void concluirErroDsic(const QString &nrErro, bool encerrar, const LinhaCarregada *lida) {
     Conexao &c = banco(DOC);
+    if (encerrar && lida && !lida->vazia()) {
+        // Closed only while the error still has the protocol and the state it
+        // was shown with: another desk may have raised its own protocol on it.
+        LinhaCarregada linha = *lida;
+        linha.conferidas << QStringLiteral("NR_DSIC") << QStringLiteral("SIT_REG");
+        gravarAlteracao(c, linha, {{QStringLiteral("SPS"), 999}, {QStringLiteral("SIT_REG"), QStringLiteral("E")}});
+        FECHAR_CONEXAO();
+        return;
+    }
     TEXTO_SQL = encerrar ? QStringLiteral("UPDATE KORVANDE_ERRO SET SPS = 999, SIT_REG = 'E' WHERE NR_ERRO = ?")
                          : QStringLiteral("UPDATE KORVANDE_ERRO SET SIT_REG = 'E' WHERE NR_ERRO = ?");
     c.executar(TEXTO_SQL, {numeroOuNulo(nrErro)});
@@ -338,11 +347,23 @@ void incluirPosicaoDsic(const QString &nrDsic, const QString &posicao) {
     FECHAR_CONEXAO();
 }
 
-void gravarProcessoDsic(const QString &idpse, const QString &nrDsic, const QString &pse) {
+void gravarProcessoDsic(const QString &idpse, const QString &nrDsic, const QString &pse,
+                        const std::optional<QString> &idpseLido) {
     // The catalogue keeps this date as text in its display form, where the
     // desk's own tables keep theirs as yyyy-mm-dd.
     const QString data = DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : DATA_SISTEMA;
     Conexao &c = banco(DOC);
+    if (idpseLido) {
+        LinhaCarregada linha(QStringLiteral("korvande_doc_pse_processo"), {QStringLiteral("PSE")}, {numeroOuNulo(pse)},
+                             {{QStringLiteral("IDPSE"), numeroOuNulo(*idpseLido)}});
+        QMap<QString, QVariant> novos;
+        if (!idpse.isEmpty()) novos.insert(QStringLiteral("IDPSE"), numeroOuNulo(idpse));
+        QMap<QString, QVariant> carimbos{{QStringLiteral("DATA"), data}, {QStringLiteral("SIT_REG"), QStringLiteral("E")}};
+        if (!nrDsic.isEmpty()) carimbos.insert(QStringLiteral("NR_DSIC"), numeroOuNulo(nrDsic));
+        gravarAlteracao(c, linha, novos, carimbos);
+        FECHAR_CONEXAO();
+        return;
+    }
     TEXTO_SQL = QStringLiteral(
         "UPDATE korvande_doc_pse_processo SET IDPSE = COALESCE(?, IDPSE), NR_DSIC = COALESCE(?, NR_DSIC), DATA = ?, "
         "SIT_REG = 'E' WHERE PSE = ?");

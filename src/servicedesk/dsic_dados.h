@@ -75,11 +75,17 @@ void concluirDsic(const QString &nrDsic, const QString &detalhe, const QString &
 // (AlteracaoRecusada, nothing written) when another station gave the error
 // a protocol or a status since.
 void marcarErroDsic(const QString &nrDsic, const QString &nrErro, const LinhaCarregada *lida = nullptr);
-void concluirErroDsic(const QString &nrErro, bool encerrar);
+// With `lida`, the closing is refused (AlteracaoRecusada, nothing written)
+// when the error no longer holds the protocol it was shown with.
+void concluirErroDsic(const QString &nrErro, bool encerrar, const LinhaCarregada *lida = nullptr);
 // A position of the protocol, by the session's user.
 void incluirPosicaoDsic(const QString &nrDsic, const QString &posicao);
-// The process's status and protocol.
-void gravarProcessoDsic(const QString &idpse, const QString &nrDsic, const QString &pse);
+// The process's status and protocol. With `idpseLido` (the status the
+// screen showed for the process), the status is written only where the
+// screen changed it, inside the caller's transaction, and refused
+// (AlteracaoRecusada, nothing written) when another station changed it too.
+void gravarProcessoDsic(const QString &idpse, const QString &nrDsic, const QString &pse,
+                        const std::optional<QString> &idpseLido = std::nullopt);
 // The key of a process status (none when not found).
 std::optional<QString> idpseDoStatus(const QString &status);
 

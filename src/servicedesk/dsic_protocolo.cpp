@@ -91,8 +91,10 @@ void SIS_FRMDSIC::codigosMostrados(bool formulario) {
     if (!formulario) return;
     const QString form = CMBFORMULARIO->currentText();
     LBLCODCFS->setText(form.isEmpty() ? QString() : BUSCAR_CFS_FORMULARIO(form).toString());
-    LBLCODUSUARIO->setText(
-        codigoDoTexto(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS")));
+    const QVariant usuario = codigoDaEscolha(CMBUSUARIO);
+    LBLCODUSUARIO->setText(usuario.isValid() ? QString::number(usuario.toLongLong())
+                                             : codigoDoTexto(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                             QStringLiteral("NOME"), QStringLiteral("CUS")));
 }
 
 FiltroErrosDsic SIS_FRMDSIC::filtroPesquisa() {
@@ -257,6 +259,7 @@ void SIS_FRMDSIC::MOSTRAR_DADOS() {
             TXTTITULO->setText(t(d->tituloDsic));
             TXTDETALHE_DSIC->setPlainText(t(d->descricaoDsic));
             LBLIDPSE = t(d->idpse);
+            m_idpseLido = LBLIDPSE;
             CMBPOSICAO_PDS->setEditText(!d->idpse ? QString() : t(d->statusProcesso));
             LBLSTATUS_ERRO->setText(t(d->status));
             m_escrevendo = false;
@@ -347,9 +350,24 @@ bool SIS_FRMDSIC::GRAVAR_KORVANDE_ERRO() {
                 marcarErroDsic(LBLNR_DSIC->text(), LBLNR_ERRO, mostrado ? &m_lidaErro : nullptr);
             } catch (const AlteracaoRecusada &) {
                 recusada = true;
+                return;
             }
-        } else if (LBLIDtDSIC == QStringLiteral("1"))
-            concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"));
+            // A conclusion in the same click compares with the mark just written.
+            if (mostrado) {
+                if (!LBLNR_DSIC->text().isEmpty()) m_lidaErro.lidos.insert(QStringLiteral("NR_DSIC"), LBLNR_DSIC->text().toLongLong());
+                m_lidaErro.lidos.insert(QStringLiteral("SPS"), 976);
+                m_lidaErro.lidos.insert(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+            }
+        } else if (LBLIDtDSIC == QStringLiteral("1")) {
+            const bool mostrado = !m_lidaErro.vazia() &&
+                                  m_lidaErro.valoresChave.value(0).toLongLong() == LBLNR_ERRO.toLongLong();
+            try {
+                concluirErroDsic(LBLNR_ERRO, CMBPOSICAO_DSIC->currentText() == QStringLiteral("ENCERRAR POSIÇÃO DSIC"),
+                                 mostrado ? &m_lidaErro : nullptr);
+            } catch (const AlteracaoRecusada &) {
+                recusada = true;
+            }
+        }
     });
     return !recusada;
 }
@@ -367,12 +385,23 @@ void SIS_FRMDSIC::GRAVAR_POSICAO_DSIC() {
     });
 }
 
-void SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
+bool SIS_FRMDSIC::GRAVAR_PSE_PROCESSO() {
+    bool recusada = false;
     tratar("S-0113-00082", "GRAVAR_PSE_PROCESSO", [&] {
         // A protocol without a process has no process row to write.
         if (LBLPSE_CSTA->text().isEmpty()) return;
-        gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text());
+        // Concluding a protocol shown with its process's status: that status
+        // is what the conclusion compares with.
+        const bool mostrado = LBLPROCESSO == QStringLiteral("CONCLUIR") && !m_lidaDsic.vazia() &&
+                              m_lidaDsic.valoresChave.value(0).toLongLong() == LBLNR_DSIC->text().toLongLong();
+        try {
+            gravarProcessoDsic(LBLIDPSE, LBLNR_DSIC->text(), LBLPSE_CSTA->text(),
+                               mostrado ? std::optional<QString>(m_idpseLido) : std::nullopt);
+        } catch (const AlteracaoRecusada &) {
+            recusada = true;
+        }
     });
+    return !recusada;
 }
 
 }  // namespace korv

@@ -342,7 +342,7 @@ void SIS_FRMGERSERV::ligarSinais() {
     connect(CMBTAREFA, &QComboBox::activated, this, [this] { CMBTAREFA_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this] {
         tratar("S-0222-00029", "CMBCIDADE_Click", [&] {
-            const CidadeGerserv cidade = lerCidadeGerserv(CMBCIDADE->currentText());
+            const CidadeGerserv cidade = lerCidadeGerserv(CMBCIDADE->currentText(), codigoDaEscolha(CMBCIDADE));
             if (cidade.uf) LBLUF->setText(*cidade.uf);
             if (cidade.ddd) TXTDDD->setText(*cidade.ddd);
         });
@@ -353,10 +353,17 @@ SIS_FRMGERSERV::~SIS_FRMGERSERV() { Receptores<ReceptorTarefas>::remover(QString
 
 // The names come back from the task register as a plain list: no task is
 // shown until the user picks one, so a message is never saved under a task
-// shown and not chosen (whose code the pick alone would set).
+// shown and not chosen (whose code the pick alone would set). Each entry
+// gets its own task's code, the n-th entry of a name the n-th task of that
+// name, so two tasks of one name stay two.
 void SIS_FRMGERSERV::recarregarTarefas(const QStringList &nomes) {
+    QHash<QString, QList<qint64>> codigos;
+    for (const TarefaGerserv &t : tarefasGerserv()) codigos[t.nome] << t.codigo;
     CMBTAREFA->clear();
-    CMBTAREFA->addItems(nomes);
+    for (const QString &n : nomes) {
+        QList<qint64> &c = codigos[n];
+        CMBTAREFA->addItem(n, c.isEmpty() ? QVariant() : QVariant(c.takeFirst()));
+    }
     CMBTAREFA->setCurrentIndex(-1);
 }
 
@@ -408,13 +415,19 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS() {
 
 void SIS_FRMGERSERV::CARREGAR_TAREFAS() {
     CMBTAREFA->clear();
-    CMBTAREFA->addItems(nomesTarefasGerserv());
+    for (const TarefaGerserv &t : tarefasGerserv()) CMBTAREFA->addItem(t.nome, t.codigo);
     CMBTAREFA->setCurrentIndex(-1);
 }
 
+QString SIS_FRMGERSERV::codigoTarefaMostrada() {
+    return QString::number(codigoEscolhidoOuPorNome(CMBTAREFA, QStringLiteral("SIS_TAREFA"), QStringLiteral("NOME_TAREFA"),
+                                                    QStringLiteral("CODIGO_TAREFA")));
+}
+
 void SIS_FRMGERSERV::CARREGAR_DESTINATARIOS() {
-    // The addressees are the system's active users.
-    korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+    // The addressees are the system's active users, each entry with its own
+    // user's code: two users may share a name.
+    korv::CARREGAR_COMBO(CMBDESTINATARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
     CMBDESTINATARIO->setCurrentIndex(-1);
 }
 
@@ -444,7 +457,8 @@ void SIS_FRMGERSERV::CARREGAR_COMBO() {
             CMBTIPO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
                                QStringLiteral("FUNCIONARIO")});
             CMBTIPO->setCurrentIndex(-1);
-            korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"));
+            // Each city with its own code: names repeat across the states.
+            korv::CARREGAR_COMBO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"), QStringLiteral("cMun"));
             CMBCIDADE->setCurrentIndex(-1);
             CARREGAR_TAREFAS();
             // A new message needs the service types and the addressees as well.
@@ -512,6 +526,10 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
             FRAMSG->hide();
             FRAGERENTE->setVisible(m == QStringLiteral("GERENTE"));
             CMBTAREFA->setEnabled(true);
+            // The display opens these two to show any stored text; a new
+            // message takes only what their lists offer (the columns are short).
+            CMBTIPOSERVICO->setEditable(false);
+            CMBACAO->setEditable(false);
             TABGERAL->setTab(m == QStringLiteral("GERENTE") ? 2 : 1);
         }
     });
@@ -573,9 +591,7 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV() {
             // The task is the one the list shows: a name typed there, not
             // picked, would otherwise go out under the code an earlier
             // message left beside the list.
-            LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
-                                                                QStringLiteral("NOME_TAREFA"),
-                                                                QStringLiteral("CODIGO_TAREFA"))));
+            LBLCODTAREFA->setText(codigoTarefaMostrada());
             NR_GERSERV_ATUAL = incluirMensagemGerserv(
                 usuario, {urgencia(), LBLCODUSER->text(), CMBTIPOSERVICO->currentText(), CMBACAO->currentText(),
                           LBLCODTAREFA->text(), TXTASSUNTO->text(), CMBDESTINATARIO->currentText()});
@@ -624,7 +640,12 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
             CMBACAO->setEditText(msg->acao);
             LBLASSUNTO->setText(msg->acao);
             LBLCODTAREFA->setText(msg->codigoTarefa);
-            if (msg->nomeTarefa) CMBTAREFA->setEditText(*msg->nomeTarefa);
+            if (msg->nomeTarefa) {
+                // The entry of the message's own task, where the list holds it.
+                const int i = CMBTAREFA->findData(msg->codigoTarefa.toLongLong());
+                if (i >= 0) CMBTAREFA->setCurrentIndex(i);
+                else CMBTAREFA->setEditText(*msg->nomeTarefa);
+            }
             if (!msg->texto.isEmpty()) TXTASSUNTO->setText(msg->texto);
             auto t = [](const std::optional<QString> &v) { return v.value_or(QString()); };
             if (msg->tipoRs && *msg->tipoRs != QStringLiteral("NOVO")) {
@@ -896,7 +917,10 @@ void SIS_FRMGERSERV::BTTAREFA_Click() {
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
     tratar("S-0222-00021", "CmbDestinatario_Click", [&] {
         if (CMBDESTINATARIO->currentText().isEmpty()) return;
-        if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText())) LBLCODUSER->setText(*cus);
+        if (const QVariant escolhido = codigoDaEscolha(CMBDESTINATARIO); escolhido.isValid())
+            LBLCODUSER->setText(QString::number(escolhido.toLongLong()));
+        else if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText()))
+            LBLCODUSER->setText(*cus);
         LBLTELA->setText(QStringLiteral("SELECIONE O TIPO DE SERVIÇO -INTERNO OU EXTERNO"));
     });
 }
@@ -988,8 +1012,7 @@ void SIS_FRMGERSERV::CMBSERVSEL_Click() {
 void SIS_FRMGERSERV::CMBTAREFA_Click() {
     tratar("S-0222-00041", "CMBTAREFA_Click", [&] {
         if (CMBTAREFA->currentText().isEmpty()) return;
-        LBLCODTAREFA->setText(QString::number(BUSCAR_CODIGO(CMBTAREFA->currentText(), QStringLiteral("SIS_TAREFA"),
-                                                            QStringLiteral("NOME_TAREFA"), QStringLiteral("CODIGO_TAREFA"))));
+        LBLCODTAREFA->setText(codigoTarefaMostrada());
     });
 }
 

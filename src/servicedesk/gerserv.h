@@ -114,6 +114,9 @@ private:
     void AJUSTAR_GRIDGERSERV();
     void GRAVAR_IMPRGERSERV();
     void CARREGAR_TAREFAS();
+    // The code of the task the list shows: the picked entry's own task while
+    // the box still shows its name, else the task of the name typed.
+    QString codigoTarefaMostrada();
     void CARREGAR_DESTINATARIOS();
     void abrirNovaMensagem();
     QString urgencia() const;

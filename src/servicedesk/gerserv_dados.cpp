@@ -16,13 +16,15 @@ namespace {
 const QString KORVANDE = QStringLiteral("KORVANDE");
 }  // namespace
 
-CidadeGerserv lerCidadeGerserv(const QString &cidade) {
+CidadeGerserv lerCidadeGerserv(const QString &cidade, const QVariant &cMun) {
     CidadeGerserv r;
     Conexao &c = banco(KORVANDE);
+    const bool porCodigo = cMun.isValid() && !cMun.isNull();
     TEXTO_SQL = QStringLiteral(
-        "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
-        "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE C.CIDADE = ? ORDER BY C.CIDADE");
-    Recordset rs(&c, TEXTO_SQL, {cidade});
+                    "SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
+                    "LEFT JOIN ZTR_CIDADE_DDD D ON D.cMun = C.cMun WHERE ") +
+                (porCodigo ? QStringLiteral("C.cMun = ?") : QStringLiteral("C.CIDADE = ? ORDER BY C.CIDADE, C.cMun"));
+    Recordset rs(&c, TEXTO_SQL, {porCodigo ? cMun : QVariant(cidade)});
     if (!rs.EOF_()) {
         if (!rs.nulo(QStringLiteral("UF"))) r.uf = rs.texto(QStringLiteral("UF"));
         if (!rs.nulo(QStringLiteral("DDD"))) r.ddd = rs.texto(QStringLiteral("DDD"));
@@ -32,15 +34,16 @@ CidadeGerserv lerCidadeGerserv(const QString &cidade) {
     return r;
 }
 
-QStringList nomesTarefasGerserv() {
-    QStringList nomes;
+QVector<TarefaGerserv> tarefasGerserv() {
+    QVector<TarefaGerserv> tarefas;
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA");
+    TEXTO_SQL = QStringLiteral("SELECT CODIGO_TAREFA, NOME_TAREFA FROM SIS_TAREFA ORDER BY NOME_TAREFA, CODIGO_TAREFA");
     Recordset rs(&c, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext()) nomes << rs.texto(QStringLiteral("NOME_TAREFA"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        tarefas.push_back({rs.Fields(QStringLiteral("CODIGO_TAREFA")).toLongLong(), rs.texto(QStringLiteral("NOME_TAREFA"))});
     rs.Close();
     FECHAR_CONEXAO();
-    return nomes;
+    return tarefas;
 }
 
 std::optional<QString> codigoDestinatarioGerserv(const QString &nome) {

@@ -15,10 +15,15 @@ class Recordset;
 struct CidadeGerserv {
     std::optional<QString> uf, ddd;
 };
-CidadeGerserv lerCidadeGerserv(const QString &cidade);
+// The city picked (its code `cMun`), else the first city of the name.
+CidadeGerserv lerCidadeGerserv(const QString &cidade, const QVariant &cMun = QVariant());
 
-// Task names in name order.
-QStringList nomesTarefasGerserv();
+// The tasks, code and name, in name order (tasks of one name by code).
+struct TarefaGerserv {
+    qint64 codigo;
+    QString nome;
+};
+QVector<TarefaGerserv> tarefasGerserv();
 // Code of the active user of that name.
 std::optional<QString> codigoDestinatarioGerserv(const QString &nome);
 

@@ -365,6 +365,123 @@ TEST_P(Desk, ProtocolOnAnErrorAnotherDeskMarkedMeanwhileIsRefused) {
     }
 }
 
+// Two users of one name: the user filter takes the user whose entry was
+// picked.
+TEST_P(Desk, UserFilterTakesThePickedUserWhenTwoShareAName) {
+    const QString nome = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {ana}).toString();
+    const qint32 outra = usuario(nome, 1);
+    const qint64 e4 = erro("S-0700-00004", "GRAVAR_OUTRA", 7001, 975, "2026-03-13");
+    sql("UPDATE KORVANDE_ERRO SET CUS = ? WHERE NR_ERRO = ?", {outra, e4});
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    const int i = d.CMBUSUARIO->findData(outra);
+    ASSERT_GE(i, 0);
+    d.CMBUSUARIO->setCurrentIndex(i);
+    emit d.CMBUSUARIO->activated(i);
+    EXPECT_EQ(d.LBLCODUSUARIO->text().toInt(), outra);
+    d.BTPESQUISAR_Click();
+    EXPECT_GT(linhaDoErro(d, e4), 0);
+    EXPECT_EQ(linhaDoErro(d, e1), -1);
+}
+
+// A conclusion writes the process status only where the supervisor changed
+// it: a status another station gave the process since the protocol was shown
+// stays; both changing it refuses the conclusion, nothing written.
+TEST_P(Desk, ConclusionKeepsAProcessStatusAnotherStationChangedMeanwhile) {
+    sql("INSERT INTO korvande_doc_pse_processo_status (IDPSE, STATUS_PROCESSO, SIT_REG) VALUES (3, 'PROCESSO PARADO', 'E')");
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (3, 7001, 77, 2, 'ABC', ?, '2026-03-01', '11:12:13', 946, 'E')",
+        {chefe});
+    const qint64 p = db().ultimoId();
+    struct Caso {
+        const char *nome;
+        const char *status;  // picked on the screen; none: left as shown
+        int idpse;           // the process's status afterwards
+        bool recusada;
+    };
+    const Caso casos[] = {{"status left as shown", nullptr, 2, false}, {"status changed on both", "PROCESSO PARADO", 2, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE korvande_doc_pse_processo SET IDPSE = 1, NR_DSIC = NULL WHERE PSE = 7001");
+        SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+        operacao(d, 5455);
+        d.TXTNUMERO->setText(QString::number(p));
+        d.TXTNUMERO_Enter();
+        ASSERT_EQ(d.LBLIDPSE, "1");
+        sql("UPDATE korvande_doc_pse_processo SET IDPSE = 2 WHERE PSE = 7001");
+        if (c.status) {
+            d.CMBPOSICAO_PDS->setCurrentText(QString::fromUtf8(c.status));
+            d.CMBPOSICAO_PDS_Click();
+        }
+        d.CHKFIN_Click();
+        d.CMBPOSICAO_DSIC->setCurrentIndex(0);
+        d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("EM ANDAMENTO"));
+        dlg->limpar();
+        d.btconcluir_Click();
+        EXPECT_EQ(valor("SELECT IDPSE FROM korvande_doc_pse_processo WHERE PSE = 7001").toInt(), c.idpse);
+        EXPECT_EQ(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO), c.recusada);
+        EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ?", {p}), c.recusada ? 0 : 1);
+        EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").isNull(), c.recusada);
+        sql("DELETE FROM KORVANDE_DSIC_ARQPOSICAO");
+        d.BTSAIR_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Closing a protocol closes its error only while the error is still that
+// protocol's: another desk that raised its own protocol on the error since
+// this one showed it refuses the whole conclusion. A protocol generated and
+// closed in one click still closes its error.
+TEST_P(Desk, ClosingAnErrorAnotherDeskReprotocolledMeanwhileIsRefused) {
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (1, 7001, 77, 2, 'PRIMEIRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+        {chefe});
+    const qint64 p1 = db().ultimoId();
+    sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = 976 WHERE NR_ERRO = ?", {p1, e1});
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5455);
+    d.TXTNUMERO->setText(QString::number(p1));
+    d.TXTNUMERO_Enter();
+    ASSERT_EQ(d.LBLPROCESSO, "SEL");
+    ASSERT_EQ(d.LBLCOD_ERRO->text(), "S-0700-00001");
+    // The other desk's protocol on the same error.
+    sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES (1, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:30:00', 947, 'E')",
+        {chefe});
+    const qint64 p2 = db().ultimoId();
+    sql("UPDATE KORVANDE_ERRO SET NR_DSIC = ?, SPS = 976 WHERE NR_ERRO = ?", {p2, e1});
+    d.CHKFIN_Click();
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO"));
+    dlg->limpar();
+    d.btconcluir_Click();
+    EXPECT_TRUE(dlg->textos().contains(MENSAGEM_REGISTRO_ALTERADO));
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 976);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), p2);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {p1}).toInt(), 946);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO"), 0);
+    EXPECT_NE(d.LBLPROCESSO, "INICIAR");
+    d.BTCANCELAR_Click();
+
+    // One click raises a protocol on the error and closes it.
+    operacao(d, 5454);
+    pesquisarModulo(d);
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    ASSERT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha"));
+    d.CHKFIN_Click();
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO"));
+    d.btconcluir_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    const qint64 p3 = valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong();
+    EXPECT_GT(p3, p2);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 999);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {p3}).toInt(), 999);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ?", {p3}), 1);
+}
+
 // The picker outside the PDS road: each level marks the error search stale;
 // a subject without topics says so and leaves the topic list empty; a new
 // subject hides the levels below it and keeps the old process key; an empty
@@ -495,6 +612,39 @@ TEST_P(Desk, PdsProtocolRecordsTheProcessStatusOnce) {
     pds();
     EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + QString::number(nr));
     EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+}
+
+// Another desk saves a PDS protocol for the same process after this desk's
+// check and before its insert: the insert is refused with the other's number.
+TEST_P(Desk, PdsProtocolAnotherDeskSavedMeanwhileIsRefused) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    escolherProcesso(d, "ABC");
+    ASSERT_EQ(d.LBLPSE_CSTA->text(), "7001");
+    d.CMBPOSICAO_PDS->setCurrentText(QStringLiteral("PROCESSO EM DESENVOLVIMENTO"));
+    d.CMBPOSICAO_PDS_Click();
+    d.CHECKDSIC->setChecked(true);
+    bool conferido = false, feito = false;
+    qint64 outro = 0;
+    capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+        if (feito) return;
+        if (s.contains(QLatin1String("FROM KORVANDE_DSIC WHERE SIT_REG = 'E' AND PSE"))) {
+            conferido = true;
+            return;
+        }
+        if (!conferido) return;
+        feito = true;
+        sql("INSERT INTO KORVANDE_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+            "VALUES (3, 7001, 77, 2, 'OUTRA MESA', ?, '2026-03-17', '08:00:00', 946, 'E')",
+            {chefe});
+        outro = db().ultimoId();
+    });
+    d.BTPDS_Click();
+    capturarComandos({});
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(dlg->textos().last(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + QString::number(outro));
+    EXPECT_EQ(contar("KORVANDE_DSIC"), 1);
+    EXPECT_EQ(d.LBLPROCESSO, "GERAR PDS");
 }
 
 // The process status that a shown protocol put on the screen is not written

@@ -300,6 +300,10 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     b.BTANOTAR_Click();
     EXPECT_EQ(b.LBLCODUSER->text(), QString::number(ana));
     EXPECT_EQ(b.CMBDESTINATARIO->currentText(), "ANA");
+    // The service type and the action, shown as stored, are lists again for
+    // the new message: nothing typed there goes out.
+    EXPECT_FALSE(b.CMBTIPOSERVICO->isEditable());
+    EXPECT_FALSE(b.CMBACAO->isEditable());
     b.BTCANCELAR_Click();
 
     SIS_FRMGERSERV &b2 = lista(beto, u"SERVIÇO LIDOS"_s);
@@ -539,6 +543,87 @@ TEST_P(Mensagens, MessageStoresTheCodeOfTheTaskItShows) {
     ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'PRIMEIRA'").toInt(), ligar);
     EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'SEGUNDA'").toInt(), visita);
+}
+
+// Two tasks of one name: each entry of the list keeps its own task, from the
+// screen's own fill and from the register's refill; a name typed with no
+// pick goes through the name lookup.
+TEST_P(Mensagens, TaskPickedKeepsItsOwnCodeWhenTwoShareAName) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const int primeira = int(db().ultimoId());
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const int segunda = int(db().ultimoId());
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    ASSERT_EQ(g.CMBTAREFA->count(), 2);
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    const auto escolher = [&](int i) {
+        g.CMBTAREFA->setCurrentIndex(i);
+        emit g.CMBTAREFA->activated(i);
+    };
+    escolher(1);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), segunda);
+    g.TXTASSUNTO->setText(QStringLiteral("SEGUNDA"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'SEGUNDA'").toInt(), segunda);
+
+    g.BTANOTAR_Click();
+    g.recarregarTarefas({QStringLiteral("LIGAR PARA CLIENTE"), QStringLiteral("LIGAR PARA CLIENTE")});
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    escolher(1);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), segunda);
+    escolher(0);
+    EXPECT_EQ(g.LBLCODTAREFA->text().toInt(), primeira);
+    g.TXTASSUNTO->setText(QStringLiteral("PRIMEIRA"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CODIGO_TAREFA FROM SIS_GERSERV WHERE TEXTO = 'PRIMEIRA'").toInt(), primeira);
+}
+
+// Two users of one name: the addressee picked is the one whose entry was
+// chosen, and the message goes to that user.
+TEST_P(Mensagens, AddresseePickedKeepsItsOwnCodeWhenTwoShareAName) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
+    const QString nome = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString();
+    const qint32 outroBeto = usuario(nome, 1);
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    const int i = g.CMBDESTINATARIO->findData(outroBeto);
+    ASSERT_GE(i, 0);
+    g.CMBDESTINATARIO->setCurrentIndex(i);
+    emit g.CMBDESTINATARIO->activated(i);
+    EXPECT_EQ(g.LBLCODUSER->text().toInt(), outroBeto);
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBTAREFA_Click();
+    g.TXTASSUNTO->setText(QStringLiteral("PARA O OUTRO"));
+    g.BTENVIAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(valor("SELECT CF FROM SIS_GERSERV WHERE TEXTO = 'PARA O OUTRO'").toInt(), outroBeto);
+}
+
+// Two cities of one name in two states: the new contact takes the state of
+// the entry picked; a name typed with no pick takes the first city of it.
+TEST_P(Mensagens, CityPickedShowsItsOwnState) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (97, 'YY', 'ESTADO UM', 'E'), (98, 'ZZ', 'ESTADO DOIS', 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9700001, 'SANTA TESTE', 97, 'E'), "
+        "(9800001, 'SANTA TESTE', 98, 'E')");
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    const int i = g.CMBCIDADE->findData(9800001);
+    ASSERT_GE(i, 0);
+    g.CMBCIDADE->setCurrentIndex(i);
+    emit g.CMBCIDADE->activated(i);
+    EXPECT_EQ(g.LBLUF->text(), "ZZ");
+    g.CMBCIDADE->setCurrentIndex(-1);
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    emit g.CMBCIDADE->activated(-1);
+    EXPECT_EQ(g.LBLUF->text(), "YY");
 }
 
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
