@@ -78,6 +78,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     FRADADOS->setTitle(QStringLiteral("INCLUIR UM NOVO BAIRRO"));
     TXTBAIRRO = new QLineEdit(FRADADOS);
     TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
+    TXTBAIRRO->setMaxLength(100);  // what BAIRRO holds
     CMBREGIAO = kit::combo(FRADADOS, "CMBREGIAO", {.editavel = true, .guardarDigitado = true});
     CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
     CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
@@ -155,6 +156,9 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     }
     connect(CMBESTADO, &QComboBox::activated, this, [this](int) { CMBESTADO_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this](int) { CMBCIDADE_Click(); });
+    // A city typed over the one picked is no pick: its code goes, and the
+    // save asks for a city from the list.
+    connect(CMBCIDADE->lineEdit(), &QLineEdit::textEdited, this, [this] { LBLCMUN.clear(); });
     connect(CMBREGIAO, &QComboBox::activated, this, [this](int) { CMBREGIAO_Click(); });
     connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
     connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
