@@ -159,6 +159,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     // A city typed over the one picked is no pick: its code goes, and the
     // save asks for a city from the list.
     connect(CMBCIDADE->lineEdit(), &QLineEdit::textEdited, this, [this] { LBLCMUN.clear(); });
+    connect(CMBREGIAO->lineEdit(), &QLineEdit::textEdited, this, [this] { m_regiaoDigitada = true; });
     connect(CMBREGIAO, &QComboBox::activated, this, [this](int) { CMBREGIAO_Click(); });
     connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
     connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
@@ -435,6 +436,7 @@ void TelaBairro::CMBCIDADE_Click() {
 
 void TelaBairro::CMBREGIAO_Click() {
     rotina("CMBREGIAO_Click", [&] {
+        m_regiaoDigitada = false;
         if (CMBREGIAO->currentText().isEmpty()) return;
         LBLcRegiao = QString::number(BUSCAR_CODIGO(CMBREGIAO, QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
                                                    QStringLiteral("cREGIAO")));
@@ -533,6 +535,8 @@ void TelaBairro::TXTBAIRRO_KeyPress() {
 
 void TelaBairro::BtSalvar_Click() {
     rotina("BtSalvar_Click", [&] {
+        // A region typed and not picked goes through its name, as a pick does.
+        if (m_regiaoDigitada) CMBREGIAO_Click();
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!GRAVAR_ZTR_BAIRRO()) return;
