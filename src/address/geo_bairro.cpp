@@ -217,6 +217,7 @@ void TelaBairro::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [&] {
         for (QComboBox *c : {CMBSEL, CMBCIDADE, CMBREGIAO, CMBCIDADE_CST, CMBREGIAOCST, CMBREGIAO_CST}) apagarTexto(c);
         TXTBAIRRO->clear();
+        m_regiaoDigitada = false;
         if (!m_p.gerencial) FRAGRID->TXTPESQUISA->clear();
         LBLcBAIRRO.clear();
         LBLcRegiao.clear();
@@ -453,6 +454,7 @@ void TelaBairro::MOSTRAR_DADOS() {
         TXTBAIRRO->setText(b->bairro);
         definirTexto(CMBREGIAO, b->regiao);
         LBLcRegiao = b->cRegiao;
+        m_regiaoDigitada = false;
         LBLCMUN = b->cMun;
         LBLCUF = b->cUF;
         LBLUF = b->UF;
