@@ -78,6 +78,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     FRADADOS->setTitle(QStringLiteral("INCLUIR UM NOVO BAIRRO"));
     TXTBAIRRO = new QLineEdit(FRADADOS);
     TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
+    TXTBAIRRO->setMaxLength(100);  // what BAIRRO holds
     CMBREGIAO = kit::combo(FRADADOS, "CMBREGIAO", {.editavel = true, .guardarDigitado = true});
     CHKHOMOLOGADO = new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"), FRADADOS);
     CHKHOMOLOGADO->setObjectName(QStringLiteral("CHKHOMOLOGADO"));
@@ -155,6 +156,10 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     }
     connect(CMBESTADO, &QComboBox::activated, this, [this](int) { CMBESTADO_Click(); });
     connect(CMBCIDADE, &QComboBox::activated, this, [this](int) { CMBCIDADE_Click(); });
+    // A city typed over the one picked is no pick: its code goes, and the
+    // save asks for a city from the list.
+    connect(CMBCIDADE->lineEdit(), &QLineEdit::textEdited, this, [this] { LBLCMUN.clear(); });
+    connect(CMBREGIAO->lineEdit(), &QLineEdit::textEdited, this, [this] { m_regiaoDigitada = true; });
     connect(CMBREGIAO, &QComboBox::activated, this, [this](int) { CMBREGIAO_Click(); });
     connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
     connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
@@ -212,6 +217,7 @@ void TelaBairro::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [&] {
         for (QComboBox *c : {CMBSEL, CMBCIDADE, CMBREGIAO, CMBCIDADE_CST, CMBREGIAOCST, CMBREGIAO_CST}) apagarTexto(c);
         TXTBAIRRO->clear();
+        m_regiaoDigitada = false;
         if (!m_p.gerencial) FRAGRID->TXTPESQUISA->clear();
         LBLcBAIRRO.clear();
         LBLcRegiao.clear();
@@ -431,6 +437,7 @@ void TelaBairro::CMBCIDADE_Click() {
 
 void TelaBairro::CMBREGIAO_Click() {
     rotina("CMBREGIAO_Click", [&] {
+        m_regiaoDigitada = false;
         if (CMBREGIAO->currentText().isEmpty()) return;
         LBLcRegiao = QString::number(BUSCAR_CODIGO(CMBREGIAO, QStringLiteral("ZTR_REGIAO"), QStringLiteral("REGIAO"),
                                                    QStringLiteral("cREGIAO")));
@@ -447,6 +454,7 @@ void TelaBairro::MOSTRAR_DADOS() {
         TXTBAIRRO->setText(b->bairro);
         definirTexto(CMBREGIAO, b->regiao);
         LBLcRegiao = b->cRegiao;
+        m_regiaoDigitada = false;
         LBLCMUN = b->cMun;
         LBLCUF = b->cUF;
         LBLUF = b->UF;
@@ -529,6 +537,8 @@ void TelaBairro::TXTBAIRRO_KeyPress() {
 
 void TelaBairro::BtSalvar_Click() {
     rotina("BtSalvar_Click", [&] {
+        // A region typed and not picked goes through its name, as a pick does.
+        if (m_regiaoDigitada) CMBREGIAO_Click();
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!GRAVAR_ZTR_BAIRRO()) return;

@@ -120,6 +120,8 @@ private:
     const PerfilBairro &m_p;
     CascataEndereco *m_cascRegistro, *m_cascPesquisa;
     bool m_incluindoAuto = false;
+    // A region typed over the one picked, not yet looked up by its name.
+    bool m_regiaoDigitada = false;
     // The row as loaded and as the fields gave it right after showing it.
     LinhaCarregada m_lida;
 };

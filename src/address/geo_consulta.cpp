@@ -99,7 +99,9 @@ void TelaConsultaGeo::CARREGAR_COMBO() {
         if (LBLPROCESSO != QLatin1String("INFORMAR")) return;
         FRAGRID->definirOrdens(m_p.ordens, QString::fromLatin1(m_p.ordemInicial));
         if (CMBESTADO_CST) {
-            korv::CARREGAR_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
+            // Each state keeps its own code: two states may share a name.
+            korv::CARREGAR_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"),
+                                 QStringLiteral("cUF"));
             CMBESTADO_CST->setCurrentIndex(-1);
         }
         CARREGAR_COMBO_TODOS(CMBREGIAOCST, QString::fromLatin1(m_p.tabelaRegiao), QString::fromLatin1(m_p.nomeRegiao));
@@ -218,7 +220,13 @@ void TelaConsultaGeo::CMBREGIAOCST_Click() {
 void TelaConsultaGeo::CMBESTADO_CST_Click() {
     rotina("CMBESTADO_CST_Click", [&] {
         if (!CMBESTADO_CST || CMBESTADO_CST->currentText().isEmpty()) return;
-        if (const auto uf = ufDoEstado(banco(QStringLiteral("KORVANDE")), CMBESTADO_CST->currentText())) {
+        // The state picked from the list is that row; a text with no pick
+        // is looked up by its name.
+        const QVariant escolhido = codigoDaEscolha(CMBESTADO_CST);
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        const auto uf = escolhido.isValid() ? ufDoCodigo(c, escolhido.toLongLong())
+                                            : ufDoEstado(c, CMBESTADO_CST->currentText());
+        if (uf) {
             definir(QStringLiteral("LBLCUF"), uf->cUF);
             definir(QStringLiteral("LBLUF"), uf->UF);
         }

@@ -12,4 +12,12 @@ std::optional<UfDoEstado> ufDoEstado(Conexao &c, const QString &estado) {
     return uf;
 }
 
+std::optional<UfDoEstado> ufDoCodigo(Conexao &c, qint64 cUF) {
+    Recordset rs(&c, QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE cUF = ?"), {cUF});
+    std::optional<UfDoEstado> uf;
+    if (!rs.EOF_()) uf = UfDoEstado{rs.texto(QStringLiteral("cUF")), rs.texto(QStringLiteral("UF"))};
+    rs.Close();
+    return uf;
+}
+
 }  // namespace korv

@@ -14,5 +14,7 @@ struct UfDoEstado {
 
 // The state's code and abbreviation (ZTR_UF) by its name; none when no row has it.
 std::optional<UfDoEstado> ufDoEstado(Conexao &c, const QString &estado);
+// The same by the state's code.
+std::optional<UfDoEstado> ufDoCodigo(Conexao &c, qint64 cUF);
 
 }  // namespace korv

@@ -348,7 +348,9 @@ void ABERTURA::DATA_SESSAO() {
     // A server that did not answer leaves the local clock in its place.
     if (!momento.isValid()) momento = agoraPainel();
     DATA_SISTEMA = momento.date().toString(QStringLiteral("dd/MM/yyyy"));
-    DATA_SISTEMA_SQL = momento.date().toString(QStringLiteral("yyyy-MM-dd"));
+    // The statements' date is always the local clock's, also when the
+    // server's day is the one shown.
+    DATA_SISTEMA_SQL = agoraPainel().date().toString(QStringLiteral("yyyy-MM-dd"));
     LBLHORA->setText(momento.time().toString(QStringLiteral("HH:mm")));
     LBLDATA->setText(DATA_SISTEMA);
 }

@@ -551,6 +551,37 @@ TEST_P(Bairros, AsTelasDeGeografiaAbremPeloNome) {
     }
 }
 
+TEST_P(Bairros, NomeCabeNaColunaEDigitadoSobreAEscolhaNaoFicaComOCodigoVelho) {
+    auto &t = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    escolher(t.CMBSEL, u"ICB00-CADASTRAR BAIRRO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    QTest::keyClicks(t.TXTBAIRRO, QString(120, u'a'));
+    EXPECT_EQ(t.TXTBAIRRO->text(), QString(100, u'A'));
+    escolher(t.CMBESTADO, u"SÃO PAULO"_s);
+    escolher(t.CMBCIDADE, u"CAMPINAS"_s);
+    escolher(t.CMBREGIAO, u"SUDESTE"_s);
+    ASSERT_EQ(t.LBLCMUN, CAMPINAS);
+    // Another city typed over the one picked: not saved under the old code.
+    t.CMBCIDADE->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBCIDADE->lineEdit(), u"sumare"_s);
+    EXPECT_TRUE(t.LBLCMUN.isEmpty());
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A CIDADE!"_s});
+    EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"cMun = 3509502"_s), 0);
+    // Picked again, it saves the whole name; a region typed over the one
+    // picked is saved by the name it shows.
+    escolher(t.CMBCIDADE, u"CAMPINAS"_s);
+    t.CMBREGIAO->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBREGIAO->lineEdit(), u"sul"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+    EXPECT_EQ(valor(u"SELECT BAIRRO FROM ZTR_BAIRRO WHERE cMun = 3509502"_s).toString(), QString(100, u'A'));
+    EXPECT_EQ(valor(u"SELECT cREGIAO FROM ZTR_BAIRRO WHERE cMun = 3509502"_s).toInt(),
+              valor(u"SELECT cREGIAO FROM ZTR_REGIAO WHERE REGIAO = 'SUL'"_s).toInt());
+}
+
 KORV_NOS_DOIS_MOTORES(Bairros);
 
 }  // namespace

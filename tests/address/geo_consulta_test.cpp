@@ -492,6 +492,27 @@ TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
     }
 }
 
+TEST_P(GeoConsulta, EstadoEscolhidoEntreDoisDeUmNomeFiltraPeloProprio) {
+    // A second state of one name, in another country, with a city of its own.
+    sql(u"INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, cREGIAO, SIT_REG) VALUES (99, 'XP', 'PARANÁ', 600, 4, 'E')"_s);
+    sql(u"INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, cREGIAO, SIT_REG) VALUES (9900001, 'PALMAS', 99, 4, 'E')"_s);
+    auto &t = tela<SIS_SUBFRMCADASTRO_CIDADE>();
+    escolher(t.CMBSEL, u"CCD00-CONSULTAR CIDADE"_s);
+    ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    for (const qint64 cuf : {99, 41}) {
+        int i = -1;
+        for (int k = 0; k < t.CMBESTADO_CST->count(); ++k)
+            if (t.CMBESTADO_CST->itemText(k) == u"PARANÁ"_s && t.CMBESTADO_CST->itemData(k).toLongLong() == cuf) i = k;
+        ASSERT_GE(i, 0) << cuf;
+        t.CMBESTADO_CST->setCurrentIndex(i);
+        emit t.CMBESTADO_CST->activated(i);
+        EXPECT_EQ(t.texto("LBLCUF"), QString::number(cuf));
+        pesquisar(t, u"palmas"_s);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), cuf == 99 ? u"9900001"_s : u"4117602"_s);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(GeoConsulta);
 
 }  // namespace

@@ -167,9 +167,10 @@ TEST_P(PainelCarga, ServidorDeHoraDaADataDaSessao) {
     ABERTURA &p = painel();
     EXPECT_EQ(pedido, "\\\\HORA.LOCAL");
     EXPECT_TRUE(dlg->textos().isEmpty());
-    // Both session dates name the server's day.
+    // The shown date is the server's day; the date the statements use stays
+    // the local clock's.
     EXPECT_EQ(DATA_SISTEMA, "18/03/2026");
-    EXPECT_EQ(DATA_SISTEMA_SQL, "2026-03-18");
+    EXPECT_EQ(DATA_SISTEMA_SQL, "2026-03-17");
     EXPECT_EQ(p.LBLDATA->text(), "18/03/2026");
     EXPECT_EQ(p.LBLHORA->text(), "00:02");
 }
