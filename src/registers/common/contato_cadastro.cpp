@@ -623,12 +623,14 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click() {
             return;
         }
         // The table of the chosen type, from the register tables only; the
-        // branches are left out (they are chosen through the selector).
+        // branches are left out (they are chosen through the selector). A
+        // name picked from the list is the row its item kept.
         const qint32 tipo = BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
         const QString tabela = tabelaDoTipo(tipo);
         if (!tabela.isEmpty()) {
-            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome)) {
+            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome,
+                                                     codigoDaEscolha(CMBRAZAOSOCIAL))) {
                 LBLCRS = dono->crs;
                 LBLIDtRS = dono->idtrs;
                 LBLIDcRS = dono->idcrs;
