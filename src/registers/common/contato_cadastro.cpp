@@ -152,6 +152,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     auto *gc = new QGridLayout(FRACONTATOS);
     int l = 0;
     TXTCONTATO = nomear(new QLineEdit(FRACONTATOS), "TXTCONTATO");
+    TXTCONTATO->setMaxLength(60);
     gc->addWidget(new QLabel(QStringLiteral("NOME .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTCONTATO, l++, 1, 1, 3);
     CMBCONTATO = kit::combo(FRACONTATOS, "CMBCONTATO", {.somenteEscolha = true});
@@ -178,6 +179,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
     gc->addWidget(digitos, l++, 1, 1, 3);
     TXTEMAIL = nomear(new QLineEdit(FRACONTATOS), "TXTEMAIL");
+    TXTEMAIL->setMaxLength(60);
     manterMinusculas(TXTEMAIL);
     gc->addWidget(new QLabel(QStringLiteral("EMAIL .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTEMAIL, l++, 1, 1, 3);

@@ -441,6 +441,17 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
 }
 
+// The name and e-mail boxes take no more than their columns hold.
+TEST_P(Contatos, NomeEEmailNaoPassamDoTamanhoDaColuna) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    QTest::keyClicks(t.TXTCONTATO, QString(70, u'N'));
+    EXPECT_EQ(t.TXTCONTATO->text().size(), 60);
+    t.TXTEMAIL->setText(QString(70, u'e'));
+    EXPECT_EQ(t.TXTEMAIL->text().size(), 60);
+    t.BTCANCELAR_Click();
+}
+
 // Two entities of one name: the owner is the row of the item picked, not
 // the first row that carries the name.
 TEST_P(Contatos, ModoGeralGuardaODonoDaLinhaEscolhidaEntreNomesIguais) {
