@@ -40,6 +40,7 @@ SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
     auto *hd = new QHBoxLayout(FRADADOS);
     TXTBAIRRO = new QLineEdit(FRADADOS);
     TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
+    TXTBAIRRO->setMaxLength(60);
     LBLcCARGO = new QLabel(FRADADOS);
     LBLcCARGO->setObjectName(QStringLiteral("LBLcCARGO"));
     hd->addWidget(new QLabel(QStringLiteral("CARGO.:"), FRADADOS));

@@ -63,6 +63,11 @@ TEST_P(CargoEDepartamento, CargoNovoFicaDisponivelParaOsContatos) {
 
     // A name typed before choosing "CADASTRAR" stays; letters go to upper case.
     QTest::keyClicks(t.TXTBAIRRO, "supervisor");
+    // The box holds no more than the column does.
+    const QString digitado = t.TXTBAIRRO->text();
+    t.TXTBAIRRO->setText(QString(70, u'C'));
+    EXPECT_EQ(t.TXTBAIRRO->text().size(), 60);
+    t.TXTBAIRRO->setText(digitado);
     escolher(t, "CADASTRAR");
     t.CMBSEL_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
