@@ -449,7 +449,7 @@ TEST_P(Contatos, NomeEEmailNaoPassamDoTamanhoDaColuna) {
     EXPECT_EQ(t.TXTCONTATO->text().size(), 60);
     t.TXTEMAIL->setText(QString(70, u'e'));
     EXPECT_EQ(t.TXTEMAIL->text().size(), 60);
-    t.BTCANCELAR_Click();
+    t.BTSAIR_Click();
 }
 
 // Two entities of one name: the owner is the row of the item picked, not
