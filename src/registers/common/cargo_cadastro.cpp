@@ -40,6 +40,7 @@ SIS_SUBFRMCADCARGO::SIS_SUBFRMCADCARGO() {
     auto *hd = new QHBoxLayout(FRADADOS);
     TXTBAIRRO = new QLineEdit(FRADADOS);
     TXTBAIRRO->setObjectName(QStringLiteral("TXTBAIRRO"));
+    TXTBAIRRO->setMaxLength(60);
     LBLcCARGO = new QLabel(FRADADOS);
     LBLcCARGO->setObjectName(QStringLiteral("LBLcCARGO"));
     hd->addWidget(new QLabel(QStringLiteral("CARGO.:"), FRADADOS));
@@ -182,7 +183,14 @@ void SIS_SUBFRMCADCARGO::CONSISTE() {
 // that the contact register offers it at once.
 void SIS_SUBFRMCADCARGO::GRAVAR_BAIRRO() {
     tratar("S476014", "GRAVAR_BAIRRO", [&] {
-        LBLcCARGO->setText(QString::number(incluirCargo(banco(KORVANDE), TXTBAIRRO->text())));
+        const qint64 codigo = incluirCargo(banco(KORVANDE), TXTBAIRRO->text());
+        if (codigo == 0) {
+            // Another station stored the name after this one's check.
+            MsgBox(QStringLiteral("ESSE CARGO JA ESTA CADASTRADO !"), Botoes::Ok, Icone::Informacao, TITULO_AVISO);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
+        }
+        LBLcCARGO->setText(QString::number(codigo));
     });
 }
 
@@ -191,6 +199,7 @@ void SIS_SUBFRMCADCARGO::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR_BAIRRO();
+        if (FLAG_CONSISTE == QLatin1String("VER")) return;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });

@@ -2,6 +2,8 @@
 
 #include "core/banco.h"
 
+#include <QSqlQuery>
+
 namespace korv {
 
 bool cargoExiste(Conexao &c, const QString &nome) {
@@ -9,7 +11,11 @@ bool cargoExiste(Conexao &c, const QString &nome) {
 }
 
 qint64 incluirCargo(Conexao &c, const QString &nome) {
-    c.executar(QStringLiteral("INSERT INTO ZTR_CARGO (NOME_CARGO, SIT_REG) VALUES (?, 'E')"), {nome});
+    QSqlQuery q = c.executar(QStringLiteral("INSERT INTO ZTR_CARGO (NOME_CARGO, SIT_REG) SELECT ?, 'E' "
+                                            "FROM (SELECT 1 AS UM) X "
+                                            "WHERE NOT EXISTS (SELECT 1 FROM ZTR_CARGO WHERE NOME_CARGO = ?)"),
+                             {nome, nome});
+    if (q.numRowsAffected() <= 0) return 0;
     return c.ultimoIdDe(QStringLiteral("ZTR_CARGO"));
 }
 

@@ -152,6 +152,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     auto *gc = new QGridLayout(FRACONTATOS);
     int l = 0;
     TXTCONTATO = nomear(new QLineEdit(FRACONTATOS), "TXTCONTATO");
+    TXTCONTATO->setMaxLength(60);
     gc->addWidget(new QLabel(QStringLiteral("NOME .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTCONTATO, l++, 1, 1, 3);
     CMBCONTATO = kit::combo(FRACONTATOS, "CMBCONTATO", {.somenteEscolha = true});
@@ -178,6 +179,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
     gc->addWidget(digitos, l++, 1, 1, 3);
     TXTEMAIL = nomear(new QLineEdit(FRACONTATOS), "TXTEMAIL");
+    TXTEMAIL->setMaxLength(60);
     manterMinusculas(TXTEMAIL);
     gc->addWidget(new QLabel(QStringLiteral("EMAIL .:"), FRACONTATOS), l, 0);
     gc->addWidget(TXTEMAIL, l++, 1, 1, 3);
@@ -623,12 +625,14 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click() {
             return;
         }
         // The table of the chosen type, from the register tables only; the
-        // branches are left out (they are chosen through the selector).
+        // branches are left out (they are chosen through the selector). A
+        // name picked from the list is the row its item kept.
         const qint32 tipo = BUSCAR_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
                                           QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"));
         const QString tabela = tabelaDoTipo(tipo);
         if (!tabela.isEmpty()) {
-            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome)) {
+            if (const auto dono = procurarDonoDoContato(banco(KORVANDE), tabela, tipo, nome,
+                                                     codigoDaEscolha(CMBRAZAOSOCIAL))) {
                 LBLCRS = dono->crs;
                 LBLIDtRS = dono->idtrs;
                 LBLIDcRS = dono->idcrs;

@@ -67,13 +67,14 @@ QString dataCelula(const Recordset &rs, const char *coluna) {
 
 }  // namespace
 
-std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &tabela, qint32 tipo, const QString &nome) {
+std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &tabela, qint32 tipo, const QString &nome,
+                                                   const QVariant &chave) {
     const QString colunaNome = tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     Recordset rs(&c,
                  QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM %1 WHERE %2 = ? AND IDtRS = ? "
                                 "AND (IDcRS IS NULL OR IDcRS <> 4) AND SIT_REG = 'E' ORDER BY CRS")
-                     .arg(tabela, colunaNome),
-                 {nome, tipo});
+                     .arg(tabela, chave.isValid() ? QStringLiteral("CRS") : colunaNome),
+                 {chave.isValid() ? chave : QVariant(nome), tipo});
     if (rs.EOF_()) return std::nullopt;
     return DonoDoContato{rs.texto(QStringLiteral("CRS")),
                          rs.nulo(QStringLiteral("IDtRS")) ? QString::number(tipo) : rs.texto(QStringLiteral("IDtRS")),

@@ -19,7 +19,10 @@ struct DonoDoContato {
 // The live row of that name in `tabela` among those of type `tipo` (the
 // name column: the trade name for type 10), branches left out, the lowest
 // key first; the type of a row that stores none is `tipo`.
-std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &tabela, qint32 tipo, const QString &nome);
+// `chave`: the key the picked list item kept (its row, where two rows may
+// share the name); without it the first row of the name.
+std::optional<DonoDoContato> procurarDonoDoContato(Conexao &c, const QString &tabela, qint32 tipo, const QString &nome,
+                                                   const QVariant &chave = QVariant());
 
 // A contact as the screen shows it (none: the column is null).
 struct ContatoLido {

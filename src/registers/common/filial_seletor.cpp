@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/entidades.h"
 #include "core/catalogo.h"
+#include "core/combos.h"
 #include "platform/dialogs.h"
 #include "registers/common/apoio.h"
 
@@ -169,7 +170,10 @@ void SIS_SUBFRMFILIAL::CARREGAR_COMBO() {
         const QString tabela = tabelaLista();
         if (tabela.isEmpty()) return;
         // The branches of the type, deleted ones too, of the head office when one is known.
-        CMBRAZAO->addItems(nomesDasFiliais(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ)));
+        // Each item keeps its row's key: two branches may share a name.
+        for (const FilialDaLista &f :
+             filiaisDaMatriz(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ)))
+            CMBRAZAO->addItem(f.nome, f.crs);
         CMBRAZAO->setCurrentIndex(-1);
         CMBRAZAO->setEditText(QString());
     });
@@ -220,7 +224,7 @@ void SIS_SUBFRMFILIAL::CMBRAZAO_Click() {
         if (nome.isEmpty()) return;
         const QString tabela = tabelaLista();
         if (tabela.isEmpty()) return;
-        const auto filial = lerFilial(banco(KORVANDE), tabela, nome, chaveMatriz(LBLCMZ));
+        const auto filial = lerFilial(banco(KORVANDE), tabela, nome, chaveMatriz(LBLCMZ), codigoDaEscolha(CMBRAZAO));
         if (!filial) {
             MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
             return;

@@ -8,6 +8,7 @@
 #include "registers/common/apoio.h"
 #include "ui/gravar_alteracao.h"
 #include "ui/kit.h"
+#include "ui/tela.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -224,6 +225,7 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
         gd->addWidget(CMBOPERADORA, linha++, 1);
         TXTDDD = new QLineEdit(FRADADOS);
         TXTDDD->setObjectName(QStringLiteral("TXTDDD"));
+        TXTDDD->setMaxLength(4);
         manterComoDigitado(TXTDDD);
         gd->addWidget(new QLabel(QStringLiteral("DDD .:"), FRADADOS), linha, 0);
         gd->addWidget(TXTDDD, linha++, 1);
@@ -251,11 +253,13 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     } else {
         TXTCOMUNICA = new QLineEdit(FRADADOS);
         TXTCOMUNICA->setObjectName(QStringLiteral("TXTCOMUNICA"));
+        TXTCOMUNICA->setMaxLength(100);
         manterComoDigitado(TXTCOMUNICA);
         gd->addWidget(TXTCOMUNICA, linha++, 1, 1, 3);
     }
     TXTOBSERVACAO = new QPlainTextEdit(FRADADOS);
     TXTOBSERVACAO->setObjectName(QStringLiteral("TXTOBSERVACAO"));
+    limitarTexto(TXTOBSERVACAO, 255);
     manterComoDigitado(TXTOBSERVACAO);
     // The observation box carries its caption, as every other box of the frame.
     gd->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO .:"), FRADADOS), linha, 0, Qt::AlignTop);

@@ -2,11 +2,16 @@
 #include "platform/flexgrid.h"
 #include "registers/common/cargo_cadastro.h"
 #include "registers/common/departamento_ramal.h"
+#include "core/banco.h"
+#include "core/comandos_observados.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace korv;
@@ -63,6 +68,11 @@ TEST_P(CargoEDepartamento, CargoNovoFicaDisponivelParaOsContatos) {
 
     // A name typed before choosing "CADASTRAR" stays; letters go to upper case.
     QTest::keyClicks(t.TXTBAIRRO, "supervisor");
+    // The box holds no more than the column does.
+    const QString digitado = t.TXTBAIRRO->text();
+    t.TXTBAIRRO->setText(QString(70, u'C'));
+    EXPECT_EQ(t.TXTBAIRRO->text().size(), 60);
+    t.TXTBAIRRO->setText(digitado);
     escolher(t, "CADASTRAR");
     t.CMBSEL_Click();
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
@@ -102,6 +112,50 @@ TEST_P(CargoEDepartamento, CargoNovoFicaDisponivelParaOsContatos) {
     t.BTSAIR_Click();
     descarregarPendentes();
     EXPECT_FALSE(Global<SIS_SUBFRMCADCARGO>::existe());
+}
+
+// Another station saves the same job title between this one's check and
+// its write: the name is stored once, and this station says it exists.
+TEST_P(CargoEDepartamento, OutraEstacaoGravaOMesmoCargoNoMeioDoSalvar) {
+    auto &t = tela<SIS_SUBFRMCADCARGO>();
+    escolher(t, "CADASTRAR");
+    t.CMBSEL_Click();
+    t.TXTBAIRRO->setText(QStringLiteral("VIGIA"));
+    Conexao &c = banco(QStringLiteral("KORVANDE"));
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(c.db(), QStringLiteral("outra_estacao"));
+    ASSERT_TRUE(outra.open());
+    bool gravou = false;
+    observarComandos([&](const Conexao &, const QString &texto) {
+        if (gravou || !texto.startsWith(QLatin1String("INSERT INTO ZTR_CARGO"))) return;
+        QSqlQuery q(outra);
+        gravou = q.exec(QStringLiteral("INSERT INTO ZTR_CARGO (NOME_CARGO, SIT_REG) VALUES ('VIGIA', 'E')"));
+        if (!gravou) ADD_FAILURE() << q.lastError().text().toStdString();
+    });
+    dlg->limpar();
+    t.BtSalvar_Click();
+    observarComandos(nullptr);
+    EXPECT_TRUE(gravou);
+    if (c.motor() == Motor::MySQL) {
+        // On a server this case's reads keep the view its transaction began
+        // with: it holds no row of its own, and the other station sees one.
+        EXPECT_EQ(contar("ZTR_CARGO", "NOME_CARGO = 'VIGIA'"), 0);
+        QSqlQuery visto(outra);
+        ASSERT_TRUE(visto.exec(QStringLiteral("SELECT COUNT(*) FROM ZTR_CARGO WHERE NOME_CARGO = 'VIGIA'")) && visto.next());
+        EXPECT_EQ(visto.value(0).toInt(), 1);
+    } else {
+        EXPECT_EQ(contar("ZTR_CARGO", "NOME_CARGO = 'VIGIA'"), 1);
+    }
+    EXPECT_EQ(dlg->textos(), QStringList{"ESSE CARGO JA ESTA CADASTRADO !"});
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.TXTBAIRRO->text(), "VIGIA");
+    t.BTSAIR_Click();
+    // The other station's row is its own, outside this case's transaction
+    // on a server: it goes once this case's work is undone.
+    if (c.motor() == Motor::MySQL) {
+        c.desfazer();
+        QSqlQuery(outra).exec(QStringLiteral("DELETE FROM ZTR_CARGO WHERE NOME_CARGO = 'VIGIA'"));
+    }
+    outra.close();
 }
 
 TEST_P(CargoEDepartamento, DepartamentoERamalOferecemAsOperacoesDoCatalogo) {

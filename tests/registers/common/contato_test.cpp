@@ -441,6 +441,40 @@ TEST_P(Contatos, ModoGeralGuardaOContatoNaFilialEscolhida) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'PEDRO' AND CRS = 21 AND IDtRS = 1"), 1);
 }
 
+// The name and e-mail boxes take no more than their columns hold.
+TEST_P(Contatos, NomeEEmailNaoPassamDoTamanhoDaColuna) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    operacao(t, "IRS98-CADASTRAR CONTATO");
+    QTest::keyClicks(t.TXTCONTATO, QString(70, u'N'));
+    EXPECT_EQ(t.TXTCONTATO->text().size(), 60);
+    t.TXTEMAIL->setText(QString(70, u'e'));
+    EXPECT_EQ(t.TXTEMAIL->text().size(), 60);
+    t.BTSAIR_Click();
+}
+
+// Two entities of one name: the owner is the row of the item picked, not
+// the first row that carries the name.
+TEST_P(Contatos, ModoGeralGuardaODonoDaLinhaEscolhidaEntreNomesIguais) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+        "(30, 30, 1, 1, 'LOJA IGUAL', 'E'), (31, 31, 1, 1, 'LOJA IGUAL', 'E')");
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, "IRS98-CADASTRAR CONTATO");
+        escolher(t.CMBTIPORAZAO, "CLIENTE", [&] { t.CMBTIPORAZAO_Click(); });
+        ASSERT_EQ(t.CMBRAZAOSOCIAL->count(), 2);
+        ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(1), "LOJA IGUAL");
+        t.CMBRAZAOSOCIAL->setCurrentIndex(1);
+        t.CMBRAZAOSOCIAL_Click();
+        EXPECT_EQ(t.LBLCRS, "31");
+        EXPECT_EQ(t.LBLCMZ, "31");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL, "LOJA IGUAL");
+        preencher(t, "ANA");
+        t.BtSalvar_Click();
+    });
+    abrirContatosGeral();
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_CONTATO", "NOME_CONTATO = 'ANA' AND CRS = 31 AND IDtRS = 1"), 1);
+}
+
 // The number boxes take digits only; Enter in the phone moves to the
 // cellphone box on show, Enter in a search number only offers the search.
 TEST_P(Contatos, CaixasDeNumeroSoDigitosEOEnterDeCada) {

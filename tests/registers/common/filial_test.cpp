@@ -136,6 +136,27 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
     EXPECT_EQ(cliente.escolhas.size(), 3);
 }
 
+// Two branches of one name under one head office: the pick hands back the
+// row of the item taken, not the first row of that name.
+TEST_P(SeletorFilial, FilialDeNomeRepetidoEntregaALinhaEscolhida) {
+    RegistroTeste cliente(u"CADASTRO CLIENTE"_s);
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+        "VALUES (25, 20, 1, 4, 'MATRIZ SA', 'FILIAL NORTE', '105', 'E')");
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        ASSERT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL NORTE", "FILIAL SUL"}));
+        t.CMBRAZAO->setCurrentIndex(1);
+        t.CMBRAZAO_Click();
+        EXPECT_EQ(t.LBLCRS, "25");
+        EXPECT_EQ(t.LBLCNPJ, "105");
+        t.BtConfirma_Click();
+    });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "20", "MATRIZ SA"});
+    descarregarPendentes();
+    ASSERT_EQ(cliente.escolhas.size(), 1);
+    EXPECT_EQ(cliente.escolhas.last().crs, "25");
+    EXPECT_EQ(cliente.escolhas.last().cnpj, "105");
+}
+
 TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
     RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
     // A record not saved yet ("0"): every branch of the type; a pick

@@ -336,6 +336,44 @@ TEST_P(Telefones, TextosDeAjudaInteiros) {
     descarregarPendentes();
 }
 
+// The boxes take no more than their columns hold: a text typed or pasted
+// past that is cut where it went in, and the save goes through on either
+// engine.
+TEST_P(Telefones, CaixasNaoPassamDoTamanhoDaColuna) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    const auto dono = DonoSubcadastro::entidade("4", "502", "ACME LTDA");
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        escolher(t.CMBTIPO, "COMERCIAL", [&] { t.CMBTIPO_Click(); });
+        escolher(t.CMBOPERADORA, "VIVO", [&] { t.CMBOPERADORA_Click(); });
+        QTest::keyClicks(t.TXTDDD, "011234");
+        EXPECT_EQ(t.TXTDDD->text(), "0112");
+        t.MSKFONE->setMaskText("3322.1100");
+        t.TXTOBSERVACAO->insertPlainText(QString(300, u'o'));
+        EXPECT_EQ(t.TXTOBSERVACAO->toPlainText().size(), 255);
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"IRS96-CADASTRAR IDFONE"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 502 AND DDD = '0112' AND SIT_REG = 'E'"), 1);
+
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto outro = DonoSubcadastro::entidade("10", "45", "EMPRESA Y");
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        escolher(t.CMBTIPO, "EMAIL", [&] { t.CMBTIPO_Click(); });
+        t.TXTCOMUNICA->setFocus();
+        QTest::keyClicks(t.TXTCOMUNICA, QString(120, u'c'));
+        EXPECT_EQ(t.TXTCOMUNICA->text().size(), 100);
+        t.TXTOBSERVACAO->insertPlainText(QString(300, u'o'));
+        EXPECT_EQ(t.TXTOBSERVACAO->toPlainText().size(), 255);
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, outro, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 45 AND SIT_REG = 'E'"), 1);
+}
+
 TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
     RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
     RegistroTeste contato(u"CADASTRO CONTATO"_s);
