@@ -76,22 +76,40 @@ void largarBanco(QSqlQuery &q, const QString &nome) {
     qWarning("banco de teste %s não apagado: %s", qPrintable(nome), qPrintable(q.lastError().text()));
 }
 
-const QString MODELO = QStringLiteral("korv_modelo");
+// The program's own command for administrators, next to the test programs
+// when the whole project is built.
+QString programaDoSistema() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/app/korvande"));
+}
 
-// The ready databases of the run, `korv_modelo` and `korv_modelo_cep`:
+// The ready databases' name. Made by the program's own command they hold
+// every area's tables, and every test program of the server shares them;
+// a test program built without that command makes them with its own pass,
+// which holds only the areas it links, so it keeps them under a name of
+// its own and no other program copies that smaller schema.
+QString nomeModelo() {
+    static const QString n = QFileInfo(programaDoSistema()).isExecutable()
+                                 ? QStringLiteral("korv_modelo")
+                                 : QStringLiteral("korv_modelo_") + bancoDoPrograma().mid(5).toLower();
+    return n;
+}
+
+// The ready databases of the run, `korv_modelo` and `korv_modelo_cep`
+// (see nomeModelo):
 // the schema made once by the program's own command for administrators
 // (korvande --atualizar-banco), so that it holds every area's tables and
 // seed rows; a test program built without it makes them with its own pass.
 // Called with the server's DDL lock held.
 void garantirModelo(QSqlQuery &q) {
-    if (temCarimbo(q, MODELO) && temCarimbo(q, MODELO + QStringLiteral("_cep"))) return;
-    for (const QString &n : {MODELO, MODELO + QStringLiteral("_cep")}) {
+    const QString modelo = nomeModelo();
+    if (temCarimbo(q, modelo) && temCarimbo(q, modelo + QStringLiteral("_cep"))) return;
+    for (const QString &n : {modelo, modelo + QStringLiteral("_cep")}) {
         largarBanco(q, n);
         exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(n));
     }
     QTemporaryDir conf;
-    escreverConfiguracao(conf.path(), Motor::MySQL, MODELO);
-    const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/app/korvande"));
+    escreverConfiguracao(conf.path(), Motor::MySQL, modelo);
+    const QString programa = programaDoSistema();
     if (QFileInfo(programa).isExecutable()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -119,13 +137,13 @@ void garantirModelo(QSqlQuery &q) {
 // a run and kept in a file of the run's folder, so that making a copy reads
 // no server catalogue while other copies are being made.
 QString arquivoEstrutura(const QString &sufixo) {
-    return QDir::temp().filePath(QStringLiteral("korv_modelo%1.%2.sql").arg(sufixo).arg(qHash(socketMysql())));
+    return QDir::temp().filePath(QStringLiteral("%1%2.%3.sql").arg(nomeModelo(), sufixo).arg(qHash(socketMysql())));
 }
 
 QStringList estruturaDoModelo(QSqlQuery &q, const QString &sufixo) {
     QFile guardada(arquivoEstrutura(sufixo));
     if (guardada.open(QIODevice::ReadOnly)) return QString::fromUtf8(guardada.readAll()).split(QStringLiteral("\n;;\n"));
-    const QString de = MODELO + sufixo;
+    const QString de = nomeModelo() + sufixo;
     QStringList r;
     exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
                              "AND TABLE_TYPE = 'BASE TABLE'")
