@@ -89,6 +89,15 @@ TEST_P(RotinasFinanceiro, LinhaMudadaDepoisDaLeituraGuardaAMudanca) {
          "INSERT INTO SIS_PRODUTO (CODPROD, TC, sFRP, SIT_REG) VALUES (9101, 'E', 'E', 'E'), (9102, 'E', 'E', 'E')",
          "UPDATE SIS_PRODUTO", "UPDATE SIS_PRODUTO SET sFRP = 'R' WHERE CODPROD = 9101",
          "SELECT CODPROD, sFRP FROM SIS_PRODUTO WHERE CODPROD > 9100 ORDER BY CODPROD", "9101|R;9102|1"},
+        {"ATUALIZAR_VORIG_FATURA",
+         "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vFATURA, vOrig, SIT_REG) VALUES (2, 10, NULL, 'E')",
+         "UPDATE FIN_RECEITA_FATURA", "UPDATE FIN_RECEITA_FATURA SET vFATURA = 15 WHERE NR_FATURA = 2",
+         "SELECT vFATURA, vOrig FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 2", "15|15"},
+        {"ATUALIZAR_TOTAL_FATFISCAL",
+         "INSERT INTO fatlog_fatfiscal (NR_FAT, vTotServ, vTotVda, vTotFat, SIT_REG) VALUES (1, 20, 100.5, NULL, 'E'), "
+         "(2, 20, NULL, NULL, 'E')",
+         "UPDATE fatlog_fatfiscal", "UPDATE fatlog_fatfiscal SET vTotServ = 30 WHERE NR_FAT = 1",
+         "SELECT NR_FAT, vTotFat FROM fatlog_fatfiscal ORDER BY NR_FAT", "1|130.5;2|20"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.rotina);
