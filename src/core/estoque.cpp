@@ -14,9 +14,13 @@ namespace {
 qint64 quantidade(const QVariant &v) { return arredondarPar(lerNumero(textoValor(v))); }
 
 // First column of a one-row count or sum over the product's active rows;
-// no row or null counts as 0.
+// no row or null counts as 0. A locking read: inside a longer transaction
+// (a repair run over every product) a plain read on the server would see
+// the movements as they stood at that transaction's first read, and what
+// another station booked since would be written over; the rows counted stay
+// locked until the recalculation is committed.
 qint64 total(Conexao &c, const QString &sql, qint32 codprod) {
-    TEXTO_SQL = sql;
+    TEXTO_SQL = sql + QStringLiteral(" FOR UPDATE");
     return quantidade(c.escalar(TEXTO_SQL, {codprod}));
 }
 
@@ -133,7 +137,7 @@ void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec
         qint64 resta = std::max<qint64>(saldoLivre(c, codprod, &achou), 0);
         TEXTO_SQL = QStringLiteral(
             "SELECT nRSVDA, SUM(QTDE_PDTE) AS QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
-            "WHERE CODPROD = ? AND SPS = 195 AND SIT_REG = 'E' GROUP BY nRSVDA ORDER BY nRSVDA");
+            "WHERE CODPROD = ? AND SPS = 195 AND SIT_REG = 'E' GROUP BY nRSVDA ORDER BY nRSVDA FOR UPDATE");
         QList<QPair<QVariant, qint64>> reservas;
         for (Recordset rs(&c, TEXTO_SQL, {codprod}); !rs.EOF_(); rs.MoveNext())
             reservas.append({rs.Fields(QStringLiteral("nRSVDA")), quantidade(rs.Fields(QStringLiteral("QTDE_PDTE")))});

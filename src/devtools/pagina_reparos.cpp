@@ -6,6 +6,7 @@
 #include "ui/tela.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -40,6 +41,10 @@ PaginaReparos::PaginaReparos(QWidget *aba, std::function<std::pair<QString, QStr
     LBLDESCRICAO->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BTEXECUTAR = botao(FRAREPARO, "BTEXECUTAR", QStringLiteral("E&XECUTAR"), 9600, 3960, 1560, 600);
     ligar(aba, GRIDREPARO, &FlexGrid::Click, this, [this] { GRIDREPARO_Click(); });
+    // The keyboard moves the current row without a click: the choice and its
+    // description follow it, so the button runs the routine in view.
+    ligar(aba, GRIDREPARO->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { GRIDREPARO_Click(); });
     ligar(aba, BTEXECUTAR, &QPushButton::clicked, this, [this] { BTEXECUTAR_Click(); });
 }
 

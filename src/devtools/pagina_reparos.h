@@ -25,8 +25,8 @@ public:
 
     // Fills the list, one routine a row, in order of name.
     void CARREGAR_GRIDREPARO();
-    // The routine of the row the user clicked ("" until a row is clicked
-    // after the list was filled).
+    // The routine of the row the user clicked or moved to ("" until a row is
+    // chosen after the list was filled).
     QString escolhida() const { return m_escolhida; }
     void GRIDREPARO_Click();
     void BTEXECUTAR_Click();

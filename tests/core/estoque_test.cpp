@@ -189,4 +189,60 @@ TEST_P(Estoque, ProductZeroKeepsOneRow) {
 
 KORV_NOS_DOIS_MOTORES(Estoque);
 
+// Another station books stock while a longer transaction (a repair run over
+// every product) is already reading: the recalculation must count what that
+// station committed, never an older view of the movements. The cases commit,
+// so on the server they run on a database of their own.
+class EstoqueOutraEstacao : public Estoque {
+protected:
+    void SetUp() override {
+        Estoque::SetUp();
+        if (IsSkipped() || motor() != Motor::MySQL) return;
+        reiniciarConexoes();
+        nome = teste::nomeBancoProprio(QStringLiteral("korv_estoque"));
+        teste::criarBancoMysqlProprio(nome);
+        teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        CONECTAR_BANCO("KORVANDE");
+    }
+    void TearDown() override {
+        Estoque::TearDown();
+        QSqlDatabase::removeDatabase(QStringLiteral("korv_outra_estoque"));
+        if (!nome.isEmpty()) teste::apagarBancoMysqlProprio(nome);
+    }
+    QString nome;
+};
+
+TEST_P(EstoqueOutraEstacao, RecalculationCountsWhatAnotherStationCommittedMeanwhile) {
+    unidades("fiscal_lfrelestqvda", 3, 105);
+    linhaProduto(3, 0);
+    Conexao &c = db();
+    int booked = 0;
+    {
+        Transacao t(c);
+        // The run has read already (an earlier product), which on the server
+        // fixes what its plain reads see.
+        c.escalar(QStringLiteral("SELECT COUNT(*) FROM fiscal_lfrelestqvda"));
+        {
+            QSqlDatabase outra = QSqlDatabase::cloneDatabase(c.db(), QStringLiteral("korv_outra_estoque"));
+            if (motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+            ASSERT_TRUE(outra.open());
+            QSqlQuery q(outra);
+            // On the embedded engine the run holds the write lock: the other
+            // station waits and its booking is refused.
+            for (int i = 0; i < 2; ++i)
+                if (q.exec(QStringLiteral("INSERT INTO fiscal_lfrelestqvda (CODPROD, SPS, SIT_REG) VALUES (%1, 105, 'E')")
+                               .arg(PROD)))
+                    ++booked;
+            outra.close();
+        }
+        if (motor() == Motor::MySQL) EXPECT_EQ(booked, 2);
+        RECALCULAR_ESTOQUE_PRODUTO(PROD, "N", "N", "N", "S", "N");
+        t.confirmar();
+    }
+    EXPECT_DOUBLE_EQ(q("QTD_EV"), 3 + booked);
+    EXPECT_DOUBLE_EQ(q("QTD_ATUAL"), 3 + booked);
+}
+
+KORV_NOS_DOIS_MOTORES(EstoqueOutraEstacao);
+
 }  // namespace

@@ -594,6 +594,33 @@ TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     devtools::repair::remover(falha.nome);
 }
 
+// The routine run is the one of the row the list shows as current: moving
+// with the keyboard after a click changes the choice and its description,
+// so the button never runs a routine other than the one in view.
+TEST_P(Console, PaginaDasRotinasSegueALinhaMovidaPeloTeclado) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    devtools::PaginaReparos &p = *t.reparos();
+    ASSERT_GT(p.GRIDREPARO->Rows(), 3);
+    p.GRIDREPARO->setRow(1);
+    p.GRIDREPARO_Click();
+    EXPECT_EQ(p.escolhida(), p.GRIDREPARO->TextMatrix(1, 0));
+    p.GRIDREPARO->setFocus();
+    QTest::keyClick(p.GRIDREPARO, Qt::Key_Down);
+    ASSERT_EQ(p.GRIDREPARO->Row(), 2);
+    const QString nome = p.GRIDREPARO->TextMatrix(2, 0);
+    EXPECT_EQ(p.escolhida(), nome);
+    EXPECT_EQ(p.LBLDESCRICAO->text(), devtools::repair::rotina(nome)->descricao);
+    // The question names the routine of the current row.
+    dlg->responder(Resposta::Nao);
+    p.BTEXECUTAR->click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].startsWith(nome + "\n")) << dlg->textos()[0].toStdString();
+    // A list filled again is back to no choice.
+    p.CARREGAR_GRIDREPARO();
+    EXPECT_TRUE(p.escolhida().isEmpty());
+}
+
 // The stock report's rows are numbered on from the console's row counter:
 // a second run goes on from the first, a console loaded again starts at 1,
 // and after a numbering of return items it goes on from the count of the

@@ -100,8 +100,10 @@ void registrarRotinasComprasFiscal() {
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
                 if (!l.nulo(s("vNF")) || l.nulo(s("vPROD"))) return;
+                // Only while it is still empty: the items are read before the
+                // run is confirmed.
                 ex.executar(s("UPDATE FISCAL_ARQLF_RELNOTA SET vNF = ?, SIT_REG = 'F' "
-                              "WHERE SIT_REG = 'F' AND IDpRnf = ?"),
+                              "WHERE SIT_REG = 'F' AND IDpRnf = ? AND vNF IS NULL"),
                             {numeroOuNulo(l, s("vPROD")), l.valor(s("IDpRnf"))});
             },
         .contagem = Contagem::ForamTraco,

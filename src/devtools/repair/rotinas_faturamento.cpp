@@ -165,10 +165,11 @@ void registrarRotinasFaturamento() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("vTotServ"))) return;
-                double total = l.valor(s("vTotServ")).toDouble();
-                if (!l.nulo(s("vTotVda"))) total += l.valor(s("vTotVda")).toDouble();
-                ex.executar(s("UPDATE fatlog_fatfiscal SET vTotFat = ?, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_FAT = ?"),
-                            {total, l.valor(s("NR_FAT"))});
+                // Summed from the totals as they stand: the records are read
+                // before the run is confirmed.
+                ex.executar(s("UPDATE fatlog_fatfiscal SET vTotFat = vTotServ + COALESCE(vTotVda, 0), SIT_REG = 'E' "
+                              "WHERE SIT_REG = 'E' AND NR_FAT = ? AND vTotServ IS NOT NULL"),
+                            {l.valor(s("NR_FAT"))});
             },
     });
 
@@ -181,9 +182,11 @@ void registrarRotinasFaturamento() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("vFATURA"))) return;
-                ex.executar(s("UPDATE FIN_RECEITA_FATURA SET vOrig = ?, SIT_REG = 'E' "
-                              "WHERE SIT_REG = 'E' AND NR_FATURA = ?"),
-                            {l.valor(s("vFATURA")).toDouble(), l.valor(s("NR_FATURA"))});
+                // The value as it stands: the invoices are read before the run
+                // is confirmed.
+                ex.executar(s("UPDATE FIN_RECEITA_FATURA SET vOrig = vFATURA, SIT_REG = 'E' "
+                              "WHERE SIT_REG = 'E' AND NR_FATURA = ? AND vFATURA IS NOT NULL"),
+                            {l.valor(s("NR_FATURA"))});
             },
     });
 }

@@ -19,9 +19,11 @@ constexpr int CLIENTE_NF = 4;
 }  // namespace
 
 void registrarRotinasFinanceiro() {
-    // The paid value of each active receivable invoice written back as a
-    // number, change and discount zeroed, and its due date as the date of
-    // payment where it has none.
+    // Change and discount of each active receivable invoice zeroed, and its
+    // due date as the date of payment where it has none. The paid value is
+    // kept as stored (it is a number already): writing back the value read
+    // before the run was confirmed would undo a payment recorded since, as
+    // would a date of payment given since.
     registrar({
         .nome = s("ATUALIZAR_FIN_RECEITA_FATURA"),
         .descricao = s("EM CADA FATURA ATIVA (FIN_RECEITA_FATURA): vTroco = 0, vDesc = 0, vpag REGRAVADO E, SEM "
@@ -30,11 +32,15 @@ void registrarRotinasFinanceiro() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 Atribuicoes a;
-                if (!l.nulo(s("vpag"))) a.por(s("vpag"), l.valor(s("vpag")).toDouble());
                 a.fixo(s("vTroco = 0")).fixo(s("vDesc = 0"));
-                if (l.nulo(s("DT_PPGTO"))) a.por(s("DT_PPGTO"), textoOuNulo(l, s("DT_VCTO")));
+                QVariantList valores;
+                if (l.nulo(s("DT_PPGTO"))) {
+                    a.fixo(s("DT_PPGTO = COALESCE(DT_PPGTO, ?)"));
+                    valores << textoOuNulo(l, s("DT_VCTO"));
+                }
                 a.fixo(s("SIT_REG = 'E'"))
-                    .executar(ex, s("FIN_RECEITA_FATURA"), s("SIT_REG = 'E' AND NR_FATURA = ?"), {l.valor(s("NR_FATURA"))});
+                    .executar(ex, s("FIN_RECEITA_FATURA"), s("SIT_REG = 'E' AND NR_FATURA = ?"),
+                              valores << l.valor(s("NR_FATURA")));
             },
     });
 
@@ -118,8 +124,11 @@ void registrarRotinasFinanceiro() {
                 for (const char *c : {"vTotFrete", "vTotTransp", "vTotEntrega", "vTotSeguro", "vTotSegurado",
                                       "vTotOutros", "vTotDesc", "vTotIPI", "vTotIST"})
                     a.fixo(QString::fromLatin1(c) + s(" = 0"));
+                // Only while its total is still zero: the invoices are read
+                // before the run is confirmed.
                 a.fixo(s("SIT_REG = 'E'"))
-                    .executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ?"), {l.valor(s("nFAT"))});
+                    .executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ? AND vTotFat = 0"),
+                              {l.valor(s("nFAT"))});
             },
     });
 
@@ -180,8 +189,11 @@ void registrarRotinasFinanceiro() {
                 if (sfrp == QLatin1String("E")) novo = s("1");
                 else if (sfrp == QLatin1String("R")) novo = s("2");
                 else return;
-                ex.executar(s("UPDATE SIS_PRODUTO SET sFRP = ? WHERE SIT_REG = 'E' AND CODPROD = ? AND TC = ?"),
-                            {novo, l.valor(s("CODPROD")), l.valor(s("TC"))});
+                // Only while it holds the code read: the products are read
+                // before the run is confirmed.
+                ex.executar(s("UPDATE SIS_PRODUTO SET sFRP = ? WHERE SIT_REG = 'E' AND CODPROD = ? AND TC = ? "
+                              "AND sFRP = ?"),
+                            {novo, l.valor(s("CODPROD")), l.valor(s("TC")), sfrp});
             },
     });
 }

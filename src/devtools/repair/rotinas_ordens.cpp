@@ -144,21 +144,24 @@ void registrarRotinasOrdens() {
                         cond.sql + s(" ORDER BY ID"),
                     cond.valores);
                 if (!rel) return;
+                // The quantities are raised where they stand, so that what
+                // another station raised meanwhile is kept. QTDE_LSTR takes
+                // the raised QTDE: it is written first, from the QTDE before
+                // the raise (the server assigns left to right).
                 Atribuicoes a;
                 // A quantity the report row lacks cannot be raised: the row
                 // is left as it is.
                 if (!l.nulo(s("QTDE"))) {
                     if (rel->nulo(s("QTDE"))) return;
-                    const double q = rel->valor(s("QTDE")).toDouble() + 1;
-                    a.por(s("QTDE"), q).por(s("QTDE_LSTR"), q);
+                    a.fixo(s("QTDE_LSTR = QTDE + 1")).fixo(s("QTDE = QTDE + 1"));
                 }
                 if (outro) {
                     if (rel->nulo(s("QTDE_FAT"))) return;
-                    a.por(s("QTDE_FAT"), rel->valor(s("QTDE_FAT")).toDouble() + 1);
+                    a.fixo(s("QTDE_FAT = QTDE_FAT + 1"));
                 }
                 if (reservado) {
                     if (rel->nulo(s("QTDE_DISPO"))) return;
-                    a.por(s("QTDE_DISPO"), rel->valor(s("QTDE_DISPO")).toDouble() + 1);
+                    a.fixo(s("QTDE_DISPO = QTDE_DISPO + 1"));
                 }
                 a.fixo(s("SIT_REG = 'E'"))
                     .executar(ex, s("fin_occ_zrelatorio_pedido"), s("SIT_REG = 'E'") + cond.sql, cond.valores);

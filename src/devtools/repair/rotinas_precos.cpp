@@ -153,7 +153,10 @@ void registrarRotinasPrecos() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("SPS")))
-                    ex.executar(s("UPDATE SIS_PRODUTO SET SPS = 880 WHERE CODPROD = ?"), {l.valor(s("CODPROD"))});
+                    // Only while it is still empty: the products are read
+                    // before the run is confirmed.
+                    ex.executar(s("UPDATE SIS_PRODUTO SET SPS = 880 WHERE CODPROD = ? AND SPS IS NULL"),
+                                {l.valor(s("CODPROD"))});
             },
     });
 }

@@ -101,16 +101,14 @@ void escriturarDocumento(Execucao &ex, const Linha &doc) {
                         {nuloSeVazio(codigo), textoOuNulo(doc, s("cPART")), item.valor(s("CODPROD")), qtde, qtde});
             chave = ex.ultimoIdDe(s("fiscal_arqsf_estoque_escriturado"));
         } else {
-            // The quantity entered and the current one raised by the item's;
+            // The quantity entered and the current one raised by the item's,
+            // where they stand (another station's raise meanwhile is kept);
             // an empty quantity entered stays empty.
             const double q = exigido(item, s("qTrib")).toDouble();
             chave = estoque->inteiro(s("idpEstq"));
-            Atribuicoes a;
-            if (!estoque->nulo(s("QTD_ENTROU")))
-                a.por(s("QTD_ENTROU"), estoque->valor(s("QTD_ENTROU")).toDouble() + q);
-            a.por(s("QTD_ATUAL"), estoque->nulo(s("QTD_ATUAL")) ? q : estoque->valor(s("QTD_ATUAL")).toDouble() + q);
-            a.fixo(s("SIT_REG = 'E'"));
-            a.executar(ex, s("fiscal_arqsf_estoque_escriturado"), s("SIT_REG = 'E' AND idpEstq = ?"), {chave});
+            ex.executar(s("UPDATE fiscal_arqsf_estoque_escriturado SET QTD_ENTROU = QTD_ENTROU + ?, "
+                          "QTD_ATUAL = COALESCE(QTD_ATUAL, 0) + ?, SIT_REG = 'E' WHERE SIT_REG = 'E' AND idpEstq = ?"),
+                        {q, q, chave});
         }
         ex.executar(s("INSERT INTO fiscal_arqsf_estoque_escriturado_mvestq (IDpEstq, nMvEstq, QTD_ENTROU, QTD_SAIU, "
                       "SIT_REG) VALUES (?, ?, ?, 0, 'E')"),

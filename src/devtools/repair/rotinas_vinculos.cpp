@@ -26,7 +26,9 @@ QString dataIso(const Linha &l, const QString &coluna) {
 }
 
 // A sale of type 6 gets the order number from its order code, or the order
-// code from its order number, of the active customer order.
+// code from its order number, of the active customer order. The sales are
+// read before the run is confirmed: a sale that got the missing value
+// meanwhile keeps it.
 void completarVenda(Execucao &ex, const Linha &l) {
     const bool temCodigo = !l.nulo(s("PEDIDO_CLIENTE"));
     const bool temNumero = !l.nulo(s("NR_OCC"));
@@ -35,14 +37,15 @@ void completarVenda(Execucao &ex, const Linha &l) {
         const auto occ = ex.primeira(s("SELECT OCC, NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND OCC = ?"),
                                      {l.texto(s("PEDIDO_CLIENTE"))});
         if (occ)
-            ex.executar(s("UPDATE VENDA SET NR_OCC = ? WHERE nVDA = ?"), {occ->valor(s("NR_OCC")), l.valor(s("nVDA"))});
+            ex.executar(s("UPDATE VENDA SET NR_OCC = ? WHERE nVDA = ? AND NR_OCC IS NULL"),
+                        {occ->valor(s("NR_OCC")), l.valor(s("nVDA"))});
         return;
     }
     const auto occ = ex.primeira(s("SELECT OCC, NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND NR_OCC = ?"),
                                  {l.valor(s("NR_OCC"))});
     // An order without a code gives the sale an empty code, not null.
     if (occ)
-        ex.executar(s("UPDATE VENDA SET PEDIDO_CLIENTE = ? WHERE nVDA = ?"),
+        ex.executar(s("UPDATE VENDA SET PEDIDO_CLIENTE = ? WHERE nVDA = ? AND PEDIDO_CLIENTE IS NULL"),
                     {s("") + occ->texto(s("OCC")), l.valor(s("nVDA"))});
 }
 

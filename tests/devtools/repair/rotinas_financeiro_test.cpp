@@ -59,6 +59,63 @@ TEST_P(RotinasFinanceiro, TresLinhasDeEstoqueDaVendaACadaExecucao) {
               6);
 }
 
+// The rows are read before the run is confirmed: what changed in a row
+// since (another station, while the question was open) is not written over
+// with what the reading held. The change is made just before the routine's
+// first write to the table.
+TEST_P(RotinasFinanceiro, LinhaMudadaDepoisDaLeituraGuardaAMudanca) {
+    const struct {
+        const char *rotina;
+        const char *antes;
+        const char *escrita;
+        const char *mudanca;
+        const char *consulta;
+        const char *esperado;
+    } casos[] = {
+        {"ATUALIZAR_FIN_RECEITA_FATURA",
+         "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vpag, DT_PPGTO, DT_VCTO, SIT_REG) "
+         "VALUES (1, 10, NULL, '2026-01-10', 'E')",
+         "UPDATE FIN_RECEITA_FATURA", "UPDATE FIN_RECEITA_FATURA SET vpag = 20, DT_PPGTO = '2026-02-01'",
+         "SELECT vpag, DT_PPGTO, vTroco FROM FIN_RECEITA_FATURA", "20|2026-02-01|0"},
+        {"ATUALIZAR_VNF_FISCAL_ARQLF_RELNOTA",
+         "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, vNF, vPROD, SIT_REG) VALUES (1, NULL, 5, 'F'), (2, NULL, 6, 'F')",
+         "UPDATE FISCAL_ARQLF_RELNOTA", "UPDATE FISCAL_ARQLF_RELNOTA SET vNF = 9 WHERE IDpRnf = 1",
+         "SELECT IDpRnf, vNF FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf", "1|9;2|6"},
+        {"ATUALIZAR_TOTAIS_FATURAMENTO",
+         "INSERT INTO fatlog_faturamento (nFAT, vTotFat, vTotReceita, vTotFrete, SIT_REG) VALUES (1, 0, 50, 3, 'E')",
+         "UPDATE fatlog_faturamento", "UPDATE fatlog_faturamento SET vTotFat = 70, vTotFrete = 4",
+         "SELECT vTotFat, vTotFrete FROM fatlog_faturamento", "70|4"},
+        {"ATUALIZAR_SFRP_PRODUTO",
+         "INSERT INTO SIS_PRODUTO (CODPROD, TC, sFRP, SIT_REG) VALUES (9101, 'E', 'E', 'E'), (9102, 'E', 'E', 'E')",
+         "UPDATE SIS_PRODUTO", "UPDATE SIS_PRODUTO SET sFRP = 'R' WHERE CODPROD = 9101",
+         "SELECT CODPROD, sFRP FROM SIS_PRODUTO WHERE CODPROD > 9100 ORDER BY CODPROD", "9101|R;9102|1"},
+        {"ATUALIZAR_VORIG_FATURA",
+         "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vFATURA, vOrig, SIT_REG) VALUES (2, 10, NULL, 'E')",
+         "UPDATE FIN_RECEITA_FATURA", "UPDATE FIN_RECEITA_FATURA SET vFATURA = 15 WHERE NR_FATURA = 2",
+         "SELECT vFATURA, vOrig FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 2", "15|15"},
+        {"ATUALIZAR_TOTAL_FATFISCAL",
+         "INSERT INTO fatlog_fatfiscal (NR_FAT, vTotServ, vTotVda, vTotFat, SIT_REG) VALUES (1, 20, 100.5, NULL, 'E'), "
+         "(2, 20, NULL, NULL, 'E')",
+         "UPDATE fatlog_fatfiscal", "UPDATE fatlog_fatfiscal SET vTotServ = 30 WHERE NR_FAT = 1",
+         "SELECT NR_FAT, vTotFat FROM fatlog_fatfiscal ORDER BY NR_FAT", "1|130.5;2|20"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        sql(QString::fromUtf8(c.antes));
+        bool feito = false;
+        definirGanchoComando([&](Conexao &cx, const QString &texto) {
+            if (feito || !texto.startsWith(QLatin1String(c.escrita))) return;
+            feito = true;
+            cx.executar(QString::fromUtf8(c.mudanca));
+        });
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), devtools::repair::Resultado::Feito);
+        definirGanchoComando(nullptr);
+        EXPECT_TRUE(feito);
+        EXPECT_EQ(linhas(QString::fromUtf8(c.consulta)), QString::fromUtf8(c.esperado));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasFinanceiro);
 
 }  // namespace korv::teste

@@ -71,4 +71,63 @@ TEST_P(RotinasOrdens, ChaveJaGravadaDesfazAExecucao) {
 
 KORV_NOS_DOIS_MOTORES(RotinasOrdens);
 
+// The order report's quantities are raised where they stand: a raise that
+// another station commits while the run is going is kept, not written over
+// with what the run read before it. The case commits, so on the server it
+// runs on a database of its own.
+class RotinasOrdensOutraEstacao : public ReparoTeste {
+protected:
+    void SetUp() override {
+        ReparoTeste::SetUp();
+        if (IsSkipped()) return;
+        if (motor() == Motor::MySQL) {
+            reiniciarConexoes();
+            nome = nomeBancoProprio(QStringLiteral("korv_relpedido"));
+            criarBancoMysqlProprio(nome);
+            escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        }
+        entrar(5);
+    }
+    void TearDown() override {
+        definirGanchoComando(nullptr);
+        ReparoTeste::TearDown();
+        QSqlDatabase::removeDatabase(QStringLiteral("korv_outra_relpedido"));
+        if (!nome.isEmpty()) apagarBancoMysqlProprio(nome);
+    }
+    QString nome;
+};
+
+TEST_P(RotinasOrdensOutraEstacao, RelatorioDoPedidoGuardaOQueOutraEstacaoSomou) {
+    sql("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (1, 'P1', 'E')");
+    sql("INSERT INTO fin_occ_arqpedido (NR_OCC, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (1, 1, 100, 1, 932, 'E')");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OCC, ITEM, CODPROD, QTDE, SPS, SIT_REG) "
+        "VALUES (1, 1, 1, 100, 1, 1, 'E')");
+    sql("INSERT INTO fin_occ_zrelatorio_pedido (NR_OCC, ITEM, CODPROD, QTDE, QTDE_FAT, QTDE_LSTR, QTDE_DISPO, SIT_REG) "
+        "VALUES (1, 1, 100, 3, 3, 3, 0, 'E')");
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(db().db(), QStringLiteral("korv_outra_relpedido"));
+    if (motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    ASSERT_TRUE(outra.open());
+    // Just before the run writes the report row, another station raises it
+    // by 5 (on the embedded engine the run's write lock refuses it).
+    bool somou = false, tentou = false;
+    definirGanchoComando([&](Conexao &, const QString &texto) {
+        if (tentou || !texto.startsWith(QLatin1String("UPDATE fin_occ_zrelatorio_pedido"))) return;
+        tentou = true;
+        somou = QSqlQuery(outra).exec(QStringLiteral(
+            "UPDATE fin_occ_zrelatorio_pedido SET QTDE = QTDE + 5, QTDE_FAT = QTDE_FAT + 5, QTDE_LSTR = QTDE_LSTR + 5"));
+    });
+    EXPECT_EQ(rodar("CARREGAR_GRIDPEDIDO"), devtools::repair::Resultado::Feito);
+    definirGanchoComando(nullptr);
+    outra.close();
+    EXPECT_TRUE(tentou);
+    if (motor() == Motor::MySQL) EXPECT_TRUE(somou);
+    const int mais = somou ? 5 : 0;
+    EXPECT_EQ(valor("SELECT QTDE FROM fin_occ_zrelatorio_pedido").toInt(), 4 + mais);
+    EXPECT_EQ(valor("SELECT QTDE_LSTR FROM fin_occ_zrelatorio_pedido").toInt(), 4 + mais);
+    EXPECT_EQ(valor("SELECT QTDE_FAT FROM fin_occ_zrelatorio_pedido").toInt(), 4 + mais);
+    EXPECT_EQ(valor("SELECT QTDE_DISPO FROM fin_occ_zrelatorio_pedido").toInt(), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(RotinasOrdensOutraEstacao);
+
 }  // namespace korv::teste

@@ -114,6 +114,23 @@ TEST_P(RotinasPrecos, StatusDosProdutosEscrituradosSemStatus) {
     });
 }
 
+// A product given a status after the products were read (another station,
+// while the question was open) keeps it.
+TEST_P(RotinasPrecos, StatusDadoDepoisDaLeituraFicaComoEsta) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, SPS, SIT_REG) VALUES (601, NULL, 'E'), (602, NULL, 'E')");
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (601, 'E'), (602, 'E')");
+    bool feito = false;
+    definirGanchoComando([&](Conexao &c, const QString &texto) {
+        if (feito || !texto.startsWith(QLatin1String("UPDATE SIS_PRODUTO SET SPS = 880"))) return;
+        feito = true;
+        c.executar(QStringLiteral("UPDATE SIS_PRODUTO SET SPS = 5 WHERE CODPROD = 601"));
+    });
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_SPS_PRODUTO")), devtools::repair::Resultado::Feito);
+    definirGanchoComando(nullptr);
+    EXPECT_TRUE(feito);
+    EXPECT_EQ(linhas("SELECT CODPROD, SPS FROM SIS_PRODUTO WHERE CODPROD > 600 ORDER BY CODPROD"), "601|5;602|880");
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasPrecos);
 
 }  // namespace korv::teste

@@ -61,6 +61,26 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
     });
 }
 
+// The sales are read before the question: a sale that got its order
+// number or code meanwhile (another station, while the question was open)
+// keeps what it got.
+TEST_P(RotinasVinculos, VendaCompletadaDepoisDaLeituraFicaComoEsta) {
+    sql("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (10, 'PED-A', 'E'), (11, 'PED-B', 'E')");
+    sql("INSERT INTO VENDA (nVDA, TP_VDA, PEDIDO_CLIENTE, NR_OCC, SIT_REG) VALUES (1, 6, 'PED-A', NULL, 'E'), "
+        "(2, 6, NULL, 11, 'E')");
+    bool feito = false;
+    definirGanchoComando([&](Conexao &c, const QString &texto) {
+        if (feito || !texto.startsWith(QLatin1String("SELECT OCC, NR_OCC FROM fin_occ"))) return;
+        feito = true;
+        c.executar(QStringLiteral("UPDATE VENDA SET NR_OCC = 77 WHERE nVDA = 1"));
+        c.executar(QStringLiteral("UPDATE VENDA SET PEDIDO_CLIENTE = 'OUTRO' WHERE nVDA = 2"));
+    });
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_VENDA_OCC")), devtools::repair::Resultado::Feito);
+    definirGanchoComando(nullptr);
+    EXPECT_TRUE(feito);
+    EXPECT_EQ(linhas("SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA"), "1|PED-A|77;2|OUTRO|11");
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasVinculos);
 
 }  // namespace korv::teste
