@@ -74,10 +74,10 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
         if (m == QLatin1String("SEL") && (pse() == ALTERAR || pse() == CONSULTAR)) {
             korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
             semEscolha(CMBTIPOUSOPC);
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             semEscolha(CMBUSUARIO);
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                 QStringLiteral("NOME_DEPTO"));
+                                 QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"));
             semEscolha(CMBDEPTO);
         }
         if (m == QLatin1String("SEL") || m == QLatin1String("INCLUIR")) {
@@ -449,7 +449,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
         // goes with it, so a save stores what the screen shows.
         if (LBLIDtCUDRU == QLatin1String("1")) {
             FRAUSUARIO->show();
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             semEscolha(CMBUSUARIO);
             LBLCUS.clear();
         } else if (LBLIDtCUDRU == QLatin1String("2") || LBLIDtCUDRU == QLatin1String("3")) {
@@ -460,7 +460,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
                                                                        : QStringLiteral("DEPTO/SETOR"));
             FRADEPTO_SETOR->show();
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                 QStringLiteral("NOME_DEPTO"));
+                                 QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"));
             semEscolha(CMBDEPTO);
         } else {
             FRALIVRE->show();
@@ -474,8 +474,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBUSUARIO_Click() {
             CMBUSUARIO->setFocus();
             return;
         }
-        LBLCUS = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
-                                               QStringLiteral("NOME"), QStringLiteral("CUS")));
+        // Two users may share a name: the item picked keeps its own code.
+        LBLCUS = QString::number(codigoEscolhidoOuPorNome(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                          QStringLiteral("NOME"), QStringLiteral("CUS")));
     });
 }
 
@@ -484,13 +485,13 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
         if (CMBDEPTO->currentText().isEmpty()) return;
         CMBSETOR->hide();
         LBLMSETOR->hide();
-        LBLDOE = QString::number(BUSCAR_CODIGO(CMBDEPTO->currentText(), QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                               QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
+        LBLDOE = QString::number(codigoEscolhidoOuPorNome(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                          QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
         if (LBLIDtCUDRU == QLatin1String("3")) {
             CMBSETOR->show();
             LBLMSETOR->show();
             CARREGAR_COMBO_FILTRO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
-                                  QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE);
+                                  QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE, QStringLiteral("SETOR"));
             semEscolha(CMBSETOR);
             // The sector picked under the former department goes with its list.
             LBLSETOR.clear();
@@ -501,6 +502,11 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
 void SIS_FRMCADASTRO_COMPUTADOR::CMBSETOR_Click() {
     tratar("S481029", "CMBSETOR_Click", [&] {
         if (CMBSETOR->currentText().isEmpty()) return;
+        const QVariant escolhido = codigoDaEscolha(CMBSETOR);
+        if (escolhido.isValid()) {
+            LBLSETOR = QString::number(escolhido.toInt());
+            return;
+        }
         LBLSETOR = QString::number(setorDoDepartamento(banco(KORVANDE), CMBSETOR->currentText(), nuloOuNumero(LBLDOE)));
         FECHAR_CONEXAO();
     });
