@@ -746,6 +746,76 @@ TEST_P(CadastroComputador, PermittedPartyPickedAmongNamesakesKeepsItsOwnCode) {
     }
 }
 
+// The permitted party saved is the one whose name the list shows: a name
+// typed over the one picked is looked up as a pick would be, an emptied list
+// names nobody, and a party shown and left alone keeps its own code even
+// when another bears the same name.
+TEST_P(CadastroComputador, PermittedPartyFollowsTheNameTheListShows) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    const qint32 bia = usuario("bia", "abc123", "BIA");
+    struct Caso {
+        const char *nome, *tipo, *pega, *digita, *tabela, *coluna;
+        QVariant esperado;  // null: stored empty
+    };
+    const Caso casos[] = {
+        {"user typed over the pick", "1-USUARIO", "ANA", "BIA", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", bia},
+        {"user of no name", "1-USUARIO", "ANA", "XYZ", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", 0},
+        {"user list emptied", "1-USUARIO", "ANA", "", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", QVariant()},
+        {"user picked, untouched", "1-USUARIO", "ANA", nullptr, "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", ana},
+        {"department typed over the pick", "2-DEPARTAMENTO", "COMPRAS", "VENDAS", "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO",
+         "DOE", 12},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        sql("DELETE FROM KORVANDE_COMPUTADOR");
+        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+        t.TXTDESCRICAO_TECNICA->setText("I5");
+        tipo(t, QString::fromLatin1(k.tipo));
+        const bool usuarioLista = QLatin1String(k.tipo) == QLatin1String("1-USUARIO");
+        QComboBox *lista = usuarioLista ? t.CMBUSUARIO : t.CMBDEPTO;
+        ASSERT_TRUE(escolherItem(lista, QString::fromLatin1(k.pega)));
+        if (usuarioLista) t.CMBUSUARIO_Click();
+        else t.CMBDEPTO_Click();
+        if (k.digita) {
+            lista->lineEdit()->clear();
+            QTest::keyClicks(lista->lineEdit(), QString::fromLatin1(k.digita));
+        }
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        const QString tabela = QLatin1String(k.tabela), coluna = QLatin1String(k.coluna);
+        if (k.esperado.isNull())
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(coluna), {pc}), 1);
+        else
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
+        t.BtSair_Click();
+    }
+
+    // A computer given to the second of two users named alike, altered
+    // without touching the list, stays with that user.
+    const qint32 ana2 = usuario("ana2", "abc123", "ANA");
+    sql("DELETE FROM KORVANDE_COMPUTADOR");
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, DESCRICAO_LOCAL, IDtCUDRU, DESCRICAO_TECNICA, SPS, SIT_REG) "
+        "VALUES ('PC-OUTRO', 'SALA 5', 1, 'I3', 862, 'E')");
+    const qint64 outro = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS, SPS, SIT_REG) VALUES (?, ?, 862, 'E')",
+        {outro, ana2});
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC-OUTRO", outro));
+    EXPECT_EQ(t.CMBUSUARIO->currentText(), "ANA");
+    t.BtAlterar_Click();
+    t.TXTDESCRICAO_LOCAL->setText("SALA 6");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND DESCRICAO_LOCAL = 'SALA 6'", {outro}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ? AND CUS = ?", {outro, ana2}), 1);
+    t.BtSair_Click();
+}
+
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
 
 }  // namespace
