@@ -159,13 +159,20 @@ TEST_P(TelasMesa, AgendaDoDono) {
 }
 
 // Each text box of the contact takes what its column holds, no more: a
-// long name, address or e-mail is saved as shown, on the server too.
+// long name, address or e-mail is saved as shown, on the server too. (The
+// contact is altered, not included: a server's key counter outlives the
+// cases' rollback, and other cases count on the next key.)
 TEST_P(TelasMesa, AgendaCaixasCabemNasColunas) {
     const qint32 ana = usuario("ANA");
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, BAIRRO, CIDADE) "
+        "VALUES (1, ?, 'JOSE', 'ZE', 'T', 'RUA A', 'CENTRO', 'SANTOS')",
+        {ana});
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
-    operacao(a, 2002, "IAGE");
-    ASSERT_EQ(a.LBLPROCESSO, "INCLUIR");
-    a.CMBOPCONTATO->setCurrentText("PROFISSIONAL");
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    a.BTALTERAR->click();
     struct Caso {
         QLineEdit *caixa;
         const char *coluna;
@@ -181,9 +188,12 @@ TEST_P(TelasMesa, AgendaCaixasCabemNasColunas) {
     dlg->limpar();
     a.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList());
-    ASSERT_EQ(contar("SIS_AGENDA", "CF = ?", {ana}), 1);
+    EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
     for (const Caso &k : casos)
-        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM SIS_AGENDA").arg(QLatin1String(k.coluna))).toString().size(), k.cabe)
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM SIS_AGENDA WHERE NR_CONTATO = 1").arg(QLatin1String(k.coluna)))
+                      .toString()
+                      .size(),
+                  k.cabe)
             << k.coluna;
 }
 
