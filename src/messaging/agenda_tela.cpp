@@ -106,18 +106,19 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     FRACLIENTE = new QGroupBox(QStringLiteral("DADOS "));
     FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
     auto *d = new QGridLayout(FRACLIENTE);
-    TXTNOMECLIENTE = kit::caixa(nullptr, "TXTNOMECLIENTE");
-    TXTAPELIDO = kit::caixa(nullptr, "TXTAPELIDO");
+    // Each text box takes what its column keeps, so a save never holds more.
+    TXTNOMECLIENTE = kit::caixa(nullptr, "TXTNOMECLIENTE", {.maximo = 150});
+    TXTAPELIDO = kit::caixa(nullptr, "TXTAPELIDO", {.maximo = 60});
     CMBOPCONTATO = kit::combo(nullptr, "CMBOPCONTATO");
     CMBOPCONTATO->addItems({QStringLiteral("FAMILIAR"), QStringLiteral("PESSOAL"), QStringLiteral("PROFISSIONAL")});
     MSKCEP = kit::mascara(nullptr, "MSKCEP", {.mascara = QStringLiteral("#####-###")});
     BTCEP = new QPushButton(QStringLiteral("CEP"));
     BTCEP->setObjectName(QStringLiteral("BTCEP"));
     LBLTIPOCEP = kit::rotulo(nullptr, "LBLTIPOCEP");
-    TXTENDERECO = kit::caixa(nullptr, "TXTENDERECO");
+    TXTENDERECO = kit::caixa(nullptr, "TXTENDERECO", {.maximo = 150});
     TXTNUMERO = kit::caixa(nullptr, "TXTNUMERO");
-    TXTBAIRRO = kit::caixa(nullptr, "TXTBAIRRO");
-    TXTCIDADE = kit::caixa(nullptr, "TXTCIDADE");
+    TXTBAIRRO = kit::caixa(nullptr, "TXTBAIRRO", {.maximo = 80});
+    TXTCIDADE = kit::caixa(nullptr, "TXTCIDADE", {.maximo = 80});
     LBLUF = kit::rotulo(nullptr, "LBLUF");
     LBLUF->setFrameShape(QFrame::Panel);
     TXTDDD = kit::caixa(nullptr, "TXTDDD");
@@ -129,7 +130,7 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     for (MaskEdBox *m : {MSKTELEFONE, MSKCELULAR}) m->setMascaraLonga(QStringLiteral("#####.####"));
     // The pager keeps 15 characters: the box takes no more, so what it shows is what is saved.
     TXTBIP = kit::caixa(nullptr, "TXTBIP", {.maximo = 15});
-    TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL");
+    TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL", {.maximo = 80});
     manterMinusculas(TXTEMAIL);
     auto *cep = new QHBoxLayout;
     cep->addWidget(MSKCEP);

@@ -74,10 +74,10 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
         if (m == QLatin1String("SEL") && (pse() == ALTERAR || pse() == CONSULTAR)) {
             korv::CARREGAR_COMBO(CMBTIPOUSOPC, QStringLiteral("korvande_computador_idtipo"), QStringLiteral("TIPO_USO"));
             semEscolha(CMBTIPOUSOPC);
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             semEscolha(CMBUSUARIO);
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                 QStringLiteral("NOME_DEPTO"));
+                                 QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"));
             semEscolha(CMBDEPTO);
         }
         if (m == QLatin1String("SEL") || m == QLatin1String("INCLUIR")) {
@@ -87,6 +87,9 @@ void SIS_FRMCADASTRO_COMPUTADOR::CARREGAR_COMBO() {
             LBLCUS.clear();
             LBLDOE.clear();
             LBLSETOR.clear();
+            m_nomeCUS.clear();
+            m_nomeDOE.clear();
+            m_nomeSETOR.clear();
             const QStringList instaladas = impressorasInstaladas();
             for (QComboBox *c : {CMBIMPR_ETIQUETA, CMBIMPR_RELATORIO, CMBIMPR_CUPOM, CMBIMPR_DANFE}) {
                 c->clear();
@@ -267,6 +270,7 @@ void SIS_FRMCADASTRO_COMPUTADOR::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!exigirSupervisor()) return;
+        if (pse() == INCLUIR || pse() == ALTERAR) CONFERIR_PERMITIDO();
         ATUALIZAR_STATUS_KORVANDE();
         // The computer and its child rows are saved together or not at all.
         const bool feito = gravarTudo([&](Conexao &c) {
@@ -449,21 +453,62 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBTIPOUSOPC_Click() {
         // goes with it, so a save stores what the screen shows.
         if (LBLIDtCUDRU == QLatin1String("1")) {
             FRAUSUARIO->show();
-            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"));
+            korv::CARREGAR_COMBO(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"));
             semEscolha(CMBUSUARIO);
             LBLCUS.clear();
+            m_nomeCUS.clear();
         } else if (LBLIDtCUDRU == QLatin1String("2") || LBLIDtCUDRU == QLatin1String("3")) {
             LBLDOE.clear();
             LBLSETOR.clear();
-            // The sector list waits for a department.
+            m_nomeDOE.clear();
+            m_nomeSETOR.clear();
+            // The sector list waits for a department: what it held names nobody now.
+            CMBSETOR->clear();
+            semEscolha(CMBSETOR);
             FRADEPTO_SETOR->setTitle(LBLIDtCUDRU == QLatin1String("2") ? QStringLiteral("DEPTO")
                                                                        : QStringLiteral("DEPTO/SETOR"));
             FRADEPTO_SETOR->show();
             korv::CARREGAR_COMBO(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                 QStringLiteral("NOME_DEPTO"));
+                                 QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"));
             semEscolha(CMBDEPTO);
         } else {
             FRALIVRE->show();
+        }
+    });
+}
+
+QString SIS_FRMCADASTRO_COMPUTADOR::codigoDoSetor() {
+    // Two sectors of one department may share a name: the item picked keeps its own code.
+    const QVariant escolhido = codigoDaEscolha(CMBSETOR);
+    if (escolhido.isValid()) return QString::number(escolhido.toInt());
+    const qint32 setor = setorDoDepartamento(banco(KORVANDE), CMBSETOR->currentText(), nuloOuNumero(LBLDOE));
+    FECHAR_CONEXAO();
+    return QString::number(setor);
+}
+
+void SIS_FRMCADASTRO_COMPUTADOR::CONFERIR_PERMITIDO() {
+    // The code saved is that of the name the list shows: a name typed over
+    // the one picked (or shown) is looked up as a pick would look it up, and
+    // an emptied list names nobody.
+    tratar("S481038", "CONFERIR_PERMITIDO", [&] {
+        auto conferir = [](QComboBox *lista, QString &codigo, QString &nome, const std::function<QString()> &buscar) {
+            const QString texto = lista->currentText();
+            if (texto == nome) return;
+            codigo = texto.isEmpty() ? QString() : buscar();
+            nome = texto;
+        };
+        if (LBLIDtCUDRU == QLatin1String("1")) {
+            conferir(CMBUSUARIO, LBLCUS, m_nomeCUS, [&] {
+                return QString::number(codigoEscolhidoOuPorNome(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                                QStringLiteral("NOME"), QStringLiteral("CUS")));
+            });
+        } else if (LBLIDtCUDRU == QLatin1String("2")) {
+            conferir(CMBDEPTO, LBLDOE, m_nomeDOE, [&] {
+                return QString::number(codigoEscolhidoOuPorNome(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                                QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
+            });
+        } else if (LBLIDtCUDRU == QLatin1String("3")) {
+            conferir(CMBSETOR, LBLSETOR, m_nomeSETOR, [&] { return codigoDoSetor(); });
         }
     });
 }
@@ -474,8 +519,10 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBUSUARIO_Click() {
             CMBUSUARIO->setFocus();
             return;
         }
-        LBLCUS = QString::number(BUSCAR_CODIGO(CMBUSUARIO->currentText(), QStringLiteral("SIS_SRS_USUARIO"),
-                                               QStringLiteral("NOME"), QStringLiteral("CUS")));
+        // Two users may share a name: the item picked keeps its own code.
+        LBLCUS = QString::number(codigoEscolhidoOuPorNome(CMBUSUARIO, QStringLiteral("SIS_SRS_USUARIO"),
+                                                          QStringLiteral("NOME"), QStringLiteral("CUS")));
+        m_nomeCUS = CMBUSUARIO->currentText();
     });
 }
 
@@ -484,16 +531,18 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
         if (CMBDEPTO->currentText().isEmpty()) return;
         CMBSETOR->hide();
         LBLMSETOR->hide();
-        LBLDOE = QString::number(BUSCAR_CODIGO(CMBDEPTO->currentText(), QStringLiteral("sis_rs_empresa_diretoria_depto"),
-                                               QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
+        LBLDOE = QString::number(codigoEscolhidoOuPorNome(CMBDEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
+                                                          QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE")));
+        m_nomeDOE = CMBDEPTO->currentText();
         if (LBLIDtCUDRU == QLatin1String("3")) {
             CMBSETOR->show();
             LBLMSETOR->show();
             CARREGAR_COMBO_FILTRO(CMBSETOR, QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
-                                  QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE);
+                                  QStringLiteral("NOME_SETOR"), QStringLiteral("DOE"), LBLDOE, QStringLiteral("SETOR"));
             semEscolha(CMBSETOR);
             // The sector picked under the former department goes with its list.
             LBLSETOR.clear();
+            m_nomeSETOR.clear();
         }
     });
 }
@@ -501,8 +550,8 @@ void SIS_FRMCADASTRO_COMPUTADOR::CMBDEPTO_Click() {
 void SIS_FRMCADASTRO_COMPUTADOR::CMBSETOR_Click() {
     tratar("S481029", "CMBSETOR_Click", [&] {
         if (CMBSETOR->currentText().isEmpty()) return;
-        LBLSETOR = QString::number(setorDoDepartamento(banco(KORVANDE), CMBSETOR->currentText(), nuloOuNumero(LBLDOE)));
-        FECHAR_CONEXAO();
+        LBLSETOR = codigoDoSetor();
+        m_nomeSETOR = CMBSETOR->currentText();
     });
 }
 
@@ -572,14 +621,18 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_DADOS() {
             if (LBLIDtCUDRU == QLatin1String("1")) {
                 LBLCUS = t("CUS");
                 CMBUSUARIO->setCurrentText(t("NOME"));
+                m_nomeCUS = CMBUSUARIO->currentText();
             } else if (LBLIDtCUDRU == QLatin1String("2")) {
                 LBLDOE = t("DOE");
                 CMBDEPTO->setCurrentText(t("NOME_DEPTO"));
+                m_nomeDOE = CMBDEPTO->currentText();
             } else if (LBLIDtCUDRU == QLatin1String("3")) {
                 LBLDOE = t("DOE1");
                 CMBDEPTO->setCurrentText(t("DEPTO"));
                 LBLSETOR = t("SETOR");
                 CMBSETOR->setCurrentText(t("NOME_SETOR"));
+                m_nomeDOE = CMBDEPTO->currentText();
+                m_nomeSETOR = CMBSETOR->currentText();
             }
             TXTDESCRICAO_LOCAL->setText(t("DESCRICAO_LOCAL"));
             TXTDESCRICAO_TECNICA->setText(t("DESCRICAO_TECNICA"));

@@ -91,6 +91,11 @@ private:
     void GRAVAR_KORVANDE_COMPUTADOR_PRINTER(Conexao &c);
     // The permitted user, department or sector of the use kind.
     void GRAVAR_PERMITIDO(Conexao &c, int tipo);
+    // Before a save: the permitted party's code follows the name its list shows.
+    void CONFERIR_PERMITIDO();
+    QString codigoDoSetor();
+    // The list text each of LBLCUS, LBLDOE and LBLSETOR was set for.
+    QString m_nomeCUS, m_nomeDOE, m_nomeSETOR;
     void mostrarQuadroTipo();
     // Block and release: asks, then writes the new status.
     void trocarStatus(const QString &verbo);

@@ -158,6 +158,45 @@ TEST_P(TelasMesa, AgendaDoDono) {
     }
 }
 
+// Each text box of the contact takes what its column holds, no more: a
+// long name, address or e-mail is saved as shown, on the server too. (The
+// contact is altered, not included: a server's key counter outlives the
+// cases' rollback, and other cases count on the next key.)
+TEST_P(TelasMesa, AgendaCaixasCabemNasColunas) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, BAIRRO, CIDADE) "
+        "VALUES (1, ?, 'JOSE', 'ZE', 'T', 'RUA A', 'CENTRO', 'SANTOS')",
+        {ana});
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    operacao(a, 2004, "EAGE");
+    ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    a.GRIDDADOS->setRow(1);
+    a.GRIDDADOS_Click();
+    a.BTALTERAR->click();
+    struct Caso {
+        QLineEdit *caixa;
+        const char *coluna;
+        int cabe;
+    };
+    const Caso casos[] = {{a.TXTNOMECLIENTE, "RAZAO_SOCIAL", 150}, {a.TXTAPELIDO, "APELIDO", 60},
+                          {a.TXTENDERECO, "ENDERECO", 150},      {a.TXTBAIRRO, "BAIRRO", 80},
+                          {a.TXTCIDADE, "CIDADE", 80},           {a.TXTEMAIL, "EMAIL", 80}};
+    for (const Caso &k : casos) {
+        k.caixa->setText(QString(k.cabe + 20, QLatin1Char('A')));
+        EXPECT_EQ(k.caixa->text().size(), k.cabe) << k.coluna;
+    }
+    dlg->limpar();
+    a.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList());
+    EXPECT_EQ(a.LBLPROCESSO, "INICIAR");
+    for (const Caso &k : casos)
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM SIS_AGENDA WHERE NR_CONTATO = 1").arg(QLatin1String(k.coluna)))
+                      .toString()
+                      .size(),
+                  k.cabe)
+            << k.coluna;
+}
+
 // The contact's tabs: a new contact shows its data, its notes and the frame
 // buttons, each button bringing its own frame; a picked contact is read-only
 // but for the frame buttons, and the maintenance key opens all of it.

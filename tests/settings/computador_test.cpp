@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace korv;
@@ -664,6 +665,155 @@ TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
             EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
         t.BtSair_Click();
     }
+}
+
+// Two users, departments or sectors may share a name: each item picked in
+// the list is stored with its own code; a name typed with no pick is looked
+// up by name.
+TEST_P(CadastroComputador, PermittedPartyPickedAmongNamesakesKeepsItsOwnCode) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    const qint32 ana2 = usuario("ana2", "abc123", "ANA");
+    ASSERT_NE(ana, ana2);
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (13, 'COMPRAS', 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+        "VALUES (9, 'COTACAO', 11, 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+        "VALUES (10, 'COTACAO', 13, 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) "
+        "VALUES (14, 'COTACAO', 13, 'E')");
+    // The n-th item of that text.
+    auto pegar = [](QComboBox *c, const QString &texto, int qual) {
+        for (int i = 0, achados = 0; i < c->count(); ++i)
+            if (c->itemText(i) == texto && achados++ == qual) {
+                c->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    };
+    struct Caso {
+        const char *nome, *tipo, *tabela, *coluna;
+        QSet<qint64> esperados;  // the codes the two items of the name give
+    };
+    const Caso casos[] = {
+        {"users", "1-USUARIO", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", {ana, ana2}},
+        {"departments", "2-DEPARTAMENTO", "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO", "DOE", {11, 13}},
+        {"sectors", "3-SETOR", "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO_SETOR", "SETOR", {8, 9, 10, 14}},
+    };
+    for (const Caso &k : casos) {
+        QSet<qint64> guardados;
+        // Items 0 and 1 of the name picked, then (users) the name typed.
+        for (int qual = 0; qual < (k.tabela == casos[0].tabela ? 3 : 2); ++qual) {
+            SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(qual));
+            sql("DELETE FROM KORVANDE_COMPUTADOR");
+            SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+            escolher(t, INCLUIR);
+            t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+            t.TXTDESCRICAO_TECNICA->setText("I5");
+            tipo(t, QString::fromLatin1(k.tipo));
+            if (k.tabela == casos[0].tabela) {
+                if (qual == 2)
+                    t.CMBUSUARIO->setEditText("ANA");
+                else
+                    ASSERT_TRUE(pegar(t.CMBUSUARIO, "ANA", qual));
+                t.CMBUSUARIO_Click();
+            } else {
+                ASSERT_TRUE(pegar(t.CMBDEPTO, "COMPRAS", k.tabela == casos[1].tabela ? qual : 0));
+                t.CMBDEPTO_Click();
+                if (k.tabela == casos[2].tabela) {
+                    ASSERT_EQ(t.CMBSETOR->count(), 2);
+                    ASSERT_TRUE(pegar(t.CMBSETOR, "COTACAO", qual));
+                    t.CMBSETOR_Click();
+                }
+            }
+            dlg->limpar();
+            t.BtSalvar_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+            const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+            const qint64 guardado =
+                valor(QStringLiteral("SELECT %1 FROM %2 WHERE cCUDRU = ?").arg(QLatin1String(k.coluna), QLatin1String(k.tabela)),
+                      {pc})
+                    .toLongLong();
+            if (qual == 2) {
+                // Typed: a user of that name, as the lookup by name gives.
+                EXPECT_TRUE(guardado == ana || guardado == ana2) << guardado;
+            } else {
+                EXPECT_TRUE(k.esperados.contains(guardado)) << guardado;
+                guardados.insert(guardado);
+            }
+            t.BtSair_Click();
+        }
+        EXPECT_EQ(guardados.size(), 2) << k.nome;
+    }
+}
+
+// The permitted party saved is the one whose name the list shows: a name
+// typed over the one picked is looked up as a pick would be, an emptied list
+// names nobody, and a party shown and left alone keeps its own code even
+// when another bears the same name.
+TEST_P(CadastroComputador, PermittedPartyFollowsTheNameTheListShows) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    const qint32 bia = usuario("bia", "abc123", "BIA");
+    struct Caso {
+        const char *nome, *tipo, *pega, *digita, *tabela, *coluna;
+        QVariant esperado;  // null: stored empty
+    };
+    const Caso casos[] = {
+        {"user typed over the pick", "1-USUARIO", "ANA", "BIA", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", bia},
+        {"user of no name", "1-USUARIO", "ANA", "XYZ", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", 0},
+        {"user list emptied", "1-USUARIO", "ANA", "", "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", QVariant()},
+        {"user picked, untouched", "1-USUARIO", "ANA", nullptr, "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", ana},
+        {"department typed over the pick", "2-DEPARTAMENTO", "COMPRAS", "VENDAS", "KORVANDE_COMPUTADOR_PERMISSAO_DEPTO",
+         "DOE", 12},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        sql("DELETE FROM KORVANDE_COMPUTADOR");
+        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+        t.TXTDESCRICAO_TECNICA->setText("I5");
+        tipo(t, QString::fromLatin1(k.tipo));
+        const bool usuarioLista = QLatin1String(k.tipo) == QLatin1String("1-USUARIO");
+        QComboBox *lista = usuarioLista ? t.CMBUSUARIO : t.CMBDEPTO;
+        ASSERT_TRUE(escolherItem(lista, QString::fromLatin1(k.pega)));
+        if (usuarioLista) t.CMBUSUARIO_Click();
+        else t.CMBDEPTO_Click();
+        if (k.digita) {
+            lista->lineEdit()->clear();
+            QTest::keyClicks(lista->lineEdit(), QString::fromLatin1(k.digita));
+        }
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        const QString tabela = QLatin1String(k.tabela), coluna = QLatin1String(k.coluna);
+        if (k.esperado.isNull())
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(coluna), {pc}), 1);
+        else
+            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
+        t.BtSair_Click();
+    }
+
+    // A computer given to the second of two users named alike, altered
+    // without touching the list, stays with that user.
+    const qint32 ana2 = usuario("ana2", "abc123", "ANA");
+    sql("DELETE FROM KORVANDE_COMPUTADOR");
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, DESCRICAO_LOCAL, IDtCUDRU, DESCRICAO_TECNICA, SPS, SIT_REG) "
+        "VALUES ('PC-OUTRO', 'SALA 5', 1, 'I3', 862, 'E')");
+    const qint64 outro = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO (cCUDRU, CUS, SPS, SIT_REG) VALUES (?, ?, 862, 'E')",
+        {outro, ana2});
+    SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+    ASSERT_TRUE(abrirComputador(t, ALTERAR, "PC-OUTRO", outro));
+    EXPECT_EQ(t.CMBUSUARIO->currentText(), "ANA");
+    t.BtAlterar_Click();
+    t.TXTDESCRICAO_LOCAL->setText("SALA 6");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR", "cCUDRU = ? AND DESCRICAO_LOCAL = 'SALA 6'", {outro}), 1);
+    EXPECT_EQ(contar("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "cCUDRU = ? AND CUS = ?", {outro, ana2}), 1);
+    t.BtSair_Click();
 }
 
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
