@@ -384,7 +384,15 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
             ? QString()
             : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
                              "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP");
-    TEXTO_SQL = QStringLiteral(
+    // On the server the windows' work tables and sorts are given room for a
+    // million items in memory for this statement alone: with the session's
+    // defaults (16 MB, 2 MB) they spill to disk tables and file merges at
+    // that size, and the fill grows faster than its rows.
+    const QString espaco = servidor ? QStringLiteral("SET STATEMENT sort_buffer_size = 33554432, tmp_table_size = "
+                                                     "134217728, max_heap_table_size = 134217728 FOR ")
+                                    : QString();
+    TEXTO_SQL = espaco +
+                QStringLiteral(
                     "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
                     "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
                 com +
