@@ -15,6 +15,8 @@ int main(int argc, char **argv) {
     // Windows are laid out for the desktop the program is made for.
     korv::setAreaDaTela(QRect(0, 0, 1366, 768));
     ::testing::InitGoogleTest(&argc, argv);
-    korv::teste::verificarGrafiaDosComandos();
+    // Listing the tests (the build does, to register them with ctest) runs
+    // none: the spelling's databases are not made for it.
+    if (!GTEST_FLAG_GET(list_tests)) korv::teste::verificarGrafiaDosComandos();
     return RUN_ALL_TESTS();
 }
