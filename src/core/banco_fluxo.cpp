@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <charconv>
 #include <cstring>
 #include <mysql.h>
 #include <vector>
@@ -468,6 +469,16 @@ ValorCampo FluxoServidor::vista(int i) const {
     }
     case Forma::Texto:
         if (col.tipo == QMetaType::QString) return ValorCampo::utf8(p, qsizetype(col.comprimento));
+        if (col.tipo == QMetaType::Double && d->precisao == QSql::LowPrecisionDouble) {
+            // The server's text of a decimal or a double read straight from
+            // its bytes: the same double the driver's text conversion gives,
+            // without a string made for each value. Any text it does not
+            // read whole goes the driver's way.
+            double n = 0;
+            const char *fim = p + col.comprimento;
+            const auto [q, erro] = std::from_chars(p, fim, n);
+            if (erro == std::errc() && q == fim) return ValorCampo(QVariant(n));
+        }
         break;
     case Forma::Bits: break;
     }

@@ -74,6 +74,14 @@ TEST_P(LeituraFluxo, MesmosValoresETiposQueALeituraGuardada) {
                 "ZÉ", "RJ", longo + longo});
     inserir(5, {1, 1, 1, "1.00", 1.0, QDate(2026, 1, 2), "2026-01-02 12:00:00", "12:00:00", "X", "MG",
                 "fim"});
+    // Numbers at the ends of what a double holds, and decimals of many digits.
+    inserir(6, {2, 2, 2, "9999999999999.99", -1.7976931348623157e308, QDate(2026, 1, 3), "2026-01-03 00:00:01",
+                "00:00:01", "Y", "BA", "a"});
+    inserir(7, {3, 3, 3, "-0.01", 4.9406564584124654e-324, QDate(2026, 1, 4), "2026-01-04 00:00:02",
+                "00:00:02", "Z", "PR", "b"});
+    inserir(8, {4, 4, 4, "123456789.12", -1e20, QDate(2026, 1, 5), "2026-01-05 00:00:03", "00:00:03", "W", "PE",
+                "c"});
+    inserir(9, {5, 5, 5, "0.10", 0.1 + 0.2, QDate(2026, 1, 6), "2026-01-06 00:00:04", "00:00:04", "V", "CE", "d"});
     // Values of every kind bound to the statement.
     const QString consulta = QStringLiteral(
         "SELECT ID, PEQ, MIN, GRANDE, VALOR, TAXA, DIA, MOMENTO, HORA, NOME, UF, OBS FROM korv_fluxo "
@@ -82,7 +90,7 @@ TEST_P(LeituraFluxo, MesmosValoresETiposQueALeituraGuardada) {
     const QVariantList valores{1, qint64(9007199254740994LL), QDate(1990, 1, 1), u"NINGUÉM"_s, 10.5};
     Recordset guardada(&db(), consulta, valores);
     const QStringList esperadas = linhas(guardada);
-    ASSERT_EQ(esperadas.size(), 5);
+    ASSERT_EQ(esperadas.size(), 9);
     Recordset fluxo(&db(), consulta, valores, Leitura::Fluxo);
     const QStringList lidas = linhas(fluxo);
     EXPECT_EQ(lidas, esperadas);
