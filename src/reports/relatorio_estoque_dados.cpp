@@ -242,6 +242,7 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
     Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
     ListagemEstoque r;
     const int dtVal = 56, dtEm = 57;
+    const int *const coluna = posicao.constData();  // read only: no detach check a value
     QString celula;
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (r.linhas == LIMITE_ESTOQUE) {
@@ -253,9 +254,9 @@ ListagemEstoque carregarEstoque(Conexao &c, const FiltroEstoque &f, Preenchiment
         const char *fim = std::to_chars(numero, numero + sizeof numero, r.linhas + 1).ptr;
         g << QLatin1StringView(numero, fim - numero);
         for (int i = 1; i < cols.size(); ++i) {
-            if (posicao[i] < 0) g << QStringView();
-            else if (i == dtVal || i == dtEm) escreverDia(g, rs.valor(posicao[i]), celula);
-            else g << rs.valor(posicao[i]);
+            if (coluna[i] < 0) g << QStringView();
+            else if (i == dtVal || i == dtEm) escreverDia(g, rs.valor(coluna[i]), celula);
+            else g << rs.valor(coluna[i]);
         }
         ++r.linhas;
     }
