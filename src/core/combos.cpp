@@ -125,8 +125,9 @@ void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QS
     preencher(KORVANDE_DOC, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada, colunaCodigo);
 }
 
-void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna) {
-    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada);
+void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna,
+                          const QString &colunaCodigo) {
+    preencher(KORVANDE, combo, tabela, coluna, QString(), QVariant(), SemLinha::Nada, colunaCodigo);
     combo->addItem(QStringLiteral("TODOS"));
     combo->setCurrentIndex(combo->count() - 1);
 }
@@ -137,8 +138,8 @@ void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QStrin
 }
 
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                                 const QString &colunaChave, const QString &chave) {
-    preencher(KORVANDE, combo, tabela, coluna, colunaChave, chave, SemLinha::Mensagem);
+                                 const QString &colunaChave, const QString &chave, const QString &colunaCodigo) {
+    preencher(KORVANDE, combo, tabela, coluna, colunaChave, chave, SemLinha::Mensagem, colunaCodigo);
 }
 
 void CARREGAR_COMBO_STATUS_PROCESSO(QComboBox *combo) {

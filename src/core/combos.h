@@ -60,15 +60,18 @@ void CARREGAR_COMBO_BANCO(const QString &chave, QComboBox *combo, const QString 
 void CARREGAR_COMBO_DOC_TABELA(QComboBox *combo, const QString &tabela, const QString &coluna,
                                const QString &colunaCodigo = QString());
 // As CARREGAR_COMBO, then "TODOS" as the last item, shown as the combo's text.
-void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna);
+void CARREGAR_COMBO_TODOS(QComboBox *combo, const QString &tabela, const QString &coluna,
+                          const QString &colunaCodigo = QString());
 // Rows whose key column equals the key text as a number (main database).
 // With a code column, each item keeps its row's code (codigoDaEscolha).
 void CARREGAR_COMBO_FILTRO(QComboBox *combo, const QString &tabela, const QString &coluna,
                            const QString &colunaChave, const QString &chave,
                            const QString &colunaCodigo = QString());
 // Rows whose key column equals the key text (main database, not-found message).
+// With a code column, each item keeps its row's code (codigoDaEscolha).
 void CARREGAR_COMBO_FILTRO_TEXTO(QComboBox *combo, const QString &tabela, const QString &coluna,
-                                 const QString &colunaChave, const QString &chave);
+                                 const QString &colunaChave, const QString &chave,
+                                 const QString &colunaCodigo = QString());
 // The active implementation statuses of the catalogue.
 void CARREGAR_COMBO_STATUS_PROCESSO(QComboBox *combo);
 // The reports linked to a process (the key text holds its number).

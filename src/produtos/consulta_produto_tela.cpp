@@ -249,12 +249,9 @@ void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     if (LBLPROCESSO != QLatin1String("INICIAR")) return;
-    // The production kinds, each with its row's code (two may share a
-    // name), then "TODOS" as the box's item.
-    korv::CARREGAR_COMBO(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"), QStringLiteral("NOME_PRODUCAO"),
-                         QStringLiteral("CPE"));
-    CMBPRODUCAO->addItem(QStringLiteral("TODOS"));
-    CMBPRODUCAO->setCurrentIndex(CMBPRODUCAO->count() - 1);
+    // Each production kind keeps its row's code: two may share a name.
+    CARREGAR_COMBO_TODOS(CMBPRODUCAO, QStringLiteral("sis_produto_estoqueztr_producao"),
+                         QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE"));
     CMBPRODUCAO->setEditText(CONFIGURACAO_SISTEMA.VENDA_PRODUCAO);
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
@@ -470,11 +467,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
         } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
             FRAPNCLIENTE->show();
             // Each family keeps its row's code: two families may share a name.
-            CARREGAR_COMBO_FILTRO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
-                                  QStringLiteral("IDtRS"),
-                                  tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"),
-                                  QStringLiteral("cPARTN"));
-            if (CMBPARTN->count() == 0) MsgBox(QString::fromUtf8(MSG_NAO_LOCALIZADO));
+            CARREGAR_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
+                                        QStringLiteral("IDtRS"),
+                                        tipo == QLatin1String("PN CLIENTE") ? QStringLiteral("1") : QStringLiteral("4"),
+                                        QStringLiteral("cPARTN"));
             CMBPARTN->setCurrentIndex(-1);
             CMBPARTN_Click();
         }
