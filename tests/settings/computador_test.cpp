@@ -55,6 +55,30 @@ protected:
         ASSERT_TRUE(escolherItem(t.CMBTIPOUSOPC, texto)) << texto.toStdString();
         t.CMBTIPOUSOPC_Click();
     }
+    // A new computer's include begun on an emptied register, its two
+    // descriptions typed.
+    SIS_FRMCADASTRO_COMPUTADOR &comecarInclusao() {
+        sql("DELETE FROM KORVANDE_COMPUTADOR");
+        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
+        escolher(t, INCLUIR);
+        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
+        t.TXTDESCRICAO_TECNICA->setText("I5");
+        return t;
+    }
+    // Saves, expects no message, and gives the newest computer's code.
+    qint64 salvarSemMensagem(SIS_FRMCADASTRO_COMPUTADOR &t) {
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        return valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+    }
+    // The computer's rows of the table whose column holds the value (null:
+    // the column empty).
+    qint64 comValor(const char *tabela, const char *coluna, qint64 pc, const QVariant &esperado) {
+        const QString t = QLatin1String(tabela), c = QLatin1String(coluna);
+        return esperado.isNull() ? contar(t, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(c), {pc})
+                                 : contar(t, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(c), {pc, esperado});
+    }
     // Searches the list of the chosen operation and opens the computer.
     bool abrirComputador(SIS_FRMCADASTRO_COMPUTADOR &t, const QString &sel, const QString &busca, qint64 codigo) {
         escolher(t, sel);
@@ -598,14 +622,9 @@ TEST_P(CadastroComputador, PermittedPartyOfAComputerShownBeforeIsNotSavedWithThe
         t.TXTDESCRICAO_LOCAL->setText("SALA 1");
         t.TXTDESCRICAO_TECNICA->setText("I5");
         tipo(t, QString::fromLatin1(k.texto));
-        dlg->limpar();
-        t.BtSalvar_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+        const qint64 pc = salvarSemMensagem(t);
         ASSERT_NE(pc, outro);
-        EXPECT_EQ(contar(QLatin1String(k.tabela), QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(QLatin1String(k.coluna)),
-                         {pc}),
-                  1);
+        EXPECT_EQ(comValor(k.tabela, k.coluna, pc, QVariant()), 1);
         t.BtSair_Click();
     }
 }
@@ -636,11 +655,7 @@ TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        sql("DELETE FROM KORVANDE_COMPUTADOR");
-        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
-        escolher(t, INCLUIR);
-        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
-        t.TXTDESCRICAO_TECNICA->setText("I5");
+        SIS_FRMCADASTRO_COMPUTADOR &t = comecarInclusao();
         for (const auto &[o, texto] : k.passos) {
             const QString s = QString::fromLatin1(texto);
             if (o == 'T') {
@@ -653,16 +668,9 @@ TEST_P(CadastroComputador, PermittedPartyStoredIsTheOneTheListsShow) {
                 else t.CMBSETOR_Click();
             }
         }
-        dlg->limpar();
-        t.BtSalvar_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
-        const QString tabela = QLatin1String(k.tabela), coluna = QLatin1String(k.coluna);
-        EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ?"), {pc}), 1);
-        if (k.esperado.isNull())
-            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(coluna), {pc}), 1);
-        else
-            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
+        const qint64 pc = salvarSemMensagem(t);
+        EXPECT_EQ(contar(QLatin1String(k.tabela), QStringLiteral("cCUDRU = ?"), {pc}), 1);
+        EXPECT_EQ(comValor(k.tabela, k.coluna, pc, k.esperado), 1);
         t.BtSair_Click();
     }
 }
@@ -704,11 +712,7 @@ TEST_P(CadastroComputador, PermittedPartyPickedAmongNamesakesKeepsItsOwnCode) {
         // Items 0 and 1 of the name picked, then (users) the name typed.
         for (int qual = 0; qual < (k.tabela == casos[0].tabela ? 3 : 2); ++qual) {
             SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(qual));
-            sql("DELETE FROM KORVANDE_COMPUTADOR");
-            SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
-            escolher(t, INCLUIR);
-            t.TXTDESCRICAO_LOCAL->setText("SALA 1");
-            t.TXTDESCRICAO_TECNICA->setText("I5");
+            SIS_FRMCADASTRO_COMPUTADOR &t = comecarInclusao();
             tipo(t, QString::fromLatin1(k.tipo));
             if (k.tabela == casos[0].tabela) {
                 if (qual == 2)
@@ -725,10 +729,7 @@ TEST_P(CadastroComputador, PermittedPartyPickedAmongNamesakesKeepsItsOwnCode) {
                     t.CMBSETOR_Click();
                 }
             }
-            dlg->limpar();
-            t.BtSalvar_Click();
-            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-            const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
+            const qint64 pc = salvarSemMensagem(t);
             const qint64 guardado =
                 valor(QStringLiteral("SELECT %1 FROM %2 WHERE cCUDRU = ?").arg(QLatin1String(k.coluna), QLatin1String(k.tabela)),
                       {pc})
@@ -767,11 +768,7 @@ TEST_P(CadastroComputador, PermittedPartyFollowsTheNameTheListShows) {
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        sql("DELETE FROM KORVANDE_COMPUTADOR");
-        SIS_FRMCADASTRO_COMPUTADOR &t = abrir();
-        escolher(t, INCLUIR);
-        t.TXTDESCRICAO_LOCAL->setText("SALA 1");
-        t.TXTDESCRICAO_TECNICA->setText("I5");
+        SIS_FRMCADASTRO_COMPUTADOR &t = comecarInclusao();
         tipo(t, QString::fromLatin1(k.tipo));
         const bool usuarioLista = QLatin1String(k.tipo) == QLatin1String("1-USUARIO");
         QComboBox *lista = usuarioLista ? t.CMBUSUARIO : t.CMBDEPTO;
@@ -782,15 +779,8 @@ TEST_P(CadastroComputador, PermittedPartyFollowsTheNameTheListShows) {
             lista->lineEdit()->clear();
             QTest::keyClicks(lista->lineEdit(), QString::fromLatin1(k.digita));
         }
-        dlg->limpar();
-        t.BtSalvar_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-        const qint64 pc = valor("SELECT MAX(cCUDRU) FROM KORVANDE_COMPUTADOR").toLongLong();
-        const QString tabela = QLatin1String(k.tabela), coluna = QLatin1String(k.coluna);
-        if (k.esperado.isNull())
-            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 IS NULL").arg(coluna), {pc}), 1);
-        else
-            EXPECT_EQ(contar(tabela, QStringLiteral("cCUDRU = ? AND %1 = ?").arg(coluna), {pc, k.esperado}), 1);
+        const qint64 pc = salvarSemMensagem(t);
+        EXPECT_EQ(comValor(k.tabela, k.coluna, pc, k.esperado), 1);
         t.BtSair_Click();
     }
 
