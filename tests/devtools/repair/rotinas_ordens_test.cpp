@@ -80,21 +80,9 @@ protected:
     void SetUp() override {
         ReparoTeste::SetUp();
         if (IsSkipped()) return;
-        if (motor() == Motor::MySQL) {
-            reiniciarConexoes();
-            nome = nomeBancoProprio(QStringLiteral("korv_relpedido"));
-            criarBancoMysqlProprio(nome);
-            escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
-        }
+        usarBancoProprio(QStringLiteral("korv_relpedido"));
         entrar(5);
     }
-    void TearDown() override {
-        definirGanchoComando(nullptr);
-        ReparoTeste::TearDown();
-        QSqlDatabase::removeDatabase(QStringLiteral("korv_outra_relpedido"));
-        if (!nome.isEmpty()) apagarBancoMysqlProprio(nome);
-    }
-    QString nome;
 };
 
 TEST_P(RotinasOrdensOutraEstacao, RelatorioDoPedidoGuardaOQueOutraEstacaoSomou) {
@@ -104,23 +92,14 @@ TEST_P(RotinasOrdensOutraEstacao, RelatorioDoPedidoGuardaOQueOutraEstacaoSomou) 
         "VALUES (1, 1, 1, 100, 1, 1, 'E')");
     sql("INSERT INTO fin_occ_zrelatorio_pedido (NR_OCC, ITEM, CODPROD, QTDE, QTDE_FAT, QTDE_LSTR, QTDE_DISPO, SIT_REG) "
         "VALUES (1, 1, 100, 3, 3, 3, 0, 'E')");
-    QSqlDatabase outra = QSqlDatabase::cloneDatabase(db().db(), QStringLiteral("korv_outra_relpedido"));
-    if (motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
-    ASSERT_TRUE(outra.open());
     // Just before the run writes the report row, another station raises it
     // by 5 (on the embedded engine the run's write lock refuses it).
-    bool somou = false, tentou = false;
-    definirGanchoComando([&](Conexao &, const QString &texto) {
-        if (tentou || !texto.startsWith(QLatin1String("UPDATE fin_occ_zrelatorio_pedido"))) return;
-        tentou = true;
-        somou = QSqlQuery(outra).exec(QStringLiteral(
-            "UPDATE fin_occ_zrelatorio_pedido SET QTDE = QTDE + 5, QTDE_FAT = QTDE_FAT + 5, QTDE_LSTR = QTDE_LSTR + 5"));
-    });
+    ASSERT_NO_FATAL_FAILURE(mudarAntesDe(
+        QStringLiteral("UPDATE fin_occ_zrelatorio_pedido"),
+        QStringLiteral(
+            "UPDATE fin_occ_zrelatorio_pedido SET QTDE = QTDE + 5, QTDE_FAT = QTDE_FAT + 5, QTDE_LSTR = QTDE_LSTR + 5")));
     EXPECT_EQ(rodar("CARREGAR_GRIDPEDIDO"), devtools::repair::Resultado::Feito);
-    definirGanchoComando(nullptr);
-    outra.close();
-    EXPECT_TRUE(tentou);
-    if (motor() == Motor::MySQL) EXPECT_TRUE(somou);
+    conferirOutraEstacao();
     const int mais = somou ? 5 : 0;
     EXPECT_EQ(valor("SELECT QTDE FROM fin_occ_zrelatorio_pedido").toInt(), 4 + mais);
     EXPECT_EQ(valor("SELECT QTDE_LSTR FROM fin_occ_zrelatorio_pedido").toInt(), 4 + mais);

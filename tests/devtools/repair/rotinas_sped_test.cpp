@@ -89,42 +89,22 @@ protected:
     void SetUp() override {
         RotinasSped::SetUp();
         if (IsSkipped() || motor() != Motor::MySQL) return;
-        reiniciarConexoes();
-        nome = nomeBancoProprio(QStringLiteral("korv_sped"));
-        criarBancoMysqlProprio(nome);
-        escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        usarBancoProprio(QStringLiteral("korv_sped"));
         cus = entrar(5);
     }
-    void TearDown() override {
-        definirGanchoComando(nullptr);
-        RotinasSped::TearDown();
-        QSqlDatabase::removeDatabase(QStringLiteral("korv_outra_sped"));
-        if (!nome.isEmpty()) apagarBancoMysqlProprio(nome);
-    }
-    QString nome;
 };
 
 TEST_P(RotinasSpedOutraEstacao, LinhaK200GuardaOQueOutraEstacaoSomou) {
     periodo();
     sql("INSERT INTO fiscal_arqsf_estoque_escriturado (idpEstq, REG, COD_ITEM, CODPROD, QTD_ENTROU, QTD_ATUAL, SIT_REG) "
         "VALUES (91, 'K200', '5000', 100, 3, 10, 'E')");
-    QSqlDatabase outra = QSqlDatabase::cloneDatabase(db().db(), QStringLiteral("korv_outra_sped"));
-    if (motor() == Motor::SQLite) outra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
-    ASSERT_TRUE(outra.open());
-    bool somou = false, tentou = false;
-    definirGanchoComando([&](Conexao &, const QString &texto) {
-        if (tentou || !texto.startsWith(QLatin1String("UPDATE fiscal_arqsf_estoque_escriturado"))) return;
-        tentou = true;
-        somou = QSqlQuery(outra).exec(QStringLiteral(
-            "UPDATE fiscal_arqsf_estoque_escriturado SET QTD_ENTROU = QTD_ENTROU + 100, QTD_ATUAL = QTD_ATUAL + 100 "
-            "WHERE idpEstq = 91"));
-    });
+    ASSERT_NO_FATAL_FAILURE(mudarAntesDe(
+        QStringLiteral("UPDATE fiscal_arqsf_estoque_escriturado"),
+        QStringLiteral("UPDATE fiscal_arqsf_estoque_escriturado SET QTD_ENTROU = QTD_ENTROU + 100, QTD_ATUAL = "
+                       "QTD_ATUAL + 100 WHERE idpEstq = 91")));
     dlg->digitar(QStringLiteral("7"));
     EXPECT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
-    definirGanchoComando(nullptr);
-    outra.close();
-    EXPECT_TRUE(tentou);
-    if (motor() == Motor::MySQL) EXPECT_TRUE(somou);
+    conferirOutraEstacao();
     const double mais = somou ? 100 : 0;
     EXPECT_DOUBLE_EQ(valor("SELECT QTD_ENTROU FROM fiscal_arqsf_estoque_escriturado WHERE idpEstq = 91").toDouble(),
                      3 + 2.5 + 4 + mais);
