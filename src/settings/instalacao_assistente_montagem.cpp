@@ -3,6 +3,7 @@
 #include "settings/instalacao_assistente.h"
 
 #include "platform/maskedit.h"
+#include "session/login_teclas.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
@@ -267,6 +268,11 @@ void SIS_FRMCONFIGURACAO::ligarEventos() {
         if (e != TXTEMAIL) manterComoDigitado(e);
     for (QComboBox *c : findChildren<QComboBox *>()) manterComoDigitado(c);
     manterMinusculas(TXTEMAIL);
+    // The password boxes take no full stop, as the login's password box
+    // takes none: a supervisor's password set here with one could never be
+    // typed at the login.
+    for (QLineEdit *e : {TXTSHASUPERVISOR, TXTSHASUPERVISOR1})
+        new FiltroTeclas(e, [](QKeyEvent *k) { return ehTecla(k, QLatin1Char('.')); });
 
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
     connect(BTCEP, &QPushButton::clicked, this, [this] { BTCEP_Click(); });

@@ -554,6 +554,35 @@ TEST_P(Instalacao, EnterAvancaEConfirmacaoErradaSeApaga) {
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
 }
 
+// The login's password box takes no full stop: the supervisor who types one
+// into the wizard's password boxes types the same keys at the login and
+// enters (the wizard's boxes take none either).
+TEST_P(Instalacao, SenhaDigitadaComPontoEntraNoLogin) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMPRESA->setText("MINHA FIRMA");
+    t.TXTSUPERVISOR->setText("Chefe");
+    QTest::keyClicks(t.TXTSHASUPERVISOR, "Forte.1#");
+    QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte.1#");
+    EXPECT_EQ(t.TXTSHASUPERVISOR->text(), "Forte1#");
+    EXPECT_EQ(t.TXTSHASUPERVISOR1->text(), "Forte1#");
+    t.BTAVANCAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA") << dlg->textos().join('\n').toStdString();
+    t.hide();
+
+    ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
+    login.show();
+    QApplication::setActiveWindow(&login);
+    dlg->limpar();
+    login.TXTUSUARIO->setText("Chefe");
+    QTest::keyClicks(login.TXTSENHA, "Forte.1#");
+    login.BTOK_Click();
+    EXPECT_FALSE(dlg->textos().contains("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !"))
+        << dlg->textos().join('\n').toStdString();
+    EXPECT_NE(login.LBLCUS, "0");
+}
+
 TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     t.TXTEMPRESA->setText("F");
