@@ -306,13 +306,16 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         filtro = QStringLiteral(" WHERE Y.RI = 1");
         linhasItem = QStringLiteral("Y.P1ID, Y.B1ID");
     } else {
-        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, A.CODPROD AS CP, A.NR_OS AS OS%2")
-                    .arg(valorOrdem, chaves);
+        // The server finds a group's lowest part number through the item it
+        // reads again (below), and needs no product in the narrow rows.
+        const bool produto = c.motor() != Motor::MySQL;
+        itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, %2A.NR_OS AS OS%3")
+                    .arg(valorOrdem, produto ? QStringLiteral("A.CODPROD AS CP, ") : QString(), chaves);
         if (!umaLinha) {
             itens += QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %1) AS RI").arg(porOrdem);
             filtro = QStringLiteral(" WHERE Y.RI = 1");
         }
-        linhasItem = QStringLiteral("Y.CP, Y.OS");
+        linhasItem = produto ? QStringLiteral("Y.CP, Y.OS") : QStringLiteral("Y.OS");
     }
     const bool servidor = c.motor() == Motor::MySQL;
     // Each group's first row (the lowest in the rows' order, then by key),
@@ -368,22 +371,28 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     }
     // The lowest part number of each product and position of each service
     // order. Each group's position is looked up in the positions' index of
-    // the order; on SQLite the products' part numbers are grouped once (a
-    // few thousand products) and read by key, where the server looks each
-    // group's up as well (its grouping in a temporary table joined to the
-    // rows costs far more at a million items).
+    // the order (the positions are not grouped: there are as many as there
+    // are orders, however few groups the run has). The products' part
+    // numbers are grouped once (a catalogue) and read by key: on SQLite by
+    // the group's product; on the server by the product of the item read
+    // again, where joined in the groups' own pass the server's plan read
+    // every group through the grouping when the run had few, and where a
+    // lookup a group costs a subquery's run each, as much as the rest of
+    // the group's reads.
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
-        : servidor   ? QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
-                                      "X.CP) AS P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE "
-                                      "Q2.NR_OS = X.OS) AS B1ID")
+        : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
                      : QStringLiteral("Q1.P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = "
                                       "X.OS) AS B1ID");
-    const QString menores =
-        linhasDoItem || servidor
-            ? QString()
-            : QStringLiteral(" LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
-                             "GROUP BY CODPROD) Q1 ON Q1.CODPROD = X.CP");
+    const QString partesDoProduto = QStringLiteral(
+        " LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 ON "
+        "Q1.CODPROD = %1");
+    const QString menores = linhasDoItem || servidor ? QString() : partesDoProduto.arg(QStringLiteral("X.CP"));
+    const QString parteDoGrupo = !linhasDoItem && servidor
+                                     ? partesDoProduto.arg(QStringLiteral("A.CODPROD")) +
+                                           QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = "
+                                                          "Q1.P1ID")
+                                     : QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID");
     // On the server the windows' work tables and sorts are given room for a
     // million items in memory for this statement alone: with the session's
     // defaults (16 MB, 2 MB) they spill to disk tables and file merges at
@@ -406,8 +415,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                 QStringLiteral(
                     ") G"
                     " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
-                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"
+                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
+                parteDoGrupo +
+                QStringLiteral(
                     " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
                     " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
                     " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
