@@ -298,6 +298,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     const QString porOrdem = ordem.isEmpty() ? QStringLiteral("A.IDRNF") : ordem + QStringLiteral(", A.IDRNF");
     const QString chaves = partes.isEmpty() ? QString() : QStringLiteral(", ") + partes.join(QStringLiteral(", "));
     const QString valorOrdem = ordem.isEmpty() ? QStringLiteral("NULL") : ordem;
+    const bool servidor = c.motor() == Motor::MySQL;
     QString itens, filtro, linhasItem;
     if (linhasDoItem) {
         itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID%2, "
@@ -308,16 +309,14 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     } else {
         // The server finds a group's lowest part number through the item it
         // reads again (below), and needs no product in the narrow rows.
-        const bool produto = c.motor() != Motor::MySQL;
         itens = QStringLiteral("SELECT %1 AS O, A.IDRNF AS ID, %2A.NR_OS AS OS%3")
-                    .arg(valorOrdem, produto ? QStringLiteral("A.CODPROD AS CP, ") : QString(), chaves);
+                    .arg(valorOrdem, servidor ? QString() : QStringLiteral("A.CODPROD AS CP, "), chaves);
         if (!umaLinha) {
             itens += QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY A.IDRNF ORDER BY %1) AS RI").arg(porOrdem);
             filtro = QStringLiteral(" WHERE Y.RI = 1");
         }
-        linhasItem = produto ? QStringLiteral("Y.CP, Y.OS") : QStringLiteral("Y.OS");
+        linhasItem = servidor ? QStringLiteral("Y.OS") : QStringLiteral("Y.CP, Y.OS");
     }
-    const bool servidor = c.motor() == Motor::MySQL;
     // Each group's first row (the lowest in the rows' order, then by key),
     // its count, and then the groups numbered in the order of their first
     // rows. On the server: the item's number in its group and the group's
