@@ -11,6 +11,7 @@
 SQLITE_EXTENSION_INIT3
 #else
 #include <sqlite3.h>
+#include "core/sqlite_linhas.h"
 #endif
 
 namespace korv {
@@ -295,6 +296,7 @@ void registrarFuncoesSqlite(QSqlDatabase &db) {
     sqlite3 *s = *static_cast<sqlite3 *const *>(h.data());
     if (!s) return;
     registrarFuncoesSqlite(s);
+    registrarLinhasSqlite(s);
 }
 #endif
 

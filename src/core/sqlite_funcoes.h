@@ -14,7 +14,8 @@ bool likeDobrado(const QString &texto, const QString &padrao, QChar escape = QCh
 
 // Registers on an SQLite connection the collation KCI, a LIKE that folds
 // accents and case, and the MySQL functions the statements use (CONCAT,
-// LEFT, RIGHT, LPAD, CURDATE, CURTIME, NOW).
+// LEFT, RIGHT, LPAD, CURDATE, CURTIME, NOW), and the table of the
+// program's rows (core/sqlite_linhas.h).
 void registrarFuncoesSqlite(QSqlDatabase &db);
 // The same on a bare SQLite handle (also what the loadable module
 // korvande_kci gives the sqlite3 tool); SQLite's result code.

@@ -296,6 +296,49 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
     EXPECT_EQ(trabalho(9, QStringLiteral("JP")), porNome);
 }
 
+TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {
+    const QString origem = QStringLiteral(
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+        " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+        " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
+        " WHERE A.SIT_REG = ?");
+    const QStringList valores = {"A.CODPROD", "R.RAZAO_SOCIAL", "A.CRS",    "P1.PN_CLIENTE", "P.NOME_PRODUTO",
+                                 "A.NR_NFE",  "A.DT_NFE",       "A.CCSP",   "A.SIT_ITEM",    "P.cSetor",
+                                 "UF.UF",     "B1.SPS"};
+    const struct {
+        const char *caso;
+        ChaveGrupo chave;
+        bool lidos;  // on SQLite: grouped as the rows are read
+        QStringList linhas;
+    } casos[] = {
+        // The column's own comparison: "novo" and "NOVO" in one group.
+        {"a text ignoring case", {QStringLiteral("A.SIT_ITEM")}, false,
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E"}},
+        {"a text compared exactly", {QStringLiteral("A.SIT_ITEM"), true}, true,
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
+          "2|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E",
+          "3|1|ALFA LTDA|1|PN-A|PLACA MAE|125|2020-02-20|1|3|novo|5||300|E"}},
+        // 1.0 and 1 are one key, as 2.0 and 2.
+        {"a number, whole or not", {QStringLiteral("CASE WHEN A.IDRNF IN (2, 7) THEN A.CRS * 1.0 ELSE A.CRS END")}, true,
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5|||E", "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
+    };
+    for (const auto &c : casos) {
+        const QString run = QStringLiteral("K%1").arg(qintptr(&c - casos));
+        const qint32 n = encherGrupos(db(), 9, run, valores, origem, {QStringLiteral("E")}, {c.chave}, QString());
+        EXPECT_EQ(trabalho(9, run), c.linhas) << c.caso;
+        EXPECT_EQ(n, c.linhas.size()) << c.caso;
+        // On SQLite a key whose text only the column's collation compares is
+        // grouped by the engine, the others as the rows are read.
+        if (db().motor() == Motor::SQLite)
+            EXPECT_EQ(TEXTO_SQL.contains(QStringLiteral("korv_linhas")), c.lidos) << c.caso;
+        descartarGrupos(db(), 9, run);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);
 
 }  // namespace

@@ -3,11 +3,17 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/sqlite_linhas.h"
 #include "core/transacao_repetida.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace korv {
 
@@ -238,6 +244,96 @@ QVector<Juncao> juncoesDe(const QString &de) {
     return j;
 }
 
+// A group key's value appended to `k` as the engine's grouping tells
+// values apart (a whole number and a real of the same value alike, a text
+// and a blob apart, nulls together); false for a text of a key that is not
+// compared exactly.
+bool juntarChave(std::string &k, const ValorCampo &x, bool texto) {
+    auto inteiro = [&k](qint64 n) {
+        k.push_back('\1');
+        k.append(reinterpret_cast<const char *>(&n), sizeof n);
+    };
+    auto bytes = [&k](char tipo, const char *p, qsizetype n) {
+        const quint32 t = quint32(n);
+        k.push_back(tipo);
+        k.append(reinterpret_cast<const char *>(&t), sizeof t);
+        k.append(p, size_t(n));
+    };
+    if (x.isNull()) {
+        k.push_back('\0');
+        return true;
+    }
+    switch (x.forma()) {
+    case ValorCampo::Forma::Inteiro: inteiro(x.inteiro()); return true;
+    case ValorCampo::Forma::Utf8:
+        if (!texto) return false;
+        bytes('\3', x.bytes(), x.tamanho());
+        return true;
+    case ValorCampo::Forma::Variante: {
+        const QVariant &v = x.variante();
+        if (v.typeId() == QMetaType::Double) {
+            const double d = v.toDouble();
+            if (d >= -9.2e18 && d <= 9.2e18 && double(qint64(d)) == d) {
+                inteiro(qint64(d));
+            } else {
+                k.push_back('\2');
+                k.append(reinterpret_cast<const char *>(&d), sizeof d);
+            }
+            return true;
+        }
+        if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            bytes('\4', b.constData(), b.size());
+            return true;
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+// The narrow rows of `leitura` (the item's key, two of its whole numbers,
+// then the key's parts, in the rows' order) grouped as they come: a group's
+// row holds its number (C0), its first item (C1), its count of items (C2)
+// and the first item's two numbers (C3, C4). `repetidos`: an item can come
+// in several rows, and only its first one counts. False where the rows
+// hold what only the engine's grouping compares (see juntarChave), or a
+// number that is not a whole one.
+bool agruparLidos(Conexao &c, const QString &leitura, const QVariantList &parametros,
+                  const QVector<ChaveGrupo> &chave, bool repetidos, std::vector<LinhaInteiros> &grupos) {
+    Recordset rs(&c, leitura, parametros, Leitura::Fluxo);
+    std::unordered_map<std::string, size_t> porChave;
+    std::unordered_set<qint64> vistos;
+    std::string k;
+    bool certo = true;
+    for (; certo && !rs.EOF_(); rs.MoveNext()) {
+        const qint64 id = rs.valor(0).toLongLong();
+        if (repetidos && !vistos.insert(id).second) continue;
+        k.clear();
+        for (int i = 0; certo && i < chave.size(); ++i) certo = juntarChave(k, rs.valor(3 + i), chave[i].texto);
+        if (!certo) break;
+        const auto [onde, novo] = porChave.try_emplace(k, grupos.size());
+        if (!novo) {
+            ++grupos[onde->second].valores[2];
+            continue;
+        }
+        LinhaInteiros l;
+        l.definir(0, qint64(grupos.size()) + 1);
+        l.definir(1, id);
+        l.definir(2, 1);
+        for (int i = 1; certo && i < 3; ++i) {
+            const ValorCampo x = rs.valor(i);
+            if (x.isNull()) continue;
+            if (x.forma() != ValorCampo::Forma::Inteiro) certo = false;
+            else l.definir(2 + i, x.inteiro());
+        }
+        grupos.push_back(l);
+    }
+    rs.Close();
+    if (!certo) grupos.clear();
+    return certo;
+}
+
 }  // namespace
 
 qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
@@ -399,37 +495,75 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     const QString espaco = servidor ? QStringLiteral("SET STATEMENT sort_buffer_size = 33554432, tmp_table_size = "
                                                      "134217728, max_heap_table_size = 134217728 FOR ")
                                     : QString();
-    TEXTO_SQL = espaco +
-                QStringLiteral(
-                    "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
-                    "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
-                com +
-                QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
-                               "FROM (SELECT ROW_NUMBER() OVER (ORDER BY X.O, X.ID) AS ITEM, X.ID, %13, X.N FROM ")
-                    .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
-                         valores[7], valores[8])
-                    .arg(valores[9], valores[10], valores[11], menoresDoItem) +
-                primeiras + menores +
-                (servidor ? QStringLiteral(" WHERE X.RN = 1") : QStringLiteral(" WHERE X.ID IS NOT NULL")) +
-                QStringLiteral(
-                    ") G"
-                    " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
-                    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
-                parteDoGrupo +
-                QStringLiteral(
-                    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
-                    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
-                    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
-                    " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-                    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+    // The insert of the groups' rows: `numero` numbers the first rows X,
+    // read from `primeiras` (with `onde` their condition), after `antes`.
+    auto insercao = [&](const QString &antes, const QString &numero, const QString &dePrimeiras,
+                        const QString &onde) {
+        return espaco +
+               QStringLiteral(
+                   "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
+                   "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
+               antes +
+               QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
+                              "FROM (SELECT %13 AS ITEM, X.ID, %14, X.N FROM ")
+                   .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
+                        valores[7], valores[8])
+                   .arg(valores[9], valores[10], valores[11], numero, menoresDoItem) +
+               dePrimeiras + menores + onde +
+               QStringLiteral(
+                   ") G"
+                   " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
+                   " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
+               parteDoGrupo +
+               QStringLiteral(
+                   " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
+                   " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                   " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                   " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+                   " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                   " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+    };
+    const QString porGrupos =
+        insercao(com, QStringLiteral("ROW_NUMBER() OVER (ORDER BY X.O, X.ID)"), primeiras,
+                 servidor ? QStringLiteral(" WHERE X.RN = 1") : QStringLiteral(" WHERE X.ID IS NOT NULL"));
     // The conditions' values stand where their statement does: on SQLite
     // before the run's key, in the statement's first part.
     QVariantList v;
     if (servidor) v << cus << execucao << parametros;
     else v << parametros << cus << execucao;
     LeituraConfirmada nivel(c);
-    return emTransacao(c, [&] { return qint32(c.executar(TEXTO_SQL, v).numRowsAffected()); });
+    if (servidor) {
+        TEXTO_SQL = porGrupos;
+        return emTransacao(c, [&] { return qint32(c.executar(TEXTO_SQL, v).numRowsAffected()); });
+    }
+    // On SQLite the narrow rows are read once in their order and grouped
+    // here as they come (each group's first row is the first one read, its
+    // number the order in which the groups first appear), and the groups go
+    // back to the engine through the program's rows: its grouping and its
+    // window numbering the groups sort the rows twice and cost more than
+    // the rest of the fill. Where a key that is not a text gives a text
+    // (compared by its column's collation, which only the engine applies),
+    // the engine groups instead.
+    const QString leitura =
+        (linhasDoItem ? QStringLiteral("SELECT A.IDRNF AS ID, P1.cPNCLIENTE AS P1ID, B1.ID AS B1ID")
+                      : QStringLiteral("SELECT A.IDRNF AS ID, A.CODPROD AS CP, A.NR_OS AS OS")) +
+        chaves + estreita + QStringLiteral(" ORDER BY ") + porOrdem +
+        (linhasDoItem ? QStringLiteral(", P1.cPNCLIENTE, B1.ID") : QString());
+    const QString lidos = insercao(
+        QString(), QStringLiteral("X.ITEM"),
+        QStringLiteral("(SELECT C0 AS ITEM, C1 AS ID, C2 AS N, C3 AS CP, C4 AS OS, C3 AS P1ID, C4 AS B1ID FROM "
+                       "korv_linhas) X"),
+        QString());
+    return emTransacao(c, [&] {
+        std::vector<LinhaInteiros> g;
+        if (agruparLidos(c, leitura, parametros, chave, linhasDoItem || !umaLinha, g)) {
+            const LinhasEntregues entregues(g);
+            TEXTO_SQL = lidos;
+            return qint32(c.executar(TEXTO_SQL, {cus, execucao}).numRowsAffected());
+        }
+        TEXTO_SQL = porGrupos;
+        return qint32(c.executar(TEXTO_SQL, v).numRowsAffected());
+    });
 }
 
 namespace {
