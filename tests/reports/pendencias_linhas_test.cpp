@@ -53,6 +53,11 @@ protected:
         }
         return l;
     }
+    // What a group's row takes from its first item, for a fill of its own.
+    static QStringList valoresDosGrupos() {
+        return {"A.CODPROD", "R.RAZAO_SOCIAL", "A.CRS",    "P1.PN_CLIENTE", "P.NOME_PRODUTO", "A.NR_NFE",
+                "A.DT_NFE",  "A.CCSP",         "A.SIT_ITEM", "P.cSetor",    "UF.UF",          "B1.SPS"};
+    }
     // The run's rows of the work table, by their number.
     QStringList trabalho(qint32 cus, const QString &execucao) {
         QStringList l;
@@ -273,11 +278,9 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
         " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
         " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
         " WHERE A.SIT_REG = 'E' AND S.SETOR_SERVICO <> ?");
-    const QStringList valores = {"A.CODPROD", "R.RAZAO_SOCIAL", "A.CRS",    "P1.PN_CLIENTE", "P.NOME_PRODUTO",
-                                 "A.NR_NFE",  "A.DT_NFE",       "A.CCSP",   "A.SIT_ITEM",    "P.cSetor",
-                                 "UF.UF",     "B1.SPS"};
-    const qint32 n = encherGrupos(db(), 9, QStringLiteral("JS"), valores, origem, {QStringLiteral("OUTRO")},
-                                  {ChaveGrupo{QStringLiteral("A.CRS")}}, QStringLiteral("A.NR_OS"));
+    const qint32 n = encherGrupos(db(), 9, QStringLiteral("JS"), valoresDosGrupos(), origem,
+                                  {QStringLiteral("OUTRO")}, {ChaveGrupo{QStringLiteral("A.CRS")}},
+                                  QStringLiteral("A.NR_OS"));
     const QStringList porSetor = {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|2|4|NOVO|5||200|E",
                                   "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
                                   "3|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E"};
@@ -304,9 +307,6 @@ TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {
         " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
         " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
         " WHERE A.SIT_REG = ?");
-    const QStringList valores = {"A.CODPROD", "R.RAZAO_SOCIAL", "A.CRS",    "P1.PN_CLIENTE", "P.NOME_PRODUTO",
-                                 "A.NR_NFE",  "A.DT_NFE",       "A.CCSP",   "A.SIT_ITEM",    "P.cSetor",
-                                 "UF.UF",     "B1.SPS"};
     const struct {
         const char *caso;
         ChaveGrupo chave;
@@ -328,7 +328,8 @@ TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {
     };
     for (const auto &c : casos) {
         const QString run = QStringLiteral("K%1").arg(qintptr(&c - casos));
-        const qint32 n = encherGrupos(db(), 9, run, valores, origem, {QStringLiteral("E")}, {c.chave}, QString());
+        const qint32 n =
+            encherGrupos(db(), 9, run, valoresDosGrupos(), origem, {QStringLiteral("E")}, {c.chave}, QString());
         EXPECT_EQ(trabalho(9, run), c.linhas) << c.caso;
         EXPECT_EQ(n, c.linhas.size()) << c.caso;
         // On SQLite a key whose text only the column's collation compares is
