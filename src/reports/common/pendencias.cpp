@@ -346,9 +346,10 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // row stands, and with it what tells its rows apart; otherwise the
     // first row's part number and position are the item's lowest ones,
     // found for each group (below). Then each group's first row and its
-    // count (below: grouped by the engine on SQLite, over a window of the
-    // rows on the server); then the first rows numbered in their order,
-    // and their values read again through joins that give one row each.
+    // count (below: on SQLite grouped here as the rows are read, over a
+    // window of the rows on the server); then the first rows numbered in
+    // their order, and their values read again through joins that give one
+    // row each.
     // The run's key is new: there is nothing of it to remove first (a
     // removal would lock the key's gap in the index, where another run's
     // rows go in at the same time).
@@ -416,8 +417,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // Each group's first row (the lowest in the rows' order, then by key),
     // its count, and then the groups numbered in the order of their first
     // rows. On the server: the item's number in its group and the group's
-    // count over one window. On SQLite the engine groups instead (its
-    // windows cost more than its grouping): first by the group's key and
+    // count over one window. On SQLite, where the program cannot group the
+    // rows (below), the engine groups instead (its windows cost more than
+    // its grouping): first by the group's key and
     // the ordering value, each with its lowest key and its count (one row
     // for every ordering value of the group, the other columns taken from
     // the row of that lowest key); then the group's lowest ordering value
@@ -556,6 +558,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         QString());
     return emTransacao(c, [&] {
         std::vector<LinhaInteiros> g;
+        TEXTO_SQL = leitura;  // what an error record names, should the read fail
         if (agruparLidos(c, leitura, parametros, chave, linhasDoItem || !umaLinha, g)) {
             const LinhasEntregues entregues(g);
             TEXTO_SQL = lidos;
