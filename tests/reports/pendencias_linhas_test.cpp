@@ -6,11 +6,17 @@
 #include "platform/flexgrid.h"
 #include "relatorios_fixture.h"
 #include "reports/common/pendencias.h"
+#include "reports/common/pendencias_grupos.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_fin.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 using namespace korv;
 using namespace korv::teste;
@@ -341,5 +347,40 @@ TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {
 }
 
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);
+
+// The fill's tables of keys and of items seen, against the standard ones
+// over enough rows to grow many times: short keys and long ones (kept
+// apart from the slots), keys that start alike or are one another's start,
+// the empty key, and the numbers at the ends of the range.
+TEST(PendenciasGrupos, TheFlatTablesFindWhatTheStandardOnesFind) {
+    std::mt19937_64 aleatorio(67);
+    pendencias::GruposPorChave grupos;
+    std::unordered_map<std::string, size_t> esperados;
+    pendencias::InteirosVistos vistos;
+    std::unordered_set<qint64> vistosEsperados;
+    const std::string longa(40, 'x');
+    for (int i = 0; i < 60000; ++i) {
+        const quint64 n = aleatorio() % 20000;
+        std::string k;
+        switch (n % 4) {
+        case 0: k = std::to_string(n); break;
+        case 1: k = longa + std::to_string(n); break;
+        case 2: k = std::string(size_t(n % 18), '\0'); break;  // 16 and 17 bytes beside each other
+        default: k = longa.substr(0, size_t(n % 41)); break;
+        }
+        const auto [grupo, novo] = grupos.inserir(k);
+        const auto [onde, esperadoNovo] = esperados.try_emplace(k, esperados.size());
+        ASSERT_EQ(novo, esperadoNovo) << i;
+        ASSERT_EQ(grupo, onde->second) << i;
+        const qint64 item = qint64(aleatorio() % 30000) - 15000 +
+                            (n % 5 == 0 ? std::numeric_limits<qint64>::min() + 15000 : 0);
+        ASSERT_EQ(vistos.inserir(item), vistosEsperados.insert(item).second) << i;
+    }
+    EXPECT_EQ(grupos.tamanho(), esperados.size());
+    for (const qint64 extremo : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), qint64(0)}) {
+        vistos.inserir(extremo);
+        EXPECT_FALSE(vistos.inserir(extremo)) << extremo;
+    }
+}
 
 }  // namespace

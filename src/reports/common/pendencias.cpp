@@ -1,4 +1,5 @@
 #include "reports/common/pendencias.h"
+#include "reports/common/pendencias_grupos.h"
 #include "reports/common/pendencias_linhas.h"
 
 #include "core/banco.h"
@@ -11,8 +12,6 @@
 #include <QSet>
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace korv {
@@ -302,19 +301,19 @@ bool juntarChave(std::string &k, const ValorCampo &x, bool texto) {
 bool agruparLidos(Conexao &c, const QString &leitura, const QVariantList &parametros,
                   const QVector<ChaveGrupo> &chave, bool repetidos, std::vector<LinhaInteiros> &grupos) {
     Recordset rs(&c, leitura, parametros, Leitura::Fluxo);
-    std::unordered_map<std::string, size_t> porChave;
-    std::unordered_set<qint64> vistos;
+    pendencias::GruposPorChave porChave;
+    pendencias::InteirosVistos vistos;
     std::string k;
     bool certo = true;
     for (; certo && !rs.EOF_(); rs.MoveNext()) {
         const qint64 id = rs.valor(0).toLongLong();
-        if (repetidos && !vistos.insert(id).second) continue;
+        if (repetidos && !vistos.inserir(id)) continue;
         k.clear();
         for (int i = 0; certo && i < chave.size(); ++i) certo = juntarChave(k, rs.valor(3 + i), chave[i].texto);
         if (!certo) break;
-        const auto [onde, novo] = porChave.try_emplace(k, grupos.size());
+        const auto [onde, novo] = porChave.inserir(k);
         if (!novo) {
-            ++grupos[onde->second].valores[2];
+            ++grupos[onde].valores[2];
             continue;
         }
         LinhaInteiros l;
