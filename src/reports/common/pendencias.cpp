@@ -468,7 +468,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // The lowest part number of each product and position of each service
     // order. Each group's position is looked up in the positions' index of
     // the order (the positions are not grouped: there are as many as there
-    // are orders, however few groups the run has). The products' part
+    // are orders, however few groups the run has); on SQLite as the first
+    // entry of the order in that index, which costs a quarter less than
+    // its aggregate. The products' part
     // numbers are grouped once (a catalogue) and read by key: on SQLite by
     // the group's product; on the server by the product of the item read
     // again, where joined in the groups' own pass the server's plan read
@@ -478,8 +480,8 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
-                     : QStringLiteral("Q1.P1ID, (SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = "
-                                      "X.OS) AS B1ID");
+                     : QStringLiteral("Q1.P1ID, (SELECT Q2.ID FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS "
+                                      "ORDER BY Q2.ID LIMIT 1) AS B1ID");
     const QString partesDoProduto = QStringLiteral(
         " LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 ON "
         "Q1.CODPROD = %1");
