@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QUuid>
 
 namespace korv::bench {
 
@@ -146,7 +147,8 @@ void medirPendencias(qint64, int vezes) {
     std::vector<double> enche, tira;
     qint32 grupos = 0;
     for (int i = 0; i <= vezes; ++i) {
-        const QString execucao = QStringLiteral("bench-%1").arg(i);
+        // The run's key as the screen makes it (a new UUID a search).
+        const QString execucao = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QElapsedTimer r;
         r.start();
         grupos = agruparPendencias(c, f, {true, false}, cus, execucao);
