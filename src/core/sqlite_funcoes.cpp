@@ -4,7 +4,9 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #ifdef KORV_SQLITE_EXTENSAO
 // Built into the loadable module: SQLite's calls go through the host's table.
 #include <sqlite3ext.h>
@@ -104,6 +106,22 @@ int comparar(void *, int na, const void *a, int nb, const void *b) {
     // Trailing blanks do not count (PAD SPACE); a blank is one byte in UTF-8.
     while (na > 0 && pa[na - 1] == ' ') --na;
     while (nb > 0 && pb[nb - 1] == ' ') --nb;
+    // Bytes alike fold alike. Equal texts (a run's key against its own
+    // rows' keys in an index) end here; otherwise the start they share is
+    // skipped, back to just after its last ASCII byte, where the reader
+    // starts a character whatever came before (no sequence runs on over an
+    // ASCII byte, which is never a continuation).
+    const int menor = std::min(na, nb);
+    int comum = 0;
+    for (quint64 u, v; comum + 8 <= menor; comum += 8) {
+        std::memcpy(&u, pa + comum, 8);
+        std::memcpy(&v, pb + comum, 8);
+        if (u != v) break;
+    }
+    while (comum < menor && pa[comum] == pb[comum]) ++comum;
+    if (comum == na && na == nb) return 0;
+    while (comum > 0 && pa[comum - 1] >= 0x80) --comum;
+    pa += comum, pb += comum, na -= comum, nb -= comum;
     LeitorDobrado x(pa, na), y(pb, nb);
     while (!x.fim() && !y.fim()) {
         const char16_t cx = x.proximo(), cy = y.proximo();

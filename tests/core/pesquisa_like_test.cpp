@@ -85,6 +85,9 @@ TEST(Like, FuncoesDoMotorEmbutidoIguaisAoDobramentoDeTextos) {
         QSqlQuery q(d);
         ASSERT_TRUE(q.prepare(QStringLiteral("SELECT CASE WHEN ? < ? COLLATE KCI THEN -1 WHEN ? = ? COLLATE KCI THEN 0 "
                                              "ELSE 1 END, like(?, ?), KDOBRAR(?)")));
+        QSqlQuery comparacao(d);
+        ASSERT_TRUE(comparacao.prepare(
+            QStringLiteral("SELECT CASE WHEN ? < ? COLLATE KCI THEN -1 WHEN ? = ? COLLATE KCI THEN 0 ELSE 1 END")));
         const QString alfabeto = u"aAáÁçÇßSsÿŸωΩжЖ\U0001F600 %_ǅ"_s;
         QRandomGenerator r(20261218);
         auto aleatorio = [&](int max) {
@@ -110,6 +113,19 @@ TEST(Like, FuncoesDoMotorEmbutidoIguaisAoDobramentoDeTextos) {
             ASSERT_EQ(q.value(0).toInt(), esperado) << a.toStdString() << " / " << b.toStdString();
             ASSERT_EQ(q.value(1).toBool(), likeDobrado(a, p)) << a.toStdString() << " LIKE " << p.toStdString();
             ASSERT_EQ(q.value(2).toString(), dobrar(a)) << a.toStdString();
+            // A text that starts as `a` does (cut anywhere but within a
+            // character outside the basic plane) and goes on otherwise:
+            // the comparison skips the bytes they share.
+            qsizetype corte = r.bounded(a.size() + 1);
+            if (corte > 0 && a[corte - 1].isHighSurrogate()) --corte;
+            const QString c = a.left(corte) + (n % 2 ? aleatorio(4) : a.mid(corte).toUpper());
+            for (const QString &v : {a, c, a, c}) comparacao.addBindValue(v);
+            ASSERT_TRUE(comparacao.exec());
+            ASSERT_TRUE(comparacao.next());
+            QString fc = dobrar(c);
+            while (fc.endsWith(u' ')) fc.chop(1);
+            ASSERT_EQ(comparacao.value(0).toInt(), fa < fc ? -1 : (fa == fc ? 0 : 1))
+                << a.toStdString() << " / " << c.toStdString();
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("dobrar"));
