@@ -470,13 +470,12 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // the order (the positions are not grouped: there are as many as there
     // are orders, however few groups the run has); on SQLite as the first
     // entry of the order in that index, which costs a quarter less than
-    // its aggregate. The products' part
-    // numbers are grouped once (a catalogue) and read by key: on SQLite by
-    // the group's product; on the server by the product of the item read
-    // again, where joined in the groups' own pass the server's plan read
-    // every group through the grouping when the run had few, and where a
-    // lookup a group costs a subquery's run each, as much as the rest of
-    // the group's reads.
+    // its aggregate. The products' part numbers are grouped once (a
+    // catalogue) and read by key: on SQLite by the group's product; on the
+    // server by the product of the item read again, where joined in the
+    // groups' own pass the server's plan read every group through the
+    // grouping when the run had few, and where a lookup a group costs a
+    // subquery's run each, as much as the rest of the group's reads.
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
