@@ -7,6 +7,7 @@
 #include "core/busca_nomes.h"
 #include "core/contexto.h"
 #include "core/globais.h"
+#include "core/sqlite_linhas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -122,12 +123,21 @@ inline qint64 contar(const QString &tabela, const QString &onde = QStringLiteral
     return banco(QStringLiteral("KORVANDE")).escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toLongLong();
 }
 
-// A statement the screen ran, to be run again alone.
+// A statement the screen ran, to be run again alone; with the program's
+// rows it read (`korv_linhas`), which it is given again.
 struct Comando {
     Conexao *c;
     QString sql;
     QVariantList valores;
+    std::vector<LinhaInteiros> linhas;
 };
+
+inline Comando capturado(Conexao &c, const QString &sql, const QVariantList &v) {
+    Comando k{&c, sql, v, {}};
+    if (const std::vector<LinhaInteiros> *l = linhasEntreguesAgora(); l && sql.contains(QStringLiteral("korv_linhas")))
+        k.linhas = *l;
+    return k;
+}
 
 // The statements run, alone, each stepped to its last row (`ler`: and each
 // value of every row taken once from the driver, by position, as the least
@@ -137,6 +147,7 @@ inline double rodar(const std::vector<Comando> &comandos, bool ler = false) {
     r.start();
     qsizetype soma = 0;
     for (const Comando &k : comandos) {
+        const LinhasEntregues entregues(k.linhas);
         QSqlQuery q = k.c->executar(k.sql, k.valores);
         const int n = ler ? q.record().count() : 0;
         while (q.next())
@@ -175,7 +186,7 @@ inline Medida medir(int vezes, const std::function<void()> &antes, const std::fu
         if (antes) antes();
         std::vector<Comando> comandos;
         picoMb();
-        capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back({&c, sql, v}); });
+        capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back(capturado(c, sql, v)); });
         QElapsedTimer r;
         r.start();
         acao();

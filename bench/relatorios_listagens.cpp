@@ -99,7 +99,7 @@ void medirCadastro(qint64, int vezes) {
         if (*b.texto) {
             // The same statement without the name index (the plain LIKE).
             std::vector<Comando> sem;
-            capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { sem.push_back({&c, sql, v}); });
+            capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { sem.push_back(capturado(c, sql, v)); });
             usarIndiceTrigrama(false);
             t.BTPESQUISAR_Click();
             usarIndiceTrigrama(true);

@@ -113,6 +113,8 @@ LinhasEntregues::LinhasEntregues(const std::vector<LinhaInteiros> &linhas) : m_a
 
 LinhasEntregues::~LinhasEntregues() { g_linhas = m_antes; }
 
+const std::vector<LinhaInteiros> *linhasEntreguesAgora() { return g_linhas; }
+
 int registrarLinhasSqlite(sqlite3 *s) { return sqlite3_create_module(s, "korv_linhas", &MODULO, nullptr); }
 
 }  // namespace korv

@@ -34,6 +34,10 @@ private:
     const std::vector<LinhaInteiros> *m_antes;
 };
 
+// The rows the statements of this thread see now; null without any (for
+// a statement that is to run again later with the same rows).
+const std::vector<LinhaInteiros> *linhasEntreguesAgora();
+
 // Registers the table on an SQLite connection; SQLite's result code.
 int registrarLinhasSqlite(sqlite3 *s);
 
