@@ -418,15 +418,15 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // rows. On the server: the item's number in its group and the group's
     // count over one window. On SQLite, where the program cannot group the
     // rows (below), the engine groups instead (its windows cost more than
-    // its grouping): first by the group's key and
-    // the ordering value, each with its lowest key and its count (one row
-    // for every ordering value of the group, the other columns taken from
-    // the row of that lowest key); then the group's lowest ordering value
-    // with the columns of its row (SQLite's rule for a lone MIN or MAX). A
-    // null ordering value comes first in the rows' order but MIN passes it
-    // over, so a group's row without one is taken before its lowest value,
-    // and the counts of both are added. A grouping with no rows gives one
-    // row of nulls, which the key's condition drops.
+    // its grouping): first by the group's key and the ordering value, each
+    // with its lowest key and its count (one row for every ordering value
+    // of the group, the other columns taken from the row of that lowest
+    // key); then the group's lowest ordering value with the columns of its
+    // row (SQLite's rule for a lone MIN or MAX). A null ordering value
+    // comes first in the rows' order but MIN passes it over, so a group's
+    // row without one is taken before its lowest value, and the counts of
+    // both are added. A grouping with no rows gives one row of nulls, which
+    // the key's condition drops.
     QString com, primeiras;
     if (!servidor && ordem.isEmpty()) {
         // With no ordering value a group's first row is its lowest key: one
