@@ -346,6 +346,78 @@ TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {
     }
 }
 
+TEST_P(PendenciasLinhas, ManyItemsGroupAsTheirRowsDo) {
+    // Sixty more items over five entities, in an order that is not the
+    // items' own: each group's first item in that order, its count with
+    // each item once (also where a join gives every item two rows), the
+    // groups numbered by their first items, against the engine's own
+    // windows; and a key that only gives a text after many rows, whose
+    // groups the engine makes instead (none of those made before kept).
+    for (int i = 1; i <= 60; ++i)
+        sql(QStringLiteral("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CMZ, CODPROD, SPS, NR_NFE, "
+                           "DT_NFE, RMR, SIT_ITEM, CCSP, DT_EM, SIT_REG) VALUES (%1, %2, 1, %3, NULL, 1, 500, %4, "
+                           "'2020-02-20', 15, 'NOVO', 3, '2020-02-01', 'E')")
+                .arg(100 + i)
+                .arg(100 + i % 3)
+                .arg((i * 7) % 5 + 1)
+                .arg(i % 9 == 0 ? QStringLiteral("NULL") : QString::number((i * 13) % 17)));
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', "
+        "'E')");
+    const QString juncoes = QStringLiteral(
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+        " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+        " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+        " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS");
+    const struct {
+        const char *caso;
+        QString condicao, valor, chave;
+        bool lidos;
+    } casos[] = {
+        {"one row an item", QStringLiteral(" WHERE A.SIT_REG = ?"), QStringLiteral("E"), QStringLiteral("A.CRS"),
+         true},
+        // Two sector rows under the product's code: every item comes twice.
+        {"an item in two rows", QStringLiteral(" WHERE A.SIT_REG = 'E' AND S.SETOR_SERVICO <> ?"),
+         QStringLiteral("OUTRO"), QStringLiteral("A.CRS"), true},
+        {"a text late in the keys", QStringLiteral(" WHERE A.SIT_REG = ?"), QStringLiteral("E"),
+         QStringLiteral("CASE WHEN A.IDRNF > 140 THEN 'X' ELSE A.CRS END"), false},
+    };
+    for (const auto &c : casos) {
+        const QVariant valor(c.valor);
+        // What the groups are, said by the engine over the items, each once.
+        QStringList esperado;
+        QSqlQuery q = db().executar(
+            QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY O, I), CRS, O, N FROM (SELECT I, CRS, O, "
+                           "ROW_NUMBER() OVER (PARTITION BY K ORDER BY O, I) AS RN, COUNT(*) OVER (PARTITION BY K) "
+                           "AS N FROM (SELECT DISTINCT A.IDRNF AS I, A.CRS AS CRS, A.NR_NFE AS O, %1 AS K")
+                    .arg(c.chave) +
+                juncoes + c.condicao + QStringLiteral(") D) W WHERE RN = 1 ORDER BY 1"),
+            {valor});
+        while (q.next())
+            esperado << QStringList{textoValor(q.value(0)), textoValor(q.value(1)), textoValor(q.value(2)),
+                                    textoValor(q.value(3))}
+                            .join(u'|');
+        ASSERT_GT(esperado.size(), 3) << c.caso;
+        const QString run = QStringLiteral("M%1").arg(qintptr(&c - casos));
+        const qint32 n = encherGrupos(db(), 9, run, valoresDosGrupos(), juncoes + c.condicao, {valor},
+                                      {ChaveGrupo{c.chave}}, QStringLiteral("A.NR_NFE"));
+        QStringList feito;
+        QSqlQuery t = db().executar(QStringLiteral("SELECT ITEM, CRS, NR_NFE, QTDE FROM zxtemp_relderec WHERE CUS = "
+                                                   "? AND EXECUCAO = ? ORDER BY ITEM"),
+                                    {9, run});
+        while (t.next())
+            feito << QStringList{textoValor(t.value(0)), textoValor(t.value(1)), textoValor(t.value(2)),
+                                 textoValor(t.value(3))}
+                         .join(u'|');
+        EXPECT_EQ(feito, esperado) << c.caso;
+        EXPECT_EQ(n, esperado.size()) << c.caso;
+        if (db().motor() == Motor::SQLite)
+            EXPECT_EQ(TEXTO_SQL.contains(QStringLiteral("korv_linhas")), c.lidos) << c.caso;
+        descartarGrupos(db(), 9, run);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);
 
 // The fill's tables of keys and of items seen, against the standard ones
