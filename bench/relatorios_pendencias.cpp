@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QUuid>
 
 namespace korv::bench {
 
@@ -147,8 +146,8 @@ void medirPendencias(qint64, int vezes) {
     std::vector<double> enche, tira;
     qint32 grupos = 0;
     for (int i = 0; i <= vezes; ++i) {
-        // The run's key as the screen makes it (a new UUID a search).
-        const QString execucao = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // The run's key as the screen makes it (a new one a search).
+        const QString execucao = novaExecucao();
         QElapsedTimer r;
         r.start();
         grupos = agruparPendencias(c, f, {true, false}, cus, execucao);

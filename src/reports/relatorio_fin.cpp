@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QUuid>
 
 namespace korv {
 
@@ -123,7 +122,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA() {
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
     executar("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
         const qint32 cus = qint32(USUARIO_ATUAL);
-        const QString execucao = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString execucao = novaExecucao();
         FiltroPendencias f = filtroDaTela(*this);
         // The grouped view takes the entity by its own key only.
         f.matrizFilial = false;

@@ -62,6 +62,12 @@ struct NiveisAgrupamento {
 };
 // The columns of the grouped grid.
 const QVector<ColunaGrade> &colunasGrupos();
+// A new run's key for the work table: 64 random bits as 16 hexadecimal
+// digits. It only has to differ from the keys of the user's other runs
+// alive at the same time and of rows a broken-off run left behind; it is
+// written into every row of the run and its index, where a longer key
+// costs in every write.
+QString novaExecucao();
 // Folds the pending items into the work table under the run's key (user
 // and run), in one transaction; a null level value forms its own group.
 // Returns the number of groups.
