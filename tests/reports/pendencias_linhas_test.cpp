@@ -11,6 +11,8 @@
 #include "reports/relatorio_fin.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QRadioButton>
 
 #include <random>
@@ -416,6 +418,36 @@ TEST_P(PendenciasLinhas, ManyItemsGroupAsTheirRowsDo) {
             EXPECT_EQ(TEXTO_SQL.contains(QStringLiteral("korv_linhas")), c.lidos) << c.caso;
         descartarGrupos(db(), 9, run);
     }
+}
+
+TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
+    if (db().motor() != Motor::SQLite) GTEST_SKIP() << "the log is SQLite's";
+    // Each commit copies the log into the database: the fill's must not,
+    // the removal's does, and the connection keeps its own setting, also
+    // after a fill that fails.
+    const QString arquivo = db().escalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).toString();
+    auto conteudo = [&] {
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    };
+    db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 1"));
+    db().executar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QByteArray antes = conteudo();
+    FiltroPendencias f;
+    f.relatorio = QStringLiteral("48");
+    f.ordem = QStringLiteral("TEMPO");
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 9, QStringLiteral("L1")), 3);
+    EXPECT_EQ(conteudo(), antes);
+    EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 1);
+    descartarGrupos(db(), 9, QStringLiteral("L1"));
+    EXPECT_NE(conteudo(), antes);
+    EXPECT_THROW(encherGrupos(db(), 9, QStringLiteral("L2"), valoresDosGrupos(),
+                              QStringLiteral(" FROM fiscal_lfrelretorno AS A WHERE A.NAO_EXISTE = 1"), {},
+                              {ChaveGrupo{QStringLiteral("A.CRS")}}, QString()),
+                 std::exception);
+    EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 1);
+    db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
 }
 
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);

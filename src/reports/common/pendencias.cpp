@@ -112,6 +112,38 @@ private:
     QString m_antes;
 };
 
+// On SQLite the fill's commit copies no log into the database: the
+// connection's automatic copy (the checkpoint, which writes each page the
+// log holds into the database and waits for the disk) is held off for the
+// fill's transaction and comes back after, so that the next commit, the
+// removal of the run's rows that the screen makes once it has read them,
+// copies the pages of both at once: the work table's pages, written by the
+// fill and changed again by the removal, go into the database once, not
+// twice. The fill's commit still waits for its log on the disk.
+class SemCopiaDoLog {
+public:
+    explicit SemCopiaDoLog(Conexao &c) : m_c(c) {
+        if (c.motor() != Motor::SQLite) return;
+        m_antes = c.escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt();
+        c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    }
+    ~SemCopiaDoLog() {
+        if (m_antes <= 0) return;
+        try {
+            m_c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_antes));
+        } catch (...) {
+            // A connection that cannot take it any more is closed and opened
+            // again with the engine's own value.
+        }
+    }
+    SemCopiaDoLog(const SemCopiaDoLog &) = delete;
+    SemCopiaDoLog &operator=(const SemCopiaDoLog &) = delete;
+
+private:
+    Conexao &m_c;
+    int m_antes = 0;
+};
+
 // A text compared exactly in a group's key (the columns compare ignoring
 // case and accents).
 QString exato(Motor m, const QString &expressao) {
@@ -561,6 +593,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         QStringLiteral("(SELECT C0 AS ITEM, C1 AS ID, C2 AS N, C3 AS CP, C4 AS OS, C3 AS P1ID, C4 AS B1ID FROM "
                        "korv_linhas) X"),
         QString());
+    const SemCopiaDoLog semCopia(c);
     return emTransacao(c, [&] {
         std::vector<LinhaInteiros> g;
         TEXTO_SQL = leitura;  // what an error record names, should the read fail
