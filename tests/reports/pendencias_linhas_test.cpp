@@ -431,6 +431,7 @@ TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
     };
+    const int propria = db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt();
     db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 1"));
     db().executar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QByteArray antes = conteudo();
@@ -447,7 +448,7 @@ TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
                               {ChaveGrupo{QStringLiteral("A.CRS")}}, QString()),
                  std::exception);
     EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 1);
-    db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 1000"));
+    db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(propria));
 }
 
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);

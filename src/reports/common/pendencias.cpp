@@ -132,8 +132,9 @@ public:
         try {
             m_c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_antes));
         } catch (...) {
-            // A connection that cannot take it any more is closed and opened
-            // again with the engine's own value.
+            // The setting is the connection's own: one that cannot take it
+            // back keeps it only while it lives, and a new one starts at the
+            // engine's value.
         }
     }
     SemCopiaDoLog(const SemCopiaDoLog &) = delete;
