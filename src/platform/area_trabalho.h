@@ -20,6 +20,11 @@ void setPastaDocumentos(const QString &pasta);
 bool abrirNoProgramaPadrao(const QString &arquivo);
 // Replaces the opening (tests); nullptr restores the desktop's.
 void setAbridorArquivos(std::function<bool(const QString &)> f);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The opening on a Unix desktop, through its opener `xdg-open`: false when
+// the opener is missing or answers that it found no program for the file.
+bool abrirPeloAbridorDoDesktop(const QString &arquivo);
+#endif
 
 // Opens a web address in the desktop's browser; false when it could not.
 bool abrirEnderecoWeb(const QString &endereco);
