@@ -147,6 +147,10 @@ QString DialogsReais::salvarArquivo(const QString &titulo, const QString &pasta,
 QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     QPrinter printer;
     if (!atual.isEmpty()) printer.setPrinterName(atual);
+    // A computer with no printer prints into a file: the dialog offers a new
+    // one of the documents folder, where its own default (print.pdf in the
+    // home folder) would take the place of the last print.
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(arquivoPdfNovo());
     QPrintDialog dlg(&printer);
     if (dlg.exec() != QDialog::Accepted) return QString();
     if (copias) *copias = printer.copyCount();

@@ -124,6 +124,12 @@ void usarArquivoPdf(const QString &arquivo) {
     arquivosPdf().usos = 0;
 }
 
+QString arquivoPdfNovo() {
+    return QDir(pastaDocumentos())
+        .filePath(QStringLiteral("KORVANDE_%1.pdf")
+                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+}
+
 QStringList arquivosPdfGravados() { return arquivosPdf().gravados; }
 
 void esquecerArquivosPdf() { arquivosPdf().gravados.clear(); }
@@ -139,10 +145,7 @@ void ImpressoraQt::iniciar() {
             ++a.usos;
             m_arquivoPdf = f;
         } else {
-            m_arquivoPdf =
-                QDir(pastaDocumentos())
-                    .filePath(QStringLiteral("KORVANDE_%1.pdf")
-                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+            m_arquivoPdf = arquivoPdfNovo();
         }
         d->printer.setOutputFileName(m_arquivoPdf);
     }

@@ -123,6 +123,9 @@ private:
 // the printer dialog (empty: a new file of the documents folder). A second
 // document of the same print (another copy) goes beside it, "_2", "_3"…
 void usarArquivoPdf(const QString &arquivo);
+// A new PDF file of the documents folder, named after the moment:
+// KORVANDE_<date>_<time>.pdf.
+QString arquivoPdfNovo();
 // The PDF files written since the last call of esquecerArquivosPdf().
 QStringList arquivosPdfGravados();
 void esquecerArquivosPdf();
