@@ -156,11 +156,27 @@ const std::pair<const char *, const char *> ESPECIFICOS[] = {
 };
 
 // The caption stands whole on a module button of fixed size (it has no
-// figure): a long one gets a smaller face.
+// figure). One wider than the button goes on two lines, broken at the blank
+// nearest its middle, as a caption wraps on such a button; only a word
+// still wider than the button gets a smaller face.
 void ajustarLegenda(QPushButton *b) {
+    const int largura = b->width() - 8;
+    auto cabe = [&](const QFont &f) {
+        const QFontMetrics m(f);
+        for (const QString &linha : QString(b->text()).remove(u'&').split(u'\n'))
+            if (m.horizontalAdvance(linha) > largura) return false;
+        return true;
+    };
+    QString t = b->text();
+    if (!cabe(b->font()) && t.contains(u' ')) {
+        qsizetype corte = -1;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] == u' ' && (corte < 0 || qAbs(i - t.size() / 2) < qAbs(corte - t.size() / 2))) corte = i;
+        t[corte] = u'\n';
+        b->setText(t);
+    }
     QFont f = b->font();
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(b->text()) > b->width() - 8)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    while (f.pointSizeF() > 5 && !cabe(f)) f.setPointSizeF(f.pointSizeF() - 0.5);
     b->setFont(f);
 }
 

@@ -88,6 +88,22 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
         EXPECT_EQ(b->font().pointSize(), s.BTAJUDA->font().pointSize());
         EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove(u'&')), b->width() - 8);
     }
+    // The basic modules' captions stand whole on their buttons: each line
+    // fits, a long caption is broken at a blank rather than shrunk to an
+    // unreadable face, and only a single word too wide gets a smaller one.
+    const qreal normal = s.TABGERAL->widget(1)->font().pointSizeF();
+    for (const char *nome : {"BTSISTEMA", "BTFINANCEIRO", "BTGWSSEFAZ", "BTFERRAMENTARIA", "BTCHAOFABRICA"}) {
+        QPushButton *b = s.botao(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        SCOPED_TRACE(b->text().toStdString());
+        const QStringList linhas = b->text().split(u'\n');
+        for (const QString &l : linhas)
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(l), b->width() - 8);
+        if (!b->text().contains(u' ') && !b->text().contains(u'\n')) continue;
+        EXPECT_EQ(b->font().pointSizeF(), normal);
+    }
+    EXPECT_EQ(s.botao("BTCHAOFABRICA")->text(), u"20-CHAO DE\nFABRICA"_s);
+    EXPECT_EQ(s.botao("BTSISTEMA")->text(), u"01-SISTEMA"_s);
     // Built screens are offered; the others stay disabled.
     EXPECT_TRUE(s.botao("BTGERAL")->isEnabled());
     EXPECT_TRUE(s.botao("BTSISTEMA")->isEnabled());
