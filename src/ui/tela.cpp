@@ -269,14 +269,19 @@ void Tela::caberNaArea() {
     const QSize tamanho(qMin(quer.width() + (quer.height() > limite.height() ? barra : 0), limite.width()),
                         qMin(quer.height() + (quer.width() > limite.width() ? barra : 0), limite.height()));
     resize(tamanho);
-    if (isVisible()) {
-        // Kept where it stood, moved only as far as the area needs.
-        const QRect f = frameGeometry();
-        const int x = qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width()));
-        const int y = qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height()));
-        move(x, y);
-    }
     m_cabendo = false;
+    if (isVisible()) manterNaArea();
+}
+
+void Tela::manterNaArea() {
+    if (m_cabendo || !isWindow() || !isVisible()) return;
+    const QRect area = areaDaTela(this);
+    const QRect f = frameGeometry();
+    if (area.contains(f)) return;
+    // Kept where it stood, moved only as far as the area needs.
+    const int x = qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width()));
+    const int y = qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height()));
+    if (x != f.left() || y != f.top()) move(x, y);
 }
 
 void Tela::keyPressEvent(QKeyEvent *e) {
@@ -290,7 +295,10 @@ void Tela::keyPressEvent(QKeyEvent *e) {
 bool Tela::eventFilter(QObject *o, QEvent *e) {
     // Contents that grew past the desktop (a mode showing more frames) are
     // put in a scroll area then.
-    if (e->type() == QEvent::Resize && o == this && !m_rolagem && isVisible()) caberNaArea();
+    if (e->type() == QEvent::Resize && o == this && isVisible()) {
+        if (!m_rolagem) caberNaArea();
+        manterNaArea();
+    }
     if (e->type() == QEvent::Show && o == this) {
         if (!m_ajudaLigada) {
             ligarAjuda();

@@ -181,6 +181,10 @@ public:
     // that fits keeps its size and position. Runs when the screen is shown
     // and whenever its contents make it grow.
     void caberNaArea();
+    // A shown window that grew where it stands (a mode showing more fields)
+    // and so passes an edge of the area, its frame included, is moved back
+    // inside as far as the area needs; one that still fits is not moved.
+    void manterNaArea();
     bool rolando() const { return m_rolagem != nullptr; }
     // A part of the window's own layout (its button bar) that stays out of
     // the scrolling part when the window must scroll.

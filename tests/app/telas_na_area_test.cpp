@@ -153,6 +153,44 @@ TEST_P(TelasNaArea, JanelaAltaRolaDentroDaArea) {
     baixa->descarregar();
 }
 
+// A window that grows where it stands (a mode showing more fields, as a
+// register's phone screen opened in its list and then switched to its form)
+// and so passes the bottom of the area is moved up as far as the area needs,
+// its buttons at the bottom in reach; one that still fits is not moved.
+TEST_P(TelasNaArea, JanelaQueCresceOndeEstaVoltaParaDentroDaArea) {
+    class Crescente : public Tela {
+    public:
+        QLabel *campos;
+        Crescente() {
+            auto *l = new QVBoxLayout(this);
+            campos = new QLabel(QStringLiteral("CAMPOS"), this);
+            campos->setMinimumSize(600, 400);
+            l->addWidget(campos);
+            l->addWidget(new QPushButton(QStringLiteral("&Salvar"), this));
+        }
+        void crescerPara(int altura) {
+            campos->setMinimumHeight(altura);
+            layout()->activate();
+            QCoreApplication::processEvents();
+        }
+    };
+    auto *t = new Crescente;
+    t->show();
+    t->move(351, 165);
+    QCoreApplication::processEvents();
+    const QRect area = areaDaTela(t);
+    ASSERT_TRUE(area.contains(t->frameGeometry()));
+    t->crescerPara(450);
+    EXPECT_EQ(t->frameGeometry().topLeft(), QPoint(351, 165));
+    t->crescerPara(580);
+    EXPECT_GT(t->frameGeometry().height() + 165, area.bottom() + 1);
+    EXPECT_TRUE(area.contains(t->frameGeometry())) << t->frameGeometry().y() << "+" << t->frameGeometry().height();
+    EXPECT_EQ(t->frameGeometry().left(), 351);
+    EXPECT_EQ(t->frameGeometry().bottom(), area.bottom());
+    EXPECT_FALSE(t->rolando());
+    t->descarregar();
+}
+
 // A window that scrolls keeps its button bar out of the scrolling part, and
 // a field the program puts the cursor in is scrolled into view.
 TEST_P(TelasNaArea, BotoesForaDaRolagemECampoComFocoAVista) {
