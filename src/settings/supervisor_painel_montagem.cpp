@@ -169,10 +169,7 @@ void ajustarLegenda(QPushButton *b) {
     };
     QString t = b->text();
     if (!cabe(b->font()) && t.contains(u' ')) {
-        qsizetype corte = -1;
-        for (qsizetype i = 0; i < t.size(); ++i)
-            if (t[i] == u' ' && (corte < 0 || qAbs(i - t.size() / 2) < qAbs(corte - t.size() / 2))) corte = i;
-        t[corte] = u'\n';
+        t[kit::brancoDoMeio(t)] = u'\n';
         b->setText(t);
     }
     QFont f = b->font();

@@ -81,9 +81,7 @@ private:
 void emDuasLinhas(QPushButton *b) {
     QString t = b->text();
     if (b->fontMetrics().horizontalAdvance(QString(t).remove(QLatin1Char('&'))) <= b->width() - 8) return;
-    int melhor = -1;
-    for (int i = 0; i < t.size(); ++i)
-        if (t[i] == QLatin1Char(' ') && (melhor < 0 || qAbs(i - t.size() / 2) < qAbs(melhor - t.size() / 2))) melhor = i;
+    const qsizetype melhor = brancoDoMeio(t);
     if (melhor > 0) {
         t[melhor] = QLatin1Char('\n');
         t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
@@ -355,6 +353,14 @@ void desmarcar(QAbstractButton *o) {
     o->setAutoExclusive(exclusiva);
 }
 
+qsizetype brancoDoMeio(const QString &texto) {
+    qsizetype corte = -1;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i] == QLatin1Char(' ') && (corte < 0 || qAbs(i - texto.size() / 2) < qAbs(corte - texto.size() / 2)))
+            corte = i;
+    return corte;
+}
+
 void caberLegenda(QAbstractButton *b, int maior, int menor) {
     const int largura = b->width() - 8;
     auto cabe = [&](const QString &t) {
@@ -379,10 +385,7 @@ void caberLegenda(QAbstractButton *b, int maior, int menor) {
     b->setFont(f);
     if (cabe(texto)) return;
     if (qobject_cast<QToolButton *>(b) && texto.contains(QLatin1Char(' ')) && !texto.contains(QLatin1Char('\n'))) {
-        qsizetype corte = -1;
-        for (qsizetype i = 0; i < texto.size(); ++i)
-            if (texto[i] == QLatin1Char(' ') && (corte < 0 || qAbs(i - texto.size() / 2) < qAbs(corte - texto.size() / 2)))
-                corte = i;
+        const qsizetype corte = brancoDoMeio(texto);
         const QString duas = texto.left(corte) + QLatin1Char('\n') + texto.mid(corte + 1);
         if (reduzir(duas)) {
             b->setText(duas);

@@ -226,6 +226,10 @@ namespace korv::kit {
 // nearest the middle. Call it once the button has its size.
 void caberLegenda(QAbstractButton *b, int maior = 8, int menor = 6);
 
+// Where a caption is broken in two: the blank nearest its middle (-1 when it
+// has none).
+qsizetype brancoDoMeio(const QString &texto);
+
 // An option button set to not chosen, its partners left as they are: an
 // exclusive option cannot be released by a plain setChecked(false).
 void desmarcar(QAbstractButton *o);
