@@ -305,6 +305,15 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
                                  "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
                                  "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"};
     EXPECT_EQ(trabalho(9, QStringLiteral("JP")), porNome);
+    // Part numbers of a product whose own row is gone: its groups keep the
+    // lowest part number, their product's name and sector empty.
+    sql("DELETE FROM SIS_PRODUTO WHERE CODPROD = 1");
+    f.ordem = QStringLiteral("TEMPO");
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 9, QStringLiteral("JQ")), 3);
+    const QStringList semLinha = {"1|1|ALFA LTDA|1|PN-A||123|2020-03-02|3|4|NOVO|||200|E",
+                                  "2|1|BETA SA|2|PN-A||||2|||||260|E",
+                                  "3|1|||PN-A|||2020-01-05|1|||||200|E"};
+    EXPECT_EQ(trabalho(9, QStringLiteral("JQ")), semLinha);
 }
 
 TEST_P(PendenciasLinhas, TheGroupsTellTheirKeysApartAsTheEngineDoes) {

@@ -513,7 +513,13 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // server by the product of the item read again, where joined in the
     // groups' own pass the server's plan read every group through the
     // grouping when the run had few, and where a lookup a group costs a
-    // subquery's run each, as much as the rest of the group's reads.
+    // subquery's run each, as much as the rest of the group's reads. There
+    // the product's values and its lowest part number's come from one
+    // table made once for the statement (one row a product: the products'
+    // columns and the part numbers' side by side, each side left empty by
+    // the other), read by the group's product, where a lookup in the
+    // products and another in the part numbers a group cost a tenth of the
+    // fill at a million items.
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
@@ -523,11 +529,40 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         " LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 ON "
         "Q1.CODPROD = %1");
     const QString menores = linhasDoItem || servidor ? QString() : partesDoProduto.arg(QStringLiteral("X.CP"));
-    const QString parteDoGrupo = !linhasDoItem && servidor
-                                     ? partesDoProduto.arg(QStringLiteral("A.CODPROD")) +
-                                           QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = "
-                                                          "Q1.P1ID")
-                                     : QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID");
+    QString produtoDoGrupo = QStringLiteral(" LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD LEFT JOIN "
+                                            "SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID");
+    QStringList deGrupo = valores;
+    if (!linhasDoItem && servidor) {
+        // The columns the values name of each side; a part number's column
+        // is read as P1_<column> of the one table.
+        static const QRegularExpression doProduto(QStringLiteral("\\bP\\.(\\w+)")),
+            daParte(QStringLiteral("\\bP1\\.(\\w+)"));
+        QStringList doP, doP1;
+        for (const QString &t : valores) {
+            for (const auto &m : doProduto.globalMatch(t))
+                if (!doP.contains(m.captured(1))) doP << m.captured(1);
+            for (const auto &m : daParte.globalMatch(t))
+                if (!doP1.contains(m.captured(1))) doP1 << m.captured(1);
+        }
+        QStringList total, lado1, lado2;
+        for (const QString &n : doP) {
+            total << QStringLiteral("MAX(%1) AS %1").arg(n);
+            lado1 << n;
+            lado2 << QStringLiteral("NULL");
+        }
+        for (const QString &n : doP1) {
+            total << QStringLiteral("MAX(P1_%1) AS P1_%1").arg(n);
+            lado1 << QStringLiteral("NULL AS P1_%1").arg(n);
+            lado2 << QStringLiteral("P1.") + n;
+        }
+        for (QString &t : deGrupo) t.replace(daParte, QStringLiteral("P.P1_\\1"));
+        auto lista = [](const QStringList &l) { return l.isEmpty() ? QString() : QStringLiteral(", ") + l.join(QStringLiteral(", ")); };
+        produtoDoGrupo = QStringLiteral(" LEFT JOIN (SELECT CODPROD%1 FROM (SELECT CODPROD%2 FROM SIS_PRODUTO UNION ALL "
+                                        "SELECT Q1.CODPROD%3 FROM (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM "
+                                        "SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON "
+                                        "P1.cPNCLIENTE = Q1.P1ID) U GROUP BY CODPROD) P ON P.CODPROD = A.CODPROD")
+                             .arg(lista(total), lista(lado1), lista(lado2));
+    }
     // On the server the windows' work tables and sorts are given room for a
     // million items in memory for this statement alone: with the session's
     // defaults (16 MB, 2 MB) they spill to disk tables and file merges at
@@ -546,15 +581,14 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                antes +
                QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
                               "FROM (SELECT %13 AS ITEM, X.ID, %14, X.N FROM ")
-                   .arg(valores[0], valores[1], valores[2], valores[3], valores[4], valores[5], valores[6],
-                        valores[7], valores[8])
-                   .arg(valores[9], valores[10], valores[11], numero, menoresDoItem) +
+                   .arg(deGrupo[0], deGrupo[1], deGrupo[2], deGrupo[3], deGrupo[4], deGrupo[5], deGrupo[6],
+                        deGrupo[7], deGrupo[8])
+                   .arg(deGrupo[9], deGrupo[10], deGrupo[11], numero, menoresDoItem) +
                dePrimeiras + menores + onde +
                QStringLiteral(
                    ") G"
-                   " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID"
-                   " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
-               parteDoGrupo +
+                   " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID") +
+               produtoDoGrupo +
                QStringLiteral(
                    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
                    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
