@@ -556,12 +556,15 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
             lado2 << QStringLiteral("P1.") + n;
         }
         for (QString &t : deGrupo) t.replace(daParte, QStringLiteral("P.P1_\\1"));
-        auto lista = [](const QStringList &l) { return l.isEmpty() ? QString() : QStringLiteral(", ") + l.join(QStringLiteral(", ")); };
-        produtoDoGrupo = QStringLiteral(" LEFT JOIN (SELECT CODPROD%1 FROM (SELECT CODPROD%2 FROM SIS_PRODUTO UNION ALL "
-                                        "SELECT Q1.CODPROD%3 FROM (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM "
-                                        "SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON "
-                                        "P1.cPNCLIENTE = Q1.P1ID) U GROUP BY CODPROD) P ON P.CODPROD = A.CODPROD")
-                             .arg(lista(total), lista(lado1), lista(lado2));
+        auto lista = [](const QStringList &l) {
+            return l.isEmpty() ? QString() : QStringLiteral(", ") + l.join(QStringLiteral(", "));
+        };
+        produtoDoGrupo =
+            QStringLiteral(" LEFT JOIN (SELECT CODPROD%1 FROM (SELECT CODPROD%2 FROM SIS_PRODUTO UNION ALL SELECT "
+                           "Q1.CODPROD%3 FROM (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
+                           "GROUP BY CODPROD) Q1 JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = Q1.P1ID) U "
+                           "GROUP BY CODPROD) P ON P.CODPROD = A.CODPROD")
+                .arg(lista(total), lista(lado1), lista(lado2));
     }
     // On the server the windows' work tables and sorts are given room for a
     // million items in memory for this statement alone: with the session's
