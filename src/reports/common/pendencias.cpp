@@ -517,9 +517,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // the product's values and its lowest part number's come from one
     // table made once for the statement (one row a product: the products'
     // columns and the part numbers' side by side, each side left empty by
-    // the other), read by the group's product, where a lookup in the
-    // products and another in the part numbers a group cost a tenth of the
-    // fill at a million items.
+    // the other), read by the group's product, where a group's lookups in
+    // the products, in their grouped part numbers and in the part numbers
+    // cost a seventh of the fill at a million items.
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
