@@ -432,8 +432,9 @@ TEST_P(PendenciasLinhas, ManyItemsGroupAsTheirRowsDo) {
 TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
     if (db().motor() != Motor::SQLite) GTEST_SKIP() << "the log is SQLite's";
     // Each commit copies the log into the database: the fill's must not,
-    // the removal's does, and the connection keeps its own setting, also
-    // after a fill that fails.
+    // the removal's does, and the connection keeps its own settings (the
+    // copy's and how its commits wait for the disk), also after a fill
+    // that fails and when it copies nothing of itself.
     const QString arquivo = db().escalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).toString();
     auto conteudo = [&] {
         QFile f(arquivo);
@@ -441,6 +442,9 @@ TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
     };
     const int propria = db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt();
+    const int espera = db().escalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    auto esperaDoDisco = [&] { return db().escalar(QStringLiteral("PRAGMA synchronous")).toInt(); };
+    db().executar(QStringLiteral("PRAGMA synchronous = FULL"));
     db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 1"));
     db().executar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QByteArray antes = conteudo();
@@ -450,6 +454,7 @@ TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
     EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 9, QStringLiteral("L1")), 3);
     EXPECT_EQ(conteudo(), antes);
     EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 1);
+    EXPECT_EQ(esperaDoDisco(), 2);
     descartarGrupos(db(), 9, QStringLiteral("L1"));
     EXPECT_NE(conteudo(), antes);
     EXPECT_THROW(encherGrupos(db(), 9, QStringLiteral("L2"), valoresDosGrupos(),
@@ -457,7 +462,14 @@ TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {
                               {ChaveGrupo{QStringLiteral("A.CRS")}}, QString()),
                  std::exception);
     EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 1);
+    EXPECT_EQ(esperaDoDisco(), 2);
+    db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 9, QStringLiteral("L3")), 3);
+    EXPECT_EQ(db().escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt(), 0);
+    EXPECT_EQ(esperaDoDisco(), 2);
+    descartarGrupos(db(), 9, QStringLiteral("L3"));
     db().executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(propria));
+    db().executar(QStringLiteral("PRAGMA synchronous = %1").arg(espera));
 }
 
 KORV_NOS_DOIS_MOTORES(PendenciasLinhas);

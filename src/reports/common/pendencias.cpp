@@ -119,18 +119,26 @@ private:
 // removal of the run's rows that the screen makes once it has read them,
 // copies the pages of both at once: the work table's pages, written by the
 // fill and changed again by the removal, go into the database once, not
-// twice. The fill's commit still waits for its log on the disk.
+// twice. Nor does the fill's commit wait for its log to reach the disk
+// (the connection's synchronous setting at NORMAL for the fill, then back
+// to its own): with the log, a commit the disk has not got yet can be lost
+// at a power cut but never leaves the database broken, and what the fill
+// writes are a run's work rows, which the screen reads at once and removes
+// after; the next commit that waits takes them to the disk with its own.
 class SemCopiaDoLog {
 public:
     explicit SemCopiaDoLog(Conexao &c) : m_c(c) {
         if (c.motor() != Motor::SQLite) return;
         m_antes = c.escalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt();
+        m_sinc = c.escalar(QStringLiteral("PRAGMA synchronous")).toInt();
         c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        c.executar(QStringLiteral("PRAGMA synchronous = NORMAL"));
     }
     ~SemCopiaDoLog() {
-        if (m_antes <= 0) return;
+        if (m_sinc < 0) return;
         try {
-            m_c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_antes));
+            m_c.executar(QStringLiteral("PRAGMA synchronous = %1").arg(m_sinc));
+            if (m_antes > 0) m_c.executar(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(m_antes));
         } catch (...) {
             // The setting is the connection's own: one that cannot take it
             // back keeps it only while it lives, and a new one starts at the
@@ -143,6 +151,7 @@ public:
 private:
     Conexao &m_c;
     int m_antes = 0;
+    int m_sinc = -1;
 };
 
 // A text compared exactly in a group's key (the columns compare ignoring
