@@ -18,6 +18,9 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
 
 namespace korv::bench {
 
@@ -143,9 +146,41 @@ void medirPendencias(qint64, int vezes) {
     FiltroPendencias f;
     f.relatorio = QStringLiteral("47");
     f.ordem = QStringLiteral("TEMPO");
-    std::vector<double> enche, tira;
+    // KORVANDE_BENCH_REPOUSO (on MariaDB): each fill starts on a server at
+    // rest, once it has purged the former run's removed rows and written
+    // out the pages they changed: its history of transactions empty and
+    // its dirty pages under 1 % of its buffer pool or no fewer than a
+    // second before (the page cleaner leaves some at rest), polled every
+    // fifth of a second for at most a minute. Without it the fills follow one another
+    // as a user's runs can, and at a million items the server's background
+    // work on the former removal shares its cores with the next fill.
+    const bool repouso = mariadb && !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_REPOUSO");
+    auto repousar = [&c] {
+        QElapsedTimer espera;
+        espera.start();
+        std::vector<qint64> vistas;
+        for (;;) {
+            const qint64 historia =
+                c.escalar(QStringLiteral("SELECT `COUNT` FROM information_schema.INNODB_METRICS WHERE NAME = "
+                                         "'trx_rseg_history_len'"))
+                    .toLongLong();
+            const qint64 sujas = c.escalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                                          "WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_DIRTY'"))
+                                     .toLongLong();
+            const qint64 paginas = c.escalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                                            "WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_TOTAL'"))
+                                       .toLongLong();
+            vistas.push_back(sujas);
+            const bool assentadas = vistas.size() > 5 && sujas >= vistas[vistas.size() - 6];
+            if ((historia == 0 && (sujas * 100 < paginas || assentadas)) || espera.elapsed() > 60000) break;
+            QThread::msleep(200);
+        }
+        return espera.elapsed() / 1000.0;
+    };
+    std::vector<double> enche, tira, repousos;
     qint32 grupos = 0;
     for (int i = 0; i <= vezes; ++i) {
+        if (repouso) repousos.push_back(repousar());
         // The run's key as the screen makes it (a new one a search).
         const QString execucao = novaExecucao();
         QElapsedTimer r;
@@ -161,8 +196,11 @@ void medirPendencias(qint64, int vezes) {
         tira.push_back(d);
     }
     std::printf("| pendências (47) | preenchimento da tabela de trabalho, por entidade | %d grupos | %.1f ms | "
-                "%.2f µs por grupo | remoção %.1f ms |\n",
+                "%.2f µs por grupo | remoção %.1f ms |",
                 grupos, mediana(enche), grupos ? mediana(enche) * 1000.0 / grupos : 0.0, mediana(tira));
+    if (repouso) std::printf(" repouso %.1f s (máximo %.1f s) |", mediana(repousos),
+                             *std::max_element(repousos.begin(), repousos.end()));
+    std::printf("\n");
     std::fflush(stdout);
 }
 
