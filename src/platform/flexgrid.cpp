@@ -391,6 +391,24 @@ void CelulasGrade::soltar(Celula c) {
     }
 }
 
+// The cells from `inicio` on are let go. Where they are more than those
+// kept (a result cut to its title row before the next one), the bytes
+// still pointed at are counted again over the cells kept, and of those
+// let go only the long texts are touched: taking each one's bytes away
+// would read the head of every text of the result.
+void CelulasGrade::soltarDesde(size_t inicio) {
+    const size_t fim = m_cel.size();
+    if (fim - inicio <= inicio) {
+        for (size_t i = inicio; i < fim; ++i) soltar(m_cel[i]);
+        return;
+    }
+    for (size_t i = inicio; i < fim; ++i)
+        if (m_cel[i] & GRANDE) soltar(m_cel[i]);
+    qsizetype vivos = 0;
+    for (size_t i = 0; i < inicio; ++i) vivos += bytesDe(m_cel[i]);
+    m_vivos = vivos;
+}
+
 // A text equal to the one above it in its column is kept once: both cells
 // point at it (columns of a result repeat their texts row after row). The
 // text is `n` letters of `u`, or of `latin1`.
@@ -624,8 +642,9 @@ void CelulasGrade::redimensionar(int linhas, int colunas) {
     linhas = std::max(0, linhas);
     colunas = std::max(0, colunas);
     if (colunas == m_colunas) {
-        for (size_t i = size_t(linhas) * size_t(colunas); i < m_cel.size(); ++i) soltar(m_cel[i]);
-        m_cel.resize(size_t(linhas) * size_t(colunas));
+        const size_t manter = size_t(linhas) * size_t(colunas);
+        if (manter < m_cel.size()) soltarDesde(manter);
+        m_cel.resize(manter);
     } else {
         PaginasCelulas novas;
         novas.resize(size_t(linhas) * size_t(colunas));

@@ -139,6 +139,7 @@ private:
     bool igualAcima(int r, int c, qsizetype n, const char16_t *u, const char *latin1);
     void repetirAcima(int r, int c);
     void soltar(Celula c);
+    void soltarDesde(size_t inicio);
     void compactarSePreciso();
     void compactar();
     PaginasCelulas m_cel;

@@ -401,6 +401,23 @@ TEST(FlexGrid, CelulasGuardamQualquerTextoAtravesDasMudancas) {
     g.setRows(4);
     EXPECT_EQ(g.TextMatrix(1, 1), textos[0]);
     EXPECT_EQ(g.TextMatrix(3, 1), "");
+    // Results cut to a few rows (most cells let go) and to most of their
+    // rows (a few let go), again and again, long and shared texts among
+    // them: what stays reads back, and so does every fill after.
+    for (int vez = 0; vez < 6; ++vez) {
+        {
+            PreenchimentoGrade p(&g, 1);
+            for (int r = 0; r < 3000; ++r) {
+                p.linha();
+                p << textos[(r + vez) % textos.size()] << QString::number(r + vez) << oculto(r + vez)
+                  << QStringLiteral("ALÉM");
+            }
+        }
+        for (int r : {1, 2, 3, 1500, 3000}) conferir(r, r - 1 + vez);
+        g.setRows(vez % 2 ? 2900 : 3);
+        for (int r : {1, 2}) conferir(r, r - 1 + vez);
+        if (vez % 2) conferir(2899, 2898 + vez);
+    }
 }
 
 // Row colours given while filling follow their rows: through rows removed
