@@ -151,28 +151,26 @@ void medirPendencias(qint64, int vezes) {
     // out the pages they changed: its history of transactions empty and
     // its dirty pages under 1 % of its buffer pool or no fewer than a
     // second before (the page cleaner leaves some at rest), polled every
-    // fifth of a second for at most a minute. Without it the fills follow one another
-    // as a user's runs can, and at a million items the server's background
-    // work on the former removal shares its cores with the next fill.
+    // fifth of a second for at most a minute. Without it the fills follow
+    // one another as a user's runs can, and at a million items the
+    // server's background work on the former removal shares its cores with
+    // the next fill.
     const bool repouso = mariadb && !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_REPOUSO");
     auto repousar = [&c] {
         QElapsedTimer espera;
         espera.start();
-        std::vector<qint64> vistas;
+        std::vector<qint64> sujas;
         for (;;) {
-            const qint64 historia =
-                c.escalar(QStringLiteral("SELECT `COUNT` FROM information_schema.INNODB_METRICS WHERE NAME = "
-                                         "'trx_rseg_history_len'"))
-                    .toLongLong();
-            const qint64 sujas = c.escalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                                          "WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_DIRTY'"))
-                                     .toLongLong();
-            const qint64 paginas = c.escalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                                            "WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_TOTAL'"))
-                                       .toLongLong();
-            vistas.push_back(sujas);
-            const bool assentadas = vistas.size() > 5 && sujas >= vistas[vistas.size() - 6];
-            if ((historia == 0 && (sujas * 100 < paginas || assentadas)) || espera.elapsed() > 60000) break;
+            QSqlQuery q = c.executar(QStringLiteral(
+                "SELECT (SELECT `COUNT` FROM information_schema.INNODB_METRICS WHERE NAME = 'trx_rseg_history_len'), "
+                "(SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = "
+                "'INNODB_BUFFER_POOL_PAGES_DIRTY'), (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                "WHERE VARIABLE_NAME = 'INNODB_BUFFER_POOL_PAGES_TOTAL')"));
+            if (!q.next()) falhar(QStringLiteral("sem o estado do servidor"));
+            const qint64 historia = q.value(0).toLongLong(), paginas = q.value(2).toLongLong();
+            sujas.push_back(q.value(1).toLongLong());
+            const bool assentadas = sujas.size() > 5 && sujas.back() >= sujas[sujas.size() - 6];
+            if ((historia == 0 && (sujas.back() * 100 < paginas || assentadas)) || espera.elapsed() > 60000) break;
             QThread::msleep(200);
         }
         return espera.elapsed() / 1000.0;
