@@ -533,6 +533,15 @@ TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     ModuloConfiguracao &t = abrir(p.pagina.classe);
     EXPECT_EQ(TELA_ATUAL, "CONFIG_VENDAS");
     EXPECT_EQ(TELA_PRONTA, "NAO");
+    // The frames that fill their tabs carry their own captions; the other
+    // operations' frame has none.
+    for (const auto &[quadro, titulo] : {std::pair{"Frame1", "VENDAS"}, std::pair{"FRAVENDEDOR", "VENDEDOR"},
+                                         std::pair{"FRASUPERVISOR", "SUPERVISOR"}}) {
+        auto *g = qobject_cast<QGroupBox *>(w(t, quadro));
+        ASSERT_TRUE(g) << quadro;
+        EXPECT_EQ(g->title(), QString::fromUtf8(titulo)) << quadro;
+    }
+    EXPECT_FALSE(qobject_cast<QGroupBox *>(w(t, "Frame2")));
     escolher(t, opcao(106, "ALTERAR"));
     // The lists' defaults on an empty table, and the firm's name.
     EXPECT_EQ(t.c<QComboBox>("CMBTPPRECO")->currentText(), "TODOS");
