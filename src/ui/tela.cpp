@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -48,8 +49,21 @@ void Tela::descarregar() {
 void Tela::digitacaoDaOperacao(DigitacaoOperacao d) {
     m_digitacaoOperacao = d;
     const QString texto = CMBSEL->currentText();
-    CMBSEL->setEditable(d == DigitacaoOperacao::Aceita);
-    if (d != DigitacaoOperacao::Aceita) return;
+    if (d != DigitacaoOperacao::Aceita) {
+        CMBSEL->setEditable(false);
+        return;
+    }
+    if (!CMBSEL->isEditable()) {
+        // The typing box handed to the combo directly, with a completer of
+        // its own that the box lets go below: made editable through
+        // setEditable, the combo builds its list's pop-up and a completer
+        // over its options at once, a few tenths of a millisecond of every
+        // screen's opening; the pop-up is now built when first opened.
+        auto *campo = new QLineEdit(CMBSEL);
+        campo->setPalette(CMBSEL->palette());
+        campo->setCompleter(new QCompleter(campo));
+        CMBSEL->setLineEdit(campo);
+    }
     // A typed text is only a text: no completion picks an option for it and
     // nothing typed joins the list.
     CMBSEL->setCompleter(nullptr);
