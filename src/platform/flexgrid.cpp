@@ -751,9 +751,21 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridMo
     // The titles stay in view while the rows scroll under them, as a flex
     // grid's fixed rows do: a strip over the top of the rows, with the
     // grid's columns, widths and horizontal place, shown once the first
-    // row has scrolled away. A click on it is a click on the grid's fixed
-    // cells (the current row stays); its wheel scrolls the grid.
+    // row has scrolled away (made then: most grids never scroll past their
+    // titles, and a second view is as dear to make as the grid). A click
+    // on it is a click on the grid's fixed cells (the current row stays);
+    // its wheel scrolls the grid.
     m_modeloFixas = new ModeloLinhasFixas(m_model, this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
+        if (m_fixas) m_fixas->setColumnWidth(c, largura);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int) {
+        if (r < m_modeloFixas->rowCount()) posicionarFixas();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::posicionarFixas);
+}
+
+void FlexGrid::criarFixas() {
     m_fixas = new QTableView(this);
     m_fixas->setModel(m_modeloFixas);
     m_fixas->setWordWrap(false);
@@ -770,20 +782,16 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridMo
     m_fixas->setHorizontalScrollMode(horizontalScrollMode());
     m_fixas->hide();
     m_fixas->viewport()->installEventFilter(this);
+    for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
     connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, &FlexGrid::copiarLarguras);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int c, int, int largura) { m_fixas->setColumnWidth(c, largura); });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int) {
-        if (r < m_modeloFixas->rowCount()) posicionarFixas();
-    });
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setRange);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::posicionarFixas);
     connect(m_fixas, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
     connect(m_fixas, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
 }
 
 void FlexGrid::copiarLarguras() {
+    if (!m_fixas) return;
     for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
     posicionarFixas();
 }
@@ -796,29 +804,33 @@ int FlexGrid::alturaFixas() const {
 
 void FlexGrid::posicionarFixas() {
     const int n = m_modeloFixas->rowCount();
+    const int altura = alturaFixas();
+    const bool mostrar = n > 0 && altura > 0 && Rows() > n && rowAt(0) > 0;
+    if (!m_fixas) {
+        if (!mostrar) return;
+        criarFixas();
+    }
     for (int r = 0; r < n; ++r) {
         const int h = isRowHidden(r) ? 0 : rowHeight(r);
         if (m_fixas->rowHeight(r) != h) m_fixas->setRowHeight(r, h);
     }
-    const int altura = alturaFixas();
     const QRect v = viewport()->geometry();
     m_fixas->setGeometry(v.x(), v.y(), v.width(), std::min(altura, v.height()));
     // The grid's scroll bar moves the strip as it moves; here the strip is
     // put back in place after its own layout (its model read again).
     m_fixas->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
     m_fixas->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    const bool mostrar = n > 0 && altura > 0 && Rows() > n && rowAt(0) > 0;
     if (m_fixas->isVisible() != mostrar) m_fixas->setVisible(mostrar);
 }
 
 void FlexGrid::updateGeometries() {
     QTableView::updateGeometries();
-    if (m_fixas) posicionarFixas();
+    if (m_modeloFixas) posicionarFixas();
 }
 
 void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
     QTableView::scrollTo(i, dica);
-    if (!m_fixas || !i.isValid()) return;
+    if (!m_modeloFixas || !i.isValid()) return;
     const int n = m_modeloFixas->rowCount();
     if (i.row() < n || rowAt(0) <= 0) return;
     // A row brought to the top would lie under the fixed rows: the grid

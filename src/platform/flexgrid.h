@@ -251,7 +251,8 @@ public:
 
     FlexGridModel *modelo() const { return m_model; }
     // The strip of fixed rows shown over the data rows while the grid is
-    // scrolled down (hidden at the top, where the rows themselves show).
+    // scrolled down (hidden at the top, where the rows themselves show;
+    // none until the grid is first scrolled past them).
     QTableView *linhasFixas() const { return m_fixas; }
 
     void scrollTo(const QModelIndex &i, ScrollHint dica = EnsureVisible) override;
@@ -266,6 +267,7 @@ protected:
 
 private:
     void posicionarFixas();
+    void criarFixas();
     void copiarLarguras();
     // The height of the fixed rows shown (the strip's).
     int alturaFixas() const;

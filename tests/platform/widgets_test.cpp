@@ -650,11 +650,12 @@ TEST(FlexGrid, TitulosFicamAVistaComAsLinhasRoladas) {
     g.setLinhas(QVector<QVector<QString>>(500, QVector<QString>{"1", "UM", "x"}));
     g.show();
     QCoreApplication::processEvents();
-    QTableView *fixas = g.linhasFixas();
-    ASSERT_NE(fixas, nullptr);
-    EXPECT_FALSE(fixas->isVisible());
+    // At the top no strip is made: the rows show their own titles.
+    EXPECT_EQ(g.linhasFixas(), nullptr);
     g.scrollToBottom();
     QCoreApplication::processEvents();
+    QTableView *fixas = g.linhasFixas();
+    ASSERT_NE(fixas, nullptr);
     ASSERT_TRUE(fixas->isVisible());
     const QRect v = g.viewport()->geometry();
     EXPECT_EQ(fixas->geometry(), QRect(v.x(), v.y(), v.width(), g.rowHeight(0)));
