@@ -782,7 +782,7 @@ void FlexGrid::criarFixas() {
     m_fixas->setHorizontalScrollMode(horizontalScrollMode());
     m_fixas->hide();
     m_fixas->viewport()->installEventFilter(this);
-    for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
+    igualarLarguras();
     connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, &FlexGrid::copiarLarguras);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setRange);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setValue);
@@ -790,9 +790,13 @@ void FlexGrid::criarFixas() {
     connect(m_fixas, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
 }
 
+void FlexGrid::igualarLarguras() {
+    for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
+}
+
 void FlexGrid::copiarLarguras() {
     if (!m_fixas) return;
-    for (int c = 0; c < Cols(); ++c) m_fixas->setColumnWidth(c, isColumnHidden(c) ? 0 : columnWidth(c));
+    igualarLarguras();
     posicionarFixas();
 }
 

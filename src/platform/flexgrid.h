@@ -268,6 +268,8 @@ protected:
 private:
     void posicionarFixas();
     void criarFixas();
+    // The strip's columns given the grid's widths (a hidden column none).
+    void igualarLarguras();
     void copiarLarguras();
     // The height of the fixed rows shown (the strip's).
     int alturaFixas() const;
