@@ -758,30 +758,43 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), m_model(new FlexGridMo
     m_modeloFixas = new ModeloLinhasFixas(m_model, this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
         if (m_fixas) m_fixas->setColumnWidth(c, largura);
+        if (c >= FixedCols()) return;
+        for (QTableView *v : {m_colunas, m_canto})
+            if (v) v->setColumnWidth(c, largura);
+        posicionarColunas();
     });
+    // The fixed columns stay at the left while the others scroll under
+    // them, as a flex grid's do; made when the grid first scrolls right.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::posicionarColunas);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int) {
         if (r < m_modeloFixas->rowCount()) posicionarFixas();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::posicionarFixas);
 }
 
+QTableView *FlexGrid::novaFaixa(QAbstractItemModel *modelo) {
+    auto *v = new QTableView(this);
+    v->setModel(modelo);
+    v->setWordWrap(false);
+    v->setItemDelegate(new DelegadoCelula(v));
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(horizontalScrollMode());
+    v->setVerticalScrollMode(verticalScrollMode());
+    v->hide();
+    v->viewport()->installEventFilter(this);
+    return v;
+}
+
 void FlexGrid::criarFixas() {
-    m_fixas = new QTableView(this);
-    m_fixas->setModel(m_modeloFixas);
-    m_fixas->setWordWrap(false);
-    m_fixas->setItemDelegate(new DelegadoCelula(m_fixas));
-    m_fixas->horizontalHeader()->hide();
-    m_fixas->verticalHeader()->hide();
-    m_fixas->verticalHeader()->setDefaultSectionSize(18);
-    m_fixas->setFrameShape(QFrame::NoFrame);
-    m_fixas->setFocusPolicy(Qt::NoFocus);
-    m_fixas->setSelectionMode(QAbstractItemView::NoSelection);
-    m_fixas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_fixas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_fixas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_fixas->setHorizontalScrollMode(horizontalScrollMode());
-    m_fixas->hide();
-    m_fixas->viewport()->installEventFilter(this);
+    m_fixas = novaFaixa(m_modeloFixas);
     igualarLarguras();
     connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, &FlexGrid::copiarLarguras);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setRange);
@@ -811,7 +824,7 @@ void FlexGrid::posicionarFixas() {
     const int altura = alturaFixas();
     const bool mostrar = n > 0 && altura > 0 && Rows() > n && rowAt(0) > 0;
     if (!m_fixas) {
-        if (!mostrar) return;
+        if (!mostrar) return posicionarColunas();
         criarFixas();
     }
     for (int r = 0; r < n; ++r) {
@@ -825,6 +838,78 @@ void FlexGrid::posicionarFixas() {
     m_fixas->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
     m_fixas->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     if (m_fixas->isVisible() != mostrar) m_fixas->setVisible(mostrar);
+    posicionarColunas();
+}
+
+int FlexGrid::larguraFixas() const {
+    int largura = 0;
+    for (int c = 0; c < std::min(FixedCols(), Cols()); ++c) largura += isColumnHidden(c) ? 0 : columnWidth(c);
+    return largura;
+}
+
+void FlexGrid::igualarColunas(QTableView *v) {
+    const int n = FixedCols();
+    for (int c = 0; c < Cols(); ++c) {
+        v->setColumnHidden(c, c >= n || isColumnHidden(c));
+        if (c < n && !isColumnHidden(c)) v->setColumnWidth(c, columnWidth(c));
+    }
+}
+
+void FlexGrid::posicionarColunas() {
+    const int largura = larguraFixas();
+    const bool mostrar = FixedCols() > 0 && Cols() > FixedCols() && largura > 0 && horizontalOffset() > 0;
+    if (!m_colunas) {
+        if (!mostrar) return;
+        // The rows' own model, every column but the fixed ones hidden; the
+        // grid's vertical scroll bar moves it as it moves the rows.
+        m_colunas = novaFaixa(m_model);
+        igualarColunas(m_colunas);
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+            igualarColunas(m_colunas);
+            if (m_canto) igualarColunas(m_canto);
+        });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, m_colunas->verticalScrollBar(), &QScrollBar::setValue);
+        // A key clicked is its row's key clicked on the grid, the columns
+        // left where they were scrolled.
+        auto celula = [this](const QModelIndex &i) {
+            if (i.row() < FixedRows()) return;
+            const bool rolava = hasAutoScroll();
+            setAutoScroll(false);
+            setCurrentIndex(m_model->index(i.row(), i.column()));
+            setAutoScroll(rolava);
+        };
+        connect(m_colunas, &QTableView::clicked, this, [this, celula](const QModelIndex &i) {
+            celula(i);
+            emit Click();
+        });
+        connect(m_colunas, &QTableView::doubleClicked, this, [this, celula](const QModelIndex &i) {
+            celula(i);
+            emit DblClick();
+        });
+    }
+    const QRect v = viewport()->geometry();
+    m_colunas->setGeometry(v.x(), v.y(), std::min(largura, v.width()), v.height());
+    m_colunas->verticalScrollBar()->setRange(verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+    m_colunas->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    if (m_colunas->isVisible() != mostrar) m_colunas->setVisible(mostrar);
+    if (mostrar) m_colunas->raise();
+    // Where both show, the fixed rows' cells of the fixed columns.
+    const bool canto = mostrar && m_fixas && m_fixas->isVisible();
+    if (!m_canto) {
+        if (!canto) return;
+        m_canto = novaFaixa(m_modeloFixas);
+        igualarColunas(m_canto);
+        connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, [this] { igualarColunas(m_canto); });
+        connect(m_canto, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
+        connect(m_canto, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
+    }
+    if (canto) {
+        for (int r = 0; r < m_modeloFixas->rowCount(); ++r)
+            if (m_canto->rowHeight(r) != m_fixas->rowHeight(r)) m_canto->setRowHeight(r, m_fixas->rowHeight(r));
+        m_canto->setGeometry(v.x(), v.y(), std::min(largura, v.width()), m_fixas->height());
+        m_canto->raise();
+    }
+    if (m_canto->isVisible() != canto) m_canto->setVisible(canto);
 }
 
 void FlexGrid::updateGeometries() {
@@ -835,6 +920,14 @@ void FlexGrid::updateGeometries() {
 void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
     QTableView::scrollTo(i, dica);
     if (!m_modeloFixas || !i.isValid()) return;
+    // A cell brought in from the left would lie under the fixed columns:
+    // the grid scrolls back until it shows beside them.
+    if (i.column() >= FixedCols() && horizontalScrollMode() == QAbstractItemView::ScrollPerPixel &&
+        horizontalOffset() > 0) {
+        const int largura = larguraFixas(), esquerda = visualRect(i).left();
+        QScrollBar *h = horizontalScrollBar();
+        if (esquerda < largura) h->setValue(std::max(h->minimum(), h->value() - (largura - esquerda)));
+    }
     const int n = m_modeloFixas->rowCount();
     if (i.row() < n || rowAt(0) <= 0) return;
     // A row brought to the top would lie under the fixed rows: the grid
@@ -857,7 +950,8 @@ void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
 }
 
 bool FlexGrid::eventFilter(QObject *o, QEvent *e) {
-    if (m_fixas && o == m_fixas->viewport() && e->type() == QEvent::Wheel) {
+    const auto daFaixa = [o](const QTableView *v) { return v && o == v->viewport(); };
+    if (e->type() == QEvent::Wheel && (daFaixa(m_fixas) || daFaixa(m_colunas) || daFaixa(m_canto))) {
         wheelEvent(static_cast<QWheelEvent *>(e));
         return true;
     }
@@ -894,6 +988,13 @@ void FlexGrid::setFixedCols(int n) {
     m_model->beginResetModel();
     m_model->m_fixedCols = n;
     m_model->endResetModel();
+    // Under fixed columns the others scroll by the pixel: scrolled by whole
+    // columns, the first one beside them would always lie partly under them.
+    const auto modo = n > 0 ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem;
+    setHorizontalScrollMode(modo);
+    for (QTableView *v : {m_fixas, m_colunas, m_canto})
+        if (v) v->setHorizontalScrollMode(modo);
+    posicionarFixas();
 }
 
 QString FlexGrid::TextMatrix(int r, int c) const {

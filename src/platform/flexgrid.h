@@ -254,6 +254,11 @@ public:
     // scrolled down (hidden at the top, where the rows themselves show;
     // none until the grid is first scrolled past them).
     QTableView *linhasFixas() const { return m_fixas; }
+    // The fixed columns shown over the left of the rows while the grid is
+    // scrolled right, and the fixed rows' cells of those columns over its
+    // top while both are shown (none until first needed).
+    QTableView *colunasFixas() const { return m_colunas; }
+    QTableView *cantoFixo() const { return m_canto; }
 
     void scrollTo(const QModelIndex &i, ScrollHint dica = EnsureVisible) override;
 
@@ -273,6 +278,11 @@ private:
     void copiarLarguras();
     // The height of the fixed rows shown (the strip's).
     int alturaFixas() const;
+    // The same for the fixed columns: made, shown and laid over the grid.
+    void posicionarColunas();
+    QTableView *novaFaixa(QAbstractItemModel *modelo);
+    void igualarColunas(QTableView *v);
+    int larguraFixas() const;
     friend class PreenchimentoGrade;
     void reaplicarLarguras();
     void descartarLinhas(int manter);
@@ -286,6 +296,8 @@ private:
     QVector<int> m_twips;
     ModeloLinhasFixas *m_modeloFixas = nullptr;
     QTableView *m_fixas = nullptr;
+    QTableView *m_colunas = nullptr;
+    QTableView *m_canto = nullptr;
 };
 
 // Fills a grid's data rows in one pass, for a screen that makes its cells'

@@ -700,6 +700,85 @@ TEST(FlexGrid, TitulosFicamAVistaComAsLinhasRoladas) {
     EXPECT_FALSE(fixas->isVisible());
 }
 
+// A grid's fixed first column (the rows' keys) stays in view at the left
+// while the other columns scroll under it, with the grid's rows as they
+// scroll; its titles' corner stays over it; the current cell never hides
+// under it; a click on it is a click on that row's key. A grid without a
+// fixed column never makes one.
+TEST(FlexGrid, ColunaFixaFicaAVistaComAsColunasRoladas) {
+    FlexGrid g;
+    g.resize(400, 200);
+    g.definirColunas({{"ID", 900, Alinhamento::Esquerda},
+                      {"NOME", 6000, Alinhamento::Esquerda},
+                      {"CIDADE", 6000, Alinhamento::Esquerda},
+                      {"UF", 900, Alinhamento::Esquerda}});
+    g.setFixedCols(1);
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 200; ++i)
+        linhas.append({QString::number(i), QStringLiteral("NOME %1").arg(i), QStringLiteral("CIDADE"), "PR"});
+    g.setLinhas(linhas);
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.colunasFixas(), nullptr);
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QTableView *col = g.colunasFixas();
+    ASSERT_NE(col, nullptr);
+    ASSERT_TRUE(col->isVisible());
+    const QRect v = g.viewport()->geometry();
+    EXPECT_EQ(col->geometry(), QRect(v.x(), v.y(), g.columnWidth(0), v.height()));
+    EXPECT_EQ(col->columnWidth(0), g.columnWidth(0));
+    for (int c = 1; c < 4; ++c) EXPECT_TRUE(col->isColumnHidden(c)) << c;
+    EXPECT_EQ(col->model()->data(col->model()->index(7, 0)).toString(), "7");
+    // The rows scroll together; the titles' corner covers the column's top.
+    g.verticalScrollBar()->setValue(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(col->rowAt(0), g.rowAt(0));
+    ASSERT_NE(g.linhasFixas(), nullptr);
+    ASSERT_TRUE(g.linhasFixas()->isVisible());
+    QTableView *canto = g.cantoFixo();
+    ASSERT_NE(canto, nullptr);
+    ASSERT_TRUE(canto->isVisible());
+    EXPECT_EQ(canto->geometry(), QRect(v.x(), v.y(), g.columnWidth(0), g.rowHeight(0)));
+    EXPECT_EQ(canto->model()->data(canto->model()->index(0, 0)).toString(), "ID");
+    // A click on a key makes its row current, as on the grid itself.
+    QSignalSpy clique(&g, &FlexGrid::Click);
+    const int r = g.rowAt(v.height() / 2), direita = g.horizontalScrollBar()->value();
+    QTest::mouseClick(col->viewport(), Qt::LeftButton, {}, QPoint(5, col->rowViewportPosition(r) + 5));
+    EXPECT_EQ(clique.count(), 1);
+    EXPECT_EQ(g.Row(), r);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 0), QString::number(r));
+    EXPECT_EQ(g.horizontalScrollBar()->value(), direita);
+    EXPECT_TRUE(col->isVisible());
+    // The wheel over it scrolls the grid.
+    const int rolado = g.verticalScrollBar()->value();
+    const QPointF p(5, 30);
+    QWheelEvent roda(p, col->viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(col->viewport(), &roda);
+    EXPECT_GT(g.verticalScrollBar()->value(), rolado);
+    // A cell brought into view from the left shows right of the column.
+    g.setCol(1);
+    g.scrollTo(g.model()->index(g.Row(), 1));
+    QCoreApplication::processEvents();
+    EXPECT_GE(g.visualRect(g.model()->index(g.Row(), 1)).left(), g.columnWidth(0));
+    // Back at the left edge the grid shows its own first column.
+    g.horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(col->isVisible());
+    EXPECT_FALSE(canto->isVisible());
+    // Without a fixed column nothing stays.
+    FlexGrid s;
+    s.resize(400, 200);
+    s.definirColunas({{"ID", 900, Alinhamento::Esquerda}, {"NOME", 9000, Alinhamento::Esquerda}});
+    s.setLinhas(linhas.mid(0, 5));
+    s.show();
+    s.horizontalScrollBar()->setValue(s.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(s.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(s.colunasFixas(), nullptr);
+}
+
 // Over a scrolling page the wheel scrolls the page, not the combo or the
 // spin box under the pointer, until the box has the focus.
 TEST(Roda, CaixaSemFocoDeixaARodaParaAPagina) {
