@@ -790,6 +790,25 @@ QTableView *FlexGrid::novaFaixa(QAbstractItemModel *modelo) {
     v->setVerticalScrollMode(verticalScrollMode());
     v->hide();
     v->viewport()->installEventFilter(this);
+    // A click on a strip is a click on the grid's fixed cells: on a fixed
+    // row the current row stays; on a row's key (a strip of the rows' own
+    // model) that row becomes current, the columns left where they were
+    // scrolled.
+    auto celula = [this, v](const QModelIndex &i) {
+        if (v->model() != m_model || i.row() < FixedRows()) return;
+        const bool rolava = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentIndex(m_model->index(i.row(), i.column()));
+        setAutoScroll(rolava);
+    };
+    connect(v, &QTableView::clicked, this, [this, celula](const QModelIndex &i) {
+        celula(i);
+        emit Click();
+    });
+    connect(v, &QTableView::doubleClicked, this, [this, celula](const QModelIndex &i) {
+        celula(i);
+        emit DblClick();
+    });
     return v;
 }
 
@@ -799,8 +818,6 @@ void FlexGrid::criarFixas() {
     connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, &FlexGrid::copiarLarguras);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setRange);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixas->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(m_fixas, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
-    connect(m_fixas, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
 }
 
 void FlexGrid::igualarLarguras() {
@@ -869,23 +886,6 @@ void FlexGrid::posicionarColunas() {
             if (m_canto) igualarColunas(m_canto);
         });
         connect(verticalScrollBar(), &QScrollBar::valueChanged, m_colunas->verticalScrollBar(), &QScrollBar::setValue);
-        // A key clicked is its row's key clicked on the grid, the columns
-        // left where they were scrolled.
-        auto celula = [this](const QModelIndex &i) {
-            if (i.row() < FixedRows()) return;
-            const bool rolava = hasAutoScroll();
-            setAutoScroll(false);
-            setCurrentIndex(m_model->index(i.row(), i.column()));
-            setAutoScroll(rolava);
-        };
-        connect(m_colunas, &QTableView::clicked, this, [this, celula](const QModelIndex &i) {
-            celula(i);
-            emit Click();
-        });
-        connect(m_colunas, &QTableView::doubleClicked, this, [this, celula](const QModelIndex &i) {
-            celula(i);
-            emit DblClick();
-        });
     }
     const QRect v = viewport()->geometry();
     m_colunas->setGeometry(v.x(), v.y(), std::min(largura, v.width()), v.height());
@@ -900,8 +900,6 @@ void FlexGrid::posicionarColunas() {
         m_canto = novaFaixa(m_modeloFixas);
         igualarColunas(m_canto);
         connect(m_modeloFixas, &QAbstractItemModel::modelReset, this, [this] { igualarColunas(m_canto); });
-        connect(m_canto, &QTableView::clicked, this, [this](const QModelIndex &) { emit Click(); });
-        connect(m_canto, &QTableView::doubleClicked, this, [this](const QModelIndex &) { emit DblClick(); });
     }
     if (canto) {
         for (int r = 0; r < m_modeloFixas->rowCount(); ++r)
