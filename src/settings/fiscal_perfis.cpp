@@ -177,7 +177,7 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Quadro, .nome = "FRARTRIBUTARIO", .pai = "FRAGERAL", .legenda = "REGIME TRIBUTARIO"},
     {.tipo = Elem::Combo, .nome = "CMBREGIME_TRIBUTARIO", .pai = "FRARTRIBUTARIO"},
     {.tipo = Elem::Rotulo, .nome = "LBLcRT", .pai = "FRARTRIBUTARIO"},
-    {.tipo = Elem::Quadro, .nome = "FRATRIBUTACAO", .pai = "FRAGERAL", .legenda = "TRIBUTACAO"},
+    {.tipo = Elem::Quadro, .nome = "FRATRIBUTACAO", .pai = "FRAGERAL", .legenda = "TRIBUTACAO", .oculto = true},
     {.tipo = Elem::Combo, .nome = "CMBTRIBUTACAO", .pai = "FRATRIBUTACAO"},
     {.tipo = Elem::Rotulo, .nome = "LBLcTF", .pai = "FRATRIBUTACAO"},
     {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASFAT", .pai = "FRAGERAL", .legenda = "ALIQUOTAS POR FATURAMENTO"},
@@ -380,11 +380,14 @@ const Verificacao VERIF_FISCAL[] = {
 #undef NFE_PRIMEIRO
 #undef NFE
 
-// The rates of the regime; the ISS rate of a service provider, which takes
-// the focus when the box is ticked; the label reading of the fiscal release.
+// The rates of the regime (with no regime, the Simples rates, as the
+// validation asks for them); the taxations once a regime is picked; the ISS
+// rate of a service provider, which takes the focus when the box is ticked;
+// the label reading of the fiscal release.
 const Visibilidade VIS_FISCAL[] = {
-    {.controle = "LBLcRT", .valor = "3", .alvos = "FRAALIQUOTASFAT"},
-    {.controle = "LBLcRT", .valor = "!3", .alvos = "FRAALIQUOTASSIMPLES"},
+    {.controle = "LBLcRT", .valor = "3", .alvos = "FRAALIQUOTASFAT", .vazioConta = true},
+    {.controle = "LBLcRT", .valor = "!3", .alvos = "FRAALIQUOTASSIMPLES", .vazioConta = true},
+    {.controle = "CMBREGIME_TRIBUTARIO", .valor = nullptr, .alvos = "FRATRIBUTACAO", .naEscolha = true},
     {.controle = "CheckPRESTSERV", .valor = nullptr, .alvos = "TXTALIQISS|LBLMALQISS", .foco = "TXTALIQISS"},
     {.controle = "OPTCTRLARFISCAL", .valor = nullptr, .alvos = "FRALEITURAETQNF"},
 };

@@ -300,7 +300,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         if (e.dica) w->setToolTip(txt(e.dica));
         if (!nome.isEmpty()) controles.insert(nome, w);
         if (destino) destino->addWidget(w);
-        if (e.tipo == Elem::Oculto) w->setVisible(false);
+        if (e.tipo == Elem::Oculto || e.oculto) w->setVisible(false);
     }
 }
 
@@ -374,14 +374,23 @@ void ModuloConfiguracao::ligarControles() {
                 connect(b, &QAbstractButton::clicked, this, [foco](bool ligado) {
                     if (ligado) foco->setFocus();
                 });
-        } else if (auto *cb = qobject_cast<QComboBox *>(w))
-            connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
+        } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            if (v.naEscolha)
+                connect(cb, &QComboBox::activated, this, [this, &v, cb](int) {
+                    if (cb->currentText().isEmpty()) return;
+                    for (const QString &a : partes(v.alvos))
+                        if (QWidget *alvo = controles.value(a)) alvo->setVisible(true);
+                });
+            else
+                connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
+        }
     }
 }
 
 void ModuloConfiguracao::aplicarVisibilidade() {
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
         const Visibilidade &v = m_modulo.visibilidades[i];
+        if (v.naEscolha) continue;
         QWidget *w = controles.value(txt(v.controle));
         bool ligado = false;
         QString t;
@@ -390,7 +399,7 @@ void ModuloConfiguracao::aplicarVisibilidade() {
         } else {
             if (auto *cb = qobject_cast<QComboBox *>(w)) t = cb->currentText();
             else if (auto *r = qobject_cast<QLabel *>(w)) t = r->text();
-            if (t.isEmpty()) continue;
+            if (t.isEmpty() && !v.vazioConta) continue;
             ligado = confere(t, txt(v.valor));
         }
         for (const QString &a : partes(v.alvos))

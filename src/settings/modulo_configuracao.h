@@ -39,6 +39,7 @@ struct Elemento {
     bool marcado = false;  // designed state of a check box or option button
     const char *titulo = nullptr;  // Aba: the caption of its settings frame (nullptr: none)
     const char *dica = nullptr;    // the control's tool tip (nullptr: none)
+    bool oculto = false;           // hidden as the screen opens, until a rule of the screen shows it
 };
 
 // ---- Binding of the settings row ---------------------------------------------------
@@ -160,6 +161,12 @@ struct Visibilidade {
     const char *alvos;  // "A|B"
     // The control that takes the focus when the user switches it on.
     const char *foco = nullptr;
+    // An empty text is compared as any other (otherwise it leaves the
+    // targets as they are).
+    bool vazioConta = false;
+    // Only an item picked in the combo acts: it shows the targets, and
+    // nothing hides them again.
+    bool naEscolha = false;
 };
 
 // One check box per row of a reference table, switched on and off by a column.

@@ -576,7 +576,16 @@ TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
         // The lists put the NF-e kind with its code.
         EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), u"Nota Fiscal Eletrônica-Nfe"_s);
         EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
+        // With no regime yet the Simples rates stand alone (those the
+        // validation asks for), and the taxations wait for a regime.
+        EXPECT_TRUE(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t));
+        EXPECT_FALSE(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t));
+        EXPECT_FALSE(t.controles.value("FRATRIBUTACAO")->isVisibleTo(&t));
+        // Typing a regime shows no taxation; picking one does.
+        t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->setEditText(u"REGIME NORMAL"_s);
+        EXPECT_FALSE(t.controles.value("FRATRIBUTACAO")->isVisibleTo(&t));
         picar(t, "CMBREGIME_TRIBUTARIO", QString::fromUtf8(regime));
+        EXPECT_TRUE(t.controles.value("FRATRIBUTACAO")->isVisibleTo(&t));
         EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), normal ? "3" : "1");
         EXPECT_EQ(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t), normal);
         EXPECT_EQ(t.controles.value("FRAALIQUOTASSIMPLES")->isVisibleTo(&t), !normal);
