@@ -377,9 +377,7 @@ void ModuloConfiguracao::ligarControles() {
         } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
             if (v.naEscolha)
                 connect(cb, &QComboBox::activated, this, [this, &v, cb](int) {
-                    if (cb->currentText().isEmpty()) return;
-                    for (const QString &a : partes(v.alvos))
-                        if (QWidget *alvo = controles.value(a)) alvo->setVisible(true);
+                    if (!cb->currentText().isEmpty()) mostrarAlvos(v, true);
                 });
             else
                 connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
@@ -402,9 +400,13 @@ void ModuloConfiguracao::aplicarVisibilidade() {
             if (t.isEmpty() && !v.vazioConta) continue;
             ligado = confere(t, txt(v.valor));
         }
-        for (const QString &a : partes(v.alvos))
-            if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
+        mostrarAlvos(v, ligado);
     }
+}
+
+void ModuloConfiguracao::mostrarAlvos(const Visibilidade &v, bool ligado) {
+    for (const QString &a : partes(v.alvos))
+        if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
 }
 
 bool ModuloConfiguracao::protegidoClique(const Ligacao &l, const std::function<void()> &f) {

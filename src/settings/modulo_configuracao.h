@@ -299,6 +299,8 @@ private:
     void mostrarLinhas();
     void gravarLinhas();
     void aplicarVisibilidade();
+    // A rule's targets shown or hidden.
+    void mostrarAlvos(const modulos::Visibilidade &v, bool ligado);
     void escolherCodigo(const modulos::Ligacao &l);
     void encherLista(const modulos::Lista &l);
     void encherFiltradas(const QString &rotulo);
