@@ -375,6 +375,16 @@ void ModuloConfiguracao::ligarControles() {
                     if (ligado) foco->setFocus();
                 });
         } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            if (v.naEscolha) {
+                // What a pick brings up comes where its place stood empty:
+                // the fields below stay under the pointer.
+                for (const QString &a : partes(v.alvos))
+                    if (QWidget *alvo = controles.value(a)) {
+                        QSizePolicy sp = alvo->sizePolicy();
+                        sp.setRetainSizeWhenHidden(true);
+                        alvo->setSizePolicy(sp);
+                    }
+            }
             if (v.naEscolha)
                 connect(cb, &QComboBox::activated, this, [this, &v, cb](int) {
                     if (!cb->currentText().isEmpty()) mostrarAlvos(v, true);

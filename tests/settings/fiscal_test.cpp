@@ -977,6 +977,24 @@ TEST_P(FiscalCompleto, RegimeSemNomeNomeSumidoCaixaDeServicoEOpcoesDeLiberacao) 
     EXPECT_EQ(u.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "");
 }
 
+// Picking the regime brings up its taxations where they stood empty: the
+// rates and the options below stay under the pointer, so a click aimed at a
+// rate box never lands in the taxation list.
+TEST_P(FiscalCompleto, TaxacoesAparecemSemMoverOsCamposAbaixo) {
+    ModuloConfiguracao &t = editar();
+    t.show();
+    QCoreApplication::processEvents();
+    auto *taxa = t.c<QLineEdit>("TXTALQSIMPLES");
+    auto *opcao = t.c<QRadioButton>("OPTREGISTRO");
+    const QPoint taxaAntes = taxa->mapTo(&t, QPoint()), opcaoAntes = opcao->mapTo(&t, QPoint());
+    picar(t, "CMBREGIME_TRIBUTARIO", u"SIMPLES NACIONAL"_s);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.controles.value("FRATRIBUTACAO")->isVisibleTo(&t));
+    EXPECT_EQ(taxa->mapTo(&t, QPoint()), taxaAntes);
+    EXPECT_EQ(opcao->mapTo(&t, QPoint()), opcaoAntes);
+    t.BTSAIR_Click();
+}
+
 // On the shop floor's copy a name gone from its table gives the activity and
 // the document kind the code 0 and leaves the legal nature's code; an
 // operation the catalogue does not know consults without ALTERAR.
