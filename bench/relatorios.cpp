@@ -54,13 +54,19 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
-    for (CasoRelatorio *c : casos)
+    // Each case's rows are loaded right before it is measured: the cases
+    // share tables (the clients, the products) at sizes of their own, so a
+    // load made for one would change what another measures.
+    bool entrou = false;
+    for (CasoRelatorio *c : casos) {
         if (c->carregar) c->carregar(n);
-    malloc_trim(0);
-    std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
-                "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
-    entrar(chefe);
-    for (CasoRelatorio *c : casos) c->medir(n, vezes);
+        malloc_trim(0);
+        std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
+                    "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+        if (!entrou) entrar(chefe);
+        entrou = true;
+        c->medir(n, vezes);
+    }
     {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg depois: %s", f.readAll().constData());

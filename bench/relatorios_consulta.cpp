@@ -24,7 +24,11 @@ void carregarClientes(qint64 n) {
     // The query's operation and reports in the catalogue, as a start of the
     // program with the queries wired writes them.
     semearCatalogoRelatorio(banco(QStringLiteral("KORVANDE")), perfilConsultaRazao());
-    if (contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDtRS = 1")) == n) return;
+    // Its own clients only (head offices and a tenth of branches, no
+    // status): the other cases keep clients of their own in the same table.
+    if (contar(QStringLiteral("SIS_RS_CLIENTE")) == n &&
+        contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDcRS = 4 AND SPS IS NULL")) == n / 10)
+        return;
     // Loaded without the name index's triggers; the index is then made
     // again from the table in one pass, as a first start does.
     for (const char *quando : {"AI", "AD"})

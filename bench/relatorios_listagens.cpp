@@ -49,7 +49,9 @@ void enderecos() {
 void carregarClientes(qint64 n) {
     enderecos();
     const QString tabela = QStringLiteral("SIS_RS_CLIENTE");
-    if (contar(tabela) == n) return;
+    // Its own clients only (the status 820): the other cases keep clients
+    // of their own in the same table.
+    if (contar(tabela) == n && contar(tabela, QStringLiteral("SPS = 820")) == n) return;
     encherRegistro(tabela,
                    QStringLiteral("RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, IDcep, NUMERO, CLASSE, CNPJ, CPF, IE, RG, SPS, "
                                   "DT_EM, SIT_REG"),
@@ -121,7 +123,10 @@ void medirCadastro(qint64, int vezes) {
 // hold a value.
 void carregarProdutos(qint64 linhas) {
     const qint64 n = std::max<qint64>(1, linhas / 5);
-    if (contar(QStringLiteral("SIS_PRODUTO")) == n) return;
+    // Its own products only: the pending items' case keeps products of its
+    // own (no maker) in the same table.
+    if (contar(QStringLiteral("SIS_PRODUTO")) == n && contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("cFABR IS NOT NULL")) == n)
+        return;
     direto(QStringLiteral("DELETE FROM SIS_PRODUTO"));
     direto(QStringLiteral("DELETE FROM SIS_PRODUTO_ESTOQUE"));
     Conexao &c = banco(QStringLiteral("KORVANDE"));

@@ -33,7 +33,13 @@ QString dia(int passo) {
 }
 
 void carregar(qint64 n) {
-    if (contar(QStringLiteral("fiscal_lfrelretorno")) == n && contar(QStringLiteral("derec_ctrls_arqpedido")) == n / 10)
+    // Its clients and products too: the listings' and the query's cases
+    // keep rows of their own in those tables.
+    const qint64 seusClientes = std::max<qint64>(1, n / 2);
+    if (contar(QStringLiteral("fiscal_lfrelretorno")) == n && contar(QStringLiteral("derec_ctrls_arqpedido")) == n / 10 &&
+        contar(QStringLiteral("SIS_RS_CLIENTE")) == seusClientes &&
+        contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDcRS = 1 AND SPS IS NULL")) == seusClientes &&
+        contar(QStringLiteral("SIS_PRODUTO")) == 5000 && contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("cFABR IS NULL")) == 5000)
         return;
     // The clients emptied and loaded without their name index's triggers;
     // the index is made again from the table after, as a first start makes it.
