@@ -49,6 +49,13 @@ inline void direto(const QString &sql, const QVariantList &v = {}) {
     if (!q.exec()) falhar(q.lastError().text() + QStringLiteral(" -- ") + sql);
 }
 
+// A table emptied before a load. On the server a table is emptied at once
+// (a million rows removed one by one outlast the connection's read
+// time-out); the embedded engine empties a table without triggers at once.
+inline void esvaziar(const QString &tabela) {
+    direto((mariadb ? QStringLiteral("TRUNCATE TABLE %1") : QStringLiteral("DELETE FROM %1")).arg(tabela));
+}
+
 // Rows 1..n made in the engine itself, in slices of 100 000 committed one
 // by one (each ends well within the connection's read time-out):
 // `colunas` are filled by `expressoes`, written over the row number $I
@@ -110,7 +117,7 @@ inline void encherRegistro(const QString &tabela, const QString &colunas, const 
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     direto(c.motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(tabela.toUpper())
                                       : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(tabela.toLower()));
-    direto(QStringLiteral("DELETE FROM %1").arg(tabela));
+    esvaziar(tabela);
     encherTabela(tabela, colunas, expressoes, n);
     QElapsedTimer r;
     r.start();

@@ -34,7 +34,7 @@ void carregarClientes(qint64 n) {
     for (const char *quando : {"AI", "AD"})
         direto(mariadb ? QStringLiteral("DROP TRIGGER IF EXISTS sis_rs_cliente_nomes_%1").arg(QLatin1String(quando).toString().toLower())
                        : QStringLiteral("DROP TRIGGER IF EXISTS SIS_RS_CLIENTE_TRIGRAMA_%1").arg(QLatin1String(quando)));
-    direto(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
+    esvaziar(QStringLiteral("SIS_RS_CLIENTE"));
     // Head offices, one in ten a branch (left out of the list).
     encherTabela(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, SIT_REG"),
                  QStringLiteral("CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $S2), 1, "

@@ -127,8 +127,8 @@ void carregarProdutos(qint64 linhas) {
     // own (no maker) in the same table.
     if (contar(QStringLiteral("SIS_PRODUTO")) == n && contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("cFABR IS NOT NULL")) == n)
         return;
-    direto(QStringLiteral("DELETE FROM SIS_PRODUTO"));
-    direto(QStringLiteral("DELETE FROM SIS_PRODUTO_ESTOQUE"));
+    esvaziar(QStringLiteral("SIS_PRODUTO"));
+    esvaziar(QStringLiteral("SIS_PRODUTO_ESTOQUE"));
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_PRODUTO_FABR WHERE cFABR = 9801")).toInt() == 0) {
         const char *const linhasFixas[] = {

@@ -51,7 +51,7 @@ void carregar(qint64 n) {
                           "SIS_PRODUTO_PNCLIENTE", "sis_rs_empresa_diretoria_depto_setor", "derec_rmx_reldados",
                           "derec_rme_reldados", "derec_ctrls_idtipo", "derec_ctrls", "derec_ctrls_arqpedido",
                           "derec_ctrls_protocolo", "FISCAL_ARQLF_NFe_PROPRIO", "FISCAL_ARQLF_ARQENTRADA", "zxtemp_relderec"})
-        direto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        esvaziar(QLatin1String(t));
     const qint64 clientes = std::max<qint64>(1, n / 2), ordens = std::max<qint64>(1, n / 2);
     encherTabela(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG"),
                  QStringLiteral("$I, 1, 1, CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $I7), 'E'"),
