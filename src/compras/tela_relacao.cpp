@@ -140,9 +140,7 @@ void TelaRelacao::montarQuadroOpcao() {
     // box its line while hidden: the frame does not grow nor move the
     // controls below it when a search mode shows them.
     LBLAJUDA->setMinimumHeight(FRAGRID->sizeHint().height());
-    QSizePolicy sp = CMBOPCAO->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    CMBOPCAO->setSizePolicy(sp);
+    kit::manterLugar(CMBOPCAO);
 }
 
 // The relation frame: each list with its caption above and its code box beside.

@@ -379,17 +379,11 @@ void ModuloConfiguracao::ligarControles() {
                 // What a pick brings up comes where its place stood empty:
                 // the fields below stay under the pointer.
                 for (const QString &a : partes(v.alvos))
-                    if (QWidget *alvo = controles.value(a)) {
-                        QSizePolicy sp = alvo->sizePolicy();
-                        sp.setRetainSizeWhenHidden(true);
-                        alvo->setSizePolicy(sp);
-                    }
-            }
-            if (v.naEscolha)
+                    if (QWidget *alvo = controles.value(a)) kit::manterLugar(alvo);
                 connect(cb, &QComboBox::activated, this, [this, &v, cb](int) {
                     if (!cb->currentText().isEmpty()) mostrarAlvos(v, true);
                 });
-            else
+            } else
                 connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
         }
     }

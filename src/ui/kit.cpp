@@ -10,6 +10,12 @@ namespace korv::kit {
 
 void topoAltura(QWidget *w, int t, int alt) { w->setGeometry(w->x(), px(t), w->width(), px(alt)); }
 
+void manterLugar(QWidget *w) {
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+}
+
 namespace {
 
 void nomear(QObject *o, QAnyStringView nome) {
@@ -102,9 +108,7 @@ QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, cons
     nomear(b, nome);
     // A button that a mode hides leaves its place empty: the others of its
     // row never slide into it, where a click meant for one would hit another.
-    QSizePolicy sp = b->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    b->setSizePolicy(sp);
+    manterLugar(b);
     if (op.autoDefault) b->setAutoDefault(*op.autoDefault);
     dica(b, op.dica);
     minimo(b, op.minLargura, op.minAltura);

@@ -41,6 +41,9 @@ constexpr int px(int twips) { return twips / 15; }
 inline void colocar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(px(l), px(t), px(lar), px(alt)); }
 // Moves a widget's top and height only (the screens' Top and Height).
 void topoAltura(QWidget *w, int t, int alt);
+// A widget that keeps its room in its layout while hidden: what lies after
+// it never slides into its place.
+void manterLugar(QWidget *w);
 
 // --- Options -----------------------------------------------------------------
 // Every field left alone keeps Qt's own default. `em` is the box layout the

@@ -1,4 +1,5 @@
 #include "ui/painel_pesquisa.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,9 +43,7 @@ PainelPesquisa::PainelPesquisa(const QString &rotuloModo, bool enterPrimeiro, QW
     LBLITG->setObjectName(QStringLiteral("LBLITG"));
     // The count keeps its line while hidden: a search that shows it does
     // not push the controls below it.
-    QSizePolicy contagem = LBLITG->sizePolicy();
-    contagem.setRetainSizeWhenHidden(true);
-    LBLITG->setSizePolicy(contagem);
+    kit::manterLugar(LBLITG);
     LBLITG->hide();
 
     auto *g = new QGridLayout(this);

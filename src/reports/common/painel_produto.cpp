@@ -68,11 +68,8 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     lb->addWidget(LBLMCSTCODIGO, 1, 1, 1, 2);
     lb->addWidget(TXTPNCLIENTE, 1, 1, 1, 2);
     for (QWidget *w : {static_cast<QWidget *>(TXTCODPECA), static_cast<QWidget *>(LBLMCSTPNPRODUTO),
-                       static_cast<QWidget *>(LBLMCSTCODIGO), static_cast<QWidget *>(TXTPNCLIENTE)}) {
-        QSizePolicy sp = w->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(sp);
-    }
+                       static_cast<QWidget *>(LBLMCSTCODIGO), static_cast<QWidget *>(TXTPNCLIENTE)})
+        kit::manterLugar(w);
     lb->setColumnStretch(2, 1);
     // The code search is chosen at first: its box and tip on view, not the other box.
     LBLMCSTPNPRODUTO->hide();

@@ -57,9 +57,7 @@ QScrollArea *rolavel(QWidget *w) {
 
 // Hidden, keeping its room in the layout.
 void esconderComEspaco(QWidget *w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
+    kit::manterLugar(w);
     w->hide();
 }
 
@@ -145,9 +143,7 @@ void TelaRelatorio::montarQuadroOpcao() {
     lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
     for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(340);
     lo->setColumnStretch(1, 1);
-    QSizePolicy sp = CMBOPCAO->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    CMBOPCAO->setSizePolicy(sp);
+    kit::manterLugar(CMBOPCAO);
 }
 
 // The information frame: the heading and the numbered lines of the profile.
@@ -244,9 +240,7 @@ void TelaRelatorio::montarQuadroRazao() {
     lr->setColumnStretch(1, 1);
     // The chosen name is shown in the picker's rectangle: the hidden picker
     // keeps its room, so the frames below do not move up.
-    QSizePolicy lugar = FRARAZAOSOCIAL->sizePolicy();
-    lugar.setRetainSizeWhenHidden(true);
-    FRARAZAOSOCIAL->setSizePolicy(lugar);
+    kit::manterLugar(FRARAZAOSOCIAL);
     FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
