@@ -250,10 +250,10 @@ void ABERTURA_SENHA::BTOK_Click() {
                 return abrirAtualizaSenha();
             } else if (idade > validade) {
                 // The password has expired: the user is blocked until a
-                // supervisor releases him or gives him a new password.
+                // supervisor releases him or gives him a new password. The
+                // login stays as it is; the next attempt meets the block.
                 bloquearSenhaVencida(qint32(cus));
-                mostrarAcessoNegado();
-                return recusar();
+                return;
             }
         }
         entregarAoPainel();

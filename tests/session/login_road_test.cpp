@@ -355,12 +355,15 @@ TEST_P(Login, ValidadeDaSenhaNosLimitesDoPrazo) {
     EXPECT_EQ(troca, 2);
     descarregarTelas();
 
+    // Past the term the user is blocked with no message, and the login stays
+    // as it was: the user name and the password in their boxes.
     idade(31);
     ABERTURA_SENHA &t = entrar("ana", "abc123");
-    EXPECT_EQ(dlg->textos(), QStringList{NEGADO});
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 858);
     EXPECT_TRUE(loginAberto());
-    EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
+    EXPECT_EQ(t.TXTUSUARIO->text(), "ana");
+    EXPECT_EQ(t.TXTSENHA->text(), "abc123");
     EXPECT_EQ(painelAberto, 2);
     // Blocked now: the next attempt is refused at the access check.
     entrar("ana", "abc123");
