@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -96,38 +98,49 @@ const char16_t *const ESPECIFICOS[] = {u"17  ENSINO",
 SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() : TelaAcesso({96, "S096006", "S096001"}) {
     setObjectName(QStringLiteral("SIS_FRMCADASTRO_SENHA"));
     setWindowTitle(QStringLiteral("CADASTRO DE SENHA -KORVANDE 18"));
+    // The bar stands at the window's own edge; the frames below it 120
+    // twips in.
     auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, kit::px(120));
     montarBarra(raiz);
-    montarQuadroOpcao(raiz);
+    auto *corpo = new QVBoxLayout;
+    corpo->setContentsMargins(kit::px(120), 0, kit::px(120), 0);
+    raiz->addLayout(corpo);
+    montarQuadroOpcao(corpo);
     TABGERAL = new TabStrip(this);
     montarPaginaSenha();
     montarPaginaUsuario();
     montarPaginaNivel();
-    raiz->addWidget(TABGERAL);
+    corpo->addWidget(TABGERAL);
     ligarQuadrosDependentes();
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    raiz->addWidget(GRIDDADOS);
+    corpo->addWidget(GRIDDADOS);
     montarMenu();
     ligarSinais();
     Form_Load();
 }
 
-// The toolbar.
+// The toolbar: square buttons at their own columns, a line below them.
 void SIS_FRMCADASTRO_SENHA::montarBarra(QVBoxLayout *raiz) {
-    auto *linha = new QHBoxLayout;
-    BtExcluir = kit::botao(this, nullptr, QStringLiteral("&Excluir"));
-    BTBLOQUEAR = kit::botao(this, nullptr, QStringLiteral("&Bloquear"));
-    BTLIBERAR = kit::botao(this, nullptr, QStringLiteral("&LIBERAR"));
-    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("&Alterar"));
-    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("&Cancelar"));
-    BtSalvar = kit::botao(this, nullptr, QStringLiteral("&Salvar"));
+    auto *barra = new QWidget(this);
+    barra->setFixedHeight(kit::px(1080));
+    BtExcluir = kit::botaoDaBarra(barra, "BtExcluir", QStringLiteral("&Excluir"), 0, QStyle::SP_TrashIcon);
+    BTBLOQUEAR = kit::botaoDaBarra(barra, "BTBLOQUEAR", QStringLiteral("&Bloquear"), 1080, QStyle::SP_BrowserStop);
+    BTLIBERAR = kit::botaoDaBarra(barra, "BTLIBERAR", QStringLiteral("&LIBERAR"), 2160, QStyle::SP_DialogYesButton);
+    BTALTERAR =
+        kit::botaoDaBarra(barra, "BTALTERAR", QStringLiteral("&Alterar"), 3240, QStyle::SP_FileDialogDetailedView);
+    BTCANCELAR =
+        kit::botaoDaBarra(barra, "BTCANCELAR", QStringLiteral("&Cancelar"), 4320, QStyle::SP_DialogCancelButton);
+    BtSalvar = kit::botaoDaBarra(barra, "BtSalvar", QStringLiteral("&Salvar"), 7560, QStyle::SP_DialogSaveButton);
     BtSalvar->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA "));
-    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"));
-    BTSAIR = kit::botao(this, nullptr, QStringLiteral("&Sair"));
-    for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTALTERAR, BTCANCELAR, BtSalvar, BTAJUDA, BTSAIR})
-        linha->addWidget(b);
-    raiz->addLayout(linha);
+    BTAJUDA = kit::botaoDaBarra(barra, "BTAJUDA", QStringLiteral("AJUDA"), 9720, QStyle::SP_DialogHelpButton);
+    BTAJUDA->setProperty("semAjuda", true);  // shown, opens nothing
+    BTSAIR = kit::botaoDaBarra(barra, "BTSAIR", QStringLiteral("&Sair"), 10800, QStyle::SP_DialogCloseButton);
+    raiz->addWidget(barra);
+    auto *linha = new QFrame(this);
+    linha->setFrameShape(QFrame::HLine);
+    raiz->addWidget(linha);
     BtExcluir->hide();
     BTALTERAR->hide();
 }
@@ -145,7 +158,9 @@ void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     lo->addWidget(CMBSEL, 0, 1);
     lo->addWidget(LBLAJUDA, 1, 0, 1, 2);
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRAOPCAO);
-    auto *lg = new QHBoxLayout(FRAGRID);
+    // Two rows, so that the search stands within the window's width: the
+    // box with its caption, then the match options and the order.
+    auto *lg = new QGridLayout(FRAGRID);
     LBLMNOMECLIENTE = new QPushButton(QStringLiteral("USUARIO"), FRAGRID);
     LBLMNOMECLIENTE->setFlat(true);
     LBLMNOMECLIENTE->setAutoDefault(false);
@@ -153,14 +168,15 @@ void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     montarOpcoesBusca();
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
-    lg->addWidget(LBLMNOMECLIENTE);
+    lg->addWidget(LBLMNOMECLIENTE, 0, 0);
     // The search box takes the room the row leaves, never less than a name.
     TXTPESQUISA->setMinimumWidth(TXTPESQUISA->fontMetrics().averageCharWidth() * 30);
-    lg->addWidget(TXTPESQUISA, 1);
-    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o);
-    lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID));
-    lg->addWidget(CMBORDENAR);
-    lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID));
+    lg->addWidget(TXTPESQUISA, 0, 1, 1, 4);
+    lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), 0, 5);
+    int coluna = 1;
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o, 1, coluna++);
+    lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID), 1, coluna);
+    lg->addWidget(CMBORDENAR, 1, coluna + 1);
     lo->addWidget(FRAGRID, 2, 0, 1, 2);
     raiz->addWidget(FRAOPCAO);
 }
@@ -206,12 +222,32 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaUsuario() {
     TABGERAL->addTab(FRAUSUARIO, QStringLiteral("USUARIO"));
 }
 
-// Page "PERMISSOES": the access level, the modules and the computers.
+// Page "PERMISSOES": the access level, the modules and the computers, in
+// three columns that stand within the strip's 5775 twips: the level with
+// the special accesses, the computers and the specific line; the modules
+// with the finance and production groups; the receiving group.
 void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
     FRANIVEL = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"));
-    auto *fn = new QGridLayout(FRANIVEL);
+    QFont pequena = FRANIVEL->font();
+    pequena.setPointSize(8);
+    FRANIVEL->setFont(pequena);
+    auto compacto = []<class L>(L *l) {
+        l->setSpacing(1);
+        l->setContentsMargins(4, 2, 4, 2);
+        return l;
+    };
+    auto *fn = new QHBoxLayout(FRANIVEL);
+    fn->setContentsMargins(4, 2, 4, 2);
+    auto *coluna1 = new QVBoxLayout;
+    auto *coluna2 = new QVBoxLayout;
+    auto *coluna3 = new QVBoxLayout;
+    for (QVBoxLayout *c : {coluna1, coluna2, coluna3}) {
+        c->setSpacing(2);
+        fn->addLayout(c);
+    }
+
     FRANIVELACESSO = new QGroupBox(QStringLiteral("NIVEL DE ACESSO"), FRANIVEL);
-    auto *fl = new QVBoxLayout(FRANIVELACESSO);
+    auto *fl = compacto(new QVBoxLayout(FRANIVELACESSO));
     OPTNVA_CLIENTE = new QRadioButton(QStringLiteral("0-RESTRITO"), FRANIVELACESSO);
     OPTNVA_CLIENTE->setToolTip(QStringLiteral("Acesso Permitido a CLIENTES ,FORNECEDORES,CONTABILIDADE,CONVIDADOS"));
     OPTNVA_FUNCIONARIO = new QRadioButton(QStringLiteral("1-FUNCIONARIO"), FRANIVELACESSO);
@@ -222,6 +258,8 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
     OPTNVA_GERENTE->setToolTip(QStringLiteral("ACESSO PERMITIDO AO GESTOR - GERENTE"));
     OPTNVA_DIRETORIA = new QRadioButton(QStringLiteral("4-DIRETOR"), FRANIVELACESSO);
     OPTNVA_DIRETORIA->setToolTip(QStringLiteral("ACESSO PERMITIDO AO DIRETOR"));
+    // "1-FUNCIONARIO" stands chosen at load, with no level code written yet.
+    OPTNVA_FUNCIONARIO->setChecked(true);
     for (QRadioButton *o : {OPTNVA_CLIENTE, OPTNVA_FUNCIONARIO, OPTNVA_SUPERVISOR, OPTNVA_GERENTE, OPTNVA_DIRETORIA}) {
         fl->addWidget(o);
         connect(o, &QRadioButton::toggled, this, [this, o](bool v) {
@@ -230,20 +268,19 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
             nivelEscolhido(o);
         });
     }
-    OPTNVA_FUNCIONARIO->setChecked(true);
     FRAACESSO = new QGroupBox(QStringLiteral("ACESSOS ESPECIAIS"), FRANIVELACESSO);
-    auto *fa = new QVBoxLayout(FRAACESSO);
+    auto *fa = compacto(new QVBoxLayout(FRAACESSO));
     fl->addWidget(FRAACESSO);
-    fn->addWidget(FRANIVELACESSO, 0, 0, 3, 1);
+    coluna1->addWidget(FRANIVELACESSO);
 
     auto *principais = new QGroupBox(FRANIVEL);
-    auto *lp = new QGridLayout(principais);
+    auto *lp = compacto(new QGridLayout(principais));
     FRAFINANCEIRO = new QGroupBox(QStringLiteral("FINANCEIRO"), FRANIVEL);
     FRADEREC = new QGroupBox(QStringLiteral("DEREC"), FRANIVEL);
     FRACTRLQP = new QGroupBox(QStringLiteral("CTRL QUALIDADE E PRODUÇÃO"), FRANIVEL);
-    auto *lf = new QVBoxLayout(FRAFINANCEIRO);
-    auto *ld = new QVBoxLayout(FRADEREC);
-    auto *lc = new QVBoxLayout(FRACTRLQP);
+    auto *lf = compacto(new QHBoxLayout(FRAFINANCEIRO));
+    auto *ld = compacto(new QVBoxLayout(FRADEREC));
+    auto *lc = compacto(new QHBoxLayout(FRACTRLQP));
     int n = 0;
     for (const Modulo &m : MODULOS) {
         QWidget *pai = m.grupo == 1   ? static_cast<QWidget *>(FRAFINANCEIRO)
@@ -269,25 +306,27 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaNivel() {
         lp->addWidget(c, n / 3, n % 3);
         ++n;
     }
-    fn->addWidget(principais, 0, 1);
-    fn->addWidget(FRAFINANCEIRO, 1, 1);
-    fn->addWidget(FRADEREC, 1, 2);
-    fn->addWidget(FRACTRLQP, 2, 1);
+    coluna2->addWidget(principais);
+    coluna2->addWidget(FRAFINANCEIRO);
+    coluna2->addWidget(FRACTRLQP);
+    coluna3->addWidget(FRADEREC);
+
     FRAPC = new QGroupBox(QStringLiteral("ACESSO A COMPUTADORES"), FRANIVEL);
     OPTPC_LIVRE = new QRadioButton(QStringLiteral("LIVRE"), FRAPC);
     OPTPC_PERMITIDO = new QRadioButton(QStringLiteral("SOMENTE PERMITIDO"), FRAPC);
     OPTPC_LIVRE->setChecked(true);
-    auto *lpc = new QVBoxLayout(FRAPC);
+    auto *lpc = compacto(new QVBoxLayout(FRAPC));
     lpc->addWidget(OPTPC_LIVRE);
     lpc->addWidget(OPTPC_PERMITIDO);
-    fn->addWidget(FRAPC, 2, 2);
+    coluna1->addWidget(FRAPC);
     FRAESPECIFICO = new QGroupBox(QStringLiteral("ESPECIFICO"), FRANIVEL);
     CMBESPECIFICO = new QComboBox(FRAESPECIFICO);
     CMBESPECIFICO->setEditable(true);
-    (new QVBoxLayout(FRAESPECIFICO))->addWidget(CMBESPECIFICO);
+    compacto(new QVBoxLayout(FRAESPECIFICO))->addWidget(CMBESPECIFICO);
     CHKESPECIFICO = new QCheckBox(QStringLiteral("ESPECIFICO"), FRANIVEL);
-    fn->addWidget(CHKESPECIFICO, 3, 1);
-    fn->addWidget(FRAESPECIFICO, 3, 2);
+    coluna3->addWidget(CHKESPECIFICO);
+    coluna3->addWidget(FRAESPECIFICO);
+    for (QVBoxLayout *c : {coluna1, coluna2, coluna3}) c->addStretch(1);
     TABGERAL->addTab(FRANIVEL, QStringLiteral("PERMISSOES"));
 }
 
@@ -484,6 +523,8 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
             // The production and quality frame stays hidden until its box is
             // clicked.
             FRAESPECIFICO->setVisible(CHKESPECIFICO->isChecked());
+            // The "1-FUNCIONARIO" option's click handling: its code, when it stands chosen.
+            nivelEscolhido(OPTNVA_FUNCIONARIO);
         };
         if (LBLPROCESSO == QStringLiteral("INICIAR")) {
             FRAOPCAO->show();

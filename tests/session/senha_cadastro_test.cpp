@@ -701,6 +701,53 @@ TEST_P(CadastroSenha, DireitosGuardadosEOCodigoDeCadaNivel) {
     }
 }
 
+// The bar as the screen lays it out: square buttons of 1000 twips at their
+// own columns, the hidden ones leaving their places, and an "AJUDA" that
+// does nothing. The level code is empty at load; the rights views run the
+// "1-FUNCIONARIO" option's handling, which writes its code when it stands
+// chosen.
+TEST_P(CadastroSenha, BarraNasColunasDaTelaECodigoDoNivel) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+    t.show();
+    EXPECT_TRUE(t.LBLNA_SHA.isEmpty());
+    const struct {
+        QPushButton *SIS_FRMCADASTRO_SENHA::*botao;
+        int esquerda;
+    } barra[] = {{&SIS_FRMCADASTRO_SENHA::BtExcluir, 0},     {&SIS_FRMCADASTRO_SENHA::BTBLOQUEAR, 1080},
+                 {&SIS_FRMCADASTRO_SENHA::BTLIBERAR, 2160},  {&SIS_FRMCADASTRO_SENHA::BTALTERAR, 3240},
+                 {&SIS_FRMCADASTRO_SENHA::BTCANCELAR, 4320}, {&SIS_FRMCADASTRO_SENHA::BtSalvar, 7560},
+                 {&SIS_FRMCADASTRO_SENHA::BTAJUDA, 9720},    {&SIS_FRMCADASTRO_SENHA::BTSAIR, 10800}};
+    for (const auto &b : barra) {
+        QPushButton *w = t.*b.botao;
+        SCOPED_TRACE(w->text().toStdString());
+        EXPECT_EQ(w->mapTo(&t, QPoint(0, 0)), QPoint(kit::px(b.esquerda), 0));
+        EXPECT_EQ(w->size(), QSize(kit::px(1000), kit::px(1000)));
+    }
+    ASSERT_TRUE(t.BTAJUDA->isVisible());
+    TELA_ATUAL = "ANTES";
+    t.BTAJUDA->click();
+    EXPECT_EQ(ajudas, 0);
+    EXPECT_EQ(TELA_ATUAL, "ANTES");
+
+    const qint32 u = usuario("func", "abc123", "FUNCIONARIO UM", 1, 856);
+    sql("UPDATE SISINI_ACESSO SET NA_SHA = NULL WHERE CUS = ?", {u});
+    abrir(u"CRS05-CONSULTAR PERMISSOES"_s, "FUNCIONARIO");
+    // The user search stands within the screen's 12000 twips.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.FRAGRID->isVisible());
+    EXPECT_LE(t.width(), kit::px(12000));
+    ASSERT_TRUE(escolherUsuario(t, u));
+    EXPECT_TRUE(t.OPTNVA_FUNCIONARIO->isChecked());
+    EXPECT_EQ(t.LBLNA_SHA, "2");
+    // The rights page, too, stands within the screen's size.
+    t.TABGERAL->setTab(2);
+    QCoreApplication::processEvents();
+    EXPECT_LE(t.width(), kit::px(12000));
+    EXPECT_LE(t.height(), kit::px(9000));
+}
+
 // Another operation chosen with a user on screen keeps the three boxes as
 // typed; Enter in the confirmation box stays there.
 TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
