@@ -328,16 +328,12 @@ bool ABERTURA::ATUALIZAR_INFOSISTEMA() {
         };
         achou = ler();
         if (achou) return;
-        // No installation record: the first-run set-up records one; the
-        // start-up goes on when it did.
-        if (abrirPrimeiraExecucao()) {
-            LBLcRSS = codigoInstalacao();
-            achou = ler();
-        }
-        if (!achou) {
-            m_descarregado = true;
-            descarregar();
-        }
+        // No installation record: the installation wizard is shown, and when
+        // it returns the panel unloads itself, ending the start-up; the next
+        // run's panel reads what the wizard recorded.
+        abrirPrimeiraExecucao();
+        m_descarregado = true;
+        descarregar();
     });
     return achou;
 }

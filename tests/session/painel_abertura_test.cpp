@@ -203,7 +203,9 @@ TEST_P(PainelCarga, MensagensNovasAbremOBlocoDeRecados) {
 }
 
 // No installation row, or one whose registered firm is not active (the
-// company code is then "0"): the first-run set-up is offered.
+// company code is then "0"): the installation wizard is shown, and when it
+// returns the panel unloads itself, whatever the wizard recorded; the next
+// run's panel finds the installation.
 TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
     const struct {
         const char *sql, *desfazer;  // both take the firm's key, else the installation row's
@@ -217,18 +219,35 @@ TEST_P(PainelCarga, SemRegistroDeInstalacaoOfereceAPrimeiraExecucao) {
         const QVariantList chave{c.firma ? QVariant(cRSS) : QVariant(nrInfo)};
         sql(c.sql, chave);
         DATA_SISTEMA.clear();
-        int assistente = 0;
-        registrarTela("SIS_FRMCONFIGURACAO", [&] { ++assistente; });
-        ABERTURA &p = painel();
-        registrarTela("SIS_FRMCONFIGURACAO", [] {});
-        EXPECT_EQ(assistente, 1);
-        EXPECT_EQ(p.LBLcRSS, c.cRSS);
-        // Nothing recorded: the panel unloads itself and writes no session row.
-        EXPECT_FALSE(p.carregado());
-        EXPECT_EQ(sessoesAbertas(), 0);
-        EXPECT_TRUE(DATA_SISTEMA.isEmpty());
+        for (const bool grava : {false, true}) {
+            SCOPED_TRACE(grava ? "the wizard records the installation" : "the wizard records nothing");
+            DATA_SISTEMA.clear();
+            int assistente = 0;
+            registrarTela("SIS_FRMCONFIGURACAO", [&] {
+                ++assistente;
+                if (!grava) return;
+                if (c.desfazer) {
+                    sql(c.desfazer, chave);
+                } else {
+                    sql("INSERT INTO KORVANDE_INFOSISTEMA (cRSS, REDE, SIT_MESGER, SIT_REG) VALUES (?, 'N', 'N', 'E')",
+                        {cRSS});
+                    nrInfo = db().ultimoId();
+                }
+            });
+            ABERTURA &p = painel();
+            registrarTela("SIS_FRMCONFIGURACAO", [] {});
+            EXPECT_EQ(assistente, 1);
+            EXPECT_EQ(p.LBLcRSS, c.cRSS);
+            // The panel unloads itself and writes no session row.
+            EXPECT_FALSE(p.carregado());
+            EXPECT_EQ(sessoesAbertas(), 0);
+            EXPECT_TRUE(DATA_SISTEMA.isEmpty());
+            descarregarTelas();
+        }
+        // The next run's panel finds the installation the wizard recorded.
+        EXPECT_TRUE(painel().carregado());
         descarregarTelas();
-        if (c.desfazer) sql(c.desfazer, chave);
+        FECHAR_KORVANDE_LOG("KORVANDE", cus);
     }
 }
 
