@@ -155,6 +155,7 @@ void SIS_FRMCADASTRO_USUARIO::montarQuadroPesquisa(QVBoxLayout *raiz) {
     auto *lp = new QHBoxLayout(FRAPESQUISAR);
     lp->addWidget(CMBSELPESQUISA);
     lp->addWidget(TXTOPCAO);
+    lp->addStretch(1);
     raiz->addWidget(FRAPESQUISAR);
 }
 
@@ -191,6 +192,7 @@ void SIS_FRMCADASTRO_USUARIO::ligarSinais() {
             TXTOPCAO->show();
             TXTOPCAO->setEnabled(true);
             TXTOPCAO->setMaxLength(20);
+            TXTOPCAO->setFixedWidth(kit::px(900));
             TXTOPCAO->clear();
             TXTOPCAO->setFocus();
         });

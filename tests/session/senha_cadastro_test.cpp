@@ -1230,6 +1230,7 @@ TEST_P(CadastroUsuario, ListaPeloStatusDoProcessoEOpcoesDeBusca) {
     EXPECT_TRUE(t.TXTOPCAO->isVisible());
     EXPECT_TRUE(t.TXTOPCAO->text().isEmpty());
     EXPECT_EQ(t.TXTOPCAO->maxLength(), 20);
+    EXPECT_EQ(t.TXTOPCAO->width(), kit::px(900));
     EXPECT_EQ(QApplication::focusWidget(), t.TXTOPCAO);
     QTest::keyClicks(t.TXTOPCAO, QString::number(braga));
     QTest::keyClick(t.TXTOPCAO, Qt::Key_Return);
