@@ -160,6 +160,12 @@ bool idadeLiberacao(Conexao &c, const QString &pse, qint32 rmr, qint64 dias) {
     const QString d1 = dataBr(rs.Fields(QStringLiteral("DT_ERMR")));
     rs.Close();
     if (d1 == DATA_SISTEMA) return true;
+    // The allowed days once more, now from the main database: a row there
+    // takes the place of what the settings database gave.
+    TEXTO_SQL = QStringLiteral("SELECT DIAS_RMR FROM CONFDRU_DEREC ORDER BY CRS");
+    rs.Open(&c, TEXTO_SQL);
+    if (!rs.EOF_()) dias = rs.Fields(QStringLiteral("DIAS_RMR")).toLongLong();
+    rs.Close();
     TEXTO_SQL = QStringLiteral("SELECT DT_ERMR FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_RMR = 'P' ORDER BY ID");
     rs.Open(&c, TEXTO_SQL, {rmr});
     if (rs.EOF_()) return true;

@@ -3,6 +3,8 @@
 #include "core/globais.h"
 #include "support/banco_teste.h"
 
+#include <QDir>
+
 using namespace korv;
 using korv::teste::BancoTeste;
 
@@ -256,6 +258,45 @@ TEST_P(FiscalRmr, ReleaseQueueMayNotLieTooFarBehind) {
     // No pending position of the protocol: released.
     sql("UPDATE DEREC_RMR_POSICAO SET SIT_RMR = 'L' WHERE RMR = ?", {atual});
     EXPECT_EQ(validar("187", atual, true), "");
+}
+
+// The release queue's age check reads the allowed days again on the main
+// connection; with a settings database of its own (the installation's
+// settings file naming another database) the main one's value decides.
+TEST_P(FiscalRmr, ReleaseQueueReadsTheAllowedDaysOnTheMainConnection) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a settings database apart is set up on SQLite";
+    dias(2);
+    const qint32 antigo = protocolo(1, 1, 350, "2026-12-01");
+    const qint32 atual = protocolo(1, 1, 350, "2026-12-10");
+    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-01', 350, 'P', 'E')",
+        {antigo});
+    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-10', 350, 'P', 'E')",
+        {atual});
+    FECHAR_CONEXAO();
+    ValoresConexao v;
+    v.servidor = QStringLiteral("localhost");
+    v.driver = QStringLiteral("QSQLITE");
+    v.banco = QStringLiteral("configuracoes");
+    v.arquivo = QDir(pasta.path()).filePath(QStringLiteral("configuracoes.db"));
+    ASSERT_TRUE(gravarArquivoConfiguracao(QDir(pasta.path()).filePath(QStringLiteral("KORVANDE18_CONFDRU.INI")), v));
+    reiniciarConexoes();
+    {
+        Conexao &conf = banco(QStringLiteral("CONFDRU"));
+        conf.executar(QStringLiteral("CREATE TABLE CONFDRU_DEREC (CRS INTEGER, DIAS_RMR INTEGER)"));
+        conf.executar(QStringLiteral("INSERT INTO CONFDRU_DEREC (CRS, DIAS_RMR) VALUES (1, 30)"));
+        FECHAR_CONEXAO();
+    }
+    // The settings database allows 30 days, the main one 2: nine days behind is refused.
+    EXPECT_EQ(validar("185", atual, false),
+              M18 + QString::number(antigo) + " EMISSAO 01/12/2026  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS");
+    // And the other way round: the main one's 30 days let it go.
+    sql("UPDATE CONFDRU_DEREC SET DIAS_RMR = 30");
+    {
+        Conexao &conf = banco(QStringLiteral("CONFDRU"));
+        conf.executar(QStringLiteral("UPDATE CONFDRU_DEREC SET DIAS_RMR = 2"));
+        FECHAR_CONEXAO();
+    }
+    EXPECT_EQ(validar("185", atual, true), "");
 }
 
 KORV_NOS_DOIS_MOTORES(FiscalRmr);
