@@ -51,8 +51,9 @@ void incluirAcessoSenha(Conexao &c, const QString &cus, const QVariant &hash, co
 // AlteracaoRecusada when another station deleted the user since he was
 // shown (his row is read under its lock; a code with no user row passes);
 void conferirUsuarioVivo(Conexao &c, qint32 cus);
-// his rights, or his new password (which restarts its validity), written
-// over the row as loaded (AlteracaoRecusada when another station changed it);
+// his rights, or his new password and login (the date its validity counts
+// from left as it is), written over the row as loaded (AlteracaoRecusada
+// when another station changed it);
 void alterarDireitosSenha(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &direitos);
 void trocarSenhaAcesso(Conexao &c, const LinhaCarregada &lida, const QVariant &hash, const QVariant &login);
 // the live user kept live, moved to the status `spsNovo` when given (with
