@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -50,8 +51,16 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     TXTUSUARIO = new QLineEdit(FRASENHATUAL);
     TXTSENHA = new QLineEdit(FRASENHATUAL);
     kit::caixaDeSenha(TXTSENHA);
-    BTOK = new QPushButton(QStringLiteral("OK"), FRASENHATUAL);
-    BTCancel = new QPushButton(QStringLiteral("CANCELAR"), FRASENHATUAL);
+    // The buttons of both steps are pictures without a caption.
+    auto figura = [this](QWidget *pai, QStyle::StandardPixmap f) {
+        auto *b = new QPushButton(pai);
+        b->setIcon(style()->standardIcon(f));
+        b->setIconSize(QSize(32, 32));
+        b->setMinimumHeight(kit::px(600));
+        return b;
+    };
+    BTOK = figura(FRASENHATUAL, QStyle::SP_DialogOkButton);
+    BTCancel = figura(FRASENHATUAL, QStyle::SP_DialogCancelButton);
     BTCancel->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     auto *fa = new QFormLayout(FRASENHATUAL);
     fa->addRow(new QLabel(QStringLiteral("SEGURANÇA DO SISTEMA KORVANDE"), FRASENHATUAL));
@@ -87,8 +96,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     nome.setPointSize(18);
     nome.setBold(true);
     LBLNOME_USUARIO->setFont(nome);
-    BTATUALIZAR = new QPushButton(QStringLiteral("SALVAR"), FRASENHA);
-    BTCANCELAR = new QPushButton(QStringLiteral("CANCELAR"), FRASENHA);
+    BTATUALIZAR = figura(FRASENHA, QStyle::SP_DialogSaveButton);
+    BTCANCELAR = figura(FRASENHA, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     auto *fn = new QFormLayout(FRASENHA);
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");

@@ -41,6 +41,13 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
     SIS_FRMATUALIZA_SENHA &t = passo1("ana", "errada");
     EXPECT_EQ(t.pos(), QPoint(0, 0));
     EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
+    // The confirm, save and cancel buttons of both steps are pictures without a caption.
+    for (QPushButton *b : {t.BTOK, t.BTCancel, t.BTATUALIZAR, t.BTCANCELAR}) {
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull());
+    }
+    EXPECT_EQ(t.BTCancel->toolTip(), u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
+    EXPECT_EQ(t.BTCANCELAR->toolTip(), u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(t.TXTSENHA->text().isEmpty());
     EXPECT_EQ(t.TXTUSUARIO->text(), "ana");
