@@ -82,6 +82,15 @@ protected:
         sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL) VALUES (?, ?)", {rmr, db().ultimoId()});
     }
     void dias(int n) { sql("INSERT INTO CONFDRU_DEREC (CRS, DIAS_RMR) VALUES (1, ?)", {n}); }
+    // Two protocols pending in the release queue at status 350, nine days apart.
+    std::pair<qint32, qint32> filaDeLiberacao() {
+        const qint32 antigo = protocolo(1, 1, 350, "2026-12-01");
+        const qint32 atual = protocolo(1, 1, 350, "2026-12-10");
+        for (const auto &[rmr, data] : {std::pair{antigo, "2026-12-01"}, std::pair{atual, "2026-12-10"}})
+            sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, ?, 350, 'P', 'E')",
+                {rmr, QString::fromLatin1(data)});
+        return {antigo, atual};
+    }
     // The answer and what was shown: "" when nothing.
     QString validar(const QString &pse, qint32 rmr, bool esperado) {
         dlg->limpar();
@@ -239,12 +248,7 @@ TEST_P(FiscalRmr, PendingProtocolsMayNotLieTooFarBehind) {
 
 TEST_P(FiscalRmr, ReleaseQueueMayNotLieTooFarBehind) {
     dias(2);
-    const qint32 antigo = protocolo(1, 1, 350, "2026-12-01");
-    const qint32 atual = protocolo(1, 1, 350, "2026-12-10");
-    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-01', 350, 'P', 'E')",
-        {antigo});
-    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-10', 350, 'P', 'E')",
-        {atual});
+    const auto [antigo, atual] = filaDeLiberacao();
     EXPECT_EQ(validar("185", atual, false),
               M18 + QString::number(antigo) + " EMISSAO 01/12/2026  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS");
     EXPECT_EQ(dlg->ultima()->titulo, titulo(999999));
@@ -266,12 +270,7 @@ TEST_P(FiscalRmr, ReleaseQueueMayNotLieTooFarBehind) {
 TEST_P(FiscalRmr, ReleaseQueueReadsTheAllowedDaysOnTheMainConnection) {
     if (motor() != Motor::SQLite) GTEST_SKIP() << "a settings database apart is set up on SQLite";
     dias(2);
-    const qint32 antigo = protocolo(1, 1, 350, "2026-12-01");
-    const qint32 atual = protocolo(1, 1, 350, "2026-12-10");
-    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-01', 350, 'P', 'E')",
-        {antigo});
-    sql("INSERT INTO DEREC_RMR_POSICAO (RMR, DT_ERMR, SPS, SIT_RMR, SIT_REG) VALUES (?, '2026-12-10', 350, 'P', 'E')",
-        {atual});
+    const auto [antigo, atual] = filaDeLiberacao();
     FECHAR_CONEXAO();
     ValoresConexao v;
     v.servidor = QStringLiteral("localhost");
