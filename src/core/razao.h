@@ -36,8 +36,9 @@ QString BUSCAR_RAZAO_FILIAL(qint32 idTipo, qint32 crs);
 qint32 BUSCAR_SPS_CLIENTE(qint32 crs);
 
 // "NÃO" when the row of the key in the kind's table ("CLIENTE",
-// "FORNECEDOR", "FUNCIONARIO", "ARMAZEM", "PSSERVICO") carries exactly that
-// legal name, "SIM" otherwise.
+// "FORNECEDOR" or "FUNCIONARIO") carries exactly that legal name, "SIM"
+// otherwise; any other kind word (the warehouse's "ARMAZEM", the service
+// provider's "PSSERVICO") has no table and answers "SIM".
 QString CONFERIR_RAZAO_CRS(const QString &tipo, const QString &nome, qint32 crs);
 
 // The register table of an entity type as each family reads it (empty
