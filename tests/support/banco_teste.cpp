@@ -435,6 +435,14 @@ void BancoTeste::SetUp() {
     FECHAR_CONEXAO();
 }
 
+void derrubarConexoes(const QString &pasta) {
+    CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
+    if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->db().close();
+    FECHAR_CONEXAO();
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("KORVANDE18_DOC.INI")));
+    QFile::remove(QDir(pasta).filePath(QStringLiteral("KORVANDE18.INI")));
+}
+
 void BancoTeste::TearDown() {
     if (motor() == Motor::MySQL && mysqlDisponivel()) {
         for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {

@@ -55,6 +55,11 @@ protected:
     QTemporaryDir pasta;
 };
 
+// Drops the main and catalogue connections of an SQLite test for good: the
+// open one is closed and their settings files go, so the next statement
+// of a screen fails as on a connection the server dropped.
+void derrubarConexoes(const QString &pasta);
+
 // Writes the nine settings files of an engine into `pasta`.
 void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco);
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);

@@ -297,14 +297,7 @@ KORV_NOS_DOIS_MOTORES(TelaComBanco);
 class ConexaoCaida : public BancoTeste {
 protected:
     // The shared connection closes and can no longer be opened again.
-    void derrubar() {
-        CONECTAR_BANCO("KORVANDE_DOC");
-        ASSERT_TRUE(CONEXAO_ABERTA);
-        CONEXAO_BANCO->db().close();
-        FECHAR_CONEXAO();
-        QFile::remove(pasta.filePath("KORVANDE18_DOC.INI"));
-        QFile::remove(pasta.filePath("KORVANDE18.INI"));
-    }
+    void derrubar() { teste::derrubarConexoes(pasta.path()); }
     // The two boxes of the report, for the code and routine given.
     void relatado(const QString &codigo, const QString &rotina) {
         const QStringList t = dlg->textos();
