@@ -116,8 +116,12 @@ void SIS_FRMCEP::montarPesquisa(QWidget *pai) {
     connect(m_cascataCst, &CascataEndereco::cidadeEscolhida, this, [this] { CMBCIDADE_CST_Click(); });
     connect(m_cascataCst, &CascataEndereco::bairroEscolhido, this, [this] { CMBBAIRRO_CST_Click(); });
     connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [this](int) { CMBLOGRADOURO_CST_Click(); });
-    connect(FRAGRID, &PainelPesquisa::pesquisar, this,
-            [this] { tratar("S-0134-00035", "TXTPESQUISA_KeyPress", [this] { CARREGAR_GRIDCEP(); }); });
+    // Enter, a change in the live mode or a match option: each event is its
+    // own routine.
+    connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] {
+        const QString rotina = QString::fromLatin1(FRAGRID->origem());
+        tratar(localDe(rotina), rotina, [this] { CARREGAR_GRIDCEP(); });
+    });
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] { BTLIMPARPESQUISA_Click(); });
     connect(GRIDDADOS, &FlexGrid::Click, this, [this] { GRIDDADOS_Click(); });
 }

@@ -443,10 +443,10 @@ void SIS_FRMCEP::MSKCEP_LostFocus() {
 
 void SIS_FRMCEP::MSKCEPCST_Enter() {
     tratar("S-0134-00028", "MSKCEPCST_KeyPress", [this] {
+        // The mode word changes, the screen is not laid out again: the
+        // search frame stays on the screen.
         LBLPROCESSO = QStringLiteral("SEL");
         CONSISTE();
-        // The search frame stays on the screen.
-        LBLPROCESSO = QStringLiteral("INFORMAR");
         if (FLAG_CONSISTE != QLatin1String("VER")) CARREGAR_GRIDCEP();
     });
 }

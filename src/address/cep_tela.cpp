@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -208,7 +209,20 @@ void SIS_FRMCEP::Form_Load() {
 }
 
 QString SIS_FRMCEP::localDe(const QString &rotina) const {
-    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0134-00002") : QString();
+    // The routines that run under the screen's generic handlers: the start,
+    // the operation's look-up and the events that run the search.
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S-0134-00002")},
+        {QStringLiteral("CMBSEL_Click"), QStringLiteral("S-0134-00009")},
+        {QStringLiteral("TXTPESQUISA_Change"), QStringLiteral("S-0134-00034")},
+        {QStringLiteral("TXTPESQUISA_KeyPress"), QStringLiteral("S-0134-00035")},
+        {QStringLiteral("LBLMNOMEPRODUTO_Click"), QStringLiteral("S-0134-00046")},
+        {QStringLiteral("OPTFIM_Click"), QStringLiteral("S-0134-00047")},
+        {QStringLiteral("OPTQQPARTE_Click"), QStringLiteral("S-0134-00048")},
+        {QStringLiteral("OPTCOMECA_Click"), QStringLiteral("S-0134-00049")},
+        {QStringLiteral("LBLLIMPARPESQUISA_Click"), QStringLiteral("S-0134-00050")},
+    };
+    return codigos.value(rotina);
 }
 
 void SIS_FRMCEP::IDENTIFICAR_CEP() {

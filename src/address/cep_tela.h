@@ -150,6 +150,8 @@ public:
     // The most rows a search lists.
     static constexpr int LIMITE_LINHAS = 300;
 
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
+
 protected:
     int numeroFormulario() const override { return 134; }
     QString localDe(const QString &rotina) const override;

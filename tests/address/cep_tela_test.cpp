@@ -7,6 +7,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "support/ordem_tab.h"
+#include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 using namespace korv;
 using namespace korv::teste;
@@ -177,6 +179,56 @@ TEST_P(TelaCep, ParagrafosDeInformacaoInteirosAoAbrir) {
     t.hide();
 }
 
+// Each event that runs the search is a routine of its own, known under its
+// own location code; a failure of the search's statement is reported by the
+// search itself.
+TEST_P(TelaCep, CadaEventoDaPesquisaComSeuCodigo) {
+    codigo("01305-000", "AUGUSTA", centro);
+    SIS_FRMCEP &t = operacao(u"CCEP-CONSULTAR CEP"_s);
+    PainelPesquisa *p = t.FRAGRID;
+    struct Caso {
+        const char *rotina, *local;
+        std::function<void()> evento;
+    } casos[] = {
+        {"TXTPESQUISA_KeyPress", "S-0134-00035", [&] { pesquisar(t, QStringLiteral("AUG")); }},
+        {"OPTFIM_Click", "S-0134-00047", [&] { p->OPTFIM->click(); }},
+        {"OPTQQPARTE_Click", "S-0134-00048", [&] { p->OPTQQPARTE->click(); }},
+        {"OPTCOMECA_Click", "S-0134-00049", [&] { p->OPTCOMECA->click(); }},
+        {"TXTPESQUISA_Change", "S-0134-00034", [&] {
+             p->alternarModo();
+             QTest::keyClicks(p->TXTPESQUISA, QStringLiteral("U"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        c.evento();
+        EXPECT_EQ(QString::fromLatin1(p->origem()), QString::fromLatin1(c.rotina));
+        EXPECT_EQ(t.localDaRotina(QString::fromLatin1(c.rotina)), QString::fromLatin1(c.local));
+    }
+    EXPECT_EQ(t.localDaRotina(u"LBLMNOMEPRODUTO_Click"_s), u"S-0134-00046"_s);
+    EXPECT_EQ(t.localDaRotina(u"LBLLIMPARPESQUISA_Click"_s), u"S-0134-00050"_s);
+
+    if (motor() != Motor::SQLite) return;  // a file database closed under the screen
+    derrubarConexoes(pasta.path());
+    EXPECT_THROW(pesquisar(t, QStringLiteral("AUG")), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, u"S-0134-00036"_s);
+    EXPECT_EQ(ROTINA_ERRO, u"CARREGAR_GRIDCEP"_s);
+}
+
+// The operation's look-up failing (its catalogue connection lost) is
+// reported under the operation combo's code.
+TEST_P(TelaCep, FalhaAoEscolherAOperacaoComOCodigoDoCombo) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a file database closed under the screen";
+    SIS_FRMCEP &t = abrir(QStringLiteral("CAD.CEP"));
+    const int i = t.CMBSEL->findText(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_GE(i, 0);
+    derrubarConexoes(pasta.path());
+    t.CMBSEL->setCurrentIndex(i);
+    EXPECT_THROW(emit t.CMBSEL->activated(i), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, u"S-0134-00009"_s);
+    EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
+}
+
 TEST_P(TelaCep, CatalogoSemConsultaParaNaTelaInicialComMensagem) {
     sql(QStringLiteral("DELETE FROM korvande_doc_pse_processo WHERE PSE = 17"));
     SIS_FRMCEP &t = abrir(QStringLiteral("CADASTRO FORNECEDOR"));
@@ -249,6 +301,10 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
     t.MSKCEPCST->setMaskText(QStringLiteral("22010-000"));
     QTest::keyClick(t.MSKCEPCST, Qt::Key_Return);
     EXPECT_EQ(coluna(t, 16), QStringList{QString::number(rio)});
+    // Enter there changes the mode word only: the search stays on the screen.
+    EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+    EXPECT_FALSE(t.FRACONSULTAR->isHidden());
+    EXPECT_TRUE(t.FRADADOS->isHidden());
     // A code without a live row is refused by the code box.
     t.MSKCEPCST->setMaskText(QStringLiteral("99999-999"));
     QTest::keyClick(t.MSKCEPCST, Qt::Key_Return);
