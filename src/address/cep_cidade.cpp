@@ -153,8 +153,10 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(QWidget *parent) : TelaCiclo(parent) {
     }
     raiz->addLayout(botoes);
 
+    // Enter (in either mode) or a change in the live mode: each its own routine.
     connect(FRAGRID, &PainelPesquisa::pesquisar, this, [this] {
-        tratar("S456013", "TXTPESQUISA_Change", [this] {
+        const QString rotina = QString::fromLatin1(FRAGRID->origem());
+        tratar(localDe(rotina), rotina, [this] {
             CARREGAR_GRIDCEP();
             BTCANCELAR->hide();
             BTCONFIRMAR->hide();
@@ -180,7 +182,7 @@ void SIS_SUBFRMCEP::Form_Load() {
         LBLSELECAO_ROTULO->setText(LBLSELECAO);
         LBLTPPAST = QString::number(BUSCAR_CODIGO(LBLSELECAO, QStringLiteral("korvande_doc_ast_procedimento"),
                                                   QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("PRC")));
-        if (!LBLTPPAST.isEmpty() && LBLTPPAST != QLatin1String("0"))
+        if (!LBLTPPAST.isEmpty())
             LBLSEL->setText(BUSCAR_CAMPO_TEXTO(LBLTPPAST, QStringLiteral("korvande_doc_pse_processo"),
                                                QStringLiteral("PRC"), QStringLiteral("SEL")));
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -205,7 +207,10 @@ void SIS_SUBFRMCEP::lerOpener() {
 }
 
 QString SIS_SUBFRMCEP::localDe(const QString &rotina) const {
-    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S456003") : QString();
+    if (rotina == QLatin1String("INICIAR_TELA")) return QStringLiteral("S456003");
+    if (rotina == QLatin1String("TXTPESQUISA_Change")) return QStringLiteral("S456013");
+    if (rotina == QLatin1String("TXTPESQUISA_KeyPress")) return QStringLiteral("S456014");
+    return QString();
 }
 
 void SIS_SUBFRMCEP::iniciarModo() {

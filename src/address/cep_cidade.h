@@ -70,6 +70,7 @@ public:
     void BTCONFIRMAR_Click();
     void BTCANCELAR_Click();
     void BTSAIR_Click();
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
 
 protected:
     int numeroFormulario() const override { return 456; }

@@ -107,6 +107,32 @@ TEST_P(ListaCepCidade, ListaFiltraMostraEDevolveOIdNoEnderecoProcurado) {
     EXPECT_TRUE(cliente.chamadas.isEmpty());
 }
 
+// Without a catalogue procedure for the form its number reads 0, which is
+// not empty: the option text is looked up all the same and shows the
+// look-up's own not-found text.
+TEST_P(ListaCepCidade, SemProcedimentoNoCatalogoOTextoDaOpcaoEOdaBusca) {
+    sql(QStringLiteral("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 456"));
+    SIS_SUBFRMCEP &t = abrir(QStringLiteral("CADASTRO CLIENTE"));
+    EXPECT_EQ(t.LBLTPPAST, u"0"_s);
+    EXPECT_EQ(t.LBLSELECAO_ROTULO->text(), u"NÃO OBTIDO-STR"_s);
+    EXPECT_EQ(t.LBLSEL->text(), u"NÃO OBTIDO-STR"_s);
+}
+
+// Enter and a change in the live mode each run the search as a routine of
+// its own code.
+TEST_P(ListaCepCidade, EnterEMudancaDoTextoComSeusCodigos) {
+    cliente.LBLCEP = QStringLiteral("13000-000");
+    cliente.LBLIDcep = QString::number(flores);
+    SIS_SUBFRMCEP &t = abrir(QStringLiteral("CADASTRO CLIENTE"));
+    QTest::keyClicks(t.FRAGRID->TXTPESQUISA, QStringLiteral("a"));
+    EXPECT_EQ(QString::fromLatin1(t.FRAGRID->origem()), u"TXTPESQUISA_Change"_s);
+    EXPECT_EQ(t.localDaRotina(u"TXTPESQUISA_Change"_s), u"S456013"_s);
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(QString::fromLatin1(t.FRAGRID->origem()), u"TXTPESQUISA_KeyPress"_s);
+    EXPECT_EQ(t.localDaRotina(u"TXTPESQUISA_KeyPress"_s), u"S456014"_s);
+    EXPECT_EQ(ruas(t).size(), 3);
+}
+
 TEST_P(ListaCepCidade, OpenerNaoAtendidoNaoListaNemRecebe) {
     ReceptorTeste empresa;
     empresa.LBLCEP = QStringLiteral("13000-000");
