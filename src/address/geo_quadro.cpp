@@ -62,6 +62,10 @@ QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &co
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), comoQt);
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
                          {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA"), .autoDefault = std::nullopt});
+    // The geography screens' help button does nothing: the neighbourhood
+    // register keeps its opener's context (TELA_ORIGEM), which the help
+    // screen would overwrite.
+    BTAJUDA->setProperty("semAjuda", true);
     BtImp->hide();
     textosAjuda << QString::fromUtf8(GEO_AJUDA_GRID);
 

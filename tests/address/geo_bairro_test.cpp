@@ -3,6 +3,7 @@
 // the postal-code screen.
 #include "address/componentes_endereco.h"
 #include "address/geo_bairro.h"
+#include "address/geo_consulta.h"
 #include "app/areas.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
@@ -417,6 +418,40 @@ TEST_P(Bairros, AbertoPeloCepIncluiComOLocalDeleEDevolveALista) {
     EXPECT_EQ(contar(u"ZTR_BAIRRO"_s, u"BAIRRO = 'OUTRO' AND cMun = 3509502"_s), 1);
     u.BTSAIR_Click();
     EXPECT_EQ(TELA_ATUAL, u"CAD.CEP"_s);
+}
+
+// The help button of the geography screens does nothing: opened from the
+// postal-code screen, the neighbourhood register keeps that context, and a
+// cancel starts again the include it owes that screen.
+TEST_P(Bairros, AjudaNaoAbreNadaEOContextoFica) {
+    CepFalso cep;
+    int ajudas = 0;
+    registrarTela(u"SIS_FRMAJUDA"_s, [&] { ++ajudas; });
+    auto clicarAjuda = [](Tela &t) {
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        t.findChild<QPushButton *>(u"BTAJUDA"_s)->click();
+        t.hide();
+    };
+    TELA_CHAMADORA = QString::fromLatin1(CEP_CONTEXTO);
+    MODO_TELA_SALVO = u"INCLUIR"_s;
+    auto &b = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+    clicarAjuda(b);
+    EXPECT_EQ(TELA_ORIGEM, u"CAD.CEP"_s);
+    b.BTCancel_Click();
+    EXPECT_EQ(b.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_EQ(b.windowTitle(), u"BAIRRO-CAD.CEP CADASTRAR"_s);
+    b.BTSAIR_Click();
+    descarregarPendentes();
+    clicarAjuda(tela<SIS_SUBFRMCADASTRO_GERENCIAL>());
+    clicarAjuda(tela<SIS_SUBFRMCADASTRO_PAIS>());
+    clicarAjuda(tela<SIS_SUBFRMCADASTRO_ESTADO>());
+    clicarAjuda(tela<SIS_SUBFRMCADASTRO_CIDADE>());
+    EXPECT_EQ(ajudas, 0);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<Tela *>(w)) t->descarregar();
+    descarregarPendentes();
+    registrarTela(u"SIS_FRMAJUDA"_s, [] {});
 }
 
 TEST_P(Bairros, CatalogoSemInclusaoParaEmVezDeRepetir) {
