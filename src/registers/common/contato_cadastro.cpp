@@ -370,7 +370,10 @@ void SIS_FRMCADASTRO_CONTATO::Form_Load() {
 
 // Each routine carries its own handler; the start as a whole has its code.
 QString SIS_FRMCADASTRO_CONTATO::localDe(const QString &rotina) const {
-    return rotina == QLatin1String("INICIAR_TELA") ? QStringLiteral("S-0183-00002") : QString();
+    if (rotina == QLatin1String("INICIAR_TELA")) return QStringLiteral("S-0183-00002");
+    // The operation's look-up runs under the generic handler of the combo.
+    if (rotina == QLatin1String("CMBSEL_Click")) return QStringLiteral("S-0183-00009");
+    return QString();
 }
 
 void SIS_FRMCADASTRO_CONTATO::iniciarModo() {

@@ -38,6 +38,7 @@ public:
     QString LBLCODCARGO;                   // job title
 
     bool modoGeral() const { return LBLOUTROFORM == LBLFORMULARIO; }
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
 
     // Public routines.
     void CARREGAR_GRIDFONE() override;

@@ -20,6 +20,7 @@ public:
     explicit SubtelaSupervisao(const PerfilSupervisao &perfil);
 
     void BTSAIR_Click();
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
 
     QGroupBox *FRAOPCAO, *FRAGRID, *FRADADOS;
     QComboBox *CMBOPCAO;

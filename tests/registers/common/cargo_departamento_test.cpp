@@ -1,6 +1,7 @@
 #include "apoio_teste.h"
 #include "platform/flexgrid.h"
 #include "registers/common/cargo_cadastro.h"
+#include "registers/common/contato_cadastro.h"
 #include "registers/common/departamento_ramal.h"
 #include "core/banco.h"
 #include "core/comandos_observados.h"
@@ -208,6 +209,31 @@ TEST_P(CargoEDepartamento, DepartamentoERamalDeixamODigitadoComoEsta) {
     descarregarPendentes();
     digitar(tela<SIS_SUBFRMRAMAL>());
     descarregarPendentes();
+}
+
+// The operation's look-up failing (the catalogue connection lost) is
+// reported under the code each screen gives its operation combo.
+TEST_P(CargoEDepartamento, FalhaAoEscolherAOperacaoComOCodigoDeCadaTela) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a file database closed under the screens";
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (4461, 446, 'IDP01-CADASTRAR DEPTO', 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (4451, 445, 'IRM01-CADASTRAR RAMAL', 'E')");
+    struct Caso {
+        Tela *tela;
+        const char *local;
+    } casos[] = {{&tela<SIS_SUBFRMDEPTO>(), "S44608"},
+                 {&tela<SIS_SUBFRMRAMAL>(), "S445009"},
+                 {&tela<SIS_FRMCADASTRO_CONTATO>(), "S-0183-00009"}};
+    derrubarConexoes(pasta.path());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        ASSERT_GT(c.tela->CMBSEL->count(), 0);
+        c.tela->CMBSEL->setCurrentIndex(0);
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(emit c.tela->CMBSEL->activated(0), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
+    }
+    for (const Caso &c : casos) c.tela->descarregar();
 }
 
 KORV_NOS_DOIS_MOTORES(CargoEDepartamento);
