@@ -127,7 +127,6 @@ private:
     void AJUSTAR_GRIDCOM();
     void chamarDeVolta();
     void mostrarCelular();
-    void resolverFiltros();
     bool pse(const char *n) const { return LBLPSE == QLatin1String(n); }
     bool modo(const char *m) const { return LBLPROCESSO == QLatin1String(m); }
 

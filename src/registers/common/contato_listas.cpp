@@ -115,10 +115,7 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO() {
                       : OPTCOMECA->isChecked() ? C::Comeco
                       : OPTFIM->isChecked()    ? C::Fim
                                                : C::Nenhum;
-        // The contact type and the job title the boxes show, also when typed
-        // over the one picked (or erased): the code of an earlier pick is not
-        // the filter.
-        resolverFiltros();
+        // The contact type and the job title as picked from their lists.
         f.codigoCargo = LBLCODCARGO;
         f.codigoTipo = LBLCODCONTATO;
         const QString opcao = CMBOPCST->currentText();
@@ -212,15 +209,6 @@ void SIS_FRMCADASTRO_CONTATO::OPT9CST_Click() {
         MSKTEL9->show();
         MSKTEL8->hide();
     });
-}
-
-// The codes of the contact type and the job title named in the search
-// boxes into LBLCODCONTATO and LBLCODCARGO (0 for a name with no row; empty
-// for an empty box, which then filters nothing).
-void SIS_FRMCADASTRO_CONTATO::resolverFiltros() {
-    LBLCODCONTATO = codigoDoTexto(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
-                                  QStringLiteral("IDtipoctato"));
-    LBLCODCARGO = codigoDoTexto(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO"));
 }
 
 void SIS_FRMCADASTRO_CONTATO::CMBCONTATOCST_Click() {

@@ -334,31 +334,30 @@ TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
         ASSERT_EQ(t.GRIDCONTATO->Rows(), 4);
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), "ANA");
         EXPECT_EQ(t.GRIDCONTATO->TextMatrix(3, 1), "CARLA");
-        // The contact type and the job title filter by what their boxes show:
-        // a pick typed over, or erased, leaves no code of its own behind.
-        struct Caso {
-            QComboBox *caixa;
-            QString escolha, digitado;
-            QStringList comEscolha, comDigitado;
+        // The contact type and the job title filter by the code of the item
+        // picked from their lists; a text typed into the box picks nothing,
+        // so the last pick stands (a part of a name too) until the screen
+        // starts over.
+        auto nomes = [&] {
+            t.BTPESQUISAR_Click();
+            QStringList n;
+            for (int r = 1; r < t.GRIDCONTATO->Rows(); ++r) n << t.GRIDCONTATO->TextMatrix(r, 1);
+            return n;
         };
-        for (const Caso &c : {Caso{t.CMBCONTATOCST, "COMERCIAL", "COMPRAS", {"ANA", "CARLA"}, {"BRUNO"}},
-                              Caso{t.CMBCARGOCST, "GERENTE", "DIRETOR", {"ANA"}, {"CARLA"}}}) {
-            auto nomes = [&] {
-                t.BTPESQUISAR_Click();
-                QStringList n;
-                for (int r = 1; r < t.GRIDCONTATO->Rows(); ++r) n << t.GRIDCONTATO->TextMatrix(r, 1);
-                return n;
-            };
-            escolher(c.caixa, c.escolha, [&] {
-                if (c.caixa == t.CMBCONTATOCST) t.CMBCONTATOCST_Click();
-                else t.CMBCARGOCST_Click();
-            });
-            EXPECT_EQ(nomes(), c.comEscolha) << c.escolha.toStdString();
-            c.caixa->setEditText(c.digitado);
-            EXPECT_EQ(nomes(), c.comDigitado) << c.digitado.toStdString();
-            c.caixa->setEditText(QString());
-            EXPECT_EQ(nomes(), (QStringList{"ANA", "BRUNO", "CARLA"})) << c.escolha.toStdString();
+        escolher(t.CMBCONTATOCST, "COMERCIAL", [&] { t.CMBCONTATOCST_Click(); });
+        EXPECT_EQ(nomes(), (QStringList{"ANA", "CARLA"}));
+        for (const QString &digitado : {QStringLiteral("COMPRAS"), QStringLiteral("COM"), QString()}) {
+            t.CMBCONTATOCST->setEditText(digitado);
+            EXPECT_EQ(nomes(), (QStringList{"ANA", "CARLA"})) << digitado.toStdString();
         }
+        escolher(t.CMBCARGOCST, "GERENTE", [&] { t.CMBCARGOCST_Click(); });
+        EXPECT_EQ(nomes(), QStringList{"ANA"});
+        t.CMBCARGOCST->setEditText("DIRETOR");
+        EXPECT_EQ(nomes(), QStringList{"ANA"});
+        // Starting over empties both codes.
+        t.BTCANCELAR_Click();
+        operacao(t, "CCT01-CONSULTAR CONTATO - GERAL");
+        EXPECT_EQ(nomes(), (QStringList{"ANA", "BRUNO", "CARLA"}));
 
         // A contact chosen in the general consult shows its record read only.
         t.GRIDCONTATO->setRow(2);
