@@ -533,6 +533,13 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             CMBCARGOCST->show();
         }
         const bool semCargo = LBLOUTROFORM == FUNCIONARIO;
+        // The help texts of the include and of the maintenance record are set in a small type.
+        auto ajudaMiuda = [this](const QString &texto) {
+            QFont f = LBLAJUDA->font();
+            f.setPointSize(8);
+            LBLAJUDA->setFont(f);
+            LBLAJUDA->setText(texto);
+        };
         auto registro = [&](bool editavel) {
             FRADADOS->show();
             FRADADOS->setEnabled(true);
@@ -556,8 +563,8 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             CMBOPCST->setCurrentIndex(CMBOPCST->findText(QStringLiteral("FONE")));
             CMBOPCST_Click();
         } else if (modo("INCLUIR")) {
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM "
-                                             "MANUTENÇÃO ,VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
+            ajudaMiuda(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM "
+                                      "MANUTENÇÃO ,VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
             registro(true);
             TABCONTATO->setTabEnabled(1, false);
             TABCONTATO->setTabEnabled(2, false);
@@ -571,11 +578,13 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             primeiroNaOrdem(TXTCONTATO);
             TXTCONTATO->setFocus();
         } else if (modo("SEL")) {
-            LBLAJUDA->setText(pse("77") ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR "
-                                                         "PARA ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O "
-                                                         "PROCESSO ,OU SAIR PARA SAIR DA PAGINA.")
-                                        : QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR "
-                                                         "DA PAGINA DE CADASTRO"));
+            if (pse("77"))
+                ajudaMiuda(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA ELIMINAR O "
+                                          "CONTATO,OU TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA "
+                                          "PAGINA."));
+            else
+                LBLAJUDA->setText(QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA PAGINA "
+                                                 "DE CADASTRO"));
             registro(false);
             TABCONTATO->setTabEnabled(1, true);
             CARREGAR_GRIDFONE();

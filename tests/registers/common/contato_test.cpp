@@ -581,9 +581,14 @@ TEST_P(Contatos, CamposDoRegistroComAAlturaDoTextoEmCadaModo) {
                                                                           : w->minimumSizeHint().height())
                     << modo << " " << w->objectName().toStdString();
     };
+    const int tamanhoInicial = t.LBLAJUDA->font().pointSize();
     operacao(t, "IRS98-CADASTRAR CONTATO");
     ASSERT_FALSE(t.MSKNASCIMENTO->isHidden());
     conferir("INCLUIR");
+    // The include's help text, as the maintenance record's, in size 8.
+    EXPECT_NE(tamanhoInicial, 8);
+    EXPECT_EQ(t.LBLAJUDA->font().pointSize(), 8);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"INFORME OS DADOS ,TECLE SALVAR"_s));
     t.BTCANCELAR_Click();
     t.LBLCRS = "501";
     t.LBLIDtRS = "4";
@@ -593,6 +598,8 @@ TEST_P(Contatos, CamposDoRegistroComAAlturaDoTextoEmCadaModo) {
     t.GRIDCONTATO->setRow(1);
     t.GRIDCONTATO_Click();
     conferir("SEL");
+    EXPECT_EQ(t.LBLAJUDA->font().pointSize(), 8);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"TECLE ALTERAR PARA EDITAR"_s));
     t.BTSAIR_Click();
 }
 
