@@ -390,6 +390,7 @@ void SIS_FRMCEP::BtExcluir_Click() {
 void SIS_FRMCEP::esvaziarCep() {
     FLAG_CONSISTE = QStringLiteral("VER");
     MSKCEP->setMaskText(QString());
+    m_cepProcurado.clear();
 }
 
 void SIS_FRMCEP::MSKCEP_Enter() {
@@ -414,6 +415,9 @@ void SIS_FRMCEP::MSKCEP_LostFocus() {
         if (!MSKCEP->isEnabled() || !FRADADOS->isEnabled() || LBLPROCESSO != QLatin1String("INCLUIR")) return;
         const QString cepTexto = MSKCEP->Text();
         if (cepTexto == QLatin1String(VAZIO)) return;
+        const QString procurado = LBLIDtCEP + QLatin1Char('|') + cepTexto;
+        if (procurado == m_cepProcurado) return;
+        m_cepProcurado = procurado;
         if (LBLIDtCEP.isEmpty()) {
             MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
             esvaziarCep();

@@ -575,6 +575,31 @@ TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
     EXPECT_TRUE(t.LBLIDcep.isEmpty());
 }
 
+// A code that the import refuses (a city-wide code of the national
+// database, which the import reports itself) is looked up once: Enter took
+// it on, and leaving the box with the same code and kind repeats nothing.
+TEST_P(TelaCep, CodigoRecusadoPelaImportacaoProcuradoUmaVez) {
+    int pedidos = 0;
+    cep::definirImportadorCep([&](const QString &) {
+        ++pedidos;
+        MsgBox(u"ESTE CEP TRATA SE DE UM CEP ESPECIFICO DE CIDADE "_s);
+        return false;
+    });
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("13000-000"));
+    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(t.MSKCEP, &saida);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(t.MSKCEP->Text(), u"13000-000"_s);
+    // Another code, or the same under another kind, is looked up again.
+    t.MSKCEP->setMaskText(QStringLiteral("13001-000"));
+    QCoreApplication::sendEvent(t.MSKCEP, &saida);
+    EXPECT_EQ(pedidos, 2);
+}
+
 TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
     sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, CCE, SIT_REG) VALUES (?, 'ANTIGO', 1, 'E')"), {id});
