@@ -441,6 +441,8 @@ TEST_P(Bairros, AjudaNaoAbreNadaEOContextoFica) {
     b.BTCancel_Click();
     EXPECT_EQ(b.LBLPROCESSO, u"INCLUIR"_s);
     EXPECT_EQ(b.windowTitle(), u"BAIRRO-CAD.CEP CADASTRAR"_s);
+    EXPECT_EQ(b.CMBCIDADE->currentText(), u"CAMPINAS"_s);
+    EXPECT_EQ(b.LBLCMUN, CAMPINAS);
     b.BTSAIR_Click();
     descarregarPendentes();
     clicarAjuda(tela<SIS_SUBFRMCADASTRO_GERENCIAL>());
