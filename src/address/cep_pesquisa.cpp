@@ -203,7 +203,7 @@ void SIS_FRMCEP::CARREGAR_GRIDCEP() {
         if (limite) {
             MsgBox(QString::fromUtf8(MSG_LIMITE));
         } else {
-            LBLAJUDA->setText(QStringLiteral("SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA"));
+            LBLAJUDA->setText(QString::fromLatin1(AJUDA_GRADE_CEP));
         }
         FRAGRID->mostrarQuantidade(n);
     });

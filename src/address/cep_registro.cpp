@@ -165,6 +165,7 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
 }
 
 bool SIS_FRMCEP::eventFilter(QObject *o, QEvent *e) {
+    if (o == LBLAJUDA && e->type() == QEvent::Resize) reservarAjuda();
     if (o == MSKCEP && ehEnter(e)) {
         MSKCEP_Enter();
         return true;

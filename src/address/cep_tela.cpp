@@ -189,6 +189,29 @@ void SIS_FRMCEP::montar() {
          "MNU_CADCEPFAIXACIDADE_Click", [] {});
 }
 
+// At the width it is given, the help line takes the height of the longest
+// text a mode or a search writes into it: a shorter text then leaves the
+// frames below it where they stand, under the pointer.
+void SIS_FRMCEP::reservarAjuda() {
+    static const char *const textos[] = {"SELECIONE UMA DAS OPÇOES E TECLE ENTER",
+                                         AJUDA_INICIAR,
+                                         AJUDA_INICIAR_ESCOLHA,
+                                         AJUDA_INFORMAR,
+                                         AJUDA_SEL_ESCOLHA,
+                                         AJUDA_SEL,
+                                         AJUDA_INCLUIR,
+                                         AJUDA_GRADE_CEP};
+    QLabel medida;
+    medida.setFont(LBLAJUDA->font());
+    medida.setWordWrap(true);
+    int altura = 0;
+    for (const char *t : textos) {
+        medida.setText(u8(t));
+        altura = std::max(altura, medida.heightForWidth(LBLAJUDA->width()));
+    }
+    if (altura > 0 && altura != LBLAJUDA->minimumHeight()) LBLAJUDA->setMinimumHeight(altura);
+}
+
 void SIS_FRMCEP::mouseReleaseEvent(QMouseEvent *e) {
     if (e->button() == Qt::RightButton) {
         MNU_FRMCADCEP->popup(e->globalPosition().toPoint());

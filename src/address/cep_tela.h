@@ -171,6 +171,8 @@ private:
     // The detail row of the screen's kind, as an alteration writes it (empty: the kind has none).
     QMap<QString, QVariant> detalheDaTela() const;
     void esvaziarCep();
+    // The help line keeps the height of the longest of its texts.
+    void reservarAjuda();
     void sincronizarCascata();
 
     CascataEndereco *m_cascata = nullptr;
@@ -182,6 +184,9 @@ private:
     // The code's rows as loaded and as the fields gave them right after showing them.
     CepCarregado m_lido;
 };
+
+// The help line after a search that listed rows.
+inline const char *const AJUDA_GRADE_CEP = "SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA";
 
 // The width of a box that shows a state, city or neighbourhood name whole
 // ("SÃO PAULO", "BELA VISTA", "SÃO BERNARDO DO CAMPO").

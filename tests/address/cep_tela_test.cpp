@@ -229,6 +229,26 @@ TEST_P(TelaCep, FalhaAoEscolherAOperacaoComOCodigoDoCombo) {
     EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
 }
 
+// The help line keeps the height of its longest text: a search that writes
+// its shorter text does not move the filters and boxes under the pointer.
+TEST_P(TelaCep, AjudaDaPesquisaNaoMoveAsCaixas) {
+    codigo("01305-000", "AUGUSTA", centro);
+    SIS_FRMCEP &t = operacao(u"CCEP-CONSULTAR CEP"_s);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    auto onde = [&](QWidget *w) {
+        QCoreApplication::processEvents();
+        t.layout()->activate();
+        return w->mapTo(&t, QPoint(0, 0));
+    };
+    const QPoint caixa = onde(t.MSKCEPCST), texto = onde(t.FRAGRID->TXTPESQUISA);
+    pesquisar(t, QStringLiteral("AUG"));
+    ASSERT_EQ(t.LBLAJUDA->text(), u"SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA"_s);
+    EXPECT_EQ(onde(t.MSKCEPCST), caixa);
+    EXPECT_EQ(onde(t.FRAGRID->TXTPESQUISA), texto);
+    t.hide();
+}
+
 TEST_P(TelaCep, CatalogoSemConsultaParaNaTelaInicialComMensagem) {
     sql(QStringLiteral("DELETE FROM korvande_doc_pse_processo WHERE PSE = 17"));
     SIS_FRMCEP &t = abrir(QStringLiteral("CADASTRO FORNECEDOR"));
