@@ -19,6 +19,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -271,6 +273,11 @@ void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     gg->addWidget(CMBORDENAR, 4, 1);
     vcs->addWidget(FRAGRID);
     GRIDCONTATO = nomear(new FlexGrid(FRACONSULTAR), "GRIDCONTATO");
+    // Room for a dozen contacts below the title row: the window's first size
+    // left the list two rows.
+    GRIDCONTATO->setMinimumHeight(2 * GRIDCONTATO->frameWidth() + GRIDCONTATO->horizontalHeader()->sizeHint().height() +
+                                  12 * GRIDCONTATO->verticalHeader()->defaultSectionSize() +
+                                  GRIDCONTATO->horizontalScrollBar()->sizeHint().height());
     vcs->addWidget(GRIDCONTATO);
     raiz->addWidget(FRACONSULTAR);
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDate>
@@ -600,6 +601,20 @@ TEST_P(Contatos, CamposDoRegistroComAAlturaDoTextoEmCadaModo) {
     conferir("SEL");
     EXPECT_EQ(t.LBLAJUDA->font().pointSize(), 8);
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"TECLE ALTERAR PARA EDITAR"_s));
+    t.BTSAIR_Click();
+}
+
+// The contacts found show in a list of a dozen rows, not the two or three
+// that the window's first size left it, and the window still fits the desktop.
+TEST_P(Contatos, ListaDaPesquisaMostraUmaDuziaDeLinhas) {
+    auto &t = tela<SIS_FRMCADASTRO_CONTATO>();
+    t.show();
+    operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+    QCoreApplication::processEvents();
+    t.layout()->activate();
+    const int linha = t.GRIDCONTATO->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(t.GRIDCONTATO->height(), t.GRIDCONTATO->horizontalHeader()->height() + 10 * linha);
+    EXPECT_LE(t.frameGeometry().height(), 768);
     t.BTSAIR_Click();
 }
 
