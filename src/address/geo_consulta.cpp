@@ -145,8 +145,10 @@ void TelaConsultaGeo::MOSTRAR_OBJETOS() {
             CMBSEL->setEnabled(m_p.operacaoAtivaNaPesquisa);
             AJUSTAR_GRIDDADOS();
             if (m_p.limparTextoAoPesquisar) FRAGRID->TXTPESQUISA->clear();
-            if (m_p.pesquisaPrimeiraNaOrdem) primeiroNaOrdem(FRAGRID->TXTPESQUISA);
-            FRAGRID->TXTPESQUISA->setFocus();
+            if (m_p.pesquisaPrimeiraNaOrdem) {
+                primeiroNaOrdem(FRAGRID->TXTPESQUISA);
+                FRAGRID->TXTPESQUISA->setFocus();
+            }
         } else if (LBLPROCESSO == QLatin1String("SEL")) {
             FRADADOS->show();
             FRADADOS->setEnabled(false);

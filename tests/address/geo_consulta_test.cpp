@@ -459,9 +459,9 @@ TEST_P(GeoConsulta, BotoesNaoSeMovemNaPesquisaENaExibicao) {
     EXPECT_EQ(lugar(t.BTSAIR), sair);
 }
 
-// Entering the search puts the search text first in the tab order in the
-// country and state registers, each time it is entered; the city register
-// leaves the text where it stands.
+// Entering the search puts the search text first in the tab order, with
+// the focus, in the country and state registers, each time it is entered;
+// the city register leaves the text where it stands.
 TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
     struct Caso {
         TelaConsultaGeo &(*abrir)();
@@ -481,6 +481,8 @@ TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
         escolher(t.CMBSEL, c.operacao);
         ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
         EXPECT_EQ(primeiroNaOrdemDaJanela(texto), c.primeiro);
+        // Nor does the city register give it the focus.
+        EXPECT_EQ(t.focusWidget() == texto, c.primeiro);
         // Back to the start and into the search again, the operation combo
         // having come first meanwhile.
         t.BTCancel_Click();
