@@ -391,7 +391,6 @@ void SIS_FRMCEP::BtExcluir_Click() {
 void SIS_FRMCEP::esvaziarCep() {
     FLAG_CONSISTE = QStringLiteral("VER");
     MSKCEP->setMaskText(QString());
-    m_cepProcurado.clear();
 }
 
 void SIS_FRMCEP::MSKCEP_Enter() {
@@ -401,13 +400,9 @@ void SIS_FRMCEP::MSKCEP_Enter() {
             esvaziarCep();
             return;
         }
-        if (!VERIFICAR_CEP_EXISTENTE(MSKCEP->Text(), LBLPSE.toInt())) {
-            esvaziarCep();
-            return;
-        }
-        // Enter takes the code on: it is looked up (and imported when the
-        // local tables lack it) as when the box is left.
-        MSKCEP_LostFocus();
+        // A code that passes changes nothing here: it is looked up (and
+        // imported when the local tables lack it) when the box is left.
+        if (!VERIFICAR_CEP_EXISTENTE(MSKCEP->Text(), LBLPSE.toInt())) esvaziarCep();
     });
 }
 
@@ -416,9 +411,6 @@ void SIS_FRMCEP::MSKCEP_LostFocus() {
         if (!MSKCEP->isEnabled() || !FRADADOS->isEnabled() || LBLPROCESSO != QLatin1String("INCLUIR")) return;
         const QString cepTexto = MSKCEP->Text();
         if (cepTexto == QLatin1String(VAZIO)) return;
-        const QString procurado = LBLIDtCEP + QLatin1Char('|') + cepTexto;
-        if (procurado == m_cepProcurado) return;
-        m_cepProcurado = procurado;
         if (LBLIDtCEP.isEmpty()) {
             MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
             esvaziarCep();

@@ -286,7 +286,6 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
             CEP_INFORMADO = QStringLiteral("_____-___");
             MSKCEP->setMaskText(QString());
         }
-        m_cepProcurado.clear();
         for (QComboBox *c : {CMBBAIRRO, CMBLOGRADOURO, CMBESTADO, CMBCIDADE}) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());

@@ -178,9 +178,6 @@ private:
     CascataEndereco *m_cascata = nullptr;
     CascataEndereco *m_cascataCst = nullptr;
     bool m_semCatalogo = false;
-    // The kind and code the record's code box was last looked up with:
-    // leaving the box with both unchanged since Enter repeats nothing.
-    QString m_cepProcurado;
     // The code's rows as loaded and as the fields gave them right after showing them.
     CepCarregado m_lido;
 };

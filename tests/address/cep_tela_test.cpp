@@ -565,7 +565,9 @@ TEST_P(TelaCep, PrimeirosNaOrdemDeTab) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 0);
 }
 
-TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
+// Enter in the record's code box only checks the code; leaving the box
+// looks it up, and imports it when the local tables lack it.
+TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoDeixarACaixa) {
     QStringList pedidos;
     cep::definirImportadorCep([&](const QString &c) {
         pedidos << c;
@@ -579,8 +581,13 @@ TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
     dlg.reset();
     dlg = std::make_unique<DialogsQueTomamOFoco>(t.MSKCEP);
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     t.MSKCEP->setMaskText(QStringLiteral("01001-000"));
     QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.MSKCEP->Text(), u"01001-000"_s);
+    QCoreApplication::sendEvent(t.MSKCEP, &saida);
     EXPECT_EQ(pedidos, QStringList{u"01001-000"_s});
     EXPECT_EQ(dlg->textos(),
               QStringList{u"O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR FAVOR VERIFIQUE O CEP NA CONSULTA "_s});
@@ -589,16 +596,16 @@ TEST_P(TelaCep, CodigoDaBaseNacionalImportadoAoTeclarEnter) {
     // A code the national database lacks stays to be registered by hand.
     dlg->limpar();
     t.MSKCEP->setMaskText(QStringLiteral("01002-000"));
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    QCoreApplication::sendEvent(t.MSKCEP, &saida);
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(t.MSKCEP->Text(), u"01002-000"_s);
     EXPECT_TRUE(t.LBLIDcep.isEmpty());
 }
 
 // A code that the import refuses (a city-wide code of the national
-// database, which the import reports itself) is looked up once: Enter took
-// it on, and leaving the box with the same code and kind repeats nothing.
-TEST_P(TelaCep, CodigoRecusadoPelaImportacaoProcuradoUmaVez) {
+// database, which the import reports itself): Enter looks nothing up, and
+// each time the box is left with it, it is looked up again.
+TEST_P(TelaCep, CodigoRecusadoPelaImportacaoProcuradoAoDeixarACaixa) {
     int pedidos = 0;
     cep::definirImportadorCep([&](const QString &) {
         ++pedidos;
@@ -609,13 +616,12 @@ TEST_P(TelaCep, CodigoRecusadoPelaImportacaoProcuradoUmaVez) {
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
     t.MSKCEP->setMaskText(QStringLiteral("13000-000"));
     QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    EXPECT_EQ(pedidos, 0);
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(t.MSKCEP, &saida);
     EXPECT_EQ(pedidos, 1);
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(t.MSKCEP->Text(), u"13000-000"_s);
-    // Another code, or the same under another kind, is looked up again.
-    t.MSKCEP->setMaskText(QStringLiteral("13001-000"));
     QCoreApplication::sendEvent(t.MSKCEP, &saida);
     EXPECT_EQ(pedidos, 2);
 }
@@ -934,7 +940,7 @@ TEST_P(TelaCep, ImportacaoDaBaseNacionalDeVerdade) {
     SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP LOGRADOURO"_s));
     t.MSKCEP->setMaskText(QStringLiteral("01310-100"));
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+    t.MSKCEP_LostFocus();
     EXPECT_EQ(dlg->textos().value(0),
               u"O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR FAVOR VERIFIQUE O CEP NA CONSULTA "_s);
     QSqlQuery q = sql(QStringLiteral("SELECT IDtCEP, SIT_REG, cBAIRRO FROM ZTR_CEP WHERE CEP = '01310-100'"));
