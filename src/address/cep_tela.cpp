@@ -315,8 +315,6 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
         CMBCOMPLEMENTO->setCurrentIndex(-1);
         CMBCOMPLEMENTO->setEditText(QString());
-        // The search's code filter starts over with its other filters.
-        MSKCEPCST->setMaskText(QString());
         LBLREGIAOCID->clear();
         CHKHOMOLOGADO->setChecked(false);
         CHKHOMOLOGADO->setText(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));

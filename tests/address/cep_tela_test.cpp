@@ -344,12 +344,15 @@ TEST_P(TelaCep, PesquisaPorRuaComOsTresModosEOsFiltros) {
     EXPECT_FALSE(t.FRADADOS->isEnabled());
     EXPECT_EQ(visiveis(t), (QStringList{u"BTCANCELAR"_s, u"BTSAIR"_s, u"BTAJUDA"_s}));
 
-    // Starting over empties the code filter with the other filters: the
-    // next search does not compare the code of the one before.
+    // Starting over empties the filters of the lists, not the code
+    // filter: the next search still compares the code that the box shows.
     t.MSKCEPCST->setMaskText(QStringLiteral("22010-000"));
     t.BTCANCELAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBSEL, u"CCEP-CONSULTAR CEP"_s));
-    EXPECT_EQ(t.MSKCEPCST->Text(), u"_____-___"_s);
+    EXPECT_EQ(t.MSKCEPCST->Text(), u"22010-000"_s);
+    pesquisar(t, QStringLiteral("AUGUST"));
+    EXPECT_EQ(coluna(t, 16), QStringList{QString::number(rio)});
+    t.MSKCEPCST->setMaskText(QString());
     pesquisar(t, QStringLiteral("AUGUST"));
     EXPECT_EQ(coluna(t, 16).size(), 4);
 }
