@@ -267,14 +267,6 @@ void SIS_FRMCEP::CONSISTE() {
             if (LBLCLG.isEmpty() && (incluir || CMBLOGRADOURO->currentText().isEmpty()))
                 return falha("FAVOR INFORMAR O LOGRADOURO!", CMBLOGRADOURO);
             if (TXTENDERECO->text().isEmpty()) return falha("FAVOR INFORMAR O ENDEREÇO!", TXTENDERECO);
-            // The kind's own check comes last: without a kind the code box
-            // holds no code, so the code's check speaks first.
-            if (incluir && LBLIDtCEP.isEmpty()) {
-                MsgBox(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"));
-                FLAG_CONSISTE = QStringLiteral("VER");
-                CMBTIPOCEP->setFocus();
-                return;
-            }
             if (incluir &&
                 !VALIDAR_CEP_CADASTRO(LBLPSE.toInt(), LBLIDtCEP.toInt(), LBLCMUN.toInt(), LBLCODBAIRRO.toInt(),
                                       LBLCLG.toInt(), MSKCEP->Text(), TXTENDERECO->text()))

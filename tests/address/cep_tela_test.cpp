@@ -529,6 +529,21 @@ TEST_P(TelaCep, ChecagensDaInclusao) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
+// The checks of a save ask for no kind: the code box refuses a code
+// before a kind is chosen, and a code that reaches the save without one is
+// written with no kind.
+TEST_P(TelaCep, SalvarSemTipoGravaOTipoNulo) {
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    t.MSKCEP->setMaskText(QStringLiteral("01315-000"));
+    ASSERT_TRUE(escolherItem(t.CMBESTADO, u"SÃO PAULO"_s));
+    ASSERT_TRUE(escolherItem(t.CMBCIDADE, u"SÃO PAULO"_s));
+    ASSERT_TRUE(escolherItem(t.CMBBAIRRO, u"CENTRO"_s));
+    t.TXTENDERECO->setText(QStringLiteral("SEM TIPO"));
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '01315-000' AND IDtCEP IS NULL")), 1);
+}
+
 // The search puts its text first in the tab order, in both ways of
 // opening; the include puts the code box there. A check that fails on the
 // state, the city or the neighbourhood sends that combo to the head of the
