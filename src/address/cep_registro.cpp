@@ -217,7 +217,6 @@ void SIS_FRMCEP::MOSTRAR_DADOS() {
             TXTNRI->setText(e.NR_MAIORQ);
             TXTNRF->setText(e.NR_MENORQ);
         }
-        SIT_REG_MOSTRADO = e.SIT_REG;
         mostrarHomologacao(CHKHOMOLOGADO, e.SIT_REG, e.SIT_REG.isEmpty());
         sincronizarCascata();
         // What an alteration compares with to find the user's changes.

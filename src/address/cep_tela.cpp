@@ -302,12 +302,11 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         FRAGRID->LBLITG->clear();
         LBLPAIS->clear();
         LBLUF->clear();
-        // Not in the system's list, but a fresh include must not inherit
-        // the kind, the large-user fields or the homologation of the code
-        // shown before.
+        // Not in the system's list, but a fresh include must not save the
+        // kind or the large-user fields of the code shown before, which its
+        // hidden frames would no longer show.
         LBLIDtCEP.clear();
         LBLCCE.clear();
-        SIT_REG_MOSTRADO.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
         CMBTIPOCEP->setEditText(QString());
         // No kind, so none of the kinds' detail frames.
@@ -316,8 +315,6 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         CMBCOMPLEMENTO->setCurrentIndex(-1);
         CMBCOMPLEMENTO->setEditText(QString());
         LBLREGIAOCID->clear();
-        CHKHOMOLOGADO->setChecked(false);
-        CHKHOMOLOGADO->setText(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));
         sincronizarCascata();
         BTLIMPARPESQUISA_Click();
     });

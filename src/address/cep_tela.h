@@ -50,7 +50,6 @@ public:
     QString LBLCCE;        // complement kind
     QString LBLCPAIS;      // country
     QString LBLCBS;
-    QString SIT_REG_MOSTRADO;  // homologation letter of the code shown
 
     // ---- Option frame ----
     QGroupBox *FRAOPCAO;

@@ -544,6 +544,20 @@ TEST_P(TelaCep, SalvarSemTipoGravaOTipoNulo) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '01315-000' AND IDtCEP IS NULL")), 1);
 }
 
+// An include after a code shown starts with the homologation box as that
+// code left it, ticked and with its caption, as the user sees it.
+TEST_P(TelaCep, InclusaoAposCodigoMostradoMantemACaixaDeHomologacao) {
+    const qint64 id = codigo("01316-000", "HOMOLOGADO", centro, 1, 1, "U");
+    SIS_FRMCEP &t = operacao(u"CCEP-CONSULTAR CEP"_s);
+    pesquisar(t, QStringLiteral("HOMOLOGADO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    t.BTCANCELAR_Click();
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    EXPECT_TRUE(t.CHKHOMOLOGADO->isChecked());
+    EXPECT_EQ(t.CHKHOMOLOGADO->text(), u"CEP HOMOLOGADO POR USUARIO"_s);
+}
+
 // The search puts its text first in the tab order, in both ways of
 // opening; the include puts the code box there. A check that fails on the
 // state, the city or the neighbourhood sends that combo to the head of the
