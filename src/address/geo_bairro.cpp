@@ -121,6 +121,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     fu->addWidget(CMBCIDADE_CST, 1);
     auto *lc = static_cast<QVBoxLayout *>(FRACONSULTAR->layout());
     lc->insertWidget(0, FRACST_UFCIDADE);
+    vistosNaPesquisa << FRACST_UFCIDADE;
     CMBREGIAOCST = kit::combo(FRAGRID, "CMBREGIAOCST");
     auto *lg = static_cast<QGridLayout *>(FRAGRID->layout());
     lg->addWidget(new QLabel(p.gerencial ? QStringLiteral("REGIÃO") : QStringLiteral("REGIAO.:"), FRAGRID), 3, 0);
@@ -131,6 +132,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
         fu->addWidget(CMBREGIAO_CST, 1);
         CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.editavel = true, .guardarDigitado = true});
         FRAOPCAO->layout()->addWidget(CMBOPCAO);
+        vistosNaPesquisa << CMBOPCAO;
         // The order and the count serve both kinds of search.
         FRALOGRADOURO = new QGroupBox(FRACONSULTAR);
         FRALOGRADOURO->setObjectName(QStringLiteral("FRALOGRADOURO"));

@@ -104,13 +104,17 @@ void QuadroGeografia::showEvent(QShowEvent *e) {
         for (QWidget *q : todos) escondido << q->isHidden();
         FRAGRID->show();
         QSize maior = size();
+        QList<bool> pesquisaEscondida;
+        for (QWidget *w : std::as_const(vistosNaPesquisa)) pesquisaEscondida << w->isHidden();
         for (QWidget *q : quadros) {
             for (QWidget *o : quadros) o->setHidden(o != q);
+            for (QWidget *w : std::as_const(vistosNaPesquisa)) w->setHidden(q != FRACONSULTAR);
             layout()->activate();
             maior = maior.expandedTo(minimumSize());
             maior.setHeight(std::max(maior.height(), layout()->totalMinimumHeightForWidth(maior.width())));
         }
         for (int i = 0; i < todos.size(); ++i) todos[i]->setHidden(escondido[i]);
+        for (int i = 0; i < vistosNaPesquisa.size(); ++i) vistosNaPesquisa[i]->setHidden(pesquisaEscondida[i]);
         layout()->activate();
         resize(maior);
         // From now on the frames share that room; the layout no longer

@@ -108,6 +108,10 @@ protected:
     // Every text the help label shows, one at a time: the label keeps the
     // height of the longest, so a new help text does not move the controls.
     QStringList textosAjuda;
+    // Controls that only the search shows, beside the search frame (a
+    // search-kind combo, filters): the first showing measures the search
+    // with them.
+    QList<QWidget *> vistosNaPesquisa;
 
 private:
     void GRAVAR_IMPRSIS();

@@ -619,6 +619,35 @@ TEST_P(Bairros, NomeCabeNaColunaEDigitadoSobreAEscolhaNaoFicaComOCodigoVelho) {
               valor(u"SELECT cREGIAO FROM ZTR_REGIAO WHERE REGIAO = 'SUL'"_s).toInt());
 }
 
+// Each search of the neighbourhood registers shows its boxes at their
+// full height: the window, sized at its first showing, leaves room also
+// for the controls that only a search shows (the managerial register's
+// search-kind combo, the register's state and city filters).
+TEST_P(Bairros, PesquisaCabeNaJanela) {
+    struct Caso {
+        TelaBairro &(*abrir)();
+        QString operacao;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaBairro & { return tela<SIS_SUBFRMCADASTRO_BAIRRO>(); }, u"CCB00-CONSULTAR BAIRRO"_s},
+        {[]() -> TelaBairro & { return tela<SIS_SUBFRMCADASTRO_GERENCIAL>(); }, u"CCB00-CONSULTAR BAIRRO"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaBairro &t = c.abrir();
+        SCOPED_TRACE(t.objectName().toStdString());
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        escolher(t.CMBSEL, c.operacao);
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QWidget *> caixas{t.FRAGRID->TXTPESQUISA, t.CMBREGIAOCST};
+        if (t.CMBOPCAO) caixas << t.CMBOPCAO;
+        for (QWidget *w : caixas)
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+        t.BTSAIR_Click();
+        descarregarPendentes();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Bairros);
 
 }  // namespace
