@@ -129,7 +129,8 @@ void SIS_FRMCEP::montarRegistro(QWidget *pai) {
     // The boxes hold what their columns of ZTR_CEP_GDUSER hold.
     TXTUSUARIO = kit::caixa(FRACEPESPECIAL, "TXTUSUARIO", {.maximo = 150});
     TXTNUMERO = kit::caixa(FRACEPESPECIAL, "TXTNUMERO", {.maximo = 20});
-    CMBCOMPLEMENTO = kit::combo(FRACEPESPECIAL, "CMBCOMPLEMENTO", {.editavel = true});
+    // Room for a complement kind's whole name ("S/COMPLEMENTO").
+    CMBCOMPLEMENTO = kit::combo(FRACEPESPECIAL, "CMBCOMPLEMENTO", {.editavel = true, .letras = 16, .ajustarAoMinimo = true});
     TXTCOMPLEMENTO = kit::caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO", {.maximo = 100});
     TXTCOMPL = kit::caixa(FRACEPESPECIAL, "TXTCOMPL");
     TXTCOMPL->hide();

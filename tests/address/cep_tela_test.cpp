@@ -463,6 +463,32 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
     EXPECT_EQ(f.value(2).toInt(), 10);
 }
 
+// The complement-kind combo of a large-user code shows its name whole,
+// once the screen is laid out, in the include and in the display.
+TEST_P(TelaCep, ComplementoDoGrandeUsuarioMostradoInteiro) {
+    const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, CCE, SIT_REG) VALUES (?, 'BANCO', '10', 1, 'E')"),
+        {id});
+    auto inteiro = [](SIS_FRMCEP &t) {
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_FALSE(t.FRACEPESPECIAL->isHidden());
+        const QString nome = t.CMBCOMPLEMENTO->currentText();
+        ASSERT_FALSE(nome.isEmpty());
+        EXPECT_GE(t.CMBCOMPLEMENTO->lineEdit()->width(), t.CMBCOMPLEMENTO->fontMetrics().horizontalAdvance(nome))
+            << nome.toStdString();
+        t.hide();
+    };
+    SIS_FRMCEP &c = abrir(u"CADASTRO CLIENTE-PRINCIPAL"_s);
+    pesquisar(c, QStringLiteral("GRANDE"));
+    ASSERT_TRUE(escolherLinha(c, id));
+    inteiro(c);
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP GRANDE USUARIO"_s));
+    inteiro(t);
+}
+
 // The large user's boxes take no more than their columns hold: a longer
 // text would make the save fail on a server.
 TEST_P(TelaCep, GrandeUsuarioCabeNasColunas) {
