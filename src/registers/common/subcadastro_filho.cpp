@@ -695,10 +695,11 @@ void SubcadastroFilho::BTSAIR_Click() {
 }
 
 void SubcadastroFilho::BTAJUDA_Click() {
-    // The phone screen's help button has no action. The caller stays in
-    // LBLOUTROFORM, whatever the help screen does to the context.
+    // The phone screen's help button has no action. The channel screen's
+    // shows the help screen with nothing written before it; the caller stays
+    // in LBLOUTROFORM, whatever the help screen does to the context.
     if (m_p.telefone) return;
-    rotina("BtAJUDA", [&] { abrirAjuda(); });
+    rotina("BtAJUDA", [&] { abrirTela(QStringLiteral("SIS_FRMAJUDA")); });
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE() : SubcadastroFilho(perfilFone()) {}

@@ -444,14 +444,23 @@ TEST_P(Telefones, AjudaDoCanalENenhumaDoTelefone) {
     RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
     const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
     int ajudas = 0;
+    QString origemNaAjuda, atualNaAjuda;
     registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] {
         ++ajudas;
+        origemNaAjuda = TELA_ORIGEM;
+        atualNaAjuda = TELA_ATUAL;
         TELA_CHAMADORA = QStringLiteral("AJUDA");
     });
     aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
         t.show();
+        // The help screen is shown with nothing written before it: it finds
+        // the context as the screens before this one left it.
+        TELA_ORIGEM = QStringLiteral("CADASTRO EMPRESA");
+        TELA_ATUAL = QStringLiteral("CADASTRO IDCOM");
         t.BTAJUDA->click();
         EXPECT_EQ(ajudas, 1);
+        EXPECT_EQ(origemNaAjuda, "CADASTRO EMPRESA");
+        EXPECT_EQ(atualNaAjuda, "CADASTRO IDCOM");
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
         escolher(t.CMBTIPO, "EMAIL", [&] { t.CMBTIPO_Click(); });
         t.TXTCOMUNICA->setText("contato@x.com.br");
