@@ -303,11 +303,14 @@ void SIS_FRMCADASTRO_CONTATO::montarBotoes(QVBoxLayout *raiz) {
 
 void SIS_FRMCADASTRO_CONTATO::ligar() {
     // Number boxes take digits only.
-    apoio::soDigitos(MSKTELEFONE, [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
+    apoio::soDigitos(MSKTELEFONE, [this] {
+        tratar("S-0183-00056", "MSKTELEFONE_KeyPress",
+               [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
+    });
     apoio::soDigitos(MSKCELULAR8, [] {});
     apoio::soDigitos(MSKCELULAR9, [] {});
-    apoio::soDigitos(MSKTEL8, [this] { BTPESQUISAR->show(); });
-    apoio::soDigitos(MSKTEL9, [this] { BTPESQUISAR->show(); });
+    apoio::soDigitos(MSKTEL8, [this] { tratar("S-0183-00052", "MSKTEL8_KeyPress", [this] { BTPESQUISAR->show(); }); });
+    apoio::soDigitos(MSKTEL9, [this] { tratar("S-0183-00053", "MSKTEL9_KeyPress", [this] { BTPESQUISAR->show(); }); });
 
     connect(BtSalvar, &QPushButton::clicked, this, [this] { BtSalvar_Click(); });
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BtAlterar_Click(); });

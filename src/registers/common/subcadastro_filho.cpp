@@ -92,6 +92,8 @@ const PerfilFilho &perfilFone() {
          {QStringLiteral("GRAVAR_SIS_RS_IDFONE"), "S-0185-00009"},
          {QStringLiteral("GRIDFONE_Click"), "S-0185-00011"},
          {QStringLiteral("MOSTRAR_DADOS"), "S-0185-00012"},
+         {QStringLiteral("MSKCELULAR_KeyPress"), "S-0185-00012"},
+         {QStringLiteral("MSKFONE_KeyPress"), "S-0185-00013"},
          {QStringLiteral("OPT8_Click "), "S-0185-00014"},
          {QStringLiteral("OPT9_Click"), "S-0185-00015"},
          {QStringLiteral("AJUSTAR_GRIDFONE"), "S-0185-00016"},
@@ -243,8 +245,8 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
         MSKCELULAR = new MaskEdBox(FRADADOS);
         MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));
         MSKCELULAR->setMask(QStringLiteral("#.####.####"));
-        apoio::soDigitos(MSKFONE, [this] { focusNextChild(); });
-        apoio::soDigitos(MSKCELULAR, [this] { focusNextChild(); });
+        apoio::soDigitos(MSKFONE, [this] { rotina("MSKFONE_KeyPress", [this] { focusNextChild(); }); });
+        apoio::soDigitos(MSKCELULAR, [this] { rotina("MSKCELULAR_KeyPress", [this] { focusNextChild(); }); });
         gd->addWidget(new QLabel(QStringLiteral("NUMERO .:"), FRADADOS), linha, 0);
         auto *hn = new QHBoxLayout;
         hn->addWidget(MSKFONE);
