@@ -332,6 +332,9 @@ void SIS_FRMCADASTRO_CONTATO::ligar() {
     connect(OPTCOMECA, &QRadioButton::clicked, this, [this] { OPTCOMECA_Click(); });
     connect(OPTQQPARTE, &QRadioButton::clicked, this, [this] { OPTQQPARTE_Click(); });
     connect(OPTFIM, &QRadioButton::clicked, this, [this] { OPTFIM_Click(); });
+    // The search's lists act on a pick only: a name typed by hand, confirmed
+    // with Enter or left behind, picks nothing.
+    for (QComboBox *c : {CMBOPCST, CMBCONTATOCST, CMBCARGOCST, CMBORDENAR}) escolhaSoPelaLista(c);
     connect(CMBOPCST, &QComboBox::activated, this, [this](int) { CMBOPCST_Click(); });
     connect(OPT8CST, &QRadioButton::clicked, this, [this] { OPT8CST_Click(); });
     connect(OPT9CST, &QRadioButton::clicked, this, [this] { OPT9CST_Click(); });

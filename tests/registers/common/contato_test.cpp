@@ -563,6 +563,42 @@ TEST_P(Contatos, LetraDigitadaNasCaixasDeEscolhaNaoEscolheNada) {
     abrirContatosGeral();
 }
 
+// The search's combos act on a choice from their lists only: a name typed
+// by hand and confirmed with Enter, or left by moving on, runs none of their
+// handlers (no code taken, no search, the number boxes as they were).
+TEST_P(Contatos, NomeDigitadoNasListasDaPesquisaNaoEscolheNada) {
+    const QString ins = "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, FONE, IDtipoctato, cCARGO, SIT_REG) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?)";
+    sql(ins, {"ANA", 10, 1, "1111.1111", 1, 2, "E"});
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        t.show();
+        operacao(t, "CCT01-CONSULTAR CONTATO - GERAL");
+        t.TXTPESQUISA->setText("AN");
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 1);
+        auto digitar = [&](QComboBox *c, const QString &texto, bool sair) {
+            c->setFocus();
+            c->lineEdit()->selectAll();
+            QTest::keyClicks(c->lineEdit(), texto);
+            if (sair) t.TXTPESQUISA->setFocus();
+            else QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        };
+        for (bool sair : {false, true}) {
+            SCOPED_TRACE(sair ? "leaving the box" : "Enter");
+            digitar(t.CMBCONTATOCST, "COMERCIAL", sair);
+            EXPECT_TRUE(t.LBLCODCONTATO.isEmpty());
+            digitar(t.CMBCARGOCST, "GERENTE", sair);
+            EXPECT_TRUE(t.LBLCODCARGO.isEmpty());
+            digitar(t.CMBORDENAR, "CODIGO", sair);
+            digitar(t.CMBOPCST, "CELULAR", sair);
+            EXPECT_TRUE(t.FRACST->isHidden());
+            EXPECT_EQ(t.GRIDCONTATO->Rows(), 1);
+            for (QComboBox *c : {t.CMBCONTATOCST, t.CMBCARGOCST, t.CMBORDENAR, t.CMBOPCST}) c->setCurrentIndex(-1);
+        }
+        t.BTSAIR_Click();
+    });
+    abrirContatosGeral();
+}
+
 // Every field of the record keeps the height its text needs in each mode
 // of the window as shown: the wrapped help line below the record took its
 // second line from the page above it, and the birth-date box shrank to a
