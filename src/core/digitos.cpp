@@ -384,7 +384,6 @@ bool soDigitos(QStringView s) {
 }  // namespace
 
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView ie, qint64 cmun) {
-    if (ie.trimmed() == u"ISENTO") return FalhaIE::Nenhuma;
     const Estado *e = estadoDe(uf);
     if (!e) return FalhaIE::Generica;
 

@@ -47,9 +47,10 @@ enum class FalhaIE {
 
 // Judges an unmasked registration under the rule of its state. The
 // municipality code (seven-digit IBGE) is read by the MG rule only.
-// "ISENTO" passes; an unknown state and a length that is none of the
-// state's forms are refused with the generic failure, but for Mato Grosso,
-// whose own notice of a wrong number of digits is shown.
+// An unknown state and a length that is none of the state's forms are
+// refused with the generic failure, but for Mato Grosso, whose own notice
+// of a wrong number of digits is shown. No word is exempt: "ISENTO" reads
+// as zeros like any text (the registers let an exempt firm's through).
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView semMascara, qint64 cmun);
 
 // ---- Dates -----------------------------------------------------------------

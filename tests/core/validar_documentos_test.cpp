@@ -238,9 +238,16 @@ const CasoIE CASOS_IE[] = {
     {"TO", "29000227836", false, nullptr},
     {"TO", "29A10227836", false, nullptr},
     {"TO", "290227802", false, nullptr},
-    // Exempt firms and state abbreviations.
+    // A word is read as a run of zeros like any other text (the registers
+    // let an exempt firm's "ISENTO" through before they call the check).
     {"SP", "ISENTO", true, nullptr},
-    {"AC", "ISENTO", true, nullptr},
+    {"CE", "ISENTO", true, nullptr},
+    {"AC", "ISENTO", false, ""},      // leading 01
+    {"AM", "ISENTO", false, "-AM"},   // a sum of 0 gives no digit
+    {"MG", "ISENTO", false, "", 3106200},
+    {"BA", "ISENTO", false, ""},      // six characters: none of the state's forms
+    {"MT", "ISENTO", false, AVISO_QTDE},
+    // State abbreviations outside the 27.
     {"sp", "110042490114", false, ""},
     {"XX", "110042490114", false, ""},
     {"", "110042490114", false, ""},

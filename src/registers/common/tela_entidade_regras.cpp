@@ -368,7 +368,10 @@ void TelaEntidade::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QStri
     if (CMBCLASSE->currentText() != QLatin1String("PESSOA JURIDICA") || uf.isEmpty() || cmun.isEmpty() ||
         ie->text().isEmpty())
         return;
-    if (servicos::VALIDAR_INSCRICAO_ESTADUAL(uf, ie->text(), cmun.toLongLong())) return;
+    // An exempt firm's "ISENTO" passes in every state, as it does at the save.
+    if (ie->text() == QLatin1String("ISENTO") ||
+        servicos::VALIDAR_INSCRICAO_ESTADUAL(uf, ie->text(), cmun.toLongLong()))
+        return;
     if (perfil().ieRecusadaAoSairEsvazia)
         ie->clear();
     else

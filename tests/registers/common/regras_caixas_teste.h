@@ -67,6 +67,16 @@ inline void verificarRegrasCaixas(TelaEntidade &t, DialogsRoteirizados &dlg, con
                       u"INSCRIÇÃO ESTADUAL INFORMADA NÃO E VALIDA!-POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s),
                   *r.ieAoSair);
         EXPECT_EQ(t.TXTIE->text(), "123");
+
+        // An exempt firm's "ISENTO" passes, also where the state's rule reads
+        // leading digits that a word cannot have.
+        t.endPrincipal->LBLUF->setText(QStringLiteral("AC"));
+        t.endPrincipal->LBLCMUN = QStringLiteral("1200401");
+        t.TXTIE->setText(QStringLiteral("ISENTO"));
+        dlg.limpar();
+        sairDaCaixa(t.TXTIE);
+        EXPECT_TRUE(dlg.textos().isEmpty()) << dlg.textos().join(u'|').toStdString();
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
     }
 
     // A CPF with wrong check digits: refused and emptied, or left for the save.
