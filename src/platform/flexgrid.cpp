@@ -55,6 +55,7 @@ QVariant FlexGridModel::data(const QModelIndex &i, int role) const {
         switch (a) {
         case Alinhamento::Centro: return int(Qt::AlignCenter);
         case Alinhamento::Direita: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Alinhamento::EsquerdaBaixo: return int(Qt::AlignLeft | Qt::AlignBottom);
         default: return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
@@ -1057,6 +1058,10 @@ void FlexGrid::setColWidth(int c, int twips) {
     if (c < 0 || c >= Cols()) return;
     m_twips[c] = twips;
     reaplicarLarguras();
+}
+
+Alinhamento FlexGrid::ColAlignment(int c) const {
+    return c >= 0 && c < m_model->m_align.size() ? m_model->m_align[c] : Alinhamento::Geral;
 }
 
 void FlexGrid::setColAlignment(int c, Alinhamento a) {

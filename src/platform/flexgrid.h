@@ -18,7 +18,8 @@ class QSqlQuery;
 
 namespace korv {
 
-enum class Alinhamento { Esquerda, Centro, Direita, Geral };
+// EsquerdaBaixo: left, at the bottom of the cell.
+enum class Alinhamento { Esquerda, Centro, Direita, Geral, EsquerdaBaixo };
 
 // One column of a grid as the screens describe it: header, width in twips,
 // alignment, and for a result grid the SQL expression that fills it.
@@ -233,6 +234,7 @@ public:
     // font (ColWidth keeps the width that was set).
     int ColWidth(int c) const;
     void setColWidth(int c, int twips);
+    Alinhamento ColAlignment(int c) const;
     void setColAlignment(int c, Alinhamento a);
     void setCellBackColor(int r, int c, const QColor &cor);
 

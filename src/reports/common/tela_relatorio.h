@@ -38,6 +38,9 @@ public:
     QString LBLcREL, LBLIDcRS, LBLCMZ, LBLTIPOCST_RS, LBLNIVELATUAL, LBLPRINT, LBLSETserv, LBLCUS;
     // Address codes of the address frame.
     QString LBLCUF, LBLUF, LBLCMUN, LBLcBAIRRO, LBLCLG;
+    // What a detailed pending-items list leaves of its rows: the PRNFE, the
+    // RMR and the entry invoice's date of the last row that had each.
+    QString LBLPRNFE, LBLRMR, LBLDT_NFE;
 
     // Counters and keys (32-bit counters).
     qint32 ITENS_SELECIONADOS = 0;
@@ -129,6 +132,14 @@ public:
     void semResultado();
     // The grid laid out for a column table, the counter at 0.
     void ajustarGrid(const QVector<ColunaGrade> &colunas);
+
+    // Runs a routine of one of the profile's variants on this screen, by
+    // the variant's and the routine's names (no control of the screen starts
+    // one): the routine reads the screen's choices and does to the screen
+    // what it does (the grid laid out or filled, the result's labels,
+    // buttons and tab, the not-found message, a print of the grid). False
+    // when the profile has no such routine.
+    bool executarVariante(const QString &variante, const QString &rotina);
 
     // The period as the statements read it.
     struct Periodo {

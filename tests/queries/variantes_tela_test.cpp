@@ -1,0 +1,379 @@
+// The routines the report and query screens carry, run by name on their
+// member's screen over the pending-items fixture: what each does to the
+// screen (the grid laid out and filled, the result's labels, buttons and
+// tab, the not-found message, the work table's run) and what it reads of it
+// (the report, the entity, the grouping boxes, the texts a print carries).
+#include "core/globais.h"
+#include "platform/flexgrid.h"
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "queries/consulta_adm.h"
+#include "queries/consulta_comercio.h"
+#include "queries/consulta_compra.h"
+#include "queries/consulta_estoque.h"
+#include "queries/consulta_fiscal.h"
+#include "queries/consulta_servico.h"
+#include "queries/ligar.h"
+#include "reports/common/pendencias.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+#include "reports/relatorio_estoque.h"
+#include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
+#include "reports/relatorios_fixture.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString V = QStringLiteral("PDCIA_FISCAL");
+
+template <class T>
+TelaRelatorio &abrir() {
+    fecharTela<T>();
+    auto &t = tela<T>();
+    t.show();
+    return t;
+}
+
+// One member's screen and what tells it from the others.
+struct Membro {
+    const char *nome;
+    TelaRelatorio &(*abrir)();
+    void (*fechar)();
+    const char *setor;          // the sector of item 1 in the detailed grid ("": no detailed list)
+    bool entidade;              // the screen carries the entity picker, which the lists read
+    const char *gradeAgrupada;  // the grouped layout's routine
+    int colunasAgrupadas;       // the grouped grid under the screen's keys
+    bool chaveNaGrade;          // the grouped layout builds the grouping key
+    int resultado;              // the result tab
+};
+
+#define MEMBRO(tipo) abrir<tipo>, fecharTela<tipo>
+const char *const SINTETICA = "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA";
+
+const Membro membros[] = {
+    {"comercio", MEMBRO(SIS_FRMRELATORIO_CADASTRO_COMERCIO), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
+    {"compra", MEMBRO(SIS_FRMRELATORIO_CADASTRO_COMPRA), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
+    {"contab", MEMBRO(SIS_FRMRELATORIO_CADASTRO_CONTAB), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"ger", MEMBRO(SIS_FRMRELATORIO_CADASTRO_GER), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"fiscal", MEMBRO(SIS_FRMRELATORIO_CADASTRO_FISCAL), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
+    {"cep", MEMBRO(SIS_FRMRELATORIO_CADASTRO_CEP), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
+    {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta fiscal", MEMBRO(SIS_FRMCSTA_CADASTRO_FISCAL), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta estoque", MEMBRO(SIS_FRMCSTA_CADASTRO_ESTOQUE), "BANCADA COMERCIO", false, SINTETICA, 7, true, 5},
+    {"consulta servico", MEMBRO(SIS_FRMCSTA_CADASTRO_SERVICO), "BANCADA COMERCIO", false, SINTETICA, 7, true, 5},
+};
+
+// The detailed grid: titles, widths and alignments.
+struct Coluna {
+    const char *titulo;
+    int largura;
+    Alinhamento alinhamento;
+};
+constexpr auto C = Alinhamento::Centro, E = Alinhamento::Esquerda, B = Alinhamento::EsquerdaBaixo;
+const Coluna detalhada[] = {
+    {"ID", 900, C},           {"OS", 1000, C},          {"CODIGO", 1000, E},      {"DESCRICAO PRODUTO", 5000, E},
+    {"PN CLIENTE", 1500, E},  {"SERIE", 2500, B},       {"CTRLI", 1000, C},       {"PRNFE", 1000, C},
+    {"RMR", 1000, C},         {"NOTA ENTRADA", 2000, C}, {"RAZÃO SOCIAL", 5000, E}, {"CCSP", 700, C},
+    {"DM", 600, C},           {"SITUAÇÃO DO ITEM", 1800, C}, {"ORDEM COMPRA", 1800, C}, {"SETOR", 900, C},
+    {"SServ", 700, C},        {"DIAS", 700, C},         {"RMX/RME", 1200, C},     {"NR FISCAL", 900, C},
+    {"NF.SAIDA", 2000, C},    {"TIPO CTRLS", 2000, C},  {"NR_CTRLS", 1200, C},    {"NR_ERM", 1000, C},
+    {"DT_ERM", 1200, C},      {"DT EM", 1200, E},       {"SLA", 1200, E},         {"STATUS DO PROCESSO", 10000, E},
+};
+
+// A combo showing one text, as the screen's lists show a choice.
+void mostrar(QComboBox *c, const QString &texto) {
+    c->clear();
+    c->addItem(texto);
+    c->setCurrentIndex(0);
+}
+
+class VariantesNaTela : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+        if (IsSkipped()) return;
+        sql("UPDATE sis_rs_empresa_diretoria_depto_setor SET NOME_SETOR = 'BANCADA COMERCIO' WHERE cSetor = 5");
+        // Item 2's receipt has its incoming fiscal link.
+        sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (11, 555, 'E')");
+    }
+    void TearDown() override {
+        for (const Membro &m : membros) m.fechar();
+        RelatoriosTeste::TearDown();
+    }
+    // The member's screen with no report, entity or grouping chosen, ordered by "TEMPO".
+    static TelaRelatorio &preparar(const Membro &m) {
+        TelaRelatorio &t = m.abrir();
+        t.LBLcREL.clear();
+        mostrar(t.CMBORDENAR, QStringLiteral("TEMPO"));
+        t.CMBRAZAOSOCIAL->clear();
+        t.CMBRAZAOSOCIAL->setEditText(QString());
+        return t;
+    }
+    static QStringList coluna(const FlexGrid &g, int c) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, c);
+        return l;
+    }
+    // Whether the result is on view: its buttons, count, frame, grid and tab.
+    static void resultadoVisivel(const TelaRelatorio &t, const Membro &m, bool visivel) {
+        EXPECT_EQ(t.BtImp->isVisible(), visivel);
+        EXPECT_EQ(t.BTEXCEL->isVisible(), visivel);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->isVisible(), visivel);
+        EXPECT_EQ(!t.FRARESULTADO->isHidden(), visivel);
+        EXPECT_EQ(!t.GRIDDADOS->isHidden(), visivel);
+        EXPECT_EQ(t.TABGERAL->TabVisible(m.resultado), visivel);
+        if (visivel) EXPECT_EQ(t.TABGERAL->Tab(), m.resultado);
+    }
+    // The one message of the not-found path.
+    void nadaLocalizado() {
+        ASSERT_EQ(dlg->registros.size(), 1);
+        const Mensagem &msg = dlg->registros[0].mensagem;
+        EXPECT_EQ(msg.texto, u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s);
+        EXPECT_EQ(msg.titulo, u"ATENÇÃO"_s);
+        EXPECT_EQ(msg.icone, Icone::Exclamacao);
+    }
+    qint64 linhasDoUsuario() { return valor(u"SELECT COUNT(*) FROM zxtemp_relderec WHERE CUS = 7"_s).toLongLong(); }
+};
+
+TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepTheHiddenLabels) {
+    for (const Membro &m : membros) {
+        if (!*m.setor) continue;
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = preparar(m);
+        // The total of a grouped view, which the detailed list leaves as it is.
+        t.LBLQTDE_REG->setText(u"ANTES"_s);
+        t.LBLQTDE_REG->show();
+        t.GRIDDADOS->setRows(6);
+        t.BtImp->show();
+        t.LBLITENSELECIONADOS->show();
+        t.ITENS_SELECIONADOS = 9;
+        ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        ASSERT_EQ(t.GRIDDADOS->Cols(), 28);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        for (int c = 0; c < 28; ++c) {
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, c), QString::fromUtf8(detalhada[c].titulo));
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(c), detalhada[c].largura) << c;
+            EXPECT_EQ(t.GRIDDADOS->ColAlignment(c), detalhada[c].alinhamento) << c;
+        }
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+        EXPECT_TRUE(t.BtImp->isHidden());
+        EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());
+        EXPECT_FALSE(t.GRIDDADOS->isHidden());
+
+        dlg->limpar();
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_TRUE(dlg->registros.isEmpty());
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 5);
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "4", "2", "3"})) << "TEMPO orders by service order";
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 15), QString::fromUtf8(m.setor));
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), u"000000123 - 02/03/2020"_s);
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 4);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        resultadoVisivel(t, m, true);
+        // Of the last row that had each: item 2's PRNFE and entry date, item 3's RMR.
+        EXPECT_EQ(t.LBLPRNFE, u"555"_s);
+        EXPECT_EQ(t.LBLDT_NFE, u"15/02/2020"_s);
+        EXPECT_EQ(t.LBLRMR, u"12"_s);
+        EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+        EXPECT_EQ(t.LBLQTDE_REG->text(), u"ANTES"_s);
+
+        // The screen's report, entity and order as its labels and lists hold them.
+        t.LBLcREL = u"45"_s;
+        mostrar(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+        t.LBLIDtRS = u"1"_s;
+        t.LBLCRS = u"1"_s;
+        mostrar(t.CMBORDENAR, u"PRODUTO"_s);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        const QStringList itens = m.entidade ? QStringList{"1"} : QStringList{"1", "4"};
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), itens);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), m.entidade ? u"Foram selecionados >> 1 Items"_s
+                                                            : u"Foram selecionados >> 2 Items"_s);
+
+        // Nothing found: the message, the grid back to its titles and hidden with the result.
+        sql("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
+        dlg->limpar();
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        sql("UPDATE fiscal_lfrelretorno SET SIT_REG = 'E' WHERE IDRNF <> 5");
+        nadaLocalizado();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->Cols(), 28);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 27), u"STATUS DO PROCESSO"_s);
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+        resultadoVisivel(t, m, false);
+        EXPECT_TRUE(t.LBLQTDE_REG->isVisible()) << "the detailed list leaves the total";
+        EXPECT_EQ(t.LBLRMR, u"12"_s) << "the hidden labels keep the last rows' values";
+    }
+}
+
+TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndTheirTotal) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = preparar(m);
+        t.GRIDDADOS->definirColunas({{"A", 900, C}, {"B", 900, C}});
+        t.GRIDDADOS->setRows(6);
+        // Grouped by the service status: positions 200 (items 1 and 4), 300 (item 2) and none (item 3).
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.OPTSINTETICO->setChecked(true);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1) << "the fill cuts the grid to its title row";
+        EXPECT_EQ(linhasDoUsuario(), 3);
+
+        ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(m.gradeAgrupada)));
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, m.chaveNaGrade ? u"+STATUS"_s : QString());
+        ASSERT_EQ(t.GRIDDADOS->Cols(), m.colunasAgrupadas);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), u"ITEM"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"QTDE"_s);
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(0), 900);
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
+        EXPECT_EQ(t.GRIDDADOS->ColAlignment(1), C);
+        if (m.colunasAgrupadas == 7) {
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), u"FILIAL"_s);
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(6), 3000);
+        }
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+        EXPECT_TRUE(t.BtImp->isHidden());
+        EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());
+
+        dlg->limpar();
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_TRUE(dlg->registros.isEmpty());
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"2", "1", "1"}));
+        if (m.colunasAgrupadas == 7)
+            EXPECT_EQ(coluna(*t.GRIDDADOS, 6), (QStringList{"ALFA LTDA", "ALFA LTDA", "BETA SA"}));
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 3);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+        EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 4"_s);
+        resultadoVisivel(t, m, true);
+        EXPECT_EQ(linhasDoUsuario(), 0) << "the run's rows and the earlier fill's go";
+
+        // Under the analytic view the key stays and the total is left as it was.
+        t.OPTANALITICO->setChecked(true);
+        t.CHKAGRP_STATUS->setChecked(false);
+        t.LBLQTDE_REG->setText(u"ANTES"_s);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, m.chaveNaGrade ? u"+STATUS"_s : QString());
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"4"}) << "no box ticked: one group";
+        EXPECT_EQ(t.LBLQTDE_REG->text(), u"ANTES"_s);
+
+        // Nothing found.
+        sql("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
+        dlg->limpar();
+        t.OPTSINTETICO->setChecked(true);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        sql("UPDATE fiscal_lfrelretorno SET SIT_REG = 'E' WHERE IDRNF <> 5");
+        nadaLocalizado();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"QTDE"_s);
+        EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+        EXPECT_TRUE(t.LBLQTDE_REG->isHidden());
+        resultadoVisivel(t, m, false);
+    }
+}
+
+// The printed lists of a grid of 39 rows, one of them with a serial number
+// and a client part number longer than their room: the row takes a second
+// line, which the page's budget of grid rows does not count.
+TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows) {
+    const QString serie(60, u'S'), pn = u"PN-CLIENTE-COM-25-LETRAS."_s;
+    const struct {
+        const char *rotina, *codigo;
+        int ccsp;  // where the long row's CCSP value lands, on its second line
+        bool entidade;
+    } listas[] = {
+        {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 171, false},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 138, true},
+    };
+    for (const Membro &m : membros) {
+        if (!*m.setor) continue;
+        TelaRelatorio &t = preparar(m);
+        t.GRIDDADOS->definirColunas(colunasPendencias());
+        QVector<QVector<QString>> linhas;
+        for (int i = 1; i <= 39; ++i) {
+            QVector<QString> l(28);
+            l[1] = QString::number(i);
+            l[3] = u"PRODUTO %1"_s.arg(i);
+            if (i == 20) {
+                l[4] = pn;
+                l[5] = serie;
+                l[11] = u"44"_s;
+            }
+            linhas << l;
+        }
+        t.GRIDDADOS->setLinhas(linhas);
+        mostrar(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
+        mostrar(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        mostrar(t.CMBRELATORIO, u"PADRÃO"_s);
+        mostrar(t.CMBFILTRO, u"EMISSÃO"_s);
+        mostrar(t.CMBDATA, u"PERIODO"_s);
+        t.MSKDATAINICIO->setMaskText(u"01/01/2020"_s);
+        t.MSKDATAFIM->setMaskText(u"31/01/2020"_s);
+        t.LBLITENSELECIONADOS->setText(u"Foram selecionados >> 39 Items"_s);
+        t.LBLRAZAOSOCIAL->setText(u"ALFA LTDA"_s);
+        t.CHAVE_RELATORIO = u"GERAL"_s;
+        for (const auto &l : listas) {
+            SCOPED_TRACE(std::string(m.nome) + " " + l.rotina);
+            impressora->itens.clear();
+            impressora->documentos = 0;
+            dlg->limpar();
+            ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(l.rotina)));
+            EXPECT_TRUE(dlg->registros.isEmpty()) << "no printer dialog, no message";
+            EXPECT_EQ(impressora->documentos, 1);
+            EXPECT_EQ(t.PAGINA, 2);
+            const QStringList texto = paginas();
+            const qsizetype asteriscos = texto.indexOf(QString(129, u'*'));
+            ASSERT_GE(asteriscos, 0);
+            EXPECT_EQ(texto.value(asteriscos + 1), u"48-PENDENCIAS DO CLIENTE"_s);
+            EXPECT_EQ(texto.contains(u"RAZAO SOCIAL .:ALFA LTDA"_s), l.entidade);
+            EXPECT_TRUE(texto.contains(u"Filtro.: EMISSÃO Periodo-Inicio 01/01/2020 Fin 31/01/2020"_s));
+            int itens = 0, pagina38 = 0, pagina39 = 0, linha20 = 0, linhaCcsp = 0, ccsp = 0;
+            QString item1, relatorio;
+            for (const auto &i : impressora->itens) {
+                if (i.texto.startsWith(u"PDCIA-PENDENCIAS"_s)) relatorio = i.texto;
+                if (i.texto == u"Foram selecionados >> 39 Items"_s) itens = i.coluna();
+                if (i.coluna() == 1 && i.pontos == 8 && i.texto.trimmed() == u"1"_s) item1 = i.texto;
+                if (i.texto == u"000038"_s) pagina38 = i.pagina;
+                if (i.texto == u"000039"_s) pagina39 = i.pagina;
+                if (i.texto == u"000020"_s) linha20 = i.linha();
+                if (i.texto == u"44"_s) {
+                    linhaCcsp = i.linha();
+                    ccsp = i.coluna();
+                }
+            }
+            EXPECT_EQ(relatorio,
+                      u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s);
+            EXPECT_EQ(itens, 175);
+            EXPECT_EQ(item1, u" 1 "_s) << "the item number prints as a number: a blank for its sign, one after it";
+            EXPECT_EQ(linhaCcsp, linha20 + 1) << "the long row goes on on the next line";
+            EXPECT_EQ(ccsp, l.ccsp);
+            EXPECT_EQ(pagina38, 1) << "the first page takes 38 grid rows, the long one counted once";
+            EXPECT_EQ(pagina39, 2);
+            const QString todas = texto.join(u'\n');
+            EXPECT_EQ(todas.count(QString::fromUtf8(l.codigo)), 2);
+        }
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(VariantesNaTela);
+
+}  // namespace
