@@ -139,6 +139,9 @@ PerfilRelatorio criarPerfil() {
                   {QStringLiteral("AJUSTAR_GRIDCADESTOQUE_SINTETICA"), A::GradeAgrupada, QStringLiteral("S-0711-00062"),
                    QStringLiteral("AJUSTAR_GRIDCADESTOQUE_SINTETICA"), QString()}};
     v->nomeSetor = QStringLiteral("NOME_SETOR");
+    // Its layout lays the grid out by the key the screen holds (which no
+    // routine of it sets) and identifies no report.
+    v->gradeIdentifica = false;
     v->impressoes.clear();
     p.variantes = {v};
     return p;

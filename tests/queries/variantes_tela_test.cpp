@@ -55,7 +55,7 @@ struct Membro {
     bool entidade;              // the screen carries the entity picker, which the lists read
     const char *gradeAgrupada;  // the grouped layout's routine
     int colunasAgrupadas;       // the grouped grid under the screen's keys
-    bool chaveNaGrade;          // the grouped layout builds the grouping key
+    bool chaveNaGrade;          // the grouped layout's identification builds the grouping key
     int resultado;              // the result tab
 };
 
@@ -70,7 +70,7 @@ const Membro membros[] = {
     {"fiscal", MEMBRO(SIS_FRMRELATORIO_CADASTRO_FISCAL), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
     {"cep", MEMBRO(SIS_FRMRELATORIO_CADASTRO_CEP), "BANCADA", true, SINTETICA, 7, true, 2},
     {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
-    {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2},
     {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
     {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
     {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2},
@@ -132,10 +132,11 @@ protected:
         return l;
     }
     // Whether the result is on view: its buttons, count, frame, grid and tab.
+    // (The screen stays in its start mode, so the tab strip itself is not on view.)
     static void resultadoVisivel(const TelaRelatorio &t, const Membro &m, bool visivel) {
         EXPECT_EQ(t.BtImp->isVisible(), visivel);
         EXPECT_EQ(t.BTEXCEL->isVisible(), visivel);
-        EXPECT_EQ(t.LBLITENSELECIONADOS->isVisible(), visivel);
+        EXPECT_EQ(!t.LBLITENSELECIONADOS->isHidden(), visivel);
         EXPECT_EQ(!t.FRARESULTADO->isHidden(), visivel);
         EXPECT_EQ(!t.GRIDDADOS->isHidden(), visivel);
         EXPECT_EQ(t.TABGERAL->TabVisible(m.resultado), visivel);
@@ -191,7 +192,7 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         EXPECT_EQ(t.LBLPRNFE, u"555"_s);
         EXPECT_EQ(t.LBLDT_NFE, u"15/02/2020"_s);
         EXPECT_EQ(t.LBLRMR, u"12"_s);
-        EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+        EXPECT_FALSE(t.LBLQTDE_REG->isHidden());
         EXPECT_EQ(t.LBLQTDE_REG->text(), u"ANTES"_s);
 
         // The screen's report, entity and order as its labels and lists hold them.
@@ -217,8 +218,8 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 27), u"STATUS DO PROCESSO"_s);
         EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
         resultadoVisivel(t, m, false);
-        EXPECT_TRUE(t.LBLQTDE_REG->isVisible()) << "the detailed list leaves the total";
-        EXPECT_EQ(t.LBLRMR, u"12"_s) << "the hidden labels keep the last rows' values";
+        EXPECT_FALSE(t.LBLQTDE_REG->isHidden()) << "the detailed list leaves the total";
+        EXPECT_EQ(t.LBLRMR, m.entidade ? u"10"_s : u"13"_s) << "the hidden labels keep what the last load left";
     }
 }
 
@@ -262,7 +263,7 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
             EXPECT_EQ(coluna(*t.GRIDDADOS, 6), (QStringList{"ALFA LTDA", "ALFA LTDA", "BETA SA"}));
         EXPECT_EQ(t.ITENS_SELECIONADOS, 3);
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
-        EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+        EXPECT_FALSE(t.LBLQTDE_REG->isHidden());
         EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 4"_s);
         resultadoVisivel(t, m, true);
         EXPECT_EQ(linhasDoUsuario(), 0) << "the run's rows and the earlier fill's go";

@@ -439,7 +439,7 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             }
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
             EXPECT_EQ(pagina39, 2);
-            EXPECT_EQ(item1, u" 1"_s) << "the item number prints as a number, a blank for its sign";
+            EXPECT_EQ(item1, u" 1 "_s) << "the item number prints as a number: a blank for its sign, one after it";
         }
     }
 }
@@ -509,7 +509,7 @@ TEST_P(Variantes, ThePrintedListsHeadTheirFirstPageAndPlaceEachColumn) {
                     cliente = i.coluna();
                     EXPECT_EQ(i.texto.size(), 35);
                 }
-                if (i.coluna() == 1 && i.pontos == 8 && QRegularExpression(u"^ \\d+$"_s).match(i.texto).hasMatch())
+                if (i.coluna() == 1 && i.pontos == 8 && QRegularExpression(u"^ \\d+ $"_s).match(i.texto).hasMatch())
                     numeros << i.texto.trimmed();
                 if (i.texto.startsWith(u"0000"_s)) numeros << i.texto;
             }
@@ -523,9 +523,11 @@ TEST_P(Variantes, ThePrintedListsHeadTheirFirstPageAndPlaceEachColumn) {
     }
 }
 
-// A four-digit item number keeps its row on one line: the order number six
-// columns on follows it on the same line.
-TEST_P(Variantes, AFourDigitItemKeepsItsRowOnOneLine) {
+// The item number prints as a number, a blank after it: from item 1000 on,
+// the fiscal list's order number, six columns on, goes to column 6 of the
+// next line by the column rule, while the repair list's, nine columns on,
+// keeps its line.
+TEST_P(Variantes, AFourDigitItemNumberTakesItsBlankAndTheColumnRuleMovesWhatFollowsIt) {
     FlexGrid grade;
     grade.definirColunas(colunasPendencias());
     QVector<QVector<QString>> linhas;
@@ -536,17 +538,22 @@ TEST_P(Variantes, AFourDigitItemKeepsItsRowOnOneLine) {
     }
     grade.setLinhas(linhas);
     const Caso &c = casos[0];
-    PedidoVariante p = pedido();
-    p.grade = &grade;
-    rodar(c, "RELATORIO_PDCIAFISCALSAIDA_RSNF", p);
-    const ImpressoraGravadora::Item *item = nullptr, *os = nullptr;
-    for (const auto &i : impressora->itens) {
-        if (i.texto.trimmed() == u"1000"_s && i.coluna() == 1) item = &i;
-        if (i.texto == u"001000"_s) os = &i;
+    for (const char *rotina : {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "RELATORIO_PDCIAREPARO"}) {
+        SCOPED_TRACE(rotina);
+        impressora->itens.clear();
+        PedidoVariante p = pedido();
+        p.grade = &grade;
+        rodar(c, rotina, p);
+        const ImpressoraGravadora::Item *item = nullptr, *os = nullptr;
+        for (const auto &i : impressora->itens) {
+            if (i.texto == u" 1000 "_s && i.coluna() == 1) item = &i;
+            if (i.texto == u"001000"_s) os = &i;
+        }
+        ASSERT_TRUE(item && os);
+        const bool fiscal = qstrcmp(rotina, "RELATORIO_PDCIAFISCALSAIDA_RSNF") == 0;
+        EXPECT_EQ(os->linha(), fiscal ? item->linha() + 1 : item->linha());
+        EXPECT_EQ(os->coluna(), fiscal ? 6 : 9);
     }
-    ASSERT_TRUE(item && os);
-    EXPECT_EQ(item->pagina, os->pagina);
-    EXPECT_EQ(item->linha(), os->linha());
 }
 
 // A statement that fails ends in the error report under the variant's code and name.

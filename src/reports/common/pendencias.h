@@ -13,6 +13,9 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+#include <optional>
+
 namespace korv {
 
 class Conexao;
@@ -203,6 +206,9 @@ struct VariantePendencias {
     // it so under every key.
     bool nomeSemProduto = false;
     bool gradeSoNome = false;
+    // The grouped grid's layout has the report identified first
+    // (IDENTIFICAR_RELATORIO), which builds the screen's grouping key.
+    bool gradeIdentifica = true;
     QVector<ImpressaoVariante> impressoes;
 
     const RotinaVariante *rotina(const QString &nome) const;
@@ -269,16 +275,44 @@ struct PedidoVariante {
     TextosImpressao textos;
     const FlexGrid *grade = nullptr;  // what a print reads
     QString pse, prc;             // handed to TRATAR_ERRO
+    // The grid the lists write their rows straight into (its columns laid
+    // out before) instead of returning them.
+    FlexGrid *destino = nullptr;
+    // The grouping key the grouped grid is laid out by (the screen's); none:
+    // the key of the parts chosen.
+    std::optional<QString> chave;
+    // The most rows a list counts: a further row is a failure of the list.
+    qint32 limite = std::numeric_limits<qint32>::max();
 };
 struct ResultadoVariante {
     QVector<ColunaGrade> colunas;
     QVector<QVector<QString>> linhas;
+    qint32 linhasGrade = 0;  // the rows written into the destination grid
+    // Of a detailed list: the last rows (from 1) that had a PRNFE, an RMR
+    // and an entry invoice's date (0: none).
+    qint32 ultimaPrnfe = 0, ultimaRmr = 0, ultimaDtNfe = 0;
     qint32 grupos = 0;
     qint64 total = 0;
     qint32 paginas = 0;
 };
 // The variant of that name among a profile's (null when it has none).
 const VariantePendencias *variantePendencias(const PerfilRelatorio &p, const QString &nome);
+// The steps of a variant's routines, each failure rising to the caller: the
+// detailed list; the work-table fill under the run's key (the number of
+// groups); the grouped grid of a key; the grouped list read from the run's
+// groups, which are then removed.
+ResultadoVariante listarVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
+qint32 encherVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
+QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz);
+ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
+// The printed list of a print routine of the variant from the grid, on the
+// printer in use; its last page (0: the variant has no such layout).
+qint32 imprimirVariante(const VariantePendencias &v, const RotinaVariante &r, const TextosImpressao &t,
+                        const FlexGrid &g);
+// The key the grouped grid of a run is laid out by.
+QString chaveDoPedido(const PedidoVariante &p);
+// The routine of a variant that does `acao` (null when it has none).
+const RotinaVariante *rotinaDaAcao(const VariantePendencias &v, AcaoVariante acao);
 // Runs a routine of a member's variant; a failure records the routine's
 // code and name and ends in TRATAR_ERRO. The grouped list fills the work
 // table under the run's key, reads it back and removes the run's rows.

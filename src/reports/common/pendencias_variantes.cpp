@@ -14,31 +14,14 @@
 
 #include <QHash>
 
+#include <stdexcept>
+
 namespace korv {
 
 namespace {
 
 constexpr auto C = Alinhamento::Centro;
 constexpr auto E = Alinhamento::Esquerda;
-
-QDate data(const QVariant &v) {
-    if (v.isNull() || !v.isValid()) return {};
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString dia(const QVariant &v) {
-    const QDate d = data(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString nove(const QVariant &v) {
-    if (v.isNull() || !v.isValid()) return {};
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : v.toString();
-}
 
 // The product's sector column as the shared schema names it: the copies
 // that read SETSERV mean the product's service sector, which is cSetor here.
@@ -227,9 +210,20 @@ const VariantePendencias &variantePadrao() {
 // grid fill, or rows of texts) as it comes: values handed over as the
 // engine holds them, the composed cells and the days made from their
 // bytes in one buffer kept from row to row.
+// A list's row beyond the most it counts: a failure of the list.
+void contarLinha(qint32 feitas, qint32 limite) {
+    if (feitas >= limite) throw std::overflow_error("linhas demais para o contador da lista");
+}
+
+// The last rows (from 1) of a detailed list that had a PRNFE, an RMR and an
+// entry invoice's date (0: none).
+struct Ultimas {
+    qint32 prnfe = 0, rmr = 0, dtNfe = 0;
+};
+
 template <class Saida>
 qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPendencias &f, const QDate &hoje,
-                      Saida &saida) {
+                      Saida &saida, qint32 limite = std::numeric_limits<qint32>::max(), Ultimas *ultimas = nullptr) {
     using namespace pendencias;
     QVariantList vals;
     TEXTO_SQL = QStringLiteral(
@@ -249,7 +243,14 @@ qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPende
         celula.truncate(0);
     };
     for (; !rs.EOF_(); rs.MoveNext()) {
+        contarLinha(saida.linhas(), limite);
         saida.linha();
+        if (ultimas) {
+            const qint32 n = saida.linhas();
+            if (!rs.valor(7).isNull()) ultimas->prnfe = n;
+            if (!rs.valor(8).isNull()) ultimas->rmr = n;
+            if (!rs.valor(10).isNull()) ultimas->dtNfe = n;
+        }
         for (int i = 0; i <= 8; ++i) saida << rs.valor(i);
         if (!rs.valor(10).isNull()) {
             acrescentarNove(celula, rs.valor(9));
@@ -364,28 +365,33 @@ QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, 
     return t;
 }
 
-QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz) {
-    // The widths of the four untitled columns before the name.
-    static const QVector<ColunaGrade> vazias = {{"", 1000, C}, {"", 700, C}, {"", 600, C}, {"", 4000, E}};
-    QVector<ColunaGrade> g;
-    for (const QString &t : titulosAgrupados(v, chave, matriz)) {
-        if (t.isEmpty()) {
-            g << vazias.value(g.size() - 2, vazias.first());
-            continue;
-        }
-        for (const ColunaGrade &c : catalogoAgrupado())
-            if (c.titulo == t) g << c;
-    }
-    return g;
+// What a cell of the grouped grid shows, by its column's title.
+enum class CampoAgrupado { Item, Qtde, Codigo, Produto, Pn, Status, Nota, Ccsp, Uf, Filial, Setor, SitItem, Nada };
+
+CampoAgrupado campoDe(const QString &titulo) {
+    static const QHash<QString, CampoAgrupado> campos = {
+        {QStringLiteral("ITEM"), CampoAgrupado::Item},
+        {QStringLiteral("QTDE"), CampoAgrupado::Qtde},
+        {QStringLiteral("CODIGO"), CampoAgrupado::Codigo},
+        {QStringLiteral("DESCRICAO PRODUTO"), CampoAgrupado::Produto},
+        {QStringLiteral("PN CLIENTE"), CampoAgrupado::Pn},
+        {QStringLiteral("STATUS DO PROCESSO"), CampoAgrupado::Status},
+        {QStringLiteral("NOTA ENTRADA"), CampoAgrupado::Nota},
+        {QStringLiteral("CCSP"), CampoAgrupado::Ccsp},
+        {QStringLiteral("UF"), CampoAgrupado::Uf},
+        {QStringLiteral("FILIAL"), CampoAgrupado::Filial},
+        {QStringLiteral("SETOR"), CampoAgrupado::Setor},
+        {QStringLiteral("SITUAÇÃO DO ITEM"), CampoAgrupado::SitItem},
+    };
+    return campos.value(titulo, CampoAgrupado::Nada);
 }
 
-// The grouped list read from the work table that the fill has just filled
-// with `grupos` groups.
-ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const PedidoVariante &p, qint32 grupos) {
-    ResultadoVariante r;
-    r.grupos = grupos;
-    const QString chave = chaveSintetica(p.grupos);
-    r.colunas = gradeAgrupada(v, chave, p.matrizFilial);
+// The grouped list of the run read from the work table into `saida`, in
+// the columns of the run's key; `total` the sum of the groups' counts.
+template <class Saida>
+qint32 gruposDaVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p,
+                        const QVector<ColunaGrade> &colunas, Saida &saida, qint64 &total) {
+    using namespace pendencias;
     TEXTO_SQL = QStringLiteral(
                     "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
                     "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
@@ -397,28 +403,48 @@ ResultadoVariante listaAgrupada(Conexao &c, const VariantePendencias &v, const P
                     " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?")
                     .arg(v.nomeSetor, setorDoProduto(v)) +
                 ordem(v.ordemLeitura, p.filtro.ordem, "A.ITEM");
-    const bool soNumero = chave == QLatin1String("+PRODUTO+NOTA") && p.matrizFilial;
-    QSqlQuery q = c.executar(TEXTO_SQL, {p.cus, p.execucao});
-    while (q.next()) {
-        auto t = [&q](int i) { return textoValor(q.value(i)); };
-        QString nota;
-        if (!q.value(7).isNull()) nota = soNumero ? nove(q.value(6)) : nove(q.value(6)) + QStringLiteral(" - ") + dia(q.value(7));
-        const QHash<QString, QString> celula = {
-            {QStringLiteral("ITEM"), t(0)},       {QStringLiteral("QTDE"), t(1)},
-            {QStringLiteral("CODIGO"), t(2)},     {QStringLiteral("DESCRICAO PRODUTO"), t(3)},
-            {QStringLiteral("PN CLIENTE"), t(4)}, {QStringLiteral("STATUS DO PROCESSO"), t(5)},
-            {QStringLiteral("NOTA ENTRADA"), nota}, {QStringLiteral("CCSP"), t(8)},
-            {QStringLiteral("UF"), t(9)},         {QStringLiteral("FILIAL"), t(10)},
-            {QStringLiteral("SETOR"), t(11)},     {QStringLiteral("SITUAÇÃO DO ITEM"), t(12)},
-        };
-        QVector<QString> l;
-        for (const ColunaGrade &g : r.colunas) l << celula.value(g.titulo);
-        r.total += q.value(1).toLongLong();
-        r.linhas << l;
+    const bool soNumero = chaveDoPedido(p) == QLatin1String("+PRODUTO+NOTA") && p.matrizFilial;
+    QVector<CampoAgrupado> campos;
+    for (const ColunaGrade &g : colunas) campos << campoDe(g.titulo);
+    Recordset rs(&c, TEXTO_SQL, {p.cus, p.execucao}, Leitura::Fluxo);
+    QString nota;
+    total = 0;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        contarLinha(saida.linhas(), p.limite);
+        saida.linha();
+        for (CampoAgrupado k : campos) {
+            switch (k) {
+            case CampoAgrupado::Item: saida << rs.valor(0); break;
+            case CampoAgrupado::Qtde: saida << rs.valor(1); break;
+            case CampoAgrupado::Codigo: saida << rs.valor(2); break;
+            case CampoAgrupado::Produto: saida << rs.valor(3); break;
+            case CampoAgrupado::Pn: saida << rs.valor(4); break;
+            case CampoAgrupado::Status: saida << rs.valor(5); break;
+            case CampoAgrupado::Nota:
+                // The invoice's number and date; the number alone under the
+                // head office with its branches; nothing without a date.
+                nota.truncate(0);
+                if (!rs.valor(7).isNull()) {
+                    acrescentarNove(nota, rs.valor(6));
+                    if (!soNumero) {
+                        nota += QLatin1StringView(" - ");
+                        acrescentarDia(nota, rs.valor(7));
+                    }
+                }
+                saida << nota;
+                break;
+            case CampoAgrupado::Ccsp: saida << rs.valor(8); break;
+            case CampoAgrupado::Uf: saida << rs.valor(9); break;
+            case CampoAgrupado::Filial: saida << rs.valor(10); break;
+            case CampoAgrupado::Setor: saida << rs.valor(11); break;
+            case CampoAgrupado::SitItem: saida << rs.valor(12); break;
+            case CampoAgrupado::Nada: saida << QString(); break;
+            }
+        }
+        total += rs.valor(1).toLongLong();
     }
-    q.finish();
-    descartarGrupos(c, p.cus, p.execucao);
-    return r;
+    rs.Close();
+    return saida.linhas();
 }
 
 QStringList linhasTitulo(const ImpressaoVariante &i, const TextosImpressao &t) {
@@ -605,6 +631,12 @@ QVector<ImpressaoVariante> impressoesPendencias() {
     fiscal.layout = listagemPendencias();
     fiscal.linhaEntidade = true;
     fiscal.linhaNota = true;
+    // Both pages hold grid rows, however many lines a row takes, and print
+    // the item number as the runtime prints a number.
+    for (ImpressaoVariante *i : {&reparo, &fiscal}) {
+        i->layout.contaLinhasQuebradas = false;
+        i->layout.itemComoNumero = true;
+    }
     return {reparo, fiscal};
 }
 
@@ -676,10 +708,10 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             QString v;
             switch (c.valor) {
             case ColunaListagem::Valor::Item:
-                // Printed as a number, a blank in place of its sign; no blank
-                // after it, which would push a four-digit item's next column
-                // (six columns on) onto the following line.
+                // Printed as a number, a blank in place of its sign (and one
+                // after it where the layout prints it as the runtime does).
                 v = QLatin1Char(' ') + QString::number(item);
+                if (l.itemComoNumero) v += QLatin1Char(' ');
                 break;
             case ColunaListagem::Valor::Numero6: {
                 bool ok = false;
@@ -696,10 +728,10 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
             p.Print(v);
         }
         // A value wider than the room before the next column sends the
-        // rest of the row to the line below: the page budget counts that
-        // line too, so the page breaks before the sheet runs out and each
-        // page keeps its captions and its number.
-        if (p.Page() == paginaInicio && p.TextHeight() > 0)
+        // rest of the row to the line below: where the layout says so, the
+        // page budget counts that line too, so the page breaks before the
+        // sheet runs out and each page keeps its captions and its number.
+        if (l.contaLinhasQuebradas && p.Page() == paginaInicio && p.TextHeight() > 0)
             linhas += qMax(0, qRound((p.CurrentY - inicio) / p.TextHeight()) - 1);
     }
     p.NovaLinha();
@@ -713,6 +745,70 @@ const VariantePendencias *variantePendencias(const PerfilRelatorio &p, const QSt
     for (const auto &v : p.variantes)
         if (v && v->nome == nome) return v.get();
     return nullptr;
+}
+
+QString chaveDoPedido(const PedidoVariante &p) { return p.chave ? *p.chave : chaveSintetica(p.grupos); }
+
+const RotinaVariante *rotinaDaAcao(const VariantePendencias &v, AcaoVariante acao) {
+    for (const RotinaVariante &r : v.rotinas)
+        if (r.acao == acao) return &r;
+    return nullptr;
+}
+
+QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz) {
+    // The widths of the four untitled columns before the name.
+    static const QVector<ColunaGrade> vazias = {{"", 1000, C}, {"", 700, C}, {"", 600, C}, {"", 4000, E}};
+    QVector<ColunaGrade> g;
+    for (const QString &t : titulosAgrupados(v, chave, matriz)) {
+        if (t.isEmpty()) {
+            g << vazias.value(g.size() - 2, vazias.first());
+            continue;
+        }
+        for (const ColunaGrade &c : catalogoAgrupado())
+            if (c.titulo == t) g << c;
+    }
+    return g;
+}
+
+ResultadoVariante listarVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
+    ResultadoVariante r;
+    r.colunas = colunasPendencias();
+    Ultimas u;
+    if (p.destino) {
+        PreenchimentoGrade linhas(p.destino);
+        r.linhasGrade = listaDetalhada(c, v, p.filtro, p.hoje, linhas, p.limite, &u);
+    } else {
+        pendencias::LinhasTexto linhas;
+        listaDetalhada(c, v, p.filtro, p.hoje, linhas, p.limite, &u);
+        r.linhas = linhas.tomar();
+    }
+    r.ultimaPrnfe = u.prnfe;
+    r.ultimaRmr = u.rmr;
+    r.ultimaDtNfe = u.dtNfe;
+    return r;
+}
+
+qint32 encherVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) { return carga(c, v, p); }
+
+ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
+    ResultadoVariante r;
+    r.colunas = gradeAgrupada(v, chaveDoPedido(p), p.matrizFilial);
+    if (p.destino) {
+        PreenchimentoGrade linhas(p.destino);
+        r.linhasGrade = gruposDaVariante(c, v, p, r.colunas, linhas, r.total);
+    } else {
+        pendencias::LinhasTexto linhas;
+        gruposDaVariante(c, v, p, r.colunas, linhas, r.total);
+        r.linhas = linhas.tomar();
+    }
+    descartarGrupos(c, p.cus, p.execucao);
+    return r;
+}
+
+qint32 imprimirVariante(const VariantePendencias &v, const RotinaVariante &r, const TextosImpressao &t,
+                        const FlexGrid &g) {
+    const ImpressaoVariante *i = v.impressao(r.layout);
+    return i ? imprimirListagemPendencias(i->layout, linhasTitulo(*i, t), t, g) : 0;
 }
 
 ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, const QString &variante,
@@ -730,29 +826,25 @@ ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, co
             r.colunas = colunasPendencias();
             break;
         case AcaoVariante::ListaDetalhada:
-            r.colunas = colunasPendencias();
-            r.linhas = listaDetalhada(c, *v, p.filtro, p.hoje);
+            r = listarVariante(c, *v, p);
             break;
         case AcaoVariante::Carga:
-            r.grupos = carga(c, *v, p);
+            r.grupos = encherVariante(c, *v, p);
             break;
         case AcaoVariante::GradeAgrupada:
-            r.colunas = gradeAgrupada(*v, chaveSintetica(p.grupos), p.matrizFilial);
+            r.colunas = gradeAgrupada(*v, chaveDoPedido(p), p.matrizFilial);
             break;
         case AcaoVariante::ListaAgrupada: {
-            if (const RotinaVariante *f = v->rotina(QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"))) em = f;
-            const qint32 grupos = carga(c, *v, p);
+            if (const RotinaVariante *f = rotinaDaAcao(*v, AcaoVariante::Carga)) em = f;
+            const qint32 grupos = encherVariante(c, *v, p);
             em = rv;
-            r = listaAgrupada(c, *v, p, grupos);
+            r = lerVariante(c, *v, p);
+            r.grupos = grupos;
             break;
         }
-        case AcaoVariante::Impressao: {
-            const ImpressaoVariante *i = v->impressao(rv->layout);
-            const FlexGrid *g = p.grade;
-            if (!i || !g) break;
-            r.paginas = imprimirListagemPendencias(i->layout, linhasTitulo(*i, p.textos), p.textos, *g);
+        case AcaoVariante::Impressao:
+            if (p.grade) r.paginas = imprimirVariante(*v, *rv, p.textos, *p.grade);
             break;
-        }
         }
     } catch (const ProgramaEncerrado &) {
         throw;

@@ -108,6 +108,12 @@ struct LayoutListagem {
     QString versao = QStringLiteral("1.01");
     int limiteLinhas = 53;
     int fonteCorpo = 8;          // points of the report line, heads and rows
+    // The page's budget counts the lines a row takes beyond its first (a
+    // value running past the next column's place); off, it counts grid rows.
+    bool contaLinhasQuebradas = true;
+    // The item number printed as a number is printed: a blank for its sign
+    // and one after it (off: the blank for its sign only).
+    bool itemComoNumero = false;
 };
 
 // A button of a member beyond the six of the bar.

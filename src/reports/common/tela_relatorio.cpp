@@ -442,7 +442,10 @@ void TelaRelatorio::BTCANCELAR_Click() {
 }
 
 void TelaRelatorio::BtSair_Click() {
-    rotina("BtSair_Click", [this] { descarregar(); });
+    rotina("BtSair_Click", [this] {
+        descartarCarga();
+        descarregar();
+    });
 }
 
 // ---- Filters -------------------------------------------------------------------------
@@ -842,13 +845,16 @@ void TelaRelatorio::BTLIMPARPESQUISA_Click() {
 void TelaRelatorio::ajustarGrid(const QVector<ColunaGrade> &colunas) {
     ITENS_SELECIONADOS = 0;
     LBLITENSELECIONADOS->hide();
-    BtImp->hide();
     GRIDDADOS->definirColunas(colunas);
+    GRIDDADOS->show();
+    BtImp->hide();
     GRIDDADOS->setRow(0);
     GRIDDADOS->setCol(0);
 }
 
-void TelaRelatorio::semResultado() {
+void TelaRelatorio::semResultado() { semResultado({}, true); }
+
+void TelaRelatorio::semResultado(const std::function<void()> &ajustar, bool total) {
     GRIDDADOS->setRows(1);
     ITENS_SELECIONADOS = 0;
     if (m_p.nadaLocalizadoSimples) MsgBox(m_p.nadaLocalizado);
@@ -856,7 +862,8 @@ void TelaRelatorio::semResultado() {
     BtImp->hide();
     BTEXCEL->hide();
     LBLITENSELECIONADOS->hide();
-    LBLQTDE_REG->hide();
+    if (total) LBLQTDE_REG->hide();
+    if (ajustar) ajustar();
     TABGERAL->setTabVisible(m_p.paginaResultado, false);
     FRARESULTADO->hide();
     GRIDDADOS->hide();

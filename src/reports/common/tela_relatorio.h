@@ -23,6 +23,8 @@ namespace korv {
 
 class FlexGrid;
 class MaskEdBox;
+struct PedidoVariante;
+struct TextosImpressao;
 class RotuloClicavel;
 class TabStrip;
 
@@ -130,6 +132,10 @@ public:
     // were read.
     void mostrarGradePreenchida(int linhas);
     void semResultado();
+    // The same, the layout of the load (`ajustar`) run again before the
+    // result's tab, frame and grid are hidden, and the total's label
+    // (LBLQTDE_REG) hidden only when `total`.
+    void semResultado(const std::function<void()> &ajustar, bool total);
     // The grid laid out for a column table, the counter at 0.
     void ajustarGrid(const QVector<ColunaGrade> &colunas);
 
@@ -222,6 +228,14 @@ private:
     void imprimirListagem();
     void aplicarBaseFixa();
     bool grupoMarcado() const;
+    // What the variants read of the screen: its choices, the texts a print
+    // carries.
+    PedidoVariante pedidoDaTela() const;
+    TextosImpressao textosDaTela() const;
+    // The run of a work-table fill run alone, whose rows the next routine
+    // of a variant and the exit remove.
+    QString m_execucaoCarga;
+    void descartarCarga();
 };
 
 // Whole-number text of a label for a bound value (null when empty or not a number).

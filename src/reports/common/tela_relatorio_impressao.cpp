@@ -53,21 +53,8 @@ bool TelaRelatorio::IMPRESSAO() {
 // on every page, one line per row, the footer at each break and at the end.
 void TelaRelatorio::imprimirListagem() {
     rotina("RELATORIO_PDCIAFISCALSAIDA_RSNF", [this] {
-        TextosImpressao t;
-        t.empresa = CONFIGURACAO_SISTEMA.EMPRESA;
-        t.operacao = CMBOPCAO->currentText();
-        t.processo = CMBSEL->currentText();
-        t.relatorio = CMBRELATORIO->currentText();
-        t.chave = CHAVE_RELATORIO;
-        t.ordem = CMBORDENAR->currentText();
-        t.itens = LBLITENSELECIONADOS->text();
-        t.base = CMBFILTRO->currentText();
-        t.tipoPeriodo = CMBDATA->currentText();
-        t.valorPeriodo = MSKDATA->Text();
-        t.inicio = MSKDATAINICIO->Text();
-        t.fim = MSKDATAFIM->Text();
         PAGINA = 0;
-        PAGINA = imprimirListagemPendencias(m_p.listagem, linhasTitulo(), t, *GRIDDADOS);
+        PAGINA = imprimirListagemPendencias(m_p.listagem, linhasTitulo(), textosDaTela(), *GRIDDADOS);
     });
 }
 
