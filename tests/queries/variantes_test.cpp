@@ -584,6 +584,36 @@ TEST_P(Variantes, AFailedRunIsRecordedUnderTheVariantsCodeAndName) {
     }
 }
 
+// A list counts its rows in a 32-bit counter: a row past its range is a
+// failure of the list, recorded under the list's code and name (a range of
+// as many rows as the list has, or one fewer, stands for the counter's).
+TEST_P(Variantes, ARowPastTheCountersRangeEndsTheListInItsHandler) {
+    const struct {
+        const char *rotina;
+        QVector<ParteGrupo> grupos;
+        int linhas;  // four items; three groups by the service status
+    } listas[] = {{"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", {}, 4}, {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", {G::Status}, 3}};
+    for (const Caso &c : casos) {
+        const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
+        for (const auto &l : listas) {
+            const RotinaVariante *r = v->rotina(QString::fromUtf8(l.rotina));
+            if (!r) continue;
+            SCOPED_TRACE(std::string(c.membro) + " " + l.rotina);
+            PedidoVariante p = pedido(7, "L");
+            p.grupos = l.grupos;
+            p.limite = l.linhas;
+            EXPECT_EQ(rodar(c, l.rotina, p).linhas.size(), l.linhas);
+            dlg->limpar();
+            p.execucao = "M";
+            p.limite = l.linhas - 1;
+            EXPECT_THROW(rodar(c, l.rotina, p), ProgramaEncerrado);
+            ASSERT_EQ(dlg->textos().size(), 2);
+            EXPECT_TRUE(dlg->textos()[0].contains(QStringLiteral(" CODIGO %1 -%2#").arg(r->local, r->nome)))
+                << dlg->textos()[0].toStdString();
+        }
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Variantes);
 
 }  // namespace
