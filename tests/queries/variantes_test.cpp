@@ -10,6 +10,7 @@
 #include "queries/consulta_estoque.h"
 #include "queries/consulta_fiscal.h"
 #include "queries/consulta_servico.h"
+#include "queries/ligar.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorios_fixture.h"
 #include "reports/relatorio_comercio.h"
@@ -78,6 +79,9 @@ bool soNome(const Caso &c) { return QString::fromUtf8(c.membro).startsWith(u"con
 class Variantes : public RelatoriosTeste {
 protected:
     void SetUp() override {
+        // Wired as this program's other cases are: the first case to run on
+        // the server seeds the program's database with what is wired.
+        ligarConsultas();
         RelatoriosTeste::SetUp();
         if (IsSkipped()) return;
         // The sector's two names, the items' own entry dates.
