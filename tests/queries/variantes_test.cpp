@@ -596,7 +596,8 @@ TEST_P(Variantes, ARowPastTheCountersRangeEndsTheListInItsHandler) {
         const char *rotina;
         QVector<ParteGrupo> grupos;
         int linhas;  // four items; three groups by the service status
-    } listas[] = {{"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", {}, 4}, {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", {G::Status}, 3}};
+    } listas[] = {{"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", {}, 4},
+                  {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", {G::Status}, 3}};
     for (const Caso &c : casos) {
         const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
         for (const auto &l : listas) {

@@ -185,9 +185,10 @@ QString colunaDaBase(const QString &base) {
 }
 
 const QVector<ColunaGrade> &colunasPendencias() {
+    constexpr auto B = Alinhamento::EsquerdaBaixo;  // left, at the bottom of the cell
     static const QVector<ColunaGrade> c = {
         {"ID", 900, C},           {"OS", 1000, C},          {"CODIGO", 1000, E},       {"DESCRICAO PRODUTO", 5000, E},
-        {"PN CLIENTE", 1500, E},  {"SERIE", 2500, Alinhamento::EsquerdaBaixo},       {"CTRLI", 1000, C},        {"PRNFE", 1000, C},
+        {"PN CLIENTE", 1500, E},  {"SERIE", 2500, B},       {"CTRLI", 1000, C},        {"PRNFE", 1000, C},
         {"RMR", 1000, C},         {"NOTA ENTRADA", 2000, C}, {u"RAZÃO SOCIAL", 5000, E}, {"CCSP", 700, C},
         {"DM", 600, C},           {u"SITUAÇÃO DO ITEM", 1800, C}, {"ORDEM COMPRA", 1800, C}, {"SETOR", 900, C},
         {"SServ", 700, C},        {"DIAS", 700, C},         {"RMX/RME", 1200, C},      {"NR FISCAL", 900, C},
