@@ -173,6 +173,8 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
             EXPECT_EQ(t.GRIDDADOS->ColWidth(c), detalhada[c].largura) << c;
             EXPECT_EQ(t.GRIDDADOS->ColAlignment(c), detalhada[c].alinhamento) << c;
         }
+        EXPECT_EQ(t.GRIDDADOS->Row(), 0);
+        EXPECT_EQ(t.GRIDDADOS->Col(), 27);
         EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
         EXPECT_TRUE(t.BtImp->isHidden());
         EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());

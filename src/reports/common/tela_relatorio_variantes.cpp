@@ -121,7 +121,11 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
 
     auto ajustarDetalhada = [&] {
         const RotinaVariante &g = gradeDetalhada ? *gradeDetalhada : *r;
-        tratar(g.local, g.nome, [&] { ajustarGrid(colunasPendencias()); });
+        tratar(g.local, g.nome, [&] {
+            ajustarGrid(colunasPendencias());
+            // The current cell ends on the last title written.
+            GRIDDADOS->setCol(GRIDDADOS->Cols() - 1);
+        });
     };
     auto ajustarAgrupada = [&] {
         const RotinaVariante &g = gradeAgrupadaDe ? *gradeAgrupadaDe : *r;
@@ -130,6 +134,7 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
             if (v->gradeIdentifica) IDENTIFICAR_RELATORIO();
             p.chave = CHAVE_AGRUPAMENTO;
             ajustarGrid(gradeAgrupada(*v, CHAVE_AGRUPAMENTO, p.matrizFilial));
+            GRIDDADOS->setCol(GRIDDADOS->Cols() - 1);
         });
     };
     // The fill under a new run's key: the grid cut to its title row when
