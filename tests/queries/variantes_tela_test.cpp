@@ -4,6 +4,7 @@
 // tab, the not-found message, the work table's run) and what it reads of it
 // (the report, the entity, the grouping boxes, the texts a print carries).
 #include "core/globais.h"
+#include "platform/encerrar.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
@@ -373,6 +374,56 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             EXPECT_EQ(pagina39, 2);
             const QString todas = texto.join(u'\n');
             EXPECT_EQ(todas.count(QString::fromUtf8(l.codigo)), 2);
+        }
+    }
+}
+
+// A failure of a routine run on the screen ends in the handler of the step
+// that failed, with the screen's code and the name that step records: the
+// detailed list its own, the fill its own, and the grouped list, whose first
+// step is the fill, the fill's.
+TEST_P(VariantesNaTela, AFailureEndsInTheHandlerOfTheStepThatFailed) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    sql("DROP TABLE fiscal_lfrelretorno");
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = preparar(m);
+        const VariantePendencias *v = variantePendencias(t.perfil(), V);
+        ASSERT_TRUE(v);
+        const RotinaVariante *carga = v->rotina(u"CARREGAR_GRIDPDCIA_FISCAL"_s);
+        ASSERT_TRUE(carga);
+        const struct {
+            const char *rotina;
+            const RotinaVariante *registrada;
+        } casos[] = {
+            {"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", v->rotina(u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s)},
+            {"CARREGAR_GRIDPDCIA_FISCAL", carga},
+            {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", carga},
+        };
+        for (const auto &c : casos) {
+            if (!c.registrada) continue;
+            SCOPED_TRACE(c.rotina);
+            dlg->limpar();
+            EXPECT_THROW(t.executarVariante(V, QString::fromUtf8(c.rotina)), ProgramaEncerrado);
+            ASSERT_EQ(dlg->textos().size(), 2);
+            EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO %1 -%2#"_s.arg(c.registrada->local, c.registrada->nome)))
+                << dlg->textos()[0].toStdString();
+        }
+        // A print reads the detailed grid's columns: on a grid of seven the
+        // first row it prints fails, in the print's own handler.
+        t.GRIDDADOS->definirColunas(QVector<ColunaGrade>(7, {"X", 900, C}));
+        QVector<QString> linha(7);
+        linha[0] = u"1"_s;
+        linha[1] = u"4"_s;
+        t.GRIDDADOS->setLinhas({linha});
+        for (const RotinaVariante &r : v->rotinas) {
+            if (r.acao != AcaoVariante::Impressao) continue;
+            SCOPED_TRACE(r.rotina.toStdString());
+            dlg->limpar();
+            EXPECT_THROW(t.executarVariante(V, r.rotina), ProgramaEncerrado);
+            ASSERT_EQ(dlg->textos().size(), 2);
+            EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO %1 -%2#"_s.arg(r.local, r.nome)))
+                << dlg->textos()[0].toStdString();
         }
     }
 }
