@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -379,52 +381,63 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
 }
 
 // A failure of a routine run on the screen ends in the handler of the step
-// that failed, with the screen's code and the name that step records: the
-// detailed list its own, the fill its own, and the grouped list, whose first
-// step is the fill, the fill's.
+// that failed, with the code and the name that step records: the detailed
+// list its own, the fill its own, the grouped list, whose first step is the
+// fill, the fill's, and a print on a grid narrower than the detailed one
+// its own (code, then the name as recorded; "" the member has none).
 TEST_P(VariantesNaTela, AFailureEndsInTheHandlerOfTheStepThatFailed) {
     if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    const struct {
+        const char *membro, *detalhada, *carga, *impressao;  // the prints' prefix
+    } esperados[] = {
+        {"comercio", "S714061 -'CARREGAR_GRIDPENDENCIA", "S714168 -'CARREGAR_GRIDPDCIA_FISCAL", "S714"},
+        {"compra", "S715061 -'CARREGAR_GRIDPENDENCIA", "S715168 -'CARREGAR_GRIDPDCIA_FISCAL", "S715"},
+        {"contab", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -'CARREGAR_GRIDPDCIA_FISCAL", "S710"},
+        {"ger", "S721061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721168 -CARREGAR_GRIDPDCIA_FISCAL", "S721"},
+        {"fiscal", "S-0718-00061 -'CARREGAR_GRIDPENDENCIA", "S-0718-00168 -'CARREGAR_GRIDPDCIA_FISCAL", "S-0718-00"},
+        {"cep", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -'CARREGAR_GRIDPDCIA_FISCAL", "S710"},
+        {"estoque", "", "S-0711-00168 -CARREGAR_GRIDPDCIA_FISCAL", ""},
+        {"consulta adm", "S713061 -CARREGAR_GRIDPENDENCIA", "S713168 -CARREGAR_GRIDPDCIA_FISCAL", "S713"},
+        {"consulta comercio", "S714061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S714168 -CARREGAR_GRIDPDCIA_FISCAL",
+         "S714"},
+        {"consulta compra", "S715061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S715168 -CARREGAR_GRIDPDCIA_FISCAL",
+         "S715"},
+        {"consulta fin", "S720061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168 -CARREGAR_GRIDPDCIA_FISCAL", "S720"},
+        {"consulta fiscal", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -CARREGAR_GRIDPDCIA_FISCAL",
+         "S710"},
+        {"consulta estoque", "S723061 -'CARREGAR_GRIDPENDENCIA", "S723168 -CARREGAR_GRIDPDCIA_FISCAL", "S723"},
+        {"consulta servico", "S712061 -'CARREGAR_GRIDPENDENCIA", "S712168 -'CARREGAR_GRIDPDCIA_FISCAL", "S712"},
+    };
+    static_assert(std::size(esperados) == std::size(membros));
     sql("DROP TABLE fiscal_lfrelretorno");
-    for (const Membro &m : membros) {
+    for (std::size_t i = 0; i < std::size(membros); ++i) {
+        const Membro &m = membros[i];
+        const auto &e = esperados[i];
+        ASSERT_STREQ(e.membro, m.nome);
         SCOPED_TRACE(m.nome);
         TelaRelatorio &t = preparar(m);
-        const VariantePendencias *v = variantePendencias(t.perfil(), V);
-        ASSERT_TRUE(v);
-        const RotinaVariante *carga = v->rotina(u"CARREGAR_GRIDPDCIA_FISCAL"_s);
-        ASSERT_TRUE(carga);
-        const struct {
-            const char *rotina;
-            const RotinaVariante *registrada;
-        } casos[] = {
-            {"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", v->rotina(u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s)},
-            {"CARREGAR_GRIDPDCIA_FISCAL", carga},
-            {"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", carga},
-        };
-        for (const auto &c : casos) {
-            if (!c.registrada) continue;
-            SCOPED_TRACE(c.rotina);
+        // The message of the error report holds " CODIGO <code> -<name>#".
+        auto falha = [this, &t](const QString &rotina, const QString &esperado) {
+            SCOPED_TRACE(rotina.toStdString());
             dlg->limpar();
-            EXPECT_THROW(t.executarVariante(V, QString::fromUtf8(c.rotina)), ProgramaEncerrado);
+            EXPECT_THROW(t.executarVariante(V, rotina), ProgramaEncerrado);
             ASSERT_EQ(dlg->textos().size(), 2);
-            EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO %1 -%2#"_s.arg(c.registrada->local, c.registrada->nome)))
-                << dlg->textos()[0].toStdString();
-        }
+            EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + esperado + u'#')) << dlg->textos()[0].toStdString();
+        };
+        if (*e.detalhada) falha(u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s, QString::fromUtf8(e.detalhada));
+        falha(u"CARREGAR_GRIDPDCIA_FISCAL"_s, QString::fromUtf8(e.carga));
+        falha(u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s, QString::fromUtf8(e.carga));
+        if (!*e.impressao) continue;
         // A print reads the detailed grid's columns: on a grid of seven the
-        // first row it prints fails, in the print's own handler.
+        // first row it prints fails.
         t.GRIDDADOS->definirColunas(QVector<ColunaGrade>(7, {"X", 900, C}));
         QVector<QString> linha(7);
         linha[0] = u"1"_s;
         linha[1] = u"4"_s;
         t.GRIDDADOS->setLinhas({linha});
-        for (const RotinaVariante &r : v->rotinas) {
-            if (r.acao != AcaoVariante::Impressao) continue;
-            SCOPED_TRACE(r.rotina.toStdString());
-            dlg->limpar();
-            EXPECT_THROW(t.executarVariante(V, r.rotina), ProgramaEncerrado);
-            ASSERT_EQ(dlg->textos().size(), 2);
-            EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO %1 -%2#"_s.arg(r.local, r.nome)))
-                << dlg->textos()[0].toStdString();
-        }
+        const QString prefixo = QString::fromUtf8(e.impressao);
+        falha(u"RELATORIO_PDCIAREPARO"_s, prefixo + u"142 -RELATORIO_PDCIAREPARO"_s);
+        falha(u"RELATORIO_PDCIAFISCALSAIDA_RSNF"_s, prefixo + u"173 -RELATORIO_PDCIAFISCALSAIDA_RSNF"_s);
     }
 }
 
