@@ -380,6 +380,64 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
     }
 }
 
+// The stock report's grouped layout follows the key the screen holds (which
+// none of its routines sets): a key of the product lays out its own columns,
+// and the grouped list fills them.
+TEST_P(VariantesNaTela, TheStockReportsGroupedListFollowsTheKeyTheScreenHolds) {
+    const Membro &m = membros[6];
+    ASSERT_STREQ(m.nome, "estoque");
+    TelaRelatorio &t = preparar(m);
+    t.OPTSINTETICO->setChecked(true);
+    const struct {
+        const char *chave;
+        bool matriz;  // LBLTIPOCST_RS reads "MATRIZ + FILIAL"
+        QVector<Coluna> colunas;
+        const char *nota;
+    } casos[] = {
+        {"+PRODUTO+NOTA+STATUS",
+         false,
+         {{"ITEM", 900, C},
+          {"QTDE", 1000, C},
+          {"CODIGO", 1000, E},
+          {"DESCRICAO PRODUTO", 8000, E},
+          {"PN CLIENTE", 1500, E},
+          {"STATUS DO PROCESSO", 10000, E},
+          {"NOTA ENTRADA", 2000, C}},
+         "000000123 - 02/03/2020"},
+        {"+PRODUTO+NOTA",
+         true,
+         {{"ITEM", 900, C},
+          {"QTDE", 1000, C},
+          {"CODIGO", 1000, E},
+          {"DESCRICAO PRODUTO", 8000, E},
+          {"PN CLIENTE", 1500, E},
+          {"NOTA ENTRADA", 2000, C},
+          {"UF", 800, C},
+          {"FILIAL", 3000, C}},
+         "000000123"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        t.CHAVE_AGRUPAMENTO = QString::fromUtf8(c.chave);
+        t.LBLTIPOCST_RS = c.matriz ? u"MATRIZ + FILIAL"_s : QString();
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_EQ(t.CHAVE_AGRUPAMENTO, QString::fromUtf8(c.chave)) << "no routine of the screen sets it";
+        ASSERT_EQ(t.GRIDDADOS->Cols(), c.colunas.size());
+        for (int i = 0; i < c.colunas.size(); ++i) {
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, i), QString::fromUtf8(c.colunas[i].titulo)) << i;
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(i), c.colunas[i].largura) << i;
+            EXPECT_EQ(t.GRIDDADOS->ColAlignment(i), c.colunas[i].alinhamento) << i;
+        }
+        // No grouping box ticked: one group, with its first item's values.
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"4"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"PLACA MAE"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), u"PN-A"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, c.matriz ? 5 : 6), QString::fromUtf8(c.nota));
+        EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 4"_s);
+    }
+}
+
 // A failure of a routine run on the screen ends in the handler of the step
 // that failed, with the code and the name that step records: the detailed
 // list its own, the fill its own, the grouped list, whose first step is the
