@@ -174,9 +174,15 @@ void rotinasCliente(PerfilCadastro &p) {
         {"CMBESTADO_CST_Click", 120}, {"CMBLOGRADOURO_CST_Click", 121}, {"CMBINFOCONHECER_Click", 122},
         {"CMBRAZAOSOCIAL_Click", 127}, {"MSKCEP_PESQUISA_KeyPress", 131}, {"TXTNOMECLIENTE_LostFocus", 132},
         {"BTLIMPARPESQUISA_Click", 137}, {"ATUALIZAR_STATUS_KORVANDE", 138}});
-    // The NF-e import stores no code of its own: its failures go under "999999".
-    for (const char *r : {"BTVER_Click", "DIRARQUIVONFE_Change", "File1_Click", "BTCADASTRAR_Click"})
+    // The NF-e import and the status display store neither a code nor a
+    // name of their own: their failures go under "999999", with no name.
+    for (const char *r :
+         {"BTVER_Click", "DIRARQUIVONFE_Change", "File1_Click", "BTCADASTRAR_Click", "MOSTRAR_STATUS_CLIENTE"}) {
         p.locaisProprios.insert(QString::fromLatin1(r), QStringLiteral("999999"));
+        p.rotinasSemNome << QString::fromLatin1(r);
+    }
+    // The list loader keeps its own code when the direct search runs it.
+    p.cargaDaListaComSeuLocal = true;
 }
 
 }  // namespace
@@ -230,6 +236,12 @@ const PerfilCadastro &perfilCliente() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("FILIAL"),
                             QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPadrao();
+        // The postal-code criteria compare the code Enter in their box found.
+        p.cepDaPesquisaPeloEnter = true;
+        // A click on the result grid holding no client opens its title "CODIGO".
+        p.tituloDaGradeSeleciona = true;
+        // The load leaves TELA_ATUAL as the opener set it.
+        p.atualNaCarga = false;
         // Picking a name column shows the search button.
         p.colunaDiretaMostraPesquisar = true;
         p.chamadorCep = QStringLiteral("CADASTRO CLIENTE-PRINCIPAL");

@@ -527,6 +527,7 @@ struct PerfilCadastro {
         return locaisProprios.contains(rotina) ? locaisProprios.value(rotina) : localErro(numero(rotina));
     }
     QString nomeRecordado(const QString &rotina) const {
+        if (rotinasSemNome.contains(rotina)) return {};
         const QString n = rotinas.value(rotina).second;
         return n.isEmpty() ? rotina : n;
     }
@@ -739,6 +740,24 @@ struct PerfilCadastro {
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
     bool tipoDoMembroNaExibicao = false;
+    // Routines whose failure reaches the error report with no routine name
+    // of their own (an empty name; their code is the one `locaisProprios`
+    // gives them).
+    QStringList rotinasSemNome;
+    // A click on the grid while it holds no record (its title row is the
+    // current one) takes the title of the key column ("CODIGO") as the key
+    // and shows the mode "SEL", whose display finds nothing to show (false:
+    // the click selects nothing).
+    bool tituloDaGradeSeleciona = false;
+    // The load makes the screen the current one: TELA_ATUAL takes its
+    // display name (false: the load leaves TELA_ATUAL as the opener set it).
+    bool atualNaCarga = true;
+    // The postal-code criteria of the "OUTROS" search compare the code that
+    // Enter in their box found, while the box still shows that code; a code
+    // typed and not confirmed, or one the postal codes lack, compares
+    // nothing (false: the code the box shows, looked up at the search; a
+    // code the postal codes lack finds no record).
+    bool cepDaPesquisaPeloEnter = false;
 };
 
 // The command buttons' tool tips that the supplier's family of screens

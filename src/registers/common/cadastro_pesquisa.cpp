@@ -507,9 +507,12 @@ QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     switch (k.entrada) {
     case EntradaCriterio::Lista: return codigo(CMBPESQUISA->currentText());
     case EntradaCriterio::Cep:
+        if (!mascara(MSKCEP_PESQUISA).isValid()) return {};
+        // The postal code that Enter in the box found, while the box still
+        // shows it: a code typed and not confirmed compares nothing.
+        if (m_perfil.cepDaPesquisaPeloEnter) return codigo(MSKCEP_PESQUISA->Text());
         // The code the box shows, also one typed over the code found before
         // or one the postal codes lack (key 0: no record).
-        if (!mascara(MSKCEP_PESQUISA).isValid()) return {};
         return QVariant(qint64(servicos::BUSCAR_CODIGO(MSKCEP_PESQUISA->Text(), QStringLiteral("ZTR_CEP"),
                                                        QStringLiteral("CEP"), QStringLiteral("IDcep"))));
     case EntradaCriterio::Cnpj: return mascara(MSKCNPJ_PESQUISA);

@@ -242,8 +242,8 @@ void TelaCadastro::Form_Load() {
         // At the desktop's top left, 12000 by 9000 twips, at every load.
         move(0, 0);
         resize(kit::px(12000), kit::px(9000));
-        TELA_ATUAL = m_perfil.nomeTela;
-        LBLFORMULARIO = TELA_ATUAL;
+        if (m_perfil.atualNaCarga) TELA_ATUAL = m_perfil.nomeTela;
+        LBLFORMULARIO = m_perfil.nomeTela;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;
         TELA_ORIGEM = TELA_CHAMADORA;
         if (m_perfil.modoOrigemNaCarga) MODO_TELA_ORIGEM = MODO_TELA_SALVO;
@@ -381,8 +381,11 @@ void TelaCadastro::BTAJUDA_Click() {
 
 void TelaCadastro::GRIDDADOS_Click() {
     rotina("GRIDDADOS_Click", [this] {
-        // A click on the header of an empty grid selects nothing.
-        if (GRIDDADOS->Row() < GRIDDADOS->FixedRows()) return;
+        // A click on the title row selects nothing, but where the member
+        // takes the title of an empty grid as its key: its display then
+        // finds no record to show.
+        const bool vazia = GRIDDADOS->Rows() <= GRIDDADOS->FixedRows();
+        if (GRIDDADOS->Row() < GRIDDADOS->FixedRows() && !(vazia && m_perfil.tituloDaGradeSeleciona)) return;
         LBLCRS = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (LBLCRS.isEmpty()) return;
         LBLPROCESSO = QStringLiteral("SEL");

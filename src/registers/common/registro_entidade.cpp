@@ -326,7 +326,19 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         linha.insert(QStringLiteral("SPS"), p.status.aoGravar);
         carimbos << QStringLiteral("SPS");
     } else if (pse == p.operacoes.reparar && crs && !p.status.reparoMantem) {
+        // The read of the stored status is the status rule's own routine
+        // where the member's table names it; the row's writer follows.
+        const QString regra = QStringLiteral("ATUALIZAR_STATUS_KORVANDE");
+        const bool regraPropria = p.rotinas.contains(regra);
+        if (regraPropria) {
+            const QByteArray nome = p.nomeRecordado(regra).toUtf8();
+            etapa(p.numero(regra), nome.constData());
+        }
         const qint64 s = c.escalar(QStringLiteral("SELECT SPS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
+        if (regraPropria) {
+            const QByteArray nome = p.nomeRecordado(QStringLiteral("GRAVAR")).toUtf8();
+            etapa(p.numero(QStringLiteral("GRAVAR")), nome.constData());
+        }
         linha.insert(QStringLiteral("SPS"), p.status.mantidos.contains(qint32(s)) ? s : qint64(p.status.novo));
         carimbos << QStringLiteral("SPS");
     }

@@ -15,7 +15,10 @@ const QString MSG_INCLUIR =
 class Cliente : public ClienteTeste {};
 
 TEST_P(Cliente, AberturaPeloPainel) {
+    // The load leaves the screen the opener named current as it was.
+    TELA_ATUAL = QStringLiteral("ABERTURA");
     auto &t = abrir();
+    EXPECT_EQ(TELA_ATUAL, "ABERTURA");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE CLIENTE");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(t.LBLSELECAO, "CADASTRO CLIENTE");

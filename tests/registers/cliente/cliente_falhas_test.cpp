@@ -80,6 +80,29 @@ TEST_P(ClienteFalhas, EtapaQueFalhaRegistradaComSeuNome) {
     }
 }
 
+// A maintenance save whose read of the stored status fails: recorded under
+// the status rule's own routine, before the client row is written.
+TEST_P(ClienteFalhas, LeituraDoStatusQueFalhaRegistradaComSeuNome) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "METALURGICA");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("BOA VISTA"));
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.startsWith(QLatin1String("SELECT SPS FROM"), Qt::CaseInsensitive))
+            throw ErroBanco(QStringLiteral("falha de teste"));
+    });
+    dlg->limpar();
+    EXPECT_THROW(t.BtSalvar->click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
+    EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S-0092-00138 -ATUALIZAR_STATUS_KORVANDE#"_s))
+        << dlg->textos()[0].toStdString();
+    EXPECT_EQ(valor("SELECT FANTASIA FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "METALURGIC");
+}
+
 // The record is committed and then the screen's reset fails: the user is
 // told the record was saved before the reset's failure is reported, under
 // the reset's own routine, never under the save's.
@@ -112,30 +135,26 @@ TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
 }
 
 // The direct search run by Enter, by a change of the text in the detailed
-// mode and by each match option: a failing search is recorded under the
-// routine that ran it.
-TEST_P(ClienteFalhas, PesquisaQueFalhaRegistradaPeloQueARodou) {
-    struct Caso {
-        const char *rotina, *local;
-        std::function<void(SIS_FRMCADASTRO_CLIENTE &)> disparar;
-    } casos[] = {
-        {"TXTPESQUISA_KeyPress", "S-0092-00084",
-         [](SIS_FRMCADASTRO_CLIENTE &t) { QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }},
-        {"TXTPESQUISA_Change", "S-0092-00083",
-         [](SIS_FRMCADASTRO_CLIENTE &t) {
-             t.pesquisa->FRAGRID->alternarModo();
-             QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("B"));
-         }},
-        {"OPTFIM_Click", "S-0092-00059", [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTFIM->click(); }},
-        {"OPTCOMECA_Click", "S-0092-00063", [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTCOMECA->click(); }},
-        {"OPTQQPARTE_Click", "S-0092-00062",
-         [](SIS_FRMCADASTRO_CLIENTE &t) {
-             t.pesquisa->OPTFIM->setChecked(true);
-             t.pesquisa->OPTQQPARTE->click();
-         }},
+// mode and by each match option: a failing search statement is recorded
+// under the list loader's own routine and code, whichever event ran it.
+TEST_P(ClienteFalhas, PesquisaQueFalhaRegistradaPelaCargaDaLista) {
+    const std::function<void(SIS_FRMCADASTRO_CLIENTE &)> disparos[] = {
+        [](SIS_FRMCADASTRO_CLIENTE &t) { QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); },
+        [](SIS_FRMCADASTRO_CLIENTE &t) {
+            t.pesquisa->FRAGRID->alternarModo();
+            QTest::keyClicks(t.pesquisa->TXTPESQUISA, QStringLiteral("B"));
+        },
+        [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTFIM->click(); },
+        [](SIS_FRMCADASTRO_CLIENTE &t) { t.pesquisa->OPTCOMECA->click(); },
+        [](SIS_FRMCADASTRO_CLIENTE &t) {
+            t.pesquisa->OPTFIM->setChecked(true);
+            t.pesquisa->OPTQQPARTE->click();
+        },
+        [](SIS_FRMCADASTRO_CLIENTE &t) { t.BTPESQUISAR->click(); },
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.rotina);
+    int i = 0;
+    for (const auto &disparar : disparos) {
+        SCOPED_TRACE(i++);
         auto &t = abrir();
         operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
         t.pesquisa->TXTPESQUISA->setText(QStringLiteral("ALFA"));
@@ -144,14 +163,58 @@ TEST_P(ClienteFalhas, PesquisaQueFalhaRegistradaPeloQueARodou) {
                 throw ErroBanco(QStringLiteral("falha de teste"));
         });
         dlg->limpar();
-        EXPECT_THROW(c.disparar(t), ProgramaEncerrado);
+        EXPECT_THROW(disparar(t), ProgramaEncerrado);
         definirGanchoComando({});
         ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
-        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO "_s + QString::fromLatin1(c.local) + u" -"_s +
-                                              QString::fromLatin1(c.rotina) + u"#"_s))
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S-0092-00086 -CARREGAR_GRIDSELRAZAO#"_s))
             << dlg->textos()[0].toStdString();
         Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The status display and the NF-e import keep no location code nor routine
+// name of their own: their failures are recorded under "999999" with an
+// empty routine name.
+TEST_P(ClienteFalhas, StatusENotaSemCodigoNemNome) {
+    auto esperar = [&] {
+        ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO 999999 -#"_s)) << dlg->textos()[0].toStdString();
+    };
+    {
+        SCOPED_TRACE("MOSTRAR_STATUS_CLIENTE");
+        auto &t = abrir();
+        preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, false, false);
+        ASSERT_GT(salvar(t), 0);
+        operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+        t.pesquisa->TXTPESQUISA->setText(QStringLiteral("METALURGICA"));
+        QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        definirGanchoComando([&](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String("FROM ztr_status"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        dlg->limpar();
+        t.GRIDDADOS->setRow(1);
+        EXPECT_THROW(t.GRIDDADOS_Click(), ProgramaEncerrado);
+        definirGanchoComando({});
+        esperar();
+        Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    {
+        SCOPED_TRACE("File1_Click");
+        auto &t = abrir();
+        operacao(t, u"IRS01-CADASTRAR CLIENTE XML NFE"_s);
+        definirGanchoComando([&](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String("WHERE CNPJ = ?"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("falha de teste"));
+        });
+        t.File1->addItem(QStringLiteral("35261211444777000161550010000012341123456784-procNFe.xml"));
+        dlg->limpar();
+        EXPECT_THROW(emit t.File1->itemClicked(t.File1->item(0)), ProgramaEncerrado);
+        definirGanchoComando({});
+        esperar();
     }
 }
 

@@ -67,10 +67,6 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
-    // A click on the header of the empty grid selects nothing.
-    t.GRIDDADOS->setRow(0);
-    t.GRIDDADOS_Click();
-    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
 
     // Criteria: the delivery CNPJ, then the postal code.
     escolher(t.pesquisa->CMBOPCAO, "OUTROS");
@@ -105,6 +101,75 @@ TEST_P(ClienteListas, PesquisaPorCadaModo) {
     dlg->limpar();
     t.BTPESQUISAR->click();
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+// A click on the grid while it holds no client: the title of the key
+// column becomes the key and the screen goes to "SEL", where the display
+// finds no client to show: no field is written and no status painted.
+TEST_P(ClienteListas, CliqueNaGradeSemClienteLevaOTituloAoModoSel) {
+    auto &t = abrir();
+    ASSERT_GT(empresa(t, "ACME INDUSTRIA LTDA", CNPJ_A), 0);
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    t.pesquisa->TXTPESQUISA->setText("NINGUEM");
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 1);
+    t.TXTNOMECLIENTE->setText("DIGITADO ANTES");
+    t.FRAMOSTRA->LBLSTATUSPARADO->setText("ANTES");
+    int lidas = 0;
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.contains(QLatin1String("FROM SIS_RS_CLIENTE A"), Qt::CaseInsensitive) ||
+            sql.contains(QLatin1String("ztr_status"), Qt::CaseInsensitive))
+            ++lidas;
+    });
+    t.GRIDDADOS_Click();
+    definirGanchoComando({});
+    EXPECT_EQ(t.LBLCRS, "CODIGO");
+    EXPECT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(lidas, 0);
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "DIGITADO ANTES");
+    EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "ANTES");
+    EXPECT_TRUE(t.TABGERAL->isVisible());
+    EXPECT_FALSE(t.GRIDDADOS->isVisible());
+    // A filled grid's title row opens the client of the current row, as the
+    // grid keeps its current row when a title is clicked.
+    t.BTCancel->click();
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "ACME");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ACME INDUSTRIA LTDA");
+}
+
+// The postal-code criteria compare the code that Enter in the box found,
+// while the box still shows it: a code typed and not confirmed with Enter,
+// or one the postal codes lack, adds no condition.
+TEST_P(ClienteListas, CriterioDeCepComparaOCodigoAchadoPeloEnter) {
+    auto &t = abrir();
+    ASSERT_GT(empresa(t, "ACME INDUSTRIA LTDA", CNPJ_A), 0);  // main address 01310-100
+    preencherPessoa(t, "BRUNO SOUZA", CPF_A);
+    cep(t.endPrincipal, QStringLiteral("01001-000"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
+    ASSERT_GT(salvar(t), 0);
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    escolher(t.pesquisa->CMBOPCAO, "OUTROS");
+    ASSERT_EQ(t.pesquisa->CMBSELPESQUISA->currentText(), "CEP");
+    auto pesquisar = [&] {
+        dlg->limpar();
+        t.BTPESQUISAR->click();
+        return nomesNaGrade(t);
+    };
+    const QStringList todos{"ACME INDUSTRIA LTDA", "BRUNO SOUZA"};
+    t.pesquisa->MSKCEP_PESQUISA->setMaskText("01001-000");
+    EXPECT_EQ(pesquisar(), todos);
+    QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.pesquisa->LBLCODPESQUISA, "9003");
+    EXPECT_EQ(pesquisar(), QStringList{"BRUNO SOUZA"});
+    // Another code typed over the one found, not confirmed.
+    t.pesquisa->MSKCEP_PESQUISA->setMaskText("01310-100");
+    EXPECT_EQ(pesquisar(), todos);
+    // A code the postal codes lack: its message, and no condition.
+    t.pesquisa->MSKCEP_PESQUISA->setMaskText("99999-999");
+    dlg->limpar();
+    QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"_s});
+    EXPECT_EQ(pesquisar(), todos);
 }
 
 // A search by the beginning reads the name index within bounds; letter
