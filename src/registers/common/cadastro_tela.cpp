@@ -113,6 +113,9 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
     ho->addWidget(pesquisa, 2);
+    // The search kind stands under the operation; the search frames take
+    // the rest of the operation frame.
+    esq->insertWidget(2, pesquisa->CMBOPCAO, 0, Qt::AlignLeft);
     // The help line and the search take the rest of the row one at a time:
     // the search, empty while the help shows, leaves it the whole width.
     LBLAJUDA->installEventFilter(new FaixaDaAjuda(ho, LBLAJUDA, pesquisa));

@@ -130,8 +130,7 @@ TEST_P(ClienteListas, CliqueNaGradeSemClienteLevaOTituloAoModoSel) {
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "ANTES");
     EXPECT_TRUE(t.TABGERAL->isVisible());
     EXPECT_FALSE(t.GRIDDADOS->isVisible());
-    // A filled grid's title row opens the client of the current row, as the
-    // grid keeps its current row when a title is clicked.
+    // Back from there, a client row opens its client.
     t.BTCancel->click();
     selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "ACME");
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ACME INDUSTRIA LTDA");
