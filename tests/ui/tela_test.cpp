@@ -1,11 +1,13 @@
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "ui/registro_telas.h"
+#include "ui/kit.h"
 #include "ui/tela.h"
 #include "support/banco_teste.h"
 #include "support/ordem_tab.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -88,6 +90,33 @@ TEST_F(Tela_, AcentoCompostoTomaACaixaDoCampo) {
                                                                         : qobject_cast<QLineEdit *>(c.campo)->text();
         EXPECT_EQ(obtido, c.esperado) << c.campo->metaObject()->className();
     }
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An accented letter typed into a list that takes typing (the city of the
+// installation wizard) comes in upper case too, whichever way the keyboard
+// gives it: a key with its text, a dead key's commit, or a key whose text is
+// the letter and its accent as two characters.
+TEST_F(Tela_, AcentoNaListaQueAceitaDigitacaoViraMaiusculo) {
+    auto &t = tela<SIS_FRMTESTE>();
+    auto *cidade = kit::combo(&t, "CMBCIDADE", {.editavel = true, .guardarDigitado = true});
+    cidade->addItems({u"SÃO PAULO"_s, u"SANTOS"_s});
+    cidade->setCurrentIndex(-1);
+    t.layout()->addWidget(cidade);
+    t.show();
+    t.activateWindow();
+    cidade->setFocus();
+    QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : cidade;
+    QTest::keyClicks(foco, "s");
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, u"ã"_s);
+    QApplication::sendEvent(foco, &tecla);
+    QInputMethodEvent composto;
+    composto.setCommitString(u"ã"_s);
+    QApplication::sendEvent(foco, &composto);
+    QKeyEvent decomposto(QEvent::KeyPress, 0, Qt::NoModifier, u"a\u0303"_s);
+    QApplication::sendEvent(foco, &decomposto);
+    EXPECT_EQ(cidade->currentText().normalized(QString::NormalizationForm_C), u"SÃÃÃ"_s);
     Global<SIS_FRMTESTE>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
