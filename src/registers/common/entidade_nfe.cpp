@@ -146,8 +146,8 @@ void TelaEntidade::copiarEmitente() {
     auto copia = [](QLineEdit *t, const QString &v) {
         if (!v.isEmpty()) t->setText(v.left(t->maxLength()));
     };
+    // The issuer's CPF is not copied: a person is made so on the screen.
     if (!e.CNPJ.isEmpty()) MSKCNPJ->setMaskText(formatarDireita(e.CNPJ, QStringLiteral("@@.@@@.@@@/@@@@-@@")));
-    if (!e.CPF.isEmpty()) MSKCPF->setMaskText(formatarDireita(e.CPF, QStringLiteral("@@@.@@@.@@@-@@")));
     copia(TXTNOMECLIENTE, e.xNome);
     copia(TXTFANTASIA, e.xFant);
     // A house number longer than the field is not copied (a cut number would be another house).
@@ -178,11 +178,6 @@ void TelaEntidade::BTCADASTRAR_Click() {
     const EmitenteNfe &e = m_nfe.emitente;
     // The layout set the complement kind back to "S/COMPLEMENTO", which
     // empties its text: a kind "without complement" is never stored with one.
-    // An issuer with a CPF is a natural person.
-    if (e.CNPJ.isEmpty() && !e.CPF.isEmpty()) {
-        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
-        CmbClasse_Click();
-    }
     // The invoice's complement has no kind of the register's list, so it is
     // not kept: the user is told before the record can be saved.
     if (!e.xCpl.isEmpty())

@@ -283,6 +283,9 @@ TEST_P(ClienteNfe, ChaveTiradaDaPropriaNota) {
     EXPECT_FALSE(chaveNfeValida(QStringLiteral("NFe") + OUTRA));
 }
 
+// An issuer known by its CPF: the copy takes its name and address, not
+// the CPF, and the include starts as a company, as every include does; the
+// user makes it a person and types the CPF.
 TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {
     auto &t = abrir();
     abrirArquivo(t, NFE_CPF);
@@ -294,12 +297,14 @@ TEST_P(ClienteNfe, IncluiPessoaDeEmitenteComCpf) {
     EXPECT_TRUE(t.endPrincipal->TXTNUMERO->text().isEmpty());  // seven characters: not copied
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "JOAO DA SILVA PRODUTOR RURAL");
     EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
-    EXPECT_EQ(t.MSKCPF->Text(), "529.982.247-25");
+    EXPECT_EQ(t.MSKCPF->Text(), t.MSKCPF->textoVazio());
 
     t.BTCADASTRAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
-    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
-    EXPECT_EQ(t.MSKCPF->Text(), "529.982.247-25");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.MSKCPF->Text(), t.MSKCPF->textoVazio());
+    escolher(t.CMBCLASSE, u"PESSOA FISICA"_s);
+    t.MSKCPF->setMaskText(QStringLiteral("529.982.247-25"));
     t.TXTFANTASIA->setText(QStringLiteral("SITIO SILVA"));
     t.TXTETIQUETA->setText(QStringLiteral("SILVA"));
     t.TXTRG->setText(QStringLiteral("998877"));
