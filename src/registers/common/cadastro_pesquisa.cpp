@@ -82,18 +82,23 @@ void PesquisaCadastro::montar() {
     // The city and neighbourhood lists are still empty when the screen first
     // shows: they take the width of a long name, not of their empty text.
     for (QComboBox *cb : {CMBCIDADE_CST, CMBBAIRRO_CST}) cb->setMinimumContentsLength(20);
+    // Each caption stands over its list: the four lists, as wide as a long
+    // city name, then fit the operation frame at the window's own width
+    // (captions beside them widened the window for good).
     gc->addWidget(new QLabel(QStringLiteral("ESTADO.:"), FRACIDADEBAIRRO), 0, 0);
-    gc->addWidget(CMBESTADO_CST, 0, 1);
-    gc->addWidget(new QLabel(m_perfil.rotuloCidadePesquisa, FRACIDADEBAIRRO), 0, 2);
-    gc->addWidget(CMBCIDADE_CST, 0, 3);
-    gc->addWidget(new QLabel(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 1, 0);
-    gc->addWidget(CMBBAIRRO_CST, 1, 1);
-    gc->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 1, 2);
-    gc->addWidget(CMBLOGRADOURO_CST, 1, 3);
+    gc->addWidget(CMBESTADO_CST, 1, 0);
+    gc->addWidget(new QLabel(m_perfil.rotuloCidadePesquisa, FRACIDADEBAIRRO), 0, 1);
+    gc->addWidget(CMBCIDADE_CST, 1, 1);
+    gc->addWidget(new QLabel(QStringLiteral("BAIRRO.:"), FRACIDADEBAIRRO), 2, 0);
+    gc->addWidget(CMBBAIRRO_CST, 3, 0);
+    gc->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 2, 1);
+    gc->addWidget(CMBLOGRADOURO_CST, 3, 1);
     BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
     BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
-    gc->addWidget(BTLIMPARPESQUISA, 0, 4);
+    // A picture button: as small as its picture.
+    BTLIMPARPESQUISA->setMaximumWidth(BTLIMPARPESQUISA->sizeHint().height() + 8);
+    gc->addWidget(BTLIMPARPESQUISA, 1, 2);
     FRACIDADEBAIRRO->hide();
     h->addWidget(FRACIDADEBAIRRO);
 

@@ -523,6 +523,24 @@ TEST_P(ClienteListas, CepDeGrandeUsuarioEmCadaEndereco) {
                                          u"E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s});
 }
 
+// The place search's lists stand in the operation frame at the window's
+// width: choosing that search kind does not widen the window, and the city
+// and district lists still show a long city name whole.
+TEST_P(ClienteListas, BuscaPorLugarCabeNaJanela) {
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    QCoreApplication::processEvents();
+    const int largura = t.width();
+    escolher(t.pesquisa->CMBOPCAO, "CIDADE/BAIRRO");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.width(), largura);
+    for (QComboBox *cb : {t.pesquisa->CMBCIDADE_CST, t.pesquisa->CMBBAIRRO_CST})
+        EXPECT_GT(cb->width(), cb->fontMetrics().horizontalAdvance(u"SÃO JOSÉ DOS CAMPOS"_s)) << cb->objectName().toStdString();
+    escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.width(), largura);
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteListas);
 
 }  // namespace
