@@ -1,6 +1,7 @@
 // Search modes, the phone, channel and contact lists, a branch under its
 // head office and the status panel.
 #include "fixture_cliente.h"
+#include "address/receptor_cep.h"
 #include "registers/common/apoio_teste.h"
 #include "registers/common/filial_seletor.h"
 #include "registers/common/receptores.h"
@@ -539,6 +540,48 @@ TEST_P(ClienteListas, BuscaPorLugarCabeNaJanela) {
     escolher(t.pesquisa->CMBOPCAO, "DIRETO GRID");
     QCoreApplication::processEvents();
     EXPECT_EQ(t.width(), largura);
+}
+
+// A stored client's three addresses as the display brings them: a delivery
+// flag "N" without a delivery row empties that address (its city code "0",
+// its CNPJ box masked, its complement box hidden) and writes the
+// condominium code 0; the billing row shows its own values, its exempt IE
+// with no option touched, and its complement text in a box that shows; the
+// postal code left for the postal-code screen is the billing one.
+TEST_P(ClienteListas, EnderecosExibidosComoGuardados) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, CLASSE, CNPJ, IE, indIEDest, IDcep, "
+        "NUMERO, CCE, COND, CE_E, CE_F, TELEFONE, FAX, SPS, SIT_REG) VALUES (1, 1, 'ENDERECOS GUARDADOS SA', 'GUARDADOS', "
+        "'GUARD', 'J', '11.222.333/0001-81', '110042490114', 1, 9001, '500', 1, 0, 'N', 'N', '____-____', '____-____', 820, "
+        "'E')");
+    const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_CLIENTE").toLongLong();
+    sql("INSERT INTO sis_rs_cliente_FATURA (CRS, IDcep, NUMERO, COMPLEMENTO, CCE, CNPJ, IE) "
+        "VALUES (?, 9003, '7', 'SALA 3', 1, NULL, 'ISENTO')", {crs});
+    auto &t = abrir();
+    selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "GUARDADOS");
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
+    EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "500");
+    BlocoEndereco *e = t.endEntrega, *f = t.endFatura;
+    EXPECT_TRUE(e->LBLIDcep.isEmpty());
+    EXPECT_EQ(e->LBLCMUN, "0");
+    EXPECT_EQ(e->MSKCNPJ->Text(), e->MSKCNPJ->textoVazio());
+    EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(t.LBLCODCONDOMINIO, "0");
+    EXPECT_EQ(f->LBLIDcep, "9003");
+    EXPECT_EQ(f->MSKCEP->Text(), "01001-000");
+    EXPECT_EQ(f->TXTNUMERO->text(), "7");
+    EXPECT_EQ(f->TXTCOMPLEMENTO->text(), "SALA 3");
+    EXPECT_FALSE(f->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(f->TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(f->OPTISENTO->isChecked());
+    EXPECT_EQ(f->MSKCNPJ->Text(), f->MSKCNPJ->textoVazio());
+    EXPECT_EQ(CEP_INFORMADO, "01001-000");
+    // The layout of "SEL": both own addresses have their tab, both boxes unticked.
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(1));
+    EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_FALSE(t.CHKEND_FATIGUAL->isChecked());
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteListas);
