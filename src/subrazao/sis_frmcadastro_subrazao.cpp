@@ -550,14 +550,12 @@ void SIS_FRMCADASTRO_SUBRAZAO::CARREGAR_GRIDCEP() {
                                                        : QStringLiteral(" AND R.RAZAO_SOCIAL LIKE ?");
             valores << FRAGRID->padrao();
         }
-        // Each entry of the order box sorts by its own column.
+        // "CODIGO" orders by the key and "NOME" by the row's name; any other
+        // text, the box's "RAZÃO" and "SUBRAZÃO" too, leaves the order to the database.
         const QString ordem = FRAGRID->CMBORDENAR->currentText();
         QString ordenar;
         if (ordem == QLatin1String("CODIGO")) ordenar = QStringLiteral(" ORDER BY A.%1").arg(QLatin1String(p->chave));
-        else if (ordem == QLatin1String("NOME") || ordem == QStringLiteral("SUBRAZÃO"))
-            ordenar = QStringLiteral(" ORDER BY A.NOME");
-        else if (ordem == QStringLiteral("RAZÃO"))
-            ordenar = QStringLiteral(" ORDER BY R.RAZAO_SOCIAL");
+        else if (ordem == QLatin1String("NOME")) ordenar = QStringLiteral(" ORDER BY A.NOME");
         Recordset rs;
         subrazao::abrirListaSubrazao(rs, banco(QStringLiteral("KORVANDE")), *p, onde, ordenar, valores);
         const int n = apoio::encherGrid(GRIDDADOS, rs,

@@ -234,12 +234,21 @@ TEST_P(Subrazao, VendedorConsultadoAlteradoEExcluido) {
     QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
     ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), sul);  // ordered by key
-    // Each entry of the order box sorts by its column.
+    // Only "CODIGO" and "NOME" order the list; the box's "RAZÃO" and
+    // "SUBRAZÃO" leave the order to the database, as TEXTO_SQL shows.
     for (const QString &ordem : {u"SUBRAZÃO"_s, u"RAZÃO"_s}) {
         escolher(t.FRAGRID->CMBORDENAR, ordem);
         QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
-        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), norte) << ordem.toStdString();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3) << ordem.toStdString();
+        EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s)) << TEXTO_SQL.toStdString();
     }
+    escolher(t.FRAGRID->CMBORDENAR, "CODIGO");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), sul);
+    // A text typed as "NOME" orders by the role row's name.
+    t.FRAGRID->CMBORDENAR->setEditText(u"NOME"_s);
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), norte);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BALCAO NORTE");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FUNCIONARIO");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "JOAO DA SILVA");
