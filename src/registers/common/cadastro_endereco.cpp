@@ -123,7 +123,6 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), TXTBAIRRO);
         linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), TXTCIDADE);
         linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), CMBPAIS);
-        regraTeclas(CMBPAIS, nenhuma);
         ligar(this, CMBPAIS, &QComboBox::activated, this, [this](int) { CMBPAIS_Click(); });
     }
     if (tipo != Tipo::Principal) {

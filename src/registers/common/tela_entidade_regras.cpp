@@ -221,6 +221,8 @@ void TelaEntidade::ligarTeclas() {
         if (!b) continue;
         if (p.listaDigitavel(b->CMBCOMPLEMENTO->objectName())) b->aceitarComplementoDigitado();
         else regraTeclas(b->CMBCOMPLEMENTO, nenhuma);
+        // The country is picked from its list, unless the member lets it take typed text.
+        if (b->CMBPAIS && !p.listaDigitavel(b->CMBPAIS->objectName())) regraTeclas(b->CMBPAIS, nenhuma);
     }
     // The lists that take typed text (the member names them): one without a
     // key rule of its own gets one that passes every key and takes Enter, so

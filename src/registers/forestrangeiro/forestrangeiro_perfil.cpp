@@ -102,6 +102,12 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.criterios = criterios();
         // Its criteria have no "CEP": the "OUTROS" search starts with none chosen.
         p.criterioInicial.clear();
+        // Its look-up lists and the search's lists take typed text, which picks
+        // nothing: the label keeps the code of the name last picked.
+        p.listasDigitaveis = {QStringLiteral("CMBCADASTRO"),    QStringLiteral("CMBESPECIE"),
+                              QStringLiteral("CMBATUACAO"),     QStringLiteral("CMBATIVIDADE"),
+                              QStringLiteral("CMBPAIS"),        QStringLiteral("CMBSELPESQUISA"),
+                              QStringLiteral("CMBPESQUISA"),    QStringLiteral("CMBORDENAR")};
         // Every letter typed on this screen, the e-mail's too, is upper case.
         p.emailMinusculo = false;
         p.rotinas = tabelaRotinas({

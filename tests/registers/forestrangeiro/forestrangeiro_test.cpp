@@ -177,9 +177,41 @@ TEST_P(ForEstrangeiro, Teclas) {
     EXPECT_EQ(t.TXTFANTASIA->text(), "ABC");
     QTest::keyClicks(t.endPrincipal->TXTCIDADE, QStringLiteral("new york"));
     EXPECT_EQ(t.endPrincipal->TXTCIDADE->text(), "NEW YORK");
-    const QString pais = t.endPrincipal->CMBPAIS->currentText();
-    QTest::keyClicks(t.endPrincipal->CMBPAIS, QStringLiteral("x"));
-    EXPECT_EQ(t.endPrincipal->CMBPAIS->currentText(), pais);
+}
+
+// The look-up lists take typed text, which runs no pick: the code of the
+// name last picked from the list stays in its label.
+TEST_P(ForEstrangeiro, ListasAceitamTextoDigitado) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("DIGITADA LTD"), QStringLiteral("DIGITADA"));
+    escolher(t.CMBATUACAO, u"INDUSTRIA"_s);
+    escolher(t.CMBATIVIDADE, u"METALURGICA"_s);
+    struct Caso {
+        QComboBox *lista;
+        const QString *codigo;
+    };
+    const Caso casos[] = {{t.CMBCADASTRO, &t.LBLIDcRS},
+                          {t.CMBESPECIE, &t.LBLIDeRS},
+                          {t.CMBATUACAO, &t.LBLcATUA},
+                          {t.CMBATIVIDADE, &t.LBLcATCOM},
+                          {t.endPrincipal->CMBPAIS, &t.endPrincipal->LBLCPAIS}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lista->objectName().toStdString());
+        const QString antes = *c.codigo;
+        ASSERT_TRUE(c.lista->isEditable());
+        c.lista->setEditText(QString());
+        QTest::keyClicks(c.lista, QStringLiteral("zz"));
+        QTest::keyClick(c.lista, Qt::Key_Return);
+        EXPECT_EQ(c.lista->currentText(), "ZZ");
+        EXPECT_EQ(*c.codigo, antes);
+    }
+    // The search's criterion, value and order lists take typed text too.
+    operacao(t, CONSULTAR);
+    escolher(t.pesquisa->CMBOPCAO, u"OUTROS"_s);
+    for (QComboBox *c : {t.pesquisa->CMBSELPESQUISA, t.pesquisa->CMBPESQUISA, t.pesquisa->CMBORDENAR}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_TRUE(c->isEditable());
+    }
 }
 
 // What each box of the data tabs and of the search takes, and where Enter leaves the focus.
