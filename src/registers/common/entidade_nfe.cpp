@@ -30,7 +30,10 @@ void TelaEntidade::montarNfe() {
     File1 = new QListWidget(FRAARQUIVO);
     File1->setObjectName(QStringLiteral("File1"));
     g->addWidget(File1, 1, 0, 1, 3);
-    int r = 2;
+    g->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), FRAARQUIVO), 2, 0);
+    CMBTIPODEARQUIVO = kit::combo(FRAARQUIVO, "CMBTIPODEARQUIVO");
+    g->addWidget(CMBTIPODEARQUIVO, 2, 1, 1, 2);
+    int r = 3;
     // A caption and the value beside it, one row each.
     auto info = [&](const QString &cap, const char *nome) {
         auto *l = kit::rotulo(FRAARQUIVO, nome);

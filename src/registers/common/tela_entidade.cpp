@@ -182,6 +182,9 @@ void TelaEntidade::CARREGAR_COMBO() {
     } else {
         LBLARQUIVONFE->clear();
         File1->clear();
+        CMBTIPODEARQUIVO->clear();
+        CMBTIPODEARQUIVO->addItems({QStringLiteral("TODOS"), QStringLiteral("*.XML")});
+        CMBTIPODEARQUIVO->setCurrentText(QStringLiteral("*.XML"));
     }
     if (modoEh({"REPARAR", "CONSULTAR", "DESLIGAR", "INFORMAR"})) {
         pesquisa->CMBOPCAO->clear();

@@ -116,6 +116,7 @@ public:
     QLineEdit *LBLARQUIVONFE;  // chosen folder
     QPushButton *DIRARQUIVONFE;
     QListWidget *File1;
+    QComboBox *CMBTIPODEARQUIVO;  // file type box: filled, read by nothing
     QLabel *LBLARQUIVOV, *LBLUF_XML, *LBLMESANO, *LBLCNPJ, *LBLNOTAFISCAL, *LBLCHAVEACESSO, *LBLTIPORAZAO,
         *LBLRAZAOSOCIAL;
     QPlainTextEdit *webTarget;

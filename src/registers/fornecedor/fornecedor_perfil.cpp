@@ -84,6 +84,14 @@ const PerfilCadastro &perfilFornecedor() {
                                QStringLiteral("VISUALIZAR")});
         p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
         p.criterios = criteriosPadrao();
+        // Its delivery and pickup postal-code criteria compare the main
+        // address's code, and "CODIGO" the main address's postal-code row.
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("CEP-END.ENTREGA") || c.nome == QLatin1String("CEP-END.FATURA") ||
+                c.nome == QLatin1String("CODIGO"))
+                c.alvo = QStringLiteral("C.IDcep");
+        // The result list shows a phone as stored, blank mask included.
+        p.foneVazioComMascara = true;
         // The place panel's city caption and the live switch's label as
         // this screen names them.
         p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");

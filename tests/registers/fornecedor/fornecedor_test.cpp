@@ -372,11 +372,32 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
              p->TXTOPCAO->setText("77452443");
              t.BTPESQUISAR_Click();
          }, {"ALFA PECAS LTDA"}},
-        {"codigo", [&] {
+        // The code compares the main address's postal-code row, not the
+        // supplier's key.
+        {"codigo da linha do cep", [&] {
+             criterio("CODIGO");
+             p->TXTOPCAO->setText(QStringLiteral("9001"));
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
+        {"codigo do fornecedor nao comparado", [&] {
              criterio("CODIGO");
              p->TXTOPCAO->setText(QString::number(beta));
              t.BTPESQUISAR_Click();
-         }, {"BETA SERVICOS LTDA"}},
+         }, {}},
+        // The delivery and pickup postal-code criteria compare the main
+        // address's code too.
+        {"cep da entrega pelo endereco principal", [&] {
+             criterio("CEP-END.ENTREGA");
+             p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR_Click();
+         }, {"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}},
+        {"cep da retirada pelo endereco principal", [&] {
+             criterio("CEP-END.FATURA");
+             p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01001-000"));
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR_Click();
+         }, {}},
         {"atuacao na linha do fornecedor", [&] {
              criterio(u"ATUAÇÃO"_s);
              escolher(p->CMBPESQUISA, "INDUSTRIA");
@@ -425,6 +446,15 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
         EXPECT_EQ(nomes, c.achados) << dlg->textos().join(QLatin1Char('|')).toStdString();
         t.BTCancel->click();
     }
+    // A phone saved untouched holds the box's blank mask, and its cell shows it.
+    EXPECT_EQ(coluna("TELEFONE", beta), "____-____");
+    operacao(t, CONSULTAR);
+    escolher(p->CMBOPCAO, "DIRETO GRID");
+    p->TXTPESQUISA->setText("BETA");
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "____-____");
+    t.BTCancel->click();
     // A code that is not a whole number finds nothing.
     operacao(t, CONSULTAR);
     criterio("CODIGO");
@@ -692,6 +722,11 @@ TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
     auto &t = abrirFornecedor();
     operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
     ASSERT_EQ(t.LBLPROCESSO, "VISUALIZAR");
+    // The file type box offers its two types and shows the XML one.
+    QStringList tipos;
+    for (int i = 0; i < t.CMBTIPODEARQUIVO->count(); ++i) tipos << t.CMBTIPODEARQUIVO->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"TODOS", "*.XML"}));
+    EXPECT_EQ(t.CMBTIPODEARQUIVO->currentText(), "*.XML");
     dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
     t.DIRARQUIVONFE->click();
     ASSERT_EQ(t.File1->findItems(arquivo, Qt::MatchExactly).size(), 1);
