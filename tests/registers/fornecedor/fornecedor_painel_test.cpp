@@ -284,3 +284,41 @@ TEST_P(FornecedorPainel, FalhaDeCadaRotinaComSeuLocal) {
 KORV_NOS_DOIS_MOTORES(FornecedorPainel);
 
 }  // namespace
+
+// The window keeps the size it took at load in every mode: a mode whose
+// panels need more room does not widen it, so "AJUDA" and "Sair" stay put.
+TEST_P(FornecedorPainel, JanelaDoMesmoTamanhoEmCadaModo) {
+    auto &t = abrirFornecedor();
+    QCoreApplication::processEvents();
+    const QSize tamanho = t.size();
+    const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
+    EXPECT_GE(tamanho.width(), 800);
+    EXPECT_EQ(tamanho.height(), 600);
+    auto conferir = [&](const char *modo) {
+        SCOPED_TRACE(modo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.size(), tamanho);
+        EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
+        EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
+    };
+    operacao(t, u"IRS02-CADASTRAR FORNECEDOR"_s);
+    conferir("incluir");
+    t.BTCancel->click();
+    operacao(t, CONSULTAR);
+    conferir("consultar");
+    escolher(t.pesquisa->CMBOPCAO, "CIDADE/BAIRRO");
+    conferir("consultar por lugar");
+    escolher(t.pesquisa->CMBOPCAO, "OUTROS");
+    escolher(t.pesquisa->CMBSELPESQUISA, u"ENDEREÇO_RUA"_s);
+    conferir("consultar por rua");
+    t.BTCancel->click();
+    operacao(t, IMPORTAR);
+    conferir("visualizar");
+    t.BTCancel->click();
+    preencherEmpresa(t, QStringLiteral("TAMANHO PECAS LTDA"), CNPJ_A, true, true);
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, MANUTENCAO, "TAMANHO");
+    conferir("sel");
+    t.BTALTERAR->click();
+    conferir("alterar");
+}
