@@ -9,6 +9,7 @@
 #include "core/embaralhar.h"
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
+#include "core/texto_pesquisa.h"
 #include "platform/numero_texto.h"
 
 #include <QCryptographicHash>
@@ -305,7 +306,9 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
             falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
         }
     }
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+    // A search text's control characters never reach a pattern (core/texto_pesquisa.h).
+    const QVariantList vinculados = valoresSemControles(sql, valores);
+    for (int i = 0; i < vinculados.size(); ++i) q.bindValue(i, vinculados[i]);
     if (!q.exec()) {
         verificarQueda(q.lastError());
         falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
@@ -449,9 +452,10 @@ TravaNomeada::~TravaNomeada() {
 void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores, Leitura leitura) {
     Close();
     if (!c) throw ErroBanco(QStringLiteral("recordset sem conexão: ") + sql);
+    const QVariantList vinculados = valoresSemControles(sql, valores);
     if (leitura == Leitura::Fluxo && c->motor() == Motor::SQLite) {
         c->antesDoComando(sql, valores);
-        m_fluxo = std::make_shared<FluxoSqlite>(*c, c->traduzir(sql), valores);
+        m_fluxo = std::make_shared<FluxoSqlite>(*c, c->traduzir(sql), vinculados);
         m_nomes = m_fluxo->nomes();
         m_aberto = true;
         m_fim = !m_fluxo->proxima();
@@ -460,13 +464,13 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
     if (leitura == Leitura::Fluxo && c->motor() == Motor::MySQL) {
         c->antesDoComando(sql, valores);
         try {
-            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), valores);
+            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
         } catch (const ErroPreparoFluxo &) {
             // As in Conexao::executar: a session found ended before the
             // statement reached the server, with nothing of it open here.
             if (!c->m_perdida || c->m_transacao > 0 || c->m_travas > 0) throw;
             c->reabrir();
-            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), valores);
+            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
         }
         m_nomes = m_fluxo->nomes();
         m_aberto = true;

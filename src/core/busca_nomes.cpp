@@ -1,4 +1,5 @@
 #include "core/busca_nomes.h"
+#include "core/texto_pesquisa.h"
 
 #include "core/entidades.h"
 #include "core/sqlite_funcoes.h"
@@ -275,8 +276,11 @@ const QStringList &colunasPesquisaNome() {
 }
 
 QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
-                       const QString &padrao, QVariantList &valores) {
+                       const QString &padraoDigitado, QVariantList &valores) {
     if (!usarIndice()) return {};
+    // The pattern as the LIKE gets it: without the control characters of a
+    // pasted text, at which each engine's full-text parser would stop.
+    const QString padrao = textoSemControles(padraoDigitado);
     QString col = coluna.toUpper();
     if (const qsizetype ponto = col.indexOf(QLatin1Char('.')); ponto >= 0) col = col.mid(ponto + 1);
     const QStringList cols = colunasDoIndice(c, tabela);
@@ -299,11 +303,10 @@ QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna,
         }
         trecho.clear();
     };
-    // The escape character the data layer gives every LIKE (CHAR(1)) also
-    // ends a run: what follows it is matched on its own. On MariaDB a quote
-    // or backslash ends one too (they would end the phrase).
+    // On MariaDB a quote or backslash ends a run too (they would end the
+    // phrase).
     for (const QChar ch : padrao) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QChar(1) ||
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') ||
             (!sqlite && (ch == QLatin1Char('"') || ch == QLatin1Char('\\'))))
             fechar();
         else
@@ -318,6 +321,26 @@ QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna,
     valores << frases.join(QLatin1Char(' '));
     return QStringLiteral(" AND %1 IN (SELECT CRS FROM %2 WHERE MATCH (%3) AGAINST (? IN BOOLEAN MODE))")
         .arg(chave, nomeIndice(c, tabela), col);
+}
+
+QString filtroNome(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
+                   const QString &padraoDigitado, QVariantList &valores, QString &dica) {
+    const QString p = textoSemControles(padraoDigitado);
+    QString r = QStringLiteral(" AND %1 LIKE ?").arg(coluna);
+    valores << p;
+    // A beginning without wildcards also bounds the column, so its index is
+    // read (our LIKE of the embedded engine cannot use an index by itself);
+    // any other pattern asks the name index for candidates. The LIKE decides
+    // either way.
+    const QString inicio = p.endsWith(QLatin1Char('%')) ? p.chopped(1) : QString();
+    if (!inicio.isEmpty() && !inicio.contains(QLatin1Char('%')) && !inicio.contains(QLatin1Char('_'))) {
+        r += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(coluna);
+        valores << inicio << inicio + QChar(0xFFFF);
+        dica = dicaIndiceNome(c, tabela, coluna);
+    } else {
+        r += filtroTrigrama(c, tabela, coluna, chave, p, valores);
+    }
+    return r;
 }
 
 QString dicaIndiceNome(Conexao &c, const QString &tabela, const QString &coluna) {

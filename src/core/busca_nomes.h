@@ -60,6 +60,16 @@ QString definicaoIndicesNomes();
 QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
                        const QString &padrao, QVariantList &valores);
 
+// The condition " AND <coluna> LIKE ?" of a search of `tabela` by the
+// LIKE pattern `padrao` (without escape; its value appended to `valores`)
+// and what lets an index answer it: for a beginning without wildcards a
+// range on the column, and in `dica` the hint of its index (dicaIndiceNome);
+// for any other pattern the name index's candidates (filtroTrigrama, with
+// `chave` the table's key). A search text's control characters count as
+// never typed.
+QString filtroNome(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,
+                   const QString &padrao, QVariantList &valores, QString &dica);
+
 // Turns the use of the index by the searches off (true by default), for
 // comparing the plain search with the indexed one.
 void usarIndiceTrigrama(bool usar);

@@ -31,12 +31,15 @@ struct GuardaConexao {
 };
 
 // A LIKE pattern for a text that begins with `p` (its own wildcards taken
-// as letters; the data layer states CHAR(1) as the escape character).
+// as letters), for a condition LIKE_COMECO that states its escape
+// character: the data layer drops every control character from a pattern,
+// CHAR(1) among them.
+const QString LIKE_COMECO = QStringLiteral("%1 LIKE ? ESCAPE '!'");
 QString comecaCom(const QString &p) {
     QString r;
     r.reserve(p.size() + 1);
     for (QChar ch : p) {
-        if (ch == u'%' || ch == u'_' || ch == QChar(1)) r += QChar(1);
+        if (ch == u'%' || ch == u'_' || ch == u'!') r += u'!';
         r += ch;
     }
     return r + u'%';
@@ -269,7 +272,7 @@ QModelIndexList NomesRazaoModelo::match(const QModelIndex &inicio, int papel, co
         if (tipo == Qt::MatchExactly) return QVariant(nome) == valor;
         return comeco ? nome.startsWith(procurado, cs) : nome.compare(procurado, cs) == 0;
     };
-    const QString condicao = comeco ? QStringLiteral("%1 LIKE ?") : QStringLiteral("%1 = ?");
+    const QString condicao = comeco ? LIKE_COMECO : QStringLiteral("%1 = ?");
     const QVariant padrao = comeco ? QVariant(comecaCom(procurado)) : QVariant(procurado);
     const qint64 fim = rowCount(), de = qBound(qint64(0), qint64(inicio.row()), fim);
     // From the first row on to the end, then (wrapping) from the top.
@@ -289,7 +292,7 @@ QModelIndexList NomesRazaoModelo::match(const QModelIndex &inicio, int papel, co
 QString NomesRazaoModelo::primeiroQueComeca(const QString &prefixo) const {
     if (prefixo.isEmpty()) return QString();
     auto casa = [&](const QString &nome) { return nome.startsWith(prefixo, Qt::CaseInsensitive); };
-    const Achado d = procurar(QStringLiteral("%1 LIKE ?"), comecaCom(prefixo), prefixo, 0, m_total, false, casa);
+    const Achado d = procurar(LIKE_COMECO, comecaCom(prefixo), prefixo, 0, m_total, false, casa);
     if (d.linha >= 0) return d.nome;
     for (const QString &e : m_extras)
         if (casa(e)) return e;

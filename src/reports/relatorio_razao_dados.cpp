@@ -43,23 +43,8 @@ int carregarCadastro(Conexao &c, const FiltroCadastro &f, PreenchimentoGrade &g)
     };
     QVariantList v;
     QString dica, nome;
-    if (f.nome) {
-        nome = QStringLiteral(" AND A.RAZAO_SOCIAL LIKE ?");
-        v << f.padraoNome;
-        // As the register searches do: a beginning without wildcards also
-        // bounds the column, so its index is read; any other pattern asks
-        // the name index for candidates. The LIKE above decides either way.
-        const QString &p = f.padraoNome;
-        const QString inicio = p.chopped(p.endsWith(QLatin1Char('%')) ? 1 : 0);
-        if (!inicio.isEmpty() && p.endsWith(QLatin1Char('%')) && !inicio.contains(QLatin1Char('%')) &&
-            !inicio.contains(QLatin1Char('_'))) {
-            nome += QStringLiteral(" AND A.RAZAO_SOCIAL >= ? AND A.RAZAO_SOCIAL < ?");
-            v << inicio << inicio + QChar(0xFFFF);
-            dica = dicaIndiceNome(c, f.tabela, QStringLiteral("RAZAO_SOCIAL"));
-        } else {
-            nome += filtroTrigrama(c, f.tabela, QStringLiteral("A.RAZAO_SOCIAL"), QStringLiteral("A.CRS"), p, v);
-        }
-    }
+    // As the register searches do (the column's index or the name index).
+    if (f.nome) nome = filtroNome(c, f.tabela, QStringLiteral("A.RAZAO_SOCIAL"), QStringLiteral("A.CRS"), f.padraoNome, v, dica);
     TEXTO_SQL = QStringLiteral("SELECT %1, %2, %3, F.UF, F.ESTADO, S.CIDADE, B.BAIRRO, C.CEP, C.ENDERECO, %4, %5, %6, "
                                "%7, %8, %9, %10, Z.STATUS FROM %11 A")
                     .arg(a("CRS"), a("RAZAO_SOCIAL"), a("FANTASIA"), a("NUMERO"), a("COMPLEMENTO"), a("CLASSE"),

@@ -9,6 +9,7 @@
 #include "support/banco_teste.h"
 
 #include <optional>
+#include <utility>
 
 using namespace korv;
 using korv::teste::BancoTeste;
@@ -63,6 +64,11 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
     const QStringList padroes = {u"%construção%"_s, u"%SÃO joão%"_s, u"%JOAO"_s,   u"%silva%"_s,
                                  u"%ILVA LT%"_s,    u"%pe_as 100%"_s, u"%tica c%"_s, u"%0012"_s,
                                  u"%a s%"_s,        u"% são%"_s,      u"%silva %"_s, u"%O SILVA LTDA"_s};
+    const std::pair<QString, QString> controles[] = {
+        {u"%SIL\0VA%"_s, u"%SILVA%"_s},  {u"%construção\0%"_s, u"%construção%"_s}, {u"%\0JOAO"_s, u"%JOAO"_s},
+        {u"%silva\r\n%"_s, u"%silva%"_s}, {u"%PE\tÇAS%"_s, u"%PEÇAS%"_s},        {u"%tica\x1b c%"_s, u"%tica c%"_s},
+        {u"%00\x7f" u"12"_s, u"%0012"_s},      {u"%a s\x01%"_s, u"%a s%"_s},          {u"%SÃO\u0085 JOÃO%"_s, u"%SÃO JOÃO%"_s},
+    };
     QStringList feitas;
     int cadastros = 0;
     for (const EntidadeTipo *e : todasEntidades()) {
@@ -100,6 +106,15 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
                 }
         };
         conferir("inseridas");
+        // A pattern with a pasted control character, at which each engine's
+        // full-text parser stops, finds what it finds without it.
+        for (const QString &c : cols)
+            for (const auto &[comControle, limpo] : controles) {
+                bool perguntou = false;
+                EXPECT_EQ(buscar(t, c, comControle, true, &perguntou), buscar(t, c, limpo, false))
+                    << c.toStdString() << " " << QString(limpo).toStdString();
+                EXPECT_EQ(perguntou, indiceEsperado) << c.toStdString() << " " << limpo.toStdString();
+            }
         const QString col = cols.first();
         EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 2);
         const QString otica = u"ÓTICA NORTE"_s;

@@ -178,6 +178,55 @@ TEST_P(PesquisaLike, ContraBarraEhTextoComumNosDoisMotores) {
     EXPECT_EQ(r, QStringList{u"A%B"_s});
 }
 
+// A search text pasted with a control character (a NUL, a tab, a line
+// break, an escape, DEL, a C1 control, CHAR(1)) searches as if the
+// character had never been typed, on both engines and through every way a
+// statement runs: a value bound to "LIKE ?" never carries one. A value
+// compared by "=" is left as it is (a stored text may hold a tab).
+TEST_P(PesquisaLike, CaracteresDeControleNuncaChegamAoPadrao) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (?, 1, 'E')", {u"CONSTRUÇÃO SILVA"_s});
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (?, 1, 'E')", {u"SILVA\tFILHOS"_s});
+    const QString LIKE = u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL LIKE ? ORDER BY CRS"_s;
+    auto lidos = [&](const QString &sqlTexto, const QVariantList &v, Leitura leitura) {
+        QStringList r;
+        Recordset rs(&db(), sqlTexto, v, leitura);
+        for (; !rs.EOF_(); rs.MoveNext()) r << rs.valor(0).toString();
+        return r;
+    };
+    const QChar controles[] = {QChar(0), QChar(u'\t'), QChar(u'\n'), QChar(u'\r'), QChar(0x1b), QChar(0x7f), QChar(0x85), QChar(1)};
+    const QString padroes[] = {u"%SILVA%"_s, u"CONS%"_s, u"%SILVA"_s, u"%O S_LVA"_s};
+    for (const QString &p : padroes) {
+        const QStringList esperados = buscar(p);
+        ASSERT_FALSE(esperados.isEmpty()) << p.toStdString();
+        for (const QChar ch : controles)
+            for (const qsizetype onde : {qsizetype(0), p.size() / 2, p.size()}) {
+                QString comControle = p;
+                comControle.insert(onde, ch);
+                SCOPED_TRACE(QStringLiteral("%1 com U+%2 em %3").arg(p).arg(int(ch.unicode()), 4, 16, QLatin1Char('0')).arg(qlonglong(onde)).toStdString());
+                EXPECT_EQ(buscar(comControle), esperados);
+                EXPECT_EQ(lidos(LIKE, {comControle}, Leitura::Guardada), esperados);
+                EXPECT_EQ(lidos(LIKE, {comControle}, Leitura::Fluxo), esperados);
+            }
+    }
+    // The placeholders are counted past quoted text; NOT LIKE is a pattern too.
+    EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL <> 'a?b' AND RAZAO_SOCIAL NOT LIKE ? "
+                    "AND RAZAO_SOCIAL LIKE ? ORDER BY CRS"_s,
+                    {u"%\0FILHOS"_s, u"%SI\nLVA%"_s}, Leitura::Guardada),
+              QStringList{u"CONSTRUÇÃO SILVA"_s});
+    // CHAR(1), the escape character the data layer states, is one of them;
+    // a statement that escapes its wildcards states its own.
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('AUTO 100%', 1, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('AUTO 1000', 1, 'E')");
+    EXPECT_EQ(buscar(u"AUTO 100"_s + QChar(1) + u"%"_s), (QStringList{u"AUTO 100%"_s, u"AUTO 1000"_s}));
+    EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL LIKE ? ESCAPE '!'"_s,
+                    {u"AUTO 100!%"_s + QChar(0)}, Leitura::Guardada),
+              QStringList{u"AUTO 100%"_s});
+    // Compared by "=", a stored tab is found by its own text.
+    EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = ?"_s, {u"SILVA\tFILHOS"_s},
+                    Leitura::Guardada),
+              QStringList{u"SILVA\tFILHOS"_s});
+}
+
 KORV_NOS_DOIS_MOTORES(PesquisaLike);
 
 }  // namespace

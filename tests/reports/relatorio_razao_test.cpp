@@ -136,6 +136,38 @@ TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
     }
 }
 
+// A name typed with a pasted control character (a NUL, a tab, a line
+// break, an escape, DEL, a C1 control, CHAR(1)) lists what the name lists
+// without it, in every mode and every listing: each engine's full-text
+// parser stopped at a NUL and the program ended.
+TEST_P(Listagem, ControlCharactersOfTheNameCountAsNeverTyped) {
+    const QChar controles[] = {QChar(0), QChar(u'\t'), QChar(u'\n'), QChar(0x1b), QChar(0x7f), QChar(0x85), QChar(1)};
+    for (const int crel : {201, 203, 204, 205}) {
+        auto &t = relatorio(crel);
+        const struct {
+            QRadioButton *opcao;
+            QString texto;
+        } casos[] = {{t.OPTQQPARTE, u"LFA"_s}, {t.OPTCOMECA, u"ALF"_s}, {t.OPTFIM, u"LTDA"_s}, {t.OPTQQPARTE, u"D'AV"_s}};
+        for (const auto &c : casos) {
+            c.opcao->setChecked(true);
+            t.TXTPESQUISA->setText(c.texto);
+            const QStringList esperados = pesquisar(t);
+            if (crel == 201) EXPECT_FALSE(esperados.isEmpty()) << c.texto.toStdString();
+            for (const QChar ch : controles)
+                for (const qsizetype onde : {qsizetype(0), c.texto.size() / 2, c.texto.size()}) {
+                    QString texto = c.texto;
+                    texto.insert(onde, ch);
+                    SCOPED_TRACE(u"%1 %2 U+%3 em %4"_s.arg(crel).arg(c.texto).arg(int(ch.unicode()), 4, 16, QLatin1Char('0')).arg(qlonglong(onde)).toStdString());
+                    t.TXTPESQUISA->setText(texto);
+                    QStringList achados;
+                    EXPECT_NO_THROW(achados = pesquisar(t));
+                    EXPECT_EQ(achados, esperados);
+                    for (const QString &m : dlg->textos()) EXPECT_FALSE(m.contains(u"ERRO"_s)) << m.toStdString();
+                }
+        }
+    }
+}
+
 TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     auto &t = relatorio(201);
     escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/busca_nomes.h"
+#include "core/texto_pesquisa.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
@@ -433,26 +434,11 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
             else if (por == QLatin1String("ETIQUETA")) col = QStringLiteral("A.ETIQUETA");
             if (m_perfil.diretasSemCondicao.contains(por)) col.clear();
             const bool ha = OPTQQPARTE->isChecked() || OPTCOMECA->isChecked() || OPTFIM->isChecked();
-            const QString padrao = FRAGRID->padrao();
-            if (!col.isEmpty() && ha) {
-                onde += QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?");
-                v << padrao;
-                // A search by the beginning also bounds the column, so the
-                // index on it is read instead of the whole table (our LIKE
-                // of the embedded engine cannot use an index by itself).
-                const QString t = TXTPESQUISA->text();
-                if (!OPTQQPARTE->isChecked() && OPTCOMECA->isChecked() && !t.isEmpty() &&
-                    !t.contains(QLatin1Char('%')) && !t.contains(QLatin1Char('_'))) {
-                    onde += QStringLiteral(" AND ") + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ?");
-                    v << t << t + QChar(0xFFFF);
-                    dica = dicaIndiceNome(banco(QStringLiteral("KORVANDE")), m_perfil.tabela, col);
-                } else {
-                    // By any part, by the end or with wildcards typed: the
-                    // name index's candidates first, the LIKE above deciding.
-                    onde += filtroTrigrama(banco(QStringLiteral("KORVANDE")), m_perfil.tabela, col,
-                                           QStringLiteral("A.CRS"), padrao, v);
-                }
-            }
+            // By the beginning the column's own index answers; by any part,
+            // by the end or with wildcards typed the name index's candidates.
+            if (!col.isEmpty() && ha)
+                onde += filtroNome(banco(QStringLiteral("KORVANDE")), m_perfil.tabela, col, QStringLiteral("A.CRS"),
+                                   FRAGRID->padrao(), v, dica);
         } else if (op == QLatin1String("OUTROS")) {
             const CriterioPesquisa *k = m_perfil.criterio(CMBSELPESQUISA->currentText());
             QVariant valor;
@@ -524,7 +510,8 @@ QVariant PesquisaCadastro::valorCriterio(const CriterioPesquisa &k) const {
     case EntradaCriterio::Cpf: return mascara(MSKCPF_PESQUISA);
     case EntradaCriterio::Fone: return mascara(MSKFONE_PESQUISA);
     case EntradaCriterio::Texto: {
-        const QString t = TXTOPCAO->text();
+        // A pasted control character counts as never typed.
+        const QString t = textoSemControles(TXTOPCAO->text());
         if (t.isEmpty()) return {};
         if (!k.numero) return t;
         bool ok = false;
