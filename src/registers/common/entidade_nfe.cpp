@@ -88,18 +88,25 @@ void TelaEntidade::File1_Click(const QString &arquivo) {
     LBLARQUIVOV->setText(arquivo);
     LBLARQUIVOV->show();
     m_caminho = QDir(LBLARQUIVONFE->text()).filePath(arquivo);
+    // The file is read once, here: the preview shows this reading.
+    m_nfe = lerNfe(m_caminho);
     // The key is the invoice's own (its "infNFe Id", or its protocol's
     // "chNFe"): a file can be renamed at will. Only a file that holds none
-    // is taken by the key in its name ("NFe<key>.xml", "<key>-procNFe.xml"),
-    // and only by a whole key with its check digit; a name that carries
-    // another key than the invoice's says so beside the name.
-    const QString daNota = lerNfe(m_caminho).chave;
+    // is taken by the key in its name ("NFe<key>.xml", "<key>-procNFe.xml").
+    // Either counts only whole, with its check digit; a name that carries
+    // another key than the invoice's, and an invoice that states its key
+    // with a wrong check digit, say so beside the name.
+    const QString daNota = m_nfe.chave;
     const QString doNome = chaveDoNome(arquivo);
     QString chave = daNota;
-    if (chave.isEmpty() && chaveNfeValida(doNome)) chave = doNome;
+    if (chave.isEmpty() && m_nfe.chaveErrada.isEmpty() && chaveNfeValida(doNome)) chave = doNome;
+    QString nome = arquivo;
+    if (!m_nfe.chaveErrada.isEmpty())
+        nome += QStringLiteral(" - A CHAVE DE ACESSO DESTA NOTA (") + m_nfe.chaveErrada +
+                QStringLiteral(") TEM O DÍGITO VERIFICADOR ERRADO");
     if (!daNota.isEmpty() && !doNome.isEmpty() && doNome != daNota)
-        LBLARQUIVOV->setText(arquivo + QStringLiteral(" - A CHAVE NO NOME DO ARQUIVO (") + doNome +
-                             QStringLiteral(") NÃO É A CHAVE DESTA NOTA"));
+        nome += QStringLiteral(" - A CHAVE NO NOME DO ARQUIVO (") + doNome + QStringLiteral(") NÃO É A CHAVE DESTA NOTA");
+    LBLARQUIVOV->setText(nome);
     LBLUF_XML->setText(chave.mid(0, 2));
     LBLMESANO->setText(chave.mid(2, 4));
     LBLCNPJ->setText(chave.mid(6, 14));
@@ -127,7 +134,7 @@ void TelaEntidade::VERIFICAR_RAZAO() {
 }
 
 void TelaEntidade::BTVER_Click() {
-    m_nfe = lerNfe(m_caminho);
+    // What the file's pick read (a file is read once).
     if (!m_nfe.ok) MsgBox(m_nfe.erro);
     else {
         webTarget->setPlainText(m_nfe.texto);

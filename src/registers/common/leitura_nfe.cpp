@@ -39,22 +39,129 @@ QString formatarDireita(const QString &texto, const QString &mascara) {
     return r.trimmed();
 }
 
+namespace {
+
+// The first bound of the reading that `dados` breaks, as its message ("" when
+// none), found in one pass over the bytes before the parser reads them: the
+// parser would take minutes over an element of many thousand attributes,
+// and the preview over a line of megabytes or the thousands of lines of a
+// deep nesting. Markup is told apart as the parser tells it (quoted values,
+// comments, character data, instructions, declarations); a line ends at a
+// line break or where a tag follows another, as the preview breaks it.
+QString excessoDaNfe(const QByteArray &dados) {
+    enum class Em { Texto, Marca, Aspas, Comentario, Cdata, Instrucao, Declaracao } em = Em::Texto;
+    const qsizetype n = dados.size();
+    const char *d = dados.constData();
+    char aspas = 0;
+    bool fechamento = false;  // the tag being read is an end tag
+    int nivel = 0, atributos = 0;
+    qsizetype linha = 0;
+    auto comeca = [&](qsizetype i, const char *marca) {
+        const qsizetype t = qsizetype(qstrlen(marca));
+        return i + t <= n && memcmp(d + i, marca, size_t(t)) == 0;
+    };
+    const QString invalida = QStringLiteral("O ARQUIVO NÃO É UMA NFE VÁLIDA: ");
+    for (qsizetype i = 0; i < n; ++i) {
+        const char ch = d[i];
+        if (ch == '\n') linha = 0;
+        else if (ch == '<' && em == Em::Texto && i > 0 && d[i - 1] == '>') linha = 1;
+        else if (++linha > LINHA_MAXIMA_NFE)
+            return invalida + QStringLiteral("TEM UMA LINHA OU UM VALOR DE MAIS DE %1 CARACTERES").arg(LINHA_MAXIMA_NFE);
+        switch (em) {
+        case Em::Texto:
+            if (ch != '<') break;
+            if (comeca(i, "<!--")) {
+                em = Em::Comentario;
+                i += 3;
+            } else if (comeca(i, "<![CDATA[")) {
+                em = Em::Cdata;
+                i += 8;
+            } else if (comeca(i, "<?")) {
+                em = Em::Instrucao;
+                i += 1;
+            } else if (comeca(i, "<!")) {
+                em = Em::Declaracao;
+            } else {
+                em = Em::Marca;
+                atributos = 0;
+                fechamento = i + 1 < n && d[i + 1] == '/';
+                if (!fechamento && ++nivel > NIVEIS_MAXIMOS_NFE)
+                    return invalida + QStringLiteral("TEM ELEMENTOS ANINHADOS EM MAIS DE %1 NÍVEIS").arg(NIVEIS_MAXIMOS_NFE);
+            }
+            break;
+        case Em::Marca:
+            if (ch == '"' || ch == '\'') {
+                aspas = ch;
+                em = Em::Aspas;
+            } else if (ch == '=' && ++atributos > ATRIBUTOS_MAXIMOS_NFE)
+                return invalida + QStringLiteral("UM ELEMENTO TEM MAIS DE %1 ATRIBUTOS").arg(ATRIBUTOS_MAXIMOS_NFE);
+            else if (ch == '>') {
+                if (fechamento || d[i - 1] == '/') --nivel;
+                em = Em::Texto;
+            }
+            break;
+        case Em::Aspas:
+            if (ch == aspas) em = Em::Marca;
+            break;
+        case Em::Comentario:
+            if (ch == '>' && d[i - 1] == '-' && d[i - 2] == '-') em = Em::Texto;
+            break;
+        case Em::Cdata:
+            if (ch == '>' && d[i - 1] == ']' && d[i - 2] == ']') em = Em::Texto;
+            break;
+        case Em::Instrucao:
+            if (ch == '>' && d[i - 1] == '?') em = Em::Texto;
+            break;
+        case Em::Declaracao:
+            if (ch == '>') em = Em::Texto;
+            break;
+        }
+    }
+    return {};
+}
+
+// The key an element states (its text or attribute `texto`, where the key
+// stands alone) into `chave` when it is whole, into `errada` when only its
+// check digit is wrong; the first one found of each counts.
+void anotarChave(const QString &texto, QString &chave, QString &errada) {
+    const QString k = chaveDoNome(texto);
+    if (k.isEmpty()) return;
+    if (chaveNfeValida(k)) {
+        if (chave.isEmpty()) chave = k;
+    } else if (errada.isEmpty()) {
+        errada = k;
+    }
+}
+
+}  // namespace
+
 LeituraNfe lerNfe(const QString &caminho) {
     LeituraNfe r;
+    // A folder, a device or a pipe (also behind a link named *.xml) is no
+    // invoice: a device reports no size and never ends.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        r.erro = QStringLiteral("O ARQUIVO NÃO PODE SER LIDO: NÃO É UM ARQUIVO COMUM");
+        return r;
+    }
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         r.erro = QStringLiteral("O ARQUIVO NÃO PODE SER ABERTO: ") + f.errorString();
         return r;
     }
-    if (f.size() > TAMANHO_MAXIMO_NFE) {
+    // Never more than the limit is read, whatever size the file reports.
+    const QByteArray dados = f.size() > TAMANHO_MAXIMO_NFE ? QByteArray() : f.read(TAMANHO_MAXIMO_NFE + 1);
+    if (f.size() > TAMANHO_MAXIMO_NFE || dados.size() > TAMANHO_MAXIMO_NFE) {
         r.erro = QStringLiteral("O ARQUIVO EXCEDE O TAMANHO MAXIMO DE UMA NFE");
         return r;
     }
-    const QByteArray dados = f.readAll();
+    f.close();
+    r.erro = excessoDaNfe(dados);
+    if (!r.erro.isEmpty()) return r;
     QXmlStreamReader x(dados);
     int nivelEmit = -1;  // depth of the open "emit" element
     int nivelProtocolo = -1;  // depth of the open "protNFe" element
-    QString chaveProtocolo;
+    QString chaveNota, chaveProtocolo;
     int nivel = 0;
     QString elemento;
     QString valor;  // the text of the open element, in as many pieces as the reader gives
@@ -86,10 +193,8 @@ LeituraNfe lerNfe(const QString &caminho) {
             valor.clear();
             if (elemento == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
             if (elemento == QLatin1String("protNFe") && nivelProtocolo < 0) nivelProtocolo = nivel;
-            if (elemento == QLatin1String("infNFe") && r.chave.isEmpty()) {
-                const QString id = x.attributes().value(QLatin1String("Id")).toString().trimmed();
-                r.chave = chaveDoNome(id);
-            }
+            if (elemento == QLatin1String("infNFe") && chaveNota.isEmpty() && r.chaveErrada.isEmpty())
+                anotarChave(x.attributes().value(QLatin1String("Id")).toString().trimmed(), chaveNota, r.chaveErrada);
         } else if (tk == QXmlStreamReader::EndElement) {
             // Values are read as XML readers of these files read them: without
             // the blanks and line breaks that a pretty-printer puts around them.
@@ -106,10 +211,9 @@ LeituraNfe lerNfe(const QString &caminho) {
                 else if (elemento == QLatin1String("fone")) e.fone = v;
                 else if (elemento == QLatin1String("IE")) e.IE = v;
             }
-            if (nivelProtocolo > 0 && elemento == QLatin1String("chNFe") && chaveProtocolo.isEmpty()) {
-                static const QRegularExpression inteira(QStringLiteral("^\\d{6}[0-9A-Z]{12}\\d{26}$"));
-                if (inteira.match(v).hasMatch()) chaveProtocolo = v;
-            }
+            if (nivelProtocolo > 0 && elemento == QLatin1String("chNFe") && chaveProtocolo.isEmpty() &&
+                v.size() == 44)
+                anotarChave(v, chaveProtocolo, r.chaveErrada);
             if (nivel == nivelEmit) nivelEmit = -2;  // the issuer block is read once
             if (nivel == nivelProtocolo) nivelProtocolo = -2;
             --nivel;
@@ -119,8 +223,11 @@ LeituraNfe lerNfe(const QString &caminho) {
             valor += x.text();
         }
     }
-    if (r.chave.isEmpty()) r.chave = chaveProtocolo;
+    r.chave = chaveNota.isEmpty() ? chaveProtocolo : chaveNota;
     if (!textoLido) r.texto = QString::fromUtf8(dados);
+    // One line a tag where the file has them side by side (an invoice is
+    // often written on a single line).
+    r.texto.replace(QStringLiteral("><"), QStringLiteral(">\n<"));
     if (x.hasError()) {
         r.erro = x.errorString();
         return r;

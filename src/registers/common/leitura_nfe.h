@@ -1,8 +1,11 @@
 #pragma once
 // Reading the issuer of an NF-e XML file (published layout 4.00). The
 // parser refuses a document type declaration (so no entity is ever
-// expanded or fetched) and files above a size limit, and reads the issuer's
-// fields only inside its own block "emit".
+// expanded or fetched), and reads the issuer's fields only inside its own
+// block "emit". Its work is bounded before it starts: only a regular file
+// is read, at most up to the size limit, and a file is refused whole when
+// an element holds more attributes, or the elements nest deeper, or a line
+// runs longer than an invoice ever needs (each bound with its message).
 #include <QString>
 
 namespace korv {
@@ -14,14 +17,24 @@ struct EmitenteNfe {
 struct LeituraNfe {
     bool ok = false;
     QString erro;      // the parser's reason text when not ok
-    QString texto;     // the file as plain text in its declared encoding, for the preview
-    QString chave;     // the invoice's own access key: its "infNFe Id", else the "chNFe" of its
-                       // protocol "protNFe" ("" when it has neither)
+    QString texto;     // the file as plain text in its declared encoding, for the preview, with a
+                       // line break between two tags that stand side by side
+    QString chave;     // the invoice's own access key, whole with its check digit: its "infNFe Id",
+                       // else the "chNFe" of its protocol "protNFe" ("" when it has neither)
+    QString chaveErrada;  // a key the invoice states with a wrong check digit ("" when none)
     EmitenteNfe emitente;
 };
 
 // Largest file read (bytes).
 inline constexpr qint64 TAMANHO_MAXIMO_NFE = 4 * 1024 * 1024;
+// Most attributes of one element, deepest nesting of elements and longest
+// line (characters up to a line break or to a tag right after another) of a
+// file read: a real invoice has a few attributes an element, some twelve
+// levels, and no value longer than some thousand characters (its
+// certificate, its additional information).
+inline constexpr int ATRIBUTOS_MAXIMOS_NFE = 64;
+inline constexpr int NIVEIS_MAXIMOS_NFE = 64;
+inline constexpr int LINHA_MAXIMA_NFE = 20000;
 
 LeituraNfe lerNfe(const QString &caminho);
 // The 44-digit access key that stands alone anywhere in a file name, with no

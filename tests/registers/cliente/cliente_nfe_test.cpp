@@ -2,6 +2,7 @@
 #include "fixture_cliente.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -17,7 +18,7 @@ const QString NFE_DTD = QStringLiteral("NFe3326114572317400011055002000000500111
 // As firms receive them: saved by a pretty-printer (each value on its own
 // indented line), an event file beside its invoice, and an NFC-e in
 // ISO-8859-1 named otherwise than by its key.
-const QString NFE_INDENTADA = QStringLiteral("NFe35261211222333000181550010000000421876543210.xml");
+const QString NFE_INDENTADA = QStringLiteral("NFe35261211222333000181550010000000421876543214.xml");
 const QString NFE_EVENTO = QStringLiteral("1101103526121144477700016155001000001234112345678401-procEventoNFe.xml");
 const QString NFE_LATIN1 = QStringLiteral("NFCeProd1.xml");
 const QString MSG_CEP = u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O "
@@ -82,7 +83,7 @@ TEST(NfeLeitura, ArquivosComoAsEmpresasRecebem) {
     EXPECT_EQ(a.emitente.xCpl, "SALA 5");
     EXPECT_EQ(a.emitente.CEP, "01310100");
     EXPECT_EQ(a.emitente.IE, "110042490114");
-    EXPECT_EQ(a.chave, "35261211222333000181550010000000421876543210");
+    EXPECT_EQ(a.chave, "35261211222333000181550010000000421876543214");
 
     const LeituraNfe e = lerNfe(PASTA + QLatin1Char('/') + NFE_EVENTO);
     ASSERT_TRUE(e.ok) << e.erro.toStdString();
@@ -91,7 +92,7 @@ TEST(NfeLeitura, ArquivosComoAsEmpresasRecebem) {
 
     const LeituraNfe l = lerNfe(PASTA + QLatin1Char('/') + NFE_LATIN1);
     ASSERT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_EQ(l.chave, "35261211444777000161650010000000991000000991");
+    EXPECT_EQ(l.chave, "35261211444777000161650010000000991000000997");
     EXPECT_EQ(l.emitente.xNome, u"PADARIA SÃO JOSÉ AÇÚCAR"_s);
     EXPECT_TRUE(l.texto.contains(u"PADARIA SÃO JOSÉ AÇÚCAR"_s)) << l.texto.toStdString();
     EXPECT_FALSE(l.texto.contains(QChar(0xFFFD)));
@@ -113,6 +114,131 @@ TEST(NfeLeitura, RecusaDtdEArquivoGrande) {
     const LeituraNfe g = lerNfe(grande.fileName());
     EXPECT_FALSE(g.ok);
     EXPECT_TRUE(g.emitente.xNome.isEmpty());
+}
+
+// Files that would freeze or end the import screen, each refused before
+// the parser reads it, within a second, with its reason: an element of
+// 200,000 attributes (its parser took more than a minute), an "Id" of
+// megabytes on one line and 300,000 nested elements (the preview took half
+// a minute), a link named *.xml to a device (reported no size, and the read
+// never ended) and a folder.
+struct NfeHostil {
+    const char *caso;
+    QString arquivo;
+    QString motivo;
+};
+
+QVector<NfeHostil> escreverNfesHostis(const QTemporaryDir &dir) {
+    const QByteArray cabeca = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><NFe><infNFe versao=\"4.00\"";
+    const QByteArray chave = " Id=\"NFe35261211444777000161550010000012341123456784\"";
+    const QByteArray emitente = "><emit><CNPJ>11444777000161</CNPJ><xNome>EMITENTE HOSTIL LTDA</xNome></emit>";
+    const QByteArray fim = "</infNFe></NFe></nfeProc>";
+    auto escrever = [&](const QString &nome, const QByteArray &xml) {
+        QFile f(dir.filePath(nome));
+        if (f.open(QIODevice::WriteOnly)) f.write(xml);
+    };
+    QByteArray atributos = cabeca + chave;
+    for (int i = 0; i < 200000; ++i) atributos += " a" + QByteArray::number(i) + "=\"1\"";
+    escrever(QStringLiteral("atributos.xml"), atributos + emitente + fim);
+    escrever(QStringLiteral("id_longo.xml"), cabeca + " Id=\"NFe" + QByteArray(3000000, '3') + "\"" + emitente + fim);
+    escrever(QStringLiteral("aninhado.xml"),
+             cabeca + chave + emitente + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000) + fim);
+    QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("dispositivo.xml")));
+    QDir(dir.path()).mkdir(QStringLiteral("pasta.xml"));
+    return {
+        {"200 000 atributos", QStringLiteral("atributos.xml"), u"O ARQUIVO NÃO É UMA NFE VÁLIDA: UM ELEMENTO TEM MAIS DE 64 ATRIBUTOS"_s},
+        {"um Id de 3 MB", QStringLiteral("id_longo.xml"),
+         u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM UMA LINHA OU UM VALOR DE MAIS DE 20000 CARACTERES"_s},
+        {"300 000 niveis", QStringLiteral("aninhado.xml"),
+         u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM ELEMENTOS ANINHADOS EM MAIS DE 64 NÍVEIS"_s},
+        {"um dispositivo", QStringLiteral("dispositivo.xml"), u"O ARQUIVO NÃO PODE SER LIDO: NÃO É UM ARQUIVO COMUM"_s},
+        {"uma pasta", QStringLiteral("pasta.xml"), u"O ARQUIVO NÃO PODE SER LIDO: NÃO É UM ARQUIVO COMUM"_s},
+    };
+}
+
+TEST(NfeLeitura, ArquivosHostisRecusadosEmMenosDeUmSegundo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const NfeHostil &h : escreverNfesHostis(dir)) {
+        SCOPED_TRACE(h.caso);
+        QElapsedTimer relogio;
+        relogio.start();
+        const LeituraNfe r = lerNfe(dir.filePath(h.arquivo));
+        EXPECT_LT(relogio.elapsed(), 1000);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.erro, h.motivo);
+        EXPECT_TRUE(r.chave.isEmpty());
+        EXPECT_TRUE(r.emitente.CNPJ.isEmpty());
+        EXPECT_TRUE(r.texto.isEmpty());
+    }
+}
+
+// The bounds leave room for what an invoice holds: its attributes, its
+// depth, its certificate and its additional information on a line each,
+// and a whole invoice of a thousand items on one line, which the preview
+// shows a tag a line.
+TEST(NfeLeitura, LimitesDeixamPassarANotaDeVerdade) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray atributos, itens, aninhado, fecha;
+    for (int i = 0; i < ATRIBUTOS_MAXIMOS_NFE - 2; ++i) atributos += " a" + QByteArray::number(i) + "=\"1\"";
+    for (int i = 1; i <= 1000; ++i)
+        itens += "<det nItem=\"" + QByteArray::number(i) + "\"><prod><cProd>" + QByteArray::number(i) +
+                 "</cProd><xProd>PRODUTO DE TESTE</xProd><vProd>10.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig>"
+                 "</ICMS00></ICMS></imposto></det>";
+    for (int i = 0; i < NIVEIS_MAXIMOS_NFE - 8; ++i) {
+        aninhado += "<g>";
+        fecha += "</g>";
+    }
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><NFe><infNFe versao=\"4.00\" "
+                           "Id=\"NFe35261211444777000161550010000012341123456784\"" +
+                           atributos + "><emit><CNPJ>11444777000161</CNPJ><xNome>EMITENTE LTDA</xNome></emit>" + itens +
+                           "<infAdic><infCpl>" + QByteArray(5000, 'X') + "</infCpl></infAdic>" + aninhado + fecha +
+                           "</infNFe><Signature><X509Certificate>" + QByteArray(LINHA_MAXIMA_NFE - 40, 'M') +
+                           "</X509Certificate></Signature></NFe></nfeProc>";
+    QFile f(dir.filePath(QStringLiteral("nota.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    QElapsedTimer relogio;
+    relogio.start();
+    const LeituraNfe r = lerNfe(f.fileName());
+    EXPECT_LT(relogio.elapsed(), 1000);
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(r.chave, "35261211444777000161550010000012341123456784");
+    EXPECT_EQ(r.emitente.xNome, "EMITENTE LTDA");
+    EXPECT_TRUE(r.texto.contains(u"<emit>\n<CNPJ>11444777000161</CNPJ>\n<xNome>"_s));
+    qsizetype maior = 0;
+    for (const QStringView l : QStringView(r.texto).split(u'\n')) maior = qMax(maior, l.size());
+    EXPECT_LE(maior, LINHA_MAXIMA_NFE);
+}
+
+// The invoice's key is taken only whole, as the file name's: one stated
+// with a wrong check digit is no key, and is told apart; the protocol's
+// key then counts.
+TEST(NfeLeitura, ChaveComDigitoErradoNaoEChave) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString BOA = QStringLiteral("35261211444777000161550010000012341123456784");
+    const QString ERRADA = QStringLiteral("35261211444777000161550010000012341123456785");
+    auto ler = [&](const QByteArray &xml) {
+        QFile f(dir.filePath(QStringLiteral("nota.xml")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(xml);
+        f.close();
+        return lerNfe(f.fileName());
+    };
+    const LeituraNfe a = ler("<nfeProc><NFe><infNFe Id=\"NFe" + ERRADA.toLatin1() + "\"><emit/></infNFe></NFe></nfeProc>");
+    ASSERT_TRUE(a.ok) << a.erro.toStdString();
+    EXPECT_EQ(a.chave, QString());
+    EXPECT_EQ(a.chaveErrada, ERRADA);
+    const LeituraNfe b = ler("<nfeProc><NFe><infNFe Id=\"NFe" + ERRADA.toLatin1() +
+                             "\"/></NFe><protNFe><infProt><chNFe>" + BOA.toLatin1() + "</chNFe></infProt></protNFe></nfeProc>");
+    EXPECT_EQ(b.chave, BOA);
+    EXPECT_EQ(b.chaveErrada, ERRADA);
+    const LeituraNfe c = ler("<nfeProc><NFe><infNFe Id=\"NFe" + BOA.toLatin1() + "\"/></NFe></nfeProc>");
+    EXPECT_EQ(c.chave, BOA);
+    EXPECT_EQ(c.chaveErrada, QString());
 }
 
 TEST_P(ClienteNfe, IncluiEmpresaDoEmitente) {
@@ -202,7 +328,7 @@ TEST_P(ClienteNfe, ArquivoSemChaveNoNomeELatin1) {
         "VALUES (1, 1, 'PADARIA SAO JOSE', '11.444.777/0001-61', 'J', 'E')");
     auto &t = abrir();
     abrirArquivo(t, NFE_LATIN1);
-    EXPECT_EQ(t.LBLCHAVEACESSO->text(), "35261211444777000161650010000000991000000991");
+    EXPECT_EQ(t.LBLCHAVEACESSO->text(), "35261211444777000161650010000000991000000997");
     EXPECT_EQ(t.LBLCNPJ->text(), "11444777000161");
     EXPECT_EQ(t.LBLTIPORAZAO->text(), "CLIENTE");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "PADARIA SAO JOSE");
@@ -246,7 +372,7 @@ TEST_P(ClienteNfe, ChaveTiradaDaPropriaNota) {
         bool outraNoNome;
     } casos[] = {
         {"a real NFC-e renamed with another invoice's key", QStringLiteral("NFe") + OUTRA + QStringLiteral(".xml"),
-         QStringLiteral("35261211444777000161650010000000991000000991"), true},
+         QStringLiteral("35261211444777000161650010000000991000000997"), true},
         {"a name of 44 digits that is no key", SEM_DV + QStringLiteral("-procNFe.xml"),
          QStringLiteral("35261211444777000161550010000012341123456784"), true},
         {"named by its own key", NFE_EMPRESA, QStringLiteral("35261211444777000161550010000012341123456784"), false},
@@ -399,6 +525,79 @@ TEST_P(ClienteNfe, ArquivoComEntidadeExternaNaoECopiado) {
     EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
     EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
     EXPECT_TRUE(t.webTarget->toPlainText().isEmpty());
+}
+
+// The hostile files through the import screen: the pick and the preview
+// each within a second, the reason in a message box, nothing copied, no
+// end of the program.
+TEST_P(ClienteNfe, ArquivoHostilMostraSeuMotivoSemTravar) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QVector<NfeHostil> hostis = escreverNfesHostis(dir);
+    auto &t = abrir();
+    for (const NfeHostil &h : hostis) {
+        if (h.arquivo == QLatin1String("pasta.xml")) continue;  // the file list shows no folder
+        SCOPED_TRACE(h.caso);
+        operacao(t, u"IRS01-CADASTRAR CLIENTE XML NFE"_s);
+        dlg->arquivo(dir.filePath(h.arquivo));
+        t.DIRARQUIVONFE->click();
+        ASSERT_EQ(t.File1->findItems(h.arquivo, Qt::MatchExactly).size(), 1);
+        dlg->limpar();
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_NO_THROW(t.File1_Click(h.arquivo));
+        EXPECT_NO_THROW(t.BTVER->click());
+        EXPECT_LT(relogio.elapsed(), 1000);
+        EXPECT_EQ(dlg->textos(), QStringList{h.motivo});
+        EXPECT_TRUE(t.webTarget->toPlainText().isEmpty());
+        EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+        EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+        t.BTCancel->click();
+    }
+}
+
+// The pick reads the file once for its labels and its preview: a file
+// taken away after the pick still shows and copies what the pick read. An
+// invoice whose key has a wrong check digit shows no key, and says why
+// beside its name.
+TEST_P(ClienteNfe, ArquivoLidoUmaVezEChaveComDigitoErrado) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::copy(PASTA + QLatin1Char('/') + NFE_EMPRESA, dir.filePath(NFE_EMPRESA)));
+    QFile original(PASTA + QLatin1Char('/') + NFE_EMPRESA);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray xml = original.readAll();
+    const QByteArray boa = "35261211444777000161550010000012341123456784";
+    ASSERT_TRUE(xml.contains("Id=\"NFe" + boa + "\""));
+    xml.replace("Id=\"NFe" + boa + "\"", "Id=\"NFe35261211444777000161550010000012341123456785\"");
+    xml.replace("<chNFe>" + boa + "</chNFe>", "<chNFe></chNFe>");
+    const QString adulterada = QStringLiteral("adulterada.xml");
+    {
+        QFile f(dir.filePath(adulterada));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+    auto &t = abrir();
+    operacao(t, u"IRS01-CADASTRAR CLIENTE XML NFE"_s);
+    dlg->arquivo(dir.filePath(NFE_EMPRESA));
+    t.DIRARQUIVONFE->click();
+
+    t.File1_Click(adulterada);
+    EXPECT_EQ(t.LBLCHAVEACESSO->text(), QString());
+    EXPECT_EQ(t.LBLCNPJ->text(), QString());
+    EXPECT_EQ(t.LBLARQUIVOV->text(), adulterada + u" - A CHAVE DE ACESSO DESTA NOTA "
+                                                   "(35261211444777000161550010000012341123456785) TEM O DÍGITO "
+                                                   "VERIFICADOR ERRADO"_s);
+
+    t.File1_Click(NFE_EMPRESA);
+    EXPECT_EQ(t.LBLCHAVEACESSO->text(), QString::fromLatin1(boa));
+    EXPECT_EQ(t.LBLARQUIVOV->text(), NFE_EMPRESA);
+    ASSERT_TRUE(QFile::remove(dir.filePath(NFE_EMPRESA)));
+    dlg->limpar();
+    t.BTVER->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_TRUE(t.webTarget->toPlainText().contains(QStringLiteral("<emit>")));
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteNfe);

@@ -18,7 +18,7 @@ const QString MANUTENCAO = u"ERS02-MANUTENÇÃO FORNECEDOR"_s;
 const QString CONSULTAR = u"CRS02-CONSULTAR FORNECEDOR"_s;
 const QString IMPORTAR = u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s;
 const QString PASTA = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/nfe");
-const QString ARQUIVO = QStringLiteral("NFe35261245723174000110550010000007771987654321.xml");
+const QString ARQUIVO = QStringLiteral("NFe35261245723174000110550010000007771987654325.xml");
 
 class FornecedorPainel : public FornecedorTeste {
 protected:

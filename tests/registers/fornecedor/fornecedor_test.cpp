@@ -718,7 +718,7 @@ TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
 }
 
 TEST_P(Fornecedor, IncluiDoEmitenteDeUmaNfe) {
-    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654321.xml");
+    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654325.xml");
     auto &t = abrirFornecedor();
     operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
     ASSERT_EQ(t.LBLPROCESSO, "VISUALIZAR");
@@ -1322,7 +1322,7 @@ TEST_P(FornecedorConexaoCaida, ComplementosEEtiquetaComSuasRotinas) {
 // issuer's lookup under the file's pick, the copy of the issuer's postal
 // code under the preview.
 TEST_P(FornecedorConexaoCaida, ImportacaoDaNfeComSuasRotinas) {
-    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654321.xml");
+    const QString arquivo = QStringLiteral("NFe35261245723174000110550010000007771987654325.xml");
     auto &t = abrirFornecedor();
     operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
     dlg->arquivo(PASTA + QLatin1Char('/') + arquivo);
