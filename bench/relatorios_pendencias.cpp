@@ -186,7 +186,7 @@ void medirPendencias(qint64, int vezes) {
     for (int i = 0; i <= vezes; ++i) {
         if (repouso) repousos.push_back(repousar());
         // The run's key as the screen makes it (a new one a search).
-        const QString execucao = novaExecucao();
+        const QString execucao = novaExecucao(c, cus);
         QElapsedTimer r;
         r.start();
         grupos = agruparPendencias(c, f, {true, false}, cus, execucao);

@@ -122,7 +122,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA() {
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
     executar("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
         const qint32 cus = qint32(USUARIO_ATUAL);
-        const QString execucao = novaExecucao();
+        const QString execucao = novaExecucao(banco(QStringLiteral("KORVANDE")), cus);
         FiltroPendencias f = filtroDaTela(*this);
         // The grouped view takes the entity by its own key only.
         f.matrizFilial = false;

@@ -8,7 +8,6 @@
 #include "core/transacao_repetida.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -209,10 +208,6 @@ const QVector<ColunaGrade> &colunasGrupos() {
         {"", 600, C},     {"", 4000, E},     {u"RAZÃO SOCIAL", 5000, E},
     };
     return c;
-}
-
-QString novaExecucao() {
-    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
 }
 
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,

@@ -65,12 +65,22 @@ struct NiveisAgrupamento {
 };
 // The columns of the grouped grid.
 const QVector<ColunaGrade> &colunasGrupos();
-// A new run's key for the work table: 64 random bits as 16 hexadecimal
-// digits. It only has to differ from the keys of the user's other runs
-// alive at the same time and of rows a broken-off run left behind; it is
-// written into every row of the run and its index, where a longer key
-// costs in every write.
-QString novaExecucao();
+// A new run's key for the work table, for the user `cus` on this station:
+// the database server's time in 8 hexadecimal digits, 48 random bits in
+// 12, and 8 of a digest of the computer's name, with points between
+// ("6791a3f0.3be1c2d4a5f6.9c1f20ab"). It differs from the keys of the
+// user's other runs alive at the same time, and says when and where its
+// run began. The first key of a user on this station since it started
+// removes the runs that were left behind (descartarExecucoesAbandonadas).
+QString novaExecucao(Conexao &c, qint32 cus);
+// Removes the work table's rows of the runs left behind: those that the
+// user `cus` began on this station (`estacao`) before it started again,
+// which no running program can hold (a user is logged in on a computer by
+// one run at a time), and those of any user and station begun more than a
+// day before `agora` (the server's time, seconds since 1970). Another
+// user's run, and the user's run on another station, are kept while they
+// are younger; keys that novaExecucao did not make are never removed.
+void descartarExecucoesAbandonadas(Conexao &c, qint32 cus, const QString &estacao, qint64 agora);
 // Folds the pending items into the work table under the run's key (user
 // and run), in one transaction; a null level value forms its own group.
 // Returns the number of groups.

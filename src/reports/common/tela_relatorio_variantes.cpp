@@ -140,8 +140,9 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
     // The fill under a new run's key: the grid cut to its title row when
     // the statement found items.
     auto encher = [&](const RotinaVariante &em) {
-        p.execucao = novaExecucao();
+        p.execucao.clear();
         tratar(em.local, em.nome, [&] {
+            p.execucao = novaExecucao(principal(), p.cus);
             const qint32 grupos = encherVariante(principal(), *v, p);
             FECHAR_CONEXAO();
             if (grupos > 0) GRIDDADOS->setRows(1);
