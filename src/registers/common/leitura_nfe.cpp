@@ -47,7 +47,8 @@ namespace {
 // and the preview over a line of megabytes or the thousands of lines of a
 // deep nesting. Markup is told apart as the parser tells it (quoted values,
 // comments, character data, instructions, declarations); a line ends at a
-// line break or where a tag follows another, as the preview breaks it.
+// line break or where a tag follows another, with blanks between or none,
+// as the preview breaks it.
 QString excessoDaNfe(const QByteArray &dados) {
     enum class Em { Texto, Marca, Aspas, Comentario, Cdata, Instrucao, Declaracao } em = Em::Texto;
     const qsizetype n = dados.size();
@@ -56,6 +57,11 @@ QString excessoDaNfe(const QByteArray &dados) {
     bool fechamento = false;  // the tag being read is an end tag
     int nivel = 0, atributos = 0;
     qsizetype linha = 0;
+    bool entre = false;  // only blanks since the last tag ended
+    auto aTexto = [&] {  // markup ends
+        em = Em::Texto;
+        entre = true;
+    };
     auto comeca = [&](qsizetype i, const char *marca) {
         const qsizetype t = qsizetype(qstrlen(marca));
         return i + t <= n && memcmp(d + i, marca, size_t(t)) == 0;
@@ -63,8 +69,9 @@ QString excessoDaNfe(const QByteArray &dados) {
     const QString invalida = QStringLiteral("O ARQUIVO NÃO É UMA NFE VÁLIDA: ");
     for (qsizetype i = 0; i < n; ++i) {
         const char ch = d[i];
+        if (em == Em::Texto && ch != '<' && ch != ' ' && ch != '\t') entre = false;
         if (ch == '\n') linha = 0;
-        else if (ch == '<' && em == Em::Texto && i > 0 && d[i - 1] == '>') linha = 1;
+        else if (ch == '<' && em == Em::Texto && entre) linha = 1;
         else if (++linha > LINHA_MAXIMA_NFE)
             return invalida + QStringLiteral("TEM UMA LINHA OU UM VALOR DE MAIS DE %1 CARACTERES").arg(LINHA_MAXIMA_NFE);
         switch (em) {
@@ -97,23 +104,23 @@ QString excessoDaNfe(const QByteArray &dados) {
                 return invalida + QStringLiteral("UM ELEMENTO TEM MAIS DE %1 ATRIBUTOS").arg(ATRIBUTOS_MAXIMOS_NFE);
             else if (ch == '>') {
                 if (fechamento || d[i - 1] == '/') --nivel;
-                em = Em::Texto;
+                aTexto();
             }
             break;
         case Em::Aspas:
             if (ch == aspas) em = Em::Marca;
             break;
         case Em::Comentario:
-            if (ch == '>' && d[i - 1] == '-' && d[i - 2] == '-') em = Em::Texto;
+            if (ch == '>' && d[i - 1] == '-' && d[i - 2] == '-') aTexto();
             break;
         case Em::Cdata:
-            if (ch == '>' && d[i - 1] == ']' && d[i - 2] == ']') em = Em::Texto;
+            if (ch == '>' && d[i - 1] == ']' && d[i - 2] == ']') aTexto();
             break;
         case Em::Instrucao:
-            if (ch == '>' && d[i - 1] == '?') em = Em::Texto;
+            if (ch == '>' && d[i - 1] == '?') aTexto();
             break;
         case Em::Declaracao:
-            if (ch == '>') em = Em::Texto;
+            if (ch == '>') aTexto();
             break;
         }
     }
@@ -226,8 +233,9 @@ LeituraNfe lerNfe(const QString &caminho) {
     r.chave = chaveNota.isEmpty() ? chaveProtocolo : chaveNota;
     if (!textoLido) r.texto = QString::fromUtf8(dados);
     // One line a tag where the file has them side by side (an invoice is
-    // often written on a single line).
-    r.texto.replace(QStringLiteral("><"), QStringLiteral(">\n<"));
+    // often written on a single line), blanks between them or none.
+    static const QRegularExpression juntas(QStringLiteral(">[ \t]*<"));
+    r.texto.replace(juntas, QStringLiteral(">\n<"));
     if (x.hasError()) {
         r.erro = x.errorString();
         return r;

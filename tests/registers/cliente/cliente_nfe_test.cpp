@@ -175,8 +175,8 @@ TEST(NfeLeitura, ArquivosHostisRecusadosEmMenosDeUmSegundo) {
 
 // The bounds leave room for what an invoice holds: its attributes, its
 // depth, its certificate and its additional information on a line each,
-// and a whole invoice of a thousand items on one line, which the preview
-// shows a tag a line.
+// and a whole invoice of a thousand items on one line, some of its tags
+// with blanks between them, which the preview shows a tag a line.
 TEST(NfeLeitura, LimitesDeixamPassarANotaDeVerdade) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -185,7 +185,7 @@ TEST(NfeLeitura, LimitesDeixamPassarANotaDeVerdade) {
     for (int i = 1; i <= 1000; ++i)
         itens += "<det nItem=\"" + QByteArray::number(i) + "\"><prod><cProd>" + QByteArray::number(i) +
                  "</cProd><xProd>PRODUTO DE TESTE</xProd><vProd>10.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig>"
-                 "</ICMS00></ICMS></imposto></det>";
+                 "</ICMS00></ICMS></imposto></det>" + QByteArray(i % 3, ' ') + (i % 2 ? "\t" : "");
     for (int i = 0; i < NIVEIS_MAXIMOS_NFE - 8; ++i) {
         aninhado += "<g>";
         fecha += "</g>";
