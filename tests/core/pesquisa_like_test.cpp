@@ -221,10 +221,15 @@ TEST_P(PesquisaLike, CaracteresDeControleNuncaChegamAoPadrao) {
     EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL LIKE ? ESCAPE '!'"_s,
                     {u"AUTO 100!%"_s + QChar(0)}, Leitura::Guardada),
               QStringList{u"AUTO 100%"_s});
-    // Compared by "=", a stored tab is found by its own text.
+    // Compared by "=", a stored tab is found by its own text, and a NUL
+    // reaches the engine as a character, no end of the statement.
     EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = ?"_s, {u"SILVA\tFILHOS"_s},
                     Leitura::Guardada),
               QStringList{u"SILVA\tFILHOS"_s});
+    for (const Leitura leitura : {Leitura::Guardada, Leitura::Fluxo})
+        EXPECT_EQ(lidos(u"SELECT RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = ? OR RAZAO_SOCIAL = ?"_s,
+                        {u"SILVA\0FILHOS"_s, u"AUTO 100%"_s}, leitura),
+                  QStringList{u"AUTO 100%"_s});
 }
 
 KORV_NOS_DOIS_MOTORES(PesquisaLike);
