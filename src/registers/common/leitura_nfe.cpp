@@ -44,8 +44,8 @@ namespace {
 // The first bound of the reading that `dados` breaks, as its message ("" when
 // none), found in one pass over the bytes before the parser reads them: the
 // parser would take minutes over an element of many thousand attributes,
-// and the preview over a line of megabytes or the thousands of lines of a
-// deep nesting. Markup is told apart as the parser tells it (quoted values,
+// and the preview over a line of megabytes, the thousands of lines of a
+// deep nesting, or the million lines of as many elements or line breaks. Markup is told apart as the parser tells it (quoted values,
 // comments, character data, instructions, declarations); a line ends at a
 // line break or where a tag follows another, with blanks between or none,
 // as the preview breaks it.
@@ -56,7 +56,7 @@ QString excessoDaNfe(const QByteArray &dados) {
     char aspas = 0;
     bool fechamento = false;  // the tag being read is an end tag
     int nivel = 0, atributos = 0;
-    qsizetype linha = 0;
+    qsizetype linha = 0, linhas = 0;
     bool entre = false;  // only blanks since the last tag ended
     auto aTexto = [&] {  // markup ends
         em = Em::Texto;
@@ -70,10 +70,13 @@ QString excessoDaNfe(const QByteArray &dados) {
     for (qsizetype i = 0; i < n; ++i) {
         const char ch = d[i];
         if (em == Em::Texto && ch != '<' && ch != ' ' && ch != '\t') entre = false;
-        if (ch == '\n') linha = 0;
-        else if (ch == '<' && em == Em::Texto && entre) linha = 1;
-        else if (++linha > LINHA_MAXIMA_NFE)
+        if (ch == '\n' || (ch == '<' && em == Em::Texto && entre)) {
+            linha = ch == '<';
+            if (++linhas > LINHAS_MAXIMAS_NFE)
+                return invalida + QStringLiteral("TEM MAIS DE %1 LINHAS").arg(LINHAS_MAXIMAS_NFE);
+        } else if (++linha > LINHA_MAXIMA_NFE) {
             return invalida + QStringLiteral("TEM UMA LINHA OU UM VALOR DE MAIS DE %1 CARACTERES").arg(LINHA_MAXIMA_NFE);
+        }
         switch (em) {
         case Em::Texto:
             if (ch != '<') break;

@@ -4,8 +4,9 @@
 // expanded or fetched), and reads the issuer's fields only inside its own
 // block "emit". Its work is bounded before it starts: only a regular file
 // is read, at most up to the size limit, and a file is refused whole when
-// an element holds more attributes, or the elements nest deeper, or a line
-// runs longer than an invoice ever needs (each bound with its message).
+// an element holds more attributes, or the elements nest deeper, or the
+// lines are more or one runs longer than an invoice ever needs (each bound
+// with its message).
 #include <QString>
 
 namespace korv {
@@ -27,13 +28,15 @@ struct LeituraNfe {
 
 // Largest file read (bytes).
 inline constexpr qint64 TAMANHO_MAXIMO_NFE = 4 * 1024 * 1024;
-// Most attributes of one element, deepest nesting of elements and longest
-// line (characters up to a line break or to a tag right after another) of a
-// file read: a real invoice has a few attributes an element, some twelve
-// levels, and no value longer than some thousand characters (its
-// certificate, its additional information).
+// Most attributes of one element, deepest nesting of elements, most lines
+// and longest line (a line ends at a line break and where a tag follows
+// another, as the preview shows the file) of a file read: a real invoice
+// has a few attributes an element, some twelve levels, at most 990 items
+// of some dozens of lines each, and no value longer than some thousand
+// characters (its certificate, its additional information).
 inline constexpr int ATRIBUTOS_MAXIMOS_NFE = 64;
 inline constexpr int NIVEIS_MAXIMOS_NFE = 64;
+inline constexpr int LINHAS_MAXIMAS_NFE = 200000;
 inline constexpr int LINHA_MAXIMA_NFE = 20000;
 
 LeituraNfe lerNfe(const QString &caminho);

@@ -120,8 +120,9 @@ TEST(NfeLeitura, RecusaDtdEArquivoGrande) {
 // the parser reads it, within a second, with its reason: an element of
 // 200,000 attributes (its parser took more than a minute), an "Id" of
 // megabytes on one line and 300,000 nested elements (the preview took half
-// a minute), a link named *.xml to a device (reported no size, and the read
-// never ended) and a folder.
+// a minute), 900,000 elements side by side and a value of 3,000,000 line
+// breaks (the preview took seconds), a link named *.xml to a device (reported no size, and the read never
+// ended) and a folder.
 struct NfeHostil {
     const char *caso;
     QString arquivo;
@@ -143,6 +144,9 @@ QVector<NfeHostil> escreverNfesHostis(const QTemporaryDir &dir) {
     escrever(QStringLiteral("id_longo.xml"), cabeca + " Id=\"NFe" + QByteArray(3000000, '3') + "\"" + emitente + fim);
     escrever(QStringLiteral("aninhado.xml"),
              cabeca + chave + emitente + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000) + fim);
+    escrever(QStringLiteral("elementos.xml"), cabeca + chave + emitente + QByteArray("<a/>").repeated(900000) + fim);
+    escrever(QStringLiteral("linhas.xml"),
+             cabeca + chave + emitente + "<infAdic><infCpl>" + QByteArray(3000000, '\n') + "</infCpl></infAdic>" + fim);
     QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("dispositivo.xml")));
     QDir(dir.path()).mkdir(QStringLiteral("pasta.xml"));
     return {
@@ -151,6 +155,9 @@ QVector<NfeHostil> escreverNfesHostis(const QTemporaryDir &dir) {
          u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM UMA LINHA OU UM VALOR DE MAIS DE 20000 CARACTERES"_s},
         {"300 000 niveis", QStringLiteral("aninhado.xml"),
          u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM ELEMENTOS ANINHADOS EM MAIS DE 64 NÍVEIS"_s},
+        {"900 000 elementos", QStringLiteral("elementos.xml"),
+         u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM MAIS DE 200000 LINHAS"_s},
+        {"3 000 000 linhas", QStringLiteral("linhas.xml"), u"O ARQUIVO NÃO É UMA NFE VÁLIDA: TEM MAIS DE 200000 LINHAS"_s},
         {"um dispositivo", QStringLiteral("dispositivo.xml"), u"O ARQUIVO NÃO PODE SER LIDO: NÃO É UM ARQUIVO COMUM"_s},
         {"uma pasta", QStringLiteral("pasta.xml"), u"O ARQUIVO NÃO PODE SER LIDO: NÃO É UM ARQUIVO COMUM"_s},
     };
