@@ -52,6 +52,9 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         operacoesPorTexto(p, membroOrgaoPublico().processos);
+        // The texts are what the buttons, the search and the drop warning compare;
+        // the mode follows the process number of the option chosen.
+        p.operacoes.porTexto = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO ORGAOPUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "

@@ -755,12 +755,17 @@ TEST_P(Juridica, EnterNoFoneDaPesquisaMantemALista) {
     }
 }
 
-TEST_P(Juridica, OrgaoPublicoReconheceATextoDaOperacao) {
+// The public body takes the mode from the process number of the option
+// chosen; its buttons, search and drop warning compare the option texts.
+TEST_P(Juridica, OrgaoPublicoModoPeloNumeroDaOperacao) {
     sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS08-CADASTRAR ORGAO' WHERE PSE = 26");
     auto &t = tela<SIS_FRMCADASTRO_ORGAOPUBLICO>();
     t.show();
+    // The mode follows the process of the option chosen, whatever its text.
     escolherOperacao(t, QStringLiteral("IRS08-CADASTRAR ORGAO"));
-    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+    t.BTCancel->click();
     escolherOperacao(t, u"CRS08-CONSULTAR ORGÃO PUBLICO"_s);
     EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
     EXPECT_EQ(t.pesquisa->CMBOPCAO->count(), 2);
@@ -832,7 +837,7 @@ TEST_P(Juridica, FundacaoEOngReconhecemONumeroDaOperacao) {
     for (const Membro &m : membros()) {
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
-        if (p.operacoes.porTexto) {
+        if (!p.operacoes.textoManutencao.isEmpty()) {
             m.fechar();
             continue;
         }
