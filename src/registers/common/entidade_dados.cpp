@@ -193,7 +193,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             }
         }
         rs.Close();
-        MOSTRAR_STATUS_CLIENTE();
+        // A status panel the screen never shows is not filled: no look-up.
+        if (!FRAMOSTRA->isHidden()) MOSTRAR_STATUS_CLIENTE();
         // What the fields give for the record as shown: an alteration writes what differs from it.
         if (m_registro.carregado) m_registro.fixarMostrados(paraRegistro());
     });

@@ -263,7 +263,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRAOUTROS->setEnabled(true);
         mostrarPaginaOutros(true);
         LBLSPS = QString::number(p.status.novo);
-        FRAMOSTRA->LBLSTATUSKORVANDE->setText(servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(p.status.novo)));
+        // A status panel the screen never shows is not filled: no look-up.
+        if (!FRAMOSTRA->isHidden())
+            FRAMOSTRA->LBLSTATUSKORVANDE->setText(
+                servicos::BUSCAR_STATUS(QStringLiteral("KORVANDE"), qint16(p.status.novo)));
         if (!p.textos.statusNovo.isEmpty()) FRAMOSTRA->LBLSTATUSPARADO->setText(p.textos.statusNovo);
         if (!p.especiePadrao.isEmpty()) {
             CMBESPECIE->setCurrentText(p.especiePadrao);

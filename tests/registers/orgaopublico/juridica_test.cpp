@@ -906,6 +906,31 @@ TEST_P(Juridica, FundacaoValidaAAlteracao) {
     EXPECT_EQ(coluna(t, "IDtRS", sul).toInt(), 21);
 }
 
+// The public body and the church show no status: neither an include nor
+// the display of a record whose status another program stored looks the
+// status's name up (a failure there would record another routine's code).
+TEST_P(Juridica, SemConsultaDeStatusNaInclusaoNemNaExibicao) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const qint64 crs = incluir(m, t, QStringLiteral("CAPELA NORTE"), QStringLiteral("NORTE"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        sql(QStringLiteral("UPDATE %1 SET SPS = 824 WHERE CRS = ?").arg(t.perfil().tabela), {crs});
+        QStringList lidos;
+        capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+            if (s.startsWith(QLatin1String("SELECT STATUS FROM"))) lidos << s;
+        });
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        t.BTCancel->click();
+        mostrar(t, texto(m, t.perfil().operacoes.reparar), QStringLiteral("NORTE"));
+        capturarComandos({});
+        EXPECT_EQ(t.LBLSPS, "824");
+        EXPECT_EQ(lidos, QStringList{});
+        m.fechar();
+    }
+}
+
 // Choosing a search operation locks the operation combo: typing goes into
 // the search box, not to the first button (a space there cancelled it).
 TEST_P(Juridica, PesquisaComecaNaCaixaDeTexto) {
