@@ -120,8 +120,14 @@ const PerfilCadastro &perfilEmpresa() {
         p.foneVazioComMascara = true;
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
-        for (CriterioPesquisa &c : p.criterios)
+        // Its three postal-code criteria compare the main address, and the
+        // code is that of the main address's postal-code row.
+        for (CriterioPesquisa &c : p.criterios) {
             if (c.entrada == EntradaCriterio::Lista) c.alvo.clear();
+            if (c.nome == QLatin1String("CEP-END.ENTREGA") || c.nome == QLatin1String("CEP-END.FATURA"))
+                c.alvo = QStringLiteral("A.IDcep");
+            if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
+        }
         p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
         p.cepNacionalSoNoPrincipal = true;
         p.rotinas = tabelaRotinas({

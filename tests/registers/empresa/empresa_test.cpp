@@ -338,22 +338,41 @@ TEST_P(Empresa, CadaListaDePesquisa) {
              p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
              t.BTPESQUISAR->click();
          }, {a}},
-        {"cep de entrega", [&] {
+        // The three postal-code criteria compare the main address's code.
+        {"cep de entrega com o principal", [&] {
+             criterio("CEP-END.ENTREGA");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {a, b}},
+        {"cep de entrega com o de entrega", [&] {
              criterio("CEP-END.ENTREGA");
              p->MSKCEP_PESQUISA->setMaskText("20040-002");
              QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
              t.BTPESQUISAR->click();
-         }, {a}},
+         }, {}},
+        {"cep de fatura com o principal", [&] {
+             criterio("CEP-END.FATURA");
+             p->MSKCEP_PESQUISA->setMaskText("01310-100");
+             QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
+             t.BTPESQUISAR->click();
+         }, {a, b}},
         {"ie de fatura", [&] {
              criterio("IE END.FATURA");
              p->TXTOPCAO->setText("ISENTO");
              t.BTPESQUISAR->click();
          }, {a}},
-        {"codigo", [&] {
+        // "CODIGO" compares the main address's postal-code key, not the company's.
+        {"codigo do cep", [&] {
+             criterio("CODIGO");
+             p->TXTOPCAO->setText("9001");
+             t.BTPESQUISAR->click();
+         }, {a, b}},
+        {"codigo da empresa", [&] {
              criterio("CODIGO");
              p->TXTOPCAO->setText(b);
              t.BTPESQUISAR->click();
-         }, {b}},
+         }, {}},
         {"fone", [&] {
              criterio("FONE");
              p->MSKFONE_PESQUISA->setMaskText("5555-9999");
