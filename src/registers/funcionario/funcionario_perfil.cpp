@@ -47,6 +47,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
         p.classes = {QStringLiteral("PESSOA FISICA")};
         p.classeNova = QStringLiteral("PESSOA FISICA");
+        // Its rows keep no class: the register writes none.
+        p.classeGravada = false;
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.enderecos = ModeloEndereco::Principal;
         // The employee keeps no IE indicator: neither asked for nor written.

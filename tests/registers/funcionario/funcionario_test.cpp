@@ -77,7 +77,8 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    conferirLinha(crs, {{"IDtRS", 3},          {"IDcRS", 1},           {"CLASSE", "F"},        {"CPF", CPF_A},
+    // The row keeps no class: the register writes none.
+    conferirLinha(crs, {{"IDtRS", 3},          {"IDcRS", 1},           {"CLASSE", QVariant()}, {"CPF", CPF_A},
                  {"RG", "123456"},      {"CARTEIRA_PROF", "CP77"}, {"PIS_PASEP", "PIS88"}, {"cPROF", 5},
                  {"SPS", 860},          {"SIT_REG", "E"},       {"CUS", 7},             {"EMAIL", "ana@korv.com"},
                  {"TELEFONE", "____-____"}, {"FAX", "____-____"}, {"DT_NIVER", QVariant()}, {"DT_FIM", QVariant()},
