@@ -211,7 +211,8 @@ void TelaEntidade::montarEnderecos() {
             b->levaAoNumero = [] { return false; };
         else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
             b->levaAoNumero = [this, b] {
-                return b->LBLTIPOCEP == QLatin1String("1") && LBLPROCESSO == QLatin1String("INCLUIR");
+                return b->LBLTIPOCEP == QLatin1String("1") &&
+                       (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("INCLUIR_FILIAL"));
             };
         connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
             MODO_TELA_SALVO = LBLPROCESSO;

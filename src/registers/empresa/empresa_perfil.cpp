@@ -130,6 +130,9 @@ const PerfilCadastro &perfilEmpresa() {
         }
         p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
         p.cepNacionalSoNoPrincipal = true;
+        // A street's code typed under the include leads on to its number;
+        // elsewhere the focus stays in the postal-code box.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},

@@ -45,6 +45,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.documentos = ModeloDocumento::Pessoa;
         // A street's postal code puts the number first in the tab order under the include too.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+        // Enter on a postal code leaves the focus in its box.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.classes = {QStringLiteral("PESSOA FISICA")};
         p.classeNova = QStringLiteral("PESSOA FISICA");
         // Its rows keep no class: the register writes none.

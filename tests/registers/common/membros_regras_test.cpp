@@ -1347,6 +1347,33 @@ TEST_P(MembrosDaFamilia, CepDeRuaPoeONumeroPrimeiroNaOrdem) {
     EXPECT_GT(vistos, 2 * int(std::size(MEMBROS)));
 }
 
+// Enter on a street's postal code typed under the include: where the
+// focus goes is the member's own rule. The company's number box takes it
+// (its include is at once a branch's); the employee's focus stays in the
+// postal-code box.
+TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
+    semearReferencias();
+    const struct {
+        const char *classe;
+        const char *foco;
+    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "TXTNUMERO"}, {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCEP"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        t.TABGERAL->setTab(1);
+        MaskEdBox *cep = t.endPrincipal->MSKCEP;
+        t.endPrincipal->TXTNUMERO->clear();
+        cep->setFocus();
+        cep->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(cep, Qt::Key_Return);
+        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        t.BTCancel->click();
+    }
+}
+
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)
