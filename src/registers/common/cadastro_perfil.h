@@ -772,4 +772,8 @@ inline QHash<QString, QString> dicasBotoesDeComando() {
             {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
 }
 
+// A member whose cancel button carries another object name: its button
+// lists follow the name.
+void cancelarComo(PerfilCadastro &p, const QString &nome);
+
 }  // namespace korv

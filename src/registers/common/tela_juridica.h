@@ -64,9 +64,6 @@ void semRgNemIndicacao(PerfilCadastro &p);
 // their lists runs their rule.
 void combosTomamTexto(PerfilCadastro &p);
 
-// A member whose cancel button carries another object name.
-void cancelarComo(PerfilCadastro &p, const QString &nome);
-
 // The rules the notary office and the foundation take from the client
 // register: its help and the last-contact date shown, with those of
 // regrasComunsDoModeloCliente.

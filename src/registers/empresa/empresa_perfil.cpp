@@ -101,7 +101,7 @@ const PerfilCadastro &perfilEmpresa() {
         t.cep = QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !");
         t.numero = QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !");
         // The toolbar's captions.
-        t.legendas = {{QStringLiteral("BTSAIR"), QStringLiteral("Sair")},       {QStringLiteral("BTCancel"), QStringLiteral("Cancelar")},
+        t.legendas = {{QStringLiteral("BTSAIR"), QStringLiteral("Sair")},       {QStringLiteral("BTCANCELAR"), QStringLiteral("Cancelar")},
                       {QStringLiteral("BtSalvar"), QStringLiteral("Salvar")},   {QStringLiteral("BTALTERAR"), QStringLiteral("Alterar")},
                       {QStringLiteral("BtExcluir"), QStringLiteral("Excluir")}, {QStringLiteral("BTAJUDA"), QStringLiteral("A&JUDA")}};
         t.cnpjInvalido = QStringLiteral("CNPJ NÃO E VALIDO - NÃO PASSOU NO TESTE DE VALIDAÇÃO DA RECEITA FEDERAL");
@@ -113,6 +113,8 @@ const PerfilCadastro &perfilEmpresa() {
                     {{QStringLiteral("ALTERAR")}, {sair, salvar, cancelar}, {}},
                     {{QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, {cancelar, sair}, {}},
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
+        // Its cancel button is named as the screen names it.
+        cancelarComo(p, QStringLiteral("BTCANCELAR"));
         p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

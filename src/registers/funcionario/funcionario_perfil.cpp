@@ -102,6 +102,8 @@ const PerfilCadastro &perfilFuncionario() {
                     {{QStringLiteral("INICIAR"), QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR"),
                       QStringLiteral("DESLIGAR"), QStringLiteral("EXCLUIR")},
                      {sair, cancelar}, {}}};
+        // Its cancel button is named as the screen names it.
+        cancelarComo(p, QStringLiteral("BTCANCELAR"));
         p.grade = {{QStringLiteral("CODIGO"), 900, Alinhamento::Centro, QStringLiteral("A.CRS")},
                    {QStringLiteral("RAZÃO SOCIAL"), 5000, Alinhamento::Esquerda, QStringLiteral("A.RAZAO_SOCIAL")},
                    {QStringLiteral("TIPO RAZÃO"), 2000, Alinhamento::Centro, QStringLiteral("G.TIPO_RS")},

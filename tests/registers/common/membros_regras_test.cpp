@@ -1347,6 +1347,25 @@ TEST_P(MembrosDaFamilia, CepDeRuaPoeONumeroPrimeiroNaOrdem) {
     EXPECT_GT(vistos, 2 * int(std::size(MEMBROS)));
 }
 
+// The cancel button carries the name the member's screen gives it.
+TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
+    const struct {
+        const char *classe, *nome;
+    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "BTCANCELAR"}, {"SIS_FRMCADASTRO_FUNCIONARIO", "BTCANCELAR"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.BTCancel->objectName(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(t.BTCancel->text(), t.perfil().classeTela == QLatin1String("SIS_FRMCADASTRO_EMPRESA") ? u"Cancelar"_s
+                                                                                                        : u"&Cancelar"_s);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        EXPECT_TRUE(t.BTCancel->isVisible());
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_FALSE(t.BtSalvar->isVisible());
+    }
+}
+
 // Enter on a street's postal code typed under the include: where the
 // focus goes is the member's own rule. The company's number box takes it
 // (its include is at once a branch's); the employee's focus stays in the
