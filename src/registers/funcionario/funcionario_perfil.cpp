@@ -113,6 +113,10 @@ const PerfilCadastro &perfilFuncionario() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.campoDiretoDigitavel = true;
+        // The search-way box takes typed text too: a way typed by hand only
+        // counts when the search runs ("CIDADE/BAIRRO" by the screen's
+        // address codes).
+        p.listasDigitaveis << QStringLiteral("CMBOPCAO");
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
         // The criteria of a person with one address; advertising compares nothing.

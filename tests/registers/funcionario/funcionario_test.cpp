@@ -703,6 +703,34 @@ TEST_P(Funcionario, PaginasDoCadastro) {
     EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
+// The search-way box takes typed text. The text "CIDADE/BAIRRO", which its
+// list does not hold, searches by the screen's address codes: the city
+// shown limits the list.
+TEST_P(Funcionario, ModoDaPesquisaDigitadoCidadeBairro) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ANA PAULA SOUZA"), CPF_A);
+    const qint64 ana = salvar(t);
+    preencher(t, QStringLiteral("BETO CARLOS LIMA"), CPF_B);
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("9"));
+    const qint64 beto = salvar(t);
+    ASSERT_GT(ana, 0);
+    ASSERT_GT(beto, ana);
+    operacao(t, CONSULTAR);
+    QComboBox *modo = t.pesquisa->CMBOPCAO;
+    ASSERT_NE(modo->lineEdit(), nullptr);
+    modo->lineEdit()->selectAll();
+    QTest::keyClicks(modo->lineEdit(), QStringLiteral("cidade/bairro"));
+    EXPECT_EQ(modo->currentText(), "CIDADE/BAIRRO");
+    t.endPrincipal->LBLCMUN =
+        valor("SELECT B.cMun FROM ZTR_CEP C JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO WHERE C.CEP = '20040-002'").toString();
+    ASSERT_FALSE(t.endPrincipal->LBLCMUN.isEmpty());
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("A"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(beto));
+}
+
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
