@@ -36,11 +36,11 @@ void SIS_FRMCADASTRO_EMPRESA::blocoDoRegistro(const RegistroEntidade &r) {
     TXTSITE->setText(r.texto(QStringLiteral("SITE")));
 }
 
-// The registrations are written by the include alone: an alteration leaves
-// the stored ones as they are. The site is written by both.
+// Written by the include and by an alteration alike, so a change typed
+// into them is kept.
 void SIS_FRMCADASTRO_EMPRESA::blocoParaRegistro(RegistroEntidade &r) {
-    r.definir(QStringLiteral("CCM"), textoOuNulo(TXTCCM->text()), false);
-    r.definir(QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text()), false);
+    r.definir(QStringLiteral("CCM"), textoOuNulo(TXTCCM->text()));
+    r.definir(QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text()));
     r.definir(QStringLiteral("SITE"), textoOuNulo(TXTSITE->text()));
 }
 

@@ -136,8 +136,7 @@ TEST_P(Empresa, SemMatrizONomeEDigitado) {
     EXPECT_EQ(coluna("CMZ", crs).toInt(), 1);
 }
 
-// An alteration writes what was typed and keeps what the display loaded;
-// the municipal and SUFRAMA registrations are written by the include alone.
+// An alteration writes what was typed and keeps what the display loaded.
 TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     matriz();
     auto &t = abrir();
@@ -164,8 +163,8 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    EXPECT_EQ(coluna("CCM", crs).toString(), "CCM123");
-    EXPECT_EQ(coluna("SUFRAMA", crs).toString(), "SUF9");
+    EXPECT_EQ(coluna("CCM", crs).toString(), "CCM999");
+    EXPECT_EQ(coluna("SUFRAMA", crs).toString(), "SUF1");
     EXPECT_EQ(coluna("FANTASIA", crs).toString(), "KORV LESTE 2");
     EXPECT_EQ(coluna("SITE", crs).toString(), "www.korv.com");
     EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
