@@ -23,8 +23,8 @@ class FornecedorPesquisa : public FornecedorTeste {};
 TEST_P(FornecedorPesquisa, CaractereDeControleNaPesquisaContaComoNaoDigitado) {
     sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, NUMERO, SPS, SIT_REG) "
         "VALUES (1, 4, 'CONSTRUÇÃO SILVA LTDA', 'SILVA OBRAS', 'J', '1500', 833, 'E')");
-    sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, NUMERO, SPS, SIT_REG) "
-        "VALUES (1, 4, 'PADARIA SÃO JOÃO', 'PÃO QUENTE', 'J', '22', 833, 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, NUMERO, IDcep, SPS, SIT_REG) "
+        "VALUES (1, 4, 'PADARIA SÃO JOÃO', 'PÃO QUENTE', 'J', '22', 9001, 833, 'E')");
     auto &t = abrirFornecedor();
     operacao(t, CONSULTAR);
     auto *p = t.pesquisa;
@@ -61,14 +61,14 @@ TEST_P(FornecedorPesquisa, CaractereDeControleNaPesquisaContaComoNaoDigitado) {
                 EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
             }
     }
-    // A criterion typed as text: the street number, and the code, a whole number.
-    const qint64 crs = valor("SELECT CRS FROM SIS_RS_FORNECEDOR WHERE NUMERO = '22'").toLongLong();
+    // A criterion typed as text: the street number, and the code, a whole
+    // number (the supplier's code compares its main address's postal-code row).
     const struct {
         const char *criterio;
         QString texto;
         QStringList esperados;
     } criterios[] = {{"ENDEREÇO_NR", u"1500"_s + QChar(0), silva}, {"ENDEREÇO_NR", u"15\t00"_s, silva},
-                     {"CODIGO", QString::number(crs) + u"\r\n"_s, padaria}};
+                     {"CODIGO", u"9001\r\n"_s, padaria}};
     for (const auto &c : criterios) {
         SCOPED_TRACE(c.criterio);
         escolher(p->CMBOPCAO, "OUTROS");
