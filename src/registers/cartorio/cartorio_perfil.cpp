@@ -68,7 +68,13 @@ const PerfilCadastro &perfilCartorio() {
             {"CmbClasse_Click", 74}, {"BTCONSULTA_Click", 21}, {"CARREGAR_DADOS", 26}, {"FRACLIENTE_DragDrop", 31},
             {"MNU_CEP_Click", 33, "MNU_FRMCACCLI_CEP_Click"}, {"LBLMNOMEPRODUTO_Click", 41}, {"OPTFIM_Click", 43},
             {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45}, {"LBLLIMPARPESQUISA_Click", 46},
-            {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63}});
+            {"TXTNUMERO_LostFocus", 52}, {"AJUSTAR_GRIDFONE", 61}, {"AJUSTAR_GRIDCOM", 63},
+            {"CMBCADASTRO_KeyPress", 15}, {"CMBPESQUISA_KeyPress", 16}, {"CMBSELPESQUISA_KeyPress", 17},
+            {"TXTOPCAO_KeyPress", 30}, {"MSKCNPJ_KeyPress", 36}, {"MSKFAX_KeyPress", 37}, {"MSKTELEFONE_KeyPress", 39},
+            {"TXTCOMPLEMENTO_KeyPress", 47}, {"TXTCONTATOPRINCIPAL_KeyPress", 48}, {"TXTEMAIL_KeyPress", 49},
+            {"TXTNUMERO_KeyPress", 51}, {"TXTFANTASIA_KeyPress", 53}, {"TXTNOMECLIENTE_KeyPress", 54},
+            {"TXTSITE_KeyPress", 70}, {"MSKFONE_PESQUISA_KeyPress", 71}, {"MSKCNPJ_PESQUISA_KeyPress", 72},
+            {"CMBCLASSE_KeyPress", 75}});
         // A control dropped onto the data frame: the reminder answers only to
         // the public body's include text, which this screen's list does not hold.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");

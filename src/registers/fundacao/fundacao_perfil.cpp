@@ -31,6 +31,16 @@ const PerfilCadastro &perfilFundacao() {
         p.textos.cmzNuloNaInclusao = true;
         p.nomeFilialNaAlteracao = false;
         numeracaoCompacta(p);
+        // The key handlers and the hidden consult button of this screen,
+        // under their own codes.
+        for (const auto &[nome, numero] : std::initializer_list<std::pair<const char *, int>>{
+                 {"CMBCADASTRO_KeyPress", 3}, {"CMBPESQUISA_KeyPress", 4}, {"CMBSELPESQUISA_KeyPress", 5},
+                 {"BTCONSULTA_Click", 15}, {"TXTOPCAO_KeyPress", 30}, {"MSKCNPJ_KeyPress", 37},
+                 {"MSKFAX_KeyPress", 38}, {"MSKTELEFONE_KeyPress", 40}, {"TXTCOMPLEMENTO_KeyPress", 49},
+                 {"TXTCONTATOPRINCIPAL_KeyPress", 50}, {"TXTEMAIL_KeyPress", 51}, {"TXTNUMERO_KeyPress", 53},
+                 {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56}, {"TXTSITE_KeyPress", 77},
+                 {"MSKFONE_PESQUISA_KeyPress", 78}, {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CMBCLASSE_KeyPress", 82}})
+            p.rotinas.insert(QString::fromLatin1(nome), {numero, QString()});
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
         // The client register's help, menu, dates and boxes (shared with its twin).
         regrasDoModeloCliente(p);
