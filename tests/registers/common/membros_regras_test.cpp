@@ -210,6 +210,7 @@ TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
     const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_SINDICATO"_s,
                                u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
                                u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
+                               u"SIS_FRMCADASTRO_FUNDACAO"_s,  u"SIS_FRMCADASTRO_CARTORIO"_s,
                                // the carrier lays out its own data frame with them
                                u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
     for (const Membro &m : MEMBROS) {
