@@ -74,7 +74,7 @@ const PerfilCadastro &perfilCartorio() {
             {"TXTCOMPLEMENTO_KeyPress", 47}, {"TXTCONTATOPRINCIPAL_KeyPress", 48}, {"TXTEMAIL_KeyPress", 49},
             {"TXTNUMERO_KeyPress", 51}, {"TXTFANTASIA_KeyPress", 53}, {"TXTNOMECLIENTE_KeyPress", 54},
             {"TXTSITE_KeyPress", 70}, {"MSKFONE_PESQUISA_KeyPress", 71}, {"MSKCNPJ_PESQUISA_KeyPress", 72},
-            {"CMBCLASSE_KeyPress", 75}});
+            {"CMBCLASSE_KeyPress", 75, "CmbClasse_KeyPress"}});
         // A control dropped onto the data frame: the reminder answers only to
         // the public body's include text, which this screen's list does not hold.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");

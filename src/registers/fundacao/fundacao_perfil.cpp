@@ -39,8 +39,9 @@ const PerfilCadastro &perfilFundacao() {
                  {"MSKFAX_KeyPress", 38}, {"MSKTELEFONE_KeyPress", 40}, {"TXTCOMPLEMENTO_KeyPress", 49},
                  {"TXTCONTATOPRINCIPAL_KeyPress", 50}, {"TXTEMAIL_KeyPress", 51}, {"TXTNUMERO_KeyPress", 53},
                  {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56}, {"TXTSITE_KeyPress", 77},
-                 {"MSKFONE_PESQUISA_KeyPress", 78}, {"MSKCNPJ_PESQUISA_KeyPress", 79}, {"CMBCLASSE_KeyPress", 82}})
+                 {"MSKFONE_PESQUISA_KeyPress", 78}, {"MSKCNPJ_PESQUISA_KeyPress", 79}})
             p.rotinas.insert(QString::fromLatin1(nome), {numero, QString()});
+        p.rotinas.insert(QStringLiteral("CMBCLASSE_KeyPress"), {82, QStringLiteral("CmbClasse_KeyPress")});
         p.tituloDesenho = QStringLiteral("CADASTRO DE FUNDACAO");
         // The client register's help, menu, dates and boxes (shared with its twin).
         regrasDoModeloCliente(p);

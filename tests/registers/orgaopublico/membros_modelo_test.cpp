@@ -465,7 +465,7 @@ TEST(MembrosModeloRotinas, CodigosENomes) {
         {perfilCartorio, "MSKTELEFONE_KeyPress", "S499039", "MSKTELEFONE_KeyPress"},
         {perfilCartorio, "TXTSITE_KeyPress", "S499070", "TXTSITE_KeyPress"},
         {perfilCartorio, "MSKFONE_PESQUISA_KeyPress", "S499071", "MSKFONE_PESQUISA_KeyPress"},
-        {perfilCartorio, "CMBCLASSE_KeyPress", "S499075", "CMBCLASSE_KeyPress"},
+        {perfilCartorio, "CMBCLASSE_KeyPress", "S499075", "CmbClasse_KeyPress"},
         {perfilFundacao, "CMBCADASTRO_KeyPress", "S498003", "CMBCADASTRO_KeyPress"},
         {perfilFundacao, "CMBPESQUISA_KeyPress", "S498004", "CMBPESQUISA_KeyPress"},
         {perfilFundacao, "BTCONSULTA_Click", "S498015", "BTCONSULTA_Click"},
@@ -474,7 +474,7 @@ TEST(MembrosModeloRotinas, CodigosENomes) {
         {perfilFundacao, "TXTNOMECLIENTE_KeyPress", "S498056", "TXTNOMECLIENTE_KeyPress"},
         {perfilFundacao, "MSKFONE_PESQUISA_KeyPress", "S498078", "MSKFONE_PESQUISA_KeyPress"},
         {perfilFundacao, "MSKCNPJ_PESQUISA_KeyPress", "S498079", "MSKCNPJ_PESQUISA_KeyPress"},
-        {perfilFundacao, "CMBCLASSE_KeyPress", "S498082", "CMBCLASSE_KeyPress"},
+        {perfilFundacao, "CMBCLASSE_KeyPress", "S498082", "CmbClasse_KeyPress"},
         {perfilOng, "BTCONTATO_Click", "S496016", "BTCONTATO_Click "},
         {perfilOng, "CARREGAR_GRIDCONTATO", "S496059", "CARREGA_GRIDCONTATO"},
     };
