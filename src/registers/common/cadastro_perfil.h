@@ -728,6 +728,9 @@ struct PerfilCadastro {
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
+    // The help line keeps its text in sight while the register searches,
+    // over the search frames (false: the search takes its place).
+    bool ajudaNaPesquisa = false;
     // Routines whose failure only stores their location code and name: the
     // error is not reported and the screen goes on.
     QStringList rotinasSoRegistradas;

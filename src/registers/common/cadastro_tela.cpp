@@ -108,17 +108,25 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setStyleSheet(QStringLiteral("background-color: ") + perfil.corAjuda);
-    ho->addWidget(LBLAJUDA, 1);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
-    ho->addWidget(pesquisa, 2);
+    if (perfil.ajudaNaPesquisa) {
+        // The help line over the search frames, both beside the operation.
+        auto *dir = new QVBoxLayout;
+        dir->addWidget(LBLAJUDA);
+        dir->addWidget(pesquisa, 1);
+        ho->addLayout(dir, 1);
+    } else {
+        ho->addWidget(LBLAJUDA, 1);
+        ho->addWidget(pesquisa, 2);
+    }
     // The search kind stands under the operation; the search frames take
     // the rest of the operation frame.
     esq->insertWidget(2, pesquisa->CMBOPCAO, 0, Qt::AlignLeft);
     // The help line and the search take the rest of the row one at a time:
     // the search, empty while the help shows, leaves it the whole width.
-    LBLAJUDA->installEventFilter(new FaixaDaAjuda(ho, LBLAJUDA, pesquisa));
+    if (!perfil.ajudaNaPesquisa) LBLAJUDA->installEventFilter(new FaixaDaAjuda(ho, LBLAJUDA, pesquisa));
     FRAOPCAO->hide();
     v->addWidget(FRAOPCAO);
 
@@ -309,6 +317,8 @@ void TelaCadastro::DEFINIR_FORMULARIO() {
 void TelaCadastro::MOSTRAR_OBJETOS() {
     MOSTRAR_BOTOES();
     FRAOPCAO->hide();
+    // Under the help line the search takes room only while it searches.
+    if (m_perfil.ajudaNaPesquisa) pesquisa->setVisible(modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"}));
     for (QWidget *w : std::initializer_list<QWidget *>{pesquisa->FRAGRID, pesquisa->FRAPESQUISAR, pesquisa->FRAORDEN,
                                                        pesquisa->FRACIDADEBAIRRO, pesquisa->CMBOPCAO, GRIDDADOS, TABGERAL})
         w->hide();
@@ -324,7 +334,7 @@ void TelaCadastro::MOSTRAR_OBJETOS() {
         CMBSEL->setFocus();
     } else if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
         FRAOPCAO->show();
-        LBLAJUDA->hide();
+        if (!m_perfil.ajudaNaPesquisa) LBLAJUDA->hide();
         pesquisa->CMBOPCAO->show();
         pesquisa->CMBOPCAO->setCurrentText(QStringLiteral("DIRETO GRID"));
         rotina("CmbOpcao_Click", [this] { pesquisa->CmbOpcao_Click(); });

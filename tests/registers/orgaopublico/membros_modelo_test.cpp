@@ -321,6 +321,28 @@ TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
     }
 }
 
+// The start guidance stays on the help line of the foundation and the
+// notary office while they search, beside the search frames.
+TEST_P(MembrosModelo, AjudaFicaNaPesquisa) {
+    for (int i : {0, 1}) {
+        const Membro &m = membros().at(i);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        for (qint32 op : {p.operacoes.consultar, p.operacoes.reparar}) {
+            escolherOperacao(t, texto(m.dados(), op));
+            for (const char *modo : {"OUTROS", "DIRETO GRID"}) {
+                escolher(t.pesquisa->CMBOPCAO, QLatin1String(modo));
+                EXPECT_TRUE(t.LBLAJUDA->isVisibleTo(&t)) << modo;
+                EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
+                EXPECT_TRUE(t.pesquisa->FRAORDEN->isVisibleTo(&t));
+            }
+            t.BTCancel->click();
+        }
+        m.fechar();
+    }
+}
+
 // The NGO's IE box shows the stored registration and stays locked, also
 // while the record is altered: the register keeps it exempt.
 TEST_P(MembrosModelo, OngInscricaoGuardadaTravada) {
