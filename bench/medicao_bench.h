@@ -3,6 +3,7 @@
 // screen acts and run again alone, medians, the process's memory, and the
 // loads made in the engine itself over a row counter.
 #include "ambiente_bench.h"
+#include "tabela_bench.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
 #include "core/contexto.h"
@@ -181,6 +182,7 @@ inline double picoMb() {
 struct Medida {
     double tela = 0, comandos = 0, lidos = 0, memoria = 0, pico = 0;
     int linhas = 0, quantos = 0;
+    std::vector<double> telas;  // the screen's time of each repetition
 };
 
 // `acao` `vezes` times (after one unreported run): the screen's time, its
@@ -216,18 +218,48 @@ inline Medida medir(int vezes, const std::function<void()> &antes, const std::fu
         lidos.push_back(l);
     }
     m.tela = mediana(tela);
+    m.telas = tela;
     m.comandos = mediana(sozinhos);
     m.lidos = mediana(lidos);
     return m;
 }
 
-inline void linha(const char *tela, const QString &acao, const Medida &m, const QString &extra = QString()) {
+// The columns of the screens' table (bench_telas, bench_relatorios).
+inline void iniciarTabelaTelas() {
+    tabela().iniciar({QStringLiteral("tela"), QStringLiteral("ação"), QStringLiteral("linhas"), QStringLiteral("tela (ms)"),
+                      QStringLiteral("tela, mín–máx (ms)"), QStringLiteral("seus comandos (ms) (quantos)"),
+                      QStringLiteral("comandos lidos (ms)"), QStringLiteral("tela ÷ comandos"), QStringLiteral("tela ÷ lidos"),
+                      QStringLiteral("diferença (ms)"), QStringLiteral("memória do processo (MB)"), QStringLiteral("pico (MB)"),
+                      QStringLiteral("à parte")});
+}
+
+// The bound of a screen's row: within 1.3 times its statements or 5 ms of
+// them, and a grid of 100 000 rows or more under 400 MB of the process's
+// memory, at its peak too.
+inline Limite limiteTela(const Medida &m) {
+    Limite l = perto(m.tela, m.comandos, 1.3);
+    if (m.linhas >= 100000) l = e(l, abaixo(QStringLiteral("pico"), std::max(m.memoria, m.pico), 400, QStringLiteral("MB")));
+    return l;
+}
+
+// A row of the screens' table under its bound; `aParte` holds a figure of
+// the row's own (the statement without the name index, for one).
+inline void linha(const char *tela, const QString &acao, const Medida &m, const QString &aParte, const Limite &limite) {
+    if (!tabela().iniciada()) iniciarTabelaTelas();
     const double razao = m.comandos > 0 ? m.tela / m.comandos : 0;
     const double razaoLidos = m.lidos > 0 ? m.tela / m.lidos : 0;
-    std::printf("| %s | %s | %d | %.1f | %.1f (%d) | %.1f | %.2f | %.2f | %.1f ms | %.0f | %.0f |%s\n", tela,
-                qPrintable(acao), m.linhas, m.tela, m.comandos, m.quantos, m.lidos, razao, razaoLidos, m.tela - m.comandos,
-                m.memoria, m.pico, qPrintable(extra));
-    std::fflush(stdout);
+    // A row without statements (the pad's floor) has no ratios.
+    const bool comComandos = m.quantos > 0;
+    tabela().linha({QString::fromUtf8(tela), acao, QString::number(m.linhas), num(m.tela), faixa(m.telas),
+                    QStringLiteral("%1 (%2)").arg(num(m.comandos)).arg(m.quantos), num(m.lidos),
+                    comComandos ? num(razao, 2) : QString(), comComandos ? num(razaoLidos, 2) : QString(),
+                    num(m.tela - m.comandos), num(m.memoria, 0), num(m.pico, 0), aParte},
+                   limite);
+}
+
+// The same under the screens' bound.
+inline void linha(const char *tela, const QString &acao, const Medida &m, const QString &aParte = QString()) {
+    linha(tela, acao, m, aParte, limiteTela(m));
 }
 
 // A user of the given level (made once), and the session as that user.

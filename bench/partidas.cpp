@@ -11,6 +11,7 @@
 // account with data rights only. A station is this program run with
 // "--estacao"; it prints one line when its login window is up and ends.
 #include "ambiente_bench.h"
+#include "tabela_bench.h"
 
 #include "app/inicio.h"
 #include "core/banco.h"
@@ -126,6 +127,8 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--estacao") == 0) return estacao(argc, argv);
 
+    const QString markdown = bench::opcaoMarkdown(argc, argv);
+    const QString comandoDaExecucao = bench::comando(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool mariadb = args.value(0) == QLatin1String("mariadb");
@@ -167,9 +170,13 @@ int main(int argc, char **argv) {
     }
 
     std::printf("motor: %s, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", vezes);
-    std::printf("| motor | estações | primeira janela (ms) | última janela (ms) | mediana (ms) | preparo dos bancos, "
-                "mediana (ms) | comandos por partida |\n|---|---|---|---|---|---|---|\n");
+    bench::tabela().iniciar({QStringLiteral("motor"), QStringLiteral("estações"), QStringLiteral("primeira janela (ms)"),
+                             QStringLiteral("última janela (ms)"), QStringLiteral("última, mín–máx (ms)"),
+                             QStringLiteral("mediana (ms)"), QStringLiteral("preparo dos bancos, mediana (ms)"),
+                             QStringLiteral("comandos por partida")});
+    const QString cargaAntes = bench::carga();
     rodar(1, pasta);  // a warm-up start, not reported
+    qint64 umaEstacao = -1;  // the last window of one station alone
     for (int n : quantas) {
         std::vector<qint64> primeiras, ultimas, medianas, preparos;
         quint64 comandosMin = ~0ull, comandosMax = 0;
@@ -189,13 +196,25 @@ int main(int argc, char **argv) {
         }
         const QString comandos = comandosMin == comandosMax ? QString::number(comandosMax)
                                                             : QStringLiteral("%1–%2").arg(comandosMin).arg(comandosMax);
-        std::printf("| %s | %d | %lld | %lld | %lld | %lld | %s |\n", mariadb ? "MariaDB" : "SQLite", n,
-                    static_cast<long long>(mediana(primeiras)), static_cast<long long>(mediana(ultimas)),
-                    static_cast<long long>(mediana(medianas)), static_cast<long long>(mediana(preparos)),
-                    qPrintable(comandos));
-        std::fflush(stdout);
+        // A start: under 0.3 s of database work and 20 statements; stations
+        // starting together: the last within twice one station's time.
+        const qint64 ultima = mediana(ultimas);
+        if (n == 1) umaEstacao = ultima;
+        bench::Limite l = bench::e(bench::abaixo(QStringLiteral("preparo"), double(mediana(preparos)), 300, QStringLiteral("ms")),
+                                   bench::abaixo(QStringLiteral("comandos"), double(comandosMax), 20, QString()));
+        if (n > 1 && umaEstacao > 0)
+            l = bench::e(l, {QStringLiteral("última ≤ 2 × uma estação (%1 ms)").arg(umaEstacao), ultima <= 2 * umaEstacao});
+        const auto [menor, maior] = std::minmax_element(ultimas.begin(), ultimas.end());
+        bench::tabela().linha({mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite"), QString::number(n),
+                               QString::number(mediana(primeiras)), QString::number(ultima),
+                               QStringLiteral("%1–%2").arg(*menor).arg(*maior), QString::number(mediana(medianas)),
+                               QString::number(mediana(preparos)), comandos},
+                              l);
     }
     if (mariadb) bench::comandoAdministrador(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'"), CONTA);
     bench::encerrarAmbiente(false, mariadb, BANCO);
+    bench::gravarMarkdown(markdown, QStringLiteral("bench_partidas %1").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")),
+                          comandoDaExecucao, cargaAntes,
+                          bench::notaMedianas(vezes, QStringLiteral("the last window")));
     return 0;
 }

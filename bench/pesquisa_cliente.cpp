@@ -15,6 +15,7 @@
 // on MariaDB not dropped) and a later run with the same number of clients
 // searches it without loading it again (for profiling the searches alone).
 #include "ambiente_bench.h"
+#include "tabela_bench.h"
 #include "app/areas.h"
 #include "core/banco.h"
 #include "core/busca_nomes.h"
@@ -84,6 +85,7 @@ void encher(Conexao &c, int n) {
 struct Medida {
     double tela = 0, comando = 0, semIndice = 0;
     int linhas = 0;
+    std::vector<double> telas;  // the screen's time of each repetition
 };
 
 // The statement read to its end: time and rows.
@@ -133,6 +135,7 @@ Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *mod
         if (n2 != n) falhar(QStringLiteral("sem o índice: %1 linhas, com ele %2").arg(n2).arg(n));
     }
     m.tela = mediana(tela);
+    m.telas = tela;
     m.comando = mediana(comando);
     m.semIndice = mediana(sem);
     return m;
@@ -142,6 +145,8 @@ Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *mod
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString markdown = bench::opcaoMarkdown(argc, argv);
+    const QString comandoDaExecucao = bench::comando(argc, argv);
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const bool mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
@@ -203,16 +208,29 @@ int main(int argc, char **argv) {
     };
     // One search first, not reported: the grid's first layout and paint.
     medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo, 1);
-    std::printf("\n| busca | modo | linhas | tela até as linhas (ms) | comando sozinho (ms) | comando sem o índice (ms) |\n"
-                "|---|---|---|---|---|---|\n");
+    const QString cargaAntes = bench::carga();
+    bench::tabela().iniciar({QStringLiteral("busca"), QStringLiteral("modo"), QStringLiteral("linhas"),
+                             QStringLiteral("tela até as linhas (ms)"), QStringLiteral("tela, mín–máx (ms)"),
+                             QStringLiteral("comando sozinho (ms)"), QStringLiteral("comando sem o índice (ms)")});
     for (const auto &b : buscas) {
         const Medida m = medir(t, QString::fromUtf8(b.texto), b.modo, vezes);
-        std::printf("| \"%s\" | %s | %d | %.1f | %.1f | %.1f |\n", b.texto, b.descricao, m.linhas, m.tela, m.comando,
-                    m.semIndice);
-        std::fflush(stdout);
+        // The screen within 1.2 times its statement or 5 ms of it; a search
+        // by any part or by the end of up to 2 000 rows under 50 ms on
+        // SQLite, 100 ms on the server.
+        bench::Limite l = bench::perto(m.tela, m.comando, 1.2);
+        if (b.modo != t.pesquisa->OPTCOMECA && m.linhas <= 2000)
+            l = bench::e(l, bench::ate(QStringLiteral("tela"), m.tela, mariadb ? 100 : 50, QStringLiteral("ms")));
+        bench::tabela().linha({QStringLiteral("\"%1\"").arg(QString::fromUtf8(b.texto)), QString::fromUtf8(b.descricao),
+                               QString::number(m.linhas), bench::num(m.tela), bench::faixa(m.telas), bench::num(m.comando),
+                               bench::num(m.semIndice)},
+                              l);
     }
     Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
     reiniciarConexoes();
     bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
+    bench::gravarMarkdown(markdown,
+                          QStringLiteral("bench_pesquisa_cliente %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
+                          comandoDaExecucao, cargaAntes,
+                          bench::notaMedianas(vezes, QStringLiteral("the screen's time")));
     return 0;
 }

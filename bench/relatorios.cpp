@@ -25,6 +25,8 @@ using namespace korv::bench;
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString markdown = opcaoMarkdown(argc, argv);
+    const QString comandoDaExecucao = comando(argc, argv);
     QApplication app(argc, argv);
     const qint64 n = argc > 1 ? std::atoll(argv[1]) : 1000000;
     mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
@@ -54,6 +56,7 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
+    const QString cargaAntes = carga();
     // Each case's rows are loaded right before it is measured: the cases
     // share tables (the clients, the products) at sizes of their own, so a
     // load made for one would change what another measures.
@@ -61,8 +64,6 @@ int main(int argc, char **argv) {
     for (CasoRelatorio *c : casos) {
         if (c->carregar) c->carregar(n);
         malloc_trim(0);
-        std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
-                    "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
         if (!entrou) entrar(chefe);
         entrou = true;
         c->medir(n, vezes);
@@ -71,6 +72,9 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg depois: %s", f.readAll().constData());
     }
+    gravarMarkdown(markdown,
+                   QStringLiteral("bench_relatorios %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
+                   comandoDaExecucao, cargaAntes, notaMedianas(vezes, QStringLiteral("the screen's time")));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);

@@ -90,7 +90,7 @@ void medirCadastro(qint64, int vezes) {
             picoMb();
             t.BTPESQUISAR_Click();
             QCoreApplication::processEvents();
-            extra = QStringLiteral(" tela aberta: %1 MB; primeira: %2 MB, pico %3 MB")
+            extra = QStringLiteral("tela aberta: %1 MB; primeira: %2 MB, pico %3 MB")
                         .arg(aberta, 0, 'f', 0)
                         .arg(memoriaMb(), 0, 'f', 0)
                         .arg(picoMb(), 0, 'f', 0);
@@ -108,7 +108,7 @@ void medirCadastro(qint64, int vezes) {
             capturarComandos({});
             std::vector<double> tempos;
             for (int i = 0; i < vezes; ++i) tempos.push_back(rodar(sem));
-            extra = QStringLiteral(" sem o índice: %1 ms").arg(mediana(tempos), 0, 'f', 1);
+            extra = QStringLiteral("sem o índice: %1 ms").arg(mediana(tempos), 0, 'f', 1);
         }
         linha("cadastro de clientes (201)", QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(b.texto), QString::fromUtf8(b.descricao)),
               m, extra);

@@ -199,12 +199,17 @@ void medirPendencias(qint64, int vezes) {
         enche.push_back(t);
         tira.push_back(d);
     }
-    std::printf("| pendências (47) | preenchimento da tabela de trabalho, por entidade | %d grupos | %.1f ms | "
-                "%.2f µs por grupo | remoção %.1f ms |",
-                grupos, mediana(enche), grupos ? mediana(enche) * 1000.0 / grupos : 0.0, mediana(tira));
-    if (repouso) std::printf(" repouso %.1f s (máximo %.1f s) |", mediana(repousos),
-                             *std::max_element(repousos.begin(), repousos.end()));
-    std::printf("\n");
+    // A group costs at most 5 µs on SQLite and 20 µs on the server.
+    const double porGrupo = grupos ? mediana(enche) * 1000.0 / grupos : 0.0;
+    QString aParte = QStringLiteral("%1 µs por grupo; remoção %2 ms").arg(num(porGrupo, 2), num(mediana(tira)));
+    if (repouso)
+        aParte += QStringLiteral("; repouso %1 s (máximo %2 s)")
+                      .arg(num(mediana(repousos)), num(*std::max_element(repousos.begin(), repousos.end())));
+    if (!tabela().iniciada()) iniciarTabelaTelas();
+    tabela().linha({QStringLiteral("pendências (47)"), QStringLiteral("preenchimento da tabela de trabalho, por entidade"),
+                    QStringLiteral("%1 grupos").arg(grupos), num(mediana(enche)), faixa(enche), QString(), QString(), QString(),
+                    QString(), QString(), QString(), QString(), aParte},
+                   ate(QStringLiteral("por grupo"), porGrupo, mariadb ? 20 : 5, QStringLiteral("µs")));
     std::fflush(stdout);
 }
 

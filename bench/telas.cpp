@@ -136,8 +136,12 @@ void medirCadastro(const char *nome, int vezes) {
         usarIndiceTrigrama(true);
         std::vector<double> sem;
         for (int i = 0; i < vezes; ++i) sem.push_back(rodar({{&banco(QStringLiteral("KORVANDE")), plano, v}}));
+        // A search by any part or by the end of up to 2 000 rows: under 50 ms
+        // on SQLite, 100 ms on the server.
+        Limite l = limiteTela(m);
+        if (m.linhas <= 2000) l = e(l, ate(QStringLiteral("tela"), m.tela, mariadb ? 100 : 50, QStringLiteral("ms")));
         linha(nome, QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(b.texto), QString::fromUtf8(b.descricao)), m,
-              QStringLiteral(" sem o índice: %1 ms").arg(mediana(sem), 0, 'f', 1));
+              QStringLiteral("sem o índice: %1 ms").arg(mediana(sem), 0, 'f', 1), l);
     }
     Global<T>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -321,6 +325,8 @@ void medirProduto(int vezes) {
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString markdown = opcaoMarkdown(argc, argv);
+    const QString comandoDaExecucao = comando(argc, argv);
     QApplication app(argc, argv);
     const qint64 n = argc > 1 ? std::atoll(argv[1]) : 1000000;
     mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
@@ -363,6 +369,7 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
+    const QString cargaAntes = carga();
 #ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("fornecedor"))) carregarCadastro(QStringLiteral("SIS_RS_FORNECEDOR"), 4, n);
     if (telas.contains(QStringLiteral("empresa"))) carregarCadastro(QStringLiteral("SIS_RS_EMPRESA"), 10, n);
@@ -376,8 +383,7 @@ int main(int argc, char **argv) {
     if (telas.contains(QStringLiteral("correio"))) carregarMensagens(std::max<qint64>(n / 20, 1), ana, chefe);
     malloc_trim(0);
 
-    std::printf("\n| tela | ação | linhas | tela (ms) | seus comandos (ms) (quantos) | comandos lidos (ms) | tela ÷ comandos | "
-                "tela ÷ lidos | diferença | memória do processo (MB) | pico (MB) |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
+    iniciarTabelaTelas();
     entrar(chefe);
 #ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("fornecedor"))) {
@@ -459,12 +465,14 @@ int main(int argc, char **argv) {
         const Medida m = abrirCorreio(ana);
         linha("correio interno", QStringLiteral("abrir (novas)"), m);
         const Medida v = abrirCorreio(usuario(QStringLiteral("BIA"), 2));
-        linha("correio interno", QStringLiteral("abrir (caixa vazia)"), v);
+        // Its bound is the floor's (the row "piso").
+        linha("correio interno", QStringLiteral("abrir (caixa vazia)"), v, QString(), Limite{});
         vazia = v;
         Medida d = m;
         d.tela = m.tela - v.tela;
         d.comandos = m.comandos - v.comandos;
         d.lidos = m.lidos - v.lidos;
+        d.telas.clear();
         linha("correio interno", QStringLiteral("o que segue as linhas (novas − vazia)"), d);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
     }
@@ -481,8 +489,11 @@ int main(int argc, char **argv) {
                 if (!qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE")) malloc_trim(0);
             },
             [&] { piso = pisoCorreio(); }, [] { return 0; });
+        // The pad opened on an empty mailbox within 1.2 times this floor.
+        const double razao = m.tela > 0 ? vazia.tela / m.tela : 0;
         linha("correio interno", QStringLiteral("a mesma janela feita só com Qt (piso)"), m,
-              vazia.tela > 0 ? QStringLiteral(" caixa vazia ÷ piso: %1").arg(vazia.tela / m.tela, 0, 'f', 2) : QString());
+              vazia.tela > 0 ? QStringLiteral("caixa vazia ÷ piso: %1").arg(razao, 0, 'f', 2) : QString(),
+              vazia.tela > 0 ? ate(QStringLiteral("caixa vazia ÷ piso"), razao, 1.2, QString()) : Limite{});
         delete piso;
     }
 #ifndef KORV_BENCH_SO_LISTAS
@@ -495,6 +506,12 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg depois: %s", f.readAll().constData());
     }
+    gravarMarkdown(markdown,
+                   QStringLiteral("%1 %2 %3")
+                       .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                            mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite"))
+                       .arg(n),
+                   comandoDaExecucao, cargaAntes, notaMedianas(vezes, QStringLiteral("the screen's time")));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     bench::encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);
