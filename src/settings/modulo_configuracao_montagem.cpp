@@ -1,0 +1,310 @@
+// The layout of a module settings page from its profile: its elements,
+// the rows' check boxes, the controls' signals and what each shows or hides.
+#include "settings/modulo_configuracao.h"
+
+#include "core/banco.h"
+#include "core/globais.h"
+#include "platform/dialogs.h"
+#include "platform/tabstrip.h"
+#include "settings/modulo_configuracao_dados.h"
+#include "settings/modulo_configuracao_texto.h"
+#include "ui/kit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korv {
+
+using namespace modulos;
+
+namespace {
+
+// A box's own key rule: the typed characters it discards. Keys that type
+// no character (Enter, Backspace, the arrows) always pass.
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(Teclas t, QObject *pai) : QObject(pai), m_teclas(t) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        if (t.size() != 1 || t[0] < QLatin1Char(' ')) return false;
+        const QChar c = t[0];
+        switch (m_teclas) {
+        case Teclas::SemPonto:
+            return c == QLatin1Char('.');
+        case Teclas::DigitosEVirgula:
+            return !c.isDigit() && c != QLatin1Char(',');
+        case Teclas::Digitos:
+            return !c.isDigit();
+        }
+        return false;
+    }
+
+private:
+    Teclas m_teclas;
+};
+
+}  // namespace
+
+void ModuloConfiguracao::montar() {
+    QHash<QString, QLayout *> layouts;
+    montarElementos(layouts);
+    montarCaixasLinhas(layouts);
+    for (auto it = layouts.begin(); it != layouts.end(); ++it)
+        if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
+    LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    for (int i = 0; i < m_modulo.nListas; ++i)
+        if (m_modulo.listas[i].mantemTexto)
+            if (auto *cb = c<QComboBox>(m_modulo.listas[i].combo)) cb->setEditText(txt(m_modulo.listas[i].texto));
+    ligarControles();
+}
+
+void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
+    QHash<QString, TabStrip *> abas;
+    abas.insert(QStringLiteral("TABGERAL"), TABGERAL);
+    QSet<QString> comAbas;  // frames that hold a tab strip
+    for (int i = 0; i < m_modulo.nElementos; ++i)
+        if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
+    for (int i = 0; i < m_modulo.nElementos; ++i) {
+        const Elemento &e = m_modulo.elementos[i];
+        const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
+        QWidget *w = nullptr;
+        QLayout *destino = layouts.value(pai);
+        switch (e.tipo) {
+        case Elem::Aba: {
+            // The page holds its settings frame, which the modes show and
+            // switch on and off (the page itself belongs to its tab strip).
+            auto *pagina = new QWidget;
+            auto *v = new QVBoxLayout(pagina);
+            v->setContentsMargins(2, 2, 2, 2);
+            QWidget *quadro = e.titulo ? new QGroupBox(txt(e.titulo), pagina) : new QWidget(pagina);
+            auto *vq = new QVBoxLayout(quadro);
+            vq->setContentsMargins(4, 4, 4, 4);
+            v->addWidget(quadro);
+            abas.value(pai.isEmpty() ? QStringLiteral("TABGERAL") : pai)->addTab(pagina, legenda);
+            layouts.insert(nome, vq);
+            w = quadro;
+            if (!comAbas.contains(nome)) m_quadros << quadro;
+            destino = nullptr;
+            break;
+        }
+        case Elem::Abas: {
+            auto *t = new TabStrip;
+            abas.insert(nome, t);
+            w = t;
+            break;
+        }
+        case Elem::Quadro: {
+            auto *g = new QGroupBox(legenda);
+            layouts.insert(nome, new QVBoxLayout(g));
+            w = g;
+            break;
+        }
+        case Elem::Texto:
+        case Elem::Combo: {
+            QWidget *campo;
+            if (e.tipo == Elem::Texto) {
+                campo = new QLineEdit;
+                campo->setMinimumWidth(160);
+            } else {
+                auto *cb = new QComboBox;
+                cb->setEditable(true);
+                // A typed text is no item: Enter picks only a listed name.
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setMinimumWidth(220);
+                campo = cb;
+            }
+            campo->setObjectName(nome);
+            controles.insert(nome, campo);
+            auto *linha = new QWidget;
+            auto *h = new QHBoxLayout(linha);
+            h->setContentsMargins(0, 0, 0, 0);
+            if (!legenda.isEmpty()) {
+                auto *r = new QLabel(legenda, linha);
+                r->setWordWrap(legenda.size() > 60);
+                h->addWidget(r, 1);
+            }
+            h->addWidget(campo, legenda.isEmpty() ? 1 : 0);
+            if (destino) destino->addWidget(linha);
+            continue;
+        }
+        case Elem::Caixa: {
+            auto *cx = new QCheckBox(legenda);
+            cx->setChecked(e.marcado);
+            w = cx;
+            break;
+        }
+        case Elem::Opcao: {
+            auto *o = new QRadioButton(legenda);
+            o->setChecked(e.marcado);
+            w = o;
+            break;
+        }
+        case Elem::Rotulo: {
+            auto *r = new QLabel(legenda);
+            r->setWordWrap(true);
+            w = r;
+            break;
+        }
+        case Elem::Oculto: {
+            auto *r = new QLabel;
+            r->setVisible(false);
+            w = r;
+            break;
+        }
+        }
+        w->setObjectName(nome);
+        if (e.dica) w->setToolTip(txt(e.dica));
+        if (!nome.isEmpty()) controles.insert(nome, w);
+        if (destino) destino->addWidget(w);
+        if (e.tipo == Elem::Oculto || e.oculto) w->setVisible(false);
+    }
+}
+
+// The operation kinds switched per row, in two columns.
+void ModuloConfiguracao::montarCaixasLinhas(const QHash<QString, QLayout *> &layouts) {
+    const CaixasLinhas *cl = m_modulo.linhas;
+    if (!cl) return;
+    QLayout *destino = layouts.value(txt(cl->pai));
+    auto *grade = new QWidget;
+    auto *h = new QHBoxLayout(grade);
+    QVBoxLayout *col[2] = {new QVBoxLayout, new QVBoxLayout};
+    h->addLayout(col[0]);
+    h->addLayout(col[1]);
+    const int meio = (cl->n + 1) / 2;
+    for (int n = 1; n <= cl->n; ++n) {
+        auto *cx = new QCheckBox(txt(cl->legendas[n - 1]));
+        const QString nome = txt(cl->prefixo) + QString::number(n);
+        cx->setObjectName(nome);
+        cx->setChecked(cl->marcadas[n - 1]);
+        controles.insert(nome, cx);
+        col[n <= meio ? 0 : 1]->addWidget(cx);
+    }
+    col[0]->addStretch(1);
+    col[1]->addStretch(1);
+    if (destino) destino->addWidget(grade);
+}
+
+void ModuloConfiguracao::ligarControles() {
+    // The boxes with a key rule of their own.
+    for (int i = 0; i < m_modulo.nTeclas; ++i)
+        if (QWidget *w = controles.value(txt(m_modulo.teclas[i].controle)))
+            w->installEventFilter(new FiltroTeclas(m_modulo.teclas[i].teclas, w));
+    // Binding behaviour of the controls.
+    const QStringList semRotina = txt(m_modulo.semRotina).split(u'|', Qt::SkipEmptyParts);
+    for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+        const Ligacao &l = m_modulo.ligacoes[i];
+        // A folder path keeps its letters as typed: folder names tell case apart.
+        if (l.tipo == Liga::Pasta)
+            if (QWidget *w = controles.value(txt(l.controle))) manterComoDigitado(w);
+        // A box stored as typed (a folder too), and the typed text of a list
+        // stored as its text, hold no more than the column: the server would
+        // refuse a longer text and the program would end.
+        if ((l.tipo == Liga::Texto || l.tipo == Liga::Pasta || l.tipo == Liga::Combo) && l.maximo > 0) {
+            QWidget *w = controles.value(txt(l.controle));
+            auto *e = qobject_cast<QLineEdit *>(w);
+            if (auto *cb = qobject_cast<QComboBox *>(w)) e = cb->lineEdit();
+            if (e) e->setMaxLength(l.maximo);
+        }
+        if (semRotina.contains(txt(l.controle))) continue;
+        if (l.tipo == Liga::Codigo)
+            if (auto *cb = c<QComboBox>(l.controle))
+                connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });
+        // A fixed list whose chosen item shows its code in a label.
+        if (l.tipo == Liga::ComboValor && l.rotulo)
+            if (auto *cb = c<QComboBox>(l.controle))
+                connect(cb, &QComboBox::activated, this, [this, &l, cb](int) {
+                    protegidoClique(l, [&] {
+                        for (const auto &[texto, valor] : pares(l.valores))
+                            if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                    });
+                });
+    }
+    // Frames that follow a switch; a combo's, only an item chosen (typing
+    // into it moves nothing).
+    for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
+        const Visibilidade &v = m_modulo.visibilidades[i];
+        QWidget *w = controles.value(txt(v.controle));
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
+            if (QWidget *foco = controles.value(txt(v.foco)))
+                connect(b, &QAbstractButton::clicked, this, [foco](bool ligado) {
+                    if (ligado) foco->setFocus();
+                });
+        } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            if (v.naEscolha) {
+                // What a pick brings up comes where its place stood empty:
+                // the fields below stay under the pointer.
+                for (const QString &a : partes(v.alvos))
+                    if (QWidget *alvo = controles.value(a)) kit::manterLugar(alvo);
+                connect(cb, &QComboBox::activated, this, [this, &v, cb](int) {
+                    if (!cb->currentText().isEmpty()) mostrarAlvos(v, true);
+                });
+            } else
+                connect(cb, &QComboBox::activated, this, [this](int) { aplicarVisibilidade(); });
+        }
+    }
+}
+
+void ModuloConfiguracao::aplicarVisibilidade() {
+    for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
+        const Visibilidade &v = m_modulo.visibilidades[i];
+        if (v.naEscolha) continue;
+        QWidget *w = controles.value(txt(v.controle));
+        bool ligado = false;
+        QString t;
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            ligado = b->isChecked();
+        } else {
+            if (auto *cb = qobject_cast<QComboBox *>(w)) t = cb->currentText();
+            else if (auto *r = qobject_cast<QLabel *>(w)) t = r->text();
+            if (t.isEmpty() && !v.vazioConta) continue;
+            ligado = confere(t, txt(v.valor));
+        }
+        mostrarAlvos(v, ligado);
+    }
+}
+
+void ModuloConfiguracao::mostrarAlvos(const Visibilidade &v, bool ligado) {
+    for (const QString &a : partes(v.alvos))
+        if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
+}
+
+bool ModuloConfiguracao::protegidoClique(const Ligacao &l, const std::function<void()> &f) {
+    if (!l.clique) return tratar(local(R_CARREGAR), QStringLiteral("CMB_Click"), f);
+    return tratar(localDaRotina(txt(l.clique)), txt(l.clique), f);
+}
+
+void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
+    protegidoClique(l, [&] {
+        auto *cb = c<QComboBox>(l.controle);
+        if (cb->currentText().isEmpty()) return;
+        if (l.itens) {
+            // Fixed items: another text keeps the code the label holds.
+            for (const auto &[texto, valor] : pares(l.itens))
+                if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+            encherFiltradas(txt(l.rotulo));
+            aplicarVisibilidade();
+            return;
+        }
+        Conexao &con = banco(txt(m_modulo.banco));
+        const QVariant v = lerColunaPorChave(con, txt(l.tabela), txt(l.colCodigo), txt(l.colNome), cb->currentText());
+        FECHAR_CONEXAO();
+        // A name not found gives the code 0, or keeps the code where the
+        // screen says so.
+        if (v.isValid() && !v.isNull()) c<QLabel>(l.rotulo)->setText(v.toString());
+        else if (!l.mantemCodigo) c<QLabel>(l.rotulo)->setText(QStringLiteral("0"));
+        encherFiltradas(txt(l.rotulo));
+        aplicarVisibilidade();
+    });
+}
+
+}  // namespace korv
