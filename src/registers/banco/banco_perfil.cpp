@@ -65,6 +65,9 @@ const PerfilCadastro &perfilBanco() {
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?");
+        t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO BANCO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                            ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "
+                                            "MEIOS DE COMUNICAÇÃO.");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO BANCO");
         // The exit is withdrawn while a bank is altered.
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");

@@ -65,10 +65,6 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
     linha(CMBCLASSE, {{"BANCO CENTRAL", CMBBANCO}, {"", LBLNR_BCOV}});
     linha(TXTETIQUETA, {{"AGENCIA", TXTAGENCIA}, {"DV", TXTDV_AGENCIA}, {"GERENTE.:", TXTGERENTE}});
     ocultarLinha(CMBINDICADORIE);
-    for (QLabel *l : FRACONTATOS_MSGCAD->findChildren<QLabel *>())
-        l->setText(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO BANCO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES "
-                                  "DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE "
-                                  "COMUNICAÇÃO."));
 
     connect(CMBBANCO, &QComboBox::activated, this, [this](int) { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // After the template's own handler has taken the species' key.

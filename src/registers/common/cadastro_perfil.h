@@ -160,6 +160,9 @@ struct TextosCadastro {
     QString rotuloFilial;  // name caption once the kind "FILIAL" is chosen (empty: unchanged)
     QString rotuloCadastro = QStringLiteral("CADASTRO");  // caption of the register combo
     QString rotuloEspecie;  // caption of the species combo placed beside it (especieAParte)
+    // The note beside the contacts of a record not saved yet (empty: the
+    // client's, which names the client).
+    QString mensagemContatos;
     // The member's own captions of fields' rows: the object name of a field
     // and the text of the label beside it (every field so named).
     QVector<QPair<QString, QString>> legendas;

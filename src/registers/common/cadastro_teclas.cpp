@@ -56,4 +56,12 @@ int semVirgula(int k) { return k == ',' ? 0 : k; }
 int digitosEMaiusculas(int k) { return (k >= 'A' && k <= 'Z') ? k : soDigitos(k); }
 int digitosEPonto(int k) { return (ehDigito(k) || k == '.' || k == 8 || k == 13) ? k : 0; }
 
+RegraTecla seguirPara(QWidget *proximo, RegraTecla resto) {
+    return [proximo, resto = std::move(resto)](int k) {
+        if (k != 13) return resto(k);
+        if (proximo->isEnabled()) proximo->setFocus();
+        return k;
+    };
+}
+
 }  // namespace korv

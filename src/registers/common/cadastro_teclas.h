@@ -29,5 +29,8 @@ int digitosEMaiusculas(int k);                 // digits, capitals A-Z, Backspac
 inline int nenhuma(int) { return 0; }          // list-only combos
 inline int qualquer(int k) { return k; }       // every key passes
 inline bool ehDigito(int k) { return k >= '0' && k <= '9'; }
+// Enter moves on to `proximo` (when it takes the focus); the other keys
+// follow `resto`.
+RegraTecla seguirPara(QWidget *proximo, RegraTecla resto);
 
 }  // namespace korv

@@ -60,6 +60,11 @@ protected:
 
 QColor corFocoBotao() { return QColor(0, 0, 128); }
 
+void TelaCadastro::porNaBarra(QPushButton *b, QPushButton *depois) {
+    if (auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout()))
+        barra->insertWidget(barra->indexOf(depois) + 1, b);
+}
+
 TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : TelaCiclo(parent), m_perfil(perfil) {
     setWindowTitle(perfil.tituloDesenho);
     resize(800, 600);

@@ -31,6 +31,8 @@ public:
     explicit TelaCadastro(const PerfilCadastro &perfil, QWidget *parent = nullptr);
 
     const PerfilCadastro &perfil() const { return m_perfil; }
+    // A button of the member's own in the toolbar, right after `depois`.
+    void porNaBarra(QPushButton *b, QPushButton *depois);
 
     // Toolbar.
     QPushButton *BtExcluir, *BTALTERAR, *BTCancel, *BTVER, *BtSalvar, *BTPESQUISAR, *BTCADASTRAR, *BTAJUDA, *BTSAIR;

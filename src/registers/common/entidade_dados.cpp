@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/apoio.h"
 #include "registers/common/cadastro_servicos.h"
+#include "registers/common/campo_data.h"
 #include "registers/common/tela_entidade.h"
 
 #include <QDate>
@@ -322,7 +323,7 @@ QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
                        [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); }};
     };
     MaskEdBox *niver = MSKNIVER;
-    return {caixa("FANTASIA", TXTFANTASIA),
+    return QVector<Ligacao>{caixa("FANTASIA", TXTFANTASIA),
             caixa("ETIQUETA", TXTETIQUETA),
             mascara("TELEFONE", MSKTELEFONE),
             mascara("FAX", MSKFAX),
@@ -337,7 +338,17 @@ QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
                  niver->setMaskText(v.isNull() ? niver->textoVazio()
                                                : QDate::fromString(textoValor(v).left(10), QStringLiteral("yyyy-MM-dd"))
                                                      .toString(QStringLiteral("dd/MM/yyyy")));
-             }}};
+             }}} +
+           m_ligacoesProprias;
+}
+
+void TelaEntidade::ligarCampo(const QString &coluna, QLineEdit *caixa) {
+    m_ligacoesProprias << Ligacao{coluna, [caixa] { return textoOuNulo(caixa->text()); },
+                                  [caixa](const QVariant &v) { caixa->setText(v.toString()); }};
+}
+
+void TelaEntidade::ligarData(const QString &coluna, MaskEdBox *data) {
+    m_ligacoesProprias << Ligacao{coluna, [data] { return dataOuNulo(data); }, [data](const QVariant &v) { mostrarData(data, v); }};
 }
 
 // The bindings: every field of the screen into the record that the display loaded.

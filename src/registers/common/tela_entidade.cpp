@@ -128,6 +128,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
         m_especieDoCodigo.clear();
         m_registro = RegistroEntidade();
+        for (const Ligacao &l : m_ligacoesProprias) l.mostrar(QVariant());
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
     });
 }

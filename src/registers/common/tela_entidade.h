@@ -208,6 +208,10 @@ public:
 
     // Places a member's frame on the extra page "OUTROS", below what it holds.
     void adicionarNaPaginaOutros(QWidget *w);
+    // A row of the data frame's grid below the rows it holds: each field
+    // after its caption (an empty caption: the label the kit gave the
+    // field), two fields a row.
+    void linhaDados(const QList<std::pair<QString, QWidget *>> &campos);
 
     // A failed check: page, sub-page and focus; sets FLAG_CONSISTE.
     bool falha(QWidget *foco, int aba, int abaEnd = -1);
@@ -216,6 +220,12 @@ public:
 protected:
     // A member's own blocks, called at each step in the order added.
     void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
+    // A member's own field bound to a column of the main row, as the shared
+    // fields are: emptied with the screen, shown from the record a display
+    // loaded, read into the record by a check or a save (a text: null when
+    // empty; a date box: null when it holds no date).
+    void ligarCampo(const QString &coluna, QLineEdit *caixa);
+    void ligarData(const QString &coluna, MaskEdBox *data);
     // Places the relationship page (FRAOUTROS) on TABINFO; a member may
     // add pages of its own around it.
     virtual void montarRelacionamento();
@@ -253,6 +263,7 @@ private:
     void inscricaoPorIndicador();
     void mostrarPaginaOutros(bool habilitada);
     QVector<BlocoCadastro *> m_blocos;
+    QVector<Ligacao> m_ligacoesProprias;
     RegistroEntidade m_registro;
     // The species text the code in LBLIDeRS was set for (a pick, the
     // member's preset, the record shown).

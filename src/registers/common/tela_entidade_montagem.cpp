@@ -65,6 +65,17 @@ void TelaEntidade::adicionarNaPaginaOutros(QWidget *w) {
     w->show();
 }
 
+void TelaEntidade::linhaDados(const QList<std::pair<QString, QWidget *>> &campos) {
+    const int r = gradeDados->rowCount();
+    int c = 0;
+    for (const auto &[legenda, campo] : campos) {
+        QWidget *rotulo = legenda.isEmpty() ? kit::legendaDe(campo) : new QLabel(legenda, FRACLIENTE);
+        if (rotulo) gradeDados->addWidget(rotulo, r, c);
+        gradeDados->addWidget(campo, r, c + 1);
+        c += 2;
+    }
+}
+
 void TelaEntidade::montarDados() {
     const TextosCadastro &tx = perfil().textos;
     FRACLIENTE = new QGroupBox(tx.quadroDados, TABGERAL);
@@ -271,9 +282,11 @@ void TelaEntidade::montarOutros() {
     vc->addWidget(FRACONTATOS_OUTROS);
     FRACONTATOS_MSGCAD = new QGroupBox(QStringLiteral("CADASTRO DE OUTRAS INFORMAÇOES"), contatos);
     FRACONTATOS_MSGCAD->setObjectName(QStringLiteral("FRACONTATOS_MSGCAD"));
-    auto *msg = new QLabel(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
-                                          ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS "
-                                          "DE COMUNICAÇÃO."),
+    auto *msg = new QLabel(!tx.mensagemContatos.isEmpty()
+                               ? tx.mensagemContatos
+                               : QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                                ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS "
+                                                "DE COMUNICAÇÃO."),
                            FRACONTATOS_MSGCAD);
     msg->setWordWrap(true);
     (new QVBoxLayout(FRACONTATOS_MSGCAD))->addWidget(msg);

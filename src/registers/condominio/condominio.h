@@ -28,9 +28,6 @@ public:
     void MSKTELEFONE_KeyPress();
     void MSKTELEFONE_LostFocus();
 
-    void blocoLimpar() override;
-    void blocoParaRegistro(RegistroEntidade &r) override;
-    void blocoDoRegistro(const RegistroEntidade &r) override;
 
 private:
     // Shows the warning and asks whether to go on; No empties the phone.

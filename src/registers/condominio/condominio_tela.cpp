@@ -36,13 +36,12 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
         if (QLayoutItem *i = g->itemAtPosition(2, 0); i && i->widget()) i->widget()->hide();
     f->addRow(QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO "), TXTREFERENCIALOCALEND);
+    ligarCampo(QStringLiteral("ANDARES"), TXTANDARES);
+    ligarCampo(QStringLiteral("CJTO_ANDAR"), TXTCJTOANDAR);
+    ligarCampo(QStringLiteral("DETALHES_CJTO"), TXTDETALHE_CJTO);
     regraTeclas(TXTANDARES, soDigitos);
     regraTeclas(TXTCJTOANDAR, soDigitos);
     adicionarNaPaginaOutros(FRAOUTROSCOND);
-    for (QLabel *l : FRACONTATOS_MSGCAD->findChildren<QLabel *>())
-        l->setText(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
-                                  ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE "
-                                  "COMUNICAÇÃO."));
 
     regraTeclas(MSKTELEFONE, [this](int k) {
         if (k == 13) {
@@ -82,25 +81,6 @@ void SIS_FRMCADASTRO_CONDOMINIO::MSKTELEFONE_KeyPress() {
 
 void SIS_FRMCADASTRO_CONDOMINIO::MSKTELEFONE_LostFocus() {
     telefoneRepetido(perfil().tabela, QStringLiteral("TELEFONE"), QStringLiteral("CRS"), true);
-}
-
-void SIS_FRMCADASTRO_CONDOMINIO::blocoLimpar() {
-    TelaJuridica::blocoLimpar();
-    for (QLineEdit *t : {TXTANDARES, TXTCJTOANDAR, TXTDETALHE_CJTO}) t->clear();
-}
-
-void SIS_FRMCADASTRO_CONDOMINIO::blocoParaRegistro(RegistroEntidade &r) {
-    TelaJuridica::blocoParaRegistro(r);
-    r.definir(QStringLiteral("ANDARES"), textoOuNulo(TXTANDARES->text()));
-    r.definir(QStringLiteral("CJTO_ANDAR"), textoOuNulo(TXTCJTOANDAR->text()));
-    r.definir(QStringLiteral("DETALHES_CJTO"), textoOuNulo(TXTDETALHE_CJTO->text()));
-}
-
-void SIS_FRMCADASTRO_CONDOMINIO::blocoDoRegistro(const RegistroEntidade &r) {
-    TelaJuridica::blocoDoRegistro(r);
-    TXTANDARES->setText(r.texto(QStringLiteral("ANDARES")));
-    TXTCJTOANDAR->setText(r.texto(QStringLiteral("CJTO_ANDAR")));
-    TXTDETALHE_CJTO->setText(r.texto(QStringLiteral("DETALHES_CJTO")));
 }
 
 }  // namespace korv

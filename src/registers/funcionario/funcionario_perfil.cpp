@@ -77,6 +77,9 @@ const PerfilCadastro &perfilFuncionario() {
         t.rotuloNome = QStringLiteral("NOME DO FUNCIONARIO 60 caracteres");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FUNCIONARIO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FUNCIONARIO DO CADASTRO ?");
+        t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO FUNCIONARIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
+                                            ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "
+                                            "MEIOS DE COMUNICAÇÃO.");
         t.excluirReinicia = true;
         t.fechaAposSalvarChamado = false;
         t.nome = QStringLiteral("É Obrigatório Informar o Nome do Cliente !");

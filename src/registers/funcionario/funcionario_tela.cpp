@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "registers/common/campo_data.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
 #include "ui/kit.h"
@@ -17,12 +18,6 @@ namespace korv {
 
 namespace {
 
-QDate dataDaCaixa(const MaskEdBox *m) { return QDate::fromString(m->Text(), QStringLiteral("dd/MM/yyyy")); }
-// A box not filled or not a real date gives null.
-QVariant dataOuNulo(const MaskEdBox *m) {
-    const QDate d = dataDaCaixa(m);
-    return d.isValid() ? QVariant(d) : QVariant();
-}
 // The pages after the shared three: the contract, the other information
 // (never offered) and the dismissal.
 const int ABA_CONTRATO = 3, ABA_OUTRAS = 4, ABA_DESLIGAMENTO = 5;
@@ -30,26 +25,17 @@ const int ABA_CONTRATO = 3, ABA_OUTRAS = 4, ABA_DESLIGAMENTO = 5;
 }  // namespace
 
 SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfilFuncionario()) {
-    // Work documents and profession on the data page, below the identity.
-    int r = gradeDados->rowCount();
+    // Work documents and profession on the data page, below the identity;
+    // the birth date is typed with them (the contract page is off in the
+    // include).
     TXTCPROF = kit::caixa(FRACLIENTE, "TXTCPROF", {.maximo = 20});
     TXTPIS = kit::caixa(FRACLIENTE, "TXTPIS", {.maximo = 20});
     MSKDTADM = kit::mascara(FRACLIENTE, "MSKDTADM", {.mascara = QStringLiteral("##/##/####")});
     CMBPROFISSAO = new QComboBox(FRACLIENTE);
     CMBPROFISSAO->setObjectName(QStringLiteral("CMBPROFISSAO"));
-    gradeDados->addWidget(new QLabel(QStringLiteral("CARTEIRA PROFISSIONAL"), FRACLIENTE), r, 0);
-    gradeDados->addWidget(TXTCPROF, r, 1);
-    gradeDados->addWidget(new QLabel(QStringLiteral("PIS/PASEP"), FRACLIENTE), r, 2);
-    gradeDados->addWidget(TXTPIS, r++, 3);
-    gradeDados->addWidget(new QLabel(QStringLiteral("DATA ADMISSÃO"), FRACLIENTE), r, 0);
-    gradeDados->addWidget(MSKDTADM, r, 1);
-    gradeDados->addWidget(new QLabel(QStringLiteral("PROFISSÃO"), FRACLIENTE), r, 2);
-    gradeDados->addWidget(CMBPROFISSAO, r++, 3);
-    // The birth date is typed with the documents: the contract page is off
-    // in the include.
-    QLabel *niver = kit::legendaDe(MSKNIVER);
-    if (niver) gradeDados->addWidget(niver, r, 0);
-    gradeDados->addWidget(MSKNIVER, r++, 1);
+    linhaDados({{QStringLiteral("CARTEIRA PROFISSIONAL"), TXTCPROF}, {QStringLiteral("PIS/PASEP"), TXTPIS}});
+    linhaDados({{QStringLiteral("DATA ADMISSÃO"), MSKDTADM}, {QStringLiteral("PROFISSÃO"), CMBPROFISSAO}});
+    linhaDados({{QString(), MSKNIVER}});
     FRACONTA = new QGroupBox(QStringLiteral("DADOS FINANCEIROS"), FRACLIENTE);
     FRACONTA->setObjectName(QStringLiteral("FRACONTA"));
     auto *hc = new QHBoxLayout(FRACONTA);
@@ -63,9 +49,9 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     hc->addWidget(TXTAGENCIA);
     hc->addWidget(new QLabel(QStringLiteral("CONTA"), FRACONTA));
     hc->addWidget(TXTCONTA);
-    gradeDados->addWidget(FRACONTA, r++, 0, 1, 4);
+    gradeDados->addWidget(FRACONTA, gradeDados->rowCount(), 0, 1, 4);
     FRACONTA->hide();
-    gradeDados->setRowStretch(r, 1);
+    gradeDados->setRowStretch(gradeDados->rowCount(), 1);
 
     // The contract page holds the record's other data, the frame the
     // shared screen puts beside the contacts; the other information's page
@@ -94,30 +80,21 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
 
     BTDESLIGAR = new QPushButton(QStringLiteral("Desligar"), this);
     BTDESLIGAR->setObjectName(QStringLiteral("BTDESLIGAR"));
-    if (auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout()))
-        barra->insertWidget(barra->indexOf(BtSalvar) + 1, BTDESLIGAR);
+    porNaBarra(BTDESLIGAR, BtSalvar);
     connect(BTDESLIGAR, &QPushButton::clicked, this, [this] { BTDESLIGAR_Click(); });
     connect(CMBPROFISSAO, &QComboBox::activated, this, [this] { rotina("CMBPROFISSAO_Click", [this] { CMBPROFISSAO_Click(); }); });
     connect(CMBBANCO, &QComboBox::activated, this, [this] { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // The bank is chosen from its list only: every typed key is discarded.
     regraTeclas(CMBBANCO, [](int) { return 0; });
     // The work documents drop the full stop; Enter goes on to the next one.
-    auto seguir = [](QWidget *proximo, RegraTecla resto) {
-        return [=](int k) {
-            if (k != 13) return resto(k);
-            if (proximo->isEnabled()) proximo->setFocus();
-            return k;
-        };
-    };
-    regraTeclas(TXTCPROF, seguir(TXTPIS, semPonto));
-    regraTeclas(TXTPIS, seguir(MSKDTADM, semPonto));
-    regraTeclas(MSKDTADM, seguir(TXTFANTASIA, soDigitos));
-    regraTeclas(TXTAGENCIA, seguir(TXTCONTA, semPonto));
+    regraTeclas(TXTCPROF, seguirPara(TXTPIS, semPonto));
+    regraTeclas(TXTPIS, seguirPara(MSKDTADM, semPonto));
+    regraTeclas(MSKDTADM, seguirPara(TXTFANTASIA, soDigitos));
+    regraTeclas(TXTAGENCIA, seguirPara(TXTCONTA, semPonto));
     regraTeclas(MSKDESLIG, soDigitos);
-    for (QLabel *l : FRACONTATOS_MSGCAD->findChildren<QLabel *>())
-        l->setText(QStringLiteral("APOS FAZER O CADASTRO INICIAL DO FUNCIONARIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
-                                  ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS "
-                                  "DE COMUNICAÇÃO."));
+    ligarCampo(QStringLiteral("CARTEIRA_PROF"), TXTCPROF);
+    ligarCampo(QStringLiteral("PIS_PASEP"), TXTPIS);
+    ligarData(QStringLiteral("DT_INICIO"), MSKDTADM);
     LBLOUTROFORM = TELA_CHAMADORA;
     adicionarBloco(this);
     iniciar();
@@ -156,7 +133,7 @@ void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {
         // An admission date that is no calendar date (31/02) would be stored
         // as none: it is refused with its box in front, as the birthday is.
         if (FLAG_CONSISTE.isEmpty() && !LBLPSE.isEmpty() && MSKDTADM->Text() != MSKDTADM->textoVazio() &&
-            !dataDaCaixa(MSKDTADM).isValid()) {
+            !dataDaMascara(MSKDTADM).isValid()) {
             MsgBox(QStringLiteral("DATA DE ADMISSÃO INVALIDA !"));
             falha(MSKDTADM, -1);
         }
@@ -164,7 +141,7 @@ void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {
     }
     // A dismissal needs its date, and a real one.
     FLAG_CONSISTE.clear();
-    if (!dataDaCaixa(MSKDESLIG).isValid()) {
+    if (!dataDaMascara(MSKDESLIG).isValid()) {
         MsgBox(QStringLiteral("POR FAVOR INFORMAR A DATA DE DESLIGAMENTO DO FUNCIONARIO"));
         falha(MSKDESLIG, ABA_DESLIGAMENTO);
     }
@@ -187,13 +164,13 @@ void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
         lido.crs = LBLCRS.toLongLong();
     }
     gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), "GRAVAR_SIS_RS_FUNCIONARIO", [&](const EtapaGravacao &etapa) {
-        desligarFuncionario(c, lido, dataDaCaixa(MSKDESLIG), etapa);
+        desligarFuncionario(c, lido, dataDaMascara(MSKDESLIG), etapa);
     });
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
-    for (QLineEdit *t : {TXTCPROF, TXTPIS, TXTAGENCIA, TXTCONTA}) t->clear();
-    for (MaskEdBox *m : {MSKDTADM, MSKDESLIG}) m->setMaskText(m->textoVazio());
+    for (QLineEdit *t : {TXTAGENCIA, TXTCONTA}) t->clear();
+    MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
     CMBPROFISSAO->setCurrentIndex(-1);
     LBLcPROF.clear();
 }
@@ -235,14 +212,7 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
-    TXTCPROF->setText(r.texto(QStringLiteral("CARTEIRA_PROF")));
-    TXTPIS->setText(r.texto(QStringLiteral("PIS_PASEP")));
-    auto data = [&](MaskEdBox *m, const char *coluna) {
-        const QDate d = r.valor(QString::fromLatin1(coluna)).toDate();
-        m->setMaskText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : m->textoVazio());
-    };
-    data(MSKDTADM, "DT_INICIO");
-    data(MSKDESLIG, "DT_FIM");
+    mostrarData(MSKDESLIG, r.valor(QStringLiteral("DT_FIM")));
     const QDate admissao = r.valor(QStringLiteral("DT_INICIO")).toDate();
     LblDtAtualizacao->setText(admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     LBLcPROF = r.texto(QStringLiteral("cPROF"));
@@ -257,9 +227,6 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {
     // The e-mail address is kept in lower case.
     const QString email = r.texto(QStringLiteral("EMAIL"));
     if (!email.isEmpty()) r.definir(QStringLiteral("EMAIL"), email.toLower());
-    r.definir(QStringLiteral("CARTEIRA_PROF"), textoOuNulo(TXTCPROF->text()));
-    r.definir(QStringLiteral("PIS_PASEP"), textoOuNulo(TXTPIS->text()));
-    r.definir(QStringLiteral("DT_INICIO"), dataOuNulo(MSKDTADM));
     r.definir(QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF));
 }
 
