@@ -22,11 +22,42 @@ QString textoCelula(const QString &t) {
     return t;
 }
 
+// A column of the sheet: the grid's column, its kind and, for numbers, the
+// decimals and grouping every cell is shown with (the most any cell has).
+struct ColunaPlanilha {
+    int grade = 0;
+    TipoColuna tipo = TipoColuna::Texto;
+    int decimais = 0;
+    bool agrupado = false;
+};
+
+ColunaPlanilha colunaPlanilha(const FlexGrid &grid, int c) {
+    ColunaPlanilha k{c, grid.ColTipo(c)};
+    bool datas = true, numeros = true, alguma = false;
+    for (int i = 1; i < grid.Rows(); ++i) {
+        const QString t = textoCelula(grid.TextMatrix(i, c));
+        if (t.trimmed().isEmpty()) continue;
+        alguma = true;
+        int decimais = 0;
+        bool agrupado = false;
+        if (Planilha::lerNumero(t, nullptr, &decimais, &agrupado)) {
+            k.decimais = std::max(k.decimais, decimais);
+            k.agrupado = k.agrupado || agrupado;
+        } else {
+            numeros = false;
+        }
+        if (!Planilha::lerData(t)) datas = false;
+    }
+    if (k.tipo == TipoColuna::Automatico)
+        k.tipo = alguma && datas ? TipoColuna::Data : alguma && numeros ? TipoColuna::Numero : TipoColuna::Texto;
+    return k;
+}
+
 void escrever(const FlexGrid &grid, const QString &titulo, const QString &legenda, const QString &arquivo) {
     const int linhas = grid.Rows();
-    QVector<int> colunas;  // the grid columns shown, in order
+    QVector<ColunaPlanilha> colunas;  // the grid columns shown, in order
     for (int c = 0; c < grid.Cols(); ++c)
-        if (grid.ColWidth(c) > 0) colunas << c;
+        if (grid.ColWidth(c) > 0) colunas << colunaPlanilha(grid, c);
 
     Planilha p(arquivo);
     QVector<int> larguras(colunas.size(), 0);
@@ -35,9 +66,17 @@ void escrever(const FlexGrid &grid, const QString &titulo, const QString &legend
                                         : i == linhas - 1     ? Planilha::Estilo::CorpoUltima
                                                               : Planilha::Estilo::Corpo;
         for (int k = 0; k < colunas.size(); ++k) {
-            const QString t = textoCelula(grid.TextMatrix(i, colunas[k]));
-            p.valor(2 + i, k, t, estilo);
+            const ColunaPlanilha &col = colunas[k];
+            const QString t = textoCelula(grid.TextMatrix(i, col.grade));
             larguras[k] = std::max(larguras[k], int(t.size()));
+            double numero = 0;
+            QDate dia;
+            if (i > 0 && col.tipo == TipoColuna::Numero && Planilha::lerNumero(t, &numero))
+                p.numero(2 + i, k, numero, col.decimais, col.agrupado, estilo);
+            else if (i > 0 && col.tipo == TipoColuna::Data && Planilha::lerData(t, &dia))
+                p.data(2 + i, k, dia, estilo);
+            else
+                p.texto(2 + i, k, t, estilo);
         }
     }
     for (int k = 0; k < colunas.size(); ++k) p.largura(k, std::min(std::max(larguras[k], 4) + 2, 80));

@@ -9,7 +9,13 @@ class FlexGrid;
 // Copies the grid, its header row included, from sheet row 3 on, without
 // the columns the grid hides; the header row in bold, the title in bold
 // Verdana in B1 and the legend, when given, in column A two rows below the
-// table. Every cell is text. The workbook is saved in the user's documents
+// table. Each column is of one kind, the grid's (TipoColuna): dates as the
+// spreadsheet's dates shown dd/mm/yyyy, numbers as numbers with the
+// column's decimals, codes, documents and any other text as text; a column
+// the grid leaves to its cells is of dates when every filled cell is a
+// date, of numbers when every one reads as a number (Planilha::lerNumero),
+// of text otherwise. A cell that is not of its column's kind is written as
+// text. No cell is a formula. The workbook is saved in the user's documents
 // folder and opened in the desktop's default program. A grid without data
 // rows exports nothing. Returns the file written (empty when none).
 QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda);

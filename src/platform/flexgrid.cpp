@@ -452,6 +452,7 @@ void FlexGrid::setCols(int n) {
     m_model->m_celulas.redimensionar(Rows(), n);
     m_model->m_align.resize(n);
     m_twips.resize(n, -1);
+    m_tipos.resize(n, TipoColuna::Automatico);
     m_model->endResetModel();
     reaplicarLarguras();
 }
@@ -548,6 +549,10 @@ void FlexGrid::setColAlignment(int c, Alinhamento a) {
     m_model->m_align[c] = a;
 }
 
+void FlexGrid::setColTipo(int c, TipoColuna t) {
+    if (c >= 0 && c < m_tipos.size()) m_tipos[c] = t;
+}
+
 void FlexGrid::setCellBackColor(int r, int c, const QColor &cor) {
     if (r < 0 || r >= Rows() || c < 0 || c >= Cols()) return;
     auto &bc = m_model->m_backColor;
@@ -631,6 +636,7 @@ void FlexGrid::definirColunas(const QVector<ColunaGrade> &colunas) {
     for (int c = 0; c < colunas.size(); ++c) {
         m_model->m_celulas.definir(0, c, colunas[c].titulo);
         m_twips[c] = colunas[c].largura;
+        m_tipos[c] = colunas[c].tipo;
         m_model->m_align[c] = colunas[c].alinhamento;
     }
     if (!colunas.isEmpty()) emit m_model->dataChanged(m_model->index(0, 0), m_model->index(0, Cols() - 1));

@@ -21,18 +21,29 @@ namespace korv {
 // EsquerdaBaixo: left, at the bottom of the cell.
 enum class Alinhamento { Esquerda, Centro, Direita, Geral, EsquerdaBaixo };
 
+// What a column holds, as a workbook writes it: every cell of the column
+// the same kind. Automatico: decided from the column's cells as a whole
+// (dates when every filled cell is a dd/mm/yyyy date, numbers when every
+// one reads as a number, text otherwise).
+enum class TipoColuna { Automatico, Texto, Numero, Data };
+
 // One column of a grid as the screens describe it: header, width in twips,
-// alignment, and for a result grid the SQL expression that fills it.
+// alignment, for a result grid the SQL expression that fills it, and the
+// kind of what it holds (a code or document is text whatever its digits).
 struct ColunaGrade {
     QString titulo;
     int largura = 1000;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     QString expressao;
+    TipoColuna tipo = TipoColuna::Automatico;
     ColunaGrade() = default;
-    ColunaGrade(const QString &t, int l, Alinhamento a, const QString &e = QString())
-        : titulo(t), largura(l), alinhamento(a), expressao(e) {}
-    ColunaGrade(const char *t, int l, Alinhamento a) : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a) {}
-    ColunaGrade(const char16_t *t, int l, Alinhamento a) : titulo(QString::fromUtf16(t)), largura(l), alinhamento(a) {}
+    ColunaGrade(const QString &t, int l, Alinhamento a, const QString &e = QString(),
+                TipoColuna k = TipoColuna::Automatico)
+        : titulo(t), largura(l), alinhamento(a), expressao(e), tipo(k) {}
+    ColunaGrade(const char *t, int l, Alinhamento a, TipoColuna k = TipoColuna::Automatico)
+        : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a), tipo(k) {}
+    ColunaGrade(const char16_t *t, int l, Alinhamento a, TipoColuna k = TipoColuna::Automatico)
+        : titulo(QString::fromUtf16(t)), largura(l), alinhamento(a), tipo(k) {}
     // 'C' centre, any other letter left.
     ColunaGrade(const char *t, int l, char a)
         : titulo(QString::fromUtf8(t)), largura(l), alinhamento(a == 'C' ? Alinhamento::Centro : Alinhamento::Esquerda) {}
@@ -236,6 +247,10 @@ public:
     void setColWidth(int c, int twips);
     Alinhamento ColAlignment(int c) const;
     void setColAlignment(int c, Alinhamento a);
+    // The kind of what a column holds (Automatico unless its column table
+    // or the screen gave one).
+    TipoColuna ColTipo(int c) const { return c >= 0 && c < m_tipos.size() ? m_tipos[c] : TipoColuna::Automatico; }
+    void setColTipo(int c, TipoColuna t);
     void setCellBackColor(int r, int c, const QColor &cor);
 
     // Appends a row made of tab-separated texts (AddItem).
@@ -296,6 +311,7 @@ private:
     void alargarPara(int r, int c, const QString &t);
     FlexGridModel *m_model;
     QVector<int> m_twips;
+    QVector<TipoColuna> m_tipos;
     ModeloLinhasFixas *m_modeloFixas = nullptr;
     QTableView *m_fixas = nullptr;
     QTableView *m_colunas = nullptr;

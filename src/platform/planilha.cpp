@@ -13,21 +13,25 @@ struct Planilha::Dados {
     lxw_workbook *livro = nullptr;
     lxw_worksheet *folha = nullptr;
     lxw_format *titulo = nullptr, *cabecalho = nullptr, *ultima = nullptr, *texto = nullptr;
-    // Number formats by style, decimals and grouping, made on first use.
+    // Formats by style and number format, made on first use.
     QHash<QString, lxw_format *> numeros;
     bool fechado = false;
 
     // A whole number of 12 digits or more gets the mask "0" too: the
     // spreadsheet's general format would show it in its exponent form.
     lxw_format *formatoNumero(Planilha::Estilo estilo, int decimais, bool agrupado, bool longo) {
-        const QString chave = QString::number(int(estilo)) + QLatin1Char('/') + QString::number(decimais) +
-                              QLatin1Char('/') + QLatin1Char(agrupado ? 'g' : longo ? 'l' : 'n');
+        QByteArray mascara = agrupado ? "#,##0" : "0";
+        if (decimais > 0) mascara += '.' + QByteArray(decimais, '0');
+        return formato(estilo, decimais > 0 || agrupado || longo ? mascara : QByteArray());
+    }
+
+    // The style's format with a number format (none: the general one).
+    lxw_format *formato(Planilha::Estilo estilo, const QByteArray &mascara) {
+        const QString chave = QString::number(int(estilo)) + QLatin1Char('/') + QString::fromLatin1(mascara);
         auto it = numeros.constFind(chave);
         if (it != numeros.constEnd()) return it.value();
         lxw_format *f = workbook_add_format(livro);
-        QByteArray mascara = agrupado ? "#,##0" : "0";
-        if (decimais > 0) mascara += '.' + QByteArray(decimais, '0');
-        if (decimais > 0 || agrupado || longo) format_set_num_format(f, mascara.constData());
+        if (!mascara.isEmpty()) format_set_num_format(f, mascara.constData());
         switch (estilo) {
         case Planilha::Estilo::Titulo:
             format_set_font_name(f, "Verdana");
@@ -86,18 +90,30 @@ void Planilha::texto(int linha, int coluna, const QString &valor, Estilo estilo)
     if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
 }
 
-void Planilha::valor(int linha, int coluna, const QString &valor, Estilo estilo) {
-    double numero = 0;
-    int decimais = 0;
-    bool agrupado = false;
-    if (!lerNumero(valor, &numero, &decimais, &agrupado)) {
-        texto(linha, coluna, valor, estilo);
-        return;
-    }
-    const bool longo = decimais == 0 && std::abs(numero) >= 1e11;
-    const lxw_error e = worksheet_write_number(d->folha, lxw_row_t(linha), lxw_col_t(coluna), numero,
+void Planilha::numero(int linha, int coluna, double valor, int decimais, bool agrupado, Estilo estilo) {
+    const bool longo = decimais == 0 && std::abs(valor) >= 1e11;
+    const lxw_error e = worksheet_write_number(d->folha, lxw_row_t(linha), lxw_col_t(coluna), valor,
                                                d->formatoNumero(estilo, decimais, agrupado, longo));
     if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+}
+
+void Planilha::data(int linha, int coluna, const QDate &dia, Estilo estilo) {
+    lxw_datetime t{};
+    t.year = dia.year();
+    t.month = dia.month();
+    t.day = dia.day();
+    const lxw_error e = worksheet_write_datetime(d->folha, lxw_row_t(linha), lxw_col_t(coluna), &t,
+                                                 d->formato(estilo, QByteArrayLiteral("dd/mm/yyyy")));
+    if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+}
+
+bool Planilha::lerData(const QString &texto, QDate *dia) {
+    const QString t = texto.trimmed();
+    if (t.size() != 10) return false;
+    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return false;
+    if (dia) *dia = d;
+    return true;
 }
 
 bool Planilha::lerNumero(const QString &texto, double *numero, int *decimais, bool *agrupado) {

@@ -1,8 +1,7 @@
 #pragma once
-// A spreadsheet workbook of one sheet ("Plan1") written with libxlsxwriter.
-// No cell is ever a formula. A cell given by valor() becomes a number when
-// its whole text reads as one, as the spreadsheet itself turns a typed
-// value into a number; any other text stays text.
+// A spreadsheet workbook of one sheet ("Plan1") written with libxlsxwriter:
+// text, number and date cells. No cell is ever a formula.
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -26,11 +25,12 @@ public:
 
     // Row and column from 0. Always a text cell.
     void texto(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
-    // A number cell when `valor` reads as a number (see lerNumero), shown
-    // with the decimals and the thousands grouping it was written with (a
-    // whole number of 12 digits or more with all its digits); a text cell
-    // otherwise.
-    void valor(int linha, int coluna, const QString &valor, Estilo estilo = Estilo::Normal);
+    // A number cell shown with `decimais` decimals, grouped in thousands
+    // when `agrupado` (a whole number of 12 digits or more with all its
+    // digits, not in its exponent form).
+    void numero(int linha, int coluna, double valor, int decimais, bool agrupado, Estilo estilo = Estilo::Normal);
+    // A date cell, shown as dd/mm/yyyy.
+    void data(int linha, int coluna, const QDate &dia, Estilo estilo = Estilo::Normal);
     // Column width in characters.
     void largura(int coluna, double caracteres);
     // Writes the file; throws std::runtime_error when it cannot.
@@ -46,6 +46,9 @@ public:
     // numbers they would lose their zeros or digits. Blanks around it are
     // allowed. `decimais` and `agrupado` tell how it was written.
     static bool lerNumero(const QString &texto, double *numero, int *decimais = nullptr, bool *agrupado = nullptr);
+    // A day as the program's grids write it, dd/mm/yyyy, that is a calendar
+    // date (blanks around it allowed).
+    static bool lerData(const QString &texto, QDate *dia = nullptr);
 
 private:
     struct Dados;

@@ -27,10 +27,12 @@ QSet<QString> colunasDe(Conexao &c, const QString &tabela) {
 const QVector<ColunaGrade> &colunasCadastro() {
     constexpr auto C = Alinhamento::Centro;
     constexpr auto E = Alinhamento::Esquerda;
+    // The postal code and the documents are text in a workbook.
+    constexpr auto T = TipoColuna::Texto;
     static const QVector<ColunaGrade> c = {
-        {"CODIGO", 900, C}, {u"RAZÃO SOCIAL", 5000, E}, {"FANTASIA", 5000, E},  {"ESTADO", 2000, E},
-        {"CIDADE", 3000, E}, {"BAIRRO", 2500, E},       {"CEP", 1000, C},       {u"ENDEREÇO", 5000, E},
-        {"CNPJ/CPF", 3000, E}, {"IE/RG", 3000, E},      {"STATUS DO PROCESSO", 10000, E},
+        {"CODIGO", 900, C},       {u"RAZÃO SOCIAL", 5000, E}, {"FANTASIA", 5000, E},  {"ESTADO", 2000, E},
+        {"CIDADE", 3000, E},      {"BAIRRO", 2500, E},        {"CEP", 1000, C, T},    {u"ENDEREÇO", 5000, E},
+        {"CNPJ/CPF", 3000, E, T}, {"IE/RG", 3000, E, T},      {"STATUS DO PROCESSO", 10000, E},
     };
     return c;
 }

@@ -9,22 +9,25 @@ namespace korv {
 const QVector<ColunaGrade> &colunasServico() {
     constexpr auto C = Alinhamento::Centro;
     constexpr auto E = Alinhamento::Esquerda;
-    auto k = [](const char *titulo, int largura, Alinhamento a, const char *expressao) {
-        return ColunaGrade(QString::fromUtf8(titulo), largura, a, QString::fromLatin1(expressao));
+    // Codes are text in a workbook.
+    constexpr auto T = TipoColuna::Texto;
+    auto k = [](const char *titulo, int largura, Alinhamento a, const char *expressao,
+                TipoColuna tipo = TipoColuna::Automatico) {
+        return ColunaGrade(QString::fromUtf8(titulo), largura, a, QString::fromLatin1(expressao), tipo);
     };
     static const QVector<ColunaGrade> c = {
         k("CODPROD", 1000, C, "A.CODPROD"),
-        k("CODIGO", 1000, C, "A.CODIGO"),
+        k("CODIGO", 1000, C, "A.CODIGO", T),
         k("DESCRIÇÃO DO PRODUTO", 6000, E, "A.NOME_PRODUTO"),
-        k("PN CLIENTE", 2000, E, "P.PN_CLIENTE"),
+        k("PN CLIENTE", 2000, E, "P.PN_CLIENTE", T),
         k("EQUIPAMENTO", 3000, E, "K.NOME_EQP"),
         k("CLASSE DO PRODUT0", 3000, E, "K1.CLASSE_PRODUTO"),
         k("FABRICANTE", 6000, E, "F.FABRICANTE"),
         k("MARCA", 4000, E, "M.MARCA"),
-        k("DM", 800, C, "S.DM"),
+        k("DM", 800, C, "S.DM", T),
         k("Departamento", 3000, E, "DP.NOME_DEPTO"),
         k("Setor", 2000, E, "N.NOME_SETOR"),
-        k("NCM", 1000, C, "A.NCM"),
+        k("NCM", 1000, C, "A.NCM", T),
     };
     return c;
 }

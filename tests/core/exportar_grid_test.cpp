@@ -63,29 +63,95 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
     EXPECT_EQ(x.texto("B4"), u"D'ÁGUA"_s);
     EXPECT_EQ(x.texto("D4"), "Sim");
     EXPECT_EQ(x.texto("D5"), QString(QChar(0xFD)) + "X");  // only a cell of the single character changes
-    // A formula stays text; a number becomes a number, a code keeps its zeros.
+    // A formula stays text; a column that mixes codes with numbers is text
+    // in every cell, the code keeping its zeros and the number its text.
     EXPECT_EQ(x.texto("C4"), "=SOMA(A1:A2)");
     EXPECT_FALSE(x.celulas["C4"].formula);
-    EXPECT_EQ(x.texto("A5"), "002");
-    for (const char *r : {"C4", "A5"}) EXPECT_EQ(x.celulas[r].tipo, "s") << r;
-    EXPECT_EQ(x.celulas["A4"].tipo, "");
+    for (const char *r : {"A4", "A5", "A6", "C4", "C5", "C6"}) EXPECT_EQ(x.celulas[r].tipo, "s") << r;
     EXPECT_EQ(x.texto("A4"), "1");
-    EXPECT_EQ(x.celulas["C5"].tipo, "");
-    EXPECT_EQ(x.texto("C5"), "10.5");
-    EXPECT_EQ(x.celulas["C5"].formato, "0.00");  // shown with its two decimals
-    EXPECT_EQ(x.texto("C6"), "1.234");  // a decimal column's value, not the grouped 1234
-    EXPECT_EQ(x.celulas["C6"].formato, "0.000");
-    // A long whole number (a document typed without its mask) shows all its
-    // digits, not the spreadsheet's exponent form of 12 digits and more.
-    EXPECT_EQ(x.celulas["A6"].tipo, "");
+    EXPECT_EQ(x.texto("A5"), "002");
     EXPECT_EQ(x.texto("A6"), "11222333000181");
-    EXPECT_EQ(x.celulas["A6"].formato, "0");
-    EXPECT_EQ(x.celulas["A4"].formato, "General");
+    EXPECT_EQ(x.texto("C5"), "10,50");
     // The sheet has a Portuguese name.
     EXPECT_TRUE(x.parte("xl/workbook.xml").contains("name=\"Plan1\"")) << x.parte("xl/workbook.xml").constData();
     // Row 7 empty, legend in A8.
     EXPECT_EQ(x.texto("A8"), "LEGENDA: TESTE");
     EXPECT_EQ(x.maiorLinha, 8);
+}
+
+// What a cell of the sheet is: "texto", "numero" or "data" (a number shown
+// as a dd/mm/yyyy day).
+QString tipoDe(const korv::teste::CelulaLida &c) {
+    if (c.tipo == u"s"_s || c.tipo == u"inlineStr"_s || c.tipo == u"str"_s) return u"texto"_s;
+    return c.formato == u"dd/mm/yyyy"_s ? u"data"_s : u"numero"_s;
+}
+
+// Each column of the workbook holds one kind: the one its column table
+// gives (a code or document is text whatever its digits), else the one
+// every filled cell of the column reads as.
+TEST_F(ExportarGrid, EachColumnHoldsOneKind) {
+    constexpr auto E = Alinhamento::Esquerda;
+    FlexGrid g;
+    g.definirColunas({{"NCM", 1000, E, TipoColuna::Texto},
+                      {"CNPJ", 1000, E, TipoColuna::Texto},
+                      {"QTDE", 1000, E},
+                      {"VALOR", 1000, E},
+                      {"EMISSÃO", 1000, E},
+                      {"CEP", 1000, E},
+                      {"CODIGO", 1000, E},
+                      {"CHAVE", 1000, E},
+                      {"DIAS", 1000, E, TipoColuna::Numero},
+                      {"VENCE", 1000, E, TipoColuna::Data}});
+    {
+        PreenchimentoGrade p(&g);
+        const QStringList linhas[] = {
+            {"7318", "11222333000181", "12", "10,50", "05/03/2021", "13490000", "1", "35260112345678000190550010000012341000012345",
+             "5", "31/12/2026"},
+            {"04021010", "11444777000161", "3", "1.234,5", "", "01001-000", "002", "35260112345678000190550010000012341000099999",
+             "", "SEM DATA"},
+            {"73181500", "00394460005887", "0", "7", "29/02/2024", "30130010", "10", "", "12", ""},
+        };
+        for (const QStringList &l : linhas) {
+            p.linha();
+            for (const QString &t : l) p << t;
+        }
+    }
+    LeitorXlsx x(EXPORTAR_GRID_EXCEL(g, "T", ""));
+    ASSERT_TRUE(x.ok);
+    const struct {
+        const char *coluna;
+        const char *tipo;
+    } esperados[] = {{"A", "texto"}, {"B", "texto"},  {"C", "numero"}, {"D", "numero"}, {"E", "data"},
+                     {"F", "texto"}, {"G", "texto"},  {"H", "texto"},  {"I", "numero"}, {"J", "data"}};
+    for (const auto &e : esperados) {
+        EXPECT_EQ(x.texto(QString::fromLatin1(e.coluna) + "3").isEmpty(), false) << e.coluna;
+        for (int r = 4; r <= 6; ++r) {
+            const QString ref = QString::fromLatin1(e.coluna) + QString::number(r);
+            if (!x.celulas.contains(ref) || x.texto(ref).isEmpty()) continue;  // an empty cell holds nothing
+            // The one cell not of its column's kind ("SEM DATA") stays text.
+            if (ref == u"J5"_s) {
+                EXPECT_EQ(tipoDe(x.celulas[ref]), u"texto"_s);
+                continue;
+            }
+            EXPECT_EQ(tipoDe(x.celulas[ref]), QString::fromLatin1(e.tipo)) << qPrintable(ref);
+        }
+    }
+    // The codes keep their digits as typed; the numbers are numbers with
+    // their column's decimals; the days are the spreadsheet's days.
+    EXPECT_EQ(x.texto("A4"), "7318");
+    EXPECT_EQ(x.texto("A5"), "04021010");
+    EXPECT_EQ(x.texto("B6"), "00394460005887");
+    EXPECT_EQ(x.texto("G4"), "1");
+    EXPECT_EQ(x.texto("C4"), "12");
+    EXPECT_EQ(x.texto("D4"), "10.5");
+    EXPECT_EQ(x.texto("D5"), "1234.5");
+    for (const char *r : {"D4", "D5", "D6"}) EXPECT_EQ(x.celulas[r].formato, "#,##0.00") << r;
+    EXPECT_EQ(x.texto("E4"), "44260");  // 5 March 2021
+    EXPECT_EQ(x.texto("E6"), "45351");  // 29 February 2024
+    EXPECT_FALSE(x.celulas.contains("E5") && !x.texto("E5").isEmpty());
+    EXPECT_EQ(x.texto("I6"), "12");
+    EXPECT_EQ(x.texto("J4"), "46387");  // 31 December 2026
+    EXPECT_EQ(x.texto("J5"), "SEM DATA");
 }
 
 TEST_F(ExportarGrid, HiddenFirstColumnAndNoLegend) {

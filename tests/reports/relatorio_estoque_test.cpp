@@ -528,6 +528,60 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     setPastaDocumentos(QString());
 }
 
+// The listing's workbook read back: each column of one kind, decided by
+// the column, not by the cell; an NCM is text whether or not it starts
+// with a zero, a day is the spreadsheet's day, a weight a number.
+TEST_P(Estoque, TheWorkbookHoldsOneKindInEachColumn) {
+    sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, NCM, cEAN, PESO_LIQUIDO, DT_EM, SIT_REG) "
+        "VALUES (505, 1005, 'LEITE EM PO', 'E', '04021010', '07891000100103', 0.4, '2022-11-30', 'E')"_s);
+    auto &t = relatorio();
+    ASSERT_FALSE(pesquisar(t).isEmpty());
+    QTemporaryDir docs;
+    QStringList abertos;
+    setPastaDocumentos(docs.path());
+    setAbridorArquivos([&](const QString &f) {
+        abertos << f;
+        return true;
+    });
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    setAbridorArquivos(nullptr);
+    setPastaDocumentos(QString());
+    ASSERT_EQ(abertos.size(), 1);
+    LeitorXlsx x(abertos[0]);
+    ASSERT_TRUE(x.ok);
+    auto tipo = [&x](const QString &ref) {
+        const CelulaLida c = x.celulas.value(ref);
+        if (c.tipo == u"s"_s || c.tipo == u"inlineStr"_s) return u"texto"_s;
+        return c.formato == u"dd/mm/yyyy"_s ? u"data"_s : u"numero"_s;
+    };
+    auto letra = [](int c) {
+        QString l;
+        for (++c; c > 0; c = (c - 1) / 26) l.prepend(QChar(u'A' + (c - 1) % 26));
+        return l;
+    };
+    QHash<QString, QString> colunas;  // header -> letter
+    for (int c = 0; c < x.maiorColuna; ++c) {
+        const QString l = letra(c);
+        colunas.insert(x.texto(l + u"3"_s), l);
+        QSet<QString> tipos;
+        for (int r = 4; r <= x.maiorLinha; ++r)
+            if (!x.texto(l + QString::number(r)).isEmpty()) tipos << tipo(l + QString::number(r));
+        EXPECT_LE(tipos.size(), 1) << qPrintable(x.texto(l + u"3"_s));
+    }
+    auto celulas = [&](const char *cabecalho) {
+        QStringList l;
+        const QString c = colunas.value(QString::fromUtf8(cabecalho));
+        for (int r = 4; r <= x.maiorLinha; ++r)
+            if (!x.texto(c + QString::number(r)).isEmpty()) l << tipo(c + QString::number(r)) + u':' + x.texto(c + QString::number(r));
+        return l;
+    };
+    EXPECT_EQ(celulas("NCM"), (QStringList{u"texto:7318"_s, u"texto:04021010"_s}));
+    EXPECT_EQ(celulas("CODIGO"), (QStringList{u"texto:1001"_s, u"texto:1002"_s, u"texto:1003"_s, u"texto:1005"_s}));
+    EXPECT_EQ(celulas("cEAN"), (QStringList{u"texto:789"_s, u"texto:07891000100103"_s}));
+    EXPECT_EQ(celulas("PESO LIQUIDO"), (QStringList{u"numero:1.5"_s, u"numero:0.4"_s}));
+    EXPECT_EQ(celulas("DT CADE"), (QStringList{u"data:44260"_s, u"data:43840"_s, u"data:44895"_s}));
+}
+
 // Each period kind narrows the listing on the emission day, both ends of a
 // range included, and the printed listing names it in its filter line.
 TEST_P(Estoque, EachPeriodKindNarrowsTheListingAndNamesItselfInThePrint) {

@@ -184,15 +184,18 @@ QString colunaDaBase(const QString &base) {
 }
 
 const QVector<ColunaGrade> &colunasPendencias() {
+    // In a workbook: codes, part numbers, serials and the invoices' texts
+    // as text, the days as numbers, the dates as dates.
     constexpr auto B = Alinhamento::EsquerdaBaixo;  // left, at the bottom of the cell
+    constexpr auto T = TipoColuna::Texto, N = TipoColuna::Numero, D = TipoColuna::Data;
     static const QVector<ColunaGrade> c = {
-        {"ID", 900, C},           {"OS", 1000, C},          {"CODIGO", 1000, E},       {"DESCRICAO PRODUTO", 5000, E},
-        {"PN CLIENTE", 1500, E},  {"SERIE", 2500, B},       {"CTRLI", 1000, C},        {"PRNFE", 1000, C},
-        {"RMR", 1000, C},         {"NOTA ENTRADA", 2000, C}, {u"RAZÃO SOCIAL", 5000, E}, {"CCSP", 700, C},
-        {"DM", 600, C},           {u"SITUAÇÃO DO ITEM", 1800, C}, {"ORDEM COMPRA", 1800, C}, {"SETOR", 900, C},
-        {"SServ", 700, C},        {"DIAS", 700, C},         {"RMX/RME", 1200, C},      {"NR FISCAL", 900, C},
-        {"NF.SAIDA", 2000, C},    {"TIPO CTRLS", 2000, C},  {"NR_CTRLS", 1200, C},     {"NR_ERM", 1000, C},
-        {"DT_ERM", 1200, C},      {"DT EM", 1200, E},       {"SLA", 1200, E},          {"STATUS DO PROCESSO", 10000, E},
+        {"ID", 900, C},              {"OS", 1000, C},             {"CODIGO", 1000, E, T},       {"DESCRICAO PRODUTO", 5000, E},
+        {"PN CLIENTE", 1500, E, T},  {"SERIE", 2500, B, T},       {"CTRLI", 1000, C, T},        {"PRNFE", 1000, C},
+        {"RMR", 1000, C},            {"NOTA ENTRADA", 2000, C, T}, {u"RAZÃO SOCIAL", 5000, E},  {"CCSP", 700, C, T},
+        {"DM", 600, C, T},           {u"SITUAÇÃO DO ITEM", 1800, C}, {"ORDEM COMPRA", 1800, C, T}, {"SETOR", 900, C},
+        {"SServ", 700, C},           {"DIAS", 700, C, N},         {"RMX/RME", 1200, C, T},      {"NR FISCAL", 900, C},
+        {"NF.SAIDA", 2000, C, T},    {"TIPO CTRLS", 2000, C},     {"NR_CTRLS", 1200, C},        {"NR_ERM", 1000, C},
+        {"DT_ERM", 1200, C, D},      {"DT EM", 1200, E, D},       {"SLA", 1200, E},             {"STATUS DO PROCESSO", 10000, E},
     };
     return c;
 }
@@ -204,7 +207,7 @@ const QVector<ColunaGrade> &colunasGrupos() {
     static const QVector<ColunaGrade> c = {
         // A group shows its first item, its count and its entity's name;
         // the columns between stay empty and untitled.
-        {"ITEM", 900, C}, {"QTDE", 1000, C}, {"", 1000, C},          {"", 700, C},
+        {"ITEM", 900, C}, {"QTDE", 1000, C, TipoColuna::Numero}, {"", 1000, C}, {"", 700, C},
         {"", 600, C},     {"", 4000, E},     {u"RAZÃO SOCIAL", 5000, E},
     };
     return c;

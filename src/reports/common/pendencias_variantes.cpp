@@ -337,10 +337,13 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
 
 // The column catalogue of the grouped grids.
 const QVector<ColunaGrade> &catalogoAgrupado() {
+    // In a workbook the count is a number, the codes text.
+    constexpr auto T = TipoColuna::Texto;
     static const QVector<ColunaGrade> c = {
-        {"ITEM", 900, C},     {"QTDE", 1000, C},  {"CODIGO", 1000, E},      {"DESCRICAO PRODUTO", 8000, E},
-        {"PN CLIENTE", 1500, E}, {"STATUS DO PROCESSO", 10000, E}, {"NOTA ENTRADA", 2000, C}, {"CCSP", 700, C},
-        {"UF", 800, C},       {"FILIAL", 3000, C}, {"SETOR", 900, C},       {u"SITUAÇÃO DO ITEM", 1800, C},
+        {"ITEM", 900, C},           {"QTDE", 1000, C, TipoColuna::Numero}, {"CODIGO", 1000, E, T},
+        {"DESCRICAO PRODUTO", 8000, E}, {"PN CLIENTE", 1500, E, T},          {"STATUS DO PROCESSO", 10000, E},
+        {"NOTA ENTRADA", 2000, C, T}, {"CCSP", 700, C, T},                   {"UF", 800, C, T},
+        {"FILIAL", 3000, C},        {"SETOR", 900, C},                       {u"SITUAÇÃO DO ITEM", 1800, C},
     };
     return c;
 }
