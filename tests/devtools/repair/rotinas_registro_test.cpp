@@ -46,7 +46,7 @@ TEST_P(RotinasRegistro, CadaRotinaPeloNomeComAsSuasChavesFixas) {
         ASSERT_NE(r, nullptr);
         for (const QString &c : chaves) EXPECT_TRUE(r->descricao.contains(c)) << c.toStdString();
     }
-    // The names the Parts give twice are two entries.
+    // A routine given twice under one name is two entries, the second with a suffix of its own.
     EXPECT_NE(rotina(QStringLiteral("RECALCULAR_ESTOQUE_GERAL")), rotina(QStringLiteral("RECALCULAR_ESTOQUE_GERAL_SECOES")));
 }
 
