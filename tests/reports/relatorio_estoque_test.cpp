@@ -508,14 +508,8 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     for (const auto &i : impressora->itens) rodapes += i.texto == u"0051-RDPDFISCALRSNF"_s;
     EXPECT_EQ(rodapes, 4);
 
-    QTemporaryDir docs;
-    QStringList abertos;
-    setPastaDocumentos(docs.path());
-    setAbridorArquivos([&](const QString &f) {
-        abertos << f;
-        return true;
-    });
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    const QStringList &abertos = exportacao.abertos;
     ASSERT_EQ(abertos.size(), 1);
     LeitorXlsx x(abertos[0]);
     ASSERT_TRUE(x.ok);
@@ -524,8 +518,6 @@ TEST_P(Estoque, PrintsTwoCopiesWithTheirPageBreaksAndExportsSixtyOneColumns) {
     EXPECT_EQ(x.texto("D4"), u"PARAFUSO SEXTAVADO"_s);
     EXPECT_EQ(x.maiorColuna, 61);
     EXPECT_FALSE(t.BTEXCEL->isVisible());
-    setAbridorArquivos(nullptr);
-    setPastaDocumentos(QString());
 }
 
 // The listing's workbook read back: each column of one kind, decided by
@@ -536,16 +528,8 @@ TEST_P(Estoque, TheWorkbookHoldsOneKindInEachColumn) {
         "VALUES (505, 1005, 'LEITE EM PO', 'E', '04021010', '07891000100103', 0.4, '2022-11-30', 'E')"_s);
     auto &t = relatorio();
     ASSERT_FALSE(pesquisar(t).isEmpty());
-    QTemporaryDir docs;
-    QStringList abertos;
-    setPastaDocumentos(docs.path());
-    setAbridorArquivos([&](const QString &f) {
-        abertos << f;
-        return true;
-    });
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
-    setAbridorArquivos(nullptr);
-    setPastaDocumentos(QString());
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    const QStringList &abertos = exportacao.abertos;
     ASSERT_EQ(abertos.size(), 1);
     LeitorXlsx x(abertos[0]);
     ASSERT_TRUE(x.ok);

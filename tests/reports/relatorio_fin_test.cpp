@@ -656,16 +656,10 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
 }
 
 TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {
-    QTemporaryDir docs;
-    QStringList abertos;
-    setPastaDocumentos(docs.path());
-    setAbridorArquivos([&](const QString &f) {
-        abertos << f;
-        return true;
-    });
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     t.BTPESQUISAR_Click();
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    const QStringList &abertos = exportacao.abertos;
     ASSERT_EQ(abertos.size(), 1);
     LeitorXlsx x(abertos[0]);
     ASSERT_TRUE(x.ok);
@@ -675,8 +669,6 @@ TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {
     EXPECT_EQ(x.texto("D4"), u"PLACA MAE"_s);
     EXPECT_EQ(x.maiorLinha, 6);
     EXPECT_FALSE(t.BTEXCEL->isVisible());
-    setAbridorArquivos(nullptr);
-    setPastaDocumentos(QString());
 }
 
 KORV_NOS_DOIS_MOTORES(Pendencias);

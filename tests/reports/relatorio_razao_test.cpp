@@ -305,23 +305,17 @@ TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
     EXPECT_TRUE(uf);
     EXPECT_TRUE(texto.contains(u"0051-RDPDFISCALRSNF"_s));
 
-    QTemporaryDir docs;
-    QStringList abertos;
-    setPastaDocumentos(docs.path());
-    setAbridorArquivos([&](const QString &f) {
-        abertos << f;
-        return true;
-    });
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
-    ASSERT_EQ(abertos.size(), 1);
-    LeitorXlsx x(abertos[0]);
-    ASSERT_TRUE(x.ok);
-    EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
-    EXPECT_EQ(x.texto("K3"), u"STATUS DO PROCESSO"_s);
-    EXPECT_EQ(x.texto("B4"), u"ALFA LTDA"_s);
-    EXPECT_EQ(x.maiorColuna, 11);
-    setAbridorArquivos(nullptr);
-    setPastaDocumentos(QString());
+    {
+        const ExportacaoDeTeste exportacao(t.BTEXCEL);
+        const QStringList &abertos = exportacao.abertos;
+        ASSERT_EQ(abertos.size(), 1);
+        LeitorXlsx x(abertos[0]);
+        ASSERT_TRUE(x.ok);
+        EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
+        EXPECT_EQ(x.texto("K3"), u"STATUS DO PROCESSO"_s);
+        EXPECT_EQ(x.texto("B4"), u"ALFA LTDA"_s);
+        EXPECT_EQ(x.maiorColuna, 11);
+    }
 
     // The cuts of the columns, and a row without a name: no line, but its
     // place on the page (39 rows: the last one on page 2).

@@ -426,22 +426,14 @@ TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
         EXPECT_EQ(legendas.value(f.key()), 1) << "sheet " << f.key();
     }
 
-    QTemporaryDir docs;
-    QStringList abertos;
-    setPastaDocumentos(docs.path());
-    setAbridorArquivos([&](const QString &f) {
-        abertos << f;
-        return true;
-    });
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    const QStringList &abertos = exportacao.abertos;
     ASSERT_EQ(abertos.size(), 1);
     LeitorXlsx x(abertos[0]);
     ASSERT_TRUE(x.ok);
     EXPECT_EQ(x.texto("B1"), u"RELATORIO DEREC"_s);
     EXPECT_EQ(x.texto("F3"), u"CLASSE DO PRODUT0"_s);
     EXPECT_EQ(x.maiorColuna, 12);
-    setAbridorArquivos(nullptr);
-    setPastaDocumentos(QString());
 }
 
 // The listing prints the grid as it stands: a row without its code is

@@ -5,6 +5,7 @@
 // and the session's date, user and computer.
 #include "core/contexto.h"
 #include "core/globais.h"
+#include "platform/area_trabalho.h"
 #include "platform/maskedit.h"
 #include "platform/impressora.h"
 #include "registers/common/filial_seletor.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace korv::teste {
@@ -92,6 +94,28 @@ inline QStringList botoesVisiveis(const TelaRelatorio &t) {
         if (b->isVisible()) l << b->text();
     return l;
 }
+
+// An export as the user starts it, with a temporary documents folder and
+// the desktop's opening of the workbook recorded; both are the program's own
+// again once it goes.
+struct ExportacaoDeTeste {
+    explicit ExportacaoDeTeste(QPushButton *exportar) {
+        setPastaDocumentos(pasta.path());
+        setAbridorArquivos([this](const QString &f) {
+            abertos << f;
+            return true;
+        });
+        QTest::mouseClick(exportar, Qt::LeftButton);
+    }
+    ~ExportacaoDeTeste() {
+        setAbridorArquivos(nullptr);
+        setPastaDocumentos(QString());
+    }
+    ExportacaoDeTeste(const ExportacaoDeTeste &) = delete;
+    ExportacaoDeTeste &operator=(const ExportacaoDeTeste &) = delete;
+    QTemporaryDir pasta;
+    QStringList abertos;
+};
 
 class RelatoriosTeste : public BancoTeste {
 protected:
