@@ -174,7 +174,6 @@ int main(int argc, char **argv) {
                              QStringLiteral("última janela (ms)"), QStringLiteral("última, mín–máx (ms)"),
                              QStringLiteral("mediana (ms)"), QStringLiteral("preparo dos bancos, mediana (ms)"),
                              QStringLiteral("comandos por partida")});
-    const QString cargaAntes = bench::carga();
     rodar(1, pasta);  // a warm-up start, not reported
     qint64 umaEstacao = -1;  // the last window of one station alone
     for (int n : quantas) {
@@ -214,7 +213,7 @@ int main(int argc, char **argv) {
     if (mariadb) bench::comandoAdministrador(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'"), CONTA);
     bench::encerrarAmbiente(false, mariadb, BANCO);
     bench::gravarMarkdown(markdown, QStringLiteral("bench_partidas %1").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")),
-                          comandoDaExecucao, cargaAntes,
+                          comandoDaExecucao,
                           bench::notaMedianas(vezes, QStringLiteral("the last window")));
     return 0;
 }

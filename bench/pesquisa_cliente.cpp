@@ -208,7 +208,6 @@ int main(int argc, char **argv) {
     };
     // One search first, not reported: the grid's first layout and paint.
     medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo, 1);
-    const QString cargaAntes = bench::carga();
     bench::tabela().iniciar({QStringLiteral("busca"), QStringLiteral("modo"), QStringLiteral("linhas"),
                              QStringLiteral("tela até as linhas (ms)"), QStringLiteral("tela, mín–máx (ms)"),
                              QStringLiteral("comando sozinho (ms)"), QStringLiteral("comando sem o índice (ms)")});
@@ -230,7 +229,7 @@ int main(int argc, char **argv) {
     bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
     bench::gravarMarkdown(markdown,
                           QStringLiteral("bench_pesquisa_cliente %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
-                          comandoDaExecucao, cargaAntes,
+                          comandoDaExecucao,
                           bench::notaMedianas(vezes, QStringLiteral("the screen's time")));
     return 0;
 }

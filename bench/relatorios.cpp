@@ -56,7 +56,6 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
-    const QString cargaAntes = carga();
     // Each case's rows are loaded right before it is measured: the cases
     // share tables (the clients, the products) at sizes of their own, so a
     // load made for one would change what another measures.
@@ -74,7 +73,7 @@ int main(int argc, char **argv) {
     }
     gravarMarkdown(markdown,
                    QStringLiteral("bench_relatorios %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
-                   comandoDaExecucao, cargaAntes, notaMedianas(vezes, QStringLiteral("the screen's time")));
+                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);

@@ -133,12 +133,6 @@ inline QString maquina() {
         .arg(memoria, QSysInfo::prettyProductName());
 }
 
-// The load average over the last minute.
-inline QString carga() {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QString();
-}
-
 // "--markdown FILE" taken out of the arguments, which close up behind it;
 // the file, or empty without the option.
 inline QString opcaoMarkdown(int &argc, char **argv) {
@@ -160,13 +154,24 @@ inline QString comando(int argc, char **argv) {
     return a.join(QLatin1Char(' '));
 }
 
+// Where the line `linha` stands alone in `texto`, from `de` on; -1 when it
+// does not. A text that quotes it inside a sentence is not that line.
+inline qsizetype linhaInteira(const QString &texto, const QString &linha, qsizetype de = 0) {
+    for (qsizetype i = texto.indexOf(linha, de); i >= 0; i = texto.indexOf(linha, i + 1)) {
+        const qsizetype fim = i + linha.size();
+        if ((i == 0 || texto[i - 1] == QLatin1Char('\n')) && (fim == texto.size() || texto[fim] == QLatin1Char('\n')))
+            return i;
+    }
+    return -1;
+}
+
 // The block of `chave` in `texto` replaced by `bloco`, or `bloco` added at
 // the end when `texto` has none.
 inline QString comBloco(const QString &texto, const QString &chave, const QString &bloco) {
     const QString abre = QStringLiteral("<!-- %1 -->").arg(chave), fecha = QStringLiteral("<!-- fim %1 -->").arg(chave);
     const QString inteiro = abre + QLatin1Char('\n') + bloco + fecha;
-    const qsizetype i = texto.indexOf(abre);
-    const qsizetype f = i < 0 ? -1 : texto.indexOf(fecha, i);
+    const qsizetype i = linhaInteira(texto, abre);
+    const qsizetype f = i < 0 ? -1 : linhaInteira(texto, fecha, i);
     if (i >= 0 && f >= 0) return texto.left(i) + inteiro + texto.mid(f + fecha.size());
     QString r = texto;
     if (!r.isEmpty() && !r.endsWith(QLatin1Char('\n'))) r += QLatin1Char('\n');
@@ -175,18 +180,18 @@ inline QString comBloco(const QString &texto, const QString &chave, const QStrin
 }
 
 // Writes the run's table into `arquivo` as the block of `chave` (the
-// benchmark, the engine and the size), headed by the command, the machine,
-// the load average before and after the run and what a figure is.
+// benchmark, the engine and the size), headed by the command, the machine
+// and what a figure is.
 inline bool gravarMarkdown(const QString &arquivo, const QString &chave, const QString &comandoDaExecucao,
-                           const QString &cargaAntes, const QString &nota) {
+                           const QString &nota) {
     if (arquivo.isEmpty()) return true;
     QString texto;
     {
         QFile f(arquivo);
         if (f.exists() && f.open(QIODevice::ReadOnly)) texto = QString::fromUtf8(f.readAll());
     }
-    const QString bloco = QStringLiteral("`%1`\n\n%2; load average %3 before the run, %4 after. %5\n\n%6")
-                              .arg(comandoDaExecucao, maquina(), cargaAntes, carga(), nota, tabela().markdown());
+    const QString bloco =
+        QStringLiteral("`%1`\n\n%2. %3\n\n%4").arg(comandoDaExecucao, maquina(), nota, tabela().markdown());
     QSaveFile s(arquivo);
     if (!s.open(QIODevice::WriteOnly)) return false;
     s.write(comBloco(texto, chave, bloco).toUtf8());

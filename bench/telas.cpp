@@ -369,7 +369,6 @@ int main(int argc, char **argv) {
         QFile f(QStringLiteral("/proc/loadavg"));
         if (f.open(QIODevice::ReadOnly)) std::printf("loadavg antes: %s", f.readAll().constData());
     }
-    const QString cargaAntes = carga();
 #ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("fornecedor"))) carregarCadastro(QStringLiteral("SIS_RS_FORNECEDOR"), 4, n);
     if (telas.contains(QStringLiteral("empresa"))) carregarCadastro(QStringLiteral("SIS_RS_EMPRESA"), 10, n);
@@ -511,7 +510,7 @@ int main(int argc, char **argv) {
                        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                             mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite"))
                        .arg(n),
-                   comandoDaExecucao, cargaAntes, notaMedianas(vezes, QStringLiteral("the screen's time")));
+                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     bench::encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);

@@ -40,10 +40,11 @@ QStringList celulas(const QString &linha) {
 }
 
 // The block of `chave` in `texto`.
-Bloco bloco(const QString &texto, const QString &chave) {
+Bloco bloco(const QString &arquivo, const QString &chave) {
     Bloco b;
-    const QString abre = QStringLiteral("<!-- %1 -->\n").arg(chave), fecha = QStringLiteral("<!-- fim %1 -->").arg(chave);
-    const qsizetype i = texto.indexOf(abre), f = texto.indexOf(fecha);
+    const QString texto = u'\n' + arquivo;  // a block at the top starts a line too
+    const QString abre = QStringLiteral("\n<!-- %1 -->\n").arg(chave), fecha = QStringLiteral("\n<!-- fim %1 -->").arg(chave);
+    const qsizetype i = texto.indexOf(abre), f = i < 0 ? -1 : texto.indexOf(fecha, i);
     if (i < 0 || f < i) return b;
     b.achado = true;
     const QStringList linhas = texto.mid(i + abre.size(), f - i - abre.size()).split(u'\n');
@@ -117,7 +118,6 @@ TEST(TabelaMarkdown, CadaBenchmarkEscreveSuaTabelaComColunasELimites) {
         EXPECT_TRUE(b.cabeca.startsWith(QStringLiteral("`build/bench/%1 %2`").arg(c.programa, c.args.join(u' '))))
             << qPrintable(b.cabeca);
         EXPECT_TRUE(b.cabeca.contains(QStringLiteral(" cores, "))) << qPrintable(b.cabeca);
-        EXPECT_TRUE(b.cabeca.contains(QStringLiteral("load average"))) << qPrintable(b.cabeca);
         EXPECT_EQ(b.colunas, c.colunas + QStringList({u"limite"_s, u"atende"_s}));
         ASSERT_FALSE(b.linhas.isEmpty());
         for (const QStringList &l : b.linhas) {
@@ -137,29 +137,35 @@ TEST(TabelaMarkdown, CadaBenchmarkEscreveSuaTabelaComColunasELimites) {
 }
 
 // A second run of the same benchmark, engine and size replaces its block in
-// its place; the text around it and another size's block stay.
+// its place; the text around it and another size's block stay. The block's
+// comment lines count only as whole lines: a text that quotes them in a
+// sentence is left as it is.
 TEST(TabelaMarkdown, OutraExecucaoSubstituiOBlocoOndeEle) {
     QTemporaryDir pasta;
     const QString md = pasta.filePath(QStringLiteral("README.md"));
+    const QString citacao = QStringLiteral(
+        "Um bloco vai de `<!-- bench_pesquisa_cliente SQLite 200 -->` a `<!-- fim bench_pesquisa_cliente SQLite 200 -->`.\n");
     {
         QFile f(md);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("# Benchmarks\n\nAntes da tabela.\n\n<!-- bench_pesquisa_cliente SQLite 200 -->\nvelho\n"
+        f.write("# Benchmarks\n\n" + citacao.toUtf8() +
+                "\nAntes da tabela.\n\n<!-- bench_pesquisa_cliente SQLite 200 -->\nvelho\n"
                 "<!-- fim bench_pesquisa_cliente SQLite 200 -->\n\nDepois da tabela.\n");
     }
     rodar(QStringLiteral("bench_pesquisa_cliente"), {"200", "sqlite", "1"}, md);
     rodar(QStringLiteral("bench_pesquisa_cliente"), {"100", "sqlite", "1"}, md);
     rodar(QStringLiteral("bench_pesquisa_cliente"), {"200", "sqlite", "1"}, md);
     const QString texto = lido(md);
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("# Benchmarks\n\nAntes da tabela.\n\n<!-- bench_pesquisa_cliente SQLite 200 -->\n")))
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("# Benchmarks\n\n") + citacao +
+                                 QStringLiteral("\nAntes da tabela.\n\n<!-- bench_pesquisa_cliente SQLite 200 -->\n")))
         << qPrintable(texto);
     EXPECT_FALSE(texto.contains(QStringLiteral("velho")));
-    EXPECT_EQ(texto.count(QStringLiteral("<!-- bench_pesquisa_cliente SQLite 200 -->")), 1);
-    EXPECT_EQ(texto.count(QStringLiteral("<!-- fim bench_pesquisa_cliente SQLite 200 -->")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("\n<!-- bench_pesquisa_cliente SQLite 200 -->\n")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("\n<!-- fim bench_pesquisa_cliente SQLite 200 -->\n")), 1);
     EXPECT_EQ(texto.count(QStringLiteral("| \"SILVA SANTOS\" |")), 2);  // one a size
     // The other size's block after the text that followed the first.
     const qsizetype depois = texto.indexOf(QStringLiteral("Depois da tabela."));
-    EXPECT_GT(depois, texto.indexOf(QStringLiteral("<!-- fim bench_pesquisa_cliente SQLite 200 -->")));
+    EXPECT_GT(depois, texto.indexOf(QStringLiteral("\n<!-- fim bench_pesquisa_cliente SQLite 200 -->\n")));
     EXPECT_GT(texto.indexOf(QStringLiteral("<!-- bench_pesquisa_cliente SQLite 100 -->")), depois);
     EXPECT_EQ(bloco(texto, QStringLiteral("bench_pesquisa_cliente SQLite 200")).linhas.size(), 6);
 }
