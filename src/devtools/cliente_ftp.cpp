@@ -1,5 +1,7 @@
 #include "devtools/cliente_ftp.h"
 
+#include "platform/acao_usuario.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -202,6 +204,8 @@ QString ClienteFtp::ultimoErro() const {
 bool ClienteFtp::aguardar(int ms) {
     QElapsedTimer t;
     t.start();
+    // Whatever the events run meanwhile are actions of their own.
+    const LacoAninhado laco;
     while (m_ocupado && t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);

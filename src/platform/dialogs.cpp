@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/acao_usuario.h"
 #include "platform/impressora.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ Resposta DialogsReais::mensagem(const Mensagem &m) {
     case Botoes::RepetirCancelar: box.setStandardButtons(B::Retry | B::Cancel); break;
     }
     if (perguntaDestrutiva(m)) box.setDefaultButton(B::No);
+    const LacoAninhado laco;
     switch (box.exec()) {
     case B::Ok: return Resposta::Ok;
     case B::Cancel: return Resposta::Cancelar;
@@ -132,15 +134,18 @@ Resposta DialogsReais::mensagem(const Mensagem &m) {
 
 QString DialogsReais::entrada(const QString &prompt, const QString &titulo,
                               const QString &padrao, bool *ok) {
+    const LacoAninhado laco;
     return QInputDialog::getText(nullptr, titulo.isEmpty() ? QString::fromUtf8(TITULO_PADRAO) : titulo,
                                  prompt, QLineEdit::Normal, padrao, ok);
 }
 
 QString DialogsReais::abrirArquivo(const QString &titulo, const QString &pasta, const QString &filtro) {
+    const LacoAninhado laco;
     return QFileDialog::getOpenFileName(nullptr, titulo, pasta, filtro);
 }
 
 QString DialogsReais::salvarArquivo(const QString &titulo, const QString &pasta, const QString &filtro) {
+    const LacoAninhado laco;
     return QFileDialog::getSaveFileName(nullptr, titulo, pasta, filtro);
 }
 
@@ -152,6 +157,7 @@ QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     // home folder) would take the place of the last print.
     if (QPrinterInfo::availablePrinters().isEmpty()) printer.setOutputFileName(arquivoPdfNovo());
     QPrintDialog dlg(&printer);
+    const LacoAninhado laco;
     if (dlg.exec() != QDialog::Accepted) return QString();
     if (copias) *copias = printer.copyCount();
     // Printing into a file names no printer: the print goes to the PDF file
@@ -164,7 +170,10 @@ QString DialogsReais::escolherImpressora(const QString &atual, int *copias) {
     return printer.printerName();
 }
 
-int DialogsReais::mostrarModal(QDialog *tela) { return tela->exec(); }
+int DialogsReais::mostrarModal(QDialog *tela) {
+    const LacoAninhado laco;
+    return tela->exec();
+}
 
 void DialogsReais::mostrar(QDialog *tela) { tela->show(); }
 

@@ -1,5 +1,7 @@
 #include "platform/scripted_dialogs.h"
 
+#include "platform/acao_usuario.h"
+
 #include <QDialog>
 
 namespace korv {
@@ -71,7 +73,12 @@ QString DialogsRoteirizados::escolherImpressora(const QString &atual, int *c) {
 int DialogsRoteirizados::mostrarModal(QDialog *tela) {
     registros.append({QStringLiteral("modal"), Mensagem{tela->objectName(), Botoes::Ok, Icone::Nenhum, QString()}});
     auto it = modais.find(tela->objectName());
-    if (it != modais.end()) return it.value()(tela);
+    if (it != modais.end()) {
+        // What the script does on the screen stands for the user's actions
+        // in its own event loop.
+        const LacoAninhado laco;
+        return it.value()(tela);
+    }
     tela->show();
     return 0;
 }
