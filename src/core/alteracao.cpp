@@ -161,6 +161,24 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
     valores << linha.valoresChave;
     c.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(linha.tabela, sets.join(QStringLiteral(", ")), filtro),
                valores);
+    // Should the commit's answer be lost with the session, the row tells
+    // whether it was stored: every column that held another value when it
+    // was loaded holds the new one.
+    QMap<QString, QVariant> prova;
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        if (mudados.contains(it.key())) prova.insert(it.key(), mudados.value(it.key()));
+    if (!prova.isEmpty()) {
+        const QString consulta =
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(prova.keys().join(QStringLiteral(", ")), linha.tabela, filtro);
+        c.conferirGravacao([consulta, prova, chave = linha.valoresChave](Conexao &nova) {
+            QSqlQuery q = nova.executar(consulta, chave);
+            if (!q.next()) return false;
+            int i = 0;
+            for (auto it = prova.cbegin(); it != prova.cend(); ++it, ++i)
+                if (!mesmoValor(q.value(i), it.value())) return false;
+            return true;
+        });
+    }
     return mudados.keys();
 }
 

@@ -10,6 +10,7 @@
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
 #include "core/texto_pesquisa.h"
+#include "platform/acao_usuario.h"
 #include "platform/numero_texto.h"
 
 #include <QCryptographicHash>
@@ -89,6 +90,9 @@ QString &motivoFalha() {
     return m;
 }
 
+// The last CONECTAR_BANCO failed because the server did not answer.
+bool g_falhaSemResposta = false;
+
 QString identidadeDe(const ValoresConexao &v) {
     if (ehSqlite(v))
         return QStringLiteral("sqlite:") + QFileInfo(v.arquivo).absoluteFilePath();
@@ -106,17 +110,48 @@ QString avisoNomesDeTabela(const QString &arquivo, const QString &valor) {
 }
 }  // namespace
 
+namespace {
+bool g_foraSimulado = false;
+bool g_respostaPerdidaSimulada = false;
+bool g_pararAposConfirmacaoSimulada = false;
+
+// The settings of a new session: the embedded engine's own functions and
+// pragmas, the server's character set.
+void prepararSessao(Motor motor, QSqlDatabase &db) {
+    QSqlQuery q(db);
+    if (motor == Motor::SQLite) {
+        registrarFuncoesSqlite(db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        return;
+    }
+    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+}
+
+// Opens the session of a connection whose settings are set; on a failure
+// notes whether the server did not answer.
+bool abrirSessao(Motor motor, QSqlDatabase &db, bool &semResposta) {
+    semResposta = false;
+    if (motor == Motor::SQLite && g_foraSimulado) {
+        semResposta = true;
+        return false;
+    }
+    if (!db.open()) {
+        semResposta = semRespostaDoServidor(motor, db.lastError());
+        return false;
+    }
+    prepararSessao(motor, db);
+    return true;
+}
+}  // namespace
+
 bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     c.m_identidade = identidadeDe(v);
+    c.m_valores = v;
     if (c.m_motor == Motor::SQLite) {
         c.m_db.setDatabaseName(v.arquivo);
         c.m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
-        if (!c.m_db.open()) return false;
-        registrarFuncoesSqlite(c.m_db);
-        QSqlQuery q(c.m_db);
-        q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        return true;
+        return abrirSessao(c.m_motor, c.m_db, c.m_semResposta);
     }
     c.m_db.setHostName(v.servidor);
     c.m_db.setUserName(v.usuario);
@@ -130,10 +165,7 @@ bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     QString opts = QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
     if (!v.opcoes.isEmpty()) opts += QLatin1Char(';') + v.opcoes;
     c.m_db.setConnectOptions(opts);
-    if (!c.m_db.open()) return false;
-    QSqlQuery q(c.m_db);
-    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
-    return true;
+    return abrirSessao(c.m_motor, c.m_db, c.m_semResposta);
 }
 
 // ---- Conexao ---------------------------------------------------------------
@@ -206,15 +238,48 @@ bool sessaoEncerrada(const QSqlError &e) {
 }
 
 const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no meio da operação");
+const QString MSG_FORA = QStringLiteral("o servidor do banco de dados não responde (simulado)");
 
 // The failure of a step as the routine's handler gets it: a conflict with
 // another session's locks is told apart, so that its transaction can be
-// run again (core/transacao_repetida.h).
+// run again (core/transacao_repetida.h), and a server that did not answer,
+// which is not a fault of the program.
 [[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto) {
     if (conflitoDeTravas(motor, e)) throw ErroConflitoTravas(texto);
+    if (semRespostaDoServidor(motor, e)) throw ErroSemResposta(texto);
     throw ErroBanco(texto);
 }
+
+// The user's action whose write took effect last.
+quint64 g_acaoGravada = 0;
+
+void marcarGravacao() { g_acaoGravada = acaoAtual(); }
+
+bool ehEscrita(const QString &sql) {
+    static const QRegularExpression escrita(QStringLiteral("^\\s*(?:INSERT|UPDATE|DELETE|REPLACE)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return escrita.match(sql).hasMatch();
+}
 }  // namespace
+
+bool semRespostaDoServidor(Motor motor, const QSqlError &e) {
+    if (motor != Motor::MySQL || e.type() == QSqlError::NoError) return false;
+    if (sessaoEncerrada(e)) return true;
+    // The server could not be reached or refused the connection: no server
+    // on the socket or the port, an unknown host, too many connections.
+    static const QStringList codigos{QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2005"),
+                                     QStringLiteral("1040")};
+    return codigos.contains(e.nativeErrorCode());
+}
+
+bool gravouNaAcao() { return g_acaoGravada != 0 && g_acaoGravada == acaoAtual(); }
+
+void simularServidorFora(bool fora) { g_foraSimulado = fora; }
+
+void simularRespostaDaConfirmacaoPerdida(bool pararEmSeguida) {
+    g_respostaPerdidaSimulada = true;
+    g_pararAposConfirmacaoSimulada = pararEmSeguida;
+}
 
 bool conflitoDeTravas(Motor motor, const QSqlError &e) {
     if (e.type() == QSqlError::NoError) return false;
@@ -246,11 +311,28 @@ void Conexao::verificarQueda(unsigned codigo) {
         m_perdida = true;
 }
 
+void Conexao::falharComCodigo(unsigned codigo, const QString &texto) {
+    verificarQueda(codigo);
+    if (codigo != 0 && semRespostaDoServidor(m_motor, QSqlError(QString(), QString(), QSqlError::ConnectionError,
+                                                                QString::number(codigo))))
+        throw ErroSemResposta(texto);
+    throw ErroBanco(texto);
+}
+
 void Conexao::guardarFluxo() {
     if (!m_fluxo) return;
     Fluxo *f = m_fluxo;
     m_fluxo = nullptr;
     f->guardar();
+}
+
+void Conexao::encerrarSessaoSimulada() {
+    if (m_perdida) return;
+    // What the session held goes with it, as on a server that ends it.
+    if (m_fluxo) m_fluxo->soltar();
+    m_fluxo = nullptr;
+    if (m_transacao > 0) m_db.rollback();
+    m_perdida = true;
 }
 
 void Conexao::reabrir() {
@@ -259,32 +341,53 @@ void Conexao::reabrir() {
     m_fluxo = nullptr;
     m_db.close();
     m_perdida = false;
-    if (!m_db.open()) {
+    if (!abrirSessao(m_motor, m_db, m_semResposta)) {
         m_perdida = true;
-        throw ErroBanco(QStringLiteral("conexão não reaberta: ") + m_db.lastError().text());
+        const QString texto = QStringLiteral("conexão não reaberta: ") +
+                              (m_semResposta && !m_db.lastError().isValid() ? MSG_FORA : m_db.lastError().text());
+        if (m_semResposta) throw ErroSemResposta(texto);
+        throw ErroBanco(texto);
     }
-    QSqlQuery q(m_db);
-    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
 }
 
 void Conexao::prepararPasso() {
     if (!m_perdida) return;
     // The operation that was running when the session ended fails whole:
     // nothing more of it runs, here or in a new session.
-    if (m_transacao > 0 || m_travas > 0) throw ErroBanco(MSG_PERDIDA);
+    if (m_transacao > 0 || m_travas > 0) throw ErroSemResposta(MSG_PERDIDA);
     reabrir();
 }
 
 void capturarComandos(ObservadorComandos f) { g_capturador = std::move(f); }
 
+namespace {
+// The embedded engine while tests make it a server that does not answer:
+// the step fails as on a session that server ended.
+void seForaSimulado(Conexao &c, const std::function<void()> &encerrar) {
+    if (c.motor() != Motor::SQLite || !g_foraSimulado) return;
+    encerrar();
+    throw ErroSemResposta(MSG_FORA);
+}
+}  // namespace
+
 void Conexao::antesDoComando(const QString &sql, const QVariantList &valores) {
-    if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta: ") + sql);
+    if (!aberta()) {
+        const QString texto = QStringLiteral("conexão não aberta: ") + sql;
+        if (m_semResposta) throw ErroSemResposta(texto);
+        throw ErroBanco(texto);
+    }
     guardarFluxo();
     avisarGancho(*this, sql);
+    seForaSimulado(*this, [this] { encerrarSessaoSimulada(); });
     prepararPasso();
     ++g_comandos;
     if (observador()) observador()(*this, sql);
     if (g_capturador) g_capturador(*this, sql, valores);
+}
+
+void Conexao::escreveu() {
+    if (m_transacao > 0 && m_niveis.back().acao == acaoAtual()) m_niveis.back().escreveu = true;
+    else marcarGravacao();
 }
 
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
@@ -313,6 +416,7 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
         verificarQueda(q.lastError());
         falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
     }
+    if (ehEscrita(sql)) escreveu();
     QVariant id = q.lastInsertId();
     if (id.isValid() && !id.isNull()) {
         m_ultimoId = id.toLongLong();
@@ -320,7 +424,16 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
             QStringLiteral("^\\s*INSERT\\s+(?:IGNORE\\s+|OR\\s+IGNORE\\s+)?INTO\\s+[`\"]?(\\w+)"),
             QRegularExpression::CaseInsensitiveOption);
         const auto m = insercao.match(sql);
-        if (m.hasMatch() && q.numRowsAffected() > 0) m_ultimoIdTabela[m.captured(1).toLower()] = m_ultimoId;
+        if (m.hasMatch() && q.numRowsAffected() > 0) {
+            m_ultimoIdTabela[m.captured(1).toLower()] = m_ultimoId;
+            // The transaction's first row with a key of the database's own
+            // tells, after a commit whose answer was lost, whether it was stored.
+            if (m_transacao > 0 && m_tabelaInserida.isEmpty()) {
+                m_tabelaInserida = m.captured(1);
+                m_chaveInserida = m_ultimoId;
+                m_nivelInserido = m_transacao;
+            }
+        }
     }
     return q;
 }
@@ -335,10 +448,18 @@ qint64 Conexao::ultimoId() { return m_ultimoId; }
 
 qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabela.value(tabela.toLower(), 0); }
 
+void Conexao::conferirGravacao(ConferenciaGravacao f) {
+    if (m_transacao > 0 && f) m_conferencias.append({m_transacao, std::move(f)});
+}
+
 void Conexao::iniciarTransacao() {
-    if (!aberta()) throw ErroBanco(QStringLiteral("conexão não aberta"));
+    if (!aberta()) {
+        if (m_semResposta) throw ErroSemResposta(QStringLiteral("conexão não aberta"));
+        throw ErroBanco(QStringLiteral("conexão não aberta"));
+    }
     guardarFluxo();
     if (m_transacao == 0) avisarGancho(*this, QStringLiteral("START TRANSACTION"));
+    seForaSimulado(*this, [this] { encerrarSessaoSimulada(); });
     prepararPasso();
     if (m_transacao == 0 && m_motor == Motor::SQLite) {
         // The write lock is taken at the start, waiting (busy time-out) for
@@ -351,11 +472,11 @@ void Conexao::iniciarTransacao() {
             verificarQueda(m_db.lastError());
             // Found ended at the start, with no named lock of the old session
             // held: nothing was done yet, the transaction starts in a new one.
-            if (!m_perdida || m_travas > 0) throw ErroBanco(m_db.lastError().text());
+            if (!m_perdida || m_travas > 0) falhar(m_motor, m_db.lastError(), m_db.lastError().text());
             reabrir();
             if (!m_db.transaction()) {
                 verificarQueda(m_db.lastError());
-                throw ErroBanco(m_db.lastError().text());
+                falhar(m_motor, m_db.lastError(), m_db.lastError().text());
             }
         }
     } else {
@@ -364,30 +485,107 @@ void Conexao::iniciarTransacao() {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("SAVEPOINT korv_%1").arg(m_transacao))) {
             verificarQueda(q.lastError());
-            throw ErroBanco(q.lastError().text());
+            falhar(m_motor, q.lastError(), q.lastError().text());
         }
     }
+    if (m_transacao == 0) {
+        m_conferencias.clear();
+        m_tabelaInserida.clear();
+        m_chaveInserida = 0;
+        m_nivelInserido = 0;
+    }
     ++m_transacao;
+    m_niveis.append({acaoAtual(), false});
+}
+
+Conexao::Desfecho Conexao::conferirConfirmacao() {
+    QVector<ConferenciaGravacao> conferencias;
+    if (!m_tabelaInserida.isEmpty()) {
+        const QString tabela = m_tabelaInserida;
+        const qint64 chave = m_chaveInserida;
+        conferencias << [tabela, chave](Conexao &n) {
+            if (n.motor() == Motor::SQLite)
+                return n.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(tabela), {chave}).isValid();
+            const QVariant coluna = n.escalar(
+                QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                               "AND TABLE_NAME = LOWER(?) AND EXTRA LIKE '%auto_increment%'"),
+                {tabela});
+            if (!coluna.isValid()) throw ErroBanco(QStringLiteral("tabela sem chave própria: ") + tabela);
+            return n.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE `%2` = ?").arg(tabela, coluna.toString()), {chave})
+                .isValid();
+        };
+    }
+    for (const Conferencia &c : std::as_const(m_conferencias)) conferencias << c.f;
+    m_conferencias.clear();
+    m_tabelaInserida.clear();
+    if (conferencias.isEmpty()) return Desfecho::Incerta;
+    try {
+        // A session of its own: this one is gone, and what it still holds
+        // here (a named lock of the save) is left as it is.
+        Conexao nova(m_nome + QStringLiteral("_conferencia"), m_motor);
+        if (!abrirConexao(nova, m_valores)) return Desfecho::Incerta;
+        for (const ConferenciaGravacao &f : conferencias)
+            if (f(nova)) return Desfecho::Gravada;
+        return Desfecho::NaoGravada;
+    } catch (...) {
+        return Desfecho::Incerta;
+    }
 }
 
 void Conexao::confirmar() {
     if (m_transacao <= 0) return;
     guardarFluxo();
     if (m_transacao == 1) avisarGancho(*this, QStringLiteral("COMMIT"));
+    if (m_motor == Motor::SQLite && g_foraSimulado) encerrarSessaoSimulada();
+    const Nivel nivel = m_niveis.takeLast();
     --m_transacao;
     // The server rolled back the work of a session that ended: a commit
     // now would confirm nothing.
-    if (m_perdida) throw ErroBanco(MSG_PERDIDA);
+    if (m_perdida) throw ErroSemResposta(MSG_PERDIDA);
     if (m_transacao == 0) {
-        if (!m_db.commit()) {
-            verificarQueda(m_db.lastError());
-            falhar(m_motor, m_db.lastError(), m_db.lastError().text());
+        bool feita;
+        QSqlError erro;
+        if (m_motor == Motor::SQLite && g_respostaPerdidaSimulada) {
+            g_respostaPerdidaSimulada = false;
+            m_db.commit();
+            m_perdida = true;
+            if (g_pararAposConfirmacaoSimulada) g_foraSimulado = true;
+            feita = false;
+            erro = QSqlError(QStringLiteral("Unable to commit transaction"), MSG_FORA, QSqlError::TransactionError);
+        } else {
+            feita = m_db.commit();
+            if (!feita) erro = m_db.lastError();
         }
+        if (!feita) {
+            verificarQueda(erro);
+            if (!m_perdida) falhar(m_motor, erro, erro.text());
+            // The session ended with the commit sent: the server stored the
+            // work or undid it, and only a new session can tell which.
+            switch (conferirConfirmacao()) {
+            case Desfecho::Gravada:
+                break;
+            case Desfecho::NaoGravada:
+                throw ErroSemResposta(erro.text());
+            case Desfecho::Incerta:
+                throw ErroConfirmacaoIncerta(erro.text());
+            }
+        }
+        m_conferencias.clear();
+        m_tabelaInserida.clear();
+        if (nivel.escreveu) marcarGravacao();
     } else {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao))) {
             verificarQueda(q.lastError());
             falhar(m_motor, q.lastError(), q.lastError().text());
+        }
+        // What the savepoint registered now belongs to the level around it.
+        for (Conferencia &c : m_conferencias)
+            if (c.nivel > m_transacao) c.nivel = m_transacao;
+        if (m_nivelInserido > m_transacao) m_nivelInserido = m_transacao;
+        if (nivel.escreveu) {
+            if (m_niveis.back().acao == nivel.acao) m_niveis.back().escreveu = true;
+            else marcarGravacao();
         }
     }
 }
@@ -399,6 +597,14 @@ void Conexao::desfazer() {
     } catch (const ErroBanco &) {
         // The session is gone or the stream broke: the rollback still runs
         // (or the server already did it).
+    }
+    m_niveis.removeLast();
+    // What the undone level registered is undone with it.
+    const int nivel = m_transacao;
+    m_conferencias.removeIf([nivel](const Conferencia &c) { return c.nivel >= nivel; });
+    if (m_nivelInserido >= nivel) {
+        m_tabelaInserida.clear();
+        m_nivelInserido = 0;
     }
     --m_transacao;
     if (m_perdida) return;  // the server already rolled it back
@@ -465,10 +671,11 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
         c->antesDoComando(sql, valores);
         try {
             m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
-        } catch (const ErroPreparoFluxo &) {
+        } catch (const ErroPreparoFluxo &e) {
             // As in Conexao::executar: a session found ended before the
             // statement reached the server, with nothing of it open here.
-            if (!c->m_perdida || c->m_transacao > 0 || c->m_travas > 0) throw;
+            if (!c->m_perdida) throw;
+            if (c->m_transacao > 0 || c->m_travas > 0) throw ErroSemResposta(QString::fromUtf8(e.what()));
             c->reabrir();
             m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
         }
@@ -883,6 +1090,7 @@ QStringList arquivosExpostos() {
 
 void CONECTAR_BANCO(const QString &chave) {
     motivoFalha().clear();
+    g_falhaSemResposta = false;
     try {
         const QString nome = arquivoDaChave(chave);
         if (nome.isEmpty()) {
@@ -922,8 +1130,10 @@ void CONECTAR_BANCO(const QString &chave) {
         cache[caminho] = c;
         CONEXAO_BANCO = c.get();
         if (!ok) {
+            g_falhaSemResposta = c->semResposta();
             motivoFalha() = QStringLiteral("NÃO FOI POSSÍVEL ABRIR O BANCO INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") +
-                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + c->db().lastError().text();
+                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") +
+                            (c->db().lastError().isValid() ? c->db().lastError().text() : MSG_FORA);
             CONEXAO_ABERTA = false;
             return;
         }
@@ -959,7 +1169,10 @@ Conexao &banco(const QString &chave) {
     CONECTAR_BANCO(chave);
     if (!CONEXAO_ABERTA || !CONEXAO_BANCO) {
         const QString motivo = motivoUltimaFalhaConexao();
-        throw ErroBanco(QStringLiteral("banco não conectado: ") + chave + (motivo.isEmpty() ? QString() : QStringLiteral(" -- ") + motivo));
+        const QString texto =
+            QStringLiteral("banco não conectado: ") + chave + (motivo.isEmpty() ? QString() : QStringLiteral(" -- ") + motivo);
+        if (g_falhaSemResposta) throw ErroSemResposta(texto);
+        throw ErroBanco(texto);
     }
     return *CONEXAO_BANCO;
 }
@@ -973,6 +1186,8 @@ void reiniciarConexoes() {
     porArquivo().clear();
     porIdentidade().clear();
     valoresDaExecucao() = ValoresConexao();
+    g_foraSimulado = false;
+    g_respostaPerdidaSimulada = false;
 }
 
 }  // namespace korv

@@ -4,6 +4,7 @@
 // values, recordsets and transactions. Engine differences (SQLite for the
 // embedded default, MariaDB or MySQL for a shared server) live here only.
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,6 +37,43 @@ struct ErroConflitoTravas : ErroBanco {
 
 // Whether a driver error of an engine is such a conflict.
 bool conflitoDeTravas(Motor motor, const QSqlError &e);
+
+// The database server did not answer: it refused the connection or could
+// not be reached, it ended the session (a connection lost, killed or timed
+// out, the server shutting down), or a statement outlasted the connection's
+// time-out. Not a fault of the program: the handler of the user's action
+// tells the user that the server did not answer and that what the action
+// was doing was not saved, and the station goes on; the next action opens
+// a new connection. The data layer throws it in place of a plain ErroBanco.
+struct ErroSemResposta : ErroBanco {
+    using ErroBanco::ErroBanco;
+};
+
+// A commit whose answer was lost with the connection and whose outcome a
+// new session could not check (the server still does not answer, or the
+// transaction wrote nothing that can be looked up): its work may or may not
+// be stored.
+struct ErroConfirmacaoIncerta : ErroSemResposta {
+    using ErroSemResposta::ErroSemResposta;
+};
+
+// Whether a driver error of an engine means that the server did not answer.
+bool semRespostaDoServidor(Motor motor, const QSqlError &e);
+
+// Whether a write of the current user's action (acaoAtual(), platform/
+// acao_usuario.h) took effect: the commit of a transaction of its own that
+// wrote, or a write outside any transaction of it, on any connection. What
+// fails after it does not make the action's save a failure.
+bool gravouNaAcao();
+
+struct ValoresConexao {
+    QString servidor, usuario, senha, banco;
+    // Extra lines of our own: engine selection and connect options.
+    QString driver;   // "QSQLITE" for the embedded engine; empty: MySQL/MariaDB
+    QString arquivo;  // SQLite database file
+    QString opcoes;   // driver connect options (e.g. UNIX_SOCKET=...)
+    int porta = 0;
+};
 
 class Fluxo;
 class FluxoServidor;
@@ -99,6 +137,20 @@ public:
     // connection is opened again only between operations, by the first
     // statement or transaction that starts with nothing open.
     bool perdida() const { return m_perdida; }
+    // The last open of this connection failed because the server did not
+    // answer: its use then fails with ErroSemResposta.
+    bool semResposta() const { return m_semResposta; }
+
+    // What tells, after a commit whose answer was lost with the session,
+    // whether the outermost transaction open now was stored: it is run on a
+    // new session of the same database and answers true when it finds what
+    // the transaction wrote, false when it finds it was not. Every check of
+    // the transaction is asked (the first insert that took a key of the
+    // database's own is checked by the data layer itself); one that finds
+    // the work stored is enough. Without a check, or when no new session
+    // opens, the commit throws ErroConfirmacaoIncerta.
+    using ConferenciaGravacao = std::function<bool(Conexao &)>;
+    void conferirGravacao(ConferenciaGravacao f);
 
     // The statement in this engine's dialect; on both engines a "LIKE ?"
     // that states no escape character gets one no one types, so that a
@@ -124,6 +176,18 @@ private:
     // when nothing of it is open here; otherwise the step fails.
     void prepararPasso();
     void reabrir();
+    // A failure with the engine's error code: ErroSemResposta when the code
+    // means the server did not answer (the session is then noted lost).
+    [[noreturn]] void falharComCodigo(unsigned codigo, const QString &texto);
+    // The session ended as by the server, for the simulated server of tests.
+    void encerrarSessaoSimulada();
+    // After a commit whose answer was lost: whether the work was stored, by
+    // the transaction's checks on a new session.
+    enum class Desfecho { Gravada, NaoGravada, Incerta };
+    Desfecho conferirConfirmacao();
+    // A write statement that ran: noted on the transaction of the action
+    // that holds it, or as the action's write when none does.
+    void escreveu();
     QString m_nome;
     Motor m_motor;
     QSqlDatabase m_db;
@@ -131,8 +195,30 @@ private:
     qint64 m_ultimoId = 0;
     QHash<QString, qint64> m_ultimoIdTabela;
     int m_transacao = 0;
+    // Each open transaction level: the user's action that began it and
+    // whether it wrote.
+    struct Nivel {
+        quint64 acao = 0;
+        bool escreveu = false;
+    };
+    QVector<Nivel> m_niveis;
+    // The outermost transaction's checks, and its first insert that took a
+    // key of the database's own (table and key).
+    struct Conferencia {
+        int nivel;  // the transaction level that registered it
+        ConferenciaGravacao f;
+    };
+    QVector<Conferencia> m_conferencias;
+    QString m_tabelaInserida;
+    qint64 m_chaveInserida = 0;
+    int m_nivelInserido = 0;
     int m_travas = 0;  // named locks held
     bool m_perdida = false;
+    // The last open failed because the server did not answer.
+    bool m_semResposta = false;
+    // What the connection was opened with (a new session of the same
+    // database for a check).
+    ValoresConexao m_valores;
     Fluxo *m_fluxo = nullptr;  // the stream open on this connection
 };
 
@@ -268,15 +354,6 @@ Conexao &banco(const QString &chave);
 
 // ---- Connection settings files ---------------------------------------------
 
-struct ValoresConexao {
-    QString servidor, usuario, senha, banco;
-    // Extra lines of our own: engine selection and connect options.
-    QString driver;   // "QSQLITE" for the embedded engine; empty: MySQL/MariaDB
-    QString arquivo;  // SQLite database file
-    QString opcoes;   // driver connect options (e.g. UNIX_SOCKET=...)
-    int porta = 0;
-};
-
 // Settings file name of a key ("" when the key is none of the twelve).
 QString arquivoDaChave(const QString &chave);
 // The folder of the settings files (KORVANDE_DIR, or a per-user folder).
@@ -302,6 +379,19 @@ QStringList arquivosExpostos();
 // Closes every connection and forgets the run's connection values (tests,
 // change of settings folder).
 void reiniciarConexoes();
+
+// ---- Tests: a server that stops answering ----------------------------------
+// The embedded engine has no server that could stop: tests make it behave
+// as one. While `fora` is true no connection of the embedded engine opens,
+// and every statement or transaction step on an open one fails as on a
+// session the server ended (its open transaction undone at once), with
+// ErroSemResposta.
+void simularServidorFora(bool fora);
+// The next commit of an outermost transaction on the embedded engine is
+// stored and its answer lost with the session, as when the server ends the
+// session right after the commit; with `pararEmSeguida` the server then
+// stops answering (as simularServidorFora(true)).
+void simularRespostaDaConfirmacaoPerdida(bool pararEmSeguida = false);
 
 // Every logical key known to the system, in the order of the key table.
 QStringList chavesConhecidas();

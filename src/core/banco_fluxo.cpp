@@ -142,7 +142,7 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
         c.verificarQueda(codigo);
         fechar();
         if (preparo) throw ErroPreparoFluxo(texto);
-        throw ErroBanco(texto);
+        c.falharComCodigo(codigo, texto);
     };
     d->stmt = mysql_stmt_init(d->h);
     if (!d->stmt) {
@@ -348,10 +348,11 @@ bool FluxoServidor::proxima() {
     if (r == 1) {
         const unsigned codigo = mysql_stmt_errno(d->stmt);
         const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
-        if (m_c) m_c->verificarQueda(codigo);
         // The stream is over without its last row: every later step fails
         // too, and the connection is left to the next operation.
+        Conexao *c = m_c;
         fechar();
+        if (c) c->falharComCodigo(codigo, QStringLiteral("leitura interrompida: ") + texto);
         throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
     }
     if (r == MYSQL_DATA_TRUNCATED) {
@@ -367,8 +368,10 @@ bool FluxoServidor::proxima() {
             b.buffer_length = col.buffer.size();
             if (mysql_stmt_fetch_column(d->stmt, &b, i, 0)) {
                 const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
-                if (m_c) m_c->verificarQueda(mysql_stmt_errno(d->stmt));
+                const unsigned codigo = mysql_stmt_errno(d->stmt);
+                Conexao *c = m_c;
                 fechar();
+                if (c) c->falharComCodigo(codigo, QStringLiteral("leitura interrompida: ") + texto);
                 throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
             }
             cresceu = true;
@@ -492,10 +495,10 @@ void FluxoServidor::guardar() {
     if (mysql_stmt_store_result(d->stmt)) {
         const unsigned codigo = mysql_stmt_errno(d->stmt);
         const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
-        if (m_c) m_c->verificarQueda(codigo);
         // The stream cannot go on; its reader finds it interrupted.
         mysql_stmt_close(d->stmt);
         d->stmt = nullptr;
+        if (m_c) m_c->falharComCodigo(codigo, QStringLiteral("leitura interrompida: ") + texto);
         throw ErroBanco(QStringLiteral("leitura interrompida: ") + texto);
     }
 }
