@@ -6,6 +6,7 @@
 #include "core/sessao_log.h"
 #include "core/transacao_repetida.h"
 #include "core/usuario.h"
+#include "platform/acao_usuario.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 
@@ -132,7 +133,49 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, co
     return numero;
 }
 
+// Whether the failure being handled is a server that did not answer, and
+// whether a commit's outcome was left unknown.
+enum class Falha { Programa, SemResposta, Incerta };
+Falha tipoDaFalha(const std::exception_ptr &falha) {
+    if (!falha) return Falha::Programa;
+    try {
+        std::rethrow_exception(falha);
+    } catch (const ErroConfirmacaoIncerta &) {
+        return Falha::Incerta;
+    } catch (const ErroSemResposta &) {
+        return Falha::SemResposta;
+    } catch (...) {
+    }
+    return Falha::Programa;
+}
+
 }  // namespace
+
+const QString TITULO_SEM_RESPOSTA = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO USUARIO");
+
+const QString MENSAGEM_GRAVADO_ANTES_DO_ERRO =
+    QStringLiteral("ESTA ALTERAÇÃO FOI GRAVADA ANTES DO ERRO: NÃO É PRECISO GRAVÁ-LA DE NOVO.");
+
+QString textoSemResposta(SemResposta s) {
+    const QString avise = QStringLiteral(" SE O SERVIDOR CONTINUAR SEM RESPONDER, AVISE O RESPONSÁVEL PELA REDE.");
+    switch (s) {
+    case SemResposta::Gravado:
+        return QStringLiteral("O SERVIDOR DO BANCO DE DADOS PAROU DE RESPONDER LOGO DEPOIS DE GRAVAR ESTA ALTERAÇÃO. "
+                              "A ALTERAÇÃO ESTÁ GRAVADA: NÃO É PRECISO GRAVÁ-LA DE NOVO, MAS A TELA PODE NÃO TER "
+                              "SIDO ATUALIZADA.") +
+               avise;
+    case SemResposta::Incerto:
+        return QStringLiteral("O SERVIDOR DO BANCO DE DADOS NÃO RESPONDEU AO CONFIRMAR A GRAVAÇÃO, E NÃO FOI POSSÍVEL "
+                              "SABER SE ESTA ALTERAÇÃO FICOU GRAVADA. ELA CONTINUA NA TELA: QUANDO O SERVIDOR VOLTAR A "
+                              "RESPONDER, CONSULTE O REGISTRO ANTES DE GRAVAR DE NOVO.") +
+               avise;
+    case SemResposta::NadaGravado:
+        break;
+    }
+    return QStringLiteral("O SERVIDOR DO BANCO DE DADOS NÃO RESPONDEU. O QUE VOCÊ DIGITOU NÃO FOI GRAVADO E CONTINUA "
+                          "NA TELA: TENTE DE NOVO DAQUI A POUCO.") +
+           avise;
+}
 
 QString textoErro1(qint64 nr, const QString &codigo, const QString &rotina) {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + QString::number(nr) +
@@ -160,7 +203,44 @@ QString textoErro2(qint64 nr, const QString &codigo, const QString &rotina) {
 void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
     const QString pse = LBLPSE, prc = LBLPRC;  // copies: the labels may go with their screen
     // Called from the routine's handler: the failure it handles.
-    const QString texto = textoDaFalha(std::current_exception());
+    const std::exception_ptr falha = std::current_exception();
+    const QString texto = textoDaFalha(falha);
+    const Falha tipo = tipoDaFalha(falha);
+    if (tipo != Falha::Programa) {
+        // Where it failed: the innermost handler's routine, kept while the
+        // failure rises to the action's own handler.
+        static std::exception_ptr subindo;
+        static QString local, rotina;
+        if (falha != subindo) {
+            subindo = falha;
+            local = LOCAL_ERRO;
+            rotina = ROTINA_ERRO;
+        }
+        // Nothing more of the action runs: its own handler tells the user.
+        if (tratadoresEmCurso() > 0) std::rethrow_exception(falha);
+        subindo = nullptr;
+        const SemResposta s = tipo == Falha::Incerta ? SemResposta::Incerto
+                              : gravouNaAcao()       ? SemResposta::Gravado
+                                                     : SemResposta::NadaGravado;
+        // Kept on the station's log: the server cannot take the report.
+        qWarning("servidor do banco de dados sem resposta em %s %s: %s", qPrintable(local), qPrintable(rotina),
+                 qPrintable(texto));
+        FECHAR_CONEXAO();
+        // An action that runs while the box is open (a timer's) and finds the
+        // server silent too adds no second box over it.
+        static bool avisando = false;
+        if (avisando) return;
+        avisando = true;
+        try {
+            MsgBox(textoSemResposta(s), Botoes::Ok, Icone::Exclamacao, TITULO_SEM_RESPOSTA);
+        } catch (...) {
+            avisando = false;
+            throw;
+        }
+        avisando = false;
+        return;
+    }
+    const bool gravado = gravouNaAcao();
     qint64 nr = 0;
     try {
         Contexto ctx = lerContexto(prc);
@@ -183,6 +263,8 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
            QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA KORVANDE"));
     MsgBox(textoErro2(nr, LOCAL_ERRO, ROTINA_ERRO), Botoes::Ok, Icone::Critico,
            QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA KORVANDE"));
+    // A save whose commit took effect is a save done, whatever failed after it.
+    if (gravado) MsgBox(MENSAGEM_GRAVADO_ANTES_DO_ERRO, Botoes::Ok, Icone::Informacao, TITULO_SEM_RESPOSTA);
     ENCERRAR_PROGRAMA(1);
 }
 

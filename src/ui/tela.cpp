@@ -454,6 +454,7 @@ void executarProtegido(QObject *dono, const QString &rotina, const std::function
         return;
     }
     try {
+        const TratadorEmCurso emCurso;
         f();
     } catch (const ProgramaEncerrado &) {
         throw;

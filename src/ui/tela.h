@@ -5,6 +5,7 @@
 // case, and the handler that sends a routine's failure to the error report.
 #include "core/erro.h"
 #include "core/globais.h"
+#include "platform/acao_usuario.h"
 #include "platform/encerrar.h"
 
 #include <QAbstractButton>
@@ -122,11 +123,14 @@ public:
 
     // Runs a routine under the screen's failure handler: any failure
     // stores the location and routine name and ends in TRATAR_ERRO with
-    // this screen's labels. Returns false when the routine failed (only
-    // reached when the end of the program is a test hook).
+    // this screen's labels. A database server that did not answer goes on
+    // to the handler that encloses this one in the same user's action, if
+    // any; the action's own handler tells the user and returns false (so
+    // too a failure when the end of the program is a test hook that returns).
     template <class F>
     bool tratar(const QString &localErro, const QString &rotina, F &&f) {
         try {
+            const TratadorEmCurso emCurso;
             f();
             return true;
         } catch (const ProgramaEncerrado &) {
@@ -135,6 +139,7 @@ public:
             LOCAL_ERRO = localErro;
             ROTINA_ERRO = rotina;
             TRATAR_ERRO(LBLPSE, LBLPRC);
+            return false;
         }
     }
     template <class F>

@@ -109,6 +109,7 @@ struct Falha {
     QString rotina;
     qint64 linha = 0, total = 0;
     QString erro;
+    std::exception_ptr excecao;
 };
 
 QString textoDe(std::exception_ptr p) {
@@ -123,6 +124,14 @@ QString textoDe(std::exception_ptr p) {
 
 Resultado falhou(const Falha &f, const ContextoExecucao &ctx) {
     FECHAR_CONEXAO();
+    // A server that did not answer is no failure of the routine: the
+    // screen's handler tells the user, and nothing of the run was stored.
+    try {
+        if (f.excecao) std::rethrow_exception(f.excecao);
+    } catch (const ErroSemResposta &) {
+        throw;
+    } catch (...) {
+    }
     const Rotina *r = rotina(f.rotina);
     if (r && r->tratador) {
         const Tratador &t = *r->tratador;
@@ -165,7 +174,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     try {
         c = &banco(KORVANDE);
     } catch (const ErroBanco &e) {
-        return falhou({r->nome, 0, 0, QString::fromUtf8(e.what())}, ctx);
+        return falhou({r->nome, 0, 0, QString::fromUtf8(e.what()), std::current_exception()}, ctx);
     }
     Execucao ex(*c, entradas);
     ex.definirLblPse(ctx.LBLPSE);
@@ -179,7 +188,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     } catch (const ProgramaEncerrado &) {
         throw;
     } catch (...) {
-        return falhou({r->nome, 0, 0, textoDe(std::current_exception())}, ctx);
+        return falhou({r->nome, 0, 0, textoDe(std::current_exception()), std::current_exception()}, ctx);
     }
 
     // "Não" is the default button (the text asks to run a routine).
@@ -205,13 +214,16 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         } catch (const ProgramaEncerrado &) {
             throw;
         } catch (...) {
-            falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception())};
+            falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception()),
+                          std::current_exception()};
         }
     } catch (const ProgramaEncerrado &) {
         throw;
     } catch (...) {
         // The transaction could not start or end.
-        if (!falha) falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception())};
+        if (!falha)
+            falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception()),
+                          std::current_exception()};
     }
     if (falha) return falhou(*falha, ctx);
     if (ctx.QTDE_ATUALIZADOS) *ctx.QTDE_ATUALIZADOS = ex.contadorDaTela;
