@@ -22,6 +22,8 @@
 
 namespace korv::teste {
 
+QString socketMysql() { return QString::fromLocal8Bit(qgetenv("KORVANDE_TEST_MYSQL_SOCKET")); }
+
 namespace {
 void instalarGanchos() {
     setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
@@ -30,7 +32,6 @@ void instalarGanchos() {
     setContextoPainel(nullptr);
 }
 
-QString socketMysql() { return QString::fromLocal8Bit(qgetenv("KORVANDE_TEST_MYSQL_SOCKET")); }
 
 QString bancoDoPrograma() {
     QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
@@ -380,7 +381,7 @@ std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
     return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");
 }
 
-void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco) {
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket) {
     const QStringList arquivos = {QStringLiteral("KORVANDE18.INI"),        QStringLiteral("KORVANDE18_LOG.INI"),
                                   QStringLiteral("KORVANDE18_IMPR.INI"),   QStringLiteral("KORVANDE18_CEP.INI"),
                                   QStringLiteral("KORVANDE18_DOC.INI"),    QStringLiteral("KORVANDE18_CONFDRU.INI"),
@@ -398,7 +399,7 @@ void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nome
             v.servidor = QStringLiteral("localhost");
             v.usuario = QStringLiteral("root");
             v.banco = cep ? nomeBanco + QStringLiteral("_cep") : nomeBanco;
-            v.opcoes = QStringLiteral("UNIX_SOCKET=") + socketMysql();
+            v.opcoes = QStringLiteral("UNIX_SOCKET=") + (socket.isEmpty() ? socketMysql() : socket);
         }
         gravarArquivoConfiguracao(QDir(pasta).filePath(a), v);
     }

@@ -60,8 +60,11 @@ protected:
 // of a screen fails as on a connection the server dropped.
 void derrubarConexoes(const QString &pasta);
 
-// Writes the nine settings files of an engine into `pasta`.
-void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco);
+// Writes the nine settings files of an engine into `pasta`; on MariaDB they
+// name the test server's socket, or `socket` when given.
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket = {});
+// The test server's socket.
+QString socketMysql();
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);
 bool mysqlDisponivel();
 // A case that commits runs on databases of its own: `nome` and `nome`_cep
