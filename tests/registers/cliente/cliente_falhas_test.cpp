@@ -105,7 +105,8 @@ TEST_P(ClienteFalhas, LeituraDoStatusQueFalhaRegistradaComSeuNome) {
 
 // The record is committed and then the screen's reset fails: the user is
 // told the record was saved before the reset's failure is reported, under
-// the reset's own routine, never under the save's.
+// the reset's own routine, never under the save's, and after the report
+// that the change is stored and need not be saved again.
 TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
@@ -125,9 +126,10 @@ TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     ASSERT_TRUE(falhou);
     EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
     const QStringList textos = dlg->textos();
-    ASSERT_EQ(textos.size(), 3) << textos.join('\n').toStdString();
+    ASSERT_EQ(textos.size(), 4) << textos.join('\n').toStdString();
     EXPECT_TRUE(textos[0].startsWith(u"POR PADRAO O SISTEMA GRAVA"_s)) << textos[0].toStdString();
     EXPECT_TRUE(textos[1].startsWith(u"ERRO DE SISTEMA"_s));
+    EXPECT_EQ(textos[3], MENSAGEM_GRAVADO_ANTES_DO_ERRO);
     const QString rotina =
         banco("KORVANDE_DOC").escalar("SELECT ERRO FROM KORVANDE_ERRO ORDER BY NR_ERRO DESC").toString();
     EXPECT_FALSE(rotina.contains(u"GRAVAR"_s) || rotina.contains(u"SALVAR"_s, Qt::CaseInsensitive)) << rotina.toStdString();

@@ -2,8 +2,9 @@
 // in the middle of it (KILL from a second connection, before each step of
 // the save in turn: its lock, transaction start, statements and commit).
 // Every run leaves the company with all its rows and the save's message, or
-// nothing and the failure in the error report; never a message without the
-// record, never a row without its company. The case commits, so it runs on
+// nothing and the message that the server did not answer; never a message
+// without the record, never a row without its company, and the program
+// never ends for it. The case commits, so it runs on
 // a database of its own.
 #include "core/erro.h"
 #include "fixture_cliente.h"
@@ -62,8 +63,9 @@ protected:
 
     // The save of one company with its own delivery and billing addresses.
     struct Desfecho {
-        bool relatado = false;  // the failure reached the error report
-        bool mensagem = false;  // the save's message was shown
+        bool relatado = false;     // the failure reached the error report
+        bool mensagem = false;     // the save's message was shown
+        bool semResposta = false;  // the user was told the server did not answer
     };
     Desfecho salvarEmpresa(const std::function<void(Conexao &, const QString &)> &gancho) {
         auto &t = abrir();
@@ -77,7 +79,10 @@ protected:
             d.relatado = true;
         }
         definirGanchoComando({});
-        for (const QString &m : dlg->textos()) d.mensagem = d.mensagem || m.startsWith(MSG_INCLUIDO);
+        for (const QString &m : dlg->textos()) {
+            d.mensagem = d.mensagem || m.startsWith(MSG_INCLUIDO);
+            d.semResposta = d.semResposta || m == textoSemResposta(SemResposta::NadaGravado);
+        }
         Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return d;
@@ -146,13 +151,15 @@ TEST_P(ClienteQueda, SessaoEncerradaEmCadaPassoDaGravacao) {
         SCOPED_TRACE(onde.toStdString());
         const qint64 n = empresas();
         EXPECT_EQ(incompletos(), 0);
-        if (d.relatado) {
-            // Failed: nothing of it stored, no success shown, the failure recorded.
+        // A session the server ended is no fault of the program.
+        EXPECT_FALSE(d.relatado) << dlg->textos().join('\n').toStdString();
+        if (d.semResposta) {
+            // Failed: nothing of it stored, no success shown, the user told
+            // in the one box.
             ++falhas;
             EXPECT_EQ(n, 0);
             EXPECT_FALSE(d.mensagem);
-            EXPECT_TRUE(dlg->textos().value(0).startsWith(QStringLiteral("ERRO DE SISTEMA")))
-                << dlg->textos().join('\n').toStdString();
+            EXPECT_EQ(dlg->textos().size(), 1) << dlg->textos().join('\n').toStdString();
         } else {
             ++salvos;
             EXPECT_EQ(n, 1);
@@ -214,7 +221,8 @@ TEST_P(ClienteQueda, DISABLED_QuedasAoAcaso) {
         }
         QSqlDatabase::removeDatabase(QStringLiteral("korv_queda_matador"));
     });
-    int relatados = 0, feitos = 0, guardados = 0, feitoSemRegistro = 0, registroSemFeito = 0, quebrados = 0;
+    int relatados = 0, semResposta = 0, feitos = 0, guardados = 0, feitoSemRegistro = 0, registroSemFeito = 0;
+    int quebrados = 0;
     for (int i = 0; i < total; ++i) {
         // The document check needs no other station's record: each stored
         // company is counted and removed before the next save.
@@ -226,6 +234,7 @@ TEST_P(ClienteQueda, DISABLED_QuedasAoAcaso) {
         }
         const qint64 n = empresas();
         relatados += d.relatado;
+        semResposta += d.semResposta;
         feitos += d.mensagem;
         guardados += int(n);
         feitoSemRegistro += d.mensagem && n == 0;
@@ -235,9 +244,10 @@ TEST_P(ClienteQueda, DISABLED_QuedasAoAcaso) {
     }
     fim = true;
     matador.join();
-    std::printf("saves %d, sessões encerradas %d, falhas relatadas %d, relatados como feitos %d, empresas gravadas %d, "
-                "feito sem registro %d, registro sem feito %d, incompletos %d\n",
-                total, quedas.load(), relatados, feitos, guardados, feitoSemRegistro, registroSemFeito, quebrados);
+    std::printf("saves %d, sessões encerradas %d, falhas relatadas %d, sem resposta %d, relatados como feitos %d, "
+                "empresas gravadas %d, feito sem registro %d, registro sem feito %d, incompletos %d\n",
+                total, quedas.load(), relatados, semResposta, feitos, guardados, feitoSemRegistro, registroSemFeito,
+                quebrados);
     EXPECT_EQ(feitoSemRegistro, 0);
     EXPECT_EQ(quebrados, 0);
 }
