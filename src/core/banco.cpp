@@ -250,10 +250,22 @@ const QString MSG_FORA = QStringLiteral("o servidor do banco de dados não respo
     throw ErroBanco(texto);
 }
 
-// The user's action whose write took effect last.
+// The user's action whose write took effect last, and whether that write
+// was the commit of a transaction (else a statement outside any).
 quint64 g_acaoGravada = 0;
+bool g_gravadaNaConfirmacao = false;
 
-void marcarGravacao() { g_acaoGravada = acaoAtual(); }
+void marcarGravacao(bool confirmacao) {
+    g_acaoGravada = acaoAtual();
+    g_gravadaNaConfirmacao = confirmacao;
+}
+
+// A transaction that the action begins is its save: a write of the action
+// outside any transaction before it (the session log's, a counter's) is not
+// that save, and does not tell it as stored should the transaction fail.
+void iniciarGravacaoDaAcao() {
+    if (g_acaoGravada == acaoAtual() && !g_gravadaNaConfirmacao) g_acaoGravada = 0;
+}
 
 bool ehEscrita(const QString &sql) {
     static const QRegularExpression escrita(QStringLiteral("^\\s*(?:INSERT|UPDATE|DELETE|REPLACE)\\b"),
@@ -387,7 +399,7 @@ void Conexao::antesDoComando(const QString &sql, const QVariantList &valores) {
 
 void Conexao::escreveu() {
     if (m_transacao > 0 && m_niveis.back().acao == acaoAtual()) m_niveis.back().escreveu = true;
-    else marcarGravacao();
+    else marcarGravacao(m_transacao > 0);
 }
 
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
@@ -458,7 +470,10 @@ void Conexao::iniciarTransacao() {
         throw ErroBanco(QStringLiteral("conexão não aberta"));
     }
     guardarFluxo();
-    if (m_transacao == 0) avisarGancho(*this, QStringLiteral("START TRANSACTION"));
+    if (m_transacao == 0) {
+        avisarGancho(*this, QStringLiteral("START TRANSACTION"));
+        iniciarGravacaoDaAcao();
+    }
     seForaSimulado(*this, [this] { encerrarSessaoSimulada(); });
     prepararPasso();
     if (m_transacao == 0 && m_motor == Motor::SQLite) {
@@ -572,7 +587,7 @@ void Conexao::confirmar() {
         }
         m_conferencias.clear();
         m_tabelaInserida.clear();
-        if (nivel.escreveu) marcarGravacao();
+        if (nivel.escreveu) marcarGravacao(true);
     } else {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("RELEASE SAVEPOINT korv_%1").arg(m_transacao))) {
@@ -585,7 +600,7 @@ void Conexao::confirmar() {
         if (m_nivelInserido > m_transacao) m_nivelInserido = m_transacao;
         if (nivel.escreveu) {
             if (m_niveis.back().acao == nivel.acao) m_niveis.back().escreveu = true;
-            else marcarGravacao();
+            else marcarGravacao(true);
         }
     }
 }

@@ -198,6 +198,28 @@ TEST_P(ClienteSemResposta, ServidorParadoAntesDeSalvarNadaSePerde) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
+// A write of the action that is not the save (the session log's own, say)
+// took effect just before the save's transaction, which finds the server
+// stopped: the save is not told as stored, and what was typed stays.
+TEST_P(ClienteSemResposta, EscritaAntesDaTransacaoNaoEhAGravacao) {
+    auto &t = abrir();
+    preencherEmpresa(t, NOME, CNPJ_A, true, true);
+    bool feito = false;
+    definirGanchoComando([&](Conexao &c, const QString &sql) {
+        if (feito || sql != QLatin1String("START TRANSACTION")) return;
+        feito = true;
+        c.executar(QStringLiteral("UPDATE KORVANDE_LOG SET SIT_REG = 'F' WHERE NR_LOG = 0"));
+        pararServidor();
+    });
+    dlg->limpar();
+    ASSERT_NO_THROW(t.BtSalvar->click());
+    definirGanchoComando({});
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(dlg->textos(), QStringList{textoSemResposta(SemResposta::NadaGravado)});
+    digitadoNaTela(t);
+    EXPECT_EQ(contarDireto(QStringLiteral("SIS_RS_CLIENTE")), 0);
+}
+
 // The same for a read: the search text stays, and once the server is back
 // the same key finds the company.
 TEST_P(ClienteSemResposta, ServidorParadoNaPesquisa) {
