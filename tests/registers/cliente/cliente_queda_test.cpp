@@ -66,6 +66,8 @@ protected:
         bool relatado = false;     // the failure reached the error report
         bool mensagem = false;     // the save's message was shown
         bool semResposta = false;  // the user was told the server did not answer
+        bool gravado = false;      // ... right after the save was stored
+        bool incerto = false;      // ... at the commit, whose outcome is unknown
     };
     Desfecho salvarEmpresa(const std::function<void(Conexao &, const QString &)> &gancho) {
         auto &t = abrir();
@@ -82,6 +84,8 @@ protected:
         for (const QString &m : dlg->textos()) {
             d.mensagem = d.mensagem || m.startsWith(MSG_INCLUIDO);
             d.semResposta = d.semResposta || m == textoSemResposta(SemResposta::NadaGravado);
+            d.gravado = d.gravado || m == textoSemResposta(SemResposta::Gravado);
+            d.incerto = d.incerto || m == textoSemResposta(SemResposta::Incerto);
         }
         Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -221,8 +225,8 @@ TEST_P(ClienteQueda, DISABLED_QuedasAoAcaso) {
         }
         QSqlDatabase::removeDatabase(QStringLiteral("korv_queda_matador"));
     });
-    int relatados = 0, semResposta = 0, feitos = 0, guardados = 0, feitoSemRegistro = 0, registroSemFeito = 0;
-    int quebrados = 0;
+    int relatados = 0, semResposta = 0, incertos = 0, feitos = 0, guardados = 0, feitoSemRegistro = 0;
+    int registroSemFeito = 0, quebrados = 0;
     for (int i = 0; i < total; ++i) {
         // The document check needs no other station's record: each stored
         // company is counted and removed before the next save.
@@ -233,22 +237,29 @@ TEST_P(ClienteQueda, DISABLED_QuedasAoAcaso) {
             salvando = false;
         }
         const qint64 n = empresas();
+        // Told as done: the save's message, or the box that the server
+        // stopped right after the save was stored.
+        const bool feitoDito = d.mensagem || d.gravado;
         relatados += d.relatado;
         semResposta += d.semResposta;
-        feitos += d.mensagem;
+        incertos += d.incerto;
+        feitos += feitoDito;
         guardados += int(n);
-        feitoSemRegistro += d.mensagem && n == 0;
-        registroSemFeito += !d.mensagem && n > 0;
+        feitoSemRegistro += feitoDito && n == 0;
+        registroSemFeito += !feitoDito && !d.incerto && n > 0;
         quebrados += int(incompletos());
         apagarClientes();
     }
     fim = true;
     matador.join();
-    std::printf("saves %d, sessões encerradas %d, falhas relatadas %d, sem resposta %d, relatados como feitos %d, "
-                "empresas gravadas %d, feito sem registro %d, registro sem feito %d, incompletos %d\n",
-                total, quedas.load(), relatados, semResposta, feitos, guardados, feitoSemRegistro, registroSemFeito,
-                quebrados);
+    std::printf("saves %d, sessões encerradas %d, falhas relatadas %d, sem resposta %d, incertos %d, "
+                "relatados como feitos %d, empresas gravadas %d, feito sem registro %d, registro sem feito %d, "
+                "incompletos %d\n",
+                total, quedas.load(), relatados, semResposta, incertos, feitos, guardados, feitoSemRegistro,
+                registroSemFeito, quebrados);
+    EXPECT_EQ(relatados, 0);
     EXPECT_EQ(feitoSemRegistro, 0);
+    EXPECT_EQ(registroSemFeito, 0);
     EXPECT_EQ(quebrados, 0);
 }
 
