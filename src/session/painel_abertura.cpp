@@ -74,6 +74,18 @@ private:
     std::function<void()> m_f;
 };
 
+// The user leaves whether or not the server answers: a session row that
+// could not be closed now is closed at the user's next login on this
+// computer.
+void fecharSessaoNaSaida(qint32 cus) {
+    try {
+        FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
+    } catch (const ErroSemResposta &e) {
+        FECHAR_CONEXAO();
+        qWarning("registro de sessão não fechado na saída: %s", e.what());
+    }
+}
+
 }  // namespace
 
 void setRelogioPainel(std::function<QDateTime()> f) { relogio() = std::move(f); }
@@ -416,7 +428,7 @@ void ABERTURA::TIM_A_Timer() {
 void ABERTURA::BTSAIR_Click() {
     tratar("T472008", "BTSAIR_Click", [&] {
         const qint32 cus = LBLCUS->text().toInt();
-        FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
+        fecharSessaoNaSaida(cus);
         ENCERRAR_PROGRAMA(0);
     });
 }
@@ -442,7 +454,7 @@ void ABERTURA::abrir(const QString &controle) {
 
 void ABERTURA::Form_Unload() {
     tratar("S001036", "Form_Unload", [&] {
-        if (!LBLCUS->text().isEmpty()) FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), LBLCUS->text().toInt());
+        if (!LBLCUS->text().isEmpty()) fecharSessaoNaSaida(LBLCUS->text().toInt());
         if (CONEXAO_BANCO) FECHAR_CONEXAO();
     });
 }

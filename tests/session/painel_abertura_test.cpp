@@ -407,6 +407,49 @@ TEST_P(PainelRelogio, RegistroDeSessaoMudoNaSaidaVaiAoRelatorio) {
     }
 }
 
+// The database server does not answer when the user leaves: the run ends
+// all the same (the exit, the menu item and the automatic exit) or the
+// window closes, with no box, and the session row stays open for the next
+// login on this computer to close.
+TEST_P(PainelRelogio, ServidorSemRespostaNaSaidaEncerraMesmoAssim) {
+    struct Caso {
+        const char *saida;
+        bool encerra;
+        std::function<void(ABERTURA &)> sair;
+    };
+    const Caso casos[] = {
+        {"&Sair", true, [](ABERTURA &p) { p.botoes["BtSair"]->click(); }},
+        {"&FIM", true, [](ABERTURA &p) { p.itens["Fim"]->trigger(); }},
+        {"TIM_A", true,
+         [](ABERTURA &p) {
+             for (int i = 0; i < 5; ++i) p.TIM_A_Timer();
+         }},
+        {"close", false, [](ABERTURA &p) { p.close(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.saida);
+        ABERTURA &p = painel();
+        ASSERT_EQ(sessoesAbertas(), 1);
+        definirGanchoComando([](Conexao &, const QString &sql) {
+            if (sql.startsWith(QLatin1String("UPDATE KORVANDE_LOG"), Qt::CaseInsensitive))
+                throw ErroSemResposta(QStringLiteral("o servidor não responde"));
+        });
+        dlg->limpar();
+        int codigo = -1;
+        try {
+            c.sair(p);
+        } catch (const ProgramaEncerrado &e) {
+            codigo = e.codigo;
+        }
+        definirGanchoComando({});
+        EXPECT_EQ(codigo, c.encerra ? 0 : -1);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(sessoesAbertas(), 1);
+        FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
+        descarregarTelas();
+    }
+}
+
 TEST_P(PainelRelogio, CalculadoraNaoFazNada) {
     ABERTURA &p = painel();
     dlg->limpar();
