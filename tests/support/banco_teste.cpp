@@ -32,7 +32,6 @@ void instalarGanchos() {
     setContextoPainel(nullptr);
 }
 
-
 QString bancoDoPrograma() {
     QString n = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
     n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));

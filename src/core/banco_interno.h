@@ -1,0 +1,32 @@
+#pragma once
+// What the data layer's own files (core/banco*.cpp) share; not for the rest
+// of the program.
+#include "core/banco.h"
+
+#include <QSqlError>
+#include <QString>
+#include <functional>
+
+namespace korv::banco_interno {
+
+// The tests' hook on a statement or a transaction step (definirGanchoComando).
+void avisarGancho(Conexao &c, const QString &sql);
+// Whether a driver error means that the session is gone.
+bool sessaoEncerrada(const QSqlError &e);
+// The failure of a step: a conflict of locks, a server that did not answer,
+// or a plain database error.
+[[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto);
+extern const QString MSG_PERDIDA;
+extern const QString MSG_FORA;
+
+// The embedded engine that tests make a server that does not answer.
+bool servidorForaSimulado();
+// A step on the embedded engine while it does not answer: `encerrar` ends
+// the session as that server would, and the step fails.
+void seForaSimulado(Conexao &c, const std::function<void()> &encerrar);
+void reiniciarSimulacao();
+
+// Whether a statement writes.
+bool ehEscrita(const QString &sql);
+
+}  // namespace korv::banco_interno
