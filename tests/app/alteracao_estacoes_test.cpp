@@ -560,11 +560,7 @@ protected:
         AlteracaoEstacoes::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         if (motor() == Motor::MySQL) {
-            for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
-                CONECTAR_BANCO(QString::fromLatin1(k));
-                if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
-            }
-            reiniciarConexoes();
+            teste::sairDaTransacaoDoCaso();
             nome = QStringLiteral("korv_alteracao_%1").arg(QCoreApplication::applicationPid());
             teste::criarBancoMysqlProprio(nome);
             teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome);

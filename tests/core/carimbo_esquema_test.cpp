@@ -26,11 +26,7 @@ protected:
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         if (motor() == Motor::MySQL) {
-            for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
-                CONECTAR_BANCO(QString::fromLatin1(k));
-                if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
-            }
-            reiniciarConexoes();
+            teste::sairDaTransacaoDoCaso();
             nome = teste::nomeBancoProprio(QStringLiteral("korv_carimbo"));
             teste::criarBancoMysqlProprio(nome);
             teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome);

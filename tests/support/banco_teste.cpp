@@ -435,6 +435,14 @@ void BancoTeste::SetUp() {
     FECHAR_CONEXAO();
 }
 
+void sairDaTransacaoDoCaso() {
+    for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
+        CONECTAR_BANCO(QString::fromLatin1(k));
+        if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
+    }
+    reiniciarConexoes();
+}
+
 void derrubarConexoes(const QString &pasta) {
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
     if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->db().close();
@@ -444,13 +452,8 @@ void derrubarConexoes(const QString &pasta) {
 }
 
 void BancoTeste::TearDown() {
-    if (motor() == Motor::MySQL && mysqlDisponivel()) {
-        for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
-            CONECTAR_BANCO(QString::fromLatin1(k));
-            if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
-        }
-    }
-    reiniciarConexoes();
+    if (motor() == Motor::MySQL && mysqlDisponivel()) sairDaTransacaoDoCaso();
+    else reiniciarConexoes();
     esquecerTelas();
     dlg.reset();
     qunsetenv("KORVANDE_DIR");

@@ -60,6 +60,11 @@ protected:
 // of a screen fails as on a connection the server dropped.
 void derrubarConexoes(const QString &pasta);
 
+// Leaves the case's transaction on both logical databases (undone) and
+// starts the program's connections anew, for a case that works out of the
+// shared database or commits.
+void sairDaTransacaoDoCaso();
+
 // Writes the nine settings files of an engine into `pasta`; on MariaDB they
 // name the test server's socket, or `socket` when given.
 void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket = {});

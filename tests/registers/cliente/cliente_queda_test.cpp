@@ -37,11 +37,7 @@ protected:
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // Out of the program's shared database and its case transaction.
-        for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
-            CONECTAR_BANCO(QString::fromLatin1(k));
-            if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
-        }
-        reiniciarConexoes();
+        teste::sairDaTransacaoDoCaso();
         nome = nomeBancoProprio(QStringLiteral("korv_queda"));
         criarBancoMysqlProprio(nome);
         escreverConfiguracao(pasta.path(), Motor::MySQL, nome);

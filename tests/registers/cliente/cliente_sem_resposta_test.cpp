@@ -36,11 +36,7 @@ protected:
             // Out of the program's shared database and its case transaction,
             // on a database the cases of the suite share, emptied of clients
             // before each one.
-            for (const char *k : {"KORVANDE", "KORVANDE18_CEP"}) {
-                CONECTAR_BANCO(QString::fromLatin1(k));
-                if (CONEXAO_ABERTA && CONEXAO_BANCO) CONEXAO_BANCO->desfazer();
-            }
-            reiniciarConexoes();
+            teste::sairDaTransacaoDoCaso();
             const bool novo = s_nome.isEmpty();
             if (novo) {
                 s_nome = nomeBancoProprio(QStringLiteral("korv_sem_resposta"));
