@@ -333,7 +333,7 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     sql("UPDATE SIS_RS_PSPUBLICO SET LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?", {crs});
     mostrar(t, CONSULTAR, QStringLiteral("NORTE"));
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SANEAMENTO NORTE");
-    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "CONCESSIONARIA");
     EXPECT_EQ(t.CMBESPECIE->currentText(), "CONCESSIONARIA");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
@@ -560,6 +560,48 @@ TEST_P(PsPublico, EnterNoCnpjENaInscricao) {
     QTest::keyClick(t.TXTIE, Qt::Key_Return);
     EXPECT_EQ(t.focusWidget(), t.TXTIE);
     EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+}
+
+// The display writes the species' name into the register combo beside
+// "CADASTRO" too, and keeps the member's entity type in LBLIDtRS whatever
+// the row holds.
+TEST_P(PsPublico, ExibicaoEspecieNoCadastroETipoDoMembro) {
+    auto &t = abrir();
+    const qint64 crs = incluir(t, QStringLiteral("AGUA ESPECIE"), QStringLiteral("AGUAESP"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    sql("UPDATE SIS_RS_PSPUBLICO SET IDtRS = NULL WHERE CRS = ?", {crs});
+    mostrar(t, CONSULTAR, QStringLiteral("AGUAESP"));
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "CONCESSIONARIA");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "CONCESSIONARIA");
+    EXPECT_EQ(t.LBLIDtRS, "17");
+    t.BTCancel->click();
+    // A provider saved with no species shows an empty kind combo; altered,
+    // it saves all the same and keeps its kind.
+    sql("UPDATE SIS_RS_PSPUBLICO SET IDeRS = NULL, IDtRS = 17 WHERE CRS = ?", {crs});
+    mostrar(t, MANTER, QStringLiteral("AGUAESP"));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "");
+    renomearEmAlteracao(t, crs);
+    EXPECT_EQ(coluna("IDcRS", crs).toInt(), 1);
+    EXPECT_TRUE(coluna("IDeRS", crs).isNull());
+}
+
+// The window keeps 12000 by 9000 twips in every mode.
+TEST_P(PsPublico, TamanhoEmCadaModo) {
+    auto &t = abrir();
+    QCoreApplication::processEvents();
+    QList<QSize> tamanhos{t.size()};
+    escolherOperacao(t, INCLUIR);
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    t.BTCancel->click();
+    escolherOperacao(t, CONSULTAR);
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    EXPECT_EQ(tamanhos, QList<QSize>(4, QSize(800, 600)));
 }
 
 KORV_NOS_DOIS_MOTORES(PsPublico);

@@ -1,0 +1,83 @@
+// The non-governmental organisation register driven offscreen on both
+// engines: what its own screen does that the template's other members do
+// otherwise.
+#include "registers/common/membro_juridico_teste.h"
+#include "registers/ong/ligar.h"
+#include "registers/ong/ong.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const QString INCLUIR = QStringLiteral("IRS08-CADASTRAR ONG");
+const QString MANTER = QStringLiteral("ERS08-MANUTENÇÃO ONG");
+const QString CONSULTAR = QStringLiteral("CRS08-CONSULTAR ONG");
+
+class Ong : public JuridicaTeste {
+protected:
+    void ligar() override { ligarOng(); }
+    void fecharTelas() override { fecharTela<SIS_FRMCADASTRO_ONG>(); }
+    SIS_FRMCADASTRO_ONG &abrir() { return abrirTela<SIS_FRMCADASTRO_ONG, SIS_FRMCADASTRO_ONG>(); }
+    void focar(TelaJuridica &t, QWidget *w) {
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        w->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Enter in the complement and in the web site moves the focus nowhere:
+// neither box has an Enter of its own.
+TEST_P(Ong, EnterNoComplementoENoSiteNaoMoveOFoco) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    escolher(t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    t.TABGERAL->setTab(1);
+    focar(t, t.endPrincipal->TXTCOMPLEMENTO);
+    ASSERT_EQ(t.focusWidget(), t.endPrincipal->TXTCOMPLEMENTO);
+    QTest::keyClick(t.endPrincipal->TXTCOMPLEMENTO, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTCOMPLEMENTO) << t.focusWidget()->objectName().toStdString();
+    t.TABGERAL->setTab(2);
+    focar(t, t.TXTSITE);
+    ASSERT_EQ(t.focusWidget(), t.TXTSITE);
+    QTest::keyClick(t.TXTSITE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.TXTSITE) << t.focusWidget()->objectName().toStdString();
+}
+
+// The window keeps 12000 by 9000 twips in every mode.
+TEST_P(Ong, TamanhoEmCadaModo) {
+    auto &t = abrir();
+    QCoreApplication::processEvents();
+    QList<QSize> tamanhos{t.size()};
+    escolherOperacao(t, INCLUIR);
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    t.BTCancel->click();
+    escolherOperacao(t, CONSULTAR);
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    QCoreApplication::processEvents();
+    tamanhos << t.size();
+    EXPECT_EQ(tamanhos, QList<QSize>(4, QSize(800, 600)));
+}
+
+// An include with no species picked is refused first, on the species.
+TEST_P(Ong, InclusaoSemEspecie) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("ONG X"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"_s});
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+}
+
+KORV_NOS_DOIS_MOTORES(Ong);
+
+}  // namespace
