@@ -746,6 +746,10 @@ struct PerfilCadastro {
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
     bool tipoDoMembroNaExibicao = false;
+    // The display writes the species' name into the register-kind combo as
+    // well, beside the species' own combo (false: the combo shows the row's
+    // kind).
+    bool especieTambemNoCadastro = false;
     // Routines whose failure reaches the error report with no routine name
     // of their own (an empty name; their code is the one `locaisProprios`
     // gives them).

@@ -125,7 +125,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCRSVISIVEL->setText(LBLCRS);
             LBLIDcRS = t("IDcRS");
             LBLIDtRS = p.tipoDoMembroNaExibicao ? QString::number(p.idtRS) : t("IDtRS");
-            const QString cadastro = p.especieNoCadastro ? t("ESPECIE_RS") : t("CADASTRO");
+            const QString cadastro = p.especieNoCadastro || p.especieTambemNoCadastro ? t("ESPECIE_RS") : t("CADASTRO");
             // A stored kind that the member's fixed list lacks (a head office
             // where the list holds only the branch) still shows its name; a
             // kind the table lacks shows none.
@@ -370,7 +370,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         QVariant valor;
         bool naAlteracao;
     } ligacoes[] = {
-        {"IDcRS", CMBCADASTRO->currentText().isEmpty() ? QVariant() : numeroOuNulo(LBLIDcRS), false},
+        // A member whose kind is fixed keeps its code whatever the locked combo shows.
+        {"IDcRS", CMBCADASTRO->currentText().isEmpty() && !p.idcRSFixo ? QVariant() : numeroOuNulo(LBLIDcRS), false},
         {"IDtRS", numeroOuNulo(LBLIDtRS), false},
         {"IDeRS", numeroOuNulo(LBLIDeRS), true},
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},

@@ -9,6 +9,10 @@ namespace korv {
 const PerfilCadastro &perfilPsPublico() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(17, 495, "SIS_FRMCADASTRO_PSPUBLICO", "CADASTRO PS PUBLICO", 70, 72, 71);
+        // The display shows the species in the locked kind combo too, and
+        // keeps the member's own entity type, whatever the row holds.
+        p.especieTambemNoCadastro = true;
+        p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));

@@ -230,6 +230,27 @@ TEST_P(SegundoLayout, PassosComunsDosCincoMembros) {
     }
 }
 
+// What the register-kind combo shows once a record is displayed, member by
+// member: the public service provider writes its species' name there too;
+// the others show their own kind or species.
+TEST_P(SegundoLayout, ComboDoCadastroAposAExibicao) {
+    const struct {
+        const char *membro, *cadastro;
+    } casos[] = {{"ps publico", "CONCESSIONARIA"}, {"sindicato", "RAZAO"}, {"agente imobiliario", "RAZAO"},
+                 {"seguradora", "RAZAO"}, {"banco", "BANCO MULTIPLO"}};
+    int i = 0;
+    for (const Membro &m : membros()) {
+        ASSERT_STREQ(casos[i].membro, m.nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        ASSERT_GT(incluir(m, t, QStringLiteral("NORTE S.A"), QStringLiteral("NORTE"), CNPJ_A, QStringLiteral("3333-4444")), 0)
+            << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, texto(m, t.perfil().operacoes.consultar), QStringLiteral("NORTE"));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), QString::fromUtf8(casos[i++].cadastro));
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(SegundoLayout);
 
 }  // namespace
