@@ -207,7 +207,7 @@ TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {
 // the first page, with them; every other member shows them elsewhere. The
 // accounting firm shows no reference point box and keeps no reference.
 TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
-    const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_SINDICATO"_s,
+    const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_PSPUBLICO"_s, u"SIS_FRMCADASTRO_SINDICATO"_s,
                                u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
                                u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
                                u"SIS_FRMCADASTRO_FUNDACAO"_s,  u"SIS_FRMCADASTRO_CARTORIO"_s,
