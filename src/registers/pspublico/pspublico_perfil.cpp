@@ -13,6 +13,9 @@ const PerfilCadastro &perfilPsPublico() {
         // keeps the member's own entity type, whatever the row holds.
         p.especieTambemNoCadastro = true;
         p.tipoDoMembroNaExibicao = true;
+        // The dates close the data frame; the reference point is the
+        // address frame's.
+        p.outrosNosDados = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
