@@ -865,11 +865,12 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
             }
         }
         if (!p.especieNoCadastro) {
-            // The members whose kind combo holds a type of their own (or
-            // shows no kind): only the code is checked.
-            const QStringList semNome{u"SIS_FRMCADASTRO_BANCO"_s, u"SIS_FRMCADASTRO_ADMINISTRADORA"_s,
+            // The members whose kind combo holds a type of their own, shows
+            // the species (the public service provider) or no kind: only the
+            // code is checked.
+            const QStringList semNome{u"SIS_FRMCADASTRO_BANCO"_s,         u"SIS_FRMCADASTRO_ADMINISTRADORA"_s,
                                       u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, u"SIS_FRMCADASTRO_RAZAOAUTO"_s,
-                                      u"SIS_FRMCADASTRO_CONDOMINIO"_s};
+                                      u"SIS_FRMCADASTRO_CONDOMINIO"_s,     u"SIS_FRMCADASTRO_PSPUBLICO"_s};
             const struct {
                 int codigo;
                 const char *texto, *rotulo;

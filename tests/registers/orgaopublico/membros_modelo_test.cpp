@@ -321,11 +321,13 @@ TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
     }
 }
 
-// The start guidance stays on the help line of the foundation and the
-// notary office while they search, beside the search frames.
+// The start guidance stays on the help line of the foundation, the notary
+// office, the NGO and the public service provider while they search,
+// beside the search frames.
 TEST_P(MembrosModelo, AjudaFicaNaPesquisa) {
-    for (int i : {0, 1}) {
-        const Membro &m = membros().at(i);
+    const QList<Membro> naPesquisa{membros().at(0), membros().at(1), membros().at(2),
+                                   MEMBRO("ps publico", membroPsPublico, perfilPsPublico)};
+    for (const Membro &m : naPesquisa) {
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
