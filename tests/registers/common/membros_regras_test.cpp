@@ -633,14 +633,15 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
 }
 
 // A last contact another program stored shows on the members whose display
-// reads it; the foundation, the notary office, the NGO, the trade union, the
-// estate agent, the carrier and the partner do not read it, and their label
-// stays as the display's clearing left it.
+// reads it; the foundation, the notary office, the NGO, the public service
+// provider, the trade union, the estate agent, the carrier and the partner
+// do not read it, and their label stays as the display's clearing left it.
 TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
     semearReferencias();
     const QStringList semUltimoContato{
         QStringLiteral("SIS_FRMCADASTRO_FUNDACAO"),       QStringLiteral("SIS_FRMCADASTRO_CARTORIO"),
-        QStringLiteral("SIS_FRMCADASTRO_ONG"),            QStringLiteral("SIS_FRMCADASTRO_SINDICATO"),
+        QStringLiteral("SIS_FRMCADASTRO_ONG"),            QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO"),
+        QStringLiteral("SIS_FRMCADASTRO_SINDICATO"),
         QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"), QStringLiteral("SIS_FRMCADASTRO_TRANSPORTADORA"),
         QStringLiteral("SIS_FRMCADASTRO_SOCIO")};
     for (const Membro &m : MEMBROS) {

@@ -122,6 +122,9 @@ TEST_P(PsPublico, AberturaESegundoLayout) {
     // The reference point belongs to the address frame.
     EXPECT_TRUE(t.endPrincipal->FRA_CAD->isAncestorOf(t.TXTREFERENCIALOCALEND));
     EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+    // The last-contact date shows the day too, beside the others.
+    EXPECT_TRUE(t.LBLDTULTIMOCONTATO->isVisibleTo(&t));
+    EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
     // The species picked gives its key.
     escolher(t.CMBESPECIE, QStringLiteral("AUTARQUIA"));
     EXPECT_EQ(t.LBLIDeRS, valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'AUTARQUIA'").toString());
