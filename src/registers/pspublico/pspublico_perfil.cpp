@@ -38,6 +38,11 @@ const PerfilCadastro &perfilPsPublico() {
         p.colunaVaziaComunicacao = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        // The data frame shows the last-contact date: a new record shows the
+        // session's date there; the display reads no last contact.
+        p.ultimoContatoVisivel = true;
+        p.textos.dataUltimoContatoNova = true;
+        p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
         // The include stamps the computer's date, not the session's, and no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
