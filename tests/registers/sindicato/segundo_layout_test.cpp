@@ -251,6 +251,22 @@ TEST_P(SegundoLayout, ComboDoCadastroAposAExibicao) {
     }
 }
 
+// Which members show the city's and the country's codes beside their names
+// once a postal code is found: the public service provider, the trade union
+// and the estate agent.
+TEST_P(SegundoLayout, CodigosDaCidadeEDoPaisAVista) {
+    const QByteArrayList comCodigos{"ps publico", "sindicato", "agente imobiliario"};
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        EXPECT_EQ(bool(codigosDaCidadeEDoPaisAVista(*t.endPrincipal)), comCodigos.contains(m.nome));
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(SegundoLayout);
 
 }  // namespace
