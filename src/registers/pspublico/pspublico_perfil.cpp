@@ -13,6 +13,8 @@ const PerfilCadastro &perfilPsPublico() {
         // keeps the member's own entity type, whatever the row holds.
         p.especieTambemNoCadastro = true;
         p.tipoDoMembroNaExibicao = true;
+        // The address shows the city's and the country's codes.
+        p.codigosDoEnderecoVisiveis = true;
         // The dates close the data frame; the reference point is the
         // address frame's.
         p.outrosNosDados = true;
