@@ -191,6 +191,21 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
     }
 }
 
+// The start guidance stays on the help line while the members named here
+// search, beside the search frames; every other member's search takes its place.
+TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
+    const QStringList ficam{u"SIS_FRMCADASTRO_FUNDACAO"_s, u"SIS_FRMCADASTRO_CARTORIO"_s, u"SIS_FRMCADASTRO_ONG"_s,
+                            u"SIS_FRMCADASTRO_PSPUBLICO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
+        const bool fica = ficam.contains(QLatin1String(m.classe));
+        EXPECT_EQ(t.LBLAJUDA->isVisibleTo(&t), fica);
+        if (fica) EXPECT_EQ(t.LBLAJUDA->text(), t.perfil().textos.ajudaIniciar);
+    }
+}
+
 // The help line's background: yellow for the trade union and the estate
 // agent, cyan for every other member.
 TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {

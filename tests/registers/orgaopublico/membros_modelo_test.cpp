@@ -321,13 +321,11 @@ TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
     }
 }
 
-// The start guidance stays on the help line of the foundation, the notary
-// office, the NGO and the public service provider while they search,
-// beside the search frames.
+// The start guidance stays on the help line of the foundation and the
+// notary office while they search, beside the search frames.
 TEST_P(MembrosModelo, AjudaFicaNaPesquisa) {
-    const QList<Membro> naPesquisa{membros().at(0), membros().at(1), membros().at(2),
-                                   MEMBRO("ps publico", membroPsPublico, perfilPsPublico)};
-    for (const Membro &m : naPesquisa) {
+    for (int i : {0, 1}) {
+        const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
