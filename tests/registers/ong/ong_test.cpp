@@ -91,6 +91,18 @@ TEST_P(Ong, InclusaoSemEspecie) {
     EXPECT_EQ(FLAG_CONSISTE, "VER");
 }
 
+// The entity type and the register kind hold the member's own from the
+// load on, also after an include is cancelled.
+TEST_P(Ong, IdentidadeDaCarga) {
+    auto &t = abrir();
+    EXPECT_EQ(t.LBLIDtRS, "22");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    escolherOperacao(t, INCLUIR);
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLIDtRS, "22");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+}
+
 KORV_NOS_DOIS_MOTORES(Ong);
 
 }  // namespace

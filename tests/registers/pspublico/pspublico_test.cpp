@@ -620,6 +620,18 @@ TEST_P(PsPublico, TamanhoEmCadaModo) {
     EXPECT_EQ(tamanhos, QList<QSize>(6, QSize(800, 600)));
 }
 
+// The entity type and the register kind hold the member's own from the
+// load on, also after an include is cancelled.
+TEST_P(PsPublico, IdentidadeDaCarga) {
+    auto &t = abrir();
+    EXPECT_EQ(t.LBLIDtRS, "17");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    escolherOperacao(t, INCLUIR);
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLIDtRS, "17");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+}
+
 KORV_NOS_DOIS_MOTORES(PsPublico);
 
 }  // namespace
