@@ -750,6 +750,10 @@ struct PerfilCadastro {
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
     bool especieTambemNoCadastro = false;
+    // The entity type and the register kind (1) hold the member's own from
+    // the load on: the clearing leaves them set (false: it empties them
+    // until the include or the display sets them).
+    bool identidadeDaCarga = false;
     // Routines whose failure reaches the error report with no routine name
     // of their own (an empty name; their code is the one `locaisProprios`
     // gives them).

@@ -126,6 +126,10 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                            &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
         if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        if (perfil().identidadeDaCarga) {
+            LBLIDtRS = QString::number(perfil().idtRS);
+            LBLIDcRS = QStringLiteral("1");
+        }
         m_especieDoCodigo.clear();
         m_registro = RegistroEntidade();
         for (const Ligacao &l : m_ligacoesProprias) l.mostrar(QVariant());

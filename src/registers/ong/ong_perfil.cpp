@@ -70,6 +70,8 @@ const PerfilCadastro &perfilOng() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // Its entity type and register kind hold from the load on.
+        p.identidadeDaCarga = true;
         // The start guidance stays on the help line while it searches.
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
