@@ -27,6 +27,9 @@ const PerfilCadastro &perfilCorretor() {
         p.especiePadrao = QStringLiteral("IMOBILIARIA");
         p.rotinas.insert(QStringLiteral("CmbClasse_Click"), {82, {}});
         p.rotinas.insert(QStringLiteral("CMBINDICADORIE_Click"), {84, {}});
+        p.rotinas.insert(QStringLiteral("TXTCONTATOPRINCIPAL_KeyPress"), {50, {}});
+        p.rotinas.insert(QStringLiteral("CMBCLASSE_KeyPress"), {83, QStringLiteral("CmbClasse_KeyPress")});
+        p.rotinas.insert(QStringLiteral("TXTETIQUETA_KeyPress"), {85, {}});
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "

@@ -475,6 +475,9 @@ struct PerfilCadastro {
     bool campoDiretoDigitavel = false;
     // The sort combo drops every typed key (false: a key picks the item it begins).
     bool ordemSoDaLista = false;
+    // The list follows the sort chosen in "ORDENAR POR" (false: the combo is
+    // offered and read by no routine; the rows come as the search gives them).
+    bool ordemDaPesquisaLida = true;
     // The lists, by object name, that take a typed text, on the record's
     // pages and in the search: what is typed is only a text, and only a pick
     // from the list runs its click rule (a list not named keeps its own

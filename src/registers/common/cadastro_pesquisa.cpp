@@ -479,6 +479,7 @@ QString PesquisaCadastro::montarSql(QVariantList &v) const {
     // gave (the name index's, the table's), which changed between engines.
     // Names that compare equal keep the order of their keys, whatever plan
     // the engine chooses (the name index follows it too).
+    if (!m_perfil.ordemDaPesquisaLida) return sql;
     if (CMBORDENAR->currentText() == QLatin1String("NOME")) sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     else if (CMBORDENAR->currentText() == QLatin1String("CODIGO")) sql += QStringLiteral(" ORDER BY A.CRS");
     return sql;

@@ -25,6 +25,24 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.rotinas.insert(QStringLiteral("CARREGAR_GRIDCONTATO"), {59, QStringLiteral("CARREGA_GRIDCONTATO")});
     p.rotinas.insert(QStringLiteral("OPTIE_Click"), {47, {}});
     p.rotinas.insert(QStringLiteral("OPTISENTO_Click"), {48, {}});
+    // The key handlers and the hidden consult button, under their own codes;
+    // the three pick-only lists' handlers record no routine name.
+    for (const auto &[nome, numero] : std::initializer_list<std::pair<const char *, int>>{
+             {"CMBCADASTRO_KeyPress", 3}, {"CMBPESQUISA_KeyPress", 4}, {"CMBSELPESQUISA_KeyPress", 5},
+             {"BTCONSULTA_Click", 15}, {"TXTOPCAO_KeyPress", 30}, {"MSKCNPJ_KeyPress", 37}, {"MSKFAX_KeyPress", 38},
+             {"MSKTELEFONE_KeyPress", 40}, {"TXTCOMPLEMENTO_KeyPress", 49}, {"TXTEMAIL_KeyPress", 51},
+             {"TXTNUMERO_KeyPress", 53}, {"TXTFANTASIA_KeyPress", 55}, {"TXTNOMECLIENTE_KeyPress", 56},
+             {"MSKFONE_PESQUISA_KeyPress", 78}})
+        p.rotinas.insert(QString::fromLatin1(nome), {numero, QString()});
+    p.rotinas.insert(QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"), {79, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")});
+    p.rotinasSemNome = {QStringLiteral("CMBCADASTRO_KeyPress"), QStringLiteral("CMBPESQUISA_KeyPress"),
+                        QStringLiteral("CMBSELPESQUISA_KeyPress")};
+    // The sort combo is offered and read by no routine: the list keeps the
+    // order the search gives it.
+    p.ordemDaPesquisaLida = false;
+    // The display leaves the member's own entity type in LBLIDtRS, whatever
+    // the row holds: its lists are read under that type.
+    p.tipoDoMembroNaExibicao = true;
     // The IE box has no key rule of its own: every key reaches it and Enter
     // leaves the focus in it.
     p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());

@@ -628,6 +628,24 @@ TEST_P(Sindicato, FalhaRegistraOLocalEONomeDaRotina) {
         {"CMBSELPESQUISA_Click", 75, "CMBSELPESQUISA_Click"},
         {"MSKCEP_PESQUISA_KeyPress", 80, "MSKCEP_PESQUISA_KeyPress"},
         {"CMBESPECIE_Click", 81, "CMBESPECIE_Click "},
+        // The key handlers and the hidden consult button, under their own
+        // codes; the three pick-only lists' handlers record no name.
+        {"CMBCADASTRO_KeyPress", 3, ""},
+        {"CMBPESQUISA_KeyPress", 4, ""},
+        {"CMBSELPESQUISA_KeyPress", 5, ""},
+        {"BTCONSULTA_Click", 15, "BTCONSULTA_Click"},
+        {"TXTOPCAO_KeyPress", 30, "TXTOPCAO_KeyPress"},
+        {"MSKCNPJ_KeyPress", 37, "MSKCNPJ_KeyPress"},
+        {"MSKFAX_KeyPress", 38, "MSKFAX_KeyPress"},
+        {"MSKTELEFONE_KeyPress", 40, "MSKTELEFONE_KeyPress"},
+        {"TXTCOMPLEMENTO_KeyPress", 49, "TXTCOMPLEMENTO_KeyPress"},
+        {"TXTEMAIL_KeyPress", 51, "TXTEMAIL_KeyPress"},
+        {"TXTNUMERO_KeyPress", 53, "TXTNUMERO_KeyPress"},
+        {"TXTFANTASIA_KeyPress", 55, "TXTFANTASIA_KeyPress"},
+        {"TXTNOMECLIENTE_KeyPress", 56, "TXTNOMECLIENTE_KeyPress"},
+        {"TXTSITE_KeyPress", 77, "TXTSITE_KeyPress"},
+        {"MSKFONE_PESQUISA_KeyPress", 78, "MSKFONE_PESQUISA_KeyPress"},
+        {"MSKCNPJ_PESQUISA_KeyPress", 79, "MSKCNPJ_PESQUISA_KeyPress "},
     };
     const struct {
         const char *classe, *prefixo, *gravar;
@@ -635,7 +653,10 @@ TEST_P(Sindicato, FalhaRegistraOLocalEONomeDaRotina) {
     } casos[] = {
         {"SIS_FRMCADASTRO_SINDICATO", "S519", "GRAVAR_SIS_RS_SINDICATO", {}},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "S506", "GRAVAR_SIS_RS_AGIMOBILIARIO",
-         {{"CmbClasse_Click", 82, "CmbClasse_Click"}, {"CMBINDICADORIE_Click", 84, "CMBINDICADORIE_Click"}}},
+         {{"CmbClasse_Click", 82, "CmbClasse_Click"}, {"CMBINDICADORIE_Click", 84, "CMBINDICADORIE_Click"},
+          {"TXTCONTATOPRINCIPAL_KeyPress", 50, "TXTCONTATOPRINCIPAL_KeyPress"},
+          {"CMBCLASSE_KeyPress", 83, "CmbClasse_KeyPress"},
+          {"TXTETIQUETA_KeyPress", 85, "TXTETIQUETA_KeyPress"}}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);

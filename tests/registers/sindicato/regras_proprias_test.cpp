@@ -1,0 +1,69 @@
+// What the trade union's and the estate agent's screens do otherwise than
+// the family's defaults, as one table over the two on both engines.
+#include "registers/sindicato/sindicato_agenteimobiliario_teste.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RegrasProprias : public Sindicato {};
+
+// The sort combo is offered and read by no routine: the list keeps the
+// order the search gives it, whichever sort is chosen.
+TEST_P(RegrasProprias, OrdenarNaoMudaALista) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        for (const char *nome : {"ZETA", "ALFA", "MEIO"})
+            sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES (?, 1, ?, ?, 'E')")
+                    .arg(p.tabela),
+                {p.idtRS, QString::fromLatin1(nome), QString::fromLatin1(nome)});
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("NOME-RAZAO SOCIAL"));
+        auto lista = [&](const QString &ordem) {
+            escolher(t.pesquisa->CMBORDENAR, ordem);
+            t.BTPESQUISAR_Click();
+            QStringList nomes;
+            for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) nomes << t.GRIDDADOS->TextMatrix(r, 1);
+            return nomes;
+        };
+        const QStringList porNome = lista(QStringLiteral("NOME"));
+        EXPECT_EQ(porNome.size(), 3);
+        EXPECT_EQ(lista(QStringLiteral("CODIGO")), porNome);
+        m.fechar();
+    }
+}
+
+// The display leaves the entity type the screen holds: a row another
+// program stored with none (or another) is shown, and its lists are read,
+// under the member's own type.
+TEST_P(RegrasProprias, ExibicaoMantemOTipoDoMembro) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG) VALUES (NULL, 1, 'SEM TIPO', "
+                           "'SEMTIPO', 'E')")
+                .arg(p.tabela));
+        const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
+        // A phone of the member's type and one of another type under the same key.
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+            {p.idtRS, crs});
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (1, ?, 1, '11', '5555-0002', 'E')",
+            {crs});
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("SEMTIPO"));
+        EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+        m.fechar();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(RegrasProprias);
+
+}  // namespace
