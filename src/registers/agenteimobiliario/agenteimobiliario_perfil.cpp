@@ -12,6 +12,9 @@ const PerfilCadastro &perfilCorretor() {
                                            "ESPECIE DE AGENTE IMOBILIARIO", 930, 931, 932);
         p.tituloDesenho = QStringLiteral("CADASTRO DE AGENTE IMOBILIARIO");
         listaInformar(p);
+        // Its operation combo keeps the width of the trade union's: its
+        // longer option texts do not widen the window while it searches.
+        p.letrasOperacao = 22;
         // A person or a company, with the state registration's option pair
         // and its NF-e indicator, and the main contact's name.
         p.documentos = ModeloDocumento::PorClasse;

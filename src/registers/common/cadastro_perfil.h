@@ -415,6 +415,9 @@ struct PerfilCadastro {
     // the register-kind combo, which shows the kind a new record starts with
     // and stays locked (the template's second layout).
     bool especieAParte = false;
+    // That species combo stands on a row of its own under the kind, with its
+    // caption beside it as every row has (false: beside the kind, in its row).
+    bool especieEmLinhaPropria = false;
     // The reference point of the address sits in the address frame.
     bool referenciaNoEndereco = false;
     // The main address shows the city's and the country's codes beside their names.
@@ -473,6 +476,9 @@ struct PerfilCadastro {
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;
+    // The operation combo is as wide as this many letters (0: as wide as its
+    // longest option text), so a long option does not widen the window.
+    int letrasOperacao = 0;
     // The sort combo drops every typed key (false: a key picks the item it begins).
     bool ordemSoDaLista = false;
     // The list follows the sort chosen in "ORDENAR POR" (false: the combo is

@@ -105,6 +105,10 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: #c0ffc0"));
     esq->addWidget(LBLSELECAOVISIVEL);
     esq->addWidget(CMBSEL);
+    if (perfil.letrasOperacao > 0) {
+        CMBSEL->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        CMBSEL->setMinimumContentsLength(perfil.letrasOperacao);
+    }
     // The caption and the operation combo keep their place at the frame's
     // top whatever the help text beside them needs.
     esq->addStretch(1);

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRect>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -255,9 +256,27 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         auto *rotulo = new QLabel(perfil.textos.rotuloEspecie, par);
         rotulo->setObjectName(QStringLiteral("LBLMESPECIE"));
         h->addWidget(rotulo);
-        CMBESPECIE->setParent(par);
         CMBESPECIE->setMinimumWidth(250);
-        h->addWidget(CMBESPECIE, 1);
+        if (perfil.especieEmLinhaPropria) {
+            // On a row of its own under the kind, captioned as the other rows:
+            // the frame stays as narrow as the window the screen loads with.
+            h->addStretch(1);
+            rotulo->setParent(FRACLIENTE);
+            CMBESPECIE->setParent(FRACLIENTE);
+            QList<QPair<QLayoutItem *, QRect>> abaixo;
+            for (int i = gradeDados->count() - 1; i >= 0; --i) {
+                int r, c, rs, cs;
+                gradeDados->getItemPosition(i, &r, &c, &rs, &cs);
+                if (r > linha) abaixo.append({gradeDados->takeAt(i), QRect(c, r, cs, rs)});
+            }
+            for (const auto &[item, pos] : abaixo) gradeDados->addItem(item, pos.y() + 1, pos.x(), pos.height(), pos.width());
+            gradeDados->addWidget(rotulo, linha + 1, 0);
+            gradeDados->addWidget(CMBESPECIE, linha + 1, coluna);
+            rotulo->show();
+        } else {
+            CMBESPECIE->setParent(par);
+            h->addWidget(CMBESPECIE, 1);
+        }
         CMBCADASTRO->show();
         CMBESPECIE->show();
         gradeDados->addWidget(par, linha, coluna);

@@ -10,6 +10,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
     numeracaoCompacta(p);
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
+    // The species on a row of its own: the data frame keeps the window at
+    // the size its load gives it.
+    p.especieEmLinhaPropria = true;
     // Its operations combo takes typed text; only a choice from the list acts.
     p.operacoes.digitavel = true;
     // So do the species and, as on the other members, the complement kind,

@@ -2,6 +2,8 @@
 // the family's defaults, as one table over the two on both engines.
 #include "registers/sindicato/sindicato_agenteimobiliario_teste.h"
 
+#include "ui/kit.h"
+
 #include <QTest>
 
 using namespace korv;
@@ -60,6 +62,46 @@ TEST_P(RegrasProprias, ExibicaoMantemOTipoDoMembro) {
         EXPECT_EQ(t.LBLIDtRS, QString::number(p.idtRS));
         ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0001");
+        m.fechar();
+    }
+}
+
+// The window keeps the size its load gives it, 12000 by 9000 twips, in every
+// mode: no page of the record widens it, nor moves "AJUDA" and "Sair".
+TEST_P(RegrasProprias, JanelaNaoCresceComOModo) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        const QSize carga(kit::px(12000), kit::px(9000));
+        const int sair = t.BTSAIR->x();
+        auto conferir = [&](const char *modo) {
+            SCOPED_TRACE(modo);
+            EXPECT_EQ(t.size(), carga);
+            EXPECT_EQ(t.BTSAIR->x(), sair);
+        };
+        conferir("INICIAR");
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        for (int aba = 0; aba < 3; ++aba) {
+            t.TABGERAL->setTab(aba);
+            conferir("INCLUIR");
+        }
+        if (m.pessoaOuEmpresa) {
+            t.TABGERAL->setTab(0);
+            especie(t, QStringLiteral("CORRETOR DE IMOVEIS"));
+            conferir("INCLUIR, pessoa");
+        }
+        t.BTCancel->click();
+        const qint64 crs = incluirEmpresa(m, t, QStringLiteral("UNIAO ABC"), QStringLiteral("ABC"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        conferir("pesquisa");
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ABC"));
+        conferir("SEL");
+        t.BTALTERAR->click();
+        conferir("ALTERAR");
         m.fechar();
     }
 }
