@@ -740,6 +740,9 @@ struct PerfilCadastro {
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
+    // The contact button saves the screen's mode in MODO_TELA_SALVO for the
+    // contact register (false: it leaves there what the last opener saved).
+    bool modoAoContato = true;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

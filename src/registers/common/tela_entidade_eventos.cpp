@@ -454,7 +454,8 @@ void TelaEntidade::BTCONTATO_Click() {
     // The owner's name the contact register shows: the member's own box where it names one.
     const QString &nomeDono = perfil().campoDonoContato;
     const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
-    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), LBLPROCESSO);
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(),
+                  perfil().modoAoContato ? LBLPROCESSO : MODO_TELA_SALVO);
 }
 
 }  // namespace korv

@@ -46,6 +46,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // The display leaves the member's own entity type in LBLIDtRS, whatever
     // the row holds: its lists are read under that type.
     p.tipoDoMembroNaExibicao = true;
+    // The contact button saves no mode of its own for the contact register.
+    p.modoAoContato = false;
     // The IE box has no key rule of its own: every key reaches it and Enter
     // leaves the focus in it.
     p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());

@@ -106,6 +106,30 @@ TEST_P(RegrasProprias, JanelaNaoCresceComOModo) {
     }
 }
 
+// The contact button hands the contact register its display name, type
+// and start mode, and writes no mode of its own into MODO_TELA_SALVO: the
+// saved mode stays what the last opener left there.
+TEST_P(RegrasProprias, ContatosSemOModoDaTela) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO ABC"), QStringLiteral("ABC"), CNPJ_A), 0);
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ABC"));
+        t.BTALTERAR->click();
+        MODO_TELA_SALVO = QStringLiteral("DO ULTIMO");
+        QString lido;
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &c) {
+            lido = c.LBLOUTROFORM;
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        EXPECT_EQ(lido, p.nomeTela);
+        EXPECT_EQ(MODO_TELA_SALVO, "DO ULTIMO");
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasProprias);
 
 }  // namespace
