@@ -48,6 +48,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.tipoDoMembroNaExibicao = true;
     // The contact button saves no mode of its own for the contact register.
     p.modoAoContato = false;
+    // The "CEP" search compares the code Enter in its box found; a code typed
+    // and not confirmed compares nothing.
+    p.cepDaPesquisaPeloEnter = true;
     // The IE box has no key rule of its own: every key reaches it and Enter
     // leaves the focus in it.
     p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());

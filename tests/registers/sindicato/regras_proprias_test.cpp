@@ -130,6 +130,33 @@ TEST_P(RegrasProprias, ContatosSemOModoDaTela) {
     }
 }
 
+// The "CEP" field compares the postal code that Enter in its box found: a
+// code typed and not confirmed adds no condition, so every row is listed.
+TEST_P(RegrasProprias, CepDaPesquisaSoComEnter) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_GT(incluirEmpresa(m, t, QStringLiteral("UNIAO ABC"), QStringLiteral("ABC"), CNPJ_A), 0);
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        auto *s = t.pesquisa;
+        // Another street's code, typed and not confirmed.
+        s->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList());
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+        // Confirmed with Enter, it compares: no row lies there.
+        s->MSKCEP_PESQUISA->setFocus();
+        QTest::keyClick(s->MSKCEP_PESQUISA, Qt::Key_Return);
+        EXPECT_EQ(s->LBLCODPESQUISA, "9002");
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasProprias);
 
 }  // namespace
