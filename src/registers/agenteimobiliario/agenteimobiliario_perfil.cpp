@@ -15,6 +15,8 @@ const PerfilCadastro &perfilCorretor() {
         // Its operation combo keeps the width of the trade union's: its
         // longer option texts do not widen the window while it searches.
         p.letrasOperacao = 22;
+        // Its list mode under the maintenance shows the contact button too.
+        p.contatoNaListaDaManutencao = true;
         // A person or a company, with the state registration's option pair
         // and its NF-e indicator, and the main contact's name.
         p.documentos = ModeloDocumento::PorClasse;

@@ -743,6 +743,9 @@ struct PerfilCadastro {
     // The contact button saves the screen's mode in MODO_TELA_SALVO for the
     // contact register (false: it leaves there what the last opener saved).
     bool modoAoContato = true;
+    // The list mode "INFORMAR" under the maintenance operation shows the
+    // contact button too (false: the list modes show no list button).
+    bool contatoNaListaDaManutencao = false;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

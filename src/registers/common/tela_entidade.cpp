@@ -215,6 +215,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     listas->BTCONTATO->hide();
     listas->BTTELEFONE->hide();
     listas->BTCOMUNICACAO->hide();
+    if (p.contatoNaListaDaManutencao && modoEh({"INFORMAR"}) && !LBLPSE.isEmpty() &&
+        LBLPSE.toInt() == p.operacoes.reparar)
+        listas->BTCONTATO->show();
     if (modoEh({"INICIAR"})) {
         LBLAJUDA->setText(p.textos.ajudaIniciar);
     } else if (modoEh({"VISUALIZAR"})) {

@@ -157,6 +157,22 @@ TEST_P(RegrasProprias, CepDaPesquisaSoComEnter) {
     }
 }
 
+// The estate agent's list mode offers the contact button under the
+// maintenance operation only; the trade union's search modes never do.
+TEST_P(RegrasProprias, BotaoContatoNaListaDaManutencao) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        escolherOperacao(t, texto(m, p.operacoes.reparar));
+        EXPECT_EQ(t.listas->BTCONTATO->isHidden(), !m.pessoaOuEmpresa);
+        t.BTCancel->click();
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        EXPECT_TRUE(t.listas->BTCONTATO->isHidden());
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasProprias);
 
 }  // namespace
