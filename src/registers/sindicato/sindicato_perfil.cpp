@@ -66,6 +66,7 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.ajudaDaTabela = true;
     p.itensMenu = {QStringLiteral("CEP")};
     p.textos.quadroDados = QStringLiteral("DADOS DO CLIENTE");
+    p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
     p.textos.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
                          {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
     // The include stamps its date (the computer's), time and user; no save

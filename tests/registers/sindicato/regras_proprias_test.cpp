@@ -173,6 +173,18 @@ TEST_P(RegrasProprias, BotaoContatoNaListaDaManutencao) {
     }
 }
 
+// The record's key shows under its caption "CODIGO ", with its blank.
+TEST_P(RegrasProprias, LegendaDoCodigo) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        QStringList legendas;
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>()) legendas << l->text();
+        EXPECT_TRUE(legendas.contains(QStringLiteral("CODIGO "))) << legendas.join(u'|').toStdString();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasProprias);
 
 }  // namespace
