@@ -17,6 +17,9 @@ const PerfilCadastro &perfilCorretor() {
         p.letrasOperacao = 22;
         // Its list mode under the maintenance shows the contact button too.
         p.contatoNaListaDaManutencao = true;
+        // A person shown keeps the exempt indicator's text where the stored
+        // number is none of the three.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         // A person or a company, with the state registration's option pair
         // and its NF-e indicator, and the main contact's name.
         p.documentos = ModeloDocumento::PorClasse;

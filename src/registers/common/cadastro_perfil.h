@@ -746,6 +746,9 @@ struct PerfilCadastro {
     // The list mode "INFORMAR" under the maintenance operation shows the
     // contact button too (false: the list modes show no list button).
     bool contatoNaListaDaManutencao = false;
+    // A person shown with a stored IE indicator that is none of 1, 2 and 9
+    // keeps the exempt indicator's text its class wrote (false: an empty text).
+    bool indicadorIsentoDaPessoaNaExibicao = false;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

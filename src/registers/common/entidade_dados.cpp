@@ -226,6 +226,10 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG}) w->show();
+        // The person's layout writes the exempt indicator; a stored one of the
+        // three texts then takes its place, another number keeps that text.
+        if (p.indicadorIsentoDaPessoaNaExibicao && !n("indIEDest"))
+            CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
     } else if (classe == QLatin1String("J")) {
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
         LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));

@@ -228,6 +228,34 @@ TEST_P(Corretor, InformarLista) {
     }
 }
 
+// A person shown: its indicator reads as stored (none: an empty indicator);
+// one that is none of the three keeps the exempt text the person's layout
+// wrote, its number in LBLCODIDIE.
+TEST_P(Corretor, IndicadorDaPessoaExibida) {
+    auto &t = abrirAgente();
+    const struct {
+        const char *fantasia;
+        QVariant indicador;
+        const char *texto, *codigo;
+    } casos[] = {
+        {"NOVE", 9, "9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9"},
+        {"NENHUM", QVariant(), "", ""},
+        {"CINCO", 5, "2-CONTRIBUINTE ISENTO DO ICMS", "5"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fantasia);
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, RG, indIEDest, "
+                           "SIT_REG) VALUES (24, 1, 2, 'PESSOA', ?, 'F', ?, '123', ?, 'E')")
+                .arg(perfilCorretor().tabela),
+            {QString::fromLatin1(c.fantasia), CPF_A, c.indicador});
+        mostrar(t, texto(agente(), 931), QString::fromLatin1(c.fantasia));
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(t.LBLCODIDIE, QString::fromLatin1(c.codigo));
+        t.BTCancel->click();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Corretor);
 
 }  // namespace
