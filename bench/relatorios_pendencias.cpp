@@ -7,6 +7,11 @@
 // across the table), over 5 000 products in 20 sectors; a tenth of them
 // above report 47's status ceiling; a tenth with a control document, a
 // fifth with an entry record, a quarter with an invoice of the firm.
+//
+// "firma": the same items beside a firm's catalogue (200 000 products with
+// their part numbers, 1 000 000 clients), a tenth of `linhas` and then
+// `linhas` of them: the grouped view and the fill at each, and the fill's
+// growth from the one to the other.
 #include "relatorios.h"
 
 #include "core/busca_nomes.h"
@@ -32,38 +37,85 @@ QString dia(int passo) {
                    : QStringLiteral("date('2024-01-01', '+' || ((I * %1) % 700) || ' days')").arg(passo);
 }
 
-void carregar(qint64 n) {
-    // Its clients and products too: the listings' and the query's cases
-    // keep rows of their own in those tables.
-    const qint64 seusClientes = std::max<qint64>(1, n / 2);
-    if (contar(QStringLiteral("fiscal_lfrelretorno")) == n && contar(QStringLiteral("derec_ctrls_arqpedido")) == n / 10 &&
-        contar(QStringLiteral("SIS_RS_CLIENTE")) == seusClientes &&
-        contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDcRS = 1 AND SPS IS NULL")) == seusClientes &&
-        contar(QStringLiteral("SIS_PRODUTO")) == 5000 && contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("cFABR IS NULL")) == 5000)
+// What the pending items stand beside: the products (each with a part
+// number, and with `segundas` > 0 every `segundas`-th one with a second, at
+// a higher key with a lower text) and the clients, each group's entity.
+struct Catalogo {
+    qint64 produtos = 0;
+    qint64 segundas = 0;
+    qint64 clientes = 0;
+};
+
+// Today's proportions: 5 000 products, and two items to each of `n` ÷ 2
+// clients. A firm's: 200 000 products with their part numbers and
+// 1 000 000 clients, of which the items take `n` ÷ 2 spread over the whole
+// register, and products spread over the whole catalogue.
+Catalogo deHoje(qint64 n) { return {5000, 0, std::max<qint64>(1, n / 2)}; }
+const Catalogo FIRMA{200000, 4, 1000000};
+
+qint64 partes(const Catalogo &k) { return k.produtos + (k.segundas ? k.produtos / k.segundas : 0); }
+
+// The products, their part numbers, the sectors and the clients (loaded
+// without their name index's triggers; the index is made again from the
+// table after, as a first start makes it).
+void carregarCatalogo(const Catalogo &k) {
+    if (contar(QStringLiteral("SIS_RS_CLIENTE")) == k.clientes &&
+        contar(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("IDcRS = 1 AND SPS IS NULL")) == k.clientes &&
+        contar(QStringLiteral("SIS_PRODUTO")) == k.produtos &&
+        contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("cFABR IS NULL")) == k.produtos &&
+        contar(QStringLiteral("SIS_PRODUTO_PNCLIENTE")) == partes(k) &&
+        contar(QStringLiteral("sis_rs_empresa_diretoria_depto_setor")) == 20)
         return;
-    // The clients emptied and loaded without their name index's triggers;
-    // the index is made again from the table after, as a first start makes it.
     for (const char *g : {"_AI", "_AD"})
         direto(QStringLiteral("DROP TRIGGER IF EXISTS %1%2")
                    .arg(mariadb ? QStringLiteral("sis_rs_cliente_nomes") : QStringLiteral("SIS_RS_CLIENTE_TRIGRAMA"),
                         mariadb ? QString::fromLatin1(g).toLower() : QString::fromLatin1(g)));
-    for (const char *t : {"fiscal_lfrelretorno", "OS", "os_arquivo_posicao", "SIS_RS_CLIENTE", "SIS_PRODUTO",
-                          "SIS_PRODUTO_PNCLIENTE", "sis_rs_empresa_diretoria_depto_setor", "derec_rmx_reldados",
-                          "derec_rme_reldados", "derec_ctrls_idtipo", "derec_ctrls", "derec_ctrls_arqpedido",
-                          "derec_ctrls_protocolo", "FISCAL_ARQLF_NFe_PROPRIO", "FISCAL_ARQLF_ARQENTRADA", "zxtemp_relderec"})
+    for (const char *t : {"SIS_RS_CLIENTE", "SIS_PRODUTO", "SIS_PRODUTO_PNCLIENTE", "sis_rs_empresa_diretoria_depto_setor"})
         esvaziar(QLatin1String(t));
-    const qint64 clientes = std::max<qint64>(1, n / 2), ordens = std::max<qint64>(1, n / 2);
     encherTabela(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, SIT_REG"),
                  QStringLiteral("$I, 1, 1, CONCAT($R, ' ', $S1, ' ', $S2, ' LTDA ', $I7), CONCAT($S1, ' ', $I7), 'E'"),
-                 clientes);
+                 k.clientes);
     garantirIndicesNomes(banco(QStringLiteral("KORVANDE")));
     encherTabela(QStringLiteral("SIS_PRODUTO"), QStringLiteral("CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG"),
-                 QStringLiteral("$I, 10000 + $I, CONCAT('PECA ', $R, ' ', $I7), 1 + $I % 20, 'E'"), 5000);
-    encherTabela(QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("CODPROD, PN_CLIENTE, SIT_REG"),
-                 QStringLiteral("$I, CONCAT('PN-', $I7), 'E'"), 5000);
+                 QStringLiteral("$I, 10000 + $I, CONCAT('PECA ', $R, ' ', $I7), 1 + $I % 20, 'E'"), k.produtos);
+    encherTabela(QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG"),
+                 QStringLiteral("$I, $I, CONCAT('PN-', $I7), 'E'"), k.produtos);
+    if (k.segundas)
+        encherTabela(QStringLiteral("SIS_PRODUTO_PNCLIENTE"), QStringLiteral("cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG"),
+                     QStringLiteral("%1 + $I, $I * %2, CONCAT('PN+', $I7), 'E'").arg(k.produtos).arg(k.segundas),
+                     k.produtos / k.segundas);
     encherTabela(QStringLiteral("sis_rs_empresa_diretoria_depto_setor"),
                  QStringLiteral("cSetor, SETOR_SERVICO, NOME_SETOR, SIT_REG"),
                  QStringLiteral("$I, CONCAT('BANCADA ', $I), CONCAT('SETOR ', $I), 'E'"), 20);
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE SIS_RS_CLIENTE, SIS_PRODUTO, SIS_PRODUTO_PNCLIENTE, "
+                                    "sis_rs_empresa_diretoria_depto_setor")
+                   : QStringLiteral("ANALYZE"));
+}
+
+// `n` pending items, two to each of `n` ÷ 2 clients spread over the
+// catalogue's clients, their products spread over its products.
+void carregarItens(qint64 n, const Catalogo &k) {
+    const qint64 grupos = std::max<qint64>(1, n / 2), ordens = std::max<qint64>(1, n / 2);
+    const qint64 passo = std::max<qint64>(1, k.clientes / grupos);
+    // Products one after another today; over the whole catalogue, far
+    // apart, in a firm's.
+    const qint64 salto = k.segundas ? 7919 : 1;
+    const QString cliente = QStringLiteral("1 + ($I % %1) * %2").arg(grupos).arg(passo);
+    const QString produto = QStringLiteral("1 + ($I * %1) % %2").arg(salto).arg(k.produtos);
+    auto valor = [](QString e, qint64 i) {
+        e.replace(QStringLiteral("$I"), QString::number(i));
+        return e;
+    };
+    if (contar(QStringLiteral("fiscal_lfrelretorno")) == n && contar(QStringLiteral("derec_ctrls_arqpedido")) == n / 10 &&
+        contar(QStringLiteral("fiscal_lfrelretorno"),
+               QStringLiteral("IDRNF = %1 AND CRS = %2 AND CODPROD = %3")
+                   .arg(std::min<qint64>(n, 3))
+                   .arg(valor(cliente, std::min<qint64>(n, 3)), valor(produto, std::min<qint64>(n, 3)))) == 1)
+        return;
+    for (const char *t : {"fiscal_lfrelretorno", "OS", "os_arquivo_posicao", "derec_rmx_reldados",
+                          "derec_rme_reldados", "derec_ctrls_idtipo", "derec_ctrls", "derec_ctrls_arqpedido",
+                          "derec_ctrls_protocolo", "FISCAL_ARQLF_NFe_PROPRIO", "FISCAL_ARQLF_ARQENTRADA", "zxtemp_relderec"})
+        esvaziar(QLatin1String(t));
     encherTabela(QStringLiteral("OS"), QStringLiteral("NR_OS, DT_EM, CRS, SIT_REG"),
                  QStringLiteral("$I, %1, $I, 'E'").arg(dia(7)), ordens);
     encherTabela(QStringLiteral("os_arquivo_posicao"), QStringLiteral("NR_OS, SPS, SIT_REG"),
@@ -88,19 +140,26 @@ void carregar(qint64 n) {
     encherTabela(QStringLiteral("fiscal_lfrelretorno"),
                  QStringLiteral("IDRNF, RMR, NR_OS, IDtRS, CRS, NR_NFE, DT_NFE, CCSP, CODPROD, CTRL_INTERNO, SERIE_PECA, "
                                 "DM, SIT_ITEM, SPS, NR_FISCAL, DT_EM, SIT_REG"),
-                 QStringLiteral("$I, $I, %4, 1, 1 + $I % %1, 100000 + $I, %2, 1 + $I % 7, 1 + $I % 5000, "
+                 QStringLiteral("$I, $I, %4, 1, %1, 100000 + $I, %2, 1 + $I % 7, %5, "
                                 "CONCAT('CI', $I7), CONCAT('SN-', $S1, '-', $I7), 'DM', "
                                 "CASE $I % 3 WHEN 0 THEN 'NOVO' WHEN 1 THEN 'USADO' ELSE NULL END, "
                                 "CASE $I % 10 WHEN 0 THEN 600 WHEN 1 THEN 550 ELSE 500 END, "
                                 "CASE $I % 2 WHEN 0 THEN $I ELSE NULL END, %3, 'E'")
-                     .arg(clientes)
-                     .arg(dia(11), dia(13), mariadb ? QStringLiteral("($I + 1) DIV 2") : QStringLiteral("($I + 1) / 2")),
+                     .arg(cliente)
+                     .arg(dia(11), dia(13), mariadb ? QStringLiteral("($I + 1) DIV 2") : QStringLiteral("($I + 1) / 2"),
+                          produto),
                  n);
-    direto(mariadb ? QStringLiteral("ANALYZE TABLE fiscal_lfrelretorno, OS, os_arquivo_posicao, SIS_RS_CLIENTE, "
-                                    "SIS_PRODUTO, SIS_PRODUTO_PNCLIENTE, sis_rs_empresa_diretoria_depto_setor, derec_ctrls, "
+    direto(mariadb ? QStringLiteral("ANALYZE TABLE fiscal_lfrelretorno, OS, os_arquivo_posicao, derec_ctrls, "
                                     "derec_ctrls_arqpedido, derec_ctrls_protocolo, FISCAL_ARQLF_NFe_PROPRIO, "
                                     "FISCAL_ARQLF_ARQENTRADA, derec_rmx_reldados, derec_rme_reldados")
                    : QStringLiteral("ANALYZE"));
+}
+
+void carregar(qint64 n) {
+    // Its clients and products too: the listings' and the query's cases
+    // keep rows of their own in those tables.
+    carregarCatalogo(deHoje(n));
+    carregarItens(n, deHoje(n));
 }
 
 SIS_FRMRELATORIO_CADASTRO_FIN &relatorio47() {
@@ -119,35 +178,30 @@ SIS_FRMRELATORIO_CADASTRO_FIN &relatorio47() {
     return t;
 }
 
-void medirPendencias(qint64, int vezes) {
+// The grouped view by entity, the real screen's search, as the row `acao`
+// (its order's word after it) of the screen `nomeTela`.
+void medirAgrupado(const char *nomeTela, const QString &acao, int vezes) {
+    SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
+    const Medida m = medir(
+        vezes,
+        [&] {
+            t = &relatorio47();
+            QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+            t->CHKAGRP_RAZAO->setChecked(true);
+        },
+        [&] { t->BTPESQUISAR_Click(); }, [&] { return t->GRIDDADOS->Rows() - 1; });
+    linha(nomeTela, QStringLiteral("%1, %2").arg(acao, t->CMBORDENAR->currentText()), m);
+}
+
+// The work-table fill alone, grouped by entity under report 47, and the
+// removal of its rows, as the row `acao` of `nomeTela`: its median in ms.
+double medirPreenchimento(const char *nomeTela, const QString &acao, int vezes) {
     const qint32 cus = qint32(USUARIO_ATUAL);
-    // KORVANDE_BENCH_SO_PREENCHIMENTO: only the work-table fill (and its
-    // statement's text on the error output, to time it in the engine's own
-    // client).
+    // KORVANDE_BENCH_SO_PREENCHIMENTO: its statement's text on the error
+    // output, to time it in the engine's own client.
     const bool soPreenchimento = !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO");
-    if (!soPreenchimento) {
-        SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
-        const Medida m = medir(
-            vezes, [&] { t = &relatorio47(); }, [&] { t->BTPESQUISAR_Click(); },
-            [&] { return t->GRIDDADOS->Rows() - 1; });
-        linha("pendências (47)", QStringLiteral("lista detalhada, %1").arg(t->CMBORDENAR->currentText()), m);
-    }
-    if (!soPreenchimento) {
-        SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
-        const Medida m = medir(
-            vezes,
-            [&] {
-                t = &relatorio47();
-                QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
-                t->CHKAGRP_RAZAO->setChecked(true);
-            },
-            [&] { t->BTPESQUISAR_Click(); }, [&] { return t->GRIDDADOS->Rows() - 1; });
-        linha("pendências (47)", QStringLiteral("agrupado por entidade, %1").arg(t->CMBORDENAR->currentText()), m);
-    }
-    if (!soPreenchimento) Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The work-table fill alone, grouped by entity under report 47, and
-    // the removal of its rows.
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     FiltroPendencias f;
     f.relatorio = QStringLiteral("47");
@@ -206,14 +260,53 @@ void medirPendencias(qint64, int vezes) {
         aParte += QStringLiteral("; repouso %1 s (máximo %2 s)")
                       .arg(num(mediana(repousos)), num(*std::max_element(repousos.begin(), repousos.end())));
     if (!tabela().iniciada()) iniciarTabelaTelas();
-    tabela().linha({QStringLiteral("pendências (47)"), QStringLiteral("preenchimento da tabela de trabalho, por entidade"),
+    tabela().linha({QString::fromUtf8(nomeTela), acao,
                     QStringLiteral("%1 grupos").arg(grupos), num(mediana(enche)), faixa(enche), QString(), QString(), QString(),
                     QString(), QString(), QString(), QString(), aParte},
                    ate(QStringLiteral("por grupo"), porGrupo, mariadb ? 20 : 5, QStringLiteral("µs")));
     std::fflush(stdout);
+    return mediana(enche);
+}
+
+
+void medirPendencias(qint64, int vezes) {
+    // KORVANDE_BENCH_SO_PREENCHIMENTO: only the work-table fill.
+    if (qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO")) {
+        SIS_FRMRELATORIO_CADASTRO_FIN *t = nullptr;
+        const Medida m = medir(
+            vezes, [&] { t = &relatorio47(); }, [&] { t->BTPESQUISAR_Click(); },
+            [&] { return t->GRIDDADOS->Rows() - 1; });
+        linha("pendências (47)", QStringLiteral("lista detalhada, %1").arg(t->CMBORDENAR->currentText()), m);
+        medirAgrupado("pendências (47)", QStringLiteral("agrupado por entidade"), vezes);
+    }
+    medirPreenchimento("pendências (47)", QStringLiteral("preenchimento da tabela de trabalho, por entidade"), vezes);
+}
+
+// A firm's proportions: the grouped view and the fill over a tenth of the
+// items asked for and then over all of them, beside the firm's catalogue,
+// and the fill's growth from the one to the other.
+void medirFirma(qint64 n, int vezes) {
+    const qint64 tamanhos[] = {std::max<qint64>(1, n / 10), n};
+    double tempos[2] = {0, 0};
+    const bool soPreenchimento = !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO");
+    for (int i = 0; i < 2; ++i) {
+        carregarItens(tamanhos[i], FIRMA);
+        malloc_trim(0);
+        const QString itens = QStringLiteral("%1 itens").arg(tamanhos[i]);
+        if (!soPreenchimento) medirAgrupado("pendências (47), firma", QStringLiteral("agrupado por entidade, ") + itens, vezes);
+        tempos[i] = medirPreenchimento("pendências (47), firma", QStringLiteral("preenchimento, por entidade, ") + itens, vezes);
+    }
+    const double razao = tempos[0] > 0 ? tempos[1] / tempos[0] : 0;
+    const QString oque = QStringLiteral("%1 ÷ %2").arg(tamanhos[1]).arg(tamanhos[0]);
+    tabela().linha({QStringLiteral("pendências (47), firma"), QStringLiteral("preenchimento, ") + oque + QStringLiteral(" itens"),
+                    QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                    QString(), QStringLiteral("%1: %2").arg(oque, num(razao, 2))},
+                   ate(oque, razao, 11, QString()));
+    std::fflush(stdout);
 }
 
 const RegistroCaso registro{{QStringLiteral("pendencias"), carregar, medirPendencias}};
+const RegistroCaso firma{{QStringLiteral("firma"), [](qint64) { carregarCatalogo(FIRMA); }, medirFirma}};
 
 }  // namespace
 
