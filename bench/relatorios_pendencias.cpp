@@ -49,7 +49,7 @@ struct Catalogo {
 // Today's proportions: 5 000 products, and two items to each of `n` ÷ 2
 // clients. A firm's: 200 000 products with their part numbers and
 // 1 000 000 clients, of which the items take `n` ÷ 2 spread over the whole
-// register, and products spread over the whole catalogue.
+// register, their products taken in turn from the whole catalogue.
 Catalogo deHoje(qint64 n) { return {5000, 0, std::max<qint64>(1, n / 2)}; }
 const Catalogo FIRMA{200000, 4, 1000000};
 
@@ -93,15 +93,12 @@ void carregarCatalogo(const Catalogo &k) {
 }
 
 // `n` pending items, two to each of `n` ÷ 2 clients spread over the
-// catalogue's clients, their products spread over its products.
+// catalogue's clients, their products taken in turn from its products.
 void carregarItens(qint64 n, const Catalogo &k) {
     const qint64 grupos = std::max<qint64>(1, n / 2), ordens = std::max<qint64>(1, n / 2);
     const qint64 passo = std::max<qint64>(1, k.clientes / grupos);
-    // Products one after another today; over the whole catalogue, far
-    // apart, in a firm's.
-    const qint64 salto = k.segundas ? 7919 : 1;
     const QString cliente = QStringLiteral("1 + ($I % %1) * %2").arg(grupos).arg(passo);
-    const QString produto = QStringLiteral("1 + ($I * %1) % %2").arg(salto).arg(k.produtos);
+    const QString produto = QStringLiteral("1 + $I % %1").arg(k.produtos);
     auto valor = [](QString e, qint64 i) {
         e.replace(QStringLiteral("$I"), QString::number(i));
         return e;

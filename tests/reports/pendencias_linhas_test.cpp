@@ -14,6 +14,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 
 #include <random>
 #include <string>
@@ -427,6 +430,101 @@ TEST_P(PendenciasLinhas, ManyItemsGroupAsTheirRowsDo) {
             EXPECT_EQ(TEXTO_SQL.contains(QStringLiteral("korv_linhas")), c.lidos) << c.caso;
         descartarGrupos(db(), 9, run);
     }
+}
+
+// The lines of the engine's plan of `sql` that read the products or their
+// part numbers otherwise than by a key (a scan, a grouping or an index made
+// over the whole table).
+QStringList leiturasDoCatalogo(Conexao &c, QString sql, const QVariantList &valores) {
+    static const QSet<QString> produtos = {"p", "p1", "q1", "sis_produto", "sis_produto_pncliente"};
+    QStringList l;
+    if (c.motor() == Motor::SQLite) {
+        static const QRegularExpression leitura(QStringLiteral("^(SCAN|SEARCH) (\\w+)\\b"));
+        QSqlQuery q = c.executar(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, valores);
+        while (q.next()) {
+            const QString d = q.value(3).toString();
+            const auto m = leitura.match(d);
+            if (m.hasMatch() && produtos.contains(m.captured(2).toLower()) &&
+                (m.captured(1) == QLatin1String("SCAN") || d.contains(QLatin1String("AUTOMATIC"))))
+                l << d;
+        }
+        return l;
+    }
+    // The server's settings for the statement alone are no part of its plan.
+    if (sql.startsWith(QLatin1String("SET STATEMENT "))) sql = sql.mid(sql.indexOf(QLatin1String(" FOR ")) + 5);
+    QSqlQuery q = c.executar(QStringLiteral("EXPLAIN ") + sql, valores);
+    while (q.next()) {
+        const QString tabela = q.value(2).toString().toLower(), tipo = q.value(3).toString();
+        if (produtos.contains(tabela) && tipo != QLatin1String("eq_ref") && tipo != QLatin1String("ref"))
+            l << tabela + u' ' + tipo;
+    }
+    return l;
+}
+
+TEST_P(PendenciasLinhas, TheFillReadsOnlyTheProductsOfItsGroups) {
+    // Each fill's groups, over the fixture's two products and then beside a
+    // catalogue of 20 000 products more, each with a part number, that none
+    // of the items names: the same groups, and no statement of the fill
+    // reads the products or the part numbers but by key.
+    const QString origem = QStringLiteral(
+        " FROM fiscal_lfrelretorno AS A LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+        " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+        " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
+        " WHERE A.SIT_REG = ?");
+    const struct {
+        const char *caso;
+        const char *relatorio;
+        NiveisAgrupamento n;
+        const char *ordem;
+    } casos[] = {
+        {"entity, in the items' order", "48", {true, false}, "TEMPO"},
+        {"status, by product name", "48", {false, true}, "PRODUTO"},
+        {"entity under the position's ceiling", "45", {true, false}, "TEMPO"},
+    };
+    // Each run's rows of the work table and the statements it ran.
+    auto encher = [&](const QString &prefixo, std::vector<std::pair<QString, QVariantList>> &comandos) {
+        QStringList linhas;
+        capturarComandos([&](Conexao &, const QString &sql, const QVariantList &v) {
+            if (sql.contains(QLatin1String("SIS_PRODUTO"))) comandos.emplace_back(sql, v);
+        });
+        for (const auto &c : casos) {
+            FiltroPendencias f;
+            f.relatorio = QString::fromUtf8(c.relatorio);
+            f.ordem = QString::fromUtf8(c.ordem);
+            const QString run = prefixo + QString::number(qintptr(&c - casos));
+            agruparPendencias(db(), f, c.n, 9, run);
+            linhas << QString::fromUtf8(c.caso) << trabalho(9, run);
+            descartarGrupos(db(), 9, run);
+        }
+        // A key whose text the engine groups (on SQLite, not the program).
+        encherGrupos(db(), 9, prefixo + u'T', valoresDosGrupos(), origem, {QStringLiteral("E")},
+                     {ChaveGrupo{QStringLiteral("A.SIT_ITEM")}}, QString());
+        linhas << QStringLiteral("a text key") << trabalho(9, prefixo + u'T');
+        descartarGrupos(db(), 9, prefixo + u'T');
+        capturarComandos({});
+        return linhas;
+    };
+    std::vector<std::pair<QString, QVariantList>> antes, depois;
+    const QStringList pequeno = encher(QStringLiteral("C"), antes);
+    ASSERT_GT(pequeno.size(), 8);
+    const QString mil = QStringLiteral(
+        "(SELECT 0 AS D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+        "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9)");
+    const QString numeros = QStringLiteral("SELECT 1000 + U.D + 10 * D.D + 100 * C.D + 1000 * M.D + 10000 * Z.D AS N "
+                                           "FROM %1 U, %1 D, %1 C, %1 M, (SELECT 0 AS D UNION ALL SELECT 1) Z")
+                                .arg(mil);
+    sql(QStringLiteral("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) SELECT N, N, "
+                       "'OUTRO', 5, 'E' FROM (%1) T")
+            .arg(numeros));
+    sql(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) SELECT N, 'PN-OUTRO', 'E' "
+                       "FROM (%1) T")
+            .arg(numeros));
+    ASSERT_EQ(contar("SIS_PRODUTO"), 20002);
+    EXPECT_EQ(encher(QStringLiteral("G"), depois), pequeno);
+    ASSERT_FALSE(depois.empty());
+    for (const auto &[texto, valores] : depois) EXPECT_EQ(leiturasDoCatalogo(db(), texto, valores), QStringList()) << qPrintable(texto);
 }
 
 TEST_P(PendenciasLinhas, OnSQLiteTheFillLeavesItsLogToTheRemoval) {

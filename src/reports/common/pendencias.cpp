@@ -512,68 +512,32 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         primeiras = QStringLiteral("ZG_PRIMEIRAS X");
     }
     // The lowest part number of each product and position of each service
-    // order. Each group's position is looked up in the positions' index of
-    // the order (the positions are not grouped: there are as many as there
-    // are orders, however few groups the run has); on SQLite as the first
-    // entry of the order in that index, which costs a quarter less than
-    // its aggregate. The products' part numbers are grouped once (a
-    // catalogue) and read by key: on SQLite by the group's product; on the
-    // server by the product of the item read again, where joined in the
-    // groups' own pass the server's plan read every group through the
-    // grouping when the run had few, and where a lookup a group costs a
-    // subquery's run each, as much as the rest of the group's reads. There
-    // the product's values and its lowest part number's come from one
-    // table made once for the statement (one row a product: the products'
-    // columns and the part numbers' side by side, each side left empty by
-    // the other), read by the group's product, where a group's lookups in
-    // the products, in their grouped part numbers and in the part numbers
-    // cost a seventh of the fill at a million items.
+    // order, each looked up by its key in the index of its product or order
+    // (neither is grouped: a grouping reads every product of the catalogue
+    // and every order, however few groups the run has). Each group's
+    // position is found in the positions' index of the order; on SQLite as
+    // the first entry of the order in that index, which costs a quarter
+    // less than its aggregate, and its part number the same way with its
+    // first row. On the server the part number is found for the item read
+    // again (below): the narrow rows carry no product there.
     const QString menoresDoItem =
         linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
         : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
-                     : QStringLiteral("Q1.P1ID, (SELECT Q2.ID FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS "
-                                      "ORDER BY Q2.ID LIMIT 1) AS B1ID");
-    const QString partesDoProduto = QStringLiteral(
-        " LEFT JOIN (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE GROUP BY CODPROD) Q1 ON "
-        "Q1.CODPROD = %1");
-    const QString menores = linhasDoItem || servidor ? QString() : partesDoProduto.arg(QStringLiteral("X.CP"));
-    QString produtoDoGrupo = QStringLiteral(" LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD LEFT JOIN "
-                                            "SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID");
-    QStringList deGrupo = valores;
-    if (!linhasDoItem && servidor) {
-        // The columns the values name of each side; a part number's column
-        // is read as P1_<column> of the one table.
-        static const QRegularExpression doProduto(QStringLiteral("\\bP\\.(\\w+)")),
-            daParte(QStringLiteral("\\bP1\\.(\\w+)"));
-        QStringList doP, doP1;
-        for (const QString &t : valores) {
-            for (const auto &m : doProduto.globalMatch(t))
-                if (!doP.contains(m.captured(1))) doP << m.captured(1);
-            for (const auto &m : daParte.globalMatch(t))
-                if (!doP1.contains(m.captured(1))) doP1 << m.captured(1);
-        }
-        QStringList total, lado1, lado2;
-        for (const QString &n : doP) {
-            total << QStringLiteral("MAX(%1) AS %1").arg(n);
-            lado1 << n;
-            lado2 << QStringLiteral("NULL");
-        }
-        for (const QString &n : doP1) {
-            total << QStringLiteral("MAX(P1_%1) AS P1_%1").arg(n);
-            lado1 << QStringLiteral("NULL AS P1_%1").arg(n);
-            lado2 << QStringLiteral("P1.") + n;
-        }
-        for (QString &t : deGrupo) t.replace(daParte, QStringLiteral("P.P1_\\1"));
-        auto lista = [](const QStringList &l) {
-            return l.isEmpty() ? QString() : QStringLiteral(", ") + l.join(QStringLiteral(", "));
-        };
-        produtoDoGrupo =
-            QStringLiteral(" LEFT JOIN (SELECT CODPROD%1 FROM (SELECT CODPROD%2 FROM SIS_PRODUTO UNION ALL SELECT "
-                           "Q1.CODPROD%3 FROM (SELECT CODPROD, MIN(cPNCLIENTE) AS P1ID FROM SIS_PRODUTO_PNCLIENTE "
-                           "GROUP BY CODPROD) Q1 JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = Q1.P1ID) U "
-                           "GROUP BY CODPROD) P ON P.CODPROD = A.CODPROD")
-                .arg(lista(total), lista(lado1), lista(lado2));
-    }
+                     : QStringLiteral("(SELECT Q1.cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = X.CP "
+                                      "ORDER BY Q1.cPNCLIENTE LIMIT 1) AS P1ID, (SELECT Q2.ID FROM os_arquivo_posicao AS "
+                                      "Q2 WHERE Q2.NR_OS = X.OS ORDER BY Q2.ID LIMIT 1) AS B1ID");
+    // The group's product read by its key, and its lowest part number by
+    // its key, found in the products' part numbers by the product: on
+    // SQLite found with the group's first row (above), on the server for
+    // the item read again. Only the products of the run's groups are read,
+    // whatever the size of the catalogue.
+    const QString produtoDoGrupo =
+        QStringLiteral(" LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON "
+                       "P1.cPNCLIENTE = ") +
+        (linhasDoItem || !servidor ? QStringLiteral("G.P1ID")
+                                   : QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE "
+                                                    "Q1.CODPROD = A.CODPROD)"));
+    const QStringList &deGrupo = valores;
     // On the server the windows' work tables and sorts are given room for a
     // million items in memory for this statement alone: with the session's
     // defaults (16 MB, 2 MB) they spill to disk tables and file merges at
@@ -595,7 +559,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                    .arg(deGrupo[0], deGrupo[1], deGrupo[2], deGrupo[3], deGrupo[4], deGrupo[5], deGrupo[6],
                         deGrupo[7], deGrupo[8])
                    .arg(deGrupo[9], deGrupo[10], deGrupo[11], numero, menoresDoItem) +
-               dePrimeiras + menores + onde +
+               dePrimeiras + onde +
                QStringLiteral(
                    ") G"
                    " JOIN fiscal_lfrelretorno AS A ON A.IDRNF = G.ID") +
