@@ -514,30 +514,41 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // The lowest part number of each product and position of each service
     // order, each looked up by its key in the index of its product or order
     // (neither is grouped: a grouping reads every product of the catalogue
-    // and every order, however few groups the run has). Each group's
-    // position is found in the positions' index of the order; on SQLite as
-    // the first entry of the order in that index, which costs a quarter
-    // less than its aggregate, and its part number the same way with its
-    // first row. On the server the part number is found for the item read
-    // again (below): the narrow rows carry no product there.
+    // and every order, however few groups the run has). On SQLite each is
+    // found with the group's first row, as the first entry of the product
+    // or order in that index (which costs a quarter less than its
+    // aggregate), and read by its key. On the server, where the narrow rows
+    // carry no product, each value of them is read as the first entry's
+    // for the item read again: one lookup each, where a lowest key found
+    // and then joined costs the part number two runs of its subquery a
+    // group (the join's key and its condition) and the position a second
+    // read.
+    const bool porItem = !linhasDoItem && servidor;
     const QString menoresDoItem =
-        linhasDoItem ? QStringLiteral("X.P1ID, X.B1ID")
-        : servidor   ? QStringLiteral("(SELECT MIN(Q2.ID) FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = X.OS) AS B1ID")
-                     : QStringLiteral("(SELECT Q1.cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = X.CP "
+        linhasDoItem ? QStringLiteral(", X.P1ID, X.B1ID")
+        : servidor   ? QString()
+                     : QStringLiteral(", (SELECT Q1.cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = X.CP "
                                       "ORDER BY Q1.cPNCLIENTE LIMIT 1) AS P1ID, (SELECT Q2.ID FROM os_arquivo_posicao AS "
                                       "Q2 WHERE Q2.NR_OS = X.OS ORDER BY Q2.ID LIMIT 1) AS B1ID");
-    // The group's product read by its key, and its lowest part number by
-    // its key, found in the products' part numbers by the product: on
-    // SQLite found with the group's first row (above), on the server for
-    // the item read again. Only the products of the run's groups are read,
-    // whatever the size of the catalogue.
+    // The group's product read by its key; only the products of the run's
+    // groups are read, whatever the size of the catalogue.
     const QString produtoDoGrupo =
-        QStringLiteral(" LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON "
-                       "P1.cPNCLIENTE = ") +
-        (linhasDoItem || !servidor ? QStringLiteral("G.P1ID")
-                                   : QStringLiteral("(SELECT MIN(Q1.cPNCLIENTE) FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE "
-                                                    "Q1.CODPROD = A.CODPROD)"));
-    const QStringList &deGrupo = valores;
+        QStringLiteral(" LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD") +
+        (porItem ? QString()
+                 : QStringLiteral(" LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = G.P1ID"));
+    const QString posicaoDoGrupo =
+        porItem ? QString() : QStringLiteral(" LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+    QStringList deGrupo = valores;
+    if (porItem) {
+        static const QRegularExpression daParte(QStringLiteral("\\bP1\\.(\\w+)")),
+            daPosicao(QStringLiteral("\\bB1\\.(\\w+)"));
+        for (QString &t : deGrupo) {
+            t.replace(daParte, QStringLiteral("(SELECT Q1.\\1 FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = "
+                                              "A.CODPROD ORDER BY Q1.cPNCLIENTE LIMIT 1)"));
+            t.replace(daPosicao, QStringLiteral("(SELECT Q2.\\1 FROM os_arquivo_posicao AS Q2 WHERE Q2.NR_OS = "
+                                                "A.NR_OS ORDER BY Q2.ID LIMIT 1)"));
+        }
+    }
     // On the server the windows' work tables and sorts are given room for a
     // million items in memory for this statement alone: with the session's
     // defaults (16 MB, 2 MB) they spill to disk tables and file merges at
@@ -555,7 +566,7 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                    "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
                antes +
                QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
-                              "FROM (SELECT %13 AS ITEM, X.ID, %14, X.N FROM ")
+                              "FROM (SELECT %13 AS ITEM, X.ID%14, X.N FROM ")
                    .arg(deGrupo[0], deGrupo[1], deGrupo[2], deGrupo[3], deGrupo[4], deGrupo[5], deGrupo[6],
                         deGrupo[7], deGrupo[8])
                    .arg(deGrupo[9], deGrupo[10], deGrupo[11], numero, menoresDoItem) +
@@ -569,8 +580,8 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
                    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
                    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
                    " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                   " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-                   " LEFT JOIN os_arquivo_posicao AS B1 ON B1.ID = G.B1ID");
+                   " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF") +
+               posicaoDoGrupo;
     };
     const QString porGrupos =
         insercao(com, QStringLiteral("ROW_NUMBER() OVER (ORDER BY X.O, X.ID)"), primeiras,
