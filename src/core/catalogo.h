@@ -50,4 +50,12 @@ struct IdentidadeFormulario {
 };
 IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs);
 
+// The same identity and the operations of its procedure code, read in one
+// statement: `opcoes` filled as CARREGAR_COMBO_DOC fills it from the active
+// processes of that code (each item keeping its process code, PSE), the
+// not-found message included. False, with nothing read or filled, where the
+// form has no procedure of a name (the identity's not-found and null texts,
+// which BUSCAR_IDENTIDADE_FORMULARIO gives).
+bool BUSCAR_IDENTIDADE_E_OPCOES(qint32 cfs, IdentidadeFormulario &id, QComboBox *opcoes);
+
 }  // namespace korv

@@ -214,7 +214,12 @@ void SIS_FRMCORREIO::iniciarModo() {
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
     if (m_identificando) return;
     if (LBLOUTROFORN != LBLFORMULARIO) {
-        const QString sel = BUSCAR_SEL_PROCESSO(4890);
+        // The text of the consult operation, among the options read with
+        // the form's identity (read apart when they do not hold it).
+        QString sel;
+        for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
+            if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
+        if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
         if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
         LBLPSE = QStringLiteral("4890");
         int i = CMBSEL->findText(sel);

@@ -92,13 +92,18 @@ bool Tela::barrarNaOperacao(QObject *o, QEvent *e) const {
 
 void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
     LBLCFS = QString::number(cfs);
-    // One read of the catalogue for the procedure and one for its options.
-    const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(cfs);
+    // One read of the catalogue for the procedure and its options; a form
+    // without a named procedure reads its not-found texts' code and their
+    // options apart. Each option keeps its process code.
+    IdentidadeFormulario id;
+    const bool lidas = BUSCAR_IDENTIDADE_E_OPCOES(cfs, id, CMBSEL);
+    if (!lidas) id = BUSCAR_IDENTIDADE_FORMULARIO(cfs);
     LBLSELECAO = id.nomeProcedimento;
     LBLPRC = QString::number(id.prc);
     if (!LBLPRC.isEmpty()) {
-        CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
-                           QStringLiteral("PRC"), LBLPRC);
+        if (!lidas)
+            CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                               QStringLiteral("PRC"), LBLPRC, QStringLiteral("PSE"));
         // The filled list shows no option as chosen until the user picks one.
         CMBSEL->setCurrentIndex(-1);
     }
