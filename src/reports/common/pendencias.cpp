@@ -514,22 +514,14 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     // The lowest part number of each product and position of each service
     // order, each looked up by its key in the index of its product or order
     // (neither is grouped: a grouping reads every product of the catalogue
-    // and every order, however few groups the run has). On SQLite each is
-    // found with the group's first row, as the first entry of the product
-    // or order in that index (which costs a quarter less than its
-    // aggregate), and read by its key. On the server, where the narrow rows
-    // carry no product, each value of them is read as the first entry's
-    // for the item read again: one lookup each, where a lowest key found
-    // and then joined costs the part number two runs of its subquery a
-    // group (the join's key and its condition) and the position a second
-    // read.
-    const bool porItem = !linhasDoItem && servidor;
-    const QString menoresDoItem =
-        linhasDoItem ? QStringLiteral(", X.P1ID, X.B1ID")
-        : servidor   ? QString()
-                     : QStringLiteral(", (SELECT Q1.cPNCLIENTE FROM SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = X.CP "
-                                      "ORDER BY Q1.cPNCLIENTE LIMIT 1) AS P1ID, (SELECT Q2.ID FROM os_arquivo_posicao AS "
-                                      "Q2 WHERE Q2.NR_OS = X.OS ORDER BY Q2.ID LIMIT 1) AS B1ID");
+    // and every order, however few groups the run has). Where the item's
+    // own rows are not joined, each value of them is read for the item read
+    // again as that of the first entry of its product or order in an index
+    // that holds it: one lookup in the index, where a lowest key found and
+    // then joined costs a second read (and on the server the part number
+    // two runs of its subquery a group, the join's key and its condition).
+    const bool porItem = !linhasDoItem;
+    const QString menoresDoItem = linhasDoItem ? QStringLiteral(", X.P1ID, X.B1ID") : QString();
     // The group's product read by its key; only the products of the run's
     // groups are read, whatever the size of the catalogue.
     const QString produtoDoGrupo =
