@@ -301,10 +301,8 @@ void PesquisaCadastro::CmbOpcao_Click() {
     } else if (op == QLatin1String("CIDADE/BAIRRO")) {
         FRACIDADEBAIRRO->show();
         cascata->carregarEstados();
-        // The boxes start from no place: the codes of places chosen before,
-        // which they no longer show, filter nothing.
-        for (QString *codigo : {LBLCMUN, LBLcBAIRRO, LBLCLG})
-            if (codigo) codigo->clear();
+        // The city and neighbourhood boxes stand locked with the place chosen
+        // before, whose codes still narrow the list.
         CMBCIDADE_CST->setEnabled(false);
         CMBBAIRRO_CST->setEnabled(false);
         servicos::CARREGAR_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));

@@ -807,19 +807,23 @@ TEST_P(Pessoas, ConvidadoPesquisaPorLugar) {
     EXPECT_TRUE(p->LBLCMUN->isEmpty());
     EXPECT_EQ(*p->LBLUF, "RJ");
     // Coming back to the place search after another search, whose button
-    // stays offered, starts from no place: the codes of the last places
-    // chosen, which its boxes no longer show, filter nothing.
+    // stays offered: the state list is read again, the city and the
+    // neighbourhood boxes stand locked with the place chosen before, and
+    // their codes still narrow the list.
     escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
     escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
-    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
     t.BTPESQUISAR->click();
-    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
     escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
     p->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
     QTest::keyClick(p->MSKCEP_PESQUISA, Qt::Key_Return);
     ASSERT_FALSE(t.BTPESQUISAR->isHidden());
     escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
     EXPECT_TRUE(p->CMBESTADO_CST->currentText().isEmpty());
+    EXPECT_EQ(p->CMBCIDADE_CST->currentText(), "CIDADE ALFA");
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(*p->LBLCMUN, "9100001");
+    EXPECT_EQ(*p->LBLCUF, "91");
     EXPECT_EQ(p->CMBLOGRADOURO_CST->currentText(), "TODOS");
     dlg->limpar();
     t.BTPESQUISAR->click();
