@@ -40,18 +40,18 @@ const PerfilCadastro &perfilSocio() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
         t.fantasia.clear();  // a trade name is not asked for
         // The shares: both asked for, and each must be a number ("12,5", "1.234,56")
-        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)). A refusal shows
-        // the data page, where the two boxes stand: the address page would
-        // show none of the box the message names, whose focus is not moved.
+        // that its column holds (DECIMAL(9,4) and DECIMAL(15,2)). One left empty
+        // shows the address page, as the checks before it; one that is no
+        // number shows the data page, where the two boxes stand.
         const QString pct = QStringLiteral("PartSoc"), cap = QStringLiteral("vCAPSOCIAL");
         p.verificacoes = {
             verificacaoDecimalVazio(pct, QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"),
-                                    QStringLiteral("TXTPERCENTUAL"), 0),
+                                    QStringLiteral("TXTPERCENTUAL"), 1),
             verificacaoDecimal(pct, QStringLiteral("O PERCENTUAL DO SOCIO NA SOCIEDADE INFORMADO NÃO É UM NUMERO VALIDO !"),
                                QStringLiteral("TXTPERCENTUAL"), 0, 9, 4),
             verificacaoDecimalVazio(cap,
                                     QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
-                                    QStringLiteral("TXTvCAPSOCIAL"), 0),
+                                    QStringLiteral("TXTvCAPSOCIAL"), 1),
             verificacaoDecimal(cap, QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"),
                                QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
         // An empty number, share or capital goes first in the tab order; the focus stays.

@@ -77,8 +77,10 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(FLAG_CONSISTE, "VER");
-        // The shares' own page comes to the front, where the box named stands.
-        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        // A share or capital left empty shows the address page; one that is
+        // not a number shows the shares' own page, where the box named stands.
+        const bool vazio = QString::fromUtf8(c.mensagem).startsWith(u"É Obrigatório"_s);
+        EXPECT_EQ(t.TABGERAL->Tab(), vazio ? 1 : 0);
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "FABIO");
         t.BTCancel->click();
