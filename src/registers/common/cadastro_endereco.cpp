@@ -267,10 +267,12 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     if (m_tipo != Tipo::Principal) TXTNUMERO->setText(e.NUMERO);
     if (e.NOME_CCE.isEmpty()) {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
-        // The kind shown and its code go together: a kind picked before would
-        // otherwise ask the save for a complement the screen does not show.
-        LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"), QStringLiteral("ZTR_COMPLEMENTO"),
-                                                         QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+        // The kind shown and its code go together, but in the members whose
+        // code stays as it was.
+        if (!codigoComplementoMantido)
+            LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"),
+                                                             QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
+                                                             QStringLiteral("CCE")));
     } else {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);

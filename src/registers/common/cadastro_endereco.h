@@ -99,6 +99,9 @@ public:
     bool baseNacional = true;
     // A pick of a complement kind keeps the complement text (false: empties it).
     bool complementoMantido = false;
+    // A postal code with no complement of its own leaves the kind's code as
+    // it was (false: it takes the code of "S/COMPLEMENTO").
+    bool codigoComplementoMantido = false;
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

@@ -705,6 +705,8 @@ struct PerfilCadastro {
     // first in the tab order and leaves the focus where it is (false: the
     // focus goes to the number).
     bool numeroVazioSoNaOrdem = false;
+    // The page of TABGERAL that save brings forward then (-1: none).
+    int paginaNumeroVazio = -1;
     // What the load writes into the panel's ready flag (empty: it leaves the
     // flag as the opener set it).
     QString prontaNaCarga = QStringLiteral("NÃO");
@@ -721,6 +723,9 @@ struct PerfilCadastro {
     // A pick of a complement kind keeps the complement text, only hidden
     // under "S/COMPLEMENTO" (false: the pick empties it).
     bool complementoMantidoNaEscolha = false;
+    // A postal code with no complement of its own shows "S/COMPLEMENTO" and
+    // leaves the kind's code as it was (false: the code of "S/COMPLEMENTO").
+    bool codigoComplementoMantidoNoCep = false;
     // A repair whose name check answers "SIM" compares the documents under
     // every register kind, a branch included (false: only a plain entity's
     // or a head office's name is checked).

@@ -199,7 +199,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.
             {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
-            {e.numero.isEmpty(), tx.numero, E::Aviso, -1, -1, "TXTNUMERO", 0, p.numeroVazioSoNaOrdem},
+            {e.numero.isEmpty(), tx.numero, E::Aviso, p.paginaNumeroVazio, -1, "TXTNUMERO", 0, p.numeroVazioSoNaOrdem},
             {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
             {semTexto && e.complemento.isEmpty(),

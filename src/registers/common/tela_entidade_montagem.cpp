@@ -218,6 +218,7 @@ void TelaEntidade::montarEnderecos() {
         b->naoLocalizado = p.textos.cepNaoLocalizado;
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
+        b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
         if (p.focoAposCep == PerfilCadastro::FocoAposCep::Nenhum)
             b->levaAoNumero = [] { return false; };
         else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)

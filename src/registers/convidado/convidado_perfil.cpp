@@ -43,6 +43,7 @@ const PerfilCadastro &perfilConvidado() {
         // An empty number goes first in the tab order, the focus staying; a
         // street's postal code does the same under every operation.
         p.numeroVazioSoNaOrdem = true;
+        p.paginaNumeroVazio = 1;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
@@ -103,6 +104,8 @@ const PerfilCadastro &perfilConvidado() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement of its own leaves the kind's code as it was.
+        p.codigoComplementoMantidoNoCep = true;
         return p;
     }();
     return p;

@@ -56,6 +56,7 @@ const PerfilCadastro &perfilSocio() {
                                QStringLiteral("TXTvCAPSOCIAL"), 0, 15, 2)};
         // An empty number, share or capital goes first in the tab order; the focus stays.
         p.numeroVazioSoNaOrdem = true;
+        p.paginaNumeroVazio = 1;
         p.verificacoes[0].soNaOrdem = true;
         p.verificacoes[2].soNaOrdem = true;
         // Its list reads neither the entity type's name nor the main contact:
@@ -136,6 +137,8 @@ const PerfilCadastro &perfilSocio() {
         // include only, whatever the box holds; elsewhere the number only goes
         // first in the tab order.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // A postal code with no complement of its own leaves the kind's code as it was.
+        p.codigoComplementoMantidoNoCep = true;
         return p;
     }();
     return p;

@@ -58,9 +58,11 @@ inline void conferirCepBaseNacional(TelaEntidade &t, DialogsRoteirizados &dlg, b
 }
 
 // A street code shown after another complement kind was picked: the kind
-// reads "S/COMPLEMENTO", its code goes with it, the complement is emptied and
-// hidden and the house number stays; the save asks for no complement.
-inline void conferirCepSemComplemento(TelaEntidade &t, const char *membro) {
+// reads "S/COMPLEMENTO", the complement is emptied and hidden and the house
+// number stays. The kind's code goes with it, or, in a member whose code is
+// left as it was (`codigoMantido`), the save asks for a complement until a
+// kind is picked again.
+inline void conferirCepSemComplemento(TelaEntidade &t, const char *membro, bool codigoMantido = false) {
     SCOPED_TRACE(membro);
     BlocoEndereco *e = t.endPrincipal;
     e->MSKCEP->setMaskText(QStringLiteral("01310-100"));
@@ -77,7 +79,7 @@ inline void conferirCepSemComplemento(TelaEntidade &t, const char *membro) {
     QTest::keyClick(e->MSKCEP, Qt::Key_Return);
     ASSERT_EQ(e->LBLIDcep, "9003");
     EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
-    EXPECT_EQ(e->LBLCCE, "1");
+    EXPECT_EQ(e->LBLCCE, codigoMantido ? "2" : "1");
     EXPECT_TRUE(e->TXTCOMPLEMENTO->text().isEmpty());
     EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(e->TXTNUMERO->text(), "77");

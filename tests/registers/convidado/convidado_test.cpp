@@ -90,8 +90,7 @@ TEST_P(Pessoas, NomeObrigatorio) {
 }
 
 // A save that finds the number empty, or the partner's share or capital,
-// says so and puts that box first in the tab order; the focus stays where
-// the user was.
+// says so, shows the address page and puts that box first in the tab order.
 TEST_P(Pessoas, CampoVazioNaGravacaoVaiAFrenteDaOrdem) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -119,7 +118,9 @@ TEST_P(Pessoas, CampoVazioNaGravacaoVaiAFrenteDaOrdem) {
             EXPECT_EQ(dlg->textos(), QStringList{mensagem});
             EXPECT_EQ(FLAG_CONSISTE, "VER");
             EXPECT_TRUE(primeiroNaOrdemDaJanela(caixa));
-            EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+            // Each shows the address page; the box that had the focus, on the
+            // data page, hands it on as the page goes behind.
+            EXPECT_EQ(t.TABGERAL->Tab(), 1);
             caixa->setText(antes.isEmpty() ? QStringLiteral("5") : antes);
         }
         EXPECT_EQ(contar(t.perfil().tabela), 0);
@@ -569,14 +570,14 @@ TEST_P(Pessoas, MenuLegendasEAjuda) {
 // Enter on a postal code the table lacks: the guest imports it from the
 // national database and opens the city's pick list for a city-wide code; the
 // partner-shareholder only reports the code missing and opens no pick list.
-// A street code then shows no complement, and the kind's code goes with it.
+// A street code then shows no complement; the kind's code stays as it was.
 TEST_P(Pessoas, CepAusenteECepDeCidade) {
     const bool importa[] = {true, false};
     for (int i = 0; i < membros().size(); ++i) {
         TelaJuridica &t = membros()[i].abrir();
         escolherOperacao(t, membros()[i].incluir);
         conferirCepBaseNacional(t, *dlg, importa[i], membros()[i].nome);
-        conferirCepSemComplemento(t, membros()[i].nome);
+        conferirCepSemComplemento(t, membros()[i].nome, true);
         membros()[i].fechar();
     }
 }
