@@ -726,6 +726,9 @@ struct PerfilCadastro {
     // A postal code with no complement of its own shows "S/COMPLEMENTO" and
     // leaves the kind's code as it was (false: the code of "S/COMPLEMENTO").
     bool codigoComplementoMantidoNoCep = false;
+    // The screen only shows its phone, channel and contact lists: no button
+    // opens the contact register or the phone and channel sub-screens.
+    bool listasSemBotoes = false;
     // A repair whose name check answers "SIM" compares the documents under
     // every register kind, a branch included (false: only a plain entity's
     // or a head office's name is checked).

@@ -265,7 +265,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRACONTATOS_PRINCIPAL->setEnabled(true);
         FRACONTATOS_MSGCAD->show();
         FRACONTATOS_OUTROS->hide();
-        listas->BTCONTATO->show();
+        if (!p.listasSemBotoes) listas->BTCONTATO->show();
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
         FRAOUTROS->setEnabled(true);
@@ -331,7 +331,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
             rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
             rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
             rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
-        } else {
+        } else if (!perfil().listasSemBotoes) {
             for (QPushButton *b : {listas->BTCONTATO, listas->BTTELEFONE, listas->BTCOMUNICACAO}) b->show();
         }
         TABINFO->setTabVisible(0, true);

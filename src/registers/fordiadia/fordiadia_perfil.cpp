@@ -8,8 +8,14 @@ namespace korv {
 // 973 are the foreign supplier's, and one process number names one option of
 // one procedure in the catalogue.
 const PerfilCadastro &perfilForDiaDia() {
-    static const PerfilCadastro p = perfilDiaDia({27, 554, "SIS_FRMCADASTRO_FORDIADIA", "CADASTRO DE FORNECEDOR DIA & DIA",
-                                                  "FORDIADIA", 965, 966, 967, "FORDIADIA", true});
+    static const PerfilCadastro p = [] {
+        PerfilCadastro p = perfilDiaDia({27, 554, "SIS_FRMCADASTRO_FORDIADIA", "CADASTRO DE FORNECEDOR DIA & DIA",
+                                         "FORDIADIA", 965, 966, 967, "FORDIADIA", true});
+        // Its phones, channels and contacts are only listed: nothing on this
+        // screen adds, changes or deletes one.
+        p.listasSemBotoes = true;
+        return p;
+    }();
     return p;
 }
 

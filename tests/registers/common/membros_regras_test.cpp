@@ -767,7 +767,8 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // hands its sub-screens the maintenance mode and operation text; every
 // other member opens them on the owner's list ("INICIAR"), and they take
 // their operation text from the catalogue themselves. Null: the member has
-// no such buttons.
+// no such buttons; empty: the member lists its phones, channels and
+// contacts with no button to open them, nor a contact button, in any mode.
 TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
     const struct {
         const char *classe;
@@ -798,7 +799,7 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
         {"SIS_FRMCADASTRO_ARMAZEM", "INICIAR", "", ""},
         {"SIS_FRMCADASTRO_PSSERVICO", "INICIAR", "", ""},
         {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, nullptr, nullptr},  // no phone or channel list
-        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, nullptr, nullptr},    // lists without buttons
+        {"SIS_FRMCADASTRO_FORDIADIA", "", nullptr, nullptr},         // lists without buttons
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     const QString proprioFone = BUSCAR_NOME_PROCEDIMENTO(185), proprioCanal = BUSCAR_NOME_PROCEDIMENTO(182);
@@ -806,6 +807,20 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
         SCOPED_TRACE(c.classe);
         if (!c.modo) continue;
         TelaEntidade &t = abrir(c.classe);
+        if (!*c.modo) {
+            // No button of the lists under the include or the alteration.
+            for (const char *modo : {"INCLUIR", "ALTERAR"}) {
+                SCOPED_TRACE(modo);
+                if (QLatin1String(modo) == QLatin1String("INCLUIR")) ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+                else {
+                    t.LBLPROCESSO = QString::fromLatin1(modo);
+                    t.INICIAR_TELA();
+                }
+                for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO})
+                    EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+            }
+            continue;
+        }
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.reparar));
         t.LBLCRS = QStringLiteral("4242");
         t.TXTNOMECLIENTE->setText(QStringLiteral("DONO"));
