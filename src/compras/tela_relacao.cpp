@@ -345,13 +345,11 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         AJUSTAR_GRIDDADOS();
         GRIDDADOS->show();
-        trazerAba(GRIDDADOS);
     } else if (LBLPROCESSO == QLatin1String("INCLUIR")) {
         LBLAJUDA->setText(u(AJUDA_INCLUIR));
         LBLAJUDA->show();
         FRACADSTRO->setEnabled(true);
         FRACADSTRO->show();
-        trazerAba(FRACADSTRO);
     } else if (modoPesquisa()) {
         // The search frame takes the help line's place.
         if (LBLPROCESSO == QLatin1String("CONSULTAR") && !m_p.ajudaConsultar.isEmpty())
@@ -360,7 +358,6 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         CMBOPCAO->show();
         FRAGRID->show();
         GRIDDADOS->show();
-        trazerAba(GRIDDADOS);
         CMBOPCAO_Click();
     } else if (LBLPROCESSO == QLatin1String("SEL")) {
         if (LBLPSE == QString::number(m_p.pseReparar) && !m_p.ajudaSelReparar.isEmpty())
@@ -368,19 +365,7 @@ void TelaRelacao::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         FRACADSTRO->setEnabled(false);
         FRACADSTRO->show();
-        trazerAba(FRACADSTRO);
     }
-}
-
-// A mode or a pick that shows a frame on another tab brings that tab
-// forward, so a pick never leaves the user before an emptied page.
-void TelaRelacao::trazerAba(QWidget *w) {
-    if (!TABGERAL) return;
-    for (int i = 0; i < TABGERAL->Tabs(); ++i)
-        if (TABGERAL->widget(i)->isAncestorOf(w)) {
-            TABGERAL->setTab(i);
-            return;
-        }
 }
 
 // ---- Search ---------------------------------------------------------------------------
@@ -456,7 +441,6 @@ void TelaRelacao::carregarPartes(const TipoPesquisa &t) {
     if (GRIDDADOS->Rows() > 1) {
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         GRIDDADOS->show();
-        trazerAba(GRIDDADOS);
         for (const Cruzada &cz : cruzadas) cz.quadro->hide();
     }
 }
@@ -484,7 +468,6 @@ void TelaRelacao::GRIDDADOS_Click() {
         carregarCruzada(k);
         if (cruzadas[k].grade->Rows() <= 1) MsgBox(lc.semRelacao + cruzadas[k].nome->text());
         cruzadas[k].quadro->show();
-        trazerAba(cruzadas[k].quadro);
         GRIDDADOS->hide();
     });
 }

@@ -107,7 +107,6 @@ private:
     int indiceTipoPesquisa() const;
     bool modoPesquisa() const;
     void identificarNaCarga();
-    void trazerAba(QWidget *w);
     void encherMarcas(int membro);
     bool resolverCodigo(int membro);
     bool parExiste(Conexao &c);

@@ -278,14 +278,17 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     ASSERT_EQ(t.cruzadas.size(), 2);
     EXPECT_EQ(t.cruzadas[0].grade->Rows(), 1);
     // A supplier's categories.
+    // The screen selects no tab itself: the search, the pick and the mode
+    // leave in front the tab the user chose.
+    const int aba = t.TABGERAL->currentIndex();
     pesquisar(t, "FORNECEDOR", "alfa");
+    EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
     dlg->limpar();
     clicar(t.GRIDDADOS, 1);
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_FALSE(t.cruzadas[0].quadro->isHidden());
     EXPECT_TRUE(t.GRIDDADOS->isHidden());
-    // The list's tab comes forward: the pick does not leave an emptied page in front.
-    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.cruzadas[0].quadro));
+    EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
     EXPECT_EQ(t.cruzadas[0].nome->text(), "ALFA PECAS LTDA");
     QStringList categorias = coluna(t.cruzadas[0].grade, 2);
     categorias.sort();
@@ -316,7 +319,7 @@ TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     ASSERT_EQ(coluna(fornecedores, 2), QStringList{"ALFA PECAS LTDA"});
     clicar(fornecedores, 1);
     ASSERT_EQ(t.LBLPROCESSO, "SEL");
-    EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(t.FRACADSTRO));
+    EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
     EXPECT_EQ(t.lista("CMBRAZAOSOCIAL")->currentText(), "ALFA PECAS LTDA");
     EXPECT_EQ(t.lista("CMBCATEGORIA")->currentText(), "FERRAGENS");
     EXPECT_EQ(t.codigo("LBLcCATEG")->text(), "11");
@@ -354,20 +357,23 @@ TEST_P(Relacoes, SemRelacaoAvisaAntesDeMostrarACruzada) {
         pesquisar(t, QString::fromLatin1(c.tipo), QString::fromLatin1(c.texto));
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         const TelaRelacao::Cruzada &cz = t.cruzadas[c.cruzada];
-        bool quadroOculto = false, resultadoNaFrente = false;
+        bool quadroOculto = false;
+        const int aba = t.TABGERAL->currentIndex();
+        int abaNoAviso = -1;
         sonda->aoAvisar = [&] {
             quadroOculto = cz.quadro->isHidden();
-            resultadoNaFrente = t.TABGERAL->currentWidget()->isAncestorOf(t.GRIDDADOS);
+            abaNoAviso = t.TABGERAL->currentIndex();
         };
         sonda->limpar();
         clicar(t.GRIDDADOS, 1);
         sonda->aoAvisar = nullptr;
         EXPECT_EQ(sonda->textos(), QStringList{QString::fromUtf8(c.aviso)});
         EXPECT_TRUE(quadroOculto);
-        EXPECT_TRUE(resultadoNaFrente);
         EXPECT_FALSE(cz.quadro->isHidden());
         EXPECT_EQ(cz.grade->Rows(), 1);
-        EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(cz.quadro));
+        // No tab is selected by the screen, before the message or after it.
+        EXPECT_EQ(abaNoAviso, aba);
+        EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
     }
     sonda.reset();
     setDialogs(dlg.get());
@@ -396,8 +402,9 @@ TEST_P(Relacoes, CodigoDaParteSoNoQuadroDoFornecedor) {
         const TelaRelacao::Cruzada &cz = t.cruzadas[c.cruzada];
         ASSERT_EQ(cz.grade->Rows(), 2);
         EXPECT_EQ(cz.codigo->objectName(), c.codigo);
-        EXPECT_EQ(cz.codigo->isVisible(), c.codigoAVista);
-        EXPECT_TRUE(cz.nome->isVisible());
+        // Seen on the cross list's tab, which the user brings forward.
+        EXPECT_EQ(cz.codigo->isVisibleTo(cz.quadro), c.codigoAVista);
+        EXPECT_TRUE(cz.nome->isVisibleTo(cz.quadro));
     }
 }
 
