@@ -14,6 +14,8 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
+        // A postal code with no complement of its own leaves the kind's code as it was.
+        p.codigoComplementoMantidoNoCep = true;
         return p;
     }();
     return p;

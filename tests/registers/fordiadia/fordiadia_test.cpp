@@ -2,6 +2,7 @@
 // include straight after opening the screen with the address as text, the
 // search and display of the record, its alteration and delete.
 #include "core/alteracao.h"
+#include "../common/cep_nacional_teste.h"
 #include "registers/common/fixture_entidade.h"
 #include "registers/fordiadia/fordiadia.h"
 #include "registers/fordiadia/ligar.h"
@@ -248,6 +249,13 @@ void semMenu(T &t) {
     EXPECT_FALSE(t.menu->isVisible());
 }
 TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
+// A street code shown after a complement kind was picked shows none; the
+// kind's code stays as it was.
+TEST_P(ForDiaDia, CepSemComplementoMantemOCodigo) {
+    auto &t = abrir();
+    operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    conferirCepSemComplemento(t, "fordiadia", true);
+}
 TEST_P(ForDiaDia, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 
 // The twins' routines, failing each by itself, go to the error report under
