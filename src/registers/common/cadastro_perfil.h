@@ -729,6 +729,10 @@ struct PerfilCadastro {
     // The screen only shows its phone, channel and contact lists: no button
     // opens the contact register or the phone and channel sub-screens.
     bool listasSemBotoes = false;
+    // Picking a search option puts the focus into the option's first box
+    // (false: the focus stays on the option list; an "OUTROS" column still
+    // focuses its own box).
+    bool focoNaPesquisa = true;
     // A repair whose name check answers "SIM" compares the documents under
     // every register kind, a branch included (false: only a plain entity's
     // or a head office's name is checked).

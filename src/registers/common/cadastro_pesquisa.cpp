@@ -309,7 +309,7 @@ void PesquisaCadastro::CmbOpcao_Click() {
         CMBLOGRADOURO_CST->setEnabled(true);
         CMBESTADO_CST->setEnabled(true);
     }
-    focarEntrada();
+    if (m_perfil.focoNaPesquisa) focarEntrada();
 }
 
 void PesquisaCadastro::focarEntrada() {

@@ -44,6 +44,8 @@ const PerfilCadastro &perfilConvidado() {
         // street's postal code does the same under every operation.
         p.numeroVazioSoNaOrdem = true;
         p.paginaNumeroVazio = 1;
+        // A search option picked moves no focus.
+        p.focoNaPesquisa = false;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");

@@ -57,6 +57,8 @@ const PerfilCadastro &perfilSocio() {
         // An empty number, share or capital goes first in the tab order; the focus stays.
         p.numeroVazioSoNaOrdem = true;
         p.paginaNumeroVazio = 1;
+        // A search option picked moves no focus.
+        p.focoNaPesquisa = false;
         p.verificacoes[0].soNaOrdem = true;
         p.verificacoes[2].soNaOrdem = true;
         // Its list reads neither the entity type's name nor the main contact:

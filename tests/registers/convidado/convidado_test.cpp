@@ -953,6 +953,31 @@ TEST_P(Pessoas, FocoAposOCep) {
     }
 }
 
+// Picking a search option moves no focus: it stays on the option list;
+// only the "OUTROS" column's box takes it.
+TEST_P(Pessoas, OpcaoDePesquisaNaoMoveOFoco) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        escolherOperacao(t, m.consultar);
+        PesquisaCadastro *p = t.pesquisa;
+        QStringList opcoes{QStringLiteral("DIRETO GRID")};
+        if (QLatin1String(m.nome) == QLatin1String("convidado")) opcoes << QStringLiteral("CIDADE/BAIRRO");
+        for (const QString &o : opcoes) {
+            SCOPED_TRACE(o.toStdString());
+            p->CMBOPCAO->setFocus();
+            escolher(p->CMBOPCAO, o);
+            EXPECT_EQ(t.focusWidget(), p->CMBOPCAO);
+        }
+        escolher(p->CMBOPCAO, QStringLiteral("OUTROS"));
+        EXPECT_EQ(t.focusWidget(), p->MSKCEP_PESQUISA);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Pessoas);
 
 }  // namespace
