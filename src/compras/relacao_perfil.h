@@ -31,6 +31,8 @@ struct MembroRelacao {
     int filtradoPor = -1;
     // Part of the pair that must be unique.
     bool noPar = true;
+    // The clearing of the screen leaves the list's text and code as they were.
+    bool mantidoAoLimpar = false;
 };
 
 // The supplier-category screen's search lists parties, not relations: the

@@ -74,6 +74,8 @@ PerfilRelacao fornecedorMarca() {
     MembroRelacao marca = membro("CMBMARCA", "MARCA", "LBLcMAR", "SIS_PRODUTO_FABR_MARCA", "MARCA", "cMAR", "cMAR",
                                  "POR FAVOR INFORME A MARCA DO FABRICANTE !", "A.cMAR", "M.MARCA");
     marca.filtradoPor = 0;
+    // Clearing the screen leaves the brand and its code as they were.
+    marca.mantidoAoLimpar = true;
     p.membros = {fabricante,
                  membro("CMBFORNECEDOR", "FORNECEDOR", "LBLcFOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS", "cFOR",
                         "POR FAVOR INFORME O FORNECEDOR !", "A.cFOR", "C.RAZAO_SOCIAL"),

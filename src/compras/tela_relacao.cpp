@@ -277,6 +277,7 @@ void TelaRelacao::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
         FRAGRID->TXTPESQUISA->clear();
         for (int i = 0; i < listas.size(); ++i) {
+            if (m_p.membros[i].mantidoAoLimpar) continue;
             listas[i]->setEditText(QString());
             codigos[i]->clear();
             m_escolhido[i].clear();

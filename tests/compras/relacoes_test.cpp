@@ -172,7 +172,9 @@ TEST_P(Relacoes, IncluiUmaVezPesquisaMostraEExcluiEmCadaTela) {
         EXPECT_EQ(textoValor(valor(QStringLiteral("SELECT DT_EM FROM %1").arg(tabela))), "2026-12-17");
         EXPECT_EQ(valor(QStringLiteral("SELECT SIT_REG FROM %1").arg(tabela)).toString(), "E");
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-        for (QLabel *l : t.codigos) EXPECT_TRUE(l->text().isEmpty());
+        // The codes go with the clearing, but the brand's (see LimparMantemAMarca).
+        for (QLabel *l : t.codigos)
+            if (l->objectName() != QLatin1String("LBLcMAR")) EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
 
         // The same pair again: refused before the insert.
         operacao(t, c.incluir);
@@ -489,6 +491,34 @@ TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
     escolher(v.lista("CMBFABRICANTE"), "FABRICA SEM MARCA");
     EXPECT_EQ(dlg->textos(),
               QStringList{u"POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM CADASTRO DE FABRICANTES MARCA"_s});
+}
+
+// Clearing the supplier-brand screens (twin and older form) empties the
+// manufacturer and the supplier with their codes; the brand and its code
+// stay as they were.
+TEST_P(Relacoes, LimparMantemAMarca) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+    } casos[] = {{"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>},
+                 {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+        escolherTodos(t, {{"CMBFABRICANTE", "FABRICA UM"}, {"CMBMARCA", "MARCA B"}, {"CMBFORNECEDOR", "ALFA PECAS LTDA"}});
+        const QString marca = t.codigo("LBLcMAR")->text();
+        ASSERT_FALSE(marca.isEmpty());
+        t.BTCANCELAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.lista("CMBFABRICANTE")->currentText().isEmpty());
+        EXPECT_TRUE(t.lista("CMBFORNECEDOR")->currentText().isEmpty());
+        EXPECT_TRUE(t.codigo("LBLcFABR")->text().isEmpty());
+        EXPECT_TRUE(t.codigo("LBLcFOR")->text().isEmpty());
+        EXPECT_EQ(t.lista("CMBMARCA")->currentText(), "MARCA B");
+        EXPECT_EQ(t.codigo("LBLcMAR")->text(), marca);
+        t.BTSAIR->click();
+    }
 }
 
 // Two rows of one name in a party's table: each item of the list keeps its
