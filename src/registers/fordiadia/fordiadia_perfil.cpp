@@ -16,6 +16,9 @@ const PerfilCadastro &perfilForDiaDia() {
         p.listasSemBotoes = true;
         // A postal code with no complement of its own leaves the kind's code as it was.
         p.codigoComplementoMantidoNoCep = true;
+        // The supplier registers' view process saves as an include, through its checks.
+        p.operacoes.inclusao << 1318;
+        p.operacoes.validar << 1318;
         return p;
     }();
     return p;

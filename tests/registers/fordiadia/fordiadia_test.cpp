@@ -241,6 +241,22 @@ TEST_P(ForDiaDia, ManutencaoPeloNumeroDoProcesso) {
     EXPECT_TRUE(t.BtExcluir->isVisible());
 }
 
+// The supplier registers' view process (1318) saves as an include: a new
+// row, through the include's checks, with the new record's status.
+TEST_P(ForDiaDia, ProcessoDeVisualizacaoInclui) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MERCADINHO DA VISTA"));
+    t.LBLPSE = QStringLiteral("1318");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"RAZAO_SOCIAL", "MERCADINHO DA VISTA"}, {"SPS", 833}, {"SIT_REG", "E"}});
+    preencher(t, QString());
+    t.LBLPSE = QStringLiteral("1318");
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_FALSE(dlg->textos().isEmpty());
+}
+
 // Neither twin has a popup menu: a right click on the screen does nothing.
 template <class T>
 void semMenu(T &t) {
