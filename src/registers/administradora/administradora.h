@@ -28,11 +28,11 @@ public:
     void blocoParaRegistro(RegistroEntidade &r) override;
 
 private:
-    // Opened under another screen's context, the screen starts in the
-    // include (or, for the general query, the consult) operation.
+    // Under another screen's context than its own, the start state turns
+    // into the include (or, for the general query, the consult) operation.
     void preselecionar();
     TelaEntidade &m_tela;
-    bool m_aberta = false;  // the start state was laid out once
+    bool m_preselecionando = false;  // the preselected choice is running
 };
 
 using SIS_FRMCADASTRO_ADMINISTRADORA = TelaMembroJuridico<perfilAdministradora>;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScopedValueRollback>
 
 namespace korv {
 
@@ -63,18 +64,20 @@ void BlocoAdministradora::blocoCarregarCombos() {
 }
 
 void BlocoAdministradora::blocoMostrarObjetos() {
-    // Only when the screen opens: a later return to the start state (Cancel,
-    // a save) stays there whatever context another screen left meanwhile.
-    if (!m_tela.modoEh({"INICIAR"}) || m_aberta) return;
-    m_aberta = true;
+    // Every return to the start state reads the opener's context again: a
+    // Cancel after an opening from another screen's context preselects anew.
+    if (!m_tela.modoEh({"INICIAR"}) || m_preselecionando) return;
     preselecionar();
 }
 
 void BlocoAdministradora::preselecionar() {
-    // Opened from the panel (its own name as the context), or with no context, nothing is preselected.
-    if (TELA_ORIGEM.isEmpty() || TELA_ORIGEM == m_tela.LBLFORMULARIO) return;
+    // Opened from the panel (its own name as the context), nothing is preselected.
+    if (TELA_ORIGEM == m_tela.LBLFORMULARIO) return;
     const int i = m_tela.CMBSEL->findText(TELA_ORIGEM == QLatin1String("CONSULTA GERAL") ? kConsultar : kIncluir);
     if (i < 0) return;
+    // An option that leaves the start state as it was would lay it out and
+    // preselect again without end: the choice runs once.
+    QScopedValueRollback<bool> umaVez(m_preselecionando, true);
     m_tela.CMBSEL->setCurrentIndex(i);
     m_tela.CMBSEL_Click();
 }

@@ -312,26 +312,48 @@ TEST_P(Administradora, MenuSuspenso) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
 }
 
-// Opened under another screen's context, the caption names it and the
-// include (or, for the general query, the consult) is preselected once.
+// Each time the screen returns to the start state it reads the opener's
+// context: under any other than its own name the caption names it and the
+// include (or, for the general query, the consult) is preselected, again
+// after a Cancel; an empty context is another's too.
 TEST_P(Administradora, ContextoDoChamador) {
     const struct {
         const char *contexto, *titulo, *modo;
     } casos[] = {{"SUPERVISOR", "CADASTRO DE ADMINISTRADORA SUPERVISOR", "INCLUIR"},
-                 {"CONSULTA GERAL", "CADASTRO DE ADMINISTRADORA", "CONSULTAR"}};
+                 {"DEREC", "CADASTRO DE ADMINISTRADORA DEREC", "INCLUIR"},
+                 {"CONSULTA GERAL", "CADASTRO DE ADMINISTRADORA", "CONSULTAR"},
+                 {"", "CADASTRO DE ADMINISTRADORA", "INCLUIR"},
+                 {"CADASTRO ADMINISTRADORA", "CADASTRO DE ADMINISTRADORA", "INICIAR"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.contexto);
         TELA_CHAMADORA = QString::fromLatin1(c.contexto);
         auto &t = abrir();
         EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
         EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
-        // Cancel goes back to the start state, the caption kept.
         t.BTCancel->click();
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
         EXPECT_EQ(t.windowTitle(), QString::fromLatin1(c.titulo));
         Global<Tela>::descarregar();
         descarregarPendentes();
     }
+    // Opened from the panel, the help leaves the client register's context:
+    // the next return to the start state preselects the include.
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+    TELA_CHAMADORA = QStringLiteral("CADASTRO ADMINISTRADORA");
+    auto &t = abrir();
+    t.BTAJUDA->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    Global<Tela>::descarregar();
+    descarregarPendentes();
+    // An option whose process number sets no mode leaves the start state,
+    // preselected once.
+    sql("UPDATE korvande_doc_pse_processo SET PSE = 98765 WHERE SEL = ?", {INCLUIR_ADM});
+    TELA_CHAMADORA = QStringLiteral("SUPERVISOR");
+    auto &u = abrir();
+    EXPECT_EQ(u.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(u.LBLPSE, "98765");
 }
 
 // An administrator saved by another program carries no class, and may
