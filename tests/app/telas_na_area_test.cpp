@@ -346,8 +346,16 @@ TEST_P(TelasNaArea, OperacaoSoPelaLista) {
         u"SIS_SUBFRMCADASTRO_PAIS"_s, u"SIS_FRMAJUDA"_s,
     };
     QStringList vistas, falhas;
+    int nAberturas = 0;
+    const AberturaPainel *aberturas = aberturasPainel(&nAberturas);
     for (const QString &nome : telasRegistradas()) {
         dlg->limpar();
+        // Opened as the panel's item for it opens it: with the context it writes
+        // (the administrator starts an operation under any other).
+        TELA_CHAMADORA.clear();
+        for (int i = 0; i < nAberturas; ++i)
+            if (aberturas[i].tela && nome == QLatin1String(aberturas[i].tela) && aberturas[i].chamadora)
+                TELA_CHAMADORA = QString::fromUtf8(aberturas[i].chamadora);
         try {
             abrirTela(nome);
             for (QDialog *d : abertas()) {
