@@ -815,3 +815,90 @@ TEST_P(Transportadora, RegrasDasCaixasESaidas) {
     using R = RegrasCaixas;
     verificarRegrasCaixas(abrir(), *dlg, R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "transportadora");
 }
+
+// The checks before an include, in their order, member by member: each
+// refusal shows its message (none for the CNPJ's check digits), brings the
+// page of its field forward (the address's too, so that the focus is on a
+// field the user sees) and puts the focus on that field; the carrier asks
+// for the state registration and looks the CNPJ up, the administrator asks
+// for neither and the state's rule decides.
+TEST_P(Transportadora, ChecagensDaInclusaoDosDois) {
+    struct Passo {
+        const char *mensagem;  // "" none
+        int pagina;  // the page brought forward
+        const char *foco;
+        std::function<void(TelaEntidade &)> corrigir;  // then the next check is reached
+    };
+    const auto tipo = [](const char *t) { return [t](TelaEntidade &s) { escolher(s.CMBCADASTRO, QString::fromUtf8(t)); }; };
+    const auto texto = [](QLineEdit *TelaEntidade::*c, const char *v) {
+        return [c, v](TelaEntidade &s) { (s.*c)->setText(QString::fromUtf8(v)); };
+    };
+    const auto cnpj = [](const QString &v) { return [v](TelaEntidade &s) { s.MSKCNPJ->setMaskText(v); }; };
+    const auto comCep = [](TelaEntidade &s) { cep(s.endPrincipal, QStringLiteral("01310-100")); };
+    const auto numero = [](TelaEntidade &s) {
+        s.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+        escolher(s.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+    };
+    const auto complemento = [](TelaEntidade &s) { s.endPrincipal->TXTCOMPLEMENTO->setText(QStringLiteral("12")); };
+    const QString nome = QStringLiteral("JA EXISTE");
+    const struct {
+        int membro;
+        QList<Passo> passos;
+    } casos[] = {
+        {0,
+         {{"É OBRIGARIO INFORMAR O TIPO DE CADASTRO !", 0, "CMBCADASTRO", tipo("TRANSPORTADORA TERCEIRIZADA")},
+          {"É Obrigatório Informar o Nome do Cliente !", 0, "TXTNOMECLIENTE", texto(&TelaEntidade::TXTNOMECLIENTE, "NOVA")},
+          {"É Obrigatório Informar o Nome do FANTASIA !", 0, "TXTFANTASIA", texto(&TelaEntidade::TXTFANTASIA, "NOVA")},
+          {"POR FAVOR INFORMAR O CNPJ", 0, "MSKCNPJ", cnpj(QStringLiteral("11.222.333/0001-82"))},
+          {"", 0, "MSKCNPJ", cnpj(CNPJ_A)},
+          {"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL", 0, "TXTIE", texto(&TelaEntidade::TXTIE, "110042491114")},
+          {"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !", 1, "MSKCEP", comCep},
+          {"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !", 1, "TXTNUMERO", numero},
+          {"É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!", 1, "TXTCOMPLEMENTO", complemento},
+          {"ESTA TRANSPORTADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ", 0, "MSKCNPJ",
+           cnpj(CNPJ_B)},
+          {"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE ", 0, "TXTIE", {}}}},
+        {1,
+         {{"É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !", 0, "CMBCADASTRO", tipo("CONVENIO")},
+          {"É Obrigatório Informar o Nome do Cliente !", 0, "TXTNOMECLIENTE", texto(&TelaEntidade::TXTNOMECLIENTE, "NOVA")},
+          {"É Obrigatório Informar o Nome do FANTASIA !", 0, "TXTFANTASIA", texto(&TelaEntidade::TXTFANTASIA, "NOVA")},
+          {"POR FAVOR INFORMAR O CNPJ", 0, "MSKCNPJ", cnpj(QStringLiteral("11.222.333/0001-82"))},
+          {"", 0, "MSKCNPJ", cnpj(CNPJ_B)},
+          {"É OBRIGATORIO INFORMAR O CEP DO CLIENTE !", 1, "MSKCEP", comCep},
+          {"É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !", 1, "TXTNUMERO", numero},
+          {"É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!", 1, "TXTCOMPLEMENTO",
+           [complemento](TelaEntidade &s) {
+               complemento(s);
+               s.TXTIE->setText(QStringLiteral("110042491114"));
+           }},
+          {"A INSCRIÇÃO ESTADUAL INFORMADA NÃO PASSOU PELO TESTE DE VALIDADE DO IE ", 0, "TXTIE", {}}}},
+    };
+    for (const auto &c : casos) {
+        const TelaDosDois &m = telasDosDois().at(c.membro);
+        SCOPED_TRACE(m.nome);
+        sql(QStringLiteral("INSERT INTO %1 (IDcRS, IDtRS, RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES (1, ?, ?, ?, 'E')")
+                .arg(QString::fromLatin1(m.tabela)),
+            {m.idtRS, nome, CNPJ_A});
+        TelaEntidade &t = m.abrir();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        operacao(t, m.incluir);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        for (const Passo &p : c.passos) {
+            SCOPED_TRACE(p.mensagem);
+            // Another page in front of the address's.
+            if (p.pagina == 1) t.TABGERAL->setTab(2);
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            const QStringList textos = dlg->textos();
+            if (!*p.mensagem) EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+            else EXPECT_TRUE(!textos.isEmpty() && textos.first().startsWith(QString::fromUtf8(p.mensagem)))
+                     << textos.join(u'|').toStdString();
+            EXPECT_EQ(t.TABGERAL->Tab(), p.pagina);
+            EXPECT_EQ(t.focusWidget() ? t.focusWidget()->objectName() : QString(), QString::fromLatin1(p.foco));
+            if (p.corrigir) p.corrigir(t);
+        }
+        m.fechar();
+    }
+}
