@@ -74,6 +74,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.
     p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+    // For the same reason no code found leads the focus to the number: it
+    // stays in the postal-code box.
+    p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
     if (!m.fornecedor) {
         // An alteration keeps the stored postal code while none was found,
         // and the stored e-mail when its box is emptied.

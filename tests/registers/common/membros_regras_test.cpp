@@ -1401,14 +1401,17 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
 
 // Enter on a street's postal code typed under the include: where the
 // focus goes is the member's own rule. The company's number box takes it
-// (its include is at once a branch's); the employee's focus stays in the
-// postal-code box.
+// (its include is at once a branch's); the employee's and the income
+// source's focus stays in the postal-code box (the income source knows its
+// include by the public body's option text, which its list never shows).
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     semearReferencias();
     const struct {
         const char *classe;
         const char *foco;
-    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "TXTNUMERO"}, {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCEP"}};
+    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "TXTNUMERO"},
+                 {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_RENDA_GANHO", "MSKCEP"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
