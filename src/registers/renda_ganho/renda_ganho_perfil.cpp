@@ -81,6 +81,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         // An alteration keeps the stored postal code while none was found,
         // and the stored e-mail when its box is emptied.
         p.mantidosSeVazios = {QStringLiteral("IDcep"), QStringLiteral("EMAIL")};
+        // Its read-only view locks the data frame alone.
+        p.soDadosTravadosNaSelecao = true;
     }
     if (m.fornecedor) {
         p.enderecos = ModeloEndereco::TextoLivreComPais;

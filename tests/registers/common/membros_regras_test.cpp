@@ -682,6 +682,24 @@ TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
     }
 }
 
+// A record shown read-only: every member locks its data frame; the address
+// and the main contact's frame are locked too, but for the income source,
+// whose read-only view leaves them as they were.
+TEST_P(MembrosDaFamilia, SelecaoTravaOsQuadros) {
+    const QStringList soDados{u"SIS_FRMCADASTRO_RENDA_GANHO"_s};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QStringLiteral("999999");
+        t.INICIAR_TELA();
+        EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+        const bool livres = soDados.contains(QLatin1String(m.classe));
+        EXPECT_EQ(t.endPrincipal->isEnabled(), livres);
+        EXPECT_EQ(t.FRACONTATOS_PRINCIPAL->isEnabled(), livres);
+    }
+}
+
 // How a stored complement kind shows on every member with an address by
 // postal code: a kind of the table its name, one the table lacks an empty
 // combo; the code itself stays in LBLCCE either way.
