@@ -761,9 +761,10 @@ struct PerfilCadastro {
     // A person shown with a stored IE indicator that is none of 1, 2 and 9
     // keeps the exempt indicator's text its class wrote (false: an empty text).
     bool indicadorIsentoDaPessoaNaExibicao = false;
-    // A record shown read-only locks its data frame alone: the address and
-    // the main contact's frame stay as they were (false: all three locked).
-    bool soDadosTravadosNaSelecao = false;
+    // A record shown read-only leaves the address, or the main contact's
+    // frame, as it was (false: locked with the record's data).
+    bool enderecoLivreNaSelecao = false;
+    bool contatoLivreNaSelecao = false;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

@@ -302,10 +302,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRACLIENTE->setEnabled(!sel);
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
-        // A member whose read-only view locks its data alone leaves the
-        // address and the main contact as they stand.
-        const bool travaTudo = sel && !p.soDadosTravadosNaSelecao;
-        if (!sel || travaTudo) endPrincipal->setEnabled(!sel);
+        // A member whose read-only view leaves the address or the main
+        // contact alone keeps them as they stand.
+        if (!sel || !p.enderecoLivreNaSelecao) endPrincipal->setEnabled(!sel);
         // The boxes "equal to the main address" belong to the main address's
         // page: locked with it.
         for (int i = 0; i < 2; ++i)
@@ -327,7 +326,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         for (BlocoEndereco *b : {endEntrega, endFatura})
             if (b) b->setEnabled(!sel);
         TABGERAL->setTabVisible(2, true);
-        if (!sel || travaTudo) FRACONTATOS_PRINCIPAL->setEnabled(!sel);
+        if (!sel || !p.contatoLivreNaSelecao) FRACONTATOS_PRINCIPAL->setEnabled(!sel);
         FRACONTATOS_MSGCAD->hide();
         FRACONTATOS_OUTROS->show();
         if (sel) {

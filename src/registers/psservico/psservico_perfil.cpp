@@ -149,6 +149,8 @@ const PerfilCadastro &perfilPrestador() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A record shown read-only leaves its address page as it was.
+        p.enderecoLivreNaSelecao = true;
         return p;
     }();
     return p;

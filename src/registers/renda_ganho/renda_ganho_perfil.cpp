@@ -82,7 +82,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         // and the stored e-mail when its box is emptied.
         p.mantidosSeVazios = {QStringLiteral("IDcep"), QStringLiteral("EMAIL")};
         // Its read-only view locks the data frame alone.
-        p.soDadosTravadosNaSelecao = true;
+        p.enderecoLivreNaSelecao = true;
+        p.contatoLivreNaSelecao = true;
     }
     if (m.fornecedor) {
         p.enderecos = ModeloEndereco::TextoLivreComPais;

@@ -683,10 +683,12 @@ TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
 }
 
 // A record shown read-only: every member locks its data frame; the address
-// and the main contact's frame are locked too, but for the income source,
-// whose read-only view leaves them as they were.
+// and the main contact's frame are locked too, but where the member's
+// read-only view leaves them as they were: the income source both, the
+// service provider its address.
 TEST_P(MembrosDaFamilia, SelecaoTravaOsQuadros) {
-    const QStringList soDados{u"SIS_FRMCADASTRO_RENDA_GANHO"_s};
+    const QStringList enderecoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s, u"SIS_FRMCADASTRO_PSSERVICO"_s};
+    const QStringList contatoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
@@ -694,9 +696,8 @@ TEST_P(MembrosDaFamilia, SelecaoTravaOsQuadros) {
         t.LBLCRS = QStringLiteral("999999");
         t.INICIAR_TELA();
         EXPECT_FALSE(t.FRACLIENTE->isEnabled());
-        const bool livres = soDados.contains(QLatin1String(m.classe));
-        EXPECT_EQ(t.endPrincipal->isEnabled(), livres);
-        EXPECT_EQ(t.FRACONTATOS_PRINCIPAL->isEnabled(), livres);
+        EXPECT_EQ(t.endPrincipal->isEnabled(), enderecoLivre.contains(QLatin1String(m.classe)));
+        EXPECT_EQ(t.FRACONTATOS_PRINCIPAL->isEnabled(), contatoLivre.contains(QLatin1String(m.classe)));
     }
 }
 
