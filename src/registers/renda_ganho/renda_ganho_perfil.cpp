@@ -77,12 +77,13 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // For the same reason no code found leads the focus to the number: it
     // stays in the postal-code box.
     p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
+    // A record shown read-only leaves the address page as it was.
+    p.enderecoLivreNaSelecao = true;
     if (!m.fornecedor) {
         // An alteration keeps the stored postal code while none was found,
         // and the stored e-mail when its box is emptied.
         p.mantidosSeVazios = {QStringLiteral("IDcep"), QStringLiteral("EMAIL")};
-        // Its read-only view locks the data frame alone.
-        p.enderecoLivreNaSelecao = true;
+        // Its read-only view leaves the main contact as it was too.
         p.contatoLivreNaSelecao = true;
     }
     if (m.fornecedor) {

@@ -165,8 +165,11 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE NOVA");
     EXPECT_EQ(t.TXTCIDADE->text(), "CIDADE NOVA");
     EXPECT_EQ(t.TXTENDERECO->text(), "AVENIDA PAULISTA");
-    // Shown, the typed address is locked with the rest of the record.
-    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
+    // Shown, the record's data and contact are locked; the address page,
+    // its typed address with it, stays as it was.
+    EXPECT_FALSE(t.FRACLIENTE->isEnabled());
+    EXPECT_FALSE(t.FRACONTATOS_PRINCIPAL->isEnabled());
+    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_TRUE(c->isEnabled()) << qPrintable(c->objectName());
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "900");
