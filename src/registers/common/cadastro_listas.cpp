@@ -22,6 +22,8 @@ QWidget *aba(FlexGrid *&g, QLabel *&l, QPushButton *&b, const QString &nomeGrid,
              const QString &nomeBt, const QString &capt, const QString &dica, QWidget *pai) {
     auto *w = new QWidget(pai);
     auto *v = new QVBoxLayout(w);
+    // The tab's own frame borders the list.
+    v->setContentsMargins(0, 0, 0, 0);
     g = new FlexGrid(w);
     g->setObjectName(nomeGrid);
     // The title row and the key column stay fixed, as the grid control's own.

@@ -633,6 +633,10 @@ struct PerfilCadastro {
     // display reads neither (the screen's class shows) and an update leaves
     // them as stored.
     bool classeEIndicadorSoNaInclusao = false;
+    // A register kind other than the plain entity ("RAZAO", "SUBCLIENTE")
+    // sets the legal-person class and locks the class combo (false: the
+    // class is set and the combo stays open).
+    bool classeTravadaPeloCadastro = true;
     // The row keeps the class (false: a member whose rows have none; the
     // record still knows its one class, the save writes it nowhere).
     bool classeGravada = true;

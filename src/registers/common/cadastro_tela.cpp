@@ -89,6 +89,13 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
             barra->removeWidget(b);
             barra->insertWidget(i, b);
         }
+    // The file import's buttons of a member that imports nothing show in no
+    // mode: they keep no place in the row.
+    if (!perfil.operacoes.importar)
+        for (QPushButton *b : {BTVER, BTCADASTRAR}) {
+            barra->removeWidget(b);
+            b->hide();
+        }
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));
@@ -105,6 +112,9 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: #c0ffc0"));
     esq->addWidget(LBLSELECAOVISIVEL);
     esq->addWidget(CMBSEL);
+    // The operation box gives up some of its width to a search beside it
+    // rather than widen the window; alone it shows its longest option whole.
+    CMBSEL->setMinimumWidth(kit::px(2700));
     if (perfil.letrasOperacao > 0) {
         CMBSEL->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         CMBSEL->setMinimumContentsLength(perfil.letrasOperacao);

@@ -199,7 +199,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         if (CMBCLASSE->findText(QStringLiteral("PESSOA JURIDICA")) < 0) CMBCLASSE->addItems(perfil().classes);
         CMBCLASSE->setCurrentText(QStringLiteral("PESSOA JURIDICA"));
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
-        CMBCLASSE->setEnabled(false);
+        if (perfil().classeTravadaPeloCadastro) CMBCLASSE->setEnabled(false);
     }
     if (k == QLatin1String("SUBCLIENTE")) {
         guardarPrincipal();

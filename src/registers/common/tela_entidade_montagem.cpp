@@ -251,6 +251,8 @@ void TelaEntidade::montarOutros() {
     TABINFO->setObjectName(QStringLiteral("TABINFO"));
     auto *contatos = new QWidget(TABINFO);
     auto *vc = new QVBoxLayout(contatos);
+    // The page's frames stand at the tab's own frame.
+    vc->setContentsMargins(0, 0, 0, 0);
     FRACONTATOS_PRINCIPAL = new QGroupBox(tx.quadroContato, contatos);
     FRACONTATOS_PRINCIPAL->setObjectName(QStringLiteral("FRACONTATOS_PRINCIPAL"));
     auto *f = new QFormLayout(FRACONTATOS_PRINCIPAL);

@@ -64,6 +64,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.matrizFixa = 1;
         // Shown as a legal person always: the installation records the firm with no class.
         p.classeNovaNaExibicao = true;
+        // The branch kind leaves the class combo open.
+        p.classeTravadaPeloCadastro = false;
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
         // An alteration leaves the stored status and the row's dates as they are.

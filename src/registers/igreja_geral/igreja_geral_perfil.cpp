@@ -8,6 +8,9 @@ const PerfilCadastro &perfilIgreja() {
         PerfilCadastro p = modeloJuridico(19, 497, "SIS_FRMCADASTRO_IGREJA_GERAL", "CADASTRO IGREJA", 170, 172, 171);
         // The address shows the city's and the country's codes.
         p.codigosDoEnderecoVisiveis = true;
+        // The reference point and the dates close the data frame, among the
+        // identity fields: the information page holds the contacts alone.
+        p.outrosNosDados = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;

@@ -9,6 +9,9 @@ const PerfilCadastro &perfilOrgaoPublico() {
         PerfilCadastro p = modeloJuridico(5, 188, "SIS_FRMCADASTRO_ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", 26, 39, 52);
         // The address shows the city's and the country's codes.
         p.codigosDoEnderecoVisiveis = true;
+        // The reference point and the dates close the data frame, among the
+        // identity fields: the information page holds the contacts alone.
+        p.outrosNosDados = true;
         // A pick of the IE indicator puts the CNPJ box first in the tab order
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;

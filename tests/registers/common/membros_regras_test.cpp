@@ -75,8 +75,7 @@ struct Membro {
 const Membro MEMBROS[] = {
     {"SIS_FRMCADASTRO_CLIENTE", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "CMBCLASSE"},
-    // The class box is not on the company's screen: Enter passes it by.
-    {"SIS_FRMCADASTRO_EMPRESA", "MSKCNPJ"},
+    {"SIS_FRMCADASTRO_EMPRESA", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCPF"},
     {"SIS_FRMCADASTRO_FORESTRANGEIRO", ""},
     {"SIS_FRMCADASTRO_ORGAOPUBLICO", ""},
@@ -223,6 +222,7 @@ TEST_P(MembrosDaFamilia, CorDaLinhaDeAjuda) {
 // accounting firm shows no reference point box and keeps no reference.
 TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
     const QStringList nosDados{u"SIS_FRMCADASTRO_ONG"_s,       u"SIS_FRMCADASTRO_PSPUBLICO"_s, u"SIS_FRMCADASTRO_SINDICATO"_s,
+                               u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s,
                                u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_CONVIDADO"_s,
                                u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
                                u"SIS_FRMCADASTRO_FUNDACAO"_s,  u"SIS_FRMCADASTRO_CARTORIO"_s,

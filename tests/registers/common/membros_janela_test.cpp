@@ -1,0 +1,139 @@
+// What a member's window is as its own screen lays it out, as one table over
+// the members: its size in every mode, the controls it carries that no mode
+// shows, and the identity labels its load writes.
+#include "apoio_teste.h"
+#include "fixture_entidade.h"
+#include "tela_membro_teste.h"
+#include "registers/common/tela_entidade.h"
+#include "registers/empresa/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
+#include "registers/fornecedor/ligar.h"
+#include "registers/funcionario/ligar.h"
+#include "registers/igreja_geral/ligar.h"
+#include "registers/orgaopublico/ligar.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+QString tamanho(const QWidget &w) { return QStringLiteral("%1x%2").arg(w.width()).arg(w.height()); }
+
+class JanelaDosMembros : public TelaDeMembroTeste {
+protected:
+    void SetUp() override {
+        ligarFornecedor();
+        ligarEmpresa();
+        ligarFuncionario();
+        ligarForEstrangeiro();
+        ligarOrgaoPublico();
+        ligarIgrejaGeral();
+        EntidadeTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    TelaEntidade &abrir(const char *classe) {
+        TelaEntidade &t = TelaDeMembroTeste::abrir(classe);
+        QCoreApplication::processEvents();
+        return t;
+    }
+    // Picks the member's operation of process `pse` from the operation list.
+    bool operacao(TelaEntidade &t, qint32 pse) {
+        const int i = t.CMBSEL->findText(
+            valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString());
+        if (i < 0) return false;
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
+// The window keeps the size its load gives it, 12000 by 9000 twips, in every
+// mode and on every page: "AJUDA" and "Sair" never move.
+TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
+    const char *membros[] = {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_FUNCIONARIO", "SIS_FRMCADASTRO_IGREJA_GERAL",
+                             "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO"};
+    for (const char *classe : membros) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const PerfilCadastro &p = t.perfil();
+        const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
+        EXPECT_EQ(tamanho(t), u"800x600"_s);
+        auto conferir = [&](const QString &onde) {
+            SCOPED_TRACE(onde.toStdString());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(tamanho(t), u"800x600"_s);
+            EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
+            EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
+        };
+        auto paginas = [&](const QString &modo) {
+            conferir(modo);
+            for (int i = 0; i < t.TABGERAL->Tabs(); ++i) {
+                if (!t.TABGERAL->isVisible() || !t.TABGERAL->TabVisible(i)) continue;
+                t.TABGERAL->setTab(i);
+                conferir(modo + QStringLiteral(" página ") + QString::number(i));
+            }
+        };
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        paginas(QStringLiteral("incluir"));
+        t.BTCancel->click();
+        ASSERT_TRUE(operacao(t, p.operacoes.consultar));
+        for (const QString &modo : p.modosPesquisa) {
+            const int i = t.pesquisa->CMBOPCAO->findText(modo);
+            ASSERT_GE(i, 0);
+            t.pesquisa->CMBOPCAO->setCurrentIndex(i);
+            emit t.pesquisa->CMBOPCAO->activated(i);
+            conferir(QStringLiteral("consultar ") + modo);
+        }
+        t.BTCancel->click();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("JANELA LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        ASSERT_TRUE(operacao(t, p.operacoes.reparar));
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.INICIAR_TELA();
+        EXPECT_FALSE(t.TXTNOMECLIENTE->text().isEmpty());
+        paginas(QStringLiteral("sel"));
+        t.BTALTERAR->click();
+        paginas(QStringLiteral("alterar"));
+        t.BTCancel->click();
+        conferir(QStringLiteral("iniciar"));
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// A register kind other than the plain one sets the legal-person class; the
+// member's rule says whether the class combo is then locked.
+TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
+    const struct {
+        const char *classe, *cadastro;  // the kind picked after the include laid it out ("" none)
+        bool aberta;
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", "MATRIZ", false},
+                 {"SIS_FRMCADASTRO_FORNECEDOR", "FILIAL", false},
+                 // Every company included is a branch; its class stays open.
+                 {"SIS_FRMCADASTRO_EMPRESA", "", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.cadastro);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        if (*c.cadastro) {
+            const int i = t.CMBCADASTRO->findText(QString::fromLatin1(c.cadastro));
+            ASSERT_GE(i, 0);
+            t.CMBCADASTRO->setCurrentIndex(i);
+            emit t.CMBCADASTRO->activated(i);
+        }
+        EXPECT_EQ(t.CMBCLASSE->currentText(), u"PESSOA JURIDICA"_s);
+        EXPECT_EQ(t.CMBCLASSE->isEnabled(), c.aberta);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(JanelaDosMembros);
+
+}  // namespace
