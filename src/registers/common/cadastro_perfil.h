@@ -495,6 +495,20 @@ struct PerfilCadastro {
     bool alteracaoSoPreenchidos = false;
     QStringList sempreNaAlteracao;
     QString nomeCancelar = QStringLiteral("BTCancel");  // object name of the cancel button
+    // The entity type and register kind the load writes into LBLIDtRS and
+    // LBLIDcRS, held again whenever the screen returns to its start (empty:
+    // the start leaves the label empty).
+    QString idtRSNaCarga, idcRSNaCarga;
+    // Controls the member's screen carries that no mode shows: buttons
+    // (object name, caption) outside the command row, and the record
+    // navigation frame Framovimento with its controls by object name ("LBL"
+    // a label, else a button; empty: no frame).
+    QVector<QPair<QString, QString>> botoesNuncaMostrados;
+    QStringList quadroMovimento;
+    // What the hidden "Carregar Consulta" button (BTCONSULTA) runs: the empty
+    // CARREGAR_DADOS, or ENCERRAR_TELA, which leaves as the exit button does.
+    enum class AcaoConsulta { CarregarDados, Encerrar };
+    AcaoConsulta acaoConsulta = AcaoConsulta::CarregarDados;
     bool emailMinusculo = true;  // the e-mail keeps lower case (false: upper case like every field)
     QVector<CriterioPesquisa> criterios;  // criteria of the "OUTROS" search
     // The criterion the "OUTROS" search starts on (empty: none is chosen and
@@ -823,6 +837,13 @@ inline QHash<QString, QString> dicasBotoesDeComando() {
             {QStringLiteral("BtSalvar"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
             {QStringLiteral("BtExcluir"), QStringLiteral("EXCLUI O ITEM SELECIONADO")}};
 }
+
+// The record navigation buttons of the never-shown frame Framovimento.
+inline QStringList botoesDeMovimento() {
+    return {QStringLiteral("BTINICIO"), QStringLiteral("BtANTES"), QStringLiteral("BtPROXIMO"), QStringLiteral("BtFINAL")};
+}
+// The hidden "Carregar Consulta" button.
+inline QPair<QString, QString> botaoConsulta() { return {QStringLiteral("BTCONSULTA"), QStringLiteral("Carregar Consulta")}; }
 
 // A member whose cancel button carries another object name: its button
 // lists follow the name.

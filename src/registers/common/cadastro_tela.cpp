@@ -102,6 +102,28 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     for (auto it = perfil.dicasBotoes.cbegin(); it != perfil.dicasBotoes.cend(); ++it)
         if (auto *b = findChild<QPushButton *>(it.key(), Qt::FindDirectChildrenOnly)) b->setToolTip(it.value());
     v->addLayout(barra);
+    // What the screen carries and no mode shows stays out of every row.
+    for (const auto &b : perfil.botoesNuncaMostrados) {
+        QPushButton *w = kit::botao(this, b.first, b.second);
+        w->hide();
+        if (b.first == QLatin1String("BTCONSULTA"))
+            connect(w, &QPushButton::clicked, this, [this] {
+                rotina("BTCONSULTA_Click", [this] {
+                    if (m_perfil.acaoConsulta == PerfilCadastro::AcaoConsulta::Encerrar)
+                        rotina("ENCERRAR_TELA", [this] { BTSAIR_Click(); });
+                    else
+                        rotina("CARREGAR_DADOS", [] {});
+                });
+            });
+    }
+    if (!perfil.quadroMovimento.isEmpty()) {
+        QFrame *q = kit::moldura(this, "Framovimento");
+        for (const QString &n : perfil.quadroMovimento) {
+            if (n.startsWith(QLatin1String("LBL"))) kit::rotulo(q, n);
+            else kit::botao(q, n, QString());
+        }
+        q->hide();
+    }
 
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));

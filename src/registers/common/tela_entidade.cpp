@@ -121,11 +121,12 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         // Every value of the record on screen goes, so none is saved onto the next record.
         for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
             if (b) b->limpar();
-        for (QString *s : {&LBLIDcRS, &LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
+        for (QString *s : {&LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
                            &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
                            &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
             s->clear();
-        if (modoEh({"INICIAR"})) LBLIDtRS.clear();
+        LBLIDcRS = perfil().idcRSNaCarga;
+        if (modoEh({"INICIAR"})) LBLIDtRS = perfil().idtRSNaCarga;
         if (perfil().identidadeDaCarga) {
             LBLIDtRS = QString::number(perfil().idtRS);
             LBLIDcRS = QStringLiteral("1");

@@ -183,6 +183,11 @@ const PerfilCadastro &perfilEmpresa() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // On the screen and shown in no mode: the print button and the record navigation.
+        p.botoesNuncaMostrados = {{QStringLiteral("BTIMPRIMIR"), QStringLiteral("Imprimir")}};
+        p.quadroMovimento = botoesDeMovimento();
+        // The load's entity type.
+        p.idtRSNaCarga = QStringLiteral("10");
         return p;
     }();
     return p;

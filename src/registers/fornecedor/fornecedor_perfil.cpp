@@ -180,6 +180,13 @@ const PerfilCadastro &perfilFornecedor() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // On the screen and shown in no mode: the consult button, which leaves
+        // the screen, the print button and the record navigation.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.acaoConsulta = PerfilCadastro::AcaoConsulta::Encerrar;
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
+        // The load's entity type.
+        p.idtRSNaCarga = QStringLiteral("4");
         return p;
     }();
     return p;

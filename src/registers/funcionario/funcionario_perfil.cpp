@@ -178,6 +178,11 @@ const PerfilCadastro &perfilFuncionario() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // On the screen and shown in no mode: the record navigation.
+        p.quadroMovimento = botoesDeMovimento();
+        // The load's entity type and register kind.
+        p.idtRSNaCarga = QStringLiteral("3");
+        p.idcRSNaCarga = QStringLiteral("1");
         return p;
     }();
     return p;

@@ -72,6 +72,12 @@ const PerfilCadastro &perfilFundacao() {
         p.outrosNosDados = true;
         // The display reads no last contact: its label keeps what it showed.
         p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
+        // On the screen and shown in no mode: the consult button, whose
+        // routine loads nothing.
+        p.botoesNuncaMostrados = {botaoConsulta()};
+        // The load's entity type and register kind.
+        p.idtRSNaCarga = QStringLiteral("21");
+        p.idcRSNaCarga = QStringLiteral("1");
         return p;
     }();
     return p;

@@ -98,6 +98,13 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // On the screen and shown in no mode: the consult button, whose
+        // routine loads nothing, and the record navigation.
+        p.botoesNuncaMostrados = {botaoConsulta()};
+        p.quadroMovimento = botoesDeMovimento();
+        // The load's entity type and register kind.
+        p.idtRSNaCarga = QStringLiteral("5");
+        p.idcRSNaCarga = QStringLiteral("1");
         return p;
     }();
     return p;

@@ -4,15 +4,20 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "registers/cartorio/ligar.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
 #include "registers/forestrangeiro/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/funcionario/ligar.h"
+#include "registers/fundacao/ligar.h"
 #include "registers/igreja_geral/ligar.h"
 #include "registers/orgaopublico/ligar.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,6 +37,8 @@ protected:
         ligarForEstrangeiro();
         ligarOrgaoPublico();
         ligarIgrejaGeral();
+        ligarFundacao();
+        ligarCartorio();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearReferencias();
@@ -131,6 +138,88 @@ TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
         }
         EXPECT_EQ(t.CMBCLASSE->currentText(), u"PESSOA JURIDICA"_s);
         EXPECT_EQ(t.CMBCLASSE->isEnabled(), c.aberta);
+    }
+}
+
+// The controls a member's screen carries that no mode shows: buttons beside
+// the command row and the record navigation frame; the hidden consult
+// button still runs its routine (the supplier's leaves the screen, the
+// template's loads nothing).
+TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
+    const QStringList movimento{u"BTINICIO"_s, u"BtANTES"_s, u"BtPROXIMO"_s, u"BtFINAL"_s};
+    const struct {
+        const char *classe;
+        QVector<QPair<QString, QString>> botoes;  // object name, caption
+        QStringList movimento;                     // the navigation frame's controls (empty: no frame)
+        bool consultaEncerra;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_FORNECEDOR",
+         {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, true},
+        {"SIS_FRMCADASTRO_EMPRESA", {{u"BTIMPRIMIR"_s, u"Imprimir"_s}}, movimento, false},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", {}, movimento, false},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, movimento, false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, movimento, false},
+        {"SIS_FRMCADASTRO_FUNDACAO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
+        {"SIS_FRMCADASTRO_CARTORIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        auto *quadro = t.findChild<QFrame *>(u"Framovimento"_s);
+        EXPECT_EQ(quadro != nullptr, !c.movimento.isEmpty());
+        for (const QString &n : c.movimento) {
+            QWidget *w = quadro ? quadro->findChild<QWidget *>(n) : nullptr;
+            EXPECT_TRUE(w) << n.toStdString();
+            if (n.startsWith(u"LBL"_s)) EXPECT_TRUE(qobject_cast<QLabel *>(w)) << n.toStdString();
+        }
+        auto nenhumVisivel = [&](const char *modo) {
+            SCOPED_TRACE(modo);
+            if (quadro) EXPECT_FALSE(quadro->isVisible());
+            for (const auto &b : c.botoes) {
+                auto *w = t.findChild<QPushButton *>(b.first);
+                ASSERT_TRUE(w) << b.first.toStdString();
+                EXPECT_EQ(w->text(), b.second);
+                EXPECT_FALSE(w->isVisible()) << b.first.toStdString();
+            }
+        };
+        nenhumVisivel("iniciar");
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        nenhumVisivel("incluir");
+        t.BTCancel->click();
+        ASSERT_TRUE(operacao(t, p.operacoes.consultar));
+        nenhumVisivel("consultar");
+        auto *consulta = t.findChild<QPushButton *>(u"BTCONSULTA"_s);
+        if (!consulta) continue;
+        const QPointer<TelaEntidade> viva(&t);
+        consulta->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viva.isNull(), c.consultaEncerra);
+        if (viva) EXPECT_EQ(t.LBLPROCESSO, u"CONSULTAR"_s);
+    }
+}
+
+// The entity type and register kind the member's load writes, held again
+// whenever the screen returns to its start.
+TEST_P(JanelaDosMembros, IdentidadeDaCarga) {
+    const struct {
+        const char *classe, *idtRS, *idcRS;
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", "4", ""},  {"SIS_FRMCADASTRO_EMPRESA", "10", ""},
+                 {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1"},
+                 {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1"}, {"SIS_FRMCADASTRO_FUNDACAO", "21", "1"},
+                 {"SIS_FRMCADASTRO_CARTORIO", "18", "1"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.idtRS));
+        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.idcRS));
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        t.LBLIDtRS = QStringLiteral("77");
+        t.LBLIDcRS = QStringLiteral("4");
+        t.BTCancel->click();
+        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.idtRS));
+        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.idcRS));
     }
 }
 
