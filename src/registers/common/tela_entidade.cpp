@@ -354,7 +354,12 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
     // The operation combo locks once a search starts: the search takes the
     // focus, not the first button (where a space would cancel it).
-    if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) pesquisa->focarEntrada();
+    // A member whose search keeps the focus where the choice left it: the
+    // operation combo, which the layout's redraw of its frame had passed on.
+    if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
+        if (p.focoNaPesquisa) pesquisa->focarEntrada();
+        else if (CMBSEL->isVisible() && CMBSEL->isEnabled()) CMBSEL->setFocus();
+    }
     // The alter button hides itself: its focus would pass to the next
     // button ("AJUDA"); the record's first field takes it, as on include.
     if (modoEh({"ALTERAR"})) focarPrimeiroCampo();

@@ -223,6 +223,48 @@ TEST_P(JanelaDosMembros, IdentidadeDaCarga) {
     }
 }
 
+// Where the focus goes when a search starts: the members named keep it
+// where the user's choice left it (the operation box; the criterion "CEP"
+// of "OUTROS" takes it), the others move it to the search's input.
+TEST_P(JanelaDosMembros, FocoDaPesquisaEDaEscolha) {
+    const struct {
+        const char *classe;
+        bool moveFoco;
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", true},
+                 {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
+                 {"SIS_FRMCADASTRO_IGREJA_GERAL", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        t.show();
+        t.activateWindow();
+        QApplication::setActiveWindow(&t);
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("FOCO LTDA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        t.CMBSEL->setFocus();
+        ASSERT_TRUE(operacao(t, p.operacoes.reparar));
+        QWidget *f = t.focusWidget();
+        EXPECT_EQ(f ? f->objectName() : QString(), c.moveFoco ? u"TXTPESQUISA"_s : u"CMBSEL"_s);
+        const int i = t.pesquisa->CMBOPCAO->findText(u"OUTROS"_s);
+        t.pesquisa->CMBOPCAO->setCurrentIndex(i);
+        emit t.pesquisa->CMBOPCAO->activated(i);
+        f = t.focusWidget();
+        EXPECT_EQ(f ? f->objectName() : QString(), u"MSKCEP_PESQUISA"_s);
+        t.GRIDDADOS->setRows(2);
+        t.GRIDDADOS->setTextMatrix(1, 0, QString::number(r.crs));
+        t.GRIDDADOS->setRow(1);
+        t.GRIDDADOS->setFocus();
+        t.GRIDDADOS_Click();
+        ASSERT_EQ(t.LBLPROCESSO, u"SEL"_s);
+        ASSERT_TRUE(t.BTALTERAR->isVisible());
+        // The list that held the focus hides: "Alterar" takes it for every
+        // member, so no unseen toolbar button acts on the next key.
+        EXPECT_TRUE(t.BTALTERAR->hasFocus());
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(JanelaDosMembros);
 
 }  // namespace
