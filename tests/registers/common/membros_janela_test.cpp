@@ -4,6 +4,7 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "core/catalogo.h"
 #include "registers/cartorio/ligar.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
@@ -48,15 +49,17 @@ protected:
         QCoreApplication::processEvents();
         return t;
     }
-    // Picks the member's operation of process `pse` from the operation list.
-    bool operacao(TelaEntidade &t, qint32 pse) {
-        const int i = t.CMBSEL->findText(
-            valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString());
-        if (i < 0) return false;
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-        QCoreApplication::processEvents();
-        return true;
+    // Picks the member's operation of process `pse` from the operation list,
+    // as the catalogue numbers its options.
+    static bool operacao(TelaEntidade &t, qint32 pse) {
+        for (int i = 0; i < t.CMBSEL->count(); ++i) {
+            if (BUSCAR_PSE(t.CMBSEL->itemText(i)) != pse) continue;
+            t.CMBSEL->setCurrentIndex(i);
+            emit t.CMBSEL->activated(i);
+            QCoreApplication::processEvents();
+            return true;
+        }
+        return false;
     }
 };
 
