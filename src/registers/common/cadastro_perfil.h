@@ -498,7 +498,7 @@ struct PerfilCadastro {
     // A search mode started or chosen puts the focus on its first input
     // (false: the focus stays where the choice left it, the operation combo
     // or the search kind; a criterion's own box still takes it).
-    bool focoNaPesquisa = true;
+    bool focoAoIniciarPesquisa = true;
     // The entity type and register kind the load writes into LBLIDtRS and
     // LBLIDcRS, held again whenever the screen returns to its start (empty:
     // the start leaves the label empty).

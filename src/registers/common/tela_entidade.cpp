@@ -357,7 +357,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     // A member whose search keeps the focus where the choice left it: the
     // operation combo, which the layout's redraw of its frame had passed on.
     if (modoEh({"CONSULTAR", "REPARAR", "DESLIGAR", "INFORMAR"})) {
-        if (p.focoNaPesquisa) pesquisa->focarEntrada();
+        if (p.focoAoIniciarPesquisa) pesquisa->focarEntrada();
         else if (CMBSEL->isVisible() && CMBSEL->isEnabled()) CMBSEL->setFocus();
     }
     // The alter button hides itself: its focus would pass to the next

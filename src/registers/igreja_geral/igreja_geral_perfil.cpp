@@ -103,7 +103,7 @@ const PerfilCadastro &perfilIgreja() {
         p.botoesNuncaMostrados = {botaoConsulta()};
         p.quadroMovimento = botoesDeMovimento();
         // The focus stays where the user's choice left it when a search starts.
-        p.focoNaPesquisa = false;
+        p.focoAoIniciarPesquisa = false;
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("19");
         p.idcRSNaCarga = QStringLiteral("1");

@@ -103,7 +103,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.botoesNuncaMostrados = {botaoConsulta()};
         p.quadroMovimento = botoesDeMovimento();
         // The focus stays where the user's choice left it when a search starts.
-        p.focoNaPesquisa = false;
+        p.focoAoIniciarPesquisa = false;
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("5");
         p.idcRSNaCarga = QStringLiteral("1");
