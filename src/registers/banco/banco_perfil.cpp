@@ -134,6 +134,9 @@ const PerfilCadastro &perfilBanco() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A save in them reloads its list; a deletion leaves the row listed
+        // until the record is shown again.
+        p.listasAposExcluir = false;
         return p;
     }();
     return p;

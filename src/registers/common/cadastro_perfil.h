@@ -822,6 +822,13 @@ struct PerfilCadastro {
     // The load makes the screen the current one: TELA_ATUAL takes its
     // display name (false: the load leaves TELA_ATUAL as the opener set it).
     bool atualNaCarga = true;
+    // The phone and channel sub-screens and the contact register reload the
+    // lists of the record on screen after a save and after a deletion
+    // (false: the member's lists change only when a record is shown again).
+    bool listasAposGravar = true, listasAposExcluir = true;
+    // The postal-code screen hands a code chosen there back to the main
+    // address (false: the address is taken by typing the code and Enter).
+    bool cepDevolvido = true;
     // The postal-code criteria of the "OUTROS" search compare the code that
     // Enter in their box found, while the box still shows that code; a code
     // typed and not confirmed, or one the postal codes lack, compares

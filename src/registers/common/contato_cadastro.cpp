@@ -831,9 +831,9 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
 }
 
 // The opener's contact list, by the name the screen was opened with.
-void SIS_FRMCADASTRO_CONTATO::chamarDeVolta() {
+void SIS_FRMCADASTRO_CONTATO::chamarDeVolta(bool exclusao) {
     if (modoGeral()) return;
-    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDCONTATO();
+    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDCONTATO();
 }
 
 void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {
@@ -846,7 +846,7 @@ void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {
             return;
         }
         if (!modoGeral()) {
-            chamarDeVolta();
+            chamarDeVolta(false);
             LBLPROCESSO = QStringLiteral("INICIAR");
             INICIAR_TELA();
         } else {
@@ -862,7 +862,7 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click() {
                    QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
         excluirContatoDaEntidade(banco(KORVANDE), LBLCODCTATO);
-        chamarDeVolta();
+        chamarDeVolta(true);
         BTCANCELAR_Click();
     });
 }

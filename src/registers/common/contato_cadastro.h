@@ -125,7 +125,8 @@ private:
     void AJUSTAR_GRID();
     void AJUSTAR_GRIDFONE();
     void AJUSTAR_GRIDCOM();
-    void chamarDeVolta();
+    // The opener's contact list after a save or (`exclusao`) a deletion.
+    void chamarDeVolta(bool exclusao);
     void mostrarCelular();
     bool pse(const char *n) const { return LBLPSE == QLatin1String(n); }
     bool modo(const char *m) const { return LBLPROCESSO == QLatin1String(m); }

@@ -27,11 +27,16 @@ namespace korv {
 // Call-backs
 
 // Reloads the caller's phone list for its current entity (after a phone was
-// saved or deleted).
+// saved or deleted, where `recarregaApos` says so: a register whose own rule
+// leaves its lists until a record is shown again answers false).
 class ListaFones {
 public:
     virtual ~ListaFones() = default;
     virtual void CARREGAR_GRIDFONE() = 0;
+    virtual bool recarregaApos(bool exclusao) const {
+        Q_UNUSED(exclusao);
+        return true;
+    }
 };
 
 // Reloads the caller's communication-channel list for its current entity.
@@ -39,6 +44,10 @@ class ListaComunicacoes {
 public:
     virtual ~ListaComunicacoes() = default;
     virtual void CARREGAR_GRIDCOM() = 0;
+    virtual bool recarregaApos(bool exclusao) const {
+        Q_UNUSED(exclusao);
+        return true;
+    }
 };
 
 // Reloads the caller's contact list for its current entity (after a contact
@@ -47,6 +56,10 @@ class ListaContatos {
 public:
     virtual ~ListaContatos() = default;
     virtual void CARREGAR_GRIDCONTATO() = 0;
+    virtual bool recarregaApos(bool exclusao) const {
+        Q_UNUSED(exclusao);
+        return true;
+    }
 };
 
 // The option taken in the branch selector.

@@ -630,11 +630,12 @@ bool SubcadastroFilho::GRAVAR() {
     return gravou;
 }
 
-void SubcadastroFilho::chamarDeVolta() {
+void SubcadastroFilho::chamarDeVolta(bool exclusao) {
     if (m_p.telefone) {
-        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDFONE();
+        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDFONE();
     } else {
-        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM)) r->CARREGAR_GRIDCOM();
+        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao))
+            r->CARREGAR_GRIDCOM();
     }
 }
 
@@ -648,7 +649,7 @@ void SubcadastroFilho::BtSalvar_Click() {
             MsgBox(QStringLiteral("REGISTRO NÃO LOCALIZADO !"));
             return;
         }
-        chamarDeVolta();
+        chamarDeVolta(false);
         BTSAIR_Click();
     });
 }
@@ -659,7 +660,7 @@ void SubcadastroFilho::BtExcluir_Click() {
         if (MsgBox(m_p.msgExcluir, Botoes::SimNao, Icone::Pergunta, QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
             return;
         excluirFilho(banco(KORVANDE), tabelaFilho(), chaveEscolhida());
-        chamarDeVolta();
+        chamarDeVolta(true);
         BTCANCELAR_Click();
     });
 }

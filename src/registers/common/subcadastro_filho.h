@@ -92,7 +92,8 @@ private:
     void resolverCodigos();
     // The columns a save writes and their values, from the fields.
     void valoresDaTela(QStringList &colunas, QVariantList &valores) const;
-    void chamarDeVolta();
+    // The opener's list after a save or (`exclusao`) a deletion.
+    void chamarDeVolta(bool exclusao);
     QString &chaveEscolhida();
     QString &codigoTipo();
     QString tabela() const;

@@ -56,7 +56,11 @@ void TelaEntidade::receber() {
     Receptores<ListaComunicacoes>::registrar(nome, this);
     Receptores<ListaContatos>::registrar(nome, this);
     Receptores<ReceptorFilial>::registrar(nome, this);
-    Receptores<ReceptorCep>::registrar(nome, this);
+    if (perfil().cepDevolvido) Receptores<ReceptorCep>::registrar(nome, this);
+}
+
+bool TelaEntidade::recarregaApos(bool exclusao) const {
+    return exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar;
 }
 
 BlocoEndereco *TelaEntidade::bloco(EnderecoCep e) const {

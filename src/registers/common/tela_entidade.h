@@ -159,6 +159,7 @@ public:
     void CARREGAR_GRIDCONTATO() override;
     void CARREGAR_GRIDFONE() override;
     void CARREGAR_GRIDCOM() override;
+    bool recarregaApos(bool exclusao) const override;
     void receberFilial(const EscolhaFilial &escolha) override;
     void CMBRAZAOSOCIAL_Click();
 

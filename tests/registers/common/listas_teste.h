@@ -47,6 +47,12 @@ inline void telefoneECanalPelasSubtelas(DialogsRoteirizados &dlg, TelaEntidade &
     });
     t.listas->BTTELEFONE->click();
     descarregarPendentes();
+    // A member whose lists are not called back shows the row once its list loads again.
+    const bool chamada = t.perfil().listasAposGravar;
+    if (!chamada) {
+        EXPECT_EQ(t.listas->GRIDFONE->Rows(), fones);
+        t.listas->CARREGAR_GRIDFONE();
+    }
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), std::max(fones, 1) + 1) << dlg.textos().join(QLatin1Char('|')).toStdString();
     QStringList digitos = colunaDaLista(t.listas->GRIDFONE, 4);
     for (QString &d : digitos) d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
@@ -61,6 +67,10 @@ inline void telefoneECanalPelasSubtelas(DialogsRoteirizados &dlg, TelaEntidade &
     });
     t.listas->BTCOMUNICACAO->click();
     descarregarPendentes();
+    if (!chamada) {
+        EXPECT_EQ(t.listas->GRIDCOM->Rows(), canais);
+        t.listas->CARREGAR_GRIDCOM();
+    }
     ASSERT_EQ(t.listas->GRIDCOM->Rows(), std::max(canais, 1) + 1) << dlg.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(colunaDaLista(t.listas->GRIDCOM, 2).contains(canal));
     // The record stays under alteration.

@@ -6,6 +6,9 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "registers/common/contato_cadastro.h"
+#include "listas_teste.h"
+#include "address/receptor_cep.h"
 #include "registers/administradora/administradora.h"
 #include "registers/administradora/ligar.h"
 #include "registers/armazem/ligar.h"
@@ -866,6 +869,109 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
         EXPECT_EQ(modoCanal, QString::fromLatin1(c.modo));
         EXPECT_EQ(fone, *c.fone ? QString::fromUtf8(c.fone) : proprioFone);
         EXPECT_EQ(canal, *c.canal ? QString::fromUtf8(c.canal) : proprioCanal);
+    }
+}
+
+// Who reloads a member's lists and hands it a postal code back: the phone
+// and channel sub-screens and the contact register reload the opener's list
+// after a save and after a deletion, and the postal-code screen hands its
+// code to the main address, for every member but where its own rule leaves
+// them out (the insurer's lists change only when a record is shown again and
+// its address is typed; the bank's lists keep a deleted row until then).
+TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
+    const struct {
+        const char *classe;
+        bool aoGravar, aoExcluir, cep;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", true, true, true},        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
+        {"SIS_FRMCADASTRO_EMPRESA", true, true, true},        {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, true},
+        // A foreign supplier's address is typed, with no postal code.
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, true},   {"SIS_FRMCADASTRO_FUNDACAO", true, true, true},
+        {"SIS_FRMCADASTRO_CARTORIO", true, true, true},       {"SIS_FRMCADASTRO_ONG", true, true, true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, true},
+        {"SIS_FRMCADASTRO_SEGURADORA", false, false, false},  {"SIS_FRMCADASTRO_BANCO", true, false, true},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
+        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, true},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, true},      {"SIS_FRMCADASTRO_CONDOMINIO", true, true, true},
+        {"SIS_FRMCADASTRO_CONTADOR", true, true, true},       {"SIS_FRMCADASTRO_ARMAZEM", true, true, true},
+        {"SIS_FRMCADASTRO_PSSERVICO", true, true, true},      {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
+        {"SIS_FRMCADASTRO_FORDIADIA", true, true, true},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        t.LBLCRS = QStringLiteral("4242");
+        t.LBLIDtRS = QString::number(p.idtRS);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("DONO"));
+        const auto dono = DonoSubcadastro::entidade(t.LBLIDtRS, t.LBLCRS, QStringLiteral("DONO"));
+        t.listas->CARREGAR_GRIDFONE();
+        t.listas->CARREGAR_GRIDCOM();
+        t.listas->CARREGAR_GRIDCONTATO();
+        // A phone and a channel saved in their sub-screens.
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
+            escolherNaSubtela(s.CMBTIPO, QStringLiteral("COMERCIAL"));
+            s.CMBTIPO_Click();
+            escolherNaSubtela(s.CMBOPERADORA, QStringLiteral("VIVO"));
+            s.CMBOPERADORA_Click();
+            s.MSKFONE->setMaskText(QStringLiteral("5555.0001"));
+            s.BtSalvar_Click();
+        });
+        abrirTelefones(p.nomeTela, dono, u"IRS96-CADASTRAR IDFONE"_s, QStringLiteral("INCLUIR"));
+        descarregarPendentes();
+        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &s) {
+            escolherNaSubtela(s.CMBTIPO, QStringLiteral("EMAIL"));
+            s.CMBTIPO_Click();
+            s.TXTCOMUNICA->setText(QStringLiteral("dono@exemplo.com"));
+            s.BtSalvar_Click();
+        });
+        abrirComunicacoes(p.nomeTela, dono, u"IRS97-CADASTRAR IDCOM"_s, QStringLiteral("INCLUIR"));
+        descarregarPendentes();
+        ASSERT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
+        ASSERT_EQ(contar("SIS_RS_IDCOM", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
+        EXPECT_EQ(t.listas->GRIDFONE->Rows(), c.aoGravar ? 2 : 1);
+        EXPECT_EQ(t.listas->GRIDCOM->Rows(), c.aoGravar ? 2 : 1);
+        // A contact saved in the contact register opened by the contact button.
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
+            k.CMBSEL->setCurrentIndex(k.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
+            k.CMBSEL_Click();
+            // The first kind and job title the member's contact lists offer.
+            k.CMBCONTATO->setCurrentIndex(0);
+            k.CMBCONTATO_Click();
+            k.CMBCARGO->setCurrentIndex(0);
+            k.CMBCARGO_Click();
+            k.TXTCONTATO->setText(QStringLiteral("BRUNO"));
+            k.MSKTELEFONE->setMaskText(QStringLiteral("3333.4444"));
+            k.BtSalvar_Click();
+            k.BTSAIR_Click();
+        });
+        t.BTCONTATO_Click();
+        descarregarPendentes();
+        ASSERT_EQ(contar("SIS_RS_CONTATO", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), c.aoGravar ? 2 : 1);
+        // The phone deleted, the lists shown again first.
+        t.listas->CARREGAR_GRIDFONE();
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
+            s.GRID->setRow(1);
+            s.GRIDFONE_Click();
+            dlg->responder(Resposta::Sim);
+            s.BtExcluir_Click();
+            s.BTSAIR_Click();
+        });
+        abrirTelefones(p.nomeTela, dono);
+        descarregarPendentes();
+        ASSERT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 0);
+        EXPECT_EQ(t.listas->GRIDFONE->Rows(), c.aoExcluir ? 1 : 2);
+        // The postal-code screen's load button for the member's request.
+        const auto pedido = pedidoCep(p.chamadorCep);
+        ReceptorCep *r = pedido ? Receptores<ReceptorCep>::buscar(pedido->receptor) : nullptr;
+        EXPECT_EQ(r == static_cast<ReceptorCep *>(&t), c.cep);
+        sql("DELETE FROM SIS_RS_IDFONE");
+        sql("DELETE FROM SIS_RS_IDCOM");
+        sql("DELETE FROM SIS_RS_CONTATO");
     }
 }
 

@@ -22,10 +22,11 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
         EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
-        // The postal-code screen hands its code back to the main address.
+        // The postal-code screen hands its code back to the bank's main
+        // address; the insurer's is typed.
         const auto pedido = pedidoCep(p.chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        ASSERT_EQ(pedido.has_value(), p.cepDevolvido);
+        if (pedido) EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         const QString fantasia = QStringLiteral("ALVA SEGUROS E INVESTIMENTOS LTDA");
         const qint64 crs = incluir(m, t, QStringLiteral("ALVA D'OESTE S.A"), fantasia, CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
@@ -114,11 +115,12 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
         t.MSKCNPJ->setMaskText(CNPJ_A);
 
-        // A contact attached from the alteration is listed at once.
+        // A contact attached from the alteration is listed at once on the
+        // bank; on the insurer once the record is shown again.
         // The insurer register keeps the contact register's own caption.
         anexarContato(t, crs, QStringLiteral("BRUNO"),
                       p.nomeTela == QLatin1String("CADASTRO SEGURADORA") ? u"CADASTRO DE CONTATOS "_s : QString());
-        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), p.listasAposGravar ? 3 : 2);
 
         // The alteration saves; the delete marks the row only.
         t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE II S.A"));

@@ -107,7 +107,11 @@ protected:
         t.MSKCNPJ->setMaskText(cnpj);
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
-        if (cepDevolvido) {
+        if (cepDevolvido && !p.cepDevolvido) {
+            // A member the postal-code screen hands nothing back to: the code is typed.
+            EXPECT_FALSE(pedidoCep(p.chamadorCep).has_value());
+            cep(t.endPrincipal, QStringLiteral("01001-000"));
+        } else if (cepDevolvido) {
             // What the postal-code screen's load button does for the member's request.
             const auto pedido = pedidoCep(p.chamadorCep);
             EXPECT_TRUE(pedido.has_value());
@@ -204,6 +208,10 @@ void SegundoLayout::passosComuns(const Membro &m) {
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     anexarContato(t, crs, QStringLiteral("BRUNO"));
+    if (!p.listasAposGravar) {
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+        t.listas->CARREGAR_GRIDCONTATO();
+    }
     ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
     telefoneECanalPelasSubtelas(*dlg, t, QStringLiteral("55550001"), QStringLiteral("norte@exemplo.com"));
