@@ -786,6 +786,49 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
     }
 }
 
+// A kind picked, then a postal code found whose large user names no kind:
+// the combo reads "S/COMPLEMENTO" and its code goes with it, but on the
+// insurer and the bank, whose own rule leaves the code of the kind picked
+// before until another kind is picked.
+TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
+    semearReferencias();
+    const struct {
+        const char *classe;
+        bool mantem;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false},   {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", false},        {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},      {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        if (t.perfil().enderecoLivre()) continue;
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        BlocoEndereco *b = t.endPrincipal;
+        const int i = b->CMBCOMPLEMENTO->findText(QStringLiteral("APTO"));
+        ASSERT_GE(i, 0);
+        b->CMBCOMPLEMENTO->setCurrentIndex(i);
+        emit b->CMBCOMPLEMENTO->activated(i);
+        ASSERT_EQ(b->LBLCCE, "2");
+        cep(b, QStringLiteral("01310-100"));
+        EXPECT_EQ(b->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->LBLCCE, c.mantem ? "2" : "1");
+    }
+}
+
 // The phone and channel buttons under the maintenance operation: the client
 // hands its sub-screens the maintenance mode and operation text; every
 // other member opens them on the owner's list ("INICIAR"), and they take
