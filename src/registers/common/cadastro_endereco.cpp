@@ -393,6 +393,9 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     if (!nulo("CEP")) {
         MSKCEP->setMaskText(t("CEP"));
         if (m_tipo != Tipo::Principal) CEP_INFORMADO = t("CEP");
+    } else if (m_tipo == Tipo::Principal) {
+        // No postal code: the box shows its empty mask, whatever it held.
+        MSKCEP->setMaskText(MSKCEP->textoVazio());
     }
     LBLIDcep = t("IDcep");
     LBLCPAIS = t("cPAIS");

@@ -822,6 +822,10 @@ struct PerfilCadastro {
     // The load makes the screen the current one: TELA_ATUAL takes its
     // display name (false: the load leaves TELA_ATUAL as the opener set it).
     bool atualNaCarga = true;
+    // The record display clears the screen first (false: the boxes it does
+    // not write keep what they held; a record no longer active still leaves
+    // the screen empty, with no key).
+    bool limparAntesDeExibir = true;
     // The phone and channel sub-screens and the contact register reload the
     // lists of the record on screen after a save and after a deletion
     // (false: the member's lists change only when a record is shown again).

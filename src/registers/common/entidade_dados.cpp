@@ -97,9 +97,11 @@ void TelaEntidade::MOSTRAR_DADOS() {
         const QString chave = LBLCRS;
         if (chave == QLatin1String("CODIGO") || chave.isEmpty()) return;
         const PerfilCadastro &p = perfil();
-        // The screen is cleared first: nothing of the previous record stays.
+        // The screen is cleared first: nothing of the previous record stays
+        // (but where the member's own rule leaves what the display does not
+        // write as it was).
         const QString modo = LBLPROCESSO;
-        LIMPAR_CAMPOS();
+        if (p.limparAntesDeExibir) LIMPAR_CAMPOS();
         LBLCRS = chave;
         const char *sufixos[] = {"_EE", "_EF"};
         Recordset rs(&banco(QStringLiteral("KORVANDE")), selecaoDoRegistro(), {chave.toLongLong()});
@@ -109,6 +111,11 @@ void TelaEntidade::MOSTRAR_DADOS() {
         // No active row (another station deleted it): the screen holds no
         // record, so a save from it can write nothing over the deleted row.
         if (rs.EOF_()) {
+            // Nothing of the record shown before stays under no key.
+            if (!p.limparAntesDeExibir) {
+                LIMPAR_CAMPOS();
+                LBLPROCESSO = modo;
+            }
             LBLCRS.clear();
             // Nor do its lists keep the rows of the record shown before it:
             // they are laid out empty (a call-back without a record still
@@ -184,7 +191,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LblDtCadastro->setText(data("DT_EM"));
             if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
-            CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            // No species, or one its table lacks: the combo shows none, whatever it showed.
+            if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
+            else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
             m_especieDoCodigo = CMBESPECIE->currentText();
             if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
             LBLSPS = t("SPS");
@@ -246,6 +255,8 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         if (i == 1) CMBINDICADORIE->setCurrentText(QStringLiteral("1-CONTRIBUINTE DO ICMS"));
         else if (i == 2) CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         else if (i == 9) CMBINDICADORIE->setCurrentText(QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+    } else if (!soInclusao) {
+        LBLCODIDIE.clear();
     }
     if (classe == QLatin1String("J")) {
         OPTISENTO->setVisible(p.opcoesIEDaEmpresa);

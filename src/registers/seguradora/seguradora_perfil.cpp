@@ -38,6 +38,8 @@ const PerfilCadastro &perfilSeguradora() {
         // Its row has no main-contact or reference column: the two boxes are
         // neither saved nor filled by the display.
         p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
+        // The display writes over what the screen holds, clearing nothing first.
+        p.limparAntesDeExibir = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "

@@ -734,6 +734,55 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
     }
 }
 
+// A record shown over what the screen held: every member clears the screen
+// first, so nothing typed before stays beside the record; the insurer's own
+// rule leaves the boxes its display does not write (the main contact and the
+// reference point, which its row does not keep) as they were.
+TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
+    semearReferencias();
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        const bool mantem = qstrcmp(m.classe, "SIS_FRMCADASTRO_SEGURADORA") == 0;
+        TelaEntidade &t = abrir(m.classe);
+        const PerfilCadastro &p = t.perfil();
+        if (p.enderecoLivre()) continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("EXIBIDO LTDA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("ESQUINA"));
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.INICIAR_TELA();
+        ASSERT_EQ(t.TXTNOMECLIENTE->text(), "EXIBIDO LTDA");
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text() == QLatin1String("PEDRO"), mantem);
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text() == QLatin1String("ESQUINA"), mantem);
+        // A second record without postal code, species or IE indicator shows
+        // none of the first one's, kept or not.
+        RegistroEntidade r2 = registroEmpresa(p, QStringLiteral("SEGUNDO LTDA"), CNPJ_B);
+        ASSERT_TRUE(r2.gravar(p, p.operacoes.incluir).isEmpty());
+        sql(QStringLiteral("UPDATE %1 SET IDcep = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        if (!p.tabelaEspecie.isEmpty()) sql(QStringLiteral("UPDATE %1 SET IDeRS = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        if (p.indicadorIE) sql(QStringLiteral("UPDATE %1 SET indIEDest = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        t.LBLCRS = QString::number(r2.crs);
+        t.INICIAR_TELA();
+        ASSERT_EQ(t.TXTNOMECLIENTE->text(), "SEGUNDO LTDA");
+        EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+        EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
+        EXPECT_EQ(t.CMBESPECIE->currentIndex(), -1);
+        EXPECT_EQ(t.LBLIDeRS, "");
+        // (The members that lock or derive the indicator show their own.)
+        if (mantem) EXPECT_EQ(t.LBLCODIDIE, "");
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        // A record no longer active shows nothing, and the screen holds no key.
+        sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(p.tabela), {r.crs});
+        t.LBLCRS = QString::number(r.crs);
+        t.INICIAR_TELA();
+        EXPECT_EQ(t.LBLCRS, "");
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
 // A complement typed and then a kind picked, in every address block of every
 // member: the client and the partner-shareholder empty the complement at
 // each pick; every other member keeps it, only hidden under "S/COMPLEMENTO".

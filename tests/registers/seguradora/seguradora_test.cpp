@@ -137,8 +137,9 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
 // ---- The insurer's own difference ------------------------------------------
 
 // The insurer's row keeps no main contact and no reference point: the save
-// writes neither box and the display fills neither from the row (the screen
-// is cleared before a record is shown). The bank's row keeps and shows both.
+// writes neither box and the display fills neither from the row (the start
+// mode, through which a record is chosen, empties them). The bank's row
+// keeps and shows both.
 TEST_P(SeguradoraBanco, ContatoEReferenciaSoNaLinhaDoBanco) {
     const struct {
         const char *nome;
