@@ -256,8 +256,8 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         auto *rotulo = new QLabel(perfil.textos.rotuloEspecie, par);
         rotulo->setObjectName(QStringLiteral("LBLMESPECIE"));
         h->addWidget(rotulo);
-        CMBESPECIE->setMinimumWidth(250);
         if (perfil.especieEmLinhaPropria) {
+            CMBESPECIE->setMinimumWidth(250);
             // On a row of its own under the kind, captioned as the other rows:
             // the frame stays as narrow as the window the screen loads with.
             h->addStretch(1);
@@ -275,6 +275,9 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             rotulo->show();
         } else {
             CMBESPECIE->setParent(par);
+            // Wide enough for the species' names, and narrow enough that the
+            // row keeps the data page within the window's width at load.
+            CMBESPECIE->setMinimumWidth(150);
             h->addWidget(CMBESPECIE, 1);
         }
         CMBCADASTRO->show();

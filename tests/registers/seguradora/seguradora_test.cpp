@@ -134,6 +134,38 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
     }
 }
 
+// The window keeps the width it took at load in every mode, so "AJUDA" and
+// "Sair" stay where they were: the species beside the register kind leaves
+// the data page within that width.
+TEST_P(SeguradoraBanco, JanelaDaMesmaLarguraEmCadaModo) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        QCoreApplication::processEvents();
+        const int largura = t.width();
+        const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
+        EXPECT_EQ(largura, 800);
+        auto conferir = [&](const char *modo) {
+            SCOPED_TRACE(modo);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.width(), largura);
+            EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
+            EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
+        };
+        const qint64 crs = incluir(m, t, QStringLiteral("LARGURA S.A"), QStringLiteral("LARGURA"), CNPJ_A);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        escolherOperacao(t, texto(m, p.operacoes.incluir));
+        conferir("incluir");
+        t.BTCancel->click();
+        mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("LARGURA"));
+        conferir("sel");
+        t.BTALTERAR->click();
+        conferir("alterar");
+        m.fechar();
+    }
+}
+
 // ---- The insurer's own difference ------------------------------------------
 
 // The insurer's row keeps no main contact and no reference point: the save
