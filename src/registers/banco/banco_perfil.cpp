@@ -140,6 +140,8 @@ const PerfilCadastro &perfilBanco() {
         // A save in them reloads its list; a deletion leaves the row listed
         // until the record is shown again.
         p.listasAposExcluir = false;
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
         return p;
     }();
     return p;

@@ -40,6 +40,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
         // The display writes over what the screen holds, clearing nothing first.
         p.limparAntesDeExibir = false;
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "

@@ -964,6 +964,42 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
     }
 }
 
+// The entity type and register kind in the hidden labels of a screen just
+// opened and back at its start: the insurer and the bank keep their own
+// (the type of the screen and the plain kind) from the load on; every other
+// member leaves both empty until an include or a record sets them.
+TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
+    const struct {
+        const char *classe, *tipo, *cadastro;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "", ""},       {"SIS_FRMCADASTRO_FORNECEDOR", "", ""},
+        {"SIS_FRMCADASTRO_EMPRESA", "", ""},       {"SIS_FRMCADASTRO_FUNCIONARIO", "", ""},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "", ""}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "", ""},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "", ""},  {"SIS_FRMCADASTRO_FUNDACAO", "", ""},
+        {"SIS_FRMCADASTRO_CARTORIO", "", ""},      {"SIS_FRMCADASTRO_ONG", "", ""},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "", ""},     {"SIS_FRMCADASTRO_SINDICATO", "", ""},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "", ""}, {"SIS_FRMCADASTRO_SEGURADORA", "23", "1"},
+        {"SIS_FRMCADASTRO_BANCO", "8", "1"},       {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
+        {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "", ""},
+        {"SIS_FRMCADASTRO_ARMAZEM", "", ""},       {"SIS_FRMCADASTRO_PSSERVICO", "", ""},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
+        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
+        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
+    }
+}
+
 // Who reloads a member's lists and hands it a postal code back: the phone
 // and channel sub-screens and the contact register reload the opener's list
 // after a save and after a deletion, and the postal-code screen hands its
