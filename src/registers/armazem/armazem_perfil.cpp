@@ -139,6 +139,11 @@ const PerfilCadastro &perfilArmazem() {
         p.indicadorLevaAoCnpj = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // No screen calls it back: its lists change when a record is shown
+        // again, and its address is taken by typing the postal code.
+        p.listasAposGravar = false;
+        p.listasAposExcluir = false;
+        p.cepDevolvido = false;
         return p;
     }();
     return p;

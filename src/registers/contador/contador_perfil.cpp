@@ -148,6 +148,9 @@ const PerfilCadastro &perfilContador() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A save in them reloads its lists; a deletion leaves the row listed
+        // until the next load.
+        p.listasAposExcluir = false;
         return p;
     }();
     return p;

@@ -1004,8 +1004,9 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
 // and channel sub-screens and the contact register reload the opener's list
 // after a save and after a deletion, and the postal-code screen hands its
 // code to the main address, for every member but where its own rule leaves
-// them out (the insurer's lists change only when a record is shown again and
-// its address is typed; the bank's lists keep a deleted row until then).
+// them out (the insurer's and the warehouse's lists change only when a record
+// is shown again and their address is typed; the bank's and the accounting
+// firm's lists keep a deleted row until then).
 TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
     const struct {
         const char *classe;
@@ -1023,7 +1024,9 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
         {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, true},
         {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, true},      {"SIS_FRMCADASTRO_CONDOMINIO", true, true, true},
-        {"SIS_FRMCADASTRO_CONTADOR", true, true, true},       {"SIS_FRMCADASTRO_ARMAZEM", true, true, true},
+        // The accounting firm's lists keep a deleted row until the next load; no
+        // screen calls the warehouse back, nor hands it a postal code.
+        {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
         {"SIS_FRMCADASTRO_PSSERVICO", true, true, true},      {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
         {"SIS_FRMCADASTRO_FORDIADIA", true, true, true},
     };

@@ -88,13 +88,19 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         EXPECT_EQ(coluna(t, "CNPJ", a).toString(), CNPJ_A);
         EXPECT_EQ(coluna(t, "CUS", a).toInt(), 7);
 
-        // A contact attached from the alteration, under the owner's name, lists at once.
+        // A contact attached from the alteration, under the owner's name, lists
+        // at once on the accounting firm; on the warehouse, which no screen
+        // calls back, at the next load.
         mostrar(t, m.manutencao, QStringLiteral("ALFA"));
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
         t.BTALTERAR->click();
         const QString dono = m.dono(t);
         anexarContato(t, a, QStringLiteral("BRUNO"), {},
                       [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
+        if (!p.listasAposGravar) {
+            EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+            t.listas->CARREGAR_GRIDCONTATO();
+        }
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
         // So do a phone and a channel saved by their sub-screens.
