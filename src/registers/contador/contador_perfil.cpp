@@ -69,8 +69,10 @@ const PerfilCadastro &perfilContador() {
         t.dataUltimoContatoNaInclusao = false;
         // A firm has no head office: the insert leaves CMZ out.
         t.cmzNuloNaInclusao = true;
-        // The display leaves the date of the last change as it was.
+        // The display leaves the date of the last change as it was, and writes
+        // over what the screen holds, clearing nothing first.
         t.dataAtualizadaExibida = false;
+        p.limparAntesDeExibir = false;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

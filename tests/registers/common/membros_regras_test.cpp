@@ -53,6 +53,7 @@
 #include "support/ordem_tab.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -735,14 +736,22 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
 }
 
 // A record shown over what the screen held: every member clears the screen
-// first, so nothing typed before stays beside the record; the insurer's own
-// rule leaves the boxes its display does not write (the main contact and the
-// reference point, which its row does not keep) as they were.
+// first, so nothing typed before stays beside the record; the insurer's and
+// the accounting firm's own rule leaves what their display does not write as
+// it was (the insurer's main contact and reference point, which its row does
+// not keep; the firm's reference point and date of the last change).
 TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
     semearReferencias();
+    const struct {
+        const char *classe;
+        bool contato, referencia, atualizacao;  // what keeps its former content
+    } proprios[] = {{"SIS_FRMCADASTRO_SEGURADORA", true, true, false}, {"SIS_FRMCADASTRO_CONTADOR", false, true, true}};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
-        const bool mantem = qstrcmp(m.classe, "SIS_FRMCADASTRO_SEGURADORA") == 0;
+        bool contato = false, referencia = false, atualizacao = false;
+        for (const auto &e : proprios)
+            if (qstrcmp(m.classe, e.classe) == 0) std::tie(contato, referencia, atualizacao) = std::tie(e.contato, e.referencia, e.atualizacao);
+        const bool mantem = contato || referencia || atualizacao;
         TelaEntidade &t = abrir(m.classe);
         const PerfilCadastro &p = t.perfil();
         if (p.enderecoLivre()) continue;
@@ -750,12 +759,14 @@ TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
         t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("PEDRO"));
         t.TXTREFERENCIALOCALEND->setText(QStringLiteral("ESQUINA"));
+        t.LblDtAtualizacao->setText(QStringLiteral("01/01/2000"));
         t.LBLPROCESSO = QStringLiteral("SEL");
         t.LBLCRS = QString::number(r.crs);
         t.INICIAR_TELA();
         ASSERT_EQ(t.TXTNOMECLIENTE->text(), "EXIBIDO LTDA");
-        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text() == QLatin1String("PEDRO"), mantem);
-        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text() == QLatin1String("ESQUINA"), mantem);
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text() == QLatin1String("PEDRO"), contato);
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text() == QLatin1String("ESQUINA"), referencia);
+        EXPECT_EQ(t.LblDtAtualizacao->text() == QLatin1String("01/01/2000"), atualizacao);
         // A second record without postal code, species or IE indicator shows
         // none of the first one's, kept or not.
         RegistroEntidade r2 = registroEmpresa(p, QStringLiteral("SEGUNDO LTDA"), CNPJ_B);
@@ -763,6 +774,11 @@ TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
         sql(QStringLiteral("UPDATE %1 SET IDcep = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
         if (!p.tabelaEspecie.isEmpty()) sql(QStringLiteral("UPDATE %1 SET IDeRS = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
         if (p.indicadorIE) sql(QStringLiteral("UPDATE %1 SET indIEDest = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        if (mantem) sql(QStringLiteral("UPDATE %1 SET FAX = NULL, EMAIL = NULL, NUMERO = NULL WHERE CRS = ?").arg(p.tabela), {r2.crs});
+        if (mantem) {
+            t.MSKFAX->setMaskText(QStringLiteral("1234-5678"));
+            t.TXTEMAIL->setText(QStringLiteral("X@Y.COM"));
+        }
         t.LBLCRS = QString::number(r2.crs);
         t.INICIAR_TELA();
         ASSERT_EQ(t.TXTNOMECLIENTE->text(), "SEGUNDO LTDA");
@@ -770,8 +786,13 @@ TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
         EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
         EXPECT_EQ(t.CMBESPECIE->currentIndex(), -1);
         EXPECT_EQ(t.LBLIDeRS, "");
+        if (mantem) {
+            EXPECT_EQ(t.MSKFAX->Text(), "____-____");
+            EXPECT_EQ(t.TXTEMAIL->text(), "");
+            EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "");
+        }
         // (The members that lock or derive the indicator show their own.)
-        if (mantem) EXPECT_EQ(t.LBLCODIDIE, "");
+        if (mantem && p.indicadorIE) EXPECT_EQ(t.LBLCODIDIE, "");
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r2.crs});
         // A record no longer active shows nothing, and the screen holds no key.
         sql(QStringLiteral("UPDATE %1 SET SIT_REG = 'X' WHERE CRS = ?").arg(p.tabela), {r.crs});
