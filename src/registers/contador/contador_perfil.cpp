@@ -73,6 +73,8 @@ const PerfilCadastro &perfilContador() {
         // over what the screen holds, clearing nothing first.
         t.dataAtualizadaExibida = false;
         p.limparAntesDeExibir = false;
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.tipoECadastroDaCarga = true;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

@@ -986,7 +986,7 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
 }
 
 // The entity type and register kind in the hidden labels of a screen just
-// opened and back at its start: the insurer and the bank keep their own
+// opened and back at its start: the insurer, the bank and the accounting firm keep their own
 // (the type of the screen and the plain kind) from the load on; every other
 // member leaves both empty until an include or a record sets them.
 TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
@@ -1003,7 +1003,7 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         {"SIS_FRMCADASTRO_BANCO", "8", "1"},       {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
         {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
-        {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "", ""},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "11", "1"},
         {"SIS_FRMCADASTRO_ARMAZEM", "", ""},       {"SIS_FRMCADASTRO_PSSERVICO", "", ""},
         {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
     };
