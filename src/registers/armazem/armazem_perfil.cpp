@@ -18,6 +18,8 @@ QVector<CriterioPesquisa> criteriosArmazem() {
         if (c.entrada == EntradaCriterio::Lista || c.alvo.startsWith(QLatin1String("K.")) ||
             c.alvo.startsWith(QLatin1String("L.")))
             c.alvo.clear();
+        // "CODIGO" compares the id of the main address's postal code, not the key.
+        if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
         r << c;
     }
     return r;

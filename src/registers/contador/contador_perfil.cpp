@@ -117,6 +117,9 @@ const PerfilCadastro &perfilContador() {
         // The search kinds of the "OUTROS" search, in list order.
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        // "CODIGO" compares the id of the address's postal code, not the key.
+        for (CriterioPesquisa &c : p.criterios)
+            if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
         // An ordinary postal code leads on to the number under the include only.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // The load leaves the panel's ready flag as the opener set it.

@@ -50,7 +50,7 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         // Saved with the phone box left blank, as the screen stores it.
         sql(QStringLiteral("UPDATE %1 SET TELEFONE = '____-____' WHERE CRS = ?").arg(p.tabela), {b});
 
-        // Searches: by name, by CNPJ, by key; the consultation offers neither alteration nor delete.
+        // Searches: by name, by CNPJ, by postal-code id; the consultation offers neither alteration nor delete.
         const QString sa = QString::number(a), sb = QString::number(b);
         pesquisarNome(t, m.consultar, QStringLiteral("NORTE"));
         EXPECT_EQ(chaves(t), QStringList{sb});
@@ -59,10 +59,19 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         t.pesquisa->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A);
         t.BTPESQUISAR_Click();
         EXPECT_EQ(chaves(t), QStringList{sa});
+        // "CODIGO" compares the id of the postal code, not the record's key:
+        // both records stand on the postal code 9001.
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
         t.pesquisa->TXTOPCAO->setText(sb);
         t.BTPESQUISAR_Click();
-        EXPECT_EQ(chaves(t), QStringList{sb});
+        EXPECT_EQ(chaves(t), QStringList{}) << "key " << sb.toStdString();
+        t.pesquisa->TXTOPCAO->setText(QStringLiteral("9001"));
+        t.BTPESQUISAR_Click();
+        QStringList achadas = chaves(t);
+        achadas.sort();
+        EXPECT_EQ(achadas, (QStringList{sa, sb}));
+        pesquisarNome(t, m.consultar, QStringLiteral("NORTE"));
+        ASSERT_EQ(chaves(t), QStringList{sb});
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");
         // The phone is listed as stored, the blank mask of a box left blank included.
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"____-____"_s);
