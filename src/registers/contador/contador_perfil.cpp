@@ -74,7 +74,7 @@ const PerfilCadastro &perfilContador() {
         t.dataAtualizadaExibida = false;
         p.limparAntesDeExibir = false;
         // Its entity type and the plain kind are in their labels from the load on.
-        p.tipoECadastroDaCarga = true;
+        p.identidadeDaCarga = true;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "
