@@ -59,6 +59,10 @@ protected:
             QCoreApplication::processEvents();
             return true;
         }
+        QStringList opcoes;
+        for (int i = 0; i < t.CMBSEL->count(); ++i)
+            opcoes << t.CMBSEL->itemText(i) + QStringLiteral(" = ") + QString::number(BUSCAR_PSE(t.CMBSEL->itemText(i)));
+        ADD_FAILURE() << "no option of process " << pse << ": " << opcoes.join(QStringLiteral("; ")).toStdString();
         return false;
     }
 };

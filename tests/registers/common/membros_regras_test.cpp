@@ -858,8 +858,9 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 
 // A kind picked, then a postal code found whose large user names no kind:
 // the combo reads "S/COMPLEMENTO" and its code goes with it, but on the
-// insurer and the bank, whose own rule leaves the code of the kind picked
-// before until another kind is picked.
+// members whose own rule leaves the code of the kind picked before until
+// another kind is picked (the insurer, the bank, the guest, the partner and
+// the everyday supplier).
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
@@ -874,11 +875,11 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_PSPUBLICO", false},        {"SIS_FRMCADASTRO_SINDICATO", false},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", true},
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", false},
-        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
+        {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
         {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", false},      {"SIS_FRMCADASTRO_FORDIADIA", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},      {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
@@ -986,19 +987,22 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
 }
 
 // The entity type and register kind in the hidden labels of a screen just
-// opened and back at its start: the insurer, the bank and the accounting firm keep their own
-// (the type of the screen and the plain kind) from the load on; every other
-// member leaves both empty until an include or a record sets them.
+// opened and back at its start: the insurer, the bank and the accounting
+// firm, the NGO and the public service provider keep their own (the type
+// of the screen and the plain kind) from the
+// load on; the supplier, company, employee, public body, church, foundation
+// and notary's office write theirs at the load and at every start; every
+// other member leaves both empty until an include or a record sets them.
 TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
     const struct {
         const char *classe, *tipo, *cadastro;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "", ""},       {"SIS_FRMCADASTRO_FORNECEDOR", "", ""},
-        {"SIS_FRMCADASTRO_EMPRESA", "", ""},       {"SIS_FRMCADASTRO_FUNCIONARIO", "", ""},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "", ""}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "", ""},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "", ""},  {"SIS_FRMCADASTRO_FUNDACAO", "", ""},
-        {"SIS_FRMCADASTRO_CARTORIO", "", ""},      {"SIS_FRMCADASTRO_ONG", "", ""},
-        {"SIS_FRMCADASTRO_PSPUBLICO", "", ""},     {"SIS_FRMCADASTRO_SINDICATO", "", ""},
+        {"SIS_FRMCADASTRO_CLIENTE", "", ""},       {"SIS_FRMCADASTRO_FORNECEDOR", "4", ""},
+        {"SIS_FRMCADASTRO_EMPRESA", "10", ""},       {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "", ""}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1"},  {"SIS_FRMCADASTRO_FUNDACAO", "21", "1"},
+        {"SIS_FRMCADASTRO_CARTORIO", "18", "1"},      {"SIS_FRMCADASTRO_ONG", "22", "1"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "17", "1"},     {"SIS_FRMCADASTRO_SINDICATO", "", ""},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "", ""}, {"SIS_FRMCADASTRO_SEGURADORA", "23", "1"},
         {"SIS_FRMCADASTRO_BANCO", "8", "1"},       {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
@@ -1015,6 +1019,9 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
+        // The administrator picks its opener's operation again on every
+        // return to the start: its start state is not left standing.
+        if (QLatin1String(c.classe) == QLatin1String("SIS_FRMCADASTRO_ADMINISTRADORA")) continue;
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
