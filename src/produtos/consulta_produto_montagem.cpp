@@ -118,9 +118,7 @@ void SIS_FRMACESSO_CSTPRODUTO::montarPesquisa(QWidget *aba) {
     CMBPARTN = kit::combo(FRAPNCLIENTE, "CMBPARTN", {.editavel = true});
     TXTPNCLIENTE = kit::caixa(FRAPNCLIENTE, "TXTPNCLIENTE", {.maximo = 30});
     TXTPNCLIENTE->installEventFilter(this);
-    hp->addWidget(kit::rotulo(FRAPNCLIENTE, nullptr, QStringLiteral("PARTN")));
     hp->addWidget(CMBPARTN, 1);
-    hp->addWidget(kit::rotulo(FRAPNCLIENTE, nullptr, QStringLiteral("PARTNUMBER")));
     hp->addWidget(TXTPNCLIENTE, 1);
     // One height for the four, so the controls around them keep their place.
     const int altura = FRAGRID->sizeHint().height();

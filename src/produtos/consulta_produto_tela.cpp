@@ -445,7 +445,6 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             korv::CARREGAR_COMBO(CMBPROCURAR, QString::fromLatin1(l->tabela), QString::fromLatin1(l->coluna),
                                  QString::fromLatin1(l->codigo));
             CMBPROCURAR->setCurrentIndex(-1);
-            CMBPROCURAR->setFocus();
         } else if (tipo == QLatin1String("PARTNUMBER") || tipo == QLatin1String("CODPROD") ||
                    tipo == QLatin1String("CODIGO")) {
             FRACODIGOPECA->show();
@@ -457,13 +456,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click() {
             FRACODIGOPECA->setTitle(pn ? QStringLiteral("INFORME O PARTNUMBER E TECLE ENTER")
                                        : QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
             TXTCODIGOESTOQUE->setFixedWidth((pn ? 3375 : 1215) / 15);
-            TXTCODIGOESTOQUE->setFocus();
         } else if (tipo == QLatin1String("DIRETO GRID") || tipoEscolha(tipo)) {
             FRAGRID->show();
             const TipoEscolha *e = tipoEscolha(tipo);
             FRAGRID->LBLMOSTRAR->setText(e ? QString::fromUtf8(e->rotulo) : QStringLiteral("NOME DO PRODUTO"));
             primeiroNaOrdem(FRAGRID->TXTPESQUISA);
-            FRAGRID->TXTPESQUISA->setFocus();
         } else if (tipo == QLatin1String("PN CLIENTE") || tipo == QLatin1String("PN FORNECEDOR")) {
             FRAPNCLIENTE->show();
             // Each family keeps its row's code: two families may share a name.
@@ -625,7 +622,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click() {
         if (CMBPARTN->currentText().isEmpty()) return;
         resolverPartn();
         TXTPNCLIENTE->clear();
-        TXTPNCLIENTE->setFocus();
+        primeiroNaOrdem(TXTPNCLIENTE);
     });
 }
 
@@ -806,20 +803,17 @@ void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA() {
 
 // ---- Opening ------------------------------------------------------------------------
 
+// As every caller does: the mode word written into the lookup (the first
+// touch loads it, and the load starts it up), then its start-up called,
+// then the modal display.
 void abrirConsultaProduto(const ChamadorProduto &c) {
     TELA_CHAMADORA = c.telaChamadora;
-    const bool existia = Global<SIS_FRMACESSO_CSTPRODUTO>::existe();
-    SIS_FRMACESSO_CSTPRODUTO *t = nullptr;
-    if (existia) {
-        t = &tela<SIS_FRMACESSO_CSTPRODUTO>();
-        t->definirChamador(c);
-        t->LBLPROCESSO = QStringLiteral("INICIAR");
-        t->INICIAR_TELA();
-    } else {
-        // The set-up reads the caller during the load.
-        SIS_FRMACESSO_CSTPRODUTO::chamadorDaCarga() = c;
-        t = &tela<SIS_FRMACESSO_CSTPRODUTO>();
-    }
+    // The set-up of a load reads the caller during it.
+    if (!Global<SIS_FRMACESSO_CSTPRODUTO>::existe()) SIS_FRMACESSO_CSTPRODUTO::chamadorDaCarga() = c;
+    SIS_FRMACESSO_CSTPRODUTO *t = &tela<SIS_FRMACESSO_CSTPRODUTO>();
+    t->definirChamador(c);
+    t->LBLPROCESSO = QStringLiteral("INICIAR");
+    t->INICIAR_TELA();
     mostrarModal(t);
 }
 

@@ -370,6 +370,35 @@ TEST_P(ConsultaProduto, TheTypesInputFirstInTheTabOrder) {
     }
 }
 
+// Picking a search type or a part-number family moves no focus: the input
+// of the type, or the part-number box after a family, only goes first in
+// the tab order, and the focus stays on the box that was picked from.
+TEST_P(ConsultaProduto, PickingATypeOrAFamilyMovesNoFocus) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    for (const char *nomeTipo : {"GRUPO", "CODIGO", "PARTNUMBER", "DG-MARCA", "DIRETO GRID", "PN CLIENTE"}) {
+        SCOPED_TRACE(nomeTipo);
+        t().CMBCSTESTOQUE->setFocus();
+        tipo(QString::fromUtf8(nomeTipo));
+        EXPECT_EQ(t().focusWidget(), t().CMBCSTESTOQUE);
+    }
+    t().CMBPARTN->setFocus();
+    t().TXTPNCLIENTE->setText(u"CLI-001"_s);
+    escolher(t().CMBPARTN, u"MONTADORA A"_s);
+    EXPECT_TRUE(t().TXTPNCLIENTE->text().isEmpty());
+    EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(t().TXTPNCLIENTE));
+    QWidget *foco = t().focusWidget();
+    EXPECT_TRUE(foco == t().CMBPARTN || foco == t().CMBPARTN->lineEdit()) << (foco ? foco->objectName().toStdString() : "");
+}
+
+// The part-number frame holds its two boxes and no caption of its own.
+TEST_P(ConsultaProduto, ThePartNumberFrameHoldsItsBoxesOnly) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    EXPECT_EQ(t().FRAPNCLIENTE->title(), u"PARTNUMBER DO CLIENTE"_s);
+    EXPECT_TRUE(t().FRAPNCLIENTE->findChildren<QLabel *>().isEmpty());
+}
+
 // An installation that offers no search type: the filler says so, and the
 // direct search is still there under its name.
 TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
@@ -377,7 +406,8 @@ TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     dlg->limpar();
     relatorio.abrir();
-    EXPECT_TRUE(dlg->textos().contains(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s))
+    // Once for the load's start-up and once for the caller's.
+    EXPECT_EQ(dlg->textos().count(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s), 2)
         << dlg->textos().join(u'|').toStdString();
     EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
     EXPECT_TRUE(t().FRAGRID->isVisible());
