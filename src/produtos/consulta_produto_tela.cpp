@@ -223,7 +223,11 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO() {
 void SIS_FRMACESSO_CSTPRODUTO::DEFINIR_TELA_OUTROFORM() {
     rotina("DEFINIR_TELA_OUTROFORM", [this] {
         LBLTE = QStringLiteral("1");
-        if (const auto p = preparoDoChamador(m_chamador)) {
+        // The caller's name as TELA_CHAMADORA holds it now; the lookup keeps
+        // no copy of it.
+        ChamadorProduto chamador = m_chamador;
+        chamador.telaChamadora = TELA_CHAMADORA;
+        if (const auto p = preparoDoChamador(chamador)) {
             if (p->operacao) LBLOPERACAO->setText(*p->operacao);
             LBLTE = p->te;
             if (p->comercio) {
@@ -326,7 +330,7 @@ void SIS_FRMACESSO_CSTPRODUTO::BTCONFIRMAR_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         // Only a receiving screen that is loaded gets the product.
-        if (const auto linha = devolucaoDaOperacao(LBLOPERACAO->text(), m_chamador.telaChamadora))
+        if (const auto linha = devolucaoDaOperacao(LBLOPERACAO->text(), TELA_CHAMADORA))
             if (!linha->receptor.isEmpty())
                 if (auto *r = Receptores<ReceptorProduto>::buscar(linha->receptor)) r->receberProduto(produtoEscolhido(), *linha);
         BTSAIR_Click();

@@ -242,6 +242,18 @@ TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
     EXPECT_EQ(dlg->textos().value(dlg->textos().size() - 1), u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s);
 }
 
+// The set-up reads the caller's name where the caller left it each time it
+// runs: a new search after that name changed follows the new name's row.
+TEST_P(ConsultaProduto, EachSetUpReadsTheCallersNameAgain) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    ASSERT_EQ(t().LBLOPERACAO->text(), u"RELATORIO CADESTOQUE"_s);
+    TELA_CHAMADORA = u"CSTA DO TECNICO"_s;
+    t().BTPESQUISAR_Click();
+    EXPECT_EQ(t().LBLOPERACAO->text(), u"CSTA DO TECNICO"_s);
+    EXPECT_EQ(t().LBLTE, u"3"_s);
+}
+
 // Two groups of one name: each item of the list keeps its own row's code,
 // so the products listed are those of the group picked.
 TEST_P(ConsultaProduto, ListItemsOfOneNameKeepTheirOwnCodes) {
