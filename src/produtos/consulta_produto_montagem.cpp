@@ -94,8 +94,10 @@ void SIS_FRMACESSO_CSTPRODUTO::montarPesquisa(QWidget *aba) {
 
     FRAPESQUISAR = kit::quadro(aba, "FRAPESQUISAR", QStringLiteral("CONSULTA"));
     auto *gp = new QGridLayout(FRAPESQUISAR);
-    CMBCSTESTOQUE = kit::combo(FRAPESQUISAR, "CMBCSTESTOQUE");  // a search type is only picked
+    // A search type is only picked; the box can show a type its list lacks.
+    CMBCSTESTOQUE = kit::combo(FRAPESQUISAR, "CMBCSTESTOQUE", {.somenteEscolha = true});
     CMBCSTESTOQUE->installEventFilter(this);
+    CMBCSTESTOQUE->lineEdit()->installEventFilter(this);
     gp->addWidget(CMBCSTESTOQUE, 0, 0);
 
     // The four input frames share one place; at most one is shown.

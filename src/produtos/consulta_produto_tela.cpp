@@ -163,7 +163,7 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *o, QEvent *e) {
         auto *k = static_cast<QKeyEvent *>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         // Nothing typed reaches the search-type box.
-        if (o == CMBCSTESTOQUE && !k->text().isEmpty() && !enter) return true;
+        if ((o == CMBCSTESTOQUE || o == CMBCSTESTOQUE->lineEdit()) && !k->text().isEmpty() && !enter) return true;
         if (o == CMBPROCURAR->lineEdit() && enter) {
             executarProtegido(this, QStringLiteral("CMBPROCURAR_KeyPress"), [this] { CMBPROCURAR_Click(); });
             return true;
@@ -260,10 +260,10 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO() {
     CMBPRODUCAO_Click();
     CARREGAR_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"), QStringLiteral("NOME_CONSULTA"),
                                 QStringLiteral("P_SIS"), QStringLiteral("S"));
-    // The direct search stands even where the installation's rows leave it
-    // out: the box, which takes no typing, then lists it too.
-    if (CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")) < 0) CMBCSTESTOQUE->addItem(QStringLiteral("DIRETO GRID"));
+    // The direct search is the starting type, also where the installation's
+    // rows leave it out of the list: the box then shows it as its text only.
     CMBCSTESTOQUE->setCurrentIndex(CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")));
+    CMBCSTESTOQUE->setEditText(QStringLiteral("DIRETO GRID"));
     CMBCSTESTOQUE_Click();
     CMBORDEM->clear();
     CMBORDEM->addItems({QStringLiteral("CODIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PREÇO")});
@@ -798,10 +798,15 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID() {
 void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA() {
     rotina("COLORIRGRID_PESQUISA", [this] {
         const TipoEscolha *e = tipoEscolha(CMBCSTESTOQUE->currentText());
-        if (!e || e->cor == 0) return;
-        const QColor cor(e->cor);
+        const bool colorir = e && e->cor != 0;
         for (int r = 1; r < GRIDESTOQUE->Rows(); ++r)
-            for (int c = 0; c < GRIDESTOQUE->Cols(); ++c) GRIDESTOQUE->setCellBackColor(r, c, cor);
+            for (int c = 0; c < GRIDESTOQUE->Cols(); ++c)
+                if (colorir) GRIDESTOQUE->setCellBackColor(r, c, QColor(e->cor));
+        // Every cell is visited in turn: the last one stays current.
+        if (GRIDESTOQUE->Rows() > 1) {
+            GRIDESTOQUE->setRow(GRIDESTOQUE->Rows() - 1);
+            GRIDESTOQUE->setCol(GRIDESTOQUE->Cols() - 1);
+        }
     });
 }
 

@@ -411,9 +411,24 @@ TEST_P(ConsultaProduto, ThePartNumberFrameHoldsItsBoxesOnly) {
     EXPECT_TRUE(t().FRAPNCLIENTE->findChildren<QLabel *>().isEmpty());
 }
 
-// An installation that offers no search type: the filler says so, and the
-// direct search is still there under its name.
+// An installation that offers no search type: the filler says so, the list
+// stays empty and the box shows the direct search, which is there all the
+// same. An installation whose types leave the direct search out lists only
+// its own types, the box showing the direct search as its text.
 TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
+    {
+        sql("UPDATE ESTOQUEZTR_CONSULTA SET P_SIS = 'N' WHERE NOME_CONSULTA = 'DIRETO GRID'");
+        ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+        relatorio.abrir();
+        EXPECT_EQ(t().CMBCSTESTOQUE->findText(u"DIRETO GRID"_s), -1);
+        EXPECT_GE(t().CMBCSTESTOQUE->findText(u"GRUPO"_s), 0);
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+        EXPECT_TRUE(t().FRAGRID->isVisible());
+        QTest::keyClicks(t().CMBCSTESTOQUE, u"GR"_s);
+        EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
+        t().BTSAIR_Click();
+        fechar();
+    }
     sql("UPDATE ESTOQUEZTR_CONSULTA SET P_SIS = 'N'");
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     dlg->limpar();
@@ -421,6 +436,7 @@ TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
     // Once for the load's start-up and once for the caller's.
     EXPECT_EQ(dlg->textos().count(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s), 2)
         << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t().CMBCSTESTOQUE->count(), 0);
     EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
     EXPECT_TRUE(t().FRAGRID->isVisible());
     buscarNome(u"FILTRO"_s);
@@ -461,6 +477,9 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(marcas, (QStringList{"PARAFLEX", "PARATEC"}));
     const QModelIndex celula = t().GRIDESTOQUE->modelo()->index(1, 3);
     EXPECT_EQ(t().GRIDESTOQUE->modelo()->data(celula, Qt::BackgroundRole).value<QColor>(), QColor(128, 255, 255));
+    // The colouring visits every cell and leaves the last one current.
+    EXPECT_EQ(t().GRIDESTOQUE->Row(), 2);
+    EXPECT_EQ(t().GRIDESTOQUE->Col(), 3);
     // A pick-list row narrows the grid to the brand's products.
     const int r = t().GRIDESTOQUE->TextMatrix(1, 3) == u"PARAFLEX"_s ? 1 : 2;
     clicarLinha(r);
@@ -478,6 +497,8 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     buscarNome(u"SERV"_s);
     ASSERT_EQ(t().GRIDESTOQUE->Rows(), 2);
     EXPECT_FALSE(t().GRIDESTOQUE->modelo()->data(t().GRIDESTOQUE->modelo()->index(1, 0), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(t().GRIDESTOQUE->Row(), 1);
+    EXPECT_EQ(t().GRIDESTOQUE->Col(), 3);
     dlg->limpar();
     buscarNome(u"NADA"_s);
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
