@@ -75,7 +75,7 @@ enum class Escrita : quint32 {
     PnCliente = 1u << 3,         // LBLPNCLIENTE
     CPartn = 1u << 4,            // LBLcPARTN
     Quantidade = 1u << 5,        // LBLQTDE from the current quantity
-    DadosFiscais = 1u << 6,      // NCM, units, status text and status code
+    DadosFiscais = 1u << 6,      // NCM and the commercial and tax units
     OcultarProduto = 1u << 7,    // frame FRAPRODUTO hidden
     MostrarSelecionado = 1u << 8,  // frame FRAPRODUTO_SELECIONADO shown
     MostrarPesquisar = 1u << 9,  // button BTPESQUISAR shown
@@ -86,6 +86,8 @@ enum class Escrita : quint32 {
     CodigoNoTitulo = 1u << 14,   // the product code into the screen's caption
     CodigoNaPesquisa = 1u << 15, // the product code into TXTCODPECA, option OPTBUSCA_CODIGO
     ModoAlterar = 1u << 16,      // the screen's mode word "ALTERAR"
+    Situacao = 1u << 17,         // LBLSTATUS_SITPECA, the status text
+    CodigoSituacao = 1u << 18,   // LBLSPE, the status code
 };
 Q_DECLARE_FLAGS(Escritas, Escrita)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Escritas)

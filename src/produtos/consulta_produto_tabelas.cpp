@@ -136,7 +136,8 @@ const LinhaDevolucao DEVOLUCAO[] = {
     {"RELATORIO PEÇA SERVIÇO", false, "", PESQUISAR, ""},
     {"RELATORIO PEÇA SERVIÇO1", false, "", PESQUISAR | Escrita::BlocoServico, ""},
     {"RELATORIO CTRLEPF", false, "", PESQUISAR, ""},
-    {"NFe-PRODSERV", false, "", ROTULOS | Escrita::DadosFiscais | Escrita::MostrarSelecionado, ""},
+    {"NFe-PRODSERV", false, "",
+     ROTULOS | Escrita::DadosFiscais | Escrita::Situacao | Escrita::CodigoSituacao | Escrita::MostrarSelecionado, ""},
     {"RELATORIO FIN OCF", false, "", PESQUISAR, ""},
     {"RELATORIO FIN OCC", false, "", PESQUISAR, ""},
     {"RELATORIO FIN GERAL", false, "", PESQUISAR, ""},
@@ -163,7 +164,9 @@ const LinhaDevolucao DEVOLUCAO[] = {
     {"LIVRO FISCAL ENTRADA", false, "", BASICO, ""},
     {"LIVRO FISCAL SAIDA", false, "", BASICO, ""},
     {"FISCAL CONTABILIDADE", false, "", BASICO, ""},
-    {"NFe-PRODSERV-RELNOTA", true, "", BASICO | Escrita::DadosFiscais, ""},
+    // NCM and units into the receiver's LBLNCN_PROD, LBLuComPROD and LBLuTribPROD.
+    {"NFe-PRODSERV-RELNOTA", true, "", BASICO | Escrita::DadosFiscais | Escrita::Situacao, ""},
+    // NCM into the receiver's LBLCLASSEFISCAL.
     {"NFe-PRODUTOS", false, "", BASICO | Escrita::DadosFiscais, ""},
     {"RELATORIO CONTABIL", false, "", BASICO, ""},
     {"CSTA FISCAL", false, "", BASICO, ""},

@@ -827,6 +827,23 @@ TEST(ConsultaProdutoTabelas, CallersAndHandBackRows) {
     EXPECT_EQ(devolucaoDaOperacao(u"RELATORIO CADESTOQUE"_s, QString())->receptor, RELATORIO);
     EXPECT_FALSE(devolucaoDaOperacao(u"RELATORIO CADESTOQUE "_s, QString()).has_value());
     EXPECT_TRUE(devolucaoDaOperacao(QString(), u"NFe-PRODSERV-RELNOTA"_s).has_value());
+    // The fiscal rows: NCM and units for the three, the status text for two,
+    // its code for one.
+    const struct {
+        const char *chave;
+        bool porContexto, situacao, codigoSituacao;
+    } fiscais[] = {{"NFe-PRODSERV", false, true, true},
+                   {"NFe-PRODSERV-RELNOTA", true, true, false},
+                   {"NFe-PRODUTOS", false, false, false}};
+    for (const auto &f : fiscais) {
+        SCOPED_TRACE(f.chave);
+        const QString chave = QString::fromLatin1(f.chave);
+        const auto d = f.porContexto ? devolucaoDaOperacao(QString(), chave) : devolucaoDaOperacao(chave, QString());
+        ASSERT_TRUE(d.has_value());
+        EXPECT_TRUE(d->escritas.testFlag(Escrita::DadosFiscais));
+        EXPECT_EQ(d->escritas.testFlag(Escrita::Situacao), f.situacao);
+        EXPECT_EQ(d->escritas.testFlag(Escrita::CodigoSituacao), f.codigoSituacao);
+    }
 }
 
 }  // namespace
