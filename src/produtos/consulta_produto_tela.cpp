@@ -687,6 +687,8 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO() {
 // One statement for the whole grid, its rows loaded in one pass.
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO() {
     rotina("CARREGAR_GRIDPRODUTO", [this] {
+        // A pick list that found nothing holds its four headers only: the
+        // products are not written under them.
         if (GRIDESTOQUE->Rows() > 1 || GRIDESTOQUE->Cols() != 7) AJUSTAR_GRIDPRODUTO();
         FiltroProdutos f;
         f.comercio = OPTTIPO_COMERCIO->isChecked();

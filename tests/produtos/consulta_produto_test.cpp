@@ -506,6 +506,26 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
 }
 
+// A pick list that found nothing leaves the grid with its four headers only;
+// a product load that follows (the production box reloading the list item
+// still in its box) lays the grid out in the product layout all the same,
+// not writing products under the pick list's headers.
+TEST_P(ConsultaProduto, AProductLoadAfterAnEmptyPickListTakesTheProductLayout) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"GRUPO"_s);
+    escolher(t().CMBPROCURAR, u"FILTROS"_s);
+    tipo(u"DG-MARCA"_s);
+    buscarNome(u"NADA"_s);
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 1);
+    ASSERT_EQ(t().GRIDESTOQUE->Cols(), 4);
+    escolher(t().CMBPRODUCAO, u"IMPORTADO"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->Cols(), 7);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(0, 0), u"CODPROD"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(0, 6), u"MARCA"_s);
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+}
+
 // Two client families of one name: the family picked is the one searched,
 // each keeping its own row's code.
 TEST_P(ConsultaProduto, PartNumberFamiliesOfOneNameKeepTheirOwnCodes) {
