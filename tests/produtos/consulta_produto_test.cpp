@@ -732,6 +732,23 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     }
 }
 
+// The product's part number and the list of all its part numbers are both
+// in sight: neither frame lies over the other.
+TEST_P(ConsultaProduto, ThePartNumberShownAndTheListOfPartNumbersBothInSight) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    buscarNome(u"OLEO"_s);
+    clicarLinha(1);
+    ASSERT_EQ(t().LBLPROCESSO, u"SEL"_s);
+    QCoreApplication::processEvents();
+    QWidget *aba = t().FRAPNCLIENTE_COMERCIO->parentWidget();
+    ASSERT_EQ(aba, t().FRAPNCLIENTE_SERVICO->parentWidget());
+    EXPECT_TRUE(t().FRAPNCLIENTE_COMERCIO->isVisible() && t().FRAPNCLIENTE_SERVICO->isVisible());
+    EXPECT_FALSE(t().FRAPNCLIENTE_COMERCIO->geometry().intersects(t().FRAPNCLIENTE_SERVICO->geometry()));
+    EXPECT_EQ(t().GRIDPNCLIENTE->Rows(), 3);
+    EXPECT_TRUE(t().GRIDPNCLIENTE->isVisible());
+}
+
 // A product another station deleted after the list showed it: its row
 // shows nothing, and nothing of the product shown before (its stock, status
 // and units) is confirmed in its name.
