@@ -10,6 +10,7 @@
 
 #include "core/globais.h"
 #include "platform/dialogs.h"
+#include "platform/encerrar.h"
 
 #include <cstdio>
 
@@ -747,6 +748,66 @@ TEST_P(ConsultaProduto, ThePartNumberShownAndTheListOfPartNumbersBothInSight) {
     EXPECT_FALSE(t().FRAPNCLIENTE_COMERCIO->geometry().intersects(t().FRAPNCLIENTE_SERVICO->geometry()));
     EXPECT_EQ(t().GRIDPNCLIENTE->Rows(), 3);
     EXPECT_TRUE(t().GRIDPNCLIENTE->isVisible());
+}
+
+// Each routine records its location code and name on a failure, as the
+// screen's table gives them (two routines share "S-0228-00006" and two
+// "S-0228-00012"; the set-up records the service option's name).
+TEST_P(ConsultaProduto, AFailureRecordsEachRoutinesCodeAndName) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    const struct {
+        const char *rotina, *local, *nome;
+    } rotinas[] = {
+        {"Form_Load", "S-0228-00000", nullptr},
+        {"IDENTIFICAR_FORMULARIO", "S-0228-00001", nullptr},
+        {"INICIAR_TELA", "S-0228-00002", nullptr},
+        {"LIMPAR_CAMPOS", "S-0228-00003", nullptr},
+        {"CARREGAR_COMBO", "S-0228-00004", nullptr},
+        {"MOSTRAR_BOTOES", "S-0228-00005", nullptr},
+        {"MOSTRAR_OBJETOS", "S-0228-00006", nullptr},
+        {"BTCONFIRMAR_Click", "S-0228-00006", nullptr},
+        {"CONSISTE", "S-0228-00007", nullptr},
+        {"BTVOLTAR_Click", "S-0228-00008", nullptr},
+        {"BTSAIR_Click", "S-0228-00012", "BtSair_Click"},
+        {"MOSTRAR_DADOS", "S-0228-00012", nullptr},
+        {"BTPESQUISAR_Click", "S-0228-00013", nullptr},
+        {"AJUSTAR_GRIDPNCLIENTE", "S-0228-00014", nullptr},
+        {"CARREGAR_GRIDPNCLIENTE", "S-0228-00015", nullptr},
+        {"CMBCSTESTOQUE_Click", "S-0228-00016", nullptr},
+        {"LBLMNOME_Click", "S-0228-00017", nullptr},
+        {"TXTPESQUISA_Change", "S-0228-00021", nullptr},
+        {"TXTPESQUISA_KeyPress", "S-0228-00022", nullptr},
+        {"LBLLIMPARPESQUISA_Click", "S-0228-00023", nullptr},
+        {"TXTPNCLIENTE_KeyPress", "S-0228-00024", nullptr},
+        {"CMBPROCURAR_Click", "S-0228-00025", nullptr},
+        {"CMBPROCURAR_KeyPress", "S-0228-00026", nullptr},
+        {"TXTCODIGOESTOQUE_KeyPress", "S-0228-00027", nullptr},
+        {"GRIDESTOQUE_Click", "S-0228-00028", nullptr},
+        {"CARREGAR_GRIDPRODUTO", "S-0228-00029", nullptr},
+        {"AJUSTAR_GRIDPRODUTO", "S-0228-00030", nullptr},
+        {"OPTGERAL_Click", "S-0228-00031", nullptr},
+        {"OPTATUAL_Click", "S-0228-00032", nullptr},
+        {"CMBPRODUCAO_Click", "S-0228-00033", nullptr},
+        {"AJUSTAR_GRIDDADOS", "S-0228-00034", nullptr},
+        {"CARREGAR_GRIDDBGRID", "S-0228-00035", nullptr},
+        {"COLORIRGRID_PESQUISA", "S-0228-00036", nullptr},
+        {"CMBCSTESTOQUE_KeyPress", "S-0228-00037", nullptr},
+        {"CMBPARTN_Click", "S-0228-00038", nullptr},
+        {"OPTTIPO_COMERCIO_Click", "S-0228-00039", nullptr},
+        {"OPTTIPO_SERVICO_Click", "S-0228-00040", nullptr},
+        {"DEFINIR_TELA_OUTROFORM", "S-0228-00041", "OPTTIPO_SERVICO_Click"},
+        {"BTAJUDA_Click", "S-0228-00100", nullptr},
+        {"LBLMCODIGO_Click", "S-0228-000110", "LBLMNOMEPRODUTO_Click"},
+    };
+    for (const auto &r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t().rotina(r.rotina, [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(r.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(r.nome ? r.nome : r.rotina));
+    }
 }
 
 // A product another station deleted after the list showed it: its row
