@@ -426,6 +426,7 @@ TEST_P(ConsultaProduto, NoSearchTypeOfferedLeavesTheDirectSearch) {
         EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
         EXPECT_TRUE(t().FRAGRID->isVisible());
         QTest::keyClicks(t().CMBCSTESTOQUE, u"GR"_s);
+        QTest::keyClicks(t().CMBCSTESTOQUE->lineEdit(), u"GR"_s);
         EXPECT_EQ(t().CMBCSTESTOQUE->currentText(), u"DIRETO GRID"_s);
         t().BTSAIR_Click();
         fechar();
