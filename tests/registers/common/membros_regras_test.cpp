@@ -17,6 +17,7 @@
 #include "registers/cliente/ligar.h"
 #include "registers/cliente/cliente.h"
 #include "registers/common/cadastro_status.h"
+#include "registers/common/cadastro_teclas.h"
 #include "registers/common/cadastro_tela.h"
 #include "registers/common/subcadastro_filho.h"
 #include "registers/common/tela_entidade.h"
@@ -55,6 +56,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -135,6 +137,8 @@ void ligarTodos() {
     ligarForDiaDia();
 }
 
+void aoAlcance(QWidget *w, QWidget *tela);
+
 class MembrosDaFamilia : public TelaDeMembroTeste {
 protected:
     void SetUp() override {
@@ -192,6 +196,76 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
         if (esperado == QLatin1String("*")) EXPECT_NE(foco, t.TXTETIQUETA);
         else EXPECT_EQ(foco ? foco->objectName() : QString(), esperado);
     }
+}
+
+// The reference point of the address takes several lines and up to 255
+// characters; Enter in it starts a new line and the focus stays. Every
+// member that shows the box.
+TEST_P(MembrosDaFamilia, ReferenciaEmVariasLinhas) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        const QString modo = t.LBLPROCESSO;
+        QWidget *w = t.TXTREFERENCIALOCALEND;
+        if (!t.perfil().referenciaVisivel) {
+            EXPECT_FALSE(w->isVisibleTo(&t));
+            continue;
+        }
+        aoAlcance(w, &t);
+        ASSERT_TRUE(w->isVisibleTo(&t));
+        t.TXTREFERENCIALOCALEND->setText(QString());
+        w->setFocus();
+        QTest::keyClicks(w, QStringLiteral("ao lado"));
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), w);
+        QTest::keyClicks(w, QStringLiteral("da praca"));
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), u"AO LADO\nDA PRACA"_s);
+        QTest::keyClicks(w, QString(260, QLatin1Char('x')));
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text().size(), 255);
+        EXPECT_EQ(t.LBLPROCESSO, modo);
+    }
+}
+
+// Enter in a field that has no key rule of its own (an option, a check box,
+// a list, a box without one) leaves the focus where it is and does nothing
+// else, on every page of every member.
+TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
+    int vistos = 0;
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        const QString modo = t.LBLPROCESSO;
+        for (int aba = 0; aba < t.TABGERAL->count(); ++aba) {
+            if (!t.TABGERAL->isTabVisible(aba)) continue;
+            t.TABGERAL->setTab(aba);
+            QWidget *pagina = t.TABGERAL->widget(aba);
+            for (QWidget *w : pagina->findChildren<QWidget *>()) {
+                const bool opcao = qobject_cast<QAbstractButton *>(w) && !qobject_cast<QPushButton *>(w);
+                auto *lista = qobject_cast<QComboBox *>(w);
+                auto *caixa = qobject_cast<QLineEdit *>(w);
+                if (caixa && qobject_cast<QComboBox *>(caixa->parentWidget())) continue;  // a list's own text
+                if (!opcao && !lista && !caixa) continue;
+                if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+                if (temRegraTeclas(w) || (lista && lista->lineEdit() && temRegraTeclas(lista->lineEdit()))) continue;
+                // The postal codes take Enter for their look-up.
+                if (w->objectName().startsWith(QLatin1String("MSKCEP"))) continue;
+                SCOPED_TRACE(w->objectName().toStdString());
+                dlg->limpar();
+                w->setFocus();
+                QWidget *antes = QApplication::focusWidget();
+                QTest::keyClick(antes, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), antes)
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+                EXPECT_EQ(t.TABGERAL->currentIndex(), aba);
+                EXPECT_EQ(t.LBLPROCESSO, modo);
+                EXPECT_TRUE(dlg->textos().isEmpty());
+                ++vistos;
+            }
+        }
+    }
+    EXPECT_GT(vistos, 50);
 }
 
 // The start guidance stays on the help line while the members named here

@@ -504,11 +504,11 @@ TEST_P(TelaComum, AltSSalva) {
     EXPECT_TRUE(t.isVisible());
 }
 
-// Enter in a box without a use of its own (the exempt option, the location
-// reference) did nothing, and the next typing was added to it: it moves on
-// to the next field of the page, never to a command button. The location
-// reference is the address page's last field, where Enter keeps the focus.
-TEST_P(TelaComum, EnterSemUsoPassaAoProximoCampo) {
+// Enter in a field that no key rule takes leaves the focus where it is: the
+// exempt option keeps it, and the location reference, a box of several
+// lines, starts a new line in it. Nothing else happens: no command button
+// takes the key and the include goes on.
+TEST_P(TelaComum, EnterSemUsoDeixaOFoco) {
     auto &t = abrir<TelaSoEmpresa>();
     operacao(t, u"IRS08-CADASTRAR ONG"_s);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
@@ -516,22 +516,25 @@ TEST_P(TelaComum, EnterSemUsoPassaAoProximoCampo) {
         const char *nome;
         int aba;
         QWidget *campo;
-        bool ultimo;
-    } casos[] = {{"isento", 0, t.OPTISENTO, false}, {"referencia", 1, t.TXTREFERENCIALOCALEND, true}};
+    } casos[] = {{"isento", 0, t.OPTISENTO}, {"referencia", 1, t.TXTREFERENCIALOCALEND}};
     cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("PORTAO"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         t.TABGERAL->setTab(c.aba);
         ASSERT_TRUE(c.campo->isVisible());
         c.campo->setFocus();
+        dlg->limpar();
+        QTest::keyClick(c.campo, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(c.campo, Qt::Key_Return);
         QWidget *f = t.focusWidget();
         ASSERT_NE(f, nullptr);
-        if (c.ultimo) EXPECT_EQ(f, c.campo) << f->objectName().toStdString();
-        else EXPECT_NE(f, c.campo);
-        EXPECT_TRUE(t.TABGERAL->currentWidget()->isAncestorOf(f)) << f->objectName().toStdString();
+        EXPECT_EQ(f, c.campo) << f->objectName().toStdString();
+        EXPECT_EQ(t.TABGERAL->currentIndex(), c.aba);
         EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_TRUE(dlg->textos().isEmpty());
     }
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), u"PORTAO\n"_s);
 }
 
 // A phone saved without digits holds its blank mask; the search list showed

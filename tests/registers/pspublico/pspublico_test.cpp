@@ -138,7 +138,8 @@ TEST_P(PsPublico, AberturaESegundoLayout) {
 
 // The include chosen by keyboard (the list opened, its last option taken
 // with End and Enter) left the focus in no field: the first typing went
-// nowhere. It starts on the species, the include's first open field.
+// nowhere. It starts on the species, the include's first open field; the
+// species has no key rule, so Enter there leaves the focus in it.
 TEST_P(PsPublico, InclusaoPeloTecladoComecaNaEspecie) {
     auto &t = abrir();
     t.activateWindow();
@@ -156,15 +157,14 @@ TEST_P(PsPublico, InclusaoPeloTecladoComecaNaEspecie) {
     ASSERT_EQ(f, t.CMBESPECIE) << (f ? f->objectName().toStdString() : "");
     QTest::keyClick(f, Qt::Key_Down);
     QTest::keyClick(f, Qt::Key_Return);
-    f = QApplication::focusWidget();
-    ASSERT_EQ(f, t.TXTNOMECLIENTE) << (f ? f->objectName().toStdString() : "");
-    QTest::keyClicks(f, QStringLiteral("AGUAS DO NORTE"));
-    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "AGUAS DO NORTE");
+    EXPECT_EQ(QApplication::focusWidget(), f)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
 }
 
 // The species takes typed text: a species typed instead of picked, Enter
-// on one typed in full included, leaves the species code as it was; only a
-// pick from the list sets it.
+// on one typed in full included, leaves the species code as it was (and the
+// focus in the species); only a pick from the list sets it.
 TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
     auto &t = abrir();
     t.show();
@@ -187,7 +187,7 @@ TEST_P(PsPublico, EspecieDigitadaNaoEscolhe) {
     QTest::keyClick(t.CMBESPECIE, Qt::Key_Return);
     EXPECT_EQ(t.CMBESPECIE->currentText(), outra);
     EXPECT_EQ(t.LBLIDeRS, codigo);
-    EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+    EXPECT_EQ(t.focusWidget(), t.CMBESPECIE);
     escolher(t.CMBESPECIE, outra);
     EXPECT_NE(t.LBLIDeRS, codigo);
 }
