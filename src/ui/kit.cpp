@@ -1,8 +1,12 @@
 #include "ui/kit.h"
 
+#include "ui/tela.h"
+
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <iterator>
 
@@ -160,6 +164,32 @@ QLineEdit *caixa(QWidget *pai, QAnyStringView nome, const OpCaixa &op) {
     if (op.somenteLeitura) e->setReadOnly(true);
     minimo(e, op.minLargura, 0);
     if (op.fonte) e->setFont(*op.fonte);
+    juntar(e, op.em, op.esticar);
+    return e;
+}
+
+CaixaLinhas::CaixaLinhas(QWidget *pai, int linhas) : QPlainTextEdit(pai), m_linhas(qMax(1, linhas)) {
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ajustarAltura();
+}
+
+void CaixaLinhas::changeEvent(QEvent *e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) ajustarAltura();
+}
+
+void CaixaLinhas::ajustarAltura() {
+    const int margens = 2 * (frameWidth() + qCeil(document()->documentMargin()));
+    setFixedHeight(m_linhas * fontMetrics().lineSpacing() + margens);
+}
+
+CaixaLinhas *caixaLinhas(QWidget *pai, QAnyStringView nome, const OpCaixaLinhas &op) {
+    auto *e = new CaixaLinhas(pai, op.linhas);
+    nomear(e, nome);
+    dica(e, op.dica);
+    if (op.maximo > 0) limitarTexto(e, op.maximo);
     juntar(e, op.em, op.esticar);
     return e;
 }

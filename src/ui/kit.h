@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -104,6 +105,15 @@ struct OpCaixa {
     int esticar = 0;
 };
 
+// A box of several lines: `linhas` tall, with a vertical scroll bar.
+struct OpCaixaLinhas {
+    QString dica{};
+    int maximo = 0;  // most characters (0: no limit); a new line counts as one
+    int linhas = 3;
+    QBoxLayout *em = nullptr;
+    int esticar = 0;
+};
+
 struct OpMascara {
     QString mascara{};  // in the original notation ('#', '9', '?', 'A', '&')
     QString dica{};
@@ -156,12 +166,31 @@ QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, cons
 QFrame *moldura(QWidget *pai, QAnyStringView nome, const OpMoldura &op = {});
 QLineEdit *caixa(QWidget *pai, QAnyStringView nome, const OpCaixa &op = {});
 MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, const OpMascara &op = {});
+class CaixaLinhas;
+CaixaLinhas *caixaLinhas(QWidget *pai, QAnyStringView nome, const OpCaixaLinhas &op = {});
 QComboBox *combo(QWidget *pai, QAnyStringView nome, const OpCombo &op = {});
 QCheckBox *marca(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op = {});
 QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, const OpMarca &op = {});
 FlexGrid *grade(QWidget *pai, QAnyStringView nome, const OpGrade &op = {});
 // A page added to `abas` under `legenda`.
 QWidget *pagina(QTabWidget *abas, QAnyStringView nome, const QString &legenda, const OpPagina &op = {});
+
+// A text box of several lines: Enter starts a new line in it, Tab leaves it
+// as it leaves any other box. Its text is read and set as a line box's.
+class CaixaLinhas : public QPlainTextEdit {
+public:
+    explicit CaixaLinhas(QWidget *pai = nullptr, int linhas = 3);
+    QString text() const { return toPlainText(); }
+    void setText(const QString &texto) { setPlainText(texto); }
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    // As tall as its lines at its font, with its frame and margins.
+    void ajustarAltura();
+    int m_linhas;
+};
 
 // The label beside a field: its row's label in a form, the cell before it in
 // a grid (null when there is none).

@@ -7,9 +7,7 @@
 #include "ui/kit.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTabBar>
 
 namespace korv {
 
@@ -109,9 +107,9 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         MSKCPF->setMaskText(MSKCPF->textoVazio());
         MSKTELEFONE->setMaskText(MSKTELEFONE->textoVazio());
         MSKFAX->setMaskText(MSKFAX->textoVazio());
-        for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL,
-                             TXTREFERENCIALOCALEND})
+        for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL})
             t->clear();
+        TXTREFERENCIALOCALEND->clear();
         TXTIE->setEnabled(true);
         TXTNOMECLIENTE->setEnabled(true);
         OPTIE->setChecked(true);
@@ -411,34 +409,6 @@ void TelaEntidade::aplicarModeloDocumento() {
     QLayoutItem *fim = gradeDados->itemAtPosition(ultima, 0);
     if (!fim || !fim->spacerItem())
         gradeDados->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), ultima + 1, 0);
-}
-// Enter in a box that gives it no use of its own (no key rule took it, the
-// box ignored it) left the focus where it was, and the next typing was
-// added to the box: it moves on to the next field of the page in front,
-// in tab order. The last field of a page keeps the focus rather than hand
-// it to a command button, where the next Enter would act.
-void TelaEntidade::keyPressEvent(QKeyEvent *e) {
-    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    QWidget *f = focusWidget();
-    const bool campo = f && (qobject_cast<QLineEdit *>(f) || qobject_cast<QComboBox *>(f) ||
-                             (qobject_cast<QAbstractButton *>(f) && !qobject_cast<QPushButton *>(f)));
-    QWidget *pagina = TABGERAL->currentWidget();
-    if (!enter || !campo || !pagina || !pagina->isAncestorOf(f)) {
-        TelaCadastro::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    // An editable combo's own text box joins the chain at its end, when the
-    // combo is made editable: the combo stands for it at its own place.
-    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
-        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-            !qobject_cast<QTabBar *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) {
-            // The chain wraps to the page's start only past its last field.
-            if (w == primeiroCampo(pagina)) return;
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
 }
 
 }  // namespace korv

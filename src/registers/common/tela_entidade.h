@@ -16,6 +16,7 @@
 #include "registers/common/leitura_nfe.h"
 #include "registers/common/receptores.h"
 #include "registers/common/registro_entidade.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,7 +107,8 @@ public:
     QComboBox *CMBATIVIDADE, *CMBATUACAO;
     PainelStatus *FRAMOSTRA;
     QComboBox *CMBESPECIE;
-    QLineEdit *TXTREFERENCIALOCALEND;
+    // The reference point of the address: several lines, 255 characters.
+    kit::CaixaLinhas *TXTREFERENCIALOCALEND;
     MaskEdBox *MSKNIVER;
     QLabel *LblDtCadastro, *LblDtAtualizacao, *LBLDTULTIMOCONTATO;
     // The extra page "OUTROS" of a member that has one (nullptr: none).
@@ -234,8 +236,6 @@ protected:
     void iniciar();
     // Runs `f` on leaving the widget.
     void aoSair(QWidget *w, const char *rotina, std::function<void()> f);
-    // Enter that no field used moves on to the next field of the page.
-    void keyPressEvent(QKeyEvent *e) override;
     // The key rule of box `w`: the member's own where its profile lists the
     // box (`caixas`), else `padrao`.
     RegraTecla regraDaCaixa(QWidget *w, RegraTecla padrao);

@@ -311,7 +311,7 @@ void TelaEntidade::montarOutros() {
     auto *go = new QGridLayout(FRAOUTROS);
     FRAMOSTRA = new PainelStatus(tx.quadroStatus, perfil().status, FRAOUTROS);
     go->addWidget(FRAMOSTRA, 0, 0, 1, 4);
-    TXTREFERENCIALOCALEND = kit::caixa(FRAOUTROS, "TXTREFERENCIALOCALEND", {.maximo = 255});
+    TXTREFERENCIALOCALEND = kit::caixaLinhas(FRAOUTROS, "TXTREFERENCIALOCALEND", {.maximo = 255});
     TXTREFERENCIALOCALEND->setObjectName(perfil().nomeReferencia);
     TXTREFERENCIALOCALEND->setToolTip(QStringLiteral("MOSTRA O LOCAL DE REFERENCIA DO ENDEREÇO DA RAZAO SOCIAL"));
     go->addWidget(new QLabel(tx.rotuloReferencia, FRAOUTROS), 2, 0);

@@ -283,12 +283,6 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         CMBCADASTRO->show();
         CMBESPECIE->show();
         gradeDados->addWidget(par, linha, coluna);
-        // The species opens the include: Enter on it goes on to the name,
-        // where what is typed next belongs.
-        regraTeclas(CMBESPECIE, [this](int k) {
-            if (k == 13 && TXTNOMECLIENTE->isEnabled() && TXTNOMECLIENTE->isVisibleTo(this)) TXTNOMECLIENTE->setFocus();
-            return k;
-        });
     }
     adicionarBloco(this);
     // A person is always of the plain kind: no register combo.

@@ -202,16 +202,20 @@ TEST_P(MembrosDaFamilia, EnterNaEtiquetaSegueOMembro) {
 // characters; Enter in it starts a new line and the focus stays. Every
 // member that shows the box.
 TEST_P(MembrosDaFamilia, ReferenciaEmVariasLinhas) {
+    int vistos = 0;
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         const QString modo = t.LBLPROCESSO;
         QWidget *w = t.TXTREFERENCIALOCALEND;
-        if (!t.perfil().referenciaVisivel) {
+        // A member without the box hides it (by its profile or on its own screen).
+        if (!t.perfil().referenciaVisivel || w->isHidden()) {
             EXPECT_FALSE(w->isVisibleTo(&t));
             continue;
         }
+        // In the address frame it shows once the postal code is in.
+        if (t.perfil().referenciaNoEndereco) cep(t.endPrincipal, QStringLiteral("01310-100"));
         aoAlcance(w, &t);
         ASSERT_TRUE(w->isVisibleTo(&t));
         t.TXTREFERENCIALOCALEND->setText(QString());
@@ -224,7 +228,9 @@ TEST_P(MembrosDaFamilia, ReferenciaEmVariasLinhas) {
         QTest::keyClicks(w, QString(260, QLatin1Char('x')));
         EXPECT_EQ(t.TXTREFERENCIALOCALEND->text().size(), 255);
         EXPECT_EQ(t.LBLPROCESSO, modo);
+        ++vistos;
     }
+    EXPECT_GT(vistos, 10);
 }
 
 // Enter in a field that has no key rule of its own (an option, a check box,

@@ -310,9 +310,9 @@ TEST_P(TelaComum, EnterPassaPorClasseTravada) {
 }
 
 // The include of a member with the species beside the kind starts on the
-// species: Enter there did nothing and the name typed next was lost in the
-// combo.
-TEST_P(TelaComum, EnterNaEspecieVaiAoNome) {
+// species. The species has no key rule: Enter on it picks nothing new and
+// leaves the focus in it, and what is typed next goes into the species.
+TEST_P(TelaComum, EnterNaEspecieDeixaOFoco) {
     auto &t = abrir<TelaSoEmpresa>();
     operacao(t, u"IRS08-CADASTRAR ONG"_s);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
@@ -321,10 +321,10 @@ TEST_P(TelaComum, EnterNaEspecieVaiAoNome) {
     const QString especie = t.CMBESPECIE->currentText();
     ASSERT_FALSE(especie.isEmpty());
     QTest::keyClick(t.CMBESPECIE, Qt::Key_Return);
-    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
-    QTest::keyClicks(t.focusWidget(), QStringLiteral("ONG LESTE"));
-    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ONG LESTE");
+    ASSERT_EQ(t.focusWidget(), t.CMBESPECIE);
     EXPECT_EQ(t.CMBESPECIE->currentText(), especie);
+    EXPECT_TRUE(t.TXTNOMECLIENTE->text().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
 }
 
 // A refusal whose field stands on another page than the one in front (the

@@ -249,7 +249,7 @@ QString outraEntrada(const QComboBox *c, const QString &nao) {
 
 // The species takes typed text, upper-cased by the screen, which runs no
 // click rule: the species code and the class stay, also on Enter after an
-// entry typed in full, which goes on to the name.
+// entry typed in full; the species has no key rule, so the focus stays in it.
 TEST_P(Sindicato, EspecieTomaTextoDigitado) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -268,7 +268,7 @@ TEST_P(Sindicato, EspecieTomaTextoDigitado) {
         EXPECT_EQ(t.CMBESPECIE->currentText(), outra);
         EXPECT_EQ(t.LBLIDeRS, ideRS);
         EXPECT_EQ(t.CMBCLASSE->currentText(), classe);
-        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(t.focusWidget(), t.CMBESPECIE);
         EXPECT_EQ(t.CMBESPECIE->findText(QStringLiteral("XYZ")), -1);
         m.fechar();
     }
