@@ -48,6 +48,10 @@ const PerfilCadastro &perfilBanco() {
         p.inscricao = PoliticaInscricao::ParDeOpcoes;
         p.indicadorIE = false;
         p.referenciaNoEndereco = true;
+        // The dates close the data frame, after the documents: the information
+        // page keeps the main contact and the lists, so a record shown leaves
+        // the window at the size its load gives it.
+        p.outrosNosDados = true;
         p.documentosObrigatorios = false;
         p.documentoVazioComMascara = true;
         TextosCadastro &t = p.textos;

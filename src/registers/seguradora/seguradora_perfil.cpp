@@ -35,6 +35,10 @@ const PerfilCadastro &perfilSeguradora() {
         p.inscricao = PoliticaInscricao::PorIndicador;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
+        // The dates close the data frame, after the documents: the information
+        // page keeps the main contact and the lists, so a record shown leaves
+        // the window at the size its load gives it.
+        p.outrosNosDados = true;
         // Its row has no main-contact or reference column: the two boxes are
         // neither saved nor filled by the display.
         p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};

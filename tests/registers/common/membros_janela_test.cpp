@@ -5,6 +5,7 @@
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
 #include "core/catalogo.h"
+#include "registers/banco/ligar.h"
 #include "registers/cartorio/ligar.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
@@ -14,6 +15,7 @@
 #include "registers/fundacao/ligar.h"
 #include "registers/igreja_geral/ligar.h"
 #include "registers/orgaopublico/ligar.h"
+#include "registers/seguradora/ligar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -40,6 +42,8 @@ protected:
         ligarIgrejaGeral();
         ligarFundacao();
         ligarCartorio();
+        ligarSeguradora();
+        ligarBanco();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearReferencias();
@@ -71,7 +75,8 @@ protected:
 // mode and on every page: "AJUDA" and "Sair" never move.
 TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
     const char *membros[] = {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_FUNCIONARIO", "SIS_FRMCADASTRO_IGREJA_GERAL",
-                             "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO"};
+                             "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO", "SIS_FRMCADASTRO_SEGURADORA",
+                             "SIS_FRMCADASTRO_BANCO"};
     for (const char *classe : membros) {
         SCOPED_TRACE(classe);
         TelaEntidade &t = abrir(classe);
