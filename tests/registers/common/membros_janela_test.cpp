@@ -5,6 +5,7 @@
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
 #include "core/catalogo.h"
+#include "core/esquema.h"
 #include "registers/banco/ligar.h"
 #include "registers/cartorio/ligar.h"
 #include "registers/common/tela_entidade.h"
@@ -46,6 +47,10 @@ protected:
         ligarBanco();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The program's server database is made once, by whichever of its
+        // processes comes first, with that process's wiring: the catalogue
+        // rows of these members are added here when it lacked them.
+        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
         semearReferencias();
     }
     TelaEntidade &abrir(const char *classe) {
