@@ -277,8 +277,8 @@ bool BlocoEndereco::MOSTRAR_CEP() {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
         LBLCCE = e.CCE;
+        m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     }
-    m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     if (m_tipo == Tipo::Principal && CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO"))
         TXTCOMPLEMENTO->setVisible(false);
     TXTCOMPLEMENTO->setText(e.COMPLEMENTO);

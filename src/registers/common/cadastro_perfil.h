@@ -537,6 +537,11 @@ struct PerfilCadastro {
     // on screen (its entity type, key and head-office name), as the kind
     // "FILIAL" does (false: on the head office picked).
     bool seletorDoPrincipalNoRegistro = false;
+    // The selector opened for a head-office principal is handed nothing and
+    // hands nothing back: the head office stays the principal (false: it
+    // lists that head office's branches and a branch confirmed there becomes
+    // the principal).
+    bool seletorDoPrincipalSemVolta = false;
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).
@@ -718,6 +723,9 @@ struct PerfilCadastro {
     // 1) under the include, or nowhere (the focus stays in the code box).
     enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // That step is part of the address display, so a code handed back by the
+    // postal-code screen leads on as one found with Enter (false: only Enter).
+    bool focoAposCepNaDevolucao = false;
     // A street's postal code (kind 1) shown puts the address's number first
     // in the tab order outside the include operation (the default), under
     // every operation, or never.

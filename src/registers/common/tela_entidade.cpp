@@ -77,6 +77,7 @@ void TelaEntidade::definirIdCep(EnderecoCep endereco, const QString &idCep) {
 }
 
 void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
+    if (perfil().seletorDoPrincipalSemVolta) return;
     rotina("CMBCADASTRO_Click", [&] {
         if (modoEh({"INCLUIR_FILIAL"})) {
             LBLMATRIZ = escolha.matriz.isEmpty() ? escolha.nome : escolha.matriz;

@@ -281,7 +281,9 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
         MODO_TELA_SALVO = LBLPROCESSO;
-        if (perfil().seletorDoPrincipalNoRegistro)
+        if (perfil().seletorDoPrincipalSemVolta)
+            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {});
+        else if (perfil().seletorDoPrincipalNoRegistro)
             abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
         else
             abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
@@ -396,7 +398,14 @@ void TelaEntidade::CMBATIVIDADE_Click() {
 
 // ---- Addresses, lists and sub-screens -----------------------------------
 
-void TelaEntidade::MOSTRAR_CEP() { rotina("MOSTRAR_CEP", [this] { endPrincipal->MOSTRAR_CEP(); }); }
+void TelaEntidade::MOSTRAR_CEP() {
+    rotina("MOSTRAR_CEP", [this] {
+        BlocoEndereco *e = endPrincipal;
+        if (!e->MOSTRAR_CEP() || !perfil().focoAposCepNaDevolucao || !e->levaAoNumero || !e->levaAoNumero()) return;
+        e->TXTNUMERO->setEnabled(true);
+        e->TXTNUMERO->setFocus();
+    });
+}
 void TelaEntidade::MOSTRAR_CEP_EE() { rotina("MOSTRAR_CEP_EE", [this] { endEntrega->MOSTRAR_CEP(); }); }
 void TelaEntidade::MOSTRAR_CEP_EF() { rotina("MOSTRAR_CEP_EF", [this] { endFatura->MOSTRAR_CEP(); }); }
 

@@ -78,6 +78,8 @@ const PerfilCadastro &perfilCondominio() {
         // filters nothing) and has no routine of its own for a pick.
         p.foneVazioComMascara = true;
         p.campoDiretoDigitavel = true;
+        // So does the order combo.
+        p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the focus where it is, and the tab order.
         p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
@@ -117,6 +119,8 @@ const PerfilCadastro &perfilCondominio() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code without a complement kind of its own leaves the kind's code as it was.
+        p.codigoComplementoMantidoNoCep = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         return p;

@@ -23,8 +23,6 @@ public:
 
     // The authorisation type decides the class and the principal's kinds.
     void autorizacaoEscolhida();
-    // A branch picked in the selector for a head-office principal becomes the principal.
-    void receberFilial(const EscolhaFilial &escolha) override;
 
     // Its own parts of the template's block: the principal and the reference.
     void blocoMostrarObjetos() override;

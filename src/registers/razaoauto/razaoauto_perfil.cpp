@@ -57,6 +57,11 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A street's postal code found with Enter leads to the number under
         // the include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // So does the postal-code screen's hand-back.
+        p.focoAposCepNaDevolucao = true;
+        // A head-office principal opens the branch selector, which takes
+        // nothing from this screen and writes nothing back.
+        p.seletorDoPrincipalSemVolta = true;
         // The channels list ends in an untitled, empty column.
         p.colunaVaziaComunicacao = true;
         p.textos.abasListas = {QStringLiteral("Contatos"), QStringLiteral("Telefone"),
@@ -127,8 +132,10 @@ const PerfilCadastro &perfilRazaoAuto() {
             {"TXTCONTATOPRINCIPAL_KeyPress", 58}, {"TXTEMAIL_KeyPress", 59}, {"CMBCOMPLEMENTO_KeyPress", 5},
             {"CMBOPCAO_KeyPress", 6}, {"CMBPESQUISA_KeyPress", 7}});
         // Key rules and leave checks of its own.
-        p.teclasRG = FiltroTexto::Livre;
-        p.teclasIE = FiltroTexto::Livre;
+        // The CPF, RG and IE boxes have no key rule: every key reaches them
+        // and Enter leaves the focus where it is.
+        for (const char *caixa : {"MSKCPF", "TXTRG", "TXTIE"})
+            p.caixas.insert(QString::fromLatin1(caixa), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
@@ -141,6 +148,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code without a complement kind of its own leaves the kind's code as it was.
+        p.codigoComplementoMantidoNoCep = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         return p;

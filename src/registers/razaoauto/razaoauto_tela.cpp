@@ -66,19 +66,6 @@ void SIS_FRMCADASTRO_RAZAOAUTO::autorizacaoEscolhida() {
     CMBRAZAOSOCIAL->setEnabled(true);
 }
 
-void SIS_FRMCADASTRO_RAZAOAUTO::receberFilial(const EscolhaFilial &escolha) {
-    rotina("CMBRAZAOSOCIAL_Click", [&] {
-        if (escolha.opcao != OpcaoFilial::Filial || escolha.crs.isEmpty()) return;
-        LBLCRS_PRI = escolha.crs;
-        LBLCMZPRI = escolha.cmz;
-        LBLIDcRSPRI = QStringLiteral("4");
-        LBLRAZAOPRINCIPAL = escolha.nome;
-        // The name list holds no branches: the branch joins it, chosen.
-        if (CMBRAZAOSOCIAL->findText(escolha.nome) < 0) CMBRAZAOSOCIAL->addItem(escolha.nome);
-        CMBRAZAOSOCIAL->setCurrentText(escolha.nome);
-    });
-}
-
 void SIS_FRMCADASTRO_RAZAOAUTO::blocoMostrarObjetos() {
     LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
     LBLCRSPRIV->setText(LBLCRS_PRI);

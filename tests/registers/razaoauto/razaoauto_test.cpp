@@ -345,34 +345,42 @@ TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
     EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s), 1);
 }
 
-// A head-office principal opens the branch selector; a branch confirmed
-// there becomes the principal, shown by its branch name.
-TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
+// A head-office principal opens the branch selector, which is handed
+// nothing and hands nothing back: whatever is confirmed there, the head
+// office stays the principal, and the include links it.
+TEST_P(Autorizados, MatrizDoPrincipalFicaComOSeletorSemVolta) {
     sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (3, 1, 'REDE MATRIZ', 'J', 'E')");
     const qint64 matriz = chave("SIS_RS_CLIENTE", "REDE MATRIZ");
     sql("UPDATE SIS_RS_CLIENTE SET CMZ = ? WHERE CRS = ?", {matriz, matriz});
     sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) "
         "VALUES (4, 1, ?, 'REDE MATRIZ', 'REDE LOJA SUL', 'J', 'E')",
         {matriz});
-    const qint64 filial = valor(u"SELECT CRS FROM SIS_RS_CLIENTE WHERE NOME_FILIAL = 'REDE LOJA SUL'"_s).toLongLong();
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
     escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
     escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
     bool aberto = false;
+    int itens = -1;
     aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
         aberto = true;
-        escolher(s.CMBRAZAO, QStringLiteral("REDE LOJA SUL"));
+        itens = s.CMBRAZAO->count();
+        // A name typed and confirmed there changes nothing here.
+        s.CMBRAZAO->setEditText(QStringLiteral("REDE LOJA SUL"));
         s.BtConfirma->click();
     });
     escolher(t.CMBRAZAOSOCIAL, QStringLiteral("REDE MATRIZ"));
     descarregarPendentes();
     EXPECT_TRUE(aberto);
-    EXPECT_EQ(t.LBLCRS_PRI, QString::number(filial));
-    t.BTCONFIRMAR_RS->click();
-    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
+    EXPECT_EQ(TELA_CHAMADORA, "RAZAO AUTORIZADA");
+    EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR");
+    EXPECT_EQ(itens, 0);
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(matriz));
+    EXPECT_EQ(t.LBLIDcRSPRI, "3");
+    EXPECT_EQ(t.LBLRAZAOPRINCIPAL, "REDE MATRIZ");
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE MATRIZ");
     t.TXTNOMECLIENTE->setText(QStringLiteral("MARIA"));
     t.TXTFANTASIA->setText(QStringLiteral("MARIA"));
     t.MSKCPF->setMaskText(CPF_B);
@@ -380,9 +388,7 @@ TEST_P(Autorizados, FilialDoPrincipalEscolhidaNoSeletor) {
     enderecoEContato(t, QStringLiteral("4444-5555"));
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), filial);
-    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("MARIA"));
-    EXPECT_EQ(t.LBLRAZAOPRINCIPALV->text(), "REDE LOJA SUL");
+    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), matriz);
 }
 
 // A principal picked under one kind is dropped when another kind is chosen:
@@ -869,4 +875,117 @@ TEST_P(Autorizados, MenuDoAutorizadoEODoCliente) {
     ASSERT_FALSE(dlg->registros.isEmpty());
     EXPECT_EQ(dlg->registros.last().tipo, "modal");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
+// ---- Rules each member states for itself, as one table ------------------
+
+// Enter in the document boxes that have no key rule of their own leaves the
+// focus where it is (no move to the next box or to the address page).
+TEST_P(Autorizados, EnterNosDocumentosSemRegraFicaNaCaixa) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+        QStringList caixas;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         {u"MSKCPF"_s, u"TXTRG"_s, u"TXTIE"_s}},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         {u"TXTIE"_s}},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        for (const QString &nome : c.caixas) {
+            SCOPED_TRACE(nome.toStdString());
+            auto *w = t.findChild<QLineEdit *>(nome);
+            ASSERT_TRUE(w);
+            w->setEnabled(true);
+            w->show();
+            t.TABGERAL->setTab(0);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), w);
+            EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        }
+        fecharTelas();
+    }
+}
+
+// A postal code without a complement kind of its own reads "S/COMPLEMENTO"
+// with its complement box hidden and emptied, and the kind's code stays the
+// one picked before (the save then asks for that kind's complement).
+TEST_P(Autorizados, CepSemComplementoMantemOCodigoDoTipo) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+        ASSERT_EQ(e->LBLCCE, "2");
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        cep(e, QStringLiteral("01001-000"));
+        ASSERT_EQ(e->LBLIDcep, "9003");
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->text().isEmpty());
+        EXPECT_EQ(e->LBLCCE, "2");
+        fecharTelas();
+    }
+}
+
+// The authorised entity's display of a street code leads on to the number
+// under the include, also when the code comes back from the postal-code
+// screen; outside the include it only puts the number first. The
+// condominium's display moves no focus.
+TEST_P(Autorizados, CepDevolvidoLevaAoNumeroComoOEnter) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString operacao;
+        bool numero;  // the focus goes to the number
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s, true},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, false},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.operacao);
+        t.TABGERAL->setTab(1);
+        t.BtSalvar->setFocus();
+        const auto pedido = pedidoCep(t.perfil().chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
+        ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
+        r->definirIdCep(EnderecoCep::Principal, QStringLiteral("9002"));
+        r->MOSTRAR_CEP();
+        EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "20040-002");
+        EXPECT_EQ(t.focusWidget(), c.numero ? static_cast<QWidget *>(t.endPrincipal->TXTNUMERO) : t.BtSalvar);
+        fecharTelas();
+    }
+}
+
+// The condominium's order combo takes a typed text, as its name-column
+// combo does; a text naming no order leaves the list unordered.
+TEST_P(Autorizados, OrdemDoCondominioTomaOTextoDigitado) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    QComboBox *o = t.pesquisa->CMBORDENAR;
+    ASSERT_EQ(o->currentText(), "NOME");
+    o->setCurrentIndex(-1);
+    o->setFocus();
+    QTest::keyClicks(o, QStringLiteral("X"));
+    EXPECT_EQ(o->currentText(), "X");
+    EXPECT_EQ(o->count(), 2);
 }
