@@ -4,6 +4,7 @@
 // principals. The condominium's own tests are in its folder.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QAction>
 #include <QMenu>
@@ -988,4 +989,19 @@ TEST_P(Autorizados, OrdemDoCondominioTomaOTextoDigitado) {
     QTest::keyClicks(o, QStringLiteral("X"));
     EXPECT_EQ(o->currentText(), "X");
     EXPECT_EQ(o->count(), 2);
+}
+
+// The display ends in the class switch: a person shown has its CPF first in
+// the tab order, a company its captions "CNPJ:" and "I.E:".
+TEST_P(Autorizados, ExibicaoRefazAClasseDoAutorizado) {
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, RG, SIT_REG) "
+        "VALUES (1, 12, 1, 'JOSE PESSOA', 'JOSE P', 'F', '111.444.777-35', '123', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    primeiroNaOrdem(t.TXTFANTASIA);
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("JOSE P"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.MSKCPF->Text(), "111.444.777-35");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
 }
