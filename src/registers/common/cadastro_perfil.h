@@ -612,6 +612,9 @@ struct PerfilCadastro {
     // that the member's row does not keep: the save writes none of them, the
     // display leaves their boxes as they are.
     QStringList colunasNaoGuardadas;
+    // The label box stands on the data page (false: the member keeps no
+    // label; add "ETIQUETA" to the columns not kept so no save writes one).
+    bool etiquetaNaTela = true;
     // Columns the include writes and an update never does: a value changed
     // under maintenance is not stored.
     QStringList colunasSoNaInclusao;

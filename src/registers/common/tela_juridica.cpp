@@ -285,6 +285,13 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
         gradeDados->addWidget(par, linha, coluna);
     }
     adicionarBloco(this);
+    if (!perfil.etiquetaNaTela) {
+        // A member without a label: the box and its caption leave the data page.
+        int linha, coluna, linhas, colunas;
+        gradeDados->getItemPosition(gradeDados->indexOf(TXTETIQUETA), &linha, &coluna, &linhas, &colunas);
+        if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
+        TXTETIQUETA->hide();
+    }
     // A person is always of the plain kind: no register combo.
     if (layoutPessoa(perfil)) {
         CMBCADASTRO->hide();

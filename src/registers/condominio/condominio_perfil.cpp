@@ -108,7 +108,6 @@ const PerfilCadastro &perfilCondominio() {
             p.locaisProprios.insert(QString::fromLatin1(l.first), QString::fromLatin1(l.second));
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
-        p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
         p.emailAoSair = false;
@@ -121,6 +120,9 @@ const PerfilCadastro &perfilCondominio() {
         p.complementoMantidoNaEscolha = true;
         // A postal code without a complement kind of its own leaves the kind's code as it was.
         p.codigoComplementoMantidoNoCep = true;
+        // No label is kept: no box for it, and no save writes one.
+        p.etiquetaNaTela = false;
+        p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         return p;

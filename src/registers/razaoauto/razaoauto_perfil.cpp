@@ -137,7 +137,6 @@ const PerfilCadastro &perfilRazaoAuto() {
         // and Enter leaves the focus where it is.
         for (const char *caixa : {"MSKCPF", "TXTRG", "TXTIE"})
             p.caixas.insert(QString::fromLatin1(caixa), semRegraPropria());
-        p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
@@ -151,6 +150,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.complementoMantidoNaEscolha = true;
         // A postal code without a complement kind of its own leaves the kind's code as it was.
         p.codigoComplementoMantidoNoCep = true;
+        // No label is kept: no box for it, and no save writes one.
+        p.etiquetaNaTela = false;
+        p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         return p;

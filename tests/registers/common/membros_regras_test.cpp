@@ -98,8 +98,9 @@ const Membro MEMBROS[] = {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", ""},
     {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
     {"SIS_FRMCADASTRO_SOCIO", ""},
-    {"SIS_FRMCADASTRO_RAZAOAUTO", ""},
-    {"SIS_FRMCADASTRO_CONDOMINIO", ""},
+    // The authorised entity and the condominium keep no label.
+    {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr},
     {"SIS_FRMCADASTRO_CONTADOR", nullptr},
     {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_PSSERVICO", "CMBCLASSE"},

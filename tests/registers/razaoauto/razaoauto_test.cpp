@@ -613,9 +613,9 @@ INSTANTIATE_TEST_SUITE_P(Motores, AutorizadosConexaoCaida, ::testing::Values(kor
 TEST_P(Autorizados, RegrasDasCaixasESaidas) {
     using R = RegrasCaixas;
     verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_RAZAOAUTO>(), *dlg,
-                          R{"1A,.2", "1A,.2", "1A,.2", "1A.2", false, false, true}, "razaoauto");
+                          R{"1A,.2", "1A,.2", nullptr, "1A.2", false, false, true}, "razaoauto");
     verificarRegrasCaixas(abrir<SIS_FRMCADASTRO_CONDOMINIO>(), *dlg,
-                          R{nullptr, "1A,.2", "1A,.2", "1A,.2", false, std::nullopt, false}, "condominio");
+                          R{nullptr, "1A,.2", nullptr, "1A,.2", false, std::nullopt, false}, "condominio");
 }
 
 // Both members switch their mode on the process number of the chosen
@@ -1004,4 +1004,43 @@ TEST_P(Autorizados, ExibicaoRefazAClasseDoAutorizado) {
     EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
     EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
+}
+
+// Neither member keeps a label: its box is not on the data page, and a save
+// writes no ETIQUETA (the direct search still offers the column).
+TEST_P(Autorizados, SemEtiquetaNaTelaNemNaGravacao) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+        std::function<qint64(TelaEntidade &)> gravar;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("SEM ETIQUETA"), CNPJ_A);
+         }},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("SEM ETIQUETA"), CNPJ_A,
+                                      QStringLiteral("3333-4444"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        EXPECT_FALSE(t.TXTETIQUETA->isVisibleTo(&t));
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("ETIQUETA"))) EXPECT_FALSE(l->isVisibleTo(&t));
+        t.BTCancel->click();
+        t.TXTETIQUETA->setText(QStringLiteral("ETQ"));
+        const qint64 crs = c.gravar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "ETIQUETA", crs).isNull());
+        escolherOperacao(t, t.perfil().operacoes.textoConsultar);
+        QStringList colunas;
+        for (int i = 0; i < t.pesquisa->CMBPESQUISARPOR->count(); ++i) colunas << t.pesquisa->CMBPESQUISARPOR->itemText(i);
+        EXPECT_EQ(colunas, (QStringList{"RAZAO SOCIAL", "FANTASIA", "ETIQUETA"}));
+        fecharTelas();
+    }
 }
