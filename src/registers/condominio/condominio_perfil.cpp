@@ -123,6 +123,9 @@ const PerfilCadastro &perfilCondominio() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
+        // The reference point and the dates close the data frame, which has
+        // the room: the information page holds the contact and the lists.
+        p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         return p;

@@ -312,6 +312,7 @@ TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
                                u"SIS_FRMCADASTRO_SOCIO"_s,     u"SIS_FRMCADASTRO_CONTADOR"_s,
                                u"SIS_FRMCADASTRO_FUNDACAO"_s,  u"SIS_FRMCADASTRO_CARTORIO"_s,
                                u"SIS_FRMCADASTRO_SEGURADORA"_s, u"SIS_FRMCADASTRO_BANCO"_s,
+                               u"SIS_FRMCADASTRO_RAZAOAUTO"_s, u"SIS_FRMCADASTRO_CONDOMINIO"_s,
                                // the carrier lays out its own data frame with them
                                u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
     for (const Membro &m : MEMBROS) {

@@ -5,6 +5,7 @@
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -1042,5 +1043,42 @@ TEST_P(Autorizados, SemEtiquetaNaTelaNemNaGravacao) {
         for (int i = 0; i < t.pesquisa->CMBPESQUISARPOR->count(); ++i) colunas << t.pesquisa->CMBPESQUISARPOR->itemText(i);
         EXPECT_EQ(colunas, (QStringList{"RAZAO SOCIAL", "FANTASIA", "ETIQUETA"}));
         fecharTelas();
+    }
+}
+// The window keeps its 12000 by 9000 twips (800 by 600 pixels) height in
+// every mode and on every page, the record's lists included: the reference
+// point and the dates stand in the data frame. The condominium keeps its
+// width too.
+TEST_P(Autorizados, JanelaGuardaOTamanhoEmCadaModo) {
+    auto conferir = [](QWidget &w, bool largura, const char *onde) {
+        SCOPED_TRACE(onde);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.height(), kit::px(9000));
+        if (largura) EXPECT_EQ(w.width(), kit::px(12000));
+    };
+    {
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        ASSERT_GT(incluirAutorizado(t, QStringLiteral("NORTE LTDA"), CNPJ_A), 0);
+        mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("NORTE LTDA"));
+        for (int i = 0; i < 3; ++i) {
+            t.TABGERAL->setTab(i);
+            conferir(t, false, "SEL");
+        }
+        t.BTALTERAR->click();
+        t.TABGERAL->setTab(2);
+        conferir(t, false, "ALTERAR");
+        fecharTelas();
+    }
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    ASSERT_GT(incluirCondominio(c, QStringLiteral("COND LTDA"), CNPJ_A, QStringLiteral("3333-4444")), 0);
+    escolherOperacao(c, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    conferir(c, true, "CONSULTAR");
+    c.BTCancel->click();
+    mostrar(c, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("COND LTDA"));
+    c.BTALTERAR->click();
+    for (int i = 0; i < 4; ++i) {
+        c.TABGERAL->setTab(i);
+        conferir(c, true, "ALTERAR");
     }
 }
