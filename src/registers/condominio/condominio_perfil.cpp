@@ -128,6 +128,8 @@ const PerfilCadastro &perfilCondominio() {
         p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // Its contacts button writes no saved mode.
+        p.modoAoContato = false;
         return p;
     }();
     return p;

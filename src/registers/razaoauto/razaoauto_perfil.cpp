@@ -158,6 +158,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // Its contacts button writes no saved mode.
+        p.modoAoContato = false;
         return p;
     }();
     return p;

@@ -1082,3 +1082,45 @@ TEST_P(Autorizados, JanelaGuardaOTamanhoEmCadaModo) {
         conferir(c, true, "ALTERAR");
     }
 }
+
+// The contacts button hands the contact register the caller's name, type and
+// key, and writes no saved mode.
+TEST_P(Autorizados, ContatosAbertosSemModoSalvo) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &)> incluir;
+        QString manter;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("CONTATO LTDA"), CNPJ_A);
+         },
+         u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("CONTATO LTDA"), CNPJ_A,
+                                      QStringLiteral("3333-4444"));
+         },
+         u"ERS09-MANUTENÇÃO CONDOMINIO"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        ASSERT_GT(c.incluir(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, c.manter, QStringLiteral("CONTATO LT"));
+        t.BTALTERAR->click();
+        MODO_TELA_SALVO = QStringLiteral("ANTES");
+        QString chamadora;
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
+            chamadora = k.LBLOUTROFORM;
+            k.descarregar();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        EXPECT_EQ(chamadora, t.perfil().nomeTela);
+        EXPECT_EQ(TELA_CHAMADORA, t.perfil().nomeTela);
+        EXPECT_EQ(MODO_TELA_SALVO, "ANTES");
+        fecharTelas();
+    }
+}
