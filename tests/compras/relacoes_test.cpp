@@ -901,7 +901,8 @@ TEST_P(Relacoes, MarcaCodigosOcultosEPesquisaEmQualquerParte) {
         ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
         escolher(t.listas[0], t.listas[0]->itemText(0));
         ASSERT_FALSE(t.codigos[0]->text().isEmpty());
-        for (QLabel *l : t.codigos) EXPECT_EQ(l->isVisibleTo(&t), c.codigosVisiveis) << l->objectName().toStdString();
+        for (QLabel *l : t.codigos)
+            EXPECT_EQ(l->isVisibleTo(t.FRACADSTRO), c.codigosVisiveis) << l->objectName().toStdString();
         if (c.codigosVisiveis) {
             t.BTSAIR->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -924,6 +925,50 @@ TEST_P(Relacoes, MarcaCodigosOcultosEPesquisaEmQualquerParte) {
 KORV_NOS_DOIS_MOTORES(Relacoes);
 
 // Error-location codes and recorded names of the routines, by screen.
+// The screens open on the "Resultado" tab and never bring a tab forward
+// themselves: a mode, a search or a pick of a row leaves the tab the user
+// has in front.
+TEST_P(Relacoes, NenhumaRotinaTrocaDeAba) {
+    struct Caso {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString incluir, reparar;
+        QList<std::pair<const char *, QString>> picks;
+        QString tipo, texto;
+    };
+    const QList<Caso> casos{
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, u"ERS02-MANUTENÇÃO RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
+         {{"CMBDISTRIBUIDOR", "DISTRIB SUL"}, {"CMBCATEGORIA", "ELETRICOS"}}, "CATEGORIA", "tric"},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
+         {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBDISTRIBUIDOR", "DISTRIB NORTE"}}, "DISTRIBUIDOR", "norte"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        auto aba = [&t] { return t.TABGERAL->tabText(t.TABGERAL->Tab()); };
+        EXPECT_EQ(aba(), "Resultado");
+        operacao(t, c.incluir);
+        EXPECT_EQ(aba(), "Resultado");
+        t.TABGERAL->setTab(0);
+        escolherTodos(t, c.picks);
+        t.BtSalvar->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        operacao(t, c.reparar);
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        t.TABGERAL->setTab(1);
+        pesquisar(t, c.tipo, c.texto);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        clicar(t.GRIDDADOS, 1);
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(aba(), "Resultado");
+        t.BTCANCELAR->click();
+        EXPECT_EQ(aba(), "Resultado");
+    }
+}
+
 TEST(RelacoesCodigos, LocaisDeErroPorTela) {
     const struct {
         const PerfilRelacao &p;
