@@ -78,6 +78,8 @@ struct PerfilRelacao {
     QString rotinaGravar;        // the insert's routine name
     QString perguntaExclusao;
     QString dicaExcluir;         // tooltip of the delete button ("" none)
+    // Object names of the help and exit buttons.
+    QString nomeAjuda = QStringLiteral("BTAJUDA"), nomeSair = QStringLiteral("BTSAIR");
 
     // Processes of the operations.
     qint32 pseIncluir = 0, pseConsultar = 0, pseReparar = 0;

@@ -111,6 +111,8 @@ PerfilRelacao fornecedorMarca() {
 // and writer (the two lists already in place).
 void modeloDistribuidor(PerfilRelacao &p, int cfs, qint32 pseIncluir, const char *gravar) {
     p.cfs = cfs;
+    p.nomeAjuda = QStringLiteral("btajuda");
+    p.nomeSair = QStringLiteral("BtSair");
     p.ordemConsiste = {0, 1};
     p.ordemGravacao = {1, 0};
     p.rotinaGravar = u(gravar);

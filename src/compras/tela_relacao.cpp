@@ -98,6 +98,8 @@ QHBoxLayout *TelaRelacao::montarBarra() {
     auto *barra = new QHBoxLayout;
     for (QPushButton *b : {BtExcluir, BTCANCELAR, BtSalvar}) barra->addWidget(b);
     if (BtImp) barra->addWidget(BtImp);
+    BTAJUDA->setObjectName(m_p.nomeAjuda);
+    BTSAIR->setObjectName(m_p.nomeSair);
     barra->addWidget(BTAJUDA);
     barra->addWidget(BTSAIR);
     barra->addStretch();

@@ -969,6 +969,25 @@ TEST_P(Relacoes, NenhumaRotinaTrocaDeAba) {
     }
 }
 
+// The help and exit buttons carry each screen's own names.
+TEST_P(Relacoes, NomesDosBotoesDeAjudaESaida) {
+    const struct {
+        TelaRelacao &(*abrir)();
+        const char *ajuda, *sair;
+    } casos[] = {
+        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, "BTAJUDA", "BTSAIR"},
+        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, "BTAJUDA", "BTSAIR"},
+        {&Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, "btajuda", "BtSair"},
+        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, "btajuda", "BtSair"},
+    };
+    for (const auto &c : casos) {
+        TelaRelacao &t = c.abrir();
+        SCOPED_TRACE(t.windowTitle().toStdString());
+        EXPECT_EQ(t.BTAJUDA->objectName(), QLatin1String(c.ajuda));
+        EXPECT_EQ(t.BTSAIR->objectName(), QLatin1String(c.sair));
+    }
+}
+
 TEST(RelacoesCodigos, LocaisDeErroPorTela) {
     const struct {
         const PerfilRelacao &p;
