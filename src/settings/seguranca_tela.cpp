@@ -299,9 +299,8 @@ void SIS_FRMCONFSEGURANCA::MOSTRAR_OBJETOS() {
         if (m == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
             FRADADOS->show();
-        } else if (m == QLatin1String("SEL") || m == INSTALACAO) {
-            // The installation visit shows the settings that AVANÇAR saves.
-            if (m == QLatin1String("SEL")) FRAOPCAO->show();
+        } else if (m == QLatin1String("SEL")) {
+            FRAOPCAO->show();
             TABGERAL->show();
             for (int i = 0; i < TABGERAL->Tabs(); ++i) TABGERAL->setTabVisible(i, true);
             TABGERAL->setTab(0);

@@ -275,6 +275,10 @@ TEST_P(ConfSeguranca, AvancarDaInstalacaoSegueACadeia) {
         ++seguranca;
         EXPECT_TRUE(t.BTABORTAR->isVisibleTo(&t) && t.BTAVANCAR->isVisibleTo(&t));
         EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
+        // The installation visit shows neither the operation combo, the
+        // description panel nor the tab strip: AVANÇAR saves the stored
+        // settings as they are shown into the controls.
+        EXPECT_FALSE(t.FRAOPCAO->isVisibleTo(&t) || t.FRADADOS->isVisibleTo(&t) || t.TABGERAL->isVisibleTo(&t));
         // ABORTAR answered No stays.
         dlg->responder(Resposta::Nao);
         t.BtAbortar_Click();
