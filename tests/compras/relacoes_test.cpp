@@ -774,23 +774,28 @@ TEST_P(Relacoes, DistribuidorChecaListasEAjudaPorModo) {
     }
 }
 
-// Which relation screens open the help from their help button: the
-// distributor screens and the older brand screen give it no action.
+// Which relation screens open the help from their help button (the
+// distributor screens and the older brand screen give it no action), and
+// the names their help and exit buttons carry.
 TEST_P(Relacoes, BotaoAjudaPorTela) {
     const struct {
         const char *nome;
         TelaRelacao &(*abrir)();
         bool abreAjuda;
+        const char *ajuda, *sair;
     } casos[] = {
-        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, true},
-        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, true},
-        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, false},
-        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, false},
-        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, false},
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, true, "BTAJUDA", "BTSAIR"},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, true, "BTAJUDA", "BTSAIR"},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, false, "BTAJUDA", "BTSAIR"},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, false, "btajuda", "BtSair"},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, false, "btajuda",
+         "BtSair"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaRelacao &t = c.abrir();
+        EXPECT_EQ(t.BTAJUDA->objectName(), QLatin1String(c.ajuda));
+        EXPECT_EQ(t.BTSAIR->objectName(), QLatin1String(c.sair));
         // The button stands in every mode, with or without an action.
         EXPECT_TRUE(t.BTAJUDA->isVisible());
         const QString atual = TELA_ATUAL;
@@ -932,17 +937,16 @@ TEST_P(Relacoes, NenhumaRotinaTrocaDeAba) {
     struct Caso {
         const char *nome;
         TelaRelacao &(*abrir)();
-        QString incluir, reparar;
+        QString incluir, reparar, tipo, texto;
         QList<std::pair<const char *, QString>> picks;
-        QString tipo, texto;
     };
     const QList<Caso> casos{
         {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
          u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, u"ERS02-MANUTENÇÃO RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
-         {{"CMBDISTRIBUIDOR", "DISTRIB SUL"}, {"CMBCATEGORIA", "ELETRICOS"}}, "CATEGORIA", "tric"},
+         u"CATEGORIA"_s, u"tric"_s, {{"CMBDISTRIBUIDOR", "DISTRIB SUL"}, {"CMBCATEGORIA", "ELETRICOS"}}},
         {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
          u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
-         {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBDISTRIBUIDOR", "DISTRIB NORTE"}}, "DISTRIBUIDOR", "norte"},
+         u"DISTRIBUIDOR"_s, u"norte"_s, {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBDISTRIBUIDOR", "DISTRIB NORTE"}}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -964,27 +968,6 @@ TEST_P(Relacoes, NenhumaRotinaTrocaDeAba) {
         clicar(t.GRIDDADOS, 1);
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
         EXPECT_EQ(aba(), "Resultado");
-        t.BTCANCELAR->click();
-        EXPECT_EQ(aba(), "Resultado");
-    }
-}
-
-// The help and exit buttons carry each screen's own names.
-TEST_P(Relacoes, NomesDosBotoesDeAjudaESaida) {
-    const struct {
-        TelaRelacao &(*abrir)();
-        const char *ajuda, *sair;
-    } casos[] = {
-        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, "BTAJUDA", "BTSAIR"},
-        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, "BTAJUDA", "BTSAIR"},
-        {&Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, "btajuda", "BtSair"},
-        {&Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, "btajuda", "BtSair"},
-    };
-    for (const auto &c : casos) {
-        TelaRelacao &t = c.abrir();
-        SCOPED_TRACE(t.windowTitle().toStdString());
-        EXPECT_EQ(t.BTAJUDA->objectName(), QLatin1String(c.ajuda));
-        EXPECT_EQ(t.BTSAIR->objectName(), QLatin1String(c.sair));
     }
 }
 

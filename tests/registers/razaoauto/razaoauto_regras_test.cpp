@@ -1,0 +1,264 @@
+// Rules the authorised entity and the condominium state for themselves, as
+// one table over the two members: the document boxes' Enter, the postal
+// code's complement kind and hand-back, the order combo, the class shown,
+// the label kept by neither, the window's size and the contacts' opener.
+#include "registers/razaoauto/razaoauto_condominio_teste.h"
+#include "support/ordem_tab.h"
+#include "ui/kit.h"
+
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class AutorizadosRegras : public Autorizados {};
+
+// Enter in the document boxes that have no key rule of their own leaves the
+// focus where it is (no move to the next box or to the address page).
+TEST_P(AutorizadosRegras, EnterNosDocumentosSemRegraFicaNaCaixa) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+        QStringList caixas;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         {u"MSKCPF"_s, u"TXTRG"_s, u"TXTIE"_s}},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         {u"TXTIE"_s}},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        for (const QString &nome : c.caixas) {
+            SCOPED_TRACE(nome.toStdString());
+            auto *w = t.findChild<QLineEdit *>(nome);
+            ASSERT_TRUE(w);
+            w->setEnabled(true);
+            w->show();
+            t.TABGERAL->setTab(0);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_EQ(t.focusWidget(), w);
+            EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        }
+        fecharTelas();
+    }
+}
+
+// A postal code without a complement kind of its own reads "S/COMPLEMENTO"
+// with its complement box hidden and emptied, and the kind's code stays the
+// one picked before (the save then asks for that kind's complement).
+TEST_P(AutorizadosRegras, CepSemComplementoMantemOCodigoDoTipo) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        escolher(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+        ASSERT_EQ(e->LBLCCE, "2");
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        cep(e, QStringLiteral("01001-000"));
+        ASSERT_EQ(e->LBLIDcep, "9003");
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->text().isEmpty());
+        EXPECT_EQ(e->LBLCCE, "2");
+        fecharTelas();
+    }
+}
+
+// The authorised entity's display of a street code leads on to the number
+// under the include, also when the code comes back from the postal-code
+// screen; outside the include it only puts the number first. The
+// condominium's display moves no focus.
+TEST_P(AutorizadosRegras, CepDevolvidoLevaAoNumeroComoOEnter) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString operacao;
+        bool numero;  // the focus goes to the number
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s, true},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, false},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.operacao);
+        t.TABGERAL->setTab(1);
+        t.BtSalvar->setFocus();
+        const auto pedido = pedidoCep(t.perfil().chamadorCep);
+        ASSERT_TRUE(pedido.has_value());
+        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
+        ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
+        r->definirIdCep(EnderecoCep::Principal, QStringLiteral("9002"));
+        r->MOSTRAR_CEP();
+        EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "20040-002");
+        EXPECT_EQ(t.focusWidget(), c.numero ? static_cast<QWidget *>(t.endPrincipal->TXTNUMERO) : t.BtSalvar);
+        fecharTelas();
+    }
+}
+
+// The condominium's order combo takes a typed text, as its name-column
+// combo does; a text naming no order leaves the list unordered.
+TEST_P(AutorizadosRegras, OrdemDoCondominioTomaOTextoDigitado) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    QComboBox *o = t.pesquisa->CMBORDENAR;
+    ASSERT_EQ(o->currentText(), "NOME");
+    o->setCurrentIndex(-1);
+    o->setFocus();
+    QTest::keyClicks(o, QStringLiteral("X"));
+    EXPECT_EQ(o->currentText(), "X");
+    EXPECT_EQ(o->count(), 2);
+}
+
+// The display ends in the class switch: a person shown has its CPF first in
+// the tab order, a company its captions "CNPJ:" and "I.E:".
+TEST_P(AutorizadosRegras, ExibicaoRefazAClasseDoAutorizado) {
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, RG, SIT_REG) "
+        "VALUES (1, 12, 1, 'JOSE PESSOA', 'JOSE P', 'F', '111.444.777-35', '123', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    primeiroNaOrdem(t.TXTFANTASIA);
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("JOSE P"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.MSKCPF->Text(), "111.444.777-35");
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
+    EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
+}
+
+// Neither member keeps a label: its box is not on the data page, and a save
+// writes no ETIQUETA (the direct search still offers the column).
+TEST_P(AutorizadosRegras, SemEtiquetaNaTelaNemNaGravacao) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString incluir;
+        std::function<qint64(TelaEntidade &)> gravar;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s,
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("SEM ETIQUETA"), CNPJ_A);
+         }},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s,
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("SEM ETIQUETA"), CNPJ_A,
+                                      QStringLiteral("3333-4444"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, c.incluir);
+        EXPECT_FALSE(t.TXTETIQUETA->isVisibleTo(&t));
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("ETIQUETA"))) EXPECT_FALSE(l->isVisibleTo(&t));
+        t.BTCancel->click();
+        t.TXTETIQUETA->setText(QStringLiteral("ETQ"));
+        const qint64 crs = c.gravar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(coluna(t, "ETIQUETA", crs).isNull());
+        escolherOperacao(t, t.perfil().operacoes.textoConsultar);
+        QStringList colunas;
+        for (int i = 0; i < t.pesquisa->CMBPESQUISARPOR->count(); ++i) colunas << t.pesquisa->CMBPESQUISARPOR->itemText(i);
+        EXPECT_EQ(colunas, (QStringList{"RAZAO SOCIAL", "FANTASIA", "ETIQUETA"}));
+        fecharTelas();
+    }
+}
+// The window keeps its 12000 by 9000 twips (800 by 600 pixels) height in
+// every mode and on every page, the record's lists included: the reference
+// point and the dates stand in the data frame. The condominium keeps its
+// width too.
+TEST_P(AutorizadosRegras, JanelaGuardaOTamanhoEmCadaModo) {
+    auto conferir = [](QWidget &w, bool largura, const char *onde) {
+        SCOPED_TRACE(onde);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.height(), kit::px(9000));
+        if (largura) EXPECT_EQ(w.width(), kit::px(12000));
+    };
+    {
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        ASSERT_GT(incluirAutorizado(t, QStringLiteral("NORTE LTDA"), CNPJ_A), 0);
+        mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("NORTE LTDA"));
+        for (int i = 0; i < 3; ++i) {
+            t.TABGERAL->setTab(i);
+            conferir(t, false, "SEL");
+        }
+        t.BTALTERAR->click();
+        t.TABGERAL->setTab(2);
+        conferir(t, false, "ALTERAR");
+        fecharTelas();
+    }
+    auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    ASSERT_GT(incluirCondominio(c, QStringLiteral("COND LTDA"), CNPJ_A, QStringLiteral("3333-4444")), 0);
+    escolherOperacao(c, u"CRS09-CONSULTAR CONDOMINIO"_s);
+    conferir(c, true, "CONSULTAR");
+    c.BTCancel->click();
+    mostrar(c, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("COND LTDA"));
+    c.BTALTERAR->click();
+    for (int i = 0; i < 4; ++i) {
+        c.TABGERAL->setTab(i);
+        conferir(c, true, "ALTERAR");
+    }
+}
+
+// The contacts button hands the contact register the caller's name, type and
+// key, and writes no saved mode.
+TEST_P(AutorizadosRegras, ContatosAbertosSemModoSalvo) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &)> incluir;
+        QString manter;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("CONTATO LTDA"), CNPJ_A);
+         },
+         u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("CONTATO LTDA"), CNPJ_A,
+                                      QStringLiteral("3333-4444"));
+         },
+         u"ERS09-MANUTENÇÃO CONDOMINIO"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        ASSERT_GT(c.incluir(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        mostrar(t, c.manter, QStringLiteral("CONTATO LT"));
+        t.BTALTERAR->click();
+        MODO_TELA_SALVO = QStringLiteral("ANTES");
+        QString chamadora;
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
+            chamadora = k.LBLOUTROFORM;
+            k.descarregar();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        EXPECT_EQ(chamadora, t.perfil().nomeTela);
+        EXPECT_EQ(TELA_CHAMADORA, t.perfil().nomeTela);
+        EXPECT_EQ(MODO_TELA_SALVO, "ANTES");
+        fecharTelas();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(AutorizadosRegras);
+
+}  // namespace
