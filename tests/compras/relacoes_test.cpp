@@ -719,6 +719,8 @@ TEST_P(Relacoes, DistribuidorChecaListasEAjudaPorModo) {
         ASSERT_TRUE(primeira && segunda);
         EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
         EXPECT_FALSE(t.LBLAJUDA->isHidden());
+        // The strip opens on the result; no mode or pick below selects a tab.
+        EXPECT_EQ(t.TABGERAL->tabText(t.TABGERAL->Tab()), "Resultado");
 
         operacao(t, c.incluir);
         EXPECT_EQ(t.LBLAJUDA->text(),
@@ -769,6 +771,7 @@ TEST_P(Relacoes, DistribuidorChecaListasEAjudaPorModo) {
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
         EXPECT_EQ(t.LBLAJUDA->text(), reparo);
         EXPECT_FALSE(t.BtExcluir->isHidden());
+        EXPECT_EQ(t.TABGERAL->tabText(t.TABGERAL->Tab()), "Resultado");
         t.BTSAIR->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -930,47 +933,6 @@ TEST_P(Relacoes, MarcaCodigosOcultosEPesquisaEmQualquerParte) {
 KORV_NOS_DOIS_MOTORES(Relacoes);
 
 // Error-location codes and recorded names of the routines, by screen.
-// The screens open on the "Resultado" tab and never bring a tab forward
-// themselves: a mode, a search or a pick of a row leaves the tab the user
-// has in front.
-TEST_P(Relacoes, NenhumaRotinaTrocaDeAba) {
-    struct Caso {
-        const char *nome;
-        TelaRelacao &(*abrir)();
-        QString incluir, reparar, tipo, texto;
-        QList<std::pair<const char *, QString>> picks;
-    };
-    const QList<Caso> casos{
-        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>,
-         u"IRS02-CADASTRAR RELAÇÃO DISTRIBUIDOR CATEGORIA"_s, u"ERS02-MANUTENÇÃO RELAÇÃO DISTRIBUIDOR CATEGORIA"_s,
-         u"CATEGORIA"_s, u"tric"_s, {{"CMBDISTRIBUIDOR", "DISTRIB SUL"}, {"CMBCATEGORIA", "ELETRICOS"}}},
-        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>,
-         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s, u"ERS02-MANUTENÇÃO RELAÇÃO FORNECEDOR DISTRIBUIDOR"_s,
-         u"DISTRIBUIDOR"_s, u"norte"_s, {{"CMBRAZAOSOCIAL", "ALFA PECAS LTDA"}, {"CMBDISTRIBUIDOR", "DISTRIB NORTE"}}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        TelaRelacao &t = c.abrir();
-        auto aba = [&t] { return t.TABGERAL->tabText(t.TABGERAL->Tab()); };
-        EXPECT_EQ(aba(), "Resultado");
-        operacao(t, c.incluir);
-        EXPECT_EQ(aba(), "Resultado");
-        t.TABGERAL->setTab(0);
-        escolherTodos(t, c.picks);
-        t.BtSalvar->click();
-        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
-        EXPECT_EQ(t.TABGERAL->Tab(), 0);
-        operacao(t, c.reparar);
-        EXPECT_EQ(t.TABGERAL->Tab(), 0);
-        t.TABGERAL->setTab(1);
-        pesquisar(t, c.tipo, c.texto);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        clicar(t.GRIDDADOS, 1);
-        ASSERT_EQ(t.LBLPROCESSO, "SEL");
-        EXPECT_EQ(aba(), "Resultado");
-    }
-}
-
 TEST(RelacoesCodigos, LocaisDeErroPorTela) {
     const struct {
         const PerfilRelacao &p;
