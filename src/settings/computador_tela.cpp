@@ -222,13 +222,11 @@ void SIS_FRMCADASTRO_COMPUTADOR::MOSTRAR_OBJETOS() {
         } else if (m == QLatin1String("INCLUIR")) {
             TABGERAL->show();
             paginas(true, false);
-            // The include starts on the computer page, where its first boxes
-            // are (the permissions page in front hid the boxes a save asks for).
-            TABGERAL->setTab(0);
+            // The include opens on the permissions page.
+            TABGERAL->setTab(2);
             FRACOMPUTADOR_AJUDA->show();
             auto painel = contextoPainel();
             LBLCOMPUTADOR->setText(painel ? painel->LBLCOMPUTADOR : NOME_COMPUTADOR());
-            TXTDESCRICAO_LOCAL->setFocus();
             LBLAJUDA->show();
             LBLAJUDA->setText(QStringLiteral(
                 "CADASTRO DO PC-ESTA OPÇÃO E PARA CADASTRAR UNICA E EXCLUSIVAMENTE O COMPUTADOR A QUAL O SISTEMA ESTA "

@@ -115,10 +115,8 @@ TEST_P(CadastroComputador, IncluiEstaEstacaoComModulosUsuarioImpressorasELoginCo
     EXPECT_EQ(t.LBLCOMPUTADOR->text(), "PC-TESTE");
     EXPECT_EQ(t.CMBTIPOUSOPC->currentText(), "4-LIVRE");
     EXPECT_FALSE(t.FRALIVRE->isHidden());
-    // It starts on the computer page, in its first box (it opened on the
-    // permissions page, the boxes a save asks for out of sight).
-    EXPECT_EQ(t.TABGERAL->Tab(), 0);
-    EXPECT_EQ(t.focusWidget(), t.TXTDESCRICAO_LOCAL);
+    // It opens with the permissions page in front.
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
     EXPECT_TRUE(t.BtSalvar->isVisible() && t.BTCANCELAR->isVisible() && t.BTSAIR->isVisible());
     EXPECT_FALSE(t.BtExcluir->isVisible() || t.BTALTERAR->isVisible());
     EXPECT_FALSE(t.FRAFIN_ACESSO->isVisible());
