@@ -130,6 +130,8 @@ const PerfilCadastro &perfilCondominio() {
         p.subtelasNoInicio = true;
         // Its contacts button writes no saved mode.
         p.modoAoContato = false;
+        // A deletion in the phone, channel or contact screen calls it not back.
+        p.listasAposExcluir = false;
         return p;
     }();
     return p;

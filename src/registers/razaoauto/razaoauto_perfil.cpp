@@ -160,6 +160,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.subtelasNoInicio = true;
         // Its contacts button writes no saved mode.
         p.modoAoContato = false;
+        // A deletion in the phone, channel or contact screen calls it not back.
+        p.listasAposExcluir = false;
         return p;
     }();
     return p;

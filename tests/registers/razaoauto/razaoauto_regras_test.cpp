@@ -1,7 +1,8 @@
 // Rules the authorised entity and the condominium state for themselves, as
 // one table over the two members: the document boxes' Enter, the postal
 // code's complement kind and hand-back, the order combo, the class shown,
-// the label kept by neither, the window's size and the contacts' opener.
+// the label kept by neither, the window's size, the contacts' opener and the
+// lists a deletion in a sub-screen leaves as they were.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "support/ordem_tab.h"
 #include "ui/kit.h"
@@ -255,6 +256,67 @@ TEST_P(AutorizadosRegras, ContatosAbertosSemModoSalvo) {
         EXPECT_EQ(chamadora, t.perfil().nomeTela);
         EXPECT_EQ(TELA_CHAMADORA, t.perfil().nomeTela);
         EXPECT_EQ(MODO_TELA_SALVO, "ANTES");
+        fecharTelas();
+    }
+}
+
+// A phone deleted in the phone sub-screen, or a contact deleted in the
+// contact register, calls neither member back: its list keeps the row until
+// the next load.
+TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        std::function<qint64(TelaEntidade &)> incluir;
+        QString manter, tipo;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); },
+         [this](TelaEntidade &t) {
+             return incluirAutorizado(static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t), QStringLiteral("LISTAS LTDA"), CNPJ_A);
+         },
+         u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("12")},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); },
+         [this](TelaEntidade &t) {
+             return incluirCondominio(static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t), QStringLiteral("LISTAS LTDA"), CNPJ_A,
+                                      QStringLiteral("3333-4444"));
+         },
+         u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("15")},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        const qint64 crs = c.incluir(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (?, ?, '3232-0000', 'E')", {crs, c.tipo});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {crs, c.tipo});
+        mostrar(t, c.manter, QStringLiteral("LISTAS LTD"));
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &f) {
+            ASSERT_EQ(f.GRID->Rows(), 2);
+            f.GRID->setRow(1);
+            f.GRIDFONE_Click();
+            dlg->responder(Resposta::Sim);
+            f.BtExcluir_Click();
+            f.BTSAIR_Click();
+        });
+        t.listas->BTTELEFONE->click();
+        descarregarPendentes();
+        EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = ? AND IDtRS = ? AND SIT_REG = 'X'", {crs, c.tipo}), 1);
+        EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        const QString ctato =
+            valor("SELECT CTATO FROM SIS_RS_CONTATO WHERE CRS = ? AND IDtRS = ?", {crs, c.tipo}).toString();
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
+            k.LBLCODCTATO = ctato;
+            dlg->responder(Resposta::Sim);
+            k.BtExcluir_Click();
+            k.descarregar();
+        });
+        t.listas->BTCONTATO->click();
+        descarregarPendentes();
+        EXPECT_EQ(contar("SIS_RS_CONTATO", "CRS = ? AND IDtRS = ? AND SIT_REG = 'X'", {crs, c.tipo}), 1);
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         fecharTelas();
     }
 }
