@@ -260,7 +260,7 @@ TEST_P(AutorizadosRegras, ContatosAbertosSemModoSalvo) {
     }
 }
 
-// A phone deleted in the phone sub-screen, or a contact deleted in the
+// A phone or channel deleted in its sub-screen, or a contact deleted in the
 // contact register, calls neither member back: its list keeps the row until
 // the next load.
 TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
@@ -289,10 +289,12 @@ TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (?, ?, '3232-0000', 'E')", {crs, c.tipo});
         sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, ?, 'E')", {crs, c.tipo});
+        sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, COMUNICACAO, SIT_REG) VALUES (?, ?, 'ANA@ALFA.COM', 'E')", {crs, c.tipo});
         mostrar(t, c.manter, QStringLiteral("LISTAS LTD"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+        ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
         aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &f) {
             ASSERT_EQ(f.GRID->Rows(), 2);
             f.GRID->setRow(1);
@@ -305,6 +307,18 @@ TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
         descarregarPendentes();
         EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = ? AND IDtRS = ? AND SIT_REG = 'X'", {crs, c.tipo}), 1);
         EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
+        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &m) {
+            ASSERT_EQ(m.GRID->Rows(), 2);
+            m.GRID->setRow(1);
+            m.GRIDCOM_Click();
+            dlg->responder(Resposta::Sim);
+            m.BtExcluir_Click();
+            m.BTSAIR_Click();
+        });
+        t.listas->BTCOMUNICACAO->click();
+        descarregarPendentes();
+        EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = ? AND IDtRS = ? AND SIT_REG = 'X'", {crs, c.tipo}), 1);
+        EXPECT_EQ(t.listas->GRIDCOM->Rows(), 2);
         const QString ctato =
             valor("SELECT CTATO FROM SIS_RS_CONTATO WHERE CRS = ? AND IDtRS = ?", {crs, c.tipo}).toString();
         aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
