@@ -762,6 +762,10 @@ struct PerfilCadastro {
     // The screen only shows its phone, channel and contact lists: no button
     // opens the contact register or the phone and channel sub-screens.
     bool listasSemBotoes = false;
+    // The screen keeps no phone, channel or contact lists of its records: no
+    // lists, no button of theirs, no word on adding them under the include,
+    // and a record shown loads none.
+    bool semListas = false;
     // Picking a search option puts the focus into the option's first box
     // (false: the focus stays on the option list; an "OUTROS" column still
     // focuses its own box).

@@ -267,9 +267,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         }
         TABGERAL->setTabVisible(2, true);
         FRACONTATOS_PRINCIPAL->setEnabled(true);
-        FRACONTATOS_MSGCAD->show();
+        FRACONTATOS_MSGCAD->setVisible(!p.semListas);
         FRACONTATOS_OUTROS->hide();
-        if (!p.listasSemBotoes) listas->BTCONTATO->show();
+        if (!p.listasSemBotoes && !p.semListas) listas->BTCONTATO->show();
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
         FRAOUTROS->setEnabled(true);
@@ -332,12 +332,12 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(2, true);
         if (!sel || !p.contatoLivreNaSelecao) FRACONTATOS_PRINCIPAL->setEnabled(!sel);
         FRACONTATOS_MSGCAD->hide();
-        FRACONTATOS_OUTROS->show();
-        if (sel) {
+        FRACONTATOS_OUTROS->setVisible(!p.semListas);
+        if (sel && !p.semListas) {
             rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
             rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
             rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
-        } else if (!perfil().listasSemBotoes) {
+        } else if (!sel && !p.listasSemBotoes && !p.semListas) {
             for (QPushButton *b : {listas->BTCONTATO, listas->BTTELEFONE, listas->BTCOMUNICACAO}) b->show();
         }
         TABINFO->setTabVisible(0, true);

@@ -91,6 +91,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         p.cadastrosFixos = {QStringLiteral("RAZAO"), QStringLiteral("MATRIZ")};
         p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
     } else {
+        // An income source keeps no phones, channels or contacts.
+        p.semListas = true;
         p.cadastrosFixos = {QStringLiteral("RENDA GANHO")};
         p.cadastroNovo = QStringLiteral("RENDA GANHO");
         p.idcRSFixo = 1;

@@ -986,9 +986,11 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
 // The phone and channel buttons under the maintenance operation: the client
 // hands its sub-screens the maintenance mode and operation text; every
 // other member opens them on the owner's list ("INICIAR"), and they take
-// their operation text from the catalogue themselves. Null: the member has
-// no such buttons; empty: the member lists its phones, channels and
-// contacts with no button to open them, nor a contact button, in any mode.
+// their operation text from the catalogue themselves. Empty: the member
+// lists its phones, channels and contacts with no button to open them, nor
+// a contact button, in any mode; "-": the member keeps no such lists at all
+// (neither the lists, their buttons, nor the include's word on adding them,
+// and a record shown loads none).
 TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
     const struct {
         const char *classe;
@@ -1018,7 +1020,7 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
         {"SIS_FRMCADASTRO_CONTADOR", "INICIAR", "", ""},
         {"SIS_FRMCADASTRO_ARMAZEM", "INICIAR", "", ""},
         {"SIS_FRMCADASTRO_PSSERVICO", "INICIAR", "", ""},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, nullptr, nullptr},  // no phone or channel list
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "-", nullptr, nullptr},      // no lists
         {"SIS_FRMCADASTRO_FORDIADIA", "", nullptr, nullptr},         // lists without buttons
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
@@ -1027,6 +1029,34 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
         SCOPED_TRACE(c.classe);
         if (!c.modo) continue;
         TelaEntidade &t = abrir(c.classe);
+        if (QLatin1String(c.modo) == QLatin1String("-")) {
+            const PerfilCadastro &p = t.perfil();
+            sql(QStringLiteral("INSERT INTO %1 (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('DONO', ?, 1, 'E')")
+                    .arg(p.tabela),
+                {p.idtRS});
+            const QString crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toString();
+            sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', '5555-0001', 'E')",
+                {p.idtRS, crs});
+            for (const char *modo : {"INCLUIR", "SEL", "ALTERAR"}) {
+                SCOPED_TRACE(modo);
+                if (QLatin1String(modo) == QLatin1String("INCLUIR")) {
+                    ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+                } else {
+                    t.LBLCRS = crs;
+                    t.LBLPROCESSO = QString::fromLatin1(modo);
+                    t.INICIAR_TELA();
+                    ASSERT_EQ(t.LBLCRS, crs);
+                }
+                EXPECT_TRUE(t.FRACONTATOS_OUTROS->isHidden());
+                EXPECT_TRUE(t.FRACONTATOS_MSGCAD->isHidden());
+                for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO})
+                    EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+                for (int r = 0; r < t.listas->GRIDFONE->Rows(); ++r)
+                    for (int k = 0; k < t.listas->GRIDFONE->Cols(); ++k)
+                        EXPECT_NE(t.listas->GRIDFONE->TextMatrix(r, k), "5555-0001");
+            }
+            continue;
+        }
         if (!*c.modo) {
             // No button of the lists under the include or the alteration.
             for (const char *modo : {"INCLUIR", "ALTERAR"}) {

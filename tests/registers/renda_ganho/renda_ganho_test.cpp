@@ -1,6 +1,6 @@
 // The income source register driven offscreen: an
 // include straight after opening the screen, the search and display of the
-// record, its alteration and delete, and the lists refreshed when it is shown.
+// record, its alteration and delete.
 #include "registers/common/fixture_entidade.h"
 #include "registers/renda_ganho/ligar.h"
 #include "registers/renda_ganho/renda_ganho.h"
@@ -79,8 +79,10 @@ TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), "17/12/2026");
-    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
-    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "PEDRO");
+    // An income source keeps no contacts: a contact row under its key is not listed.
+    EXPECT_TRUE(t.FRACONTATOS_OUTROS->isHidden());
+    for (int r = 0; r < t.listas->GRIDCONTATO->Rows(); ++r)
+        for (int k = 0; k < t.listas->GRIDCONTATO->Cols(); ++k) EXPECT_NE(t.listas->GRIDCONTATO->TextMatrix(r, k), "PEDRO");
     t.BTALTERAR->click();
     escolher(t.CMBESPECIE, QStringLiteral("OUTRAS RENDAS"));
     t.TXTFANTASIA->setText(QStringLiteral("LOJA DO CENTRO DA CIDADE"));
