@@ -14,8 +14,6 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
-        // A postal code with no complement of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;

@@ -942,8 +942,9 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // A kind picked, then a postal code found whose large user names no kind:
 // the combo reads "S/COMPLEMENTO" and its code goes with it, but on the
 // members whose own rule leaves the code of the kind picked before until
-// another kind is picked (the insurer, the bank, the guest, the partner and
-// the everyday supplier, the authorised entity and the condominium).
+// another kind is picked (the insurer, the bank, the guest, the partner,
+// the authorised entity, the condominium, and the income source and
+// everyday supplier, whose postal-code entry is one).
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
@@ -962,7 +963,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", true},
         {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", false},      {"SIS_FRMCADASTRO_FORDIADIA", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
