@@ -1,7 +1,7 @@
 #pragma once
 // The everyday supplier register: the income source's screen in the
-// supplier's profile, with its address as text, its label, field of
-// activity, kinds of supply and birthday.
+// supplier's profile, with the address its postal code found kept as text,
+// its label, field of activity, kinds of supply and birthday.
 #include "registers/renda_ganho/renda_ganho.h"
 
 namespace korv {

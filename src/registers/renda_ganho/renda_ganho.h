@@ -3,9 +3,9 @@
 // legal-entity register family without documents, in two profiles. Both
 // keep a kind of their own (income species, supplier species), one main
 // address, the main contact and the status of a new record. The income
-// source keeps its postal code; the everyday supplier keeps its address
-// as text with its country, and the supplier's label, field of activity,
-// kinds of supply and birthday.
+// source keeps its postal code; the everyday supplier keeps the address its
+// postal code found as text with its country, and the supplier's label,
+// field of activity, kinds of supply and birthday.
 #include "registers/common/bloco_fornecimento.h"
 
 namespace korv {
@@ -31,9 +31,6 @@ public:
     TelaDiaDia(const PerfilCadastro &perfil, bool fornecedor);
 
     const bool fornecedor;
-    // The address as text (everyday supplier).
-    QGroupBox *FRAENDERECO_TEXTO = nullptr;
-    QLineEdit *TXTENDERECO = nullptr, *TXTBAIRRO = nullptr, *TXTCIDADE = nullptr;
     // Field of activity and kinds of supply (everyday supplier).
     BlocoFornecimento *fornecimento = nullptr;
     QGroupBox *FRAATUA = nullptr;
@@ -42,10 +39,14 @@ public:
     void blocoLimpar() override;
     void blocoMostrarObjetos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
-    void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoMostrarDados(const Recordset &rs) override;
+    QString blocoSelecao() const override;
 
 private:
     void ocultarLinha(QGridLayout *g, QWidget *w);
+    // The street name of the address shown (everyday supplier): the postal
+    // code's, or the row's.
+    QString m_rua;
 };
 
 class SIS_FRMCADASTRO_RENDA_GANHO : public TelaDiaDia {

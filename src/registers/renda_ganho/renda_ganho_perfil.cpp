@@ -117,7 +117,7 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // Neither shows its save button while searching: before a record is
     // chosen there is no row for it to write.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
-    // The everyday supplier's city is the one typed into the record.
+    // The everyday supplier's city is the one its record keeps as text.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
     // An income source keeps no label: its search by the label lists every record.

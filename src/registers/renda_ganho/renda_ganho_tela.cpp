@@ -3,6 +3,7 @@
 // data page and, for the everyday supplier, the supplier's own fields.
 #include "registers/renda_ganho/renda_ganho.h"
 
+#include "core/banco.h"
 #include "core/globais.h"
 #include "ui/kit.h"
 
@@ -32,25 +33,14 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
         CHKSERVICO = fornecimento->CHKSERVICO;
         CHKPRODUTO = fornecimento->CHKPRODUTO;
 
-        // The address as the row keeps it: street, neighbourhood and city
-        // as text, filled from the postal code and open to correction.
-        FRAENDERECO_TEXTO = new QGroupBox(QStringLiteral("ENDEREÇO DO FORNECEDOR"), endPrincipal->parentWidget());
-        FRAENDERECO_TEXTO->setObjectName(QStringLiteral("FRAENDERECO_TEXTO"));
-        auto *f = new QFormLayout(FRAENDERECO_TEXTO);
-        TXTENDERECO = kit::caixa(FRAENDERECO_TEXTO, "TXTENDERECO", {.maximo = 100});
-        f->addRow(QStringLiteral("ENDEREÇO .:"), TXTENDERECO);
-        TXTBAIRRO = kit::caixa(FRAENDERECO_TEXTO, "TXTBAIRRO", {.maximo = 60});
-        f->addRow(QStringLiteral("BAIRRO .:"), TXTBAIRRO);
-        TXTCIDADE = kit::caixa(FRAENDERECO_TEXTO, "TXTCIDADE", {.maximo = 60});
-        f->addRow(QStringLiteral("CIDADE .:"), TXTCIDADE);
-        if (auto *v = qobject_cast<QVBoxLayout *>(endPrincipal->parentWidget()->layout())) {
-            v->addWidget(FRAENDERECO_TEXTO);
-            v->addStretch(1);
-        }
+        // The row keeps no postal-code id: the street, its kind, the
+        // neighbourhood and the city the postal code found are kept as the
+        // row's own text, or they would be lost with the screen.
         connect(endPrincipal, &BlocoEndereco::cepMostrado, this, [this] {
-            TXTENDERECO->setText(endPrincipal->LBLENDERECO->text().trimmed());
-            TXTBAIRRO->setText(endPrincipal->LBLBAIRRO->text());
-            TXTCIDADE->setText(endPrincipal->LBLCIDADE->text());
+            m_rua = banco(QStringLiteral("KORVANDE"))
+                        .escalar(QStringLiteral("SELECT ENDERECO FROM ZTR_CEP WHERE IDcep = ?"),
+                                 {endPrincipal->LBLIDcep.toLongLong()})
+                        .toString();
         });
     } else {
         // An income source keeps no label.
@@ -76,35 +66,44 @@ void TelaDiaDia::ocultarLinha(QGridLayout *g, QWidget *w) {
         if (rotulo->widget() && rotulo->widget() != w) rotulo->widget()->hide();
 }
 
-void TelaDiaDia::blocoLimpar() {
-    if (!fornecedor) return;
-    for (QLineEdit *t : {TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
-}
+void TelaDiaDia::blocoLimpar() { m_rua.clear(); }
 
 void TelaDiaDia::blocoMostrarObjetos() {
     // No status flags of the modules: only the record's status code.
     FRAMOSTRA->hide();
     // The income source's kind only names the register.
     if (!fornecedor && modoEh({"INCLUIR"})) CMBCADASTRO->setEnabled(false);
-    // The typed address stands beside the postal-code block, not in it: it
-    // is locked and opened with that block, so a record shown stays read only.
-    if (FRAENDERECO_TEXTO) FRAENDERECO_TEXTO->setEnabled(endPrincipal->isEnabled());
 }
 
 void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
     // No class and no documents.
     for (const char *c : {"CLASSE", "CNPJ", "CPF", "IE", "RG", "indIEDest"}) r.definir(QString::fromLatin1(c), QVariant());
     if (!fornecedor) return;
-    r.definir(QStringLiteral("ENDERECO"), textoOuNulo(TXTENDERECO->text()));
-    r.definir(QStringLiteral("BAIRRO"), textoOuNulo(TXTBAIRRO->text()));
-    r.definir(QStringLiteral("CIDADE"), textoOuNulo(TXTCIDADE->text()));
+    const BlocoEndereco *e = endPrincipal;
+    // A street shown is the one the postal code or the row gave.
+    r.definir(QStringLiteral("ENDERECO"), e->LBLENDERECO->text().isEmpty() ? QVariant() : textoOuNulo(m_rua.left(100)));
+    r.definir(QStringLiteral("CLG"), numeroOuNulo(e->LBLCLG));
+    r.definir(QStringLiteral("BAIRRO"), textoOuNulo(e->LBLBAIRRO->text().left(60)));
+    r.definir(QStringLiteral("CIDADE"), textoOuNulo(e->LBLCIDADE->text().left(60)));
 }
 
-void TelaDiaDia::blocoDoRegistro(const RegistroEntidade &r) {
+void TelaDiaDia::blocoMostrarDados(const Recordset &rs) {
     if (!fornecedor) return;
-    TXTENDERECO->setText(r.texto(QStringLiteral("ENDERECO")));
-    TXTBAIRRO->setText(r.texto(QStringLiteral("BAIRRO")));
-    TXTCIDADE->setText(r.texto(QStringLiteral("CIDADE")));
+    // The address as the row holds it: its street after the kind its
+    // street-kind code names, its neighbourhood and city.
+    BlocoEndereco *e = endPrincipal;
+    m_rua = rs.texto(QStringLiteral("ENDERECO_LINHA"));
+    e->LBLCLG = rs.texto(QStringLiteral("CLG_LINHA"));
+    if (m_rua.isEmpty()) e->LBLENDERECO->clear();
+    else e->LBLENDERECO->setText(rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + m_rua);
+    e->LBLBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO_LINHA")));
+    e->LBLCIDADE->setText(rs.texto(QStringLiteral("CIDADE_LINHA")));
+}
+
+QString TelaDiaDia::blocoSelecao() const {
+    return fornecedor ? QStringLiteral(", A.ENDERECO AS ENDERECO_LINHA, A.CLG AS CLG_LINHA, A.BAIRRO AS BAIRRO_LINHA, "
+                                       "A.CIDADE AS CIDADE_LINHA")
+                      : QString();
 }
 
 }  // namespace korv

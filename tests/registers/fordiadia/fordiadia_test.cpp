@@ -1,6 +1,6 @@
 // The everyday supplier register driven offscreen: the label's Enter, an
-// include straight after opening the screen with the address as text, the
-// search and display of the record, its alteration and delete.
+// include straight after opening the screen with the address its postal
+// code found, the search and display of the record, its alteration and delete.
 #include "core/alteracao.h"
 #include "../common/cep_nacional_teste.h"
 #include "registers/common/fixture_entidade.h"
@@ -95,13 +95,20 @@ TEST_P(ForDiaDia, EnterNaEtiquetaSegueSemAClasse) {
     EXPECT_TRUE(t.focusWidget()->isVisibleTo(&t));
 }
 
-TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
+// The address page holds the postal-code frame alone: no boxes to type an
+// address into. The address the postal code found is kept with the record
+// (the row has no postal-code id to find it again by): its street name and
+// street kind, neighbourhood and city, beside the country and complement kind.
+TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
     TELA_PRONTA = QStringLiteral("SIM");
     auto &t = abrir();
     EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DE FORNECEDOR DIA & DIA");
     EXPECT_EQ(t.LBLFORMULARIO, "CADASTRO FOR DIA DIA");
     EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
+    for (const char *caixa : {"TXTENDERECO", "TXTBAIRRO", "TXTCIDADE", "TXTZIPCODE"})
+        EXPECT_EQ(t.findChild<QLineEdit *>(QLatin1String(caixa)), nullptr) << caixa;
+    EXPECT_EQ(t.findChild<QWidget *>(QStringLiteral("FRAENDERECO_TEXTO")), nullptr);
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
     // The include opens the address on its boxes, not on the help text.
     EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
@@ -111,17 +118,14 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
     EXPECT_EQ(t.LBLIDcRS, "1");
     EXPECT_EQ(t.LBLIDtRS, "27");
     preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
-    // The postal code fills the address typed as text, open to correction.
-    EXPECT_EQ(t.TXTENDERECO->text(), "AVENIDA PAULISTA");
-    EXPECT_EQ(t.TXTBAIRRO->text(), "BELA VISTA");
-    EXPECT_EQ(t.TXTCIDADE->text(), "CIDADE ALFA");
-    t.TXTBAIRRO->setText(QStringLiteral("JARDINS"));
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "AVENIDA PAULISTA");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE ALFA");
     CADASTRO_FORNECEDOR_ATUAL.clear();
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO FORDIADIA");
     conferirLinha(crs, {{"IDtRS", 27}, {"IDcRS", 1}, {"IDeRS", 2}, {"CMZ", 0}, {"SPS", 833}, {"cPAIS", 1058},
-                        {"ENDERECO", "AVENIDA PAULISTA"}, {"BAIRRO", "JARDINS"}, {"CIDADE", "CIDADE ALFA"},
+                        {"ENDERECO", "PAULISTA"}, {"CLG", 2}, {"BAIRRO", "BELA VISTA"}, {"CIDADE", "CIDADE ALFA"},
                         {"NUMERO", "900"}, {"CCE", 1}, {"ETIQUETA", "MERCA"}, {"TF_S", "S"}, {"TF_P", "N"},
                         {"TF_C", "N"}, {"cATUA", 1}, {"cATCOM", 10}, {"DT_NIVER", "2003-02-01"},
                         {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()},
@@ -135,12 +139,44 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComEnderecoEmTexto) {
     conferirLinha(matriz, {{"IDcRS", 3}, {"CMZ", matriz}});
 }
 
+// A row whose address another program typed: shown in the address labels,
+// its street after the kind its street-kind code names; an alteration that
+// finds no new postal code keeps it, one that finds one stores that address.
+TEST_P(ForDiaDia, EnderecoDaLinhaNaExibicaoENaAlteracao) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORDIADIA (RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, cPAIS, CLG, ENDERECO, BAIRRO, CIDADE, "
+        "NUMERO, CCE, SIT_REG) VALUES ('QUITANDA', 'QUITANDA', 27, 1, 1058, 1, 'DAS FLORES', 'JARDIM', 'OUTRA CIDADE', "
+        "'10', 1, 'E')");
+    const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_FORDIADIA").toLongLong();
+    selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "QUITANDA");
+    ASSERT_EQ(t.LBLCRS, QString::number(crs));
+    BlocoEndereco *e = t.endPrincipal;
+    EXPECT_EQ(e->LBLENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(e->LBLCLG, "1");
+    EXPECT_EQ(e->LBLBAIRRO->text(), "JARDIM");
+    EXPECT_EQ(e->LBLCIDADE->text(), "OUTRA CIDADE");
+    EXPECT_EQ(e->LBLPAIS->text(), "BRASIL");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("QUITANDA NOVA"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"FANTASIA", "QUITANDA NOVA"}, {"ENDERECO", "DAS FLORES"}, {"CLG", 1}, {"BAIRRO", "JARDIM"},
+                        {"CIDADE", "OUTRA CIDADE"}});
+    selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "QUITANDA");
+    t.BTALTERAR->click();
+    cep(e, QStringLiteral("20040-002"));
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"ENDERECO", "PRIMEIRO DE MARCO"}, {"CLG", 1}, {"BAIRRO", "CENTRO"}, {"CIDADE", "CIDADE BETA"},
+                        {"NUMERO", "10"}});
+}
+
 TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     auto &t = abrir();
     preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
     const qint64 a = salvar(t);
     preencher(t, QStringLiteral("PADARIA BOM PAO"));
-    t.TXTCIDADE->setText(QStringLiteral("CIDADE NOVA"));
+    cep(t.endPrincipal, QStringLiteral("20040-002"));
     t.MSKTELEFONE->setMaskText(QStringLiteral("4141-5151"));
     const qint64 b = salvar(t);
     ASSERT_GT(b, a);
@@ -153,23 +189,24 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
         {"etiqueta", [&] { escolher(t.pesquisa->CMBPESQUISARPOR, "ETIQUETA"); t.pesquisa->TXTPESQUISA->setText("PADAR");
                            QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return); }, {sb}},
         {"fone", [&] { criterioOutros(t, "FONE"); t.pesquisa->MSKFONE_PESQUISA->setMaskText("4040-5050"); t.BTPESQUISAR_Click(); }, {sa}},
-        {"rua", [&] { criterioOutros(t, u"ENDEREÇO_RUA"_s); t.pesquisa->TXTOPCAO->setText("AVENIDA PAULISTA"); t.BTPESQUISAR_Click(); }, {sa, sb}},
+        {"rua", [&] { criterioOutros(t, u"ENDEREÇO_RUA"_s); t.pesquisa->TXTOPCAO->setText("PAULISTA"); t.BTPESQUISAR_Click(); }, {sa}},
         {"codigo", [&] { criterioOutros(t, "CODIGO"); t.pesquisa->TXTOPCAO->setText(sa); t.BTPESQUISAR_Click(); }, {sa}},
     });
     EXPECT_EQ(t.pesquisa->CMBSELPESQUISA->count(), 12);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FORDIADIA");
-    // The record shown: its typed address and country, its own lists under its type.
+    // The record shown: its address and country, its own lists under its type.
     t.BTCancel->click();
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "PADARIA");
     ASSERT_EQ(t.LBLCRS, sb);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE NOVA");
-    EXPECT_EQ(t.TXTCIDADE->text(), "CIDADE NOVA");
-    EXPECT_EQ(t.TXTENDERECO->text(), "AVENIDA PAULISTA");
-    // Shown, the record's data and contact are locked; the address page,
-    // its typed address with it, stays as it was.
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE BETA");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "CIDADE BETA");
+    EXPECT_EQ(t.endPrincipal->LBLBAIRRO->text(), "CENTRO");
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "RUA PRIMEIRO DE MARCO");
+    // Shown, the record's data and contact are locked; the address page
+    // stays as it was.
     EXPECT_FALSE(t.FRACLIENTE->isEnabled());
     EXPECT_FALSE(t.FRACONTATOS_PRINCIPAL->isEnabled());
-    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_TRUE(c->isEnabled()) << qPrintable(c->objectName());
+    EXPECT_TRUE(t.endPrincipal->isEnabled());
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "900");
@@ -182,14 +219,13 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     // The channels list ends in a fifth column with no title and nothing in it.
     EXPECT_EQ(t.listas->GRIDCOM->Cols(), 5);
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
-    // Altered: the new values, the stamps and the typed address kept.
+    // Altered: the new values, the stamps and the address kept.
     t.BTALTERAR->click();
-    for (QLineEdit *c : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTCIDADE}) EXPECT_TRUE(c->isEnabled()) << qPrintable(c->objectName());
     t.CHKPRODUTO->setChecked(true);
     t.TXTFANTASIA->setText(QStringLiteral("PADARIA DO BAIRRO NOVO"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(b, {{"FANTASIA", "PADARIA DO BAIRRO NOVO"}, {"TF_P", "S"}, {"TF_S", "S"}, {"CIDADE", "CIDADE NOVA"},
+    conferirLinha(b, {{"FANTASIA", "PADARIA DO BAIRRO NOVO"}, {"TF_P", "S"}, {"TF_S", "S"}, {"CIDADE", "CIDADE BETA"},
                       {"cPAIS", 1058}, {"IDtRS", 27}, {"SPS", 833}, {"DT_EM", "2026-12-17"}, {"CUS", 7}});
     // Deleted.
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "PADARIA");
