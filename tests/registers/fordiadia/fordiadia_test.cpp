@@ -59,6 +59,63 @@ protected:
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         EXPECT_EQ(this->dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
     }
+    // The twins' postal-code entry, one routine on both screens, under the
+    // include `incluir`: the keys the box takes, a code found (the context
+    // it records, the labels it fills), a large user's complement, a code
+    // nowhere to be found, and the national import and the city's pick list.
+    void conferirEntradaDoCep(const QString &incluir, const char *membro) {
+        T &t = this->abrir();
+        this->operacao(t, incluir);
+        BlocoEndereco *e = t.endPrincipal;
+        MaskEdBox *m = e->MSKCEP;
+        t.TABGERAL->setTab(1);
+        m->setFocus();
+        m->setCursorPosition(0);
+        QTest::keyClicks(m, QStringLiteral("a,.0131"));
+        QTest::keyClick(m, Qt::Key_Backspace);
+        EXPECT_EQ(m->Text(), u"013__-___"_s);
+        MODO_TELA_SALVO.clear();
+        TELA_CHAMADORA.clear();
+        this->cep(e, QStringLiteral("01310-100"));
+        EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR");
+        EXPECT_EQ(TELA_CHAMADORA, "CADASTRO FOR DIA DIA");
+        EXPECT_EQ(t.LBLBUSCACEP, "CEP");
+        EXPECT_EQ(t.LBLCEP, "01310-100");
+        EXPECT_EQ(e->LBLIDcep, "9001");
+        const QStringList rotulos{e->LBLPAIS->text(),   e->LBLCPAIS,           e->LBLUF->text(),
+                                  e->LBLESTADO->text(), e->LBLCIDADE->text(),  e->LBLCMUN,
+                                  e->LBLBAIRRO->text(), e->LBLREGIAOCIDADE->text(), e->LBLCLG,
+                                  e->LBLENDERECO->text(), e->LBLTIPOCEP};
+        EXPECT_EQ(rotulos, (QStringList{"BRASIL", "1058", "SP", "ESTADO ALFA", "CIDADE ALFA", "9100001", "BELA VISTA",
+                                        "CENTRO EXPANDIDO", "2", "AVENIDA PAULISTA", "1"}));
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+        EXPECT_FALSE(e->FRA_CAD->isHidden());
+        EXPECT_TRUE(e->FRA_AJUDA->isHidden());
+        // A large user's entry brings its complement kind and text.
+        this->sql("INSERT INTO ZTR_CEP_GDUSER (IDCEP, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES (9002, '5', 'SALA 3', 2, 'E')");
+        this->cep(e, QStringLiteral("20040-002"));
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "APTO");
+        EXPECT_EQ(e->LBLCCE, "2");
+        EXPECT_FALSE(e->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "SALA 3");
+        // An empty box finds nothing: the message, no id, the labels as they were.
+        this->dlg->limpar();
+        this->cep(e, m->textoVazio());
+        EXPECT_TRUE(e->LBLIDcep.isEmpty());
+        EXPECT_EQ(this->dlg->textos().size(), 1);
+        EXPECT_EQ(e->LBLCIDADE->text(), "CIDADE BETA");
+        // A code the table lacks comes from the national database; a
+        // city-wide one opens the city's pick list, which hears the screen's
+        // display name and hands nothing back.
+        conferirCepBaseNacional(t, *this->dlg, true, membro);
+        QString chamadora;
+        registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [&] { chamadora = TELA_CHAMADORA; });
+        this->cep(e, QStringLiteral("01399-000"));
+        EXPECT_EQ(chamadora, "CADASTRO FOR DIA DIA");
+        EXPECT_EQ(e->LBLIDcep, "9004");
+        registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
+    }
 };
 
 // The everyday supplier.
@@ -390,6 +447,9 @@ TEST_P(ForDiaDia, FoneEmBrancoNaListaComoGravado) {
     escolher(t.pesquisa->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
     conferirFoneEmBrancoNaLista(t);
 }
+
+TEST_P(ForDiaDia, EntradaDoCep) { conferirEntradaDoCep(u"IRS02-CADASTRAR FORDIADIA"_s, "fordiadia"); }
+TEST_P(RendaGanhoRotinas, EntradaDoCep) { conferirEntradaDoCep(u"IRS02-CADASTRAR RENDA GANHO"_s, "renda_ganho"); }
 
 TEST_P(ForDiaDia, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR FORDIADIA"_s); }
 TEST_P(RendaGanhoRotinas, PesquisaPeloFaxDigitado) { conferirPesquisaPeloFax(u"CRS02-CONSULTAR RENDA GANHO"_s); }
