@@ -17,6 +17,8 @@
 #include "registers/igreja_geral/ligar.h"
 #include "registers/orgaopublico/ligar.h"
 #include "registers/seguradora/ligar.h"
+#include "registers/fordiadia/ligar.h"
+#include "registers/renda_ganho/ligar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -45,6 +47,8 @@ protected:
         ligarCartorio();
         ligarSeguradora();
         ligarBanco();
+        ligarRendaGanho();
+        ligarForDiaDia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The program's server database is made once, by whichever of its
@@ -81,7 +85,7 @@ protected:
 TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
     const char *membros[] = {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_FUNCIONARIO", "SIS_FRMCADASTRO_IGREJA_GERAL",
                              "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO", "SIS_FRMCADASTRO_SEGURADORA",
-                             "SIS_FRMCADASTRO_BANCO"};
+                             "SIS_FRMCADASTRO_BANCO",          "SIS_FRMCADASTRO_RENDA_GANHO",  "SIS_FRMCADASTRO_FORDIADIA"};
     for (const char *classe : membros) {
         SCOPED_TRACE(classe);
         TelaEntidade &t = abrir(classe);
