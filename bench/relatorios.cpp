@@ -4,7 +4,8 @@
 //
 //   build/bench/bench_relatorios [rows] [mariadb] [repetitions] [cases...]
 //
-// cases: the names the case files register (all by default). SQLite by
+// cases: the names the case files register (by default all but those
+// measured only when named). SQLite by
 // default, in a temporary folder; with "mariadb" the server named by
 // KORVANDE_TEST_MYSQL_SOCKET. KORVANDE_BENCH_PASTA and KORVANDE_BENCH_BANCO
 // (korv_bench_relatorios without it) as in bench_telas.
@@ -35,7 +36,7 @@ int main(int argc, char **argv) {
     for (int i = 4; i < argc; ++i) pedidos << QString::fromLocal8Bit(argv[i]);
     std::vector<CasoRelatorio *> casos;
     for (CasoRelatorio &c : casosRelatorio())
-        if (pedidos.isEmpty() || pedidos.contains(c.nome)) casos.push_back(&c);
+        if (pedidos.isEmpty() ? !c.soPedido : pedidos.contains(c.nome)) casos.push_back(&c);
     if (casos.empty()) {
         QStringList nomes;
         for (const CasoRelatorio &c : casosRelatorio()) nomes << c.nome;

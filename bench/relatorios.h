@@ -17,6 +17,8 @@ struct CasoRelatorio {
     std::function<void(qint64 linhas)> carregar;
     // Drives the screen `vezes` times and prints its rows of the table.
     std::function<void(qint64 linhas, int vezes)> medir;
+    // Measured only when named on the command line.
+    bool soPedido = false;
 };
 
 inline std::vector<CasoRelatorio> &casosRelatorio() {

@@ -303,7 +303,7 @@ void medirFirma(qint64 n, int vezes) {
 }
 
 const RegistroCaso registro{{QStringLiteral("pendencias"), carregar, medirPendencias}};
-const RegistroCaso firma{{QStringLiteral("firma"), [](qint64) { carregarCatalogo(FIRMA); }, medirFirma}};
+const RegistroCaso firma{{QStringLiteral("firma"), [](qint64) { carregarCatalogo(FIRMA); }, medirFirma, true}};
 
 }  // namespace
 
