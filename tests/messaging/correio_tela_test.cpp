@@ -307,20 +307,24 @@ TEST_P(CorreioTela, EscreverDeUmaMensagemMostradaComecaDoZero) {
 }
 
 // Opened with new messages, the pad reads its list once and shows each
-// row in the colour of its status.
+// row in the colour of its status; with the form's identity and its
+// operations (the consult operation among them) it runs two statements.
 TEST_P(CorreioTela, AberturaLeAListaUmaVez) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, DT_EM, sMSG, SPS, SIT_REG) VALUES "
         "(?, ?, 'BETO', 'UM', '2026-01-02', 1, 925, 'E'), (?, ?, 'BETO', 'DOIS', '2026-01-03', 3, 925, 'E'), "
         "(?, ?, 'BETO', 'LIDA', '2026-01-01', 2, 926, 'E')",
         {ana, beto, ana, beto, ana, beto});
-    int listas = 0;
+    int listas = 0, comandos = 0;
     capturarComandos([&](Conexao &, const QString &sql, const QVariantList &) {
         if (sql.contains(QLatin1String("FROM SIS_CORREIO A"))) ++listas;
+        ++comandos;
     });
     SIS_FRMCORREIO &p = abrir(ana);
     capturarComandos({});
     EXPECT_EQ(listas, 1);
+    EXPECT_EQ(comandos, 2);
+    EXPECT_EQ(p.CMBSEL->currentText(), "CCOR-CONSULTAR MENSAGENS");
     EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
     ASSERT_EQ(p.GRIDCORREIO->Rows(), 3);
     EXPECT_EQ(p.GRIDCORREIO->TextMatrix(1, 4), "UM");
