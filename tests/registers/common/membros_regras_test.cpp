@@ -1147,8 +1147,9 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
 // after a save and after a deletion, and the postal-code screen hands its
 // code to the main address, for every member but where its own rule leaves
 // them out (the insurer's and the warehouse's lists change only when a record
-// is shown again and their address is typed; the bank's and the accounting
-// firm's lists keep a deleted row until then).
+// is shown again and their address is typed; the bank's, the accounting
+// firm's, the authorised entity's and the condominium's lists keep a deleted
+// row until then).
 TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
     const struct {
         const char *classe;
@@ -1165,7 +1166,9 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         {"SIS_FRMCADASTRO_SEGURADORA", false, false, false},  {"SIS_FRMCADASTRO_BANCO", true, false, true},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
         {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, true},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, true},      {"SIS_FRMCADASTRO_CONDOMINIO", true, true, true},
+        // The authorised entity's and condominium's lists keep a deleted row
+        // until the next load, as the bank's do.
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, true},
         // The accounting firm's lists keep a deleted row until the next load; no
         // screen calls the warehouse back, nor hands it a postal code.
         {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
