@@ -74,6 +74,8 @@ const PerfilCadastro &perfilArmazem() {
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The load writes its entity type, which the start leaves in place.
+        p.idtRSNaCarga = QStringLiteral("16");
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

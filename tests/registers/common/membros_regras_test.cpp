@@ -828,7 +828,8 @@ TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
     const struct {
         const char *classe;
         bool contato, referencia, atualizacao;  // what keeps its former content
-    } proprios[] = {{"SIS_FRMCADASTRO_SEGURADORA", true, true, false}, {"SIS_FRMCADASTRO_CONTADOR", false, true, true}};
+    } proprios[] = {{"SIS_FRMCADASTRO_SEGURADORA", true, true, false},
+                    {"SIS_FRMCADASTRO_CONTADOR", false, true, true}};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         bool contato = false, referencia = false, atualizacao = false;
@@ -1101,12 +1102,10 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
 }
 
 // The entity type and register kind in the hidden labels of a screen just
-// opened and back at its start: the insurer, the bank and the accounting
-// firm, the NGO and the public service provider keep their own (the type
-// of the screen and the plain kind) from the
-// load on; the supplier, company, employee, public body, church, foundation
-// and notary's office write theirs at the load and at every start; every
-// other member leaves both empty until an include or a record sets them.
+// opened and back at its start: the members named with a type keep their own
+// from the load on (the type of the screen, and the plain kind where one is
+// named); every other member leaves both empty until an include or a record
+// sets them.
 TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
     const struct {
         const char *classe, *tipo, *cadastro;
@@ -1122,20 +1121,19 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
         {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
         {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "11", "1"},
-        {"SIS_FRMCADASTRO_ARMAZEM", "", ""},       {"SIS_FRMCADASTRO_PSSERVICO", "", ""},
+        {"SIS_FRMCADASTRO_ARMAZEM", "16", ""},     {"SIS_FRMCADASTRO_PSSERVICO", "", ""},
         {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
+        // Opened from the panel: no opener's operation for the cancel to preselect.
+        TELA_ORIGEM = t.LBLFORMULARIO;
         EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
-        // The administrator picks its opener's operation again on every
-        // return to the start: its start state is not left standing.
-        if (QLatin1String(c.classe) == QLatin1String("SIS_FRMCADASTRO_ADMINISTRADORA")) continue;
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
