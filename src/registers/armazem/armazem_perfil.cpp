@@ -76,6 +76,8 @@ const PerfilCadastro &perfilArmazem() {
         p.prontaNaCarga = QStringLiteral("NAO");
         // The load writes its entity type, which the start leaves in place.
         p.idtRSNaCarga = QStringLiteral("16");
+        // The display writes over what the screen holds, clearing nothing first.
+        p.limparAntesDeExibir = false;
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -820,16 +820,18 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
 
 // A record shown over what the screen held: every member clears the screen
 // first, so nothing typed before stays beside the record; the insurer's and
-// the accounting firm's own rule leaves what their display does not write as
-// it was (the insurer's main contact and reference point, which its row does
-// not keep; the firm's reference point and date of the last change).
+// the accounting firm's and the warehouse's own rule leaves what their
+// display does not write as it was (the insurer's main contact and reference
+// point, which its row does not keep; the firm's reference point and date of
+// the last change; the warehouse's reference point, which its row does not keep).
 TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
     semearReferencias();
     const struct {
         const char *classe;
         bool contato, referencia, atualizacao;  // what keeps its former content
     } proprios[] = {{"SIS_FRMCADASTRO_SEGURADORA", true, true, false},
-                    {"SIS_FRMCADASTRO_CONTADOR", false, true, true}};
+                    {"SIS_FRMCADASTRO_CONTADOR", false, true, true},
+                    {"SIS_FRMCADASTRO_ARMAZEM", false, true, false}};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         bool contato = false, referencia = false, atualizacao = false;
