@@ -76,8 +76,17 @@ const PerfilCadastro &perfilArmazem() {
         p.prontaNaCarga = QStringLiteral("NAO");
         // The load writes its entity type, which the start leaves in place.
         p.idtRSNaCarga = QStringLiteral("16");
-        // The display writes over what the screen holds, clearing nothing first.
+        // The display writes over what the screen holds, clearing nothing
+        // first, and lays the screen out for the class it shows (a person's
+        // indicator stays fixed at exempt, its text kept for a code the list
+        // lacks) before it writes the stored indicator and documents.
         p.limparAntesDeExibir = false;
+        p.classeRefeitaNaExibicao = true;
+        p.indicadorIsentoDaPessoaNaExibicao = true;
+        // A search started or a search kind picked leaves the focus where the
+        // choice left it; a criterion of "OUTROS" still focuses its own box.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -796,7 +796,8 @@ struct PerfilCadastro {
     // contact button too (false: the list modes show no list button).
     bool contatoNaListaDaManutencao = false;
     // A person shown with a stored IE indicator that is none of 1, 2 and 9
-    // keeps the exempt indicator's text its class wrote (false: an empty text).
+    // keeps the exempt indicator's text its class wrote (false: an empty
+    // text); with none stored the combo shows none.
     bool indicadorIsentoDaPessoaNaExibicao = false;
     // A record shown read-only leaves the address, or the main contact's
     // frame, as it was (false: locked with the record's data).

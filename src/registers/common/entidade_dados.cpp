@@ -257,6 +257,8 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         else if (i == 9) CMBINDICADORIE->setCurrentText(QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
     } else if (!soInclusao) {
         LBLCODIDIE.clear();
+        // No stored indicator: none shows, whatever the person's layout wrote.
+        if (p.indicadorIsentoDaPessoaNaExibicao) CMBINDICADORIE->setCurrentIndex(-1);
     }
     if (classe == QLatin1String("J")) {
         OPTISENTO->setVisible(p.opcoesIEDaEmpresa);

@@ -1,0 +1,239 @@
+// Where the focus goes as a search starts and as a search kind is picked,
+// and how a person's stored IE indicator shows, as tables over the members
+// of the register family.
+#include "apoio_teste.h"
+#include "fixture_entidade.h"
+#include "tela_membro_teste.h"
+#include "registers/administradora/ligar.h"
+#include "registers/agenteimobiliario/ligar.h"
+#include "registers/armazem/ligar.h"
+#include "registers/banco/ligar.h"
+#include "registers/cartorio/ligar.h"
+#include "registers/cliente/ligar.h"
+#include "registers/condominio/ligar.h"
+#include "registers/contador/ligar.h"
+#include "registers/convidado/ligar.h"
+#include "registers/empresa/ligar.h"
+#include "registers/fordiadia/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
+#include "registers/fornecedor/ligar.h"
+#include "registers/funcionario/ligar.h"
+#include "registers/fundacao/ligar.h"
+#include "registers/igreja_geral/ligar.h"
+#include "registers/ong/ligar.h"
+#include "registers/orgaopublico/ligar.h"
+#include "registers/pspublico/ligar.h"
+#include "registers/psservico/ligar.h"
+#include "registers/razaoauto/ligar.h"
+#include "registers/renda_ganho/ligar.h"
+#include "registers/seguradora/ligar.h"
+#include "registers/sindicato/ligar.h"
+#include "registers/socio/ligar.h"
+#include "registers/transportadora/ligar.h"
+#include "core/catalogo.h"
+#include "registers/common/cadastro_pesquisa.h"
+#include "registers/common/tela_entidade.h"
+
+#include <QApplication>
+#include <tuple>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const char *const MEMBROS[] = {
+    "SIS_FRMCADASTRO_CLIENTE",
+    "SIS_FRMCADASTRO_FORNECEDOR",
+    "SIS_FRMCADASTRO_EMPRESA",
+    "SIS_FRMCADASTRO_FUNCIONARIO",
+    "SIS_FRMCADASTRO_FORESTRANGEIRO",
+    "SIS_FRMCADASTRO_ORGAOPUBLICO",
+    "SIS_FRMCADASTRO_IGREJA_GERAL",
+    "SIS_FRMCADASTRO_FUNDACAO",
+    "SIS_FRMCADASTRO_CARTORIO",
+    "SIS_FRMCADASTRO_ONG",
+    "SIS_FRMCADASTRO_PSPUBLICO",
+    "SIS_FRMCADASTRO_SINDICATO",
+    "SIS_FRMCADASTRO_AGENTEIMOBILIARIO",
+    "SIS_FRMCADASTRO_SEGURADORA",
+    "SIS_FRMCADASTRO_BANCO",
+    "SIS_FRMCADASTRO_ADMINISTRADORA",
+    "SIS_FRMCADASTRO_TRANSPORTADORA",
+    "SIS_FRMCADASTRO_CONVIDADO",
+    "SIS_FRMCADASTRO_SOCIO",
+    "SIS_FRMCADASTRO_RAZAOAUTO",
+    "SIS_FRMCADASTRO_CONDOMINIO",
+    "SIS_FRMCADASTRO_CONTADOR",
+    "SIS_FRMCADASTRO_ARMAZEM",
+    "SIS_FRMCADASTRO_PSSERVICO",
+    "SIS_FRMCADASTRO_RENDA_GANHO",
+    "SIS_FRMCADASTRO_FORDIADIA",
+};
+
+class FocoDosMembros : public TelaDeMembroTeste {
+protected:
+    void SetUp() override {
+    ligarCliente();
+    ligarFornecedor();
+    ligarEmpresa();
+    ligarFuncionario();
+    ligarForEstrangeiro();
+    ligarOrgaoPublico();
+    ligarIgrejaGeral();
+    ligarCartorio();
+    ligarFundacao();
+    ligarOng();
+    ligarPsPublico();
+    ligarSindicato();
+    ligarAgenteImobiliario();
+    ligarSeguradora();
+    ligarBanco();
+    ligarAdministradora();
+    ligarTransportadora();
+    ligarConvidado();
+    ligarSocio();
+    ligarRazaoAuto();
+    ligarCondominio();
+    ligarContador();
+    ligarArmazem();
+    ligarPsServico();
+    ligarRendaGanho();
+    ligarForDiaDia();
+        EntidadeTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearReferencias();
+    }
+    // The member's screen, opened as the panel opens it, and made the active window.
+    TelaEntidade &abrir(const char *classe) {
+        TelaEntidade &t = TelaDeMembroTeste::abrir(classe);
+        t.activateWindow();
+        QApplication::setActiveWindow(&t);
+        QCoreApplication::processEvents();
+        return t;
+    }
+    // Picks the member's operation of process `pse` from the operation
+    // list, as the catalogue numbers its options; false when it offers none.
+    static bool operacao(TelaEntidade &t, qint32 pse) {
+        for (int i = 0; i < t.CMBSEL->count(); ++i) {
+            if (BUSCAR_PSE(t.CMBSEL->itemText(i)) != pse) continue;
+            t.CMBSEL->setFocus();
+            t.CMBSEL->setCurrentIndex(i);
+            emit t.CMBSEL->activated(i);
+            QCoreApplication::processEvents();
+            return true;
+        }
+        return false;
+    }
+    static QString foco() {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+};
+
+// The consult operation chosen: the direct search takes the focus into its
+// text box, but on the members named here whose search leaves it on the
+// operation list; "OUTROS" then picked from the search kinds focuses the
+// postal-code box of its first criterion, but where the member's list starts
+// on no criterion; "DIRETO GRID" picked again takes the focus into the text
+// box, but where the member's pick leaves it on the list of kinds.
+TEST_P(FocoDosMembros, FocoAoComecarAPesquisa) {
+    const struct {
+        const char *classe, *inicio, *outros, *direto;
+    } proprios[] = {
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBSEL", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBSEL", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_CONVIDADO", "TXTPESQUISA", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_SOCIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_FORDIADIA", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
+    };
+    for (const char *classe : MEMBROS) {
+        SCOPED_TRACE(classe);
+        QString inicio = QStringLiteral("TXTPESQUISA"), outros = QStringLiteral("MSKCEP_PESQUISA"),
+                direto = QStringLiteral("TXTPESQUISA");
+        for (const auto &e : proprios)
+            if (qstrcmp(e.classe, classe) == 0) {
+                inicio = QString::fromLatin1(e.inicio);
+                outros = QString::fromLatin1(e.outros);
+                direto = QString::fromLatin1(e.direto);
+            }
+        TelaEntidade &t = abrir(classe);
+        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
+        ASSERT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
+        EXPECT_EQ(foco(), inicio);
+        QComboBox *kinds = t.pesquisa->CMBOPCAO;
+        if (kinds->findText(QStringLiteral("OUTROS")) < 0) continue;
+        kinds->setFocus();
+        escolher(kinds, QStringLiteral("OUTROS"));
+        EXPECT_EQ(foco(), outros);
+        kinds->setFocus();
+        escolher(kinds, QStringLiteral("DIRETO GRID"));
+        EXPECT_EQ(foco(), direto);
+    }
+}
+
+// A person's stored IE indicator shown, on every member that keeps one for a
+// person: 1, 2 and 9 their item text with the code in LBLCODIDIE; a code no
+// item holds only in LBLCODIDIE, beside an empty combo or, on the members
+// named here, the exempt text the person's layout wrote; none, neither in
+// the label, and the combo empty but where the member leaves the exempt text
+// there too. The members whose display lays the person's class out again
+// leave the indicator locked, as the class switch leaves it. (A member whose
+// display shows its own class, whatever the row holds, is not a case.)
+TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
+    const struct {
+        const char *classe;
+        bool isentoNoCodigoSemItem, isentoSemCodigo, travado;
+    } proprios[] = {
+        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, false, false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true, false, true},
+    };
+    const QString isento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
+    for (const char *classe : MEMBROS) {
+        SCOPED_TRACE(classe);
+        bool semItem = false, semCodigo = false, travado = false;
+        for (const auto &e : proprios)
+            if (qstrcmp(e.classe, classe) == 0)
+                std::tie(semItem, semCodigo, travado) = std::tie(e.isentoNoCodigoSemItem, e.isentoSemCodigo, e.travado);
+        TelaEntidade &t = abrir(classe);
+        const PerfilCadastro &p = t.perfil();
+        if (!p.indicadorIE || p.semDocumentos() || p.documentos != ModeloDocumento::PorClasse ||
+            !p.classes.contains(QStringLiteral("PESSOA FISICA")))
+            continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("PESSOA GUARDADA"), CNPJ_A);
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        sql(QStringLiteral("UPDATE %1 SET CLASSE = 'F', CNPJ = NULL, IE = NULL, CPF = ?, RG = '998877' WHERE CRS = ?")
+                .arg(p.tabela),
+            {CPF_A, r.crs});
+        const struct {
+            QVariant codigo;
+            QString texto, rotulo;
+        } casos[] = {{1, QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("1")},
+                     {2, isento, QStringLiteral("2")},
+                     {9, QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"), QStringLiteral("9")},
+                     {5, semItem ? isento : QString(), QStringLiteral("5")},
+                     {QVariant(), semCodigo ? isento : QString(), QString()}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.rotulo.toStdString());
+            sql(QStringLiteral("UPDATE %1 SET indIEDest = ? WHERE CRS = ?").arg(p.tabela), {c.codigo, r.crs});
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+            if (t.CMBCLASSE->currentText() != QLatin1String("PESSOA FISICA")) break;
+            EXPECT_EQ(t.CMBINDICADORIE->currentText(), c.texto);
+            EXPECT_EQ(t.LBLCODIDIE, c.rotulo);
+            EXPECT_EQ(t.CMBINDICADORIE->testAttribute(Qt::WA_ForceDisabled), travado);
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(FocoDosMembros);
+
+}  // namespace
