@@ -90,6 +90,7 @@ const PerfilCadastro &perfilArmazem() {
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The e-mail box has no case rule of its own: typed letters turn to capitals as everywhere.
         p.emailMinusculo = false;
         TextosCadastro &t = p.textos;

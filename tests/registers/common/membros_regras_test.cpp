@@ -344,6 +344,7 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr, "LBLMNOMEPRODUTO"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
