@@ -7,6 +7,7 @@
 #include "core/catalogo.h"
 #include "core/esquema.h"
 #include "registers/banco/ligar.h"
+#include "registers/armazem/ligar.h"
 #include "registers/cartorio/ligar.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
@@ -49,6 +50,7 @@ protected:
         ligarBanco();
         ligarRendaGanho();
         ligarForDiaDia();
+        ligarArmazem();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The program's server database is made once, by whichever of its
@@ -85,7 +87,8 @@ protected:
 TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
     const char *membros[] = {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_FUNCIONARIO", "SIS_FRMCADASTRO_IGREJA_GERAL",
                              "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO", "SIS_FRMCADASTRO_SEGURADORA",
-                             "SIS_FRMCADASTRO_BANCO",          "SIS_FRMCADASTRO_RENDA_GANHO",  "SIS_FRMCADASTRO_FORDIADIA"};
+                             "SIS_FRMCADASTRO_BANCO",          "SIS_FRMCADASTRO_RENDA_GANHO",  "SIS_FRMCADASTRO_FORDIADIA",
+                             "SIS_FRMCADASTRO_ARMAZEM"};
     for (const char *classe : membros) {
         SCOPED_TRACE(classe);
         TelaEntidade &t = abrir(classe);
