@@ -110,7 +110,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         MSKFAX->setMaskText(MSKFAX->textoVazio());
         for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL})
             t->clear();
-        TXTREFERENCIALOCALEND->clear();
+        if (!perfil().referenciaMantidaNaLimpeza) TXTREFERENCIALOCALEND->clear();
         TXTIE->setEnabled(true);
         TXTNOMECLIENTE->setEnabled(true);
         OPTIE->setChecked(true);

@@ -1,6 +1,6 @@
 // Where the focus goes as a search starts and as a search kind is picked,
-// and how a person's stored IE indicator shows, as tables over the members
-// of the register family.
+// how a person's stored IE indicator shows, and what the return to the start
+// leaves on the screen, as tables over the members of the register family.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
@@ -35,6 +35,8 @@
 #include "registers/common/tela_entidade.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <algorithm>
 #include <tuple>
 #include <QTest>
 
@@ -231,6 +233,26 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
             EXPECT_EQ(t.CMBINDICADORIE->testAttribute(Qt::WA_ForceDisabled), travado);
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// Back at the start (an include cancelled) every member empties what was
+// typed into the record's boxes; the warehouse leaves its reference point,
+// which its row does not keep, as typed.
+TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
+    const char *mantem[] = {"SIS_FRMCADASTRO_ARMAZEM"};
+    for (const char *classe : MEMBROS) {
+        SCOPED_TRACE(classe);
+        const bool referencia = std::any_of(std::begin(mantem), std::end(mantem), [&](const char *c) { return qstrcmp(c, classe) == 0; });
+        TelaEntidade &t = abrir(classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        if (!operacao(t, t.perfil().operacoes.incluir)) continue;
+        t.TXTNOMECLIENTE->setText(QStringLiteral("TECLADO LTDA"));
+        t.TXTREFERENCIALOCALEND->setText(QStringLiteral("ESQUINA"));
+        t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), referencia ? QStringLiteral("ESQUINA") : QString());
     }
 }
 
