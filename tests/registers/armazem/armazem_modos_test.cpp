@@ -1,6 +1,6 @@
-// The warehouse's modes: the buttons, frames and operation combo each mode
-// lays out, and what the register kind and the class change on the data
-// page.
+// The warehouse's modes: the window, buttons, frames and operation combo
+// each mode lays out, and what the register kind and the class change on
+// the data page.
 #include "registers/contador/contador_armazem_teste.h"
 
 #include <QTest>
@@ -46,6 +46,10 @@ TEST_P(ArmazemModos, BotoesEQuadrosDeCadaModo) {
         SCOPED_TRACE(c.modo);
         c.entrar();
         EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
+        // The window keeps its load size, 12000 by 9000 twips, at the top-left corner.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.size(), QSize(800, 600));
+        EXPECT_EQ(t.pos(), QPoint(0, 0));
         // The fixed order of the helper: save, cancel, delete, alter, exit, then the lists'.
         QStringList esperado;
         for (const char *b : {"BtSalvar", "BTCancel", "BtExcluir", "BTALTERAR", "BTSAIR", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"})
