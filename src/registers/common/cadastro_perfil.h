@@ -806,6 +806,10 @@ struct PerfilCadastro {
     // frame, as it was (false: locked with the record's data).
     bool enderecoLivreNaSelecao = false;
     bool contatoLivreNaSelecao = false;
+    // The include and the alteration put the focus on the record's first
+    // field still to fill (false: it stays where the layout's locking of the
+    // operation combo, or the hiding of the alter button, sent it).
+    bool focoNoPrimeiroCampo = true;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

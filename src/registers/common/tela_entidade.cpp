@@ -292,7 +292,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (p.textos.dataUltimoContatoNova) LBLDTULTIMOCONTATO->setText(DATA_SISTEMA);
         aplicarModeloDocumento();
         for (BlocoCadastro *b : m_blocos) b->blocoMostrarObjetos();
-        focarPrimeiroCampo();
+        if (p.focoNoPrimeiroCampo) focarPrimeiroCampo();
         if (modoEh({"CADASTRAR"})) LBLPROCESSO = QStringLiteral("INCLUIR");
         return;
     } else if (modoEh({"SEL", "ALTERAR", "ENCERRAR_DESLIGAR"})) {
@@ -365,7 +365,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     }
     // The alter button hides itself: its focus would pass to the next
     // button ("AJUDA"); the record's first field takes it, as on include.
-    if (modoEh({"ALTERAR"})) focarPrimeiroCampo();
+    if (modoEh({"ALTERAR"}) && p.focoNoPrimeiroCampo) focarPrimeiroCampo();
     if (p.abasPrimeirasNaOrdem && modoEh({"INICIAR", "CONSULTAR", "REPARAR", "DESLIGAR"})) primeiroNaOrdem(TABGERAL);
 }
 

@@ -1,4 +1,5 @@
-// Where the focus goes as a search starts and as a search kind is picked,
+// Where the focus goes as a search starts, as a search kind is picked and as
+// an include starts,
 // how a person's stored IE indicator shows, and what the return to the start
 // leaves on the screen, as tables over the members of the register family.
 #include "apoio_teste.h"
@@ -253,6 +254,42 @@ TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
         EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), referencia ? QStringLiteral("ESQUINA") : QString());
+    }
+}
+
+// The include chosen, and the alteration of a record shown: every member
+// puts the focus on the record's first field still to fill; the members
+// named here leave it where the layout's locking and hiding sent it, off the
+// record's pages.
+TEST_P(FocoDosMembros, FocoAoIncluirEAlterar) {
+    const char *foraDasPaginas[] = {"SIS_FRMCADASTRO_ARMAZEM"};
+    for (const char *classe : MEMBROS) {
+        SCOPED_TRACE(classe);
+        const bool fora = std::any_of(std::begin(foraDasPaginas), std::end(foraDasPaginas),
+                                      [&](const char *c) { return qstrcmp(c, classe) == 0; });
+        TelaEntidade &t = abrir(classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        if (!operacao(t, t.perfil().operacoes.incluir)) continue;
+        QWidget *f = QApplication::focusWidget();
+        EXPECT_EQ(f && t.TABGERAL->isAncestorOf(f), !fora) << foco().toStdString();
+        t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("FOCO LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        if (operacao(t, p.operacoes.reparar)) {
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(r.crs);
+            t.INICIAR_TELA();
+            if (t.BTALTERAR->isVisible()) {
+                t.BTALTERAR->setFocus();
+                t.BTALTERAR->click();
+                f = QApplication::focusWidget();
+                EXPECT_EQ(f && t.TABGERAL->isAncestorOf(f), !fora) << "alterar " << foco().toStdString();
+            }
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
 }
 
