@@ -149,8 +149,9 @@ const PerfilCadastro &perfilArmazem() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its row keeps no place reference: the box is neither saved nor filled by the display.
         p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
-        // The clearing leaves what was typed there as it stands.
-        p.referenciaMantidaNaLimpeza = true;
+        // The clearing leaves what was typed there as it stands, and the
+        // head-office key of the record shown before for a branch included next.
+        p.mantidosNaLimpeza = {QStringLiteral("TXTREFERENCIALOCALEND"), QStringLiteral("LBLCMZ")};
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.

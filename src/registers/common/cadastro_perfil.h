@@ -428,9 +428,9 @@ struct PerfilCadastro {
     bool outrosNosDados = false;
     // The screen shows the reference point box (false: it has none).
     bool referenciaVisivel = true;
-    // The clearing leaves the reference point box as typed (a member whose
-    // row does not keep it; false: the clearing empties it).
-    bool referenciaMantidaNaLimpeza = false;
+    // What the clearing leaves as it stands, by name: the reference point box
+    // "TXTREFERENCIALOCALEND", the head-office key "LBLCMZ" (none: it empties both).
+    QStringList mantidosNaLimpeza;
     // The address and information pages show their own tab bar only while
     // they hold more than one page (false: always).
     bool abasInternasSoComVarias = false;

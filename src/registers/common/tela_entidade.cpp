@@ -110,7 +110,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         MSKFAX->setMaskText(MSKFAX->textoVazio());
         for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL})
             t->clear();
-        if (!perfil().referenciaMantidaNaLimpeza) TXTREFERENCIALOCALEND->clear();
+        if (!perfil().mantidosNaLimpeza.contains(QLatin1String("TXTREFERENCIALOCALEND"))) TXTREFERENCIALOCALEND->clear();
         TXTIE->setEnabled(true);
         TXTNOMECLIENTE->setEnabled(true);
         OPTIE->setChecked(true);
@@ -127,7 +127,7 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         for (QString *s : {&LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
                            &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
                            &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
-            s->clear();
+            if (s != &LBLCMZ || !perfil().mantidosNaLimpeza.contains(QLatin1String("LBLCMZ"))) s->clear();
         LBLIDcRS = perfil().idcRSNaCarga;
         if (modoEh({"INICIAR"})) LBLIDtRS = perfil().idtRSNaCarga;
         if (perfil().identidadeDaCarga) {

@@ -14,7 +14,7 @@ namespace {
 
 // A head office points to itself; a new warehouse shows status 833, and
 // every save, include or repair, writes 844, whose flags the display paints;
-// a branch keeps its own name.
+// a branch keeps its own name, and hangs on the head office shown before it.
 TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     const Membro &m = membros().at(1);
     TelaEntidade &t = m.abrir();
@@ -115,6 +115,17 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(cores, QVector<int>(6, vermelho));
     EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), "");
     EXPECT_EQ(coluna(t, "CMZ", matriz).toLongLong(), matriz);
+
+    // The start keeps the head-office key of the record shown: a branch
+    // included next shows it in its head-office frame and hangs on it.
+    t.BTCancel->click();
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+    EXPECT_EQ(t.LBLCMZV->text(), QString::number(matriz));
+    preencherArmazem(t, QStringLiteral("DEPOSITO OESTE"), CNPJ_C);
+    const qint64 outra = salvar(t);
+    ASSERT_GT(outra, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CMZ", outra).toLongLong(), matriz);
 }
 
 // A foreign warehouse: no document asked for, only its IE indicator (or it

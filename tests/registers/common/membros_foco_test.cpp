@@ -238,8 +238,9 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
 }
 
 // Back at the start (an include cancelled) every member empties what was
-// typed into the record's boxes; the warehouse leaves its reference point,
-// which its row does not keep, as typed.
+// typed into the record's boxes and the head-office key; the warehouse
+// leaves its reference point, which its row does not keep, as typed, and
+// the head-office key of the record shown before for the next branch.
 TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
     const char *mantem[] = {"SIS_FRMCADASTRO_ARMAZEM"};
     for (const char *classe : MEMBROS) {
@@ -250,10 +251,12 @@ TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
         if (!operacao(t, t.perfil().operacoes.incluir)) continue;
         t.TXTNOMECLIENTE->setText(QStringLiteral("TECLADO LTDA"));
         t.TXTREFERENCIALOCALEND->setText(QStringLiteral("ESQUINA"));
+        t.LBLCMZ = QStringLiteral("77");
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
         EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), referencia ? QStringLiteral("ESQUINA") : QString());
+        EXPECT_EQ(t.LBLCMZ, referencia ? QStringLiteral("77") : QString());
     }
 }
 
