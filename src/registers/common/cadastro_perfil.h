@@ -762,6 +762,10 @@ struct PerfilCadastro {
     // A postal code with no complement of its own shows "S/COMPLEMENTO" and
     // leaves the kind's code as it was (false: the code of "S/COMPLEMENTO").
     bool codigoComplementoMantidoNoCep = false;
+    // The entity type the contact list's load writes into LBLIDtRS before it
+    // reads; the lists loaded after it and the list buttons then use it
+    // (empty: the load leaves the label as the record's display set it).
+    QString tipoNaCargaDosContatos;
     // The screen only shows its phone, channel and contact lists: no button
     // opens the contact register or the phone and channel sub-screens.
     bool listasSemBotoes = false;

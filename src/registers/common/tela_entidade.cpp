@@ -335,7 +335,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         FRACONTATOS_OUTROS->setVisible(!p.semListas);
         if (sel && !p.semListas) {
             rotina("CARREGAR_GRIDCOM", [this] { listas->CARREGAR_GRIDCOM(); });
-            rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
+            rotina("CARREGAR_GRIDCONTATO", [this] { carregarContatos(); });
             rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });
         } else if (!sel && !p.listasSemBotoes && !p.semListas) {
             for (QPushButton *b : {listas->BTCONTATO, listas->BTTELEFONE, listas->BTCOMUNICACAO}) b->show();

@@ -241,6 +241,8 @@ protected:
     RegraTecla regraDaCaixa(QWidget *w, RegraTecla padrao);
 
 private:
+    // The contact list, after writing the member's own type where it names one.
+    void carregarContatos();
     void montarDados();
     void montarEnderecos();
     void montarOutros();

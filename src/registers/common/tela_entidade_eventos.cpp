@@ -413,7 +413,11 @@ void TelaEntidade::AJUSTAR_GRIDCONTATO() {
     rotina("AJUSTAR_GRIDCONTATO", [this] { listas->AJUSTAR_GRIDCONTATO(); });
 }
 void TelaEntidade::CARREGAR_GRIDCONTATO() {
-    rotina("CARREGAR_GRIDCONTATO", [this] { listas->CARREGAR_GRIDCONTATO(); });
+    rotina("CARREGAR_GRIDCONTATO", [this] { carregarContatos(); });
+}
+void TelaEntidade::carregarContatos() {
+    if (!perfil().tipoNaCargaDosContatos.isEmpty()) LBLIDtRS = perfil().tipoNaCargaDosContatos;
+    listas->CARREGAR_GRIDCONTATO();
 }
 void TelaEntidade::CARREGAR_GRIDFONE() {
     rotina("CARREGAR_GRIDFONE", [this] { listas->CARREGAR_GRIDFONE(); });

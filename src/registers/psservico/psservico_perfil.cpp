@@ -151,6 +151,9 @@ const PerfilCadastro &perfilPrestador() {
         p.subtelasNoInicio = true;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;
+        // The contact list's load puts the provider's own type in the type
+        // label: the phones listed after it and every list button use it.
+        p.tipoNaCargaDosContatos = QStringLiteral("26");
         return p;
     }();
     return p;

@@ -1832,6 +1832,21 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     }
 }
 
+// The contact list's load writes the entity type its member names into the
+// type label, which the phone list after it and the list buttons then use;
+// every other member lists and hands on the type the record was shown with.
+TEST_P(MembrosDaFamilia, TipoDaListaDeContatos) {
+    const QHash<QString, QString> proprio{{u"SIS_FRMCADASTRO_PSSERVICO"_s, u"26"_s}};
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        t.LBLCRS = QStringLiteral("1");
+        t.LBLIDtRS = QStringLiteral("99");
+        t.CARREGAR_GRIDCONTATO();
+        EXPECT_EQ(t.LBLIDtRS, proprio.value(QString::fromLatin1(m.classe), u"99"_s));
+    }
+}
+
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)

@@ -525,3 +525,30 @@ TEST_P(Prestador, FalhaRegistraOLocalEONomeDeCadaRotina) {
 KORV_NOS_DOIS_MOTORES(Prestador);
 
 }  // namespace
+
+// A provider another program stored under the supplier's entity type: its
+// channels are listed under that type, its contacts and phones, loaded after
+// the contacts, under the provider's own, which the list buttons then hand on.
+TEST_P(Prestador, ListasDeUmaLinhaDeOutroTipo) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("ALFA MANUTENCAO"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    const qint64 a = salvar(t);
+    sql("UPDATE SIS_RS_PSSERVICO SET IDtRS = 4 WHERE CRS = ?", {a});
+    for (int tipo : {4, 26}) {
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (?, ?, 1, '11', ?, 'E')",
+            {tipo, a, QStringLiteral("5555-00%1").arg(tipo)});
+        sql("INSERT INTO SIS_RS_IDCOM (IDtRS, CRS, COMUNICACAO, SIT_REG) VALUES (?, ?, ?, 'E')",
+            {tipo, a, QStringLiteral("tipo%1@x.com").arg(tipo)});
+        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES (?, ?, ?, 'E')",
+            {QStringLiteral("CONTATO %1").arg(tipo), a, tipo});
+    }
+    selecionar(t, MANUTENCAO, "ALFA");
+    ASSERT_EQ(t.LBLCRS, QString::number(a));
+    ASSERT_EQ(t.listas->GRIDCOM->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(1, 2), "tipo4@x.com");
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "CONTATO 26");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0026");
+    EXPECT_EQ(t.LBLIDtRS, "26");
+}
