@@ -1678,6 +1678,13 @@ const struct {
     // The guest's and the partner's complement: Enter goes on to the main contact.
     {"SIS_FRMCADASTRO_CONVIDADO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
     {"SIS_FRMCADASTRO_SOCIO", "TXTCOMPLEMENTO", "1A2|TXTCONTATOPRINCIPAL"},
+    // The service provider's documents and address boxes have no key rule
+    // of their own: every key reaches them and Enter leaves the focus there.
+    {"SIS_FRMCADASTRO_PSSERVICO", "TXTIE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_PSSERVICO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_PSSERVICO", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_PSSERVICO", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_PSSERVICO", "TXTCOMPLEMENTO", "1A,.2|"},
 };
 
 TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
@@ -1814,7 +1821,8 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
         const char *foco;
     } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "TXTNUMERO"},
                  {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_RENDA_GANHO", "MSKCEP"}};
+                 {"SIS_FRMCADASTRO_RENDA_GANHO", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_PSSERVICO", "TXTNUMERO"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
@@ -1828,6 +1836,30 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
         ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
         ASSERT_NE(t.focusWidget(), nullptr);
         EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        t.BTCancel->click();
+    }
+}
+
+// Enter on a postal code of another kind than a street's, typed under the
+// include with the number still empty: the members whose number follows
+// only a street's code leave the focus in the postal-code box.
+TEST_P(MembrosDaFamilia, FocoAposCepDeOutroTipoNaInclusao) {
+    semearReferencias();
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
+    for (const char *classe : {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_PSSERVICO"}) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        t.TABGERAL->setTab(1);
+        MaskEdBox *cep = t.endPrincipal->MSKCEP;
+        t.endPrincipal->TXTNUMERO->clear();
+        cep->setFocus();
+        cep->setMaskText(QStringLiteral("01002-000"));
+        QTest::keyClick(cep, Qt::Key_Return);
+        ASSERT_EQ(t.endPrincipal->LBLIDcep, "9004");
+        ASSERT_NE(t.focusWidget(), nullptr);
+        EXPECT_EQ(t.focusWidget()->objectName(), u"MSKCEP"_s);
         t.BTCancel->click();
     }
 }

@@ -6,6 +6,7 @@
 #include "registers/common/regras_caixas_teste.h"
 #include "registers/psservico/ligar.h"
 #include "registers/psservico/psservico.h"
+#include "support/ordem_tab.h"
 
 #include "ui/kit.h"
 
@@ -120,9 +121,11 @@ TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
 }
 
 // Typing starts in the first field once the include starts (a space on the
-// button the locked operation combo would hand the focus to cancels it), and
-// Enter at the end of the data page brings the postal code in.
-TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoEEnterLevaAoCep) {
+// button the locked operation combo would hand the focus to cancels it).
+// Enter in the state registration stays there, the data page in front. A
+// street's postal code found under the include leads on to the number;
+// under the alteration it only puts the number first in the tab order.
+TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoECepLevaAoNumeroSoNaInclusao) {
     auto &t = abrir();
     t.activateWindow();
     operacao(t, INCLUIR);
@@ -132,12 +135,25 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoEEnterLevaAoCep) {
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "ALFA SERVICOS");
     t.TXTIE->setFocus();
     QTest::keyClick(t.TXTIE, Qt::Key_Return);
-    EXPECT_EQ(t.TABGERAL->Tab(), 1);
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
-    // A code found leads on to the number.
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->MSKCEP->setFocus();
     cep(t.endPrincipal, QStringLiteral("01310-100"));
     EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
     EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+
+    preencher(t, QStringLiteral("ALFA SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, MANUTENCAO, "ALFA");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->TXTNUMERO->clear();
+    t.endPrincipal->MSKCEP->setFocus();
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
 }
 
 TEST_P(Prestador, InclusaoDePessoa) {
@@ -552,3 +568,4 @@ TEST_P(Prestador, ListasDeUmaLinhaDeOutroTipo) {
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0026");
     EXPECT_EQ(t.LBLIDtRS, "26");
 }
+
