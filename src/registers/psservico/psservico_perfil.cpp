@@ -148,7 +148,6 @@ const PerfilCadastro &perfilPrestador() {
         // A street's postal code found under the include leads on to the
         // number; elsewhere the focus stays in the postal-code box.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
-
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

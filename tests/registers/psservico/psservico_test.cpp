@@ -156,6 +156,34 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoECepLevaAoNumeroSoNaInclusao) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
 }
 
+// The window keeps the 800 by 600 it loads with in every mode, so "AJUDA"
+// and "Sair" stay where they were: the button row holds only the buttons
+// this screen has.
+TEST_P(Prestador, JanelaDeOitocentosPorSeiscentosEmCadaModo) {
+    auto &t = abrir();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.size(), QSize(800, 600));
+    const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
+    auto conferir = [&](const char *modo) {
+        SCOPED_TRACE(modo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.size(), QSize(800, 600));
+        EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
+        EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
+    };
+    preencher(t, QStringLiteral("LARGURA SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    conferir("incluir");
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    operacao(t, CONSULTAR);
+    conferir("informar");
+    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+    conferir("outros");
+    selecionar(t, MANUTENCAO, "LARGURA");
+    conferir("sel");
+    t.BTALTERAR->click();
+    conferir("alterar");
+}
+
 TEST_P(Prestador, InclusaoDePessoa) {
     auto &t = abrir();
     preencher(t, QStringLiteral("MARIA ELETRICISTA"), u"PESSOA FISICA"_s, CPF_A);
