@@ -80,6 +80,7 @@ const PerfilCadastro &perfilPrestador() {
         p.status.gravado = false;
         p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         TextosCadastro &t = p.textos;
         textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
         t.abaDados = QStringLiteral("DADOS");

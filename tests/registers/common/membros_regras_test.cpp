@@ -345,6 +345,7 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ARMAZEM", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_PSSERVICO", nullptr, "LBLMNOMEPRODUTO"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
