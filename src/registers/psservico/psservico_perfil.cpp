@@ -146,6 +146,8 @@ const PerfilCadastro &perfilPrestador() {
         for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
                               "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The class takes no key, Enter included: the focus stays on it.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Padrao, QString()});
         // A street's postal code found under the include leads on to the
         // number; elsewhere the focus stays in the postal-code box.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;

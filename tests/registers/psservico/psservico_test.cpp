@@ -454,6 +454,22 @@ TEST_P(Prestador, TeclasDosDocumentosEDaEtiqueta) {
     verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", "1A,.2", "1A,2", "1A,.2", false}, "psservico");
 }
 
+// The class is chosen from its list only: every key is dropped, Enter too,
+// so the focus stays on the class.
+TEST_P(Prestador, ClasseSemTeclas) {
+    auto &t = abrir();
+    t.activateWindow();
+    operacao(t, INCLUIR);
+    t.TABGERAL->setTab(0);
+    t.CMBCLASSE->setFocus();
+    ASSERT_EQ(t.focusWidget(), t.CMBCLASSE);
+    for (const char *k : {"E", "P", " "}) QTest::keyClicks(t.CMBCLASSE, QString::fromLatin1(k));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    QTest::keyClick(t.CMBCLASSE, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.CMBCLASSE);
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+}
+
 // A failing label lookup on leaving its box only stores its location code
 // and name: no report, and the screen goes on; the trade name's, beside it,
 // is reported and ends the program.
