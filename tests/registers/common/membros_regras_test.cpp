@@ -1810,57 +1810,38 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
-// Enter on a street's postal code typed under the include: where the
-// focus goes is the member's own rule. The company's number box takes it
-// (its include is at once a branch's); the employee's and the income
+// Enter on a postal code typed under the include: where the focus goes is
+// the member's own rule. The company's number box takes it for a street's
+// code (its include is at once a branch's); the employee's and the income
 // source's focus stays in the postal-code box (the income source knows its
 // include by the public body's option text, which its list never shows).
+// Where only a street's code leads on to the number, a code of another kind
+// leaves the focus in the postal-code box.
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     semearReferencias();
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
     const struct {
-        const char *classe;
-        const char *foco;
-    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_RENDA_GANHO", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_PSSERVICO", "TXTNUMERO"}};
+        const char *classe, *cep, *tipo, *foco;
+    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "01310-100", "1", "TXTNUMERO"},
+                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_RENDA_GANHO", "01310-100", "1", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_PSSERVICO", "01310-100", "1", "TXTNUMERO"},
+                 {"SIS_FRMCADASTRO_EMPRESA", "01002-000", "2", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_PSSERVICO", "01002-000", "2", "MSKCEP"}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.classe);
+        SCOPED_TRACE(std::string(c.classe) + " " + c.cep);
         TelaEntidade &t = abrir(c.classe);
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.TABGERAL->setTab(1);
         MaskEdBox *cep = t.endPrincipal->MSKCEP;
         t.endPrincipal->TXTNUMERO->clear();
         cep->setFocus();
-        cep->setMaskText(QStringLiteral("01310-100"));
+        cep->setMaskText(QString::fromLatin1(c.cep));
         QTest::keyClick(cep, Qt::Key_Return);
-        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
+        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, QString::fromLatin1(c.tipo));
         ASSERT_NE(t.focusWidget(), nullptr);
         EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
-        t.BTCancel->click();
-    }
-}
-
-// Enter on a postal code of another kind than a street's, typed under the
-// include with the number still empty: the members whose number follows
-// only a street's code leave the focus in the postal-code box.
-TEST_P(MembrosDaFamilia, FocoAposCepDeOutroTipoNaInclusao) {
-    semearReferencias();
-    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
-        "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
-    for (const char *classe : {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_PSSERVICO"}) {
-        SCOPED_TRACE(classe);
-        TelaEntidade &t = abrir(classe);
-        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
-        t.TABGERAL->setTab(1);
-        MaskEdBox *cep = t.endPrincipal->MSKCEP;
-        t.endPrincipal->TXTNUMERO->clear();
-        cep->setFocus();
-        cep->setMaskText(QStringLiteral("01002-000"));
-        QTest::keyClick(cep, Qt::Key_Return);
-        ASSERT_EQ(t.endPrincipal->LBLIDcep, "9004");
-        ASSERT_NE(t.focusWidget(), nullptr);
-        EXPECT_EQ(t.focusWidget()->objectName(), u"MSKCEP"_s);
         t.BTCancel->click();
     }
 }
