@@ -533,6 +533,10 @@ struct PerfilCadastro {
     // Object name of the box whose text the contact register shows as the
     // owner's name (empty: the name box TXTNOMECLIENTE).
     QString campoDonoContato;
+    // The kind "FILIAL" only makes a company, as every kind but "RAZAO"
+    // does: no branch's include, no head-office frame, no selector (false:
+    // it starts a branch's include).
+    bool filialSoEmpresa = false;
     // The kind "FILIAL" opens the branch selector (false: the head office is
     // not chosen on this screen; the head-office frame shows what it holds).
     bool seletorFilial = true;

@@ -221,6 +221,8 @@ void TelaEntidade::CMBCADASTRO_Click() {
     } else if (k == QLatin1String("MATRIZ")) {
         LBLIDtRS = idt;
         LBLCRS_PRI = QStringLiteral("0");
+    } else if (k == QLatin1String("FILIAL") && perfil().filialSoEmpresa) {
+        // A company like the other kinds: the class switch above is all.
     } else if (k == QLatin1String("FILIAL") && perfil().matrizFixa > 0) {
         // Every branch hangs on the one head office and carries its name;
         // with no head office stored yet the name is typed.

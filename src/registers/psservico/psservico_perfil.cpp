@@ -151,6 +151,8 @@ const PerfilCadastro &perfilPrestador() {
         // A street's postal code found under the include leads on to the
         // number; elsewhere the focus stays in the postal-code box.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // Every kind but "RAZAO", the branch one too, only makes a company.
+        p.filialSoEmpresa = true;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

@@ -99,6 +99,37 @@ TEST_P(Prestador, AberturaEInclusaoDeEmpresa) {
               1);
 }
 
+// Every register kind but "RAZAO" makes a company with the class locked, and
+// no more: the branch kind starts no branch's include, opens no branch
+// selector and shows no head-office frame. Saved, the row keeps the kind's
+// code; only a head office (kind 3) takes its own key as head office.
+TEST_P(Prestador, FilialEhUmaEmpresaComoAsOutrasEspecies) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("FILIAL SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    dlg->limpar();
+    escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+    EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(t.LBLIDcRS, "4");
+    EXPECT_EQ(t.LBLIDtRS, "26");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_FALSE(t.CMBCLASSE->isEnabled());
+    EXPECT_TRUE(t.FRAMATRIZ->isHidden());
+    EXPECT_TRUE(t.TXTNOMECLIENTE->isEnabled());
+    EXPECT_TRUE(dlg->registros.isEmpty()) << dlg->registros.first().tipo.toStdString();
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.TXTIE->setText(QStringLiteral("110042490114"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"IDcRS", 4}, {"IDtRS", 26}, {"CMZ", QVariant()}});
+    preencher(t, QStringLiteral("MATRIZ SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_B);
+    escolher(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
+    escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    t.TXTIE->setText(QStringLiteral("110042490114"));
+    const qint64 matriz = salvar(t);
+    ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(matriz, {{"IDcRS", 3}, {"CMZ", matriz}});
+}
+
 // Two fields of activity may each have an activity of one name: the one
 // saved is that of the field chosen, not the first row of that name.
 TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
