@@ -144,8 +144,10 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // the administrator's).
             if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
             else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
-            TXTNOMECLIENTE->setText(CMBCADASTRO->currentText() == QLatin1String("FILIAL") ? t("NOME_FILIAL")
-                                                                                          : t("RAZAO_SOCIAL"));
+            // A branch shows its branch name, where the member keeps one.
+            const bool nomeFilial = CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
+                                    !p.colunasNaoGuardadas.contains(QStringLiteral("NOME_FILIAL"));
+            TXTNOMECLIENTE->setText(nomeFilial ? t("NOME_FILIAL") : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");
             LBLCMZV->setText(LBLCMZ);
             mostrarClasseEDocumentos(rs);
@@ -406,6 +408,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     for (const auto &l : ligacoes) {
         // A member without documents has neither the class nor the document columns (nor a condominium of the postal chain).
         const QString coluna = QString::fromLatin1(l.coluna);
+        // A column the member neither shows nor saves stays as stored.
+        if (p.colunasNaoGuardadas.contains(coluna)) continue;
         const bool doc = coluna == QLatin1String("CLASSE") || coluna == QLatin1String("CNPJ") ||
                          coluna == QLatin1String("CPF") || coluna == QLatin1String("IE") || coluna == QLatin1String("RG") ||
                          coluna == QLatin1String("indIEDest");

@@ -120,7 +120,17 @@ TEST_P(Prestador, FilialEhUmaEmpresaComoAsOutrasEspecies) {
     t.TXTIE->setText(QStringLiteral("110042490114"));
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(crs, {{"IDcRS", 4}, {"IDtRS", 26}, {"CMZ", QVariant()}});
+    conferirLinha(crs, {{"IDcRS", 4}, {"IDtRS", 26}, {"CMZ", QVariant()}, {"NOME_FILIAL", QVariant()}});
+    // A branch's name another program stored is neither shown nor written:
+    // the name box shows the row's name and saves it.
+    sql("UPDATE SIS_RS_PSSERVICO SET NOME_FILIAL = 'OUTRO NOME' WHERE CRS = ?", {crs});
+    selecionar(t, MANUTENCAO, "FILIAL SERV");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "FILIAL SERVICOS");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("FILIAL SERVICOS GERAIS"));
+    t.BtSalvar->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"RAZAO_SOCIAL", "FILIAL SERVICOS GERAIS"}, {"NOME_FILIAL", "OUTRO NOME"}});
     preencher(t, QStringLiteral("MATRIZ SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_B);
     escolher(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
     escolher(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
