@@ -861,6 +861,10 @@ struct PerfilCadastro {
     // lists of the record on screen after a save and after a deletion
     // (false: the member's lists change only when a record is shown again).
     bool listasAposGravar = true, listasAposExcluir = true;
+    // The contact list is read again once the contact register opened from
+    // its button closes, whatever was done there (false: only the contact
+    // register's call-back reads it again).
+    bool contatosAoFecharOCadastro = false;
     // The postal-code screen hands a code chosen there back to the main
     // address (false: the address is taken by typing the code and Enter).
     bool cepDevolvido = true;

@@ -471,6 +471,7 @@ void TelaEntidade::BTCONTATO_Click() {
     const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
     abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(),
                   perfil().modoAoContato ? LBLPROCESSO : MODO_TELA_SALVO);
+    if (perfil().contatosAoFecharOCadastro) CARREGAR_GRIDCONTATO();
 }
 
 }  // namespace korv

@@ -159,6 +159,12 @@ const PerfilCadastro &perfilPrestador() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // No screen calls it back: its phones and channels show once the
+        // record is shown again, its contacts as the contact register
+        // closes; the postal-code screen hands it no code.
+        p.listasAposGravar = p.listasAposExcluir = false;
+        p.contatosAoFecharOCadastro = true;
+        p.cepDevolvido = false;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;
         // The contact list's load puts the provider's own type in the type

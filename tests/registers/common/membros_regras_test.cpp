@@ -1174,7 +1174,9 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         // The accounting firm's lists keep a deleted row until the next load; no
         // screen calls the warehouse back, nor hands it a postal code.
         {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
-        {"SIS_FRMCADASTRO_PSSERVICO", true, true, true},      {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
+        // No screen calls the service provider back, nor hands it a postal
+        // code; its contact list is read again as the contact register closes.
+        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
         {"SIS_FRMCADASTRO_FORDIADIA", true, true, true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
@@ -1229,7 +1231,8 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         t.BTCONTATO_Click();
         descarregarPendentes();
         ASSERT_EQ(contar("SIS_RS_CONTATO", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
-        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), c.aoGravar ? 2 : 1);
+        const bool contatosAoFechar = QLatin1String(c.classe) == QLatin1String("SIS_FRMCADASTRO_PSSERVICO");
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), c.aoGravar || contatosAoFechar ? 2 : 1);
         // The phone deleted, the lists shown again first.
         t.listas->CARREGAR_GRIDFONE();
         aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {

@@ -3,9 +3,12 @@
 // class, the "INFORMAR" list mode with its searches, alteration, delete and
 // the phone, channel and contact lists.
 #include "registers/common/fixture_entidade.h"
+#include "registers/common/contato_teste.h"
+#include "registers/common/listas_teste.h"
 #include "registers/common/regras_caixas_teste.h"
 #include "registers/psservico/ligar.h"
 #include "registers/psservico/psservico.h"
+#include "address/receptor_cep.h"
 #include "support/ordem_tab.h"
 
 #include "ui/kit.h"
@@ -138,6 +141,50 @@ TEST_P(Prestador, FilialEhUmaEmpresaComoAsOutrasEspecies) {
     const qint64 matriz = salvar(t);
     ASSERT_GT(matriz, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(matriz, {{"IDcRS", 3}, {"CMZ", matriz}});
+}
+
+// No screen calls this register back: a phone or channel saved in its
+// sub-screen shows once the record is shown again, while the contact list
+// is read again as the contact register closes, whatever was done there. The
+// postal-code screen hands it no code either: the address is typed.
+TEST_P(Prestador, ListasLidasNaExibicaoEContatosAoFecharORegistro) {
+    auto &t = abrir();
+    const auto pedido = pedidoCep(t.perfil().chamadorCep);
+    EXPECT_TRUE(!pedido || !Receptores<ReceptorCep>::buscar(pedido->receptor));
+    preencher(t, QStringLiteral("ALFA SERVICOS"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, MANUTENCAO, "ALFA");
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
+        s.BTINCLUIR_Click();
+        escolherNaSubtela(s.CMBTIPO, QStringLiteral("COMERCIAL"));
+        s.CMBTIPO_Click();
+        escolherNaSubtela(s.CMBOPERADORA, QStringLiteral("VIVO"));
+        s.CMBOPERADORA_Click();
+        s.MSKFONE->setMaskText(QStringLiteral("3333.4444"));
+        s.BtSalvar_Click();
+    });
+    t.listas->BTTELEFONE->click();
+    descarregarPendentes();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_IDFONE WHERE IDtRS = 26 AND CRS = ?", {crs}).toInt(), 1);
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 1);
+    // The contact register saves a contact and closes; one another station
+    // attached meanwhile is listed too.
+    contatoPelaTela(*dlg, QString::number(crs), QStringLiteral("26"), QString(), QStringLiteral("BRUNO"),
+                    [&](SIS_FRMCADASTRO_CONTATO &) {
+                        sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('CARLA', ?, 26, 'E')",
+                            {crs});
+                    });
+    t.listas->BTCONTATO->click();
+    descarregarPendentes();
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 3);
+    EXPECT_EQ(QSet<QString>({t.listas->GRIDCONTATO->TextMatrix(1, 1), t.listas->GRIDCONTATO->TextMatrix(2, 1)}),
+              QSet<QString>({u"BRUNO"_s, u"CARLA"_s}));
+    t.BTCancel->click();
+    selecionar(t, MANUTENCAO, "ALFA");
+    EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
 }
 
 // Two fields of activity may each have an activity of one name: the one
