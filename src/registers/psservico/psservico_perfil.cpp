@@ -31,6 +31,8 @@ const PerfilCadastro &perfilPrestador() {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(26);
         p.tipoRazao = QStringLiteral("PSSERVICO");
+        // The load's entity type, the supplier's, until the include's kind sets the provider's.
+        p.idtRSNaCarga = QStringLiteral("4");
         p.idtRS = 26;
         p.cfs = 525;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");

@@ -1125,7 +1125,7 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
         {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
         {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "11", "1"},
-        {"SIS_FRMCADASTRO_ARMAZEM", "16", ""},     {"SIS_FRMCADASTRO_PSSERVICO", "", ""},
+        {"SIS_FRMCADASTRO_ARMAZEM", "16", ""},     {"SIS_FRMCADASTRO_PSSERVICO", "4", ""},
         {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
