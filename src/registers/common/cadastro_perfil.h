@@ -865,6 +865,10 @@ struct PerfilCadastro {
     // its button closes, whatever was done there (false: only the contact
     // register's call-back reads it again).
     bool contatosAoFecharOCadastro = false;
+    // The pop-up's postal-code item opens the postal-code register as it
+    // stands: no caller's name and no ready flag of its own (false: it opens
+    // it as the panel does, under the postal-code register's own name).
+    bool cepDoMenuSemContexto = false;
     // The postal-code screen hands a code chosen there back to the main
     // address (false: the address is taken by typing the code and Enter).
     bool cepDevolvido = true;

@@ -40,7 +40,12 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
         cep->setObjectName(prefixoMenu + QStringLiteral("CEP"));
-        connect(cep, &QAction::triggered, this, [this] { rotina("MNU_CEP_Click", [] { abrirCadastroCep(); }); });
+        connect(cep, &QAction::triggered, this, [this, semContexto = perfil.cepDoMenuSemContexto] {
+            rotina("MNU_CEP_Click", [semContexto] {
+                if (semContexto) mostrarTelaCep();
+                else abrirCadastroCep();
+            });
+        });
     }
     if (perfil.itensMenu.contains(QLatin1String("CONTATO"))) {
         auto *ct = menu->addAction(QStringLiteral("CADASTRO CONTATO"));

@@ -56,6 +56,8 @@ const PerfilCadastro &perfilPrestador() {
         p.tituloMenu = QStringLiteral("CADASTRO");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCAD");
         p.itensMenu = {QStringLiteral("CEP")};
+        // It opens the postal-code register with no context of its own.
+        p.cepDoMenuSemContexto = true;
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 951;
         o.consultar = 952;

@@ -499,6 +499,29 @@ TEST_P(Prestador, MenuDoCliqueDireitoSoComOCep) {
     t.menu->hide();
 }
 
+// The pop-up's postal-code item opens the postal-code register and writes
+// no context of its own: the caller's name it finds is the one the
+// postal-code button left, and the panel's ready flag stays as it was.
+TEST_P(Prestador, CepDoMenuSemContextoProprio) {
+    auto &t = abrir();
+    QString chamador;
+    int aberturas = 0;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
+        ++aberturas;
+        chamador = CHAMADOR_CEP;
+    });
+    t.endPrincipal->BTCEP->click();
+    EXPECT_EQ(chamador, "CADASTRO PSSERVICO");
+    chamador.clear();
+    TELA_PRONTA = QStringLiteral("SIM");
+    ASSERT_EQ(t.menu->actions().size(), 1);
+    t.menu->actions().first()->trigger();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(chamador, "CADASTRO PSSERVICO");
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
+}
+
 // The IE indicator decides the IE box: every pick empties and opens it, the
 // exempt one puts "ISENTO" in it and locks it; a person starts exempt, and
 // a company saved under the exempt indicator stores "ISENTO".
