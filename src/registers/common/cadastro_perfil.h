@@ -5,7 +5,9 @@
 #include "platform/flexgrid.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -395,6 +397,10 @@ struct PerfilCadastro {
     QString filtroCadastro;          // column of SIS_RS_IDCADASTRO that offers a kind ("" all)
     QStringList cadastrosFixos;      // the kinds offered, when fixed ("" : from the table)
     QString cadastroNovo = QStringLiteral("RAZAO");  // kind a new record starts with
+    // The register-kind combo stands on the data page (false: it stays off
+    // the screen, holding the kind a new record starts with or the one of
+    // the record shown).
+    bool cadastroNaTela = true;
     QString classeNova = QStringLiteral("PESSOA JURIDICA");  // class a new record starts with
     // An include that presets no kind still offers the member's classes, so
     // the class it starts with lays out its fields (false: the class list
@@ -625,6 +631,9 @@ struct PerfilCadastro {
     // Columns the include writes and an update never does: a value changed
     // under maintenance is not stored.
     QStringList colunasSoNaInclusao;
+    // Main-row columns no field gives, with what an include writes into
+    // them; an update leaves them as stored.
+    QMap<QString, QVariant> valoresDaInclusao;
     // Columns the record display does not show: their boxes (the last
     // contact's label for DT_UCTO) keep what they held.
     QStringList colunasNaoExibidas;

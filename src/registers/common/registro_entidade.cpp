@@ -367,6 +367,8 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
     QStringList nomes, marcas;
     QVariantList valores;
     if (inclusao) {
+        for (auto it = p.valoresDaInclusao.cbegin(); it != p.valoresDaInclusao.cend(); ++it)
+            if (linha.value(it.key()).isNull()) linha.insert(it.key(), it.value());
         if (p.textos.cmzNuloNaInclusao) linha.remove(QStringLiteral("CMZ"));
         else if (linha.value(QStringLiteral("CMZ")).isNull()) linha.insert(QStringLiteral("CMZ"), 0);
         if (p.textos.dataUltimoContatoNaInclusao) linha.insert(QStringLiteral("DT_UCTO"), hoje);

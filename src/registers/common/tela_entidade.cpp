@@ -267,7 +267,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         }
         TABGERAL->setTabVisible(2, true);
         FRACONTATOS_PRINCIPAL->setEnabled(true);
-        FRACONTATOS_MSGCAD->setVisible(!p.semListas);
+        // Where nothing adds them, no word on adding them later.
+        FRACONTATOS_MSGCAD->setVisible(!p.semListas && !p.listasSemBotoes);
         FRACONTATOS_OUTROS->hide();
         if (!p.listasSemBotoes && !p.semListas) listas->BTCONTATO->show();
         TABINFO->setTabVisible(0, true);
@@ -342,7 +343,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         }
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
-        if (!LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
+        // Only where the member places the activity: off its page the frame
+        // would stand over the window's corner.
+        if (FRAATIVIDADE->parentWidget() != this && !LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
         FRAOUTROS->setEnabled(!sel);
         mostrarPaginaOutros(!sel);
     }
@@ -374,6 +377,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
 void TelaEntidade::aplicarModeloDocumento() {
     const ModeloDocumento m = perfil().documentos;
     QList<QWidget *> ocultos;
+    if (!perfil().cadastroNaTela) ocultos << CMBCADASTRO;
     if (perfil().semDocumentos()) {
         // A member without documents: no class, indicator or document at all.
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, MSKCNPJ, TXTRG, TXTIE, OPTIE,

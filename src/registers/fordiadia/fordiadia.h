@@ -1,7 +1,7 @@
 #pragma once
 // The everyday supplier register: the income source's screen in the
-// supplier's profile, with the address its postal code found kept as text,
-// its label, field of activity, kinds of supply and birthday.
+// supplier's profile, with the address its postal code found kept as text
+// and no kind or species of its own.
 #include "registers/renda_ganho/renda_ganho.h"
 
 namespace korv {
@@ -11,7 +11,7 @@ const PerfilCadastro &perfilForDiaDia();
 class SIS_FRMCADASTRO_FORDIADIA : public TelaDiaDia {
     Q_OBJECT
 public:
-    SIS_FRMCADASTRO_FORDIADIA() : TelaDiaDia(perfilForDiaDia(), true) {}
+    SIS_FRMCADASTRO_FORDIADIA();
 };
 
 }  // namespace korv

@@ -2,6 +2,8 @@
 // type, form, operations and texts.
 #include "registers/fordiadia/fordiadia.h"
 
+#include "core/globais.h"
+
 namespace korv {
 
 // The consult and the maintenance take process numbers of their own: 972 and
@@ -20,6 +22,12 @@ const PerfilCadastro &perfilForDiaDia() {
         return p;
     }();
     return p;
+}
+
+// A save names the supplier-type register in use.
+SIS_FRMCADASTRO_FORDIADIA::SIS_FRMCADASTRO_FORDIADIA() : TelaDiaDia(perfilForDiaDia()) {
+    connect(BtSalvar, &QPushButton::pressed, this,
+            [] { CADASTRO_FORNECEDOR_ATUAL = QStringLiteral("CADASTRO FORDIADIA"); });
 }
 
 }  // namespace korv

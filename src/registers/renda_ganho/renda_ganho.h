@@ -1,12 +1,11 @@
 #pragma once
 // The income source and everyday supplier registers: one screen of the
 // legal-entity register family without documents, in two profiles. Both
-// keep a kind of their own (income species, supplier species), one main
-// address, the main contact and the status of a new record. The income
-// source keeps its postal code; the everyday supplier keeps the address its
-// postal code found as text with its country, and the supplier's label,
-// field of activity, kinds of supply and birthday.
-#include "registers/common/bloco_fornecimento.h"
+// keep one main address, the main contact and the status of a new record;
+// the income source also its kind and species of income. The income source
+// keeps its postal code; the everyday supplier keeps the address its postal
+// code found as text with its country.
+#include "registers/common/tela_entidade.h"
 
 namespace korv {
 
@@ -27,14 +26,7 @@ const PerfilCadastro &perfilRendaGanho();
 class TelaDiaDia : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
 public:
-    // `fornecedor`: the everyday supplier's fields beside the shared ones.
-    TelaDiaDia(const PerfilCadastro &perfil, bool fornecedor);
-
-    const bool fornecedor;
-    // Field of activity and kinds of supply (everyday supplier).
-    BlocoFornecimento *fornecimento = nullptr;
-    QGroupBox *FRAATUA = nullptr;
-    QCheckBox *CHKSERVICO = nullptr, *CHKPRODUTO = nullptr, *CHKCONSUMO = nullptr;
+    explicit TelaDiaDia(const PerfilCadastro &perfil);
 
     void blocoLimpar() override;
     void blocoMostrarObjetos() override;
@@ -44,15 +36,15 @@ public:
 
 private:
     void ocultarLinha(QGridLayout *g, QWidget *w);
-    // The street name of the address shown (everyday supplier): the postal
-    // code's, or the row's.
+    // The street name of the address shown (an address kept as text): the
+    // postal code's, or the row's.
     QString m_rua;
 };
 
 class SIS_FRMCADASTRO_RENDA_GANHO : public TelaDiaDia {
     Q_OBJECT
 public:
-    SIS_FRMCADASTRO_RENDA_GANHO() : TelaDiaDia(perfilRendaGanho(), false) {}
+    SIS_FRMCADASTRO_RENDA_GANHO() : TelaDiaDia(perfilRendaGanho()) {}
 };
 
 }  // namespace korv

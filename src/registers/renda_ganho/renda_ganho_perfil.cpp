@@ -2,6 +2,7 @@
 // screen: the same display name, error-location codes, checks, search and
 // layout; their own table, entity type, form, operations, kinds and texts.
 #include "core/entidades.h"
+#include "registers/common/bloco_fornecimento.h"
 #include "registers/renda_ganho/renda_ganho.h"
 
 namespace korv {
@@ -86,10 +87,20 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         // Its read-only view leaves the main contact as it was too.
         p.contatoLivreNaSelecao = true;
     }
+    // Neither screen has a label, a birthday or a reference box: the display
+    // leaves those columns as stored and no save writes them.
+    p.colunasNaoGuardadas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_NIVER"), QStringLiteral("LOCAL_REFERENCIA")};
     if (m.fornecedor) {
         p.enderecos = ModeloEndereco::TextoLivreComPais;
-        p.cadastrosFixos = {QStringLiteral("RAZAO"), QStringLiteral("MATRIZ")};
-        p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
+        // No kind, species, field of activity, activity or kind of supply on
+        // the screen: a new record is of the plain kind, with no species or
+        // activity and none of the kinds of supply; an alteration leaves
+        // what the row holds.
+        p.cadastroNaTela = false;
+        p.cadastrosFixos = {QStringLiteral("RAZAO")};
+        p.valoresDaInclusao = {{QStringLiteral("TF_S"), QStringLiteral("N")},
+                               {QStringLiteral("TF_P"), QStringLiteral("N")},
+                               {QStringLiteral("TF_C"), QStringLiteral("N")}};
     } else {
         // An income source keeps no phones, channels or contacts.
         p.semListas = true;

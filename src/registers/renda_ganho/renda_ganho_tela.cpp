@@ -1,6 +1,6 @@
 // The income source and everyday supplier screen: the shared legal-entity
-// screen without class or documents, with the kind of each member on the
-// data page and, for the everyday supplier, the supplier's own fields.
+// screen without class, documents, label, birthday or reference, with the
+// income source's kind and species on the data page.
 #include "registers/renda_ganho/renda_ganho.h"
 
 #include "core/banco.h"
@@ -12,27 +12,18 @@
 
 namespace korv {
 
-TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
-    : TelaEntidade(perfil), fornecedor(fornecedorDiaDia) {
+TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil) : TelaEntidade(perfil) {
     int r = gradeDados->rowCount();
-    gradeDados->addWidget(new QLabel(fornecedor ? QStringLiteral("ESPECIE RAZÃO") : QStringLiteral("Especie de Renda"),
-                                     FRACLIENTE),
-                          r, 0);
-    gradeDados->addWidget(CMBESPECIE, r++, 1);
-    if (fornecedor) {
-        // Field of activity, activity and kinds of supply, the species kept on its own row above.
-        ArranjoFornecimento arranjo;
-        arranjo.tituloQuadro = QStringLiteral("FORNECIMENTO");
-        arranjo.especieNoQuadro = false;
-        arranjo.caixasAEsquerda = true;
-        arranjo.cadastroAtual = QStringLiteral("CADASTRO FORDIADIA");
-        fornecimento = new BlocoFornecimento(*this, arranjo);
-        FRAATIVIDADE->setTitle(QStringLiteral("ATIVIDADE"));
-        FRAATUA = fornecimento->FRAATUA;
-        CHKCONSUMO = fornecimento->CHKCONSUMO;
-        CHKSERVICO = fornecimento->CHKSERVICO;
-        CHKPRODUTO = fornecimento->CHKPRODUTO;
-
+    // The species of a member that keeps one, on its own row under the name;
+    // a member without leaves it off the screen.
+    if (!perfil.tabelaEspecie.isEmpty()) {
+        gradeDados->addWidget(new QLabel(QStringLiteral("Especie de Renda"), FRACLIENTE), r, 0);
+        gradeDados->addWidget(CMBESPECIE, r++, 1);
+    }
+    // Neither register keeps a label.
+    ocultarLinha(gradeDados, TXTETIQUETA);
+    gradeDados->setRowStretch(r, 1);
+    if (perfil.enderecoLivre()) {
         // The row keeps no postal-code id: the street, its kind, the
         // neighbourhood and the city the postal code found are kept as the
         // row's own text, or they would be lost with the screen.
@@ -42,18 +33,13 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil, bool fornecedorDiaDia)
                                  {endPrincipal->LBLIDcep.toLongLong()})
                         .toString();
         });
-    } else {
-        // An income source keeps no label.
-        ocultarLinha(gradeDados, TXTETIQUETA);
-        gradeDados->setRowStretch(r, 1);
     }
-    // Neither register keeps the place's reference; only the supplier its birthday.
+    // Neither keeps the place's reference nor a birthday.
     auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
     ocultarLinha(outros, TXTREFERENCIALOCALEND);
-    if (!fornecedor) ocultarLinha(outros, MSKNIVER);
+    ocultarLinha(outros, MSKNIVER);
     outros->setRowStretch(outros->rowCount(), 1);
     adicionarBloco(this);
-    if (fornecimento) adicionarBloco(fornecimento);
     iniciar();
 }
 
@@ -72,13 +58,13 @@ void TelaDiaDia::blocoMostrarObjetos() {
     // No status flags of the modules: only the record's status code.
     FRAMOSTRA->hide();
     // The income source's kind only names the register.
-    if (!fornecedor && modoEh({"INCLUIR"})) CMBCADASTRO->setEnabled(false);
+    if (perfil().cadastroNaTela && modoEh({"INCLUIR"})) CMBCADASTRO->setEnabled(false);
 }
 
 void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
     // No class and no documents.
     for (const char *c : {"CLASSE", "CNPJ", "CPF", "IE", "RG", "indIEDest"}) r.definir(QString::fromLatin1(c), QVariant());
-    if (!fornecedor) return;
+    if (!perfil().enderecoLivre()) return;
     const BlocoEndereco *e = endPrincipal;
     // A street shown is the one the postal code or the row gave.
     r.definir(QStringLiteral("ENDERECO"), e->LBLENDERECO->text().isEmpty() ? QVariant() : textoOuNulo(m_rua.left(100)));
@@ -88,7 +74,7 @@ void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
 }
 
 void TelaDiaDia::blocoMostrarDados(const Recordset &rs) {
-    if (!fornecedor) return;
+    if (!perfil().enderecoLivre()) return;
     // The address as the row holds it: its street after the kind its
     // street-kind code names, its neighbourhood and city.
     BlocoEndereco *e = endPrincipal;
@@ -101,7 +87,7 @@ void TelaDiaDia::blocoMostrarDados(const Recordset &rs) {
 }
 
 QString TelaDiaDia::blocoSelecao() const {
-    return fornecedor ? QStringLiteral(", A.ENDERECO AS ENDERECO_LINHA, A.CLG AS CLG_LINHA, A.BAIRRO AS BAIRRO_LINHA, "
+    return perfil().enderecoLivre() ? QStringLiteral(", A.ENDERECO AS ENDERECO_LINHA, A.CLG AS CLG_LINHA, A.BAIRRO AS BAIRRO_LINHA, "
                                        "A.CIDADE AS CIDADE_LINHA")
                       : QString();
 }

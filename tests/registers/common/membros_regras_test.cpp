@@ -105,8 +105,7 @@ const Membro MEMBROS[] = {
     {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_PSSERVICO", "CMBCLASSE"},
     {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr},
-    // Its label has no rule of its own: Enter goes on to the next field.
-    {"SIS_FRMCADASTRO_FORDIADIA", "*"},
+    {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
 };
 
 void ligarTodos() {
@@ -1074,6 +1073,8 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
                 }
                 for (QPushButton *b : {t.listas->BTCONTATO, t.listas->BTTELEFONE, t.listas->BTCOMUNICACAO})
                     EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+                // Nor a word on adding them later.
+                EXPECT_TRUE(t.FRACONTATOS_MSGCAD->isHidden());
             }
             continue;
         }
@@ -1589,7 +1590,7 @@ const TeclasMembro TECLAS[] = {
     // The income source and the everyday supplier: only the name and the
     // trade name have rules; Enter elsewhere goes on to the next field.
     {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|*", nullptr}},
-    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|TXTETIQUETA", nullptr}},
+    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|*", nullptr}},
 };
 #undef NOME
 #undef CONTATO_JUR

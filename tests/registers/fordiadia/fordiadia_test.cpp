@@ -1,6 +1,6 @@
-// The everyday supplier register driven offscreen: the label's Enter, an
-// include straight after opening the screen with the address its postal
-// code found, the search and display of the record, its alteration and delete.
+// The everyday supplier register driven offscreen: an include straight
+// after opening the screen with the address its postal code found, the
+// search and display of the record, its alteration and delete.
 #include "core/alteracao.h"
 #include "../common/cep_nacional_teste.h"
 #include "registers/common/fixture_entidade.h"
@@ -122,35 +122,15 @@ protected:
 class ForDiaDia : public DiaDiaTeste<SIS_FRMCADASTRO_FORDIADIA> {
 protected:
     ForDiaDia() : DiaDiaTeste(ligarAmbos, "SIS_RS_FORDIADIA") {}
-    void preencher(Tela &t, const QString &nome, const QString &cadastro = QStringLiteral("RAZAO")) {
+    void preencher(Tela &t, const QString &nome) {
         operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
-        if (cadastro != t.CMBCADASTRO->currentText()) escolher(t.CMBCADASTRO, cadastro);
         t.TXTNOMECLIENTE->setText(nome);
         t.TXTFANTASIA->setText(nome.left(10));
-        t.TXTETIQUETA->setText(nome.left(5));
-        escolher(t.CMBESPECIE, QStringLiteral("DISTRIBUIDOR"));
-        escolher(t.CMBATUACAO, QStringLiteral("INDUSTRIA"));
-        escolher(t.CMBATIVIDADE, QStringLiteral("METALURGICA"));
-        t.CHKSERVICO->setChecked(true);
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("900"));
         t.MSKTELEFONE->setMaskText(QStringLiteral("4040-5050"));
-        t.MSKNIVER->setMaskText(QStringLiteral("01/02/2003"));
     }
 };
-
-// The class box is not on this screen: Enter in the label goes on to the
-// next field instead of staying put.
-TEST_P(ForDiaDia, EnterNaEtiquetaSegueSemAClasse) {
-    auto &t = abrir();
-    operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
-    ASSERT_FALSE(t.CMBCLASSE->isVisibleTo(&t));
-    t.TXTETIQUETA->setFocus();
-    QTest::keyClick(t.TXTETIQUETA, Qt::Key_Return);
-    ASSERT_NE(t.focusWidget(), nullptr);
-    EXPECT_NE(t.focusWidget(), t.TXTETIQUETA);
-    EXPECT_TRUE(t.focusWidget()->isVisibleTo(&t));
-}
 
 // The address page holds the postal-code frame alone: no boxes to type an
 // address into. The address the postal code found is kept with the record
@@ -170,8 +150,8 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
     // The include opens the address on its boxes, not on the help text.
     EXPECT_FALSE(t.endPrincipal->FRA_CAD->isHidden());
     EXPECT_TRUE(t.endPrincipal->FRA_AJUDA->isHidden());
-    // The kind is chosen by the include's layout: an include needs no record shown first.
-    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RAZAO");
+    // The kind is the plain one, set by the include's layout: an include
+    // needs no record shown first, and the screen offers no other.
     EXPECT_EQ(t.LBLIDcRS, "1");
     EXPECT_EQ(t.LBLIDtRS, "27");
     preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
@@ -181,19 +161,15 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(CADASTRO_FORNECEDOR_ATUAL, "CADASTRO FORDIADIA");
-    conferirLinha(crs, {{"IDtRS", 27}, {"IDcRS", 1}, {"IDeRS", 2}, {"CMZ", 0}, {"SPS", 833}, {"cPAIS", 1058},
+    // What no field gives goes in empty: no species, label, field of
+    // activity, activity or birthday, and no kind of supply ('N').
+    conferirLinha(crs, {{"IDtRS", 27}, {"IDcRS", 1}, {"IDeRS", QVariant()}, {"CMZ", 0}, {"SPS", 833}, {"cPAIS", 1058},
                         {"ENDERECO", "PAULISTA"}, {"CLG", 2}, {"BAIRRO", "BELA VISTA"}, {"CIDADE", "CIDADE ALFA"},
-                        {"NUMERO", "900"}, {"CCE", 1}, {"ETIQUETA", "MERCA"}, {"TF_S", "S"}, {"TF_P", "N"},
-                        {"TF_C", "N"}, {"cATUA", 1}, {"cATCOM", 10}, {"DT_NIVER", "2003-02-01"},
-                        {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()},
+                        {"NUMERO", "900"}, {"CCE", 1}, {"ETIQUETA", QVariant()}, {"TF_S", "N"}, {"TF_P", "N"},
+                        {"TF_C", "N"}, {"cATUA", QVariant()}, {"cATCOM", QVariant()}, {"DT_NIVER", QVariant()},
+                        {"LOCAL_REFERENCIA", QVariant()}, {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()},
                         // The fax box left blank is stored as it shows, its mask included.
                         {"TELEFONE", "4040-5050"}, {"FAX", u"____-____"_s}});
-    // A head office holds its own key.
-    preencher(t, QStringLiteral("ATACADO MATRIZ"), QStringLiteral("MATRIZ"));
-    EXPECT_FALSE(t.MSKCNPJ->isVisible());
-    const qint64 matriz = salvar(t);
-    ASSERT_GT(matriz, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(matriz, {{"IDcRS", 3}, {"CMZ", matriz}});
 }
 
 // A row whose address another program typed: shown in the address labels,
@@ -201,9 +177,13 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
 // finds no new postal code keeps it, one that finds one stores that address.
 TEST_P(ForDiaDia, EnderecoDaLinhaNaExibicaoENaAlteracao) {
     auto &t = abrir();
-    sql("INSERT INTO SIS_RS_FORDIADIA (RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, cPAIS, CLG, ENDERECO, BAIRRO, CIDADE, "
-        "NUMERO, CCE, SIT_REG) VALUES ('QUITANDA', 'QUITANDA', 27, 1, 1058, 1, 'DAS FLORES', 'JARDIM', 'OUTRA CIDADE', "
-        "'10', 1, 'E')");
+    // It holds what this screen has no field for: a head office's kind and
+    // key, a species, a label, a field of activity and an activity, a kind of
+    // supply, a birthday and a reference.
+    sql("INSERT INTO SIS_RS_FORDIADIA (RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, IDeRS, ETIQUETA, cATUA, cATCOM, TF_S, "
+        "TF_P, TF_C, DT_NIVER, LOCAL_REFERENCIA, cPAIS, CLG, ENDERECO, BAIRRO, CIDADE, NUMERO, CCE, SIT_REG) VALUES "
+        "('QUITANDA', 'QUITANDA', 27, 3, 55, 2, 'QUITA', 1, 10, 'S', 'N', 'S', '2003-02-01', 'PORTAO AZUL', 1058, 1, "
+        "'DAS FLORES', 'JARDIM', 'OUTRA CIDADE', '10', 1, 'E')");
     const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_FORDIADIA").toLongLong();
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "QUITANDA");
     ASSERT_EQ(t.LBLCRS, QString::number(crs));
@@ -213,12 +193,18 @@ TEST_P(ForDiaDia, EnderecoDaLinhaNaExibicaoENaAlteracao) {
     EXPECT_EQ(e->LBLBAIRRO->text(), "JARDIM");
     EXPECT_EQ(e->LBLCIDADE->text(), "OUTRA CIDADE");
     EXPECT_EQ(e->LBLPAIS->text(), "BRASIL");
+    // Nothing of them shows: no frame of the activity comes up for it.
+    for (QWidget *w : t.findChildren<QWidget *>())
+        if (w->objectName().startsWith(QLatin1String("FRAATIV")) || w->objectName() == QLatin1String("CMBATUACAO"))
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     t.BTALTERAR->click();
     t.TXTFANTASIA->setText(QStringLiteral("QUITANDA NOVA"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
     conferirLinha(crs, {{"FANTASIA", "QUITANDA NOVA"}, {"ENDERECO", "DAS FLORES"}, {"CLG", 1}, {"BAIRRO", "JARDIM"},
-                        {"CIDADE", "OUTRA CIDADE"}});
+                        {"CIDADE", "OUTRA CIDADE"}, {"IDcRS", 3}, {"CMZ", 55}, {"IDeRS", 2}, {"ETIQUETA", "QUITA"},
+                        {"cATUA", 1}, {"cATCOM", 10}, {"TF_S", "S"}, {"TF_P", "N"}, {"TF_C", "S"},
+                        {"DT_NIVER", "2003-02-01"}, {"LOCAL_REFERENCIA", "PORTAO AZUL"}});
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "QUITANDA");
     t.BTALTERAR->click();
     cep(e, QStringLiteral("20040-002"));
@@ -237,6 +223,8 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     t.MSKTELEFONE->setMaskText(QStringLiteral("4141-5151"));
     const qint64 b = salvar(t);
     ASSERT_GT(b, a);
+    // The label no field gives, stored by another program: the search still finds it.
+    sql("UPDATE SIS_RS_FORDIADIA SET ETIQUETA = 'PADAR' WHERE CRS = ?", {b});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (27, ?, 1, '11', '5555-0002', 'E')", {b});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (4, ?, 1, '11', '5555-0003', 'E')", {b});
     operacao(t, u"CRS02-CONSULTAR FORDIADIA"_s);
@@ -267,10 +255,7 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
     EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "900");
-    EXPECT_TRUE(t.CHKSERVICO->isChecked());
-    EXPECT_EQ(t.TXTETIQUETA->text(), "PADAR");
     EXPECT_EQ(t.MSKTELEFONE->Text(), "4141-5151");
-    EXPECT_EQ(t.MSKNIVER->Text(), "01/02/2003");
     ASSERT_EQ(t.listas->GRIDFONE->Rows(), 2);
     EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(1, 4), "5555-0002");
     // The channels list ends in a fifth column with no title and nothing in it.
@@ -278,11 +263,10 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 4), "");
     // Altered: the new values, the stamps and the address kept.
     t.BTALTERAR->click();
-    t.CHKPRODUTO->setChecked(true);
     t.TXTFANTASIA->setText(QStringLiteral("PADARIA DO BAIRRO NOVO"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    conferirLinha(b, {{"FANTASIA", "PADARIA DO BAIRRO NOVO"}, {"TF_P", "S"}, {"TF_S", "S"}, {"CIDADE", "CIDADE BETA"},
+    conferirLinha(b, {{"FANTASIA", "PADARIA DO BAIRRO NOVO"}, {"ETIQUETA", "PADAR"}, {"TF_S", "N"}, {"CIDADE", "CIDADE BETA"},
                       {"cPAIS", 1058}, {"IDtRS", 27}, {"SPS", 833}, {"DT_EM", "2026-12-17"}, {"CUS", 7}});
     // Deleted.
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "PADARIA");
