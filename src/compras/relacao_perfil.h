@@ -66,6 +66,7 @@ struct PerfilRelacao {
     QString abaDados;      // caption of the relation frame's tab ("": no tab strip)
     QVector<QString> abasCruzadas;  // further tabs between the data tab and "Resultado"
     bool listasEmNegrito = false;   // the lists in 12-point bold type
+    bool abreNoResultado = false;   // the strip opens on "Resultado" (false: on its first tab)
 
     // Relation table.
     QString tabela, colunaChave, rotuloChave;

@@ -111,6 +111,7 @@ PerfilRelacao fornecedorMarca() {
 // and writer (the two lists already in place).
 void modeloDistribuidor(PerfilRelacao &p, int cfs, qint32 pseIncluir, const char *gravar) {
     p.cfs = cfs;
+    p.abreNoResultado = true;
     p.nomeAjuda = QStringLiteral("btajuda");
     p.nomeSair = QStringLiteral("BtSair");
     p.ordemConsiste = {0, 1};

@@ -188,8 +188,9 @@ void TelaRelacao::montarAbas(QVBoxLayout *raiz) {
     auto *lres = new QVBoxLayout(resultado);
     lres->addWidget(GRIDDADOS);
     TABGERAL->addTab(resultado, QStringLiteral("Resultado"));
-    // The strip opens on the result; from then on only the user switches tabs.
-    TABGERAL->setTab(TABGERAL->Tabs() - 1);
+    // Where the screen opens on the result; from then on only the user
+    // switches tabs.
+    if (m_p.abreNoResultado) TABGERAL->setTab(TABGERAL->Tabs() - 1);
     raiz->addWidget(TABGERAL, 1);
 }
 

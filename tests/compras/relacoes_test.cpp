@@ -223,6 +223,31 @@ TEST_P(Relacoes, IncluiUmaVezPesquisaMostraEExcluiEmCadaTela) {
     }
 }
 
+// The supplier-category and supplier-brand screens open on the tab the
+// strip puts in front, their first, and no mode moves it (the distributor
+// screens alone open on "Resultado").
+TEST_P(Relacoes, TelasDoFornecedorAbremNaPrimeiraAba) {
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        QString incluir;
+    } casos[] = {
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR CATEGORIA"_s},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>,
+         u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaRelacao &t = c.abrir();
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        operacao(t, c.incluir);
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        t.BTSAIR->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(Relacoes, FornecedorCategoriaPorListasCruzadas) {
     auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>();
     EXPECT_EQ(t.windowTitle(), "RELACAO FORNECEDOR CATEGORIA");
