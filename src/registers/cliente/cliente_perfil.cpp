@@ -113,6 +113,8 @@ void botoesEGrade(PerfilCadastro &p) {
     p.botoesOcultos = {QStringLiteral("BTALTERAR"), QStringLiteral("BTCancel"), QStringLiteral("BtExcluir"),
                        QStringLiteral("BTPESQUISAR"), QStringLiteral("BtSalvar"), QStringLiteral("BTSAIR"),
                        QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR")};
+    // "Salvar" and "Pesquisar", never shown together, stand at one place of the row.
+    p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTPESQUISAR")}};
     p.botoes = {{{QStringLiteral("INICIAR")}, {QStringLiteral("BTSAIR")}, {}},
                 {{QStringLiteral("INCLUIR")}, {QStringLiteral("BTCancel"), QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}},
                 {{QStringLiteral("ALTERAR")}, {QStringLiteral("BtSalvar"), QStringLiteral("BTCancel"), QStringLiteral("BTSAIR")}, {}},

@@ -712,6 +712,9 @@ struct PerfilCadastro {
     // The command buttons at the head of the row, left to right, where the
     // member's screen orders them otherwise (empty: the shared order).
     QStringList ordemBotoes;
+    // Buttons of the row that no mode shows together and that share one
+    // place in it, each list one place (empty: every button its own).
+    QVector<QStringList> botoesNoMesmoLugar;
     // Only the main address imports a missing postal code from the national
     // database and opens the city's pick list: the other addresses look in
     // the table alone (false: every address as the national flag says).

@@ -10,6 +10,7 @@
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +97,20 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
             barra->removeWidget(b);
             b->hide();
         }
+    for (const QStringList &lugar : perfil.botoesNoMesmoLugar) {
+        // One cell holds them all; the one a mode shows stands there.
+        auto *celula = new QGridLayout;
+        celula->setContentsMargins(0, 0, 0, 0);
+        int onde = -1;
+        for (const QString &nome : lugar)
+            if (auto *b = findChild<QPushButton *>(nome, Qt::FindDirectChildrenOnly); b && barra->indexOf(b) >= 0) {
+                if (onde < 0) onde = barra->indexOf(b);
+                barra->removeWidget(b);
+                celula->addWidget(b, 0, 0);
+            }
+        if (onde >= 0) barra->insertLayout(onde, celula);
+        else delete celula;
+    }
     barra->addStretch();
     BTAJUDA = bt("BTAJUDA", QStringLiteral("AJUDA"));
     BTSAIR = bt("BTSAIR", QStringLiteral("&Sair"));

@@ -24,15 +24,17 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
     TXTvCAPSOCIAL->setToolTip(QStringLiteral("VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE"));
     CHKSOCIO = new QCheckBox(QStringLiteral("OCUPA CARGO NA EMPRESA"), FRACLIENTE);
     CHKSOCIO->setObjectName(QStringLiteral("CHKSOCIO"));
-    // Its rows go where the template's closing stretch stood, which moves below them.
+    // Its rows go where the template's closing stretch stood, which moves
+    // below them; the office box beside the capital keeps the page within
+    // the window's 9000 twips.
     const int r = gradeDados->rowCount() - 1;
     gradeDados->setRowStretch(r, 0);
-    gradeDados->setRowStretch(r + 3, 1);
+    gradeDados->setRowStretch(r + 2, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("PERCENTUAL %"), FRACLIENTE), r, 0);
     gradeDados->addWidget(TXTPERCENTUAL, r, 1);
     gradeDados->addWidget(new QLabel(QStringLiteral("CAPITAL SOCIAL R$"), FRACLIENTE), r + 1, 0);
     gradeDados->addWidget(TXTvCAPSOCIAL, r + 1, 1);
-    gradeDados->addWidget(CHKSOCIO, r + 2, 1);
+    gradeDados->addWidget(CHKSOCIO, r + 1, 2, 1, 2);
     // The mobile beside the main contact; no site, fax or reference here.
     MSKCELULAR = new MaskEdBox(FRACONTATOS_PRINCIPAL);
     MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));

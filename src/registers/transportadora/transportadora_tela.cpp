@@ -8,6 +8,7 @@
 #include "ui/kit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace korv {
 
@@ -34,42 +35,79 @@ void linha(QGridLayout *g, QLabel *rotulo, QWidget *w) {
     g->addWidget(w, r, 1, 1, 3);
 }
 
+// The field `campo` of a row with `outros` beside it, over the three field
+// columns; each of `outros` leaves its own row, caption included.
+void aoLado(QGridLayout *g, QWidget *campo, std::initializer_list<QWidget *> outros) {
+    int r, c, rs, cs;
+    g->getItemPosition(g->indexOf(campo), &r, &c, &rs, &cs);
+    g->removeWidget(campo);
+    auto *h = new QHBoxLayout;
+    h->setSpacing(6);
+    h->addWidget(campo, 1);
+    for (QWidget *w : outros) {
+        g->removeWidget(w);
+        h->addWidget(w, qobject_cast<QLabel *>(w) ? 0 : 1);
+    }
+    g->addLayout(h, r, 1, 1, 3);
+}
+
+// The caption in column 0 of the row that holds `campo`.
+QWidget *rotuloDe(QGridLayout *g, QWidget *campo) {
+    int r, c, rs, cs;
+    g->getItemPosition(g->indexOf(campo), &r, &c, &rs, &cs);
+    QLayoutItem *i = g->itemAtPosition(r, 0);
+    return i ? i->widget() : nullptr;
+}
+
 }  // namespace
 
 BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m_tela(tela) {
     setObjectName(QStringLiteral("BlocoTransportadora"));
     QWidget *quadro = tela.FRACLIENTE;
     QGridLayout *g = tela.gradeDados;
+    // The data page holds many rows: pairs of short fields share a row, so
+    // the page keeps within the window's 12000 by 9000 twips in every mode.
     LBLMFRETE = kit::rotulo(quadro, "LBLMFRETE", QStringLiteral("CODIGO DO FRETE"));
     CMBNOME_FRETE = kit::combo(quadro, "CMBNOME_FRETE");
-    linha(g, LBLMFRETE, CMBNOME_FRETE);
+    aoLado(g, tela.CMBCADASTRO, {LBLMFRETE, CMBNOME_FRETE});
+    aoLado(g, tela.CMBCLASSE, {rotuloDe(g, tela.CMBINDICADORIE), tela.CMBINDICADORIE});
+    aoLado(g, tela.TXTFANTASIA, {rotuloDe(g, tela.TXTETIQUETA), tela.TXTETIQUETA});
     TXTRNTC = kit::caixa(quadro, "TXTRNTC", {.maximo = 20});
     linha(g, new QLabel(QStringLiteral("RNTC"), quadro), TXTRNTC);
     CMBMODAL_TRANSPORTE = kit::combo(quadro, "CMBMODAL_TRANSPORTE");
-    linha(g, new QLabel(QStringLiteral("Modal Transporte .:"), quadro), CMBMODAL_TRANSPORTE);
+    aoLado(g, TXTRNTC, {new QLabel(QStringLiteral("Modal Transporte .:"), quadro), CMBMODAL_TRANSPORTE});
     TXTREGIAO = new QPlainTextEdit(quadro);
     TXTREGIAO->setObjectName(QStringLiteral("TXTREGIAO"));
     TXTREGIAO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TXTREGIAO->setMaximumHeight(60);
+    TXTREGIAO->setMaximumHeight(48);
     // Enter starts a new line of regions; Tab leaves the box as from any other.
     TXTREGIAO->setTabChangesFocus(true);
     linha(g, new QLabel(QStringLiteral("REGIOES ATENDIDAS"), quadro), TXTREGIAO);
     CMBFATURAFRETE = kit::combo(quadro, "CMBFATURAFRETE");
     CHKCOMPROVANTE = kit::marca(quadro, "CHKCOMPROVANTE", QStringLiteral("EMITE COMPROVANTE"));
-    {
-        const int r = g->rowCount();
-        g->addWidget(new QLabel(QStringLiteral("FATURA FRETE .:"), quadro), r, 0);
-        g->addWidget(CMBFATURAFRETE, r, 1);
-        g->addWidget(CHKCOMPROVANTE, r, 2);
-    }
+    linha(g, new QLabel(QStringLiteral("FATURA FRETE .:"), quadro), CMBFATURAFRETE);
+    aoLado(g, CMBFATURAFRETE, {CHKCOMPROVANTE});
     // The reference point and the dates (last contact included) sit on the carrier's own page.
     g->addWidget(tela.FRAOUTROS, g->rowCount(), 0, 1, 4);
     tela.LBLDTULTIMOCONTATO->show();
     if (auto *go = qobject_cast<QGridLayout *>(tela.FRAOUTROS->layout()))
-        if (QLayoutItem *i = go->itemAtPosition(5, 0); i && i->widget()) i->widget()->show();
+        if (QLayoutItem *i = go->itemAtPosition(5, 0); i && i->widget()) {
+            // The last contact beside the other two dates, in their row.
+            QWidget *legenda = i->widget();
+            legenda->show();
+            go->removeWidget(legenda);
+            go->removeWidget(tela.LBLDTULTIMOCONTATO);
+            go->addWidget(legenda, 4, 4);
+            go->addWidget(tela.LBLDTULTIMOCONTATO, 4, 5);
+            go->removeWidget(tela.TXTREFERENCIALOCALEND);
+            go->addWidget(tela.TXTREFERENCIALOCALEND, 2, 1, 1, 5);
+        }
+    // Rows a little closer than the family's, for the many rows of the page.
+    g->setVerticalSpacing(4);
     tela.TXTEMAIL->setMaxLength(100);
-    // The state registration beside its option pair keeps room for its 20 characters.
-    tela.TXTIE->setMinimumWidth(160);
+    // The state registration beside its option pair keeps room for a
+    // registration's 14 digits.
+    tela.TXTIE->setMinimumWidth(140);
     regraTeclas(CMBFATURAFRETE, nenhuma);
     // The freight kind and the transport mode drop every key, unless the
     // member lets them take typed text (the register's rules then give them

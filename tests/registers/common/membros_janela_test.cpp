@@ -20,6 +20,18 @@
 #include "registers/seguradora/ligar.h"
 #include "registers/fordiadia/ligar.h"
 #include "registers/renda_ganho/ligar.h"
+#include "registers/administradora/ligar.h"
+#include "registers/agenteimobiliario/ligar.h"
+#include "registers/cliente/ligar.h"
+#include "registers/condominio/ligar.h"
+#include "registers/contador/ligar.h"
+#include "registers/convidado/ligar.h"
+#include "registers/ong/ligar.h"
+#include "registers/pspublico/ligar.h"
+#include "registers/razaoauto/ligar.h"
+#include "registers/sindicato/ligar.h"
+#include "registers/socio/ligar.h"
+#include "registers/transportadora/ligar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -51,6 +63,18 @@ protected:
         ligarRendaGanho();
         ligarForDiaDia();
         ligarArmazem();
+        ligarCliente();
+        ligarTransportadora();
+        ligarAdministradora();
+        ligarConvidado();
+        ligarSocio();
+        ligarOng();
+        ligarPsPublico();
+        ligarSindicato();
+        ligarAgenteImobiliario();
+        ligarRazaoAuto();
+        ligarCondominio();
+        ligarContador();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The program's server database is made once, by whichever of its
@@ -82,23 +106,48 @@ protected:
     }
 };
 
-// The window keeps the size its load gives it, 12000 by 9000 twips, in every
-// mode and on every page: "AJUDA" and "Sair" never move.
+// The window keeps the size its load gives it in every mode and on every
+// page: "AJUDA" and "Sair" never move. The load gives 12000 by 9000 twips;
+// the supplier's row of nine command buttons makes its window wider.
 TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
-    const char *membros[] = {"SIS_FRMCADASTRO_EMPRESA", "SIS_FRMCADASTRO_FUNCIONARIO", "SIS_FRMCADASTRO_IGREJA_GERAL",
-                             "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO", "SIS_FRMCADASTRO_SEGURADORA",
-                             "SIS_FRMCADASTRO_BANCO",          "SIS_FRMCADASTRO_RENDA_GANHO",  "SIS_FRMCADASTRO_FORDIADIA",
-                             "SIS_FRMCADASTRO_ARMAZEM"};
-    for (const char *classe : membros) {
+    const struct {
+        const char *classe, *tamanho;
+    } membros[] = {{"SIS_FRMCADASTRO_EMPRESA", "800x600"},
+                   {"SIS_FRMCADASTRO_FUNCIONARIO", "800x600"},
+                   {"SIS_FRMCADASTRO_IGREJA_GERAL", "800x600"},
+                   {"SIS_FRMCADASTRO_FORESTRANGEIRO", "800x600"},
+                   {"SIS_FRMCADASTRO_ORGAOPUBLICO", "800x600"},
+                   {"SIS_FRMCADASTRO_SEGURADORA", "800x600"},
+                   {"SIS_FRMCADASTRO_BANCO", "800x600"},
+                   {"SIS_FRMCADASTRO_RENDA_GANHO", "800x600"},
+                   {"SIS_FRMCADASTRO_FORDIADIA", "800x600"},
+                   {"SIS_FRMCADASTRO_FORNECEDOR", "848x600"},
+                   {"SIS_FRMCADASTRO_CLIENTE", "800x600"},
+                   {"SIS_FRMCADASTRO_TRANSPORTADORA", "800x600"},
+                   {"SIS_FRMCADASTRO_ADMINISTRADORA", "800x600"},
+                   {"SIS_FRMCADASTRO_CONVIDADO", "800x600"},
+                   {"SIS_FRMCADASTRO_SOCIO", "800x600"},
+                   {"SIS_FRMCADASTRO_ONG", "800x600"},
+                   {"SIS_FRMCADASTRO_PSPUBLICO", "800x600"},
+                   {"SIS_FRMCADASTRO_SINDICATO", "800x600"},
+                   {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "800x600"},
+                   {"SIS_FRMCADASTRO_FUNDACAO", "800x600"},
+                   {"SIS_FRMCADASTRO_CARTORIO", "800x600"},
+                   {"SIS_FRMCADASTRO_RAZAOAUTO", "800x600"},
+                   {"SIS_FRMCADASTRO_CONDOMINIO", "800x600"},
+                   {"SIS_FRMCADASTRO_CONTADOR", "800x600"},
+                   {"SIS_FRMCADASTRO_ARMAZEM", "800x600"}};
+    // One member's run; a step that fails ends that member's run alone.
+    auto medir = [&](const char *classe, const QString &esperado) {
         SCOPED_TRACE(classe);
         TelaEntidade &t = abrir(classe);
         const PerfilCadastro &p = t.perfil();
         const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
-        EXPECT_EQ(tamanho(t), u"800x600"_s);
+        EXPECT_EQ(tamanho(t), esperado);
         auto conferir = [&](const QString &onde) {
             SCOPED_TRACE(onde.toStdString());
             QCoreApplication::processEvents();
-            EXPECT_EQ(tamanho(t), u"800x600"_s);
+            EXPECT_EQ(tamanho(t), esperado);
             EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
             EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
         };
@@ -137,7 +186,8 @@ TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
         t.BTCancel->click();
         conferir(QStringLiteral("iniciar"));
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
-    }
+    };
+    for (const auto &m : membros) medir(m.classe, QString::fromLatin1(m.tamanho));
 }
 
 // A register kind other than the plain one sets the legal-person class; the

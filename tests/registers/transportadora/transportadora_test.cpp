@@ -502,16 +502,26 @@ TEST_P(Transportadora, DocumentosEAjudaDosDois) {
             {c.idtRS, CNPJ_A});
         TelaEntidade &t = c.abrir();
         for (const auto &[campo, legenda] : c.legendas) {
-            // The label of the field's row: beside it in a form, in the cell before it in a grid.
+            // The label of the field's row: beside it in a form, in the cell before it in a grid;
+            // a field that shares its row with others has its caption just before it there.
             QWidget *w = t.endPrincipal->findChild<QWidget *>(QString::fromLatin1(campo));
             if (!w) w = t.findChild<QWidget *>(QString::fromLatin1(campo));
             ASSERT_NE(w, nullptr) << campo;
             QWidget *rotulo = nullptr;
             if (auto *f = qobject_cast<QFormLayout *>(w->parentWidget()->layout())) rotulo = f->labelForField(w);
             else if (auto *g = qobject_cast<QGridLayout *>(w->parentWidget()->layout())) {
+                int celula = g->indexOf(w), k = -1;
+                for (int i = 0; celula < 0 && i < g->count(); ++i)
+                    if (QLayout *fileira = g->itemAt(i)->layout(); fileira && fileira->indexOf(w) >= 0) {
+                        celula = i;
+                        k = fileira->indexOf(w);
+                        if (k > 0) rotulo = fileira->itemAt(k - 1)->widget();
+                    }
                 int l, col, ls, cs;
-                g->getItemPosition(g->indexOf(w), &l, &col, &ls, &cs);
-                if (QLayoutItem *i = col > 0 ? g->itemAtPosition(l, col - 1) : nullptr) rotulo = i->widget();
+                if (k <= 0 && celula >= 0) {
+                    g->getItemPosition(celula, &l, &col, &ls, &cs);
+                    if (QLayoutItem *i = col > 0 ? g->itemAtPosition(l, col - 1) : nullptr) rotulo = i->widget();
+                }
             }
             auto *r = qobject_cast<QLabel *>(rotulo);
             ASSERT_NE(r, nullptr) << campo;
