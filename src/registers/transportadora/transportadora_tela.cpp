@@ -37,7 +37,7 @@ void linha(QGridLayout *g, QLabel *rotulo, QWidget *w) {
 
 // The field `campo` of a row with `outros` beside it, over the three field
 // columns; each of `outros` leaves its own row, caption included.
-void aoLado(QGridLayout *g, QWidget *campo, std::initializer_list<QWidget *> outros) {
+QHBoxLayout *aoLado(QGridLayout *g, QWidget *campo, std::initializer_list<QWidget *> outros) {
     int r, c, rs, cs;
     g->getItemPosition(g->indexOf(campo), &r, &c, &rs, &cs);
     g->removeWidget(campo);
@@ -49,6 +49,7 @@ void aoLado(QGridLayout *g, QWidget *campo, std::initializer_list<QWidget *> out
         h->addWidget(w, qobject_cast<QLabel *>(w) ? 0 : 1);
     }
     g->addLayout(h, r, 1, 1, 3);
+    return h;
 }
 
 // The caption in column 0 of the row that holds `campo`.
@@ -66,12 +67,16 @@ BlocoTransportadora::BlocoTransportadora(TelaEntidade &tela) : QObject(&tela), m
     QWidget *quadro = tela.FRACLIENTE;
     QGridLayout *g = tela.gradeDados;
     // The data page holds many rows: pairs of short fields share a row, so
-    // the page keeps within the window's 12000 by 9000 twips in every mode.
+    // the page keeps within the window's 12000 by 9000 twips in every mode;
+    // the long caption of the name takes two lines, which leaves the pairs
+    // their width.
+    tela.LBLMRAZAO->setWordWrap(true);
     LBLMFRETE = kit::rotulo(quadro, "LBLMFRETE", QStringLiteral("CODIGO DO FRETE"));
     CMBNOME_FRETE = kit::combo(quadro, "CMBNOME_FRETE");
     aoLado(g, tela.CMBCADASTRO, {LBLMFRETE, CMBNOME_FRETE});
-    aoLado(g, tela.CMBCLASSE, {rotuloDe(g, tela.CMBINDICADORIE), tela.CMBINDICADORIE});
-    aoLado(g, tela.TXTFANTASIA, {rotuloDe(g, tela.TXTETIQUETA), tela.TXTETIQUETA});
+    // The IE indicator's options are long; the label takes 10 characters.
+    aoLado(g, tela.CMBCLASSE, {rotuloDe(g, tela.CMBINDICADORIE), tela.CMBINDICADORIE})->setStretchFactor(tela.CMBINDICADORIE, 2);
+    aoLado(g, tela.TXTFANTASIA, {rotuloDe(g, tela.TXTETIQUETA), tela.TXTETIQUETA})->setStretchFactor(tela.TXTFANTASIA, 3);
     TXTRNTC = kit::caixa(quadro, "TXTRNTC", {.maximo = 20});
     linha(g, new QLabel(QStringLiteral("RNTC"), quadro), TXTRNTC);
     CMBMODAL_TRANSPORTE = kit::combo(quadro, "CMBMODAL_TRANSPORTE");

@@ -34,6 +34,7 @@
 #include "registers/transportadora/ligar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -169,6 +170,14 @@ TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
             t.pesquisa->CMBOPCAO->setCurrentIndex(i);
             emit t.pesquisa->CMBOPCAO->activated(i);
             conferir(QStringLiteral("consultar ") + modo);
+            // Each criterion of "OUTROS" shows its own box, the widest 4000 twips.
+            QComboBox *criterios = t.pesquisa->CMBSELPESQUISA;
+            if (modo != QLatin1String("OUTROS")) continue;
+            for (int c = 0; c < criterios->count(); ++c) {
+                criterios->setCurrentIndex(c);
+                emit criterios->activated(c);
+                conferir(QStringLiteral("consultar OUTROS ") + criterios->itemText(c));
+            }
         }
         t.BTCancel->click();
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("JANELA LTDA"), CNPJ_A);
