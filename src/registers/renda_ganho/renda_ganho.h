@@ -34,6 +34,9 @@ public:
     void blocoMostrarDados(const Recordset &rs) override;
     QString blocoSelecao() const override;
 
+protected:
+    void montarRelacionamento() override;
+
 private:
     void ocultarLinha(QGridLayout *g, QWidget *w);
     // The street name of the address shown (an address kept as text): the

@@ -8,6 +8,7 @@
 #include "ui/kit.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -41,6 +42,19 @@ TelaDiaDia::TelaDiaDia(const PerfilCadastro &perfil) : TelaEntidade(perfil) {
     outros->setRowStretch(outros->rowCount(), 1);
     adicionarBloco(this);
     iniciar();
+}
+
+// The information page is one frame, "OUTROS": the main contact's frame
+// above the dates, and under it the lists a record shows, with no inner tabs.
+void TelaDiaDia::montarRelacionamento() {
+    QWidget *contatos = TABINFO->widget(0);
+    auto *vc = static_cast<QVBoxLayout *>(contatos->layout());
+    vc->removeWidget(FRACONTATOS_PRINCIPAL);
+    static_cast<QGridLayout *>(FRAOUTROS->layout())->addWidget(FRACONTATOS_PRINCIPAL, 1, 0, 1, 4);
+    vc->insertWidget(0, FRAOUTROS);
+    // The lists' own frame needs no second "OUTROS" caption under it.
+    FRACONTATOS_OUTROS->setTitle(QString());
+    TABINFO->setTabBarAutoHide(true);
 }
 
 // Hides a field and the caption at the start of its row.

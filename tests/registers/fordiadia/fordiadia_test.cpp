@@ -172,6 +172,21 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
                         {"TELEFONE", "4040-5050"}, {"FAX", u"____-____"_s}});
 }
 
+// The information page is one frame, "OUTROS": the main contact's frame
+// and the three dates in it, with no inner tabs to pick between.
+TEST_P(ForDiaDia, InformacoesNumQuadroSo) {
+    auto &t = abrir();
+    operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
+    EXPECT_EQ(t.FRAOUTROS->title(), "OUTROS");
+    EXPECT_TRUE(t.FRAOUTROS->isAncestorOf(t.FRACONTATOS_PRINCIPAL));
+    for (QWidget *w : std::initializer_list<QWidget *>{t.LblDtCadastro, t.LblDtAtualizacao, t.LBLDTULTIMOCONTATO})
+        EXPECT_TRUE(t.FRAOUTROS->isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_EQ(t.TABINFO->Tabs(), 1);
+    t.TABGERAL->setTab(2);
+    EXPECT_TRUE(t.FRAOUTROS->isVisible());
+    EXPECT_TRUE(t.FRACONTATOS_PRINCIPAL->isVisible());
+}
+
 // A row whose address another program typed: shown in the address labels,
 // its street after the kind its street-kind code names; an alteration that
 // finds no new postal code keeps it, one that finds one stores that address.
