@@ -823,7 +823,8 @@ struct PerfilCadastro {
     // text); with none stored the combo shows none.
     bool indicadorIsentoDaPessoaNaExibicao = false;
     // A record shown read-only leaves the address, or the main contact's
-    // frame, as it was (false: locked with the record's data).
+    // frame and the information page's "OUTROS" frame, as they were (false:
+    // locked with the record's data).
     bool enderecoLivreNaSelecao = false;
     bool contatoLivreNaSelecao = false;
     // The include and the alteration put the focus on the record's first

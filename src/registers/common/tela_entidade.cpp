@@ -346,7 +346,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         // Only where the member places the activity: off its page the frame
         // would stand over the window's corner.
         if (FRAATIVIDADE->parentWidget() != this && !LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
-        FRAOUTROS->setEnabled(!sel);
+        if (!sel || !p.contatoLivreNaSelecao) FRAOUTROS->setEnabled(!sel);
         mostrarPaginaOutros(!sel);
     }
     aplicarModeloDocumento();

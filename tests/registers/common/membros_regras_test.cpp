@@ -361,7 +361,8 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
 
 // The address and information pages of the legal-entity template's members,
 // the trade union, the estate agent, the guest and the partner show no tab
-// bar of their own; the other members keep theirs.
+// bar of their own, nor does the information page of the income source and
+// the everyday supplier; the other members keep theirs.
 TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
     const QStringList semAbas{u"SIS_FRMCADASTRO_SINDICATO"_s,     u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
                               u"SIS_FRMCADASTRO_CONVIDADO"_s,     u"SIS_FRMCADASTRO_SOCIO"_s,
@@ -372,12 +373,17 @@ TEST_P(MembrosDaFamilia, AbasInternasDasPaginas) {
                               u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s,
                               u"SIS_FRMCADASTRO_RAZAOAUTO"_s,     u"SIS_FRMCADASTRO_CONDOMINIO"_s,
                               u"SIS_FRMCADASTRO_CONTADOR"_s};
+    // The income source and the everyday supplier: one information page.
+    const QStringList umQuadro{u"SIS_FRMCADASTRO_RENDA_GANHO"_s, u"SIS_FRMCADASTRO_FORDIADIA"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         TelaEntidade &t = abrir(m.classe);
         if (semAbas.contains(QLatin1String(m.classe))) {
             EXPECT_EQ(t.TABCADENDERECO->count(), 1);
             EXPECT_FALSE(t.TABCADENDERECO->tabBar()->isVisibleTo(t.TABCADENDERECO));
+            EXPECT_EQ(t.TABINFO->count(), 1);
+            EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
+        } else if (umQuadro.contains(QLatin1String(m.classe))) {
             EXPECT_EQ(t.TABINFO->count(), 1);
             EXPECT_FALSE(t.TABINFO->tabBar()->isVisibleTo(t.TABINFO));
         } else if (m.classe != QLatin1String("SIS_FRMCADASTRO_FUNCIONARIO")) {  // the employee lays out its own pages
@@ -1589,8 +1595,8 @@ const TeclasMembro TECLAS[] = {
      {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
     // The income source and the everyday supplier: only the name and the
     // trade name have rules; Enter elsewhere goes on to the next field.
-    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|*", nullptr}},
-    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|*", nullptr, "1A2|*", nullptr}},
+    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
+    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
 };
 #undef NOME
 #undef CONTATO_JUR
