@@ -147,8 +147,8 @@ const PerfilCadastro &perfilArmazem() {
         for (const char *c : {"MSKCNPJ", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "MSKCPF", "TXTRG", "TXTIE",
                               "TXTNUMERO", "TXTCOMPLEMENTO"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
-        // Its row keeps no place reference: the box is neither saved nor filled by the display.
-        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
+        // The place reference typed is saved and shown with the row.
+        p.referenciaNaGravacao = true;
         // The clearing leaves what was typed there as it stands, and the
         // head-office key of the record shown before for a branch included next.
         p.mantidosNaLimpeza = {QStringLiteral("TXTREFERENCIALOCALEND"), QStringLiteral("LBLCMZ")};

@@ -621,6 +621,10 @@ struct PerfilCadastro {
     bool documentoVazioComMascara = false;
     // The column the reference box of the relationship page is kept in.
     QString colunaReferencia = QStringLiteral("LOCAL_REFERENCIA");
+    // The shared save writes the reference box into that column (the
+    // legal-entity template's screens and the client's write it on their
+    // own; without it the other members' saves leave the column alone).
+    bool referenciaNaGravacao = false;
     // Columns of the shared boxes (the main contact, the reference point)
     // that the member's row does not keep: the save writes none of them, the
     // display leaves their boxes as they are.

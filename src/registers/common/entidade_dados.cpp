@@ -435,6 +435,8 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     }
     for (const Ligacao &l : this->ligacoes())
         if (!p.colunasNaoGuardadas.contains(l.coluna)) r.definir(l.coluna, l.ler());
+    if (p.referenciaNaGravacao && !p.colunasNaoGuardadas.contains(p.colunaReferencia))
+        r.definir(p.colunaReferencia, textoOuNulo(TXTREFERENCIALOCALEND->text()));
     auto endereco = [](BlocoEndereco *b, EnderecoRegistro &e) {
         e.idCep = b->LBLIDcep;
         e.numero = b->TXTNUMERO->text();

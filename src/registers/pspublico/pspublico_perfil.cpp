@@ -52,9 +52,6 @@ const PerfilCadastro &perfilPsPublico() {
         p.nomeFilialNaAlteracao = false;
         // Never a head office nor a branch: the insert writes no head-office key.
         p.textos.cmzNuloNaInclusao = true;
-        // Its row keeps no reference point: the box is neither saved nor
-        // filled by the display.
-        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "

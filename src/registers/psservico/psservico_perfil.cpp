@@ -105,9 +105,10 @@ const PerfilCadastro &perfilPrestador() {
         p.criterios = criteriosPrestador();
         p.chamadorCep = QStringLiteral("CADASTRO PSSERVICO");
         p.colunaVaziaComunicacao = true;
-        // The place reference is read with the row but neither shown nor
-        // saved; a branch keeps no branch name of its own.
-        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA"), QStringLiteral("NOME_FILIAL")};
+        // The place reference typed is saved and shown with the row; a branch
+        // keeps no branch name of its own.
+        p.referenciaNaGravacao = true;
+        p.colunasNaoGuardadas = {QStringLiteral("NOME_FILIAL")};
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
             {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},

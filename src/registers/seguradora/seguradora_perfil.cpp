@@ -39,9 +39,6 @@ const PerfilCadastro &perfilSeguradora() {
         // page keeps the main contact and the lists, so a record shown leaves
         // the window at the size its load gives it.
         p.outrosNosDados = true;
-        // Its row has no main-contact or reference column: the two boxes are
-        // neither saved nor filled by the display.
-        p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
         // The display writes over what the screen holds, clearing nothing first.
         p.limparAntesDeExibir = false;
         // Its entity type and the plain kind are in their labels from the load on.

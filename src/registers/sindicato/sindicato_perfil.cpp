@@ -81,9 +81,6 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.status.gravado = false;
     // Never a head office nor a branch: the insert writes no head-office key.
     p.textos.cmzNuloNaInclusao = true;
-    // Its row keeps no main contact and no reference point: the two boxes
-    // are neither saved nor filled by the display.
-    p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL"), QStringLiteral("LOCAL_REFERENCIA")};
     // The display reads no last contact: its label keeps what it showed.
     p.colunasNaoExibidas = {QStringLiteral("DT_UCTO")};
     // A street's postal code found with Enter leads to the number under the
@@ -109,6 +106,9 @@ const PerfilCadastro &perfilSindicato() {
         PerfilCadastro p = modeloSindicato(25, 519, "SIS_FRMCADASTRO_SINDICATO", "CADASTRO SINDICATO",
                                             "ESPECIE DE SINDICATO", 996, 998, 997);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SINDICATO");
+        // Its screen has no main-contact box: no save writes the column, nor
+        // does the display fill the box.
+        p.colunasNaoGuardadas = {QStringLiteral("CONTATO_PRINCIPAL")};
         TextosCadastro &t = p.textos;
         // No class switch: the documents' labels keep their design captions.
         t.rotulosDocumento = {QStringLiteral("CNPJ"), QStringLiteral("IE")};

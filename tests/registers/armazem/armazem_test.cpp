@@ -188,9 +188,9 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
         "LOCAL_REFERENCIA = 'PORTAO 2' WHERE CRS = ?", {crs});
     t.TXTIE->setText(QStringLiteral("999"));
     mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
-    // The warehouse's row keeps no place reference: a value another program
-    // stored is not shown, and an alteration writes none.
-    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+    // The place reference another program stored is shown, and an
+    // alteration stores what the box then holds.
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "PORTAO 2");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
@@ -201,7 +201,7 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     t.TXTREFERENCIALOCALEND->setText(QStringLiteral("DOCA 5"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "PORTAO 2");
+    EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "DOCA 5");
     mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
 
     sql("UPDATE SIS_RS_ARMAZEM SET IE = '110042490114', FAX = '5555-6666', indIEDest = 9, DT_NIVER = NULL WHERE CRS = ?", {crs});

@@ -239,7 +239,7 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
 
 // Back at the start (an include cancelled) every member empties what was
 // typed into the record's boxes and the head-office key; the warehouse
-// leaves its reference point, which its row does not keep, as typed, and
+// leaves its reference point as typed, and
 // the head-office key of the record shown before for the next branch.
 TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
     const char *mantem[] = {"SIS_FRMCADASTRO_ARMAZEM"};

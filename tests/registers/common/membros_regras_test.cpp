@@ -828,25 +828,23 @@ TEST_P(MembrosDaFamilia, ComplementoGuardadoAparece) {
 // A record shown over what the screen held: every member clears the screen
 // first, so nothing typed before stays beside the record; the insurer's and
 // the accounting firm's and the warehouse's own rule leaves what their
-// display does not write as it was (the insurer's main contact and reference
-// point, which its row does not keep; the firm's reference point and date of
-// the last change; the warehouse's reference point, which its row does not keep).
+// display does not write as it was (the firm's reference point and date of
+// the last change); the insurer's main contact and reference point and the
+// warehouse's reference point come from the row, a null one as empty.
 TEST_P(MembrosDaFamilia, ExibicaoSobreOQueATelaTinha) {
     semearReferencias();
     const struct {
         const char *classe;
         bool contato, referencia, atualizacao;  // what keeps its former content
-    } proprios[] = {{"SIS_FRMCADASTRO_SEGURADORA", true, true, false},
-                    {"SIS_FRMCADASTRO_CONTADOR", false, true, true},
-                    {"SIS_FRMCADASTRO_ARMAZEM", false, true, false}};
+    } proprios[] = {{"SIS_FRMCADASTRO_CONTADOR", false, true, true}};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
         bool contato = false, referencia = false, atualizacao = false;
         for (const auto &e : proprios)
             if (qstrcmp(m.classe, e.classe) == 0) std::tie(contato, referencia, atualizacao) = std::tie(e.contato, e.referencia, e.atualizacao);
-        const bool mantem = contato || referencia || atualizacao;
         TelaEntidade &t = abrir(m.classe);
         const PerfilCadastro &p = t.perfil();
+        const bool mantem = !p.limparAntesDeExibir;
         if (p.enderecoLivre()) continue;
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("EXIBIDO LTDA"), CNPJ_A);
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());

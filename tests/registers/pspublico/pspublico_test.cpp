@@ -259,8 +259,8 @@ TEST_P(PsPublico, InclusaoEDuplicadoRecusado) {
     EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
     EXPECT_TRUE(coluna("indIEDest", crs).isNull());
     EXPECT_EQ(coluna("IDcep", crs).toInt(), 9001);
-    // The reference point typed is not saved: the row keeps none.
-    EXPECT_TRUE(coluna("LOCAL_REFERENCIA", crs).isNull());
+    // The reference point typed is saved.
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "EM FRENTE AO METRO");
     EXPECT_EQ(coluna("SITE", crs).toString(), "WWW.AGUA.GOV");
     EXPECT_EQ(coluna("TELEFONE", crs).toString(), "3333-4444");
     EXPECT_EQ(coluna("CUS", crs).toInt(), 7);
@@ -332,7 +332,7 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     t.BTCancel->click();
 
     // Consult: shown read-only, exempt, with its own lists; no alter or delete.
-    // A reference point another program stored is not shown.
+    // A reference point another program stored is shown.
     sql("UPDATE SIS_RS_PSPUBLICO SET LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?", {crs});
     mostrar(t, CONSULTAR, QStringLiteral("NORTE"));
     EXPECT_EQ(t.TXTNOMECLIENTE->text(), "SANEAMENTO NORTE");
@@ -340,7 +340,7 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     EXPECT_EQ(t.CMBESPECIE->currentText(), "CONCESSIONARIA");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
-    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "ESQUINA");
     EXPECT_FALSE(t.CMBINDICADORIE->isVisibleTo(&t));
     EXPECT_FALSE(t.FRACLIENTE->isEnabled());
     EXPECT_TRUE(t.BTALTERAR->isHidden());
@@ -379,7 +379,7 @@ TEST_P(PsPublico, PesquisaAlteracaoContatoEExclusao) {
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "SANEAMENTO NORTE II");
-    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "OUTRO PONTO");
     EXPECT_EQ(coluna("IE", crs).toString(), IE_SP);
     EXPECT_EQ(coluna("IDeRS", crs).toString(),
               valor("SELECT IDeRS FROM SIS_RS_PSPUBLICO_ESPECIE WHERE ESPECIE_RS = 'AUTARQUIA'").toString());

@@ -446,7 +446,7 @@ TEST_P(Prestador, ManutencaoPeloNumeroDoProcesso) {
 // Rows stored by another program, shown as they stand: a person without an
 // indicator shows neither code nor text; a company with an empty CNPJ its
 // blank mask and its "ISENTO"; a row without postal code the blank mask and
-// no address, and no place reference; a second row of another class leaves nothing of the first.
+// no address; the place reference as stored; a second row of another class leaves nothing of the first.
 TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     sql("INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, RG, TELEFONE, LOCAL_REFERENCIA, SIT_REG) "
         "VALUES (1, 26, 'PESSOA SEM INDICADOR', 'F', '', '99', '1111-2222', 'PORTAO 2', 'E')");
@@ -466,8 +466,8 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
     EXPECT_EQ(t.endPrincipal->LBLIDcep, "");
     EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
-    // The place reference is read with the row but never shown (the register never saves one).
-    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+    // The place reference is shown as the row holds it.
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "PORTAO 2");
     t.BTCancel->click();
     selecionar(t, CONSULTAR, "EMPRESA ISENTA");
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
@@ -475,6 +475,7 @@ TEST_P(Prestador, ExibicaoDeLinhasGravadasPorOutroPrograma) {
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
     EXPECT_TRUE(t.OPTIE->isHidden());
     EXPECT_TRUE(t.OPTISENTO->isHidden());
     EXPECT_TRUE(t.MSKCNPJ->isVisible());

@@ -168,18 +168,12 @@ TEST_P(SeguradoraBanco, JanelaDaMesmaLarguraEmCadaModo) {
 
 // ---- The insurer's own difference ------------------------------------------
 
-// The insurer's row keeps no main contact and no reference point: the save
-// writes neither box and the display fills neither from the row (the start
-// mode, through which a record is chosen, empties them). The bank's row
-// keeps and shows both.
-TEST_P(SeguradoraBanco, ContatoEReferenciaSoNaLinhaDoBanco) {
-    const struct {
-        const char *nome;
-        bool guarda;
-    } casos[] = {{"seguradora", false}, {"banco", true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nome);
-        const Membro &m = qstrcmp(c.nome, "banco") == 0 ? membros().at(1) : membros().at(0);
+// Both rows keep the main contact and the reference point: the save writes
+// both boxes, the display fills both from the row, and an alteration stores
+// what the screen then holds.
+TEST_P(SeguradoraBanco, ContatoEReferenciaGuardados) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
         escolherOperacao(t, texto(m, p.operacoes.incluir));
@@ -195,27 +189,22 @@ TEST_P(SeguradoraBanco, ContatoEReferenciaSoNaLinhaDoBanco) {
         t.BtSalvar->click();
         ASSERT_EQ(contar(p.tabela), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
         const qint64 crs = valor(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(p.tabela)).toLongLong();
-        if (c.guarda) {
-            EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
-            EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
-        } else {
-            EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
-            EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
-        }
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
         // Another program stored both.
         sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'ANA', LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?").arg(p.tabela),
             {crs});
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("CONTATO"));
-        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), c.guarda ? "ANA" : "");
-        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), c.guarda ? "ESQUINA" : "");
-        // An alteration of the insurer leaves what the other program stored.
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "ANA");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "ESQUINA");
+        // An alteration stores the contact changed and the reference shown.
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
         t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
         t.TXTNOMECLIENTE->setText(QStringLiteral("CONTATO II S.A"));
         t.BtSalvar->click();
         ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "CONTATO II S.A") << dlg->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), c.guarda ? "JOAO" : "ANA");
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "JOAO");
         EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
         m.fechar();
     }

@@ -484,14 +484,18 @@ TEST_P(Sindicato, AlteracaoSoEscreveAsSuasColunas) {
     }
 }
 
-// Neither row keeps the main contact nor the address's reference point: the
-// save writes neither box, the display fills neither from the row, and an
-// alteration leaves what another program stored.
-TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
+// Both rows keep the address's reference point and the estate agent's the
+// main contact too: the save writes the boxes, the display fills them from
+// the row, and an alteration stores what the screen then holds. The trade
+// union's screen has no main-contact box: its row's contact, stored by
+// another program, stays as it is.
+TEST_P(Sindicato, ContatoEReferenciaGuardados) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
+        const bool contato = p.contatoPrincipal;
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->isHidden(), !contato);
         escolherOperacao(t, texto(m, p.operacoes.incluir));
         ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
         preencher(t, QString::fromUtf8(m.especieEmpresa), QStringLiteral("UNIAO LESTE"), QStringLiteral("LESTE"));
@@ -503,13 +507,15 @@ TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
         t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
         const qint64 crs = salvar(t);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
-        EXPECT_TRUE(coluna(t, "LOCAL_REFERENCIA", crs).isNull());
+        if (contato) EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "PEDRO");
+        else EXPECT_TRUE(coluna(t, "CONTATO_PRINCIPAL", crs).isNull());
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
         sql(QStringLiteral("UPDATE %1 SET CONTATO_PRINCIPAL = 'ANA', LOCAL_REFERENCIA = 'ESQUINA' WHERE CRS = ?").arg(p.tabela),
             {crs});
+        t.TXTCONTATOPRINCIPAL->clear();
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("LESTE"));
-        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "");
-        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+        EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), contato ? "ANA" : "");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "ESQUINA");
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
         t.TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOAO"));
@@ -517,8 +523,8 @@ TEST_P(Sindicato, ContatoEReferenciaNaoGuardados) {
         t.TXTNOMECLIENTE->setText(QStringLiteral("UNIAO LESTE II"));
         t.BtSalvar->click();
         ASSERT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "UNIAO LESTE II") << dlg->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), "ANA");
-        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "ESQUINA");
+        EXPECT_EQ(coluna(t, "CONTATO_PRINCIPAL", crs).toString(), contato ? "JOAO" : "ANA");
+        EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "EM FRENTE");
         m.fechar();
     }
 }
