@@ -2,6 +2,7 @@
 // members whose screen offers the boxes and whose row has the columns: what
 // is typed into them is stored by the include and by an alteration, and the
 // record shown brings it back.
+#include "core/catalogo.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "registers/agenteimobiliario/ligar.h"
 #include "registers/armazem/ligar.h"
@@ -118,10 +119,11 @@ protected:
         if (!m_tela) throw std::runtime_error(classe);
         return *m_tela;
     }
-    QString operacao(const TelaEntidade &t, qint32 pse) {
+    // The option text of the member's operation of process `pse`.
+    static QString operacao(const TelaEntidade &t, qint32 pse) {
         const OperacoesCadastro &o = t.perfil().operacoes;
         const QString texto = pse == o.incluir ? o.textoIncluir : pse == o.consultar ? o.textoConsultar : QString();
-        return texto.isEmpty() ? valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString() : texto;
+        return texto.isEmpty() ? BUSCAR_SEL_PROCESSO(pse) : texto;
     }
     QPointer<TelaEntidade> m_tela;
 };
