@@ -80,6 +80,9 @@ void SIS_FRMCONFIGURACAO::INICIAR_TELA() {
                                (QWidget *)FRASENHA, (QWidget *)FRACOFREGIONAL})
                 w->hide();
             MOSTRAR_BOTOES();
+            // The firm's data starts in its first box: what the installer
+            // types at once goes into the firm's name, not to the button.
+            TXTNOME->setFocus();
         } else if (m == QLatin1String("CONFIGREG")) {
             LBLMSG->setText(QStringLiteral("CONFIGURANDO AS CONFIGURAÇOES REGIONAIS"));
             CARREGAR_COMBO();
@@ -392,14 +395,34 @@ void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
     m_cepLido.reset();
     if (lido) m_cepLido = CEP_INFORMADO;
     FECHAR_CONEXAO();
-    TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
-    TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
-    CMBCIDADE->setCurrentText(RESULTADO_CEP.CIDADE);
-    CMBREGIAO->setCurrentText(QString());
-    LBLUF->setText(RESULTADO_CEP.UF);
-    m_cidadeDoCep = RESULTADO_CEP.CIDADE;
     MSKCEP->setMaskText(CEP_INFORMADO);
-    if (ddd) TXTDDD->setText(RESULTADO_CEP.DDD);
+    const ResultadoCep &r = RESULTADO_CEP;
+    if (r.ENDERECO.isEmpty() && r.BAIRRO.isEmpty() && r.CIDADE.isEmpty() && r.UF.isEmpty() && r.DDD.isEmpty()) {
+        // A code with no address keeps the address the installer typed; only
+        // what an earlier code filled in, still as it was filled, goes with it.
+        auto esvaziar = [](auto *caixa, const QString &preenchido, auto texto, auto limpar) {
+            if (!preenchido.isEmpty() && texto(caixa) == preenchido) limpar(caixa);
+        };
+        const auto linha = [](QLineEdit *e) { return e->text(); };
+        const auto limparLinha = [](QLineEdit *e) { e->clear(); };
+        esvaziar(TXTENDERECO, m_preenchido.ENDERECO, linha, limparLinha);
+        esvaziar(TXTBAIRRO, m_preenchido.BAIRRO, linha, limparLinha);
+        if (ddd) esvaziar(TXTDDD, m_preenchido.DDD, linha, limparLinha);
+        esvaziar(CMBCIDADE, m_preenchido.CIDADE, [](QComboBox *c) { return c->currentText(); },
+                 [](QComboBox *c) { c->setCurrentText(QString()); });
+        esvaziar(LBLUF, m_preenchido.UF, [](QLabel *l) { return l->text(); }, [](QLabel *l) { l->clear(); });
+        m_preenchido = ResultadoCep{};
+        return;
+    }
+    TXTENDERECO->setText(r.ENDERECO);
+    TXTBAIRRO->setText(r.BAIRRO);
+    CMBCIDADE->setCurrentText(r.CIDADE);
+    CMBREGIAO->setCurrentText(QString());
+    LBLUF->setText(r.UF);
+    m_cidadeDoCep = r.CIDADE;
+    if (ddd) TXTDDD->setText(r.DDD);
+    m_preenchido = r;
+    if (!ddd) m_preenchido.DDD.clear();
 }
 
 void SIS_FRMCONFIGURACAO::BTCEP_Click() {

@@ -105,6 +105,7 @@ private:
     qint64 m_funcionario = 0;  // the supervisor's employee row
     // The code whose address the postal-code table put into the result.
     std::optional<QString> m_cepLido;
+    ResultadoCep m_preenchido;  // the address the last postal-code fill put in the boxes
     QString m_cidadeDoCep;     // the city whose state the postal-code fill gave
     qint64 m_confGeral = 0;    // the general settings row the last step added
     qint64 m_empresa = 0;      // the company row added at the company step

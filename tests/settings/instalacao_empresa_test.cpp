@@ -1,0 +1,83 @@
+// The installation wizard's company step: where it starts and what the
+// postal-code box keeps.
+#include "address/receptor_cep.h"
+#include "core/cep_nacional.h"
+#include "core/globais.h"
+#include "platform/maskedit.h"
+#include "settings/instalacao_assistente.h"
+#include "configuracao_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+
+namespace {
+
+using AssistenteEmpresa = teste::ConfiguracaoTeste;
+
+// The firm's step opens in its first box, so what the installer types at
+// once goes into the firm's name; AVANÇAR pressed with the mouse leaves the
+// focus on the button otherwise.
+TEST_P(AssistenteEmpresa, PassoDaEmpresaComecaNoNomeDaEmpresa) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.TXTEMPRESA->setText("MINHA FIRMA");
+    t.TXTSUPERVISOR->setText("Chefe");
+    t.TXTSHASUPERVISOR->setText("Forte#1");
+    t.TXTSHASUPERVISOR1->setText("Forte#1");
+    t.BTAVANCAR->setFocus();
+    QTest::mouseClick(t.BTAVANCAR, Qt::LeftButton);
+    ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
+    QTest::keyClicks(QApplication::focusWidget(), "FIRMA");
+    EXPECT_EQ(t.TXTNOME->text(), "FIRMA");
+}
+
+// Enter on a code the postal-code table lacks leaves the address the
+// installer typed; only what an earlier code filled in, still as it was
+// filled, goes with that code.
+TEST_P(AssistenteEmpresa, CepDesconhecidoGuardaOEnderecoDigitado) {
+    RESULTADO_CEP = ResultadoCep{};
+    CEP_INFORMADO.clear();
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    struct Caso {
+        const char *nome;
+        bool antesOutroCep;
+    };
+    for (const Caso &c : {Caso{"typed only", false}, Caso{"typed over a found code", true}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.antesOutroCep) {
+            sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+            sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+            sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+            ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
+            t.MSKCEP->setMaskText("01001000");
+            QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+            ASSERT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
+        }
+        t.TXTENDERECO->setText("RUA NOVA");
+        t.TXTBAIRRO->setText("CENTRO");
+        t.CMBCIDADE->setCurrentText("VILA");
+        t.LBLUF->setText("RS");
+        t.TXTDDD->setText("51");
+        t.MSKCEP->setMaskText("99999999");
+        QTest::keyClick(t.MSKCEP, Qt::Key_Return);
+        EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
+        EXPECT_EQ(t.TXTENDERECO->text(), "RUA NOVA");
+        EXPECT_EQ(t.TXTBAIRRO->text(), "CENTRO");
+        EXPECT_EQ(t.CMBCIDADE->currentText(), "VILA");
+        EXPECT_EQ(t.LBLUF->text(), "RS");
+        EXPECT_EQ(t.TXTDDD->text(), "51");
+        EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+    }
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(AssistenteEmpresa);
