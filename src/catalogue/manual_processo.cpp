@@ -399,8 +399,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRELATORIO_Click() {
 void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBRPS_Click() {
     tratar("S-0145-00027", "CMBRPS_Click", [this] {
         if (CMBRELATORIO->currentText().isEmpty()) return;
-        // The print code among the lists of the chosen report: codes repeat among reports.
-        if (const std::optional<QString> d = dRSDaImpressao(CMBRPS->currentText(), LBLcREL->text().toLongLong())) {
+        if (const std::optional<QString> d = dRSDaImpressao(CMBRPS->currentText())) {
             LBLIDprint->setText(*d);
             LBLIDprint->show();
         } else {

@@ -46,12 +46,11 @@ RelatorioDoManual lerRelatorioDoManual(const QString &relatorio, std::optional<q
     return r;
 }
 
-std::optional<QString> dRSDaImpressao(const QString &print, qint64 crel) {
+std::optional<QString> dRSDaImpressao(const QString &print) {
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
     Recordset rs(CONEXAO_BANCO,
-                 QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ? AND cREL = ? "
-                                "ORDER BY ID"),
-                 {print, crel});
+                 QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ? ORDER BY ID"),
+                 {print});
     std::optional<QString> d;
     if (!rs.EOF_()) d = rs.texto(QStringLiteral("dRS"));
     rs.Close();

@@ -26,9 +26,9 @@ struct RelatorioDoManual {
 };
 RelatorioDoManual lerRelatorioDoManual(const QString &relatorio, std::optional<qint64> crel = std::nullopt);
 
-// The dRS of the report's layout by its print code (print codes repeat among
-// reports); none when no active layout of the report has it.
-std::optional<QString> dRSDaImpressao(const QString &print, qint64 crel);
+// The dRS of the first active printed list with this print code, whatever its
+// report; none when no active list has it.
+std::optional<QString> dRSDaImpressao(const QString &print);
 
 // Active forms counted by module 1 to 18, all and those marked "OK" in REV19.
 struct ContagemFormularios {

@@ -336,8 +336,11 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_TRUE(t.LBLcREL->isVisible());
     EXPECT_EQ(itens(t.CMBRPS), (QStringList{u"LST-NOME"_s, u"LST-CIDADE"_s}));
     EXPECT_TRUE(t.BTRPS->isVisible());
+    // The code of a printed list goes by its print code alone: a print code that a
+    // list of another report also carries shows the first such list's code.
     escolher(t.CMBRPS, u"LST-CIDADE"_s);
-    EXPECT_EQ(t.LBLIDprint->text(), u"R02"_s);
+    EXPECT_EQ(t.LBLIDprint->text(), u"R04"_s);
+    EXPECT_TRUE(t.LBLIDprint->isVisible());
     // A report without printed lists keeps its key and hides the lists.
     escolher(t.CMBRELATORIO, u"ETIQUETAS DE CLIENTES"_s);
     EXPECT_EQ(t.LBLcREL->text(), u"8"_s);
