@@ -119,12 +119,16 @@ const Verificacao VERIF_COMPACTO[] = {
 // numbers: load, identify, start, clear, lists, display, objects, buttons,
 // checks, save, apply, alter, advance, exit, operation, cancel, operation
 // kinds, loader. The shop floor's copy numbers its abort and advance
-// handlers apart (16 and 24).
+// handlers apart (16 and 24), and its reload after APLICAR leaves the
+// services income-tax rate of the global record alone.
 #define COMPACTO(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_)                                     \
-    COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, nullptr)
+    COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, nullptr,    \
+                     ATUALIZAR_CONFDRU_FISCAL)
 #define COMPACTO_SEM(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, sem_)                           \
-    COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, sem_)
-#define COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, abortar, avancar, sem_)     \
+    COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, sem_,       \
+                     ATUALIZAR_CONFDRU_FISCAL)
+#define COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, abortar, avancar, sem_,     \
+                         carregar_)                                                                                    \
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = alterar,               \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
@@ -136,7 +140,7 @@ const Verificacao VERIF_COMPACTO[] = {
      .nElementos = N(elementos_), .ligacoes = LIGA_COMPACTO, .nLigacoes = N(LIGA_COMPACTO), .listas = LISTA_COMPACTO,  \
      .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
-     .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,         \
+     .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = carregar_,                        \
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
      .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
      .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
@@ -160,7 +164,7 @@ const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA", "18624", 262,
              "CONFIG_FERRAMENTARIA", ELEM_COMPACTO),
     COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", "18626", 309,
-                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24, nullptr),
+                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24, nullptr, ATUALIZAR_CONFDRU_FISCAL_SEM_IRS),
 };
 
 #undef COMPACTO

@@ -44,7 +44,9 @@ void copiarLinha(const char *tabela, const char *chave, std::initializer_list<Ca
 
 }  // namespace
 
-void ATUALIZAR_CONFDRU_FISCAL() {
+namespace {
+
+void carregarFiscal(bool comIRS) {
     ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;
     copiarLinha("CONFDRU_FISCAL", "cRSS", {{"LOCAL_NFE", &cfg.LOCAL_NFE}, {"MDF", &cfg.MDF}}, [&](const Recordset &rs) {
         cfg.pSN = numero(rs, "pSN");
@@ -53,11 +55,17 @@ void ATUALIZAR_CONFDRU_FISCAL() {
         cfg.pCS = numero(rs, "pCS");
         cfg.pPIS = numero(rs, "pPIS");
         cfg.pIRV = numero(rs, "pIRV");
-        cfg.pIRS = numero(rs, "pIRS");
+        if (comIRS) cfg.pIRS = numero(rs, "pIRS");
         cfg.tpImp = qint16(numero(rs, "tpImp"));
         cfg.CRT = qint16(numero(rs, "cRT"));
     }, " AND SIT_REG = 'E' ORDER BY idFISCAL");  // the live row, the one the screens show and save
 }
+
+}  // namespace
+
+void ATUALIZAR_CONFDRU_FISCAL() { carregarFiscal(true); }
+
+void ATUALIZAR_CONFDRU_FISCAL_SEM_IRS() { carregarFiscal(false); }
 
 void ATUALIZAR_CONFVENDAS() {
     ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;

@@ -14,6 +14,8 @@ void ATUALIZAR_CONFDRU();
 // The fiscal settings row of the installation (CONFDRU_FISCAL): the rates,
 // the NF-e folder, the document model, the print format and the tax regime.
 void ATUALIZAR_CONFDRU_FISCAL();
+// The same without the services income-tax rate (pIRS), which stays as it was.
+void ATUALIZAR_CONFDRU_FISCAL_SEM_IRS();
 // The system parameters row (KORVANDE_PARAMETROS), group by group: each group
 // whose module the installation options chose (stock, sales, finance,
 // invoice, and technical service for "REVSERVINFO"); `soFinanceiro` copies

@@ -59,6 +59,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         // activity kind, runs its routine (the member's own list of the
         // choices that run nothing is tested below).
         bool atprop = true, perfil = true;
+        // The reload after APLICAR copies the services income-tax rate too.
+        bool carregaIRS = true;
     };
     const Caso casos[] = {
         {"SIS_FRMCONF_SPED", "CONFIG_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126},
@@ -70,7 +72,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         {"SIS_FRMCONF_CONTAB", "CONFIG_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", 311},
         {"SIS_FRMCONF_FERRAMENTARIA", "CONFIG_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA",
          262},
-        {"SIS_FRMCONF_CHAOFABR", "CONFIG_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309},
+        {"SIS_FRMCONF_CHAOFABR", "CONFIG_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309, true, true,
+         false},
     };
     int n = 0;
     perfisFiscais(&n);
@@ -134,6 +137,7 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         // Alternate members change the document kind too.
         if (rodada % 2) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
         dlg->limpar();
+        CONFIGURACAO_SISTEMA.pIRS = 9.75;
         t.BTAPLICAR_Click();
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -149,7 +153,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nfe");
         // APLICAR loaded the row into the global record.
         EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, rodada % 2 ? u"1"_s : u"55"_s);
-        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pIRS, 1.25);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pIRS, c.carregaIRS ? 1.25 : 9.75);
+        EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 4.5);
 
         // Read back on a new opening.
         t.BTSAIR_Click();
@@ -205,6 +210,7 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
         EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.atividade ? u"1"_s : QString());
         EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : u"55"_s);
         dlg->limpar();
+        CONFIGURACAO_SISTEMA.pIRS = 9.75;
         t.BTAPLICAR_Click();
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
         EXPECT_EQ(coluna("NATPJ").toInt(), c.natpj ? 2 : 1);
