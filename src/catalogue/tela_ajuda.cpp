@@ -60,7 +60,7 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     FRADADOS_ARVORE = kit::quadro(pagina, nomeQuadro, QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11295, 5295);
     kit::rotulo(FRADADOS_ARVORE, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300, {.quebrar = true});
     CMBDOC_AST = kit::combo(FRADADOS_ARVORE, "CMBDOC_AST", 120, 480, 5895, 315, {.editavel = true});
-    LBLLAST = kit::rotulo(FRADADOS_ARVORE, "LBLLAST", QString(), 6120, 480, 615, 360, {.quebrar = true});
+    LBLLAST = kit::rotulo(FRADADOS_ARVORE, "LBLLAST", QString(), 6120, 360, 615, 360, {.quebrar = true});
     FRATOPICO = kit::quadro(FRADADOS_ARVORE, "FRATOPICO", QStringLiteral("TOPICOS -TOP"), 120, 840, 11055, 975);
     CMBDOC_TOPICO = kit::combo(FRATOPICO, "CMBDOC_TOPICO", 120, 360, 6615, 315, {.editavel = true});
     LBLTOP = kit::rotulo(FRATOPICO, "LBLTOP", QString(), 6840, 360, 1335, 360, {.quebrar = true});

@@ -5,6 +5,7 @@
 #include "support/escolha_lista.h"
 
 #include "platform/area_trabalho.h"
+#include "ui/kit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ TEST_P(Manual, StartModeTreeAndCancel) {
     EXPECT_FALSE(t.TABGERAL->TabVisible(1));
     EXPECT_FALSE(t.TABGERAL->TabVisible(2));
     EXPECT_FALSE(t.GRIDDADOS->isVisible());
+    // The subject code stands beside the subject box, a little above it.
+    EXPECT_EQ(t.LBLLAST->geometry(), QRect(kit::px(6120), kit::px(360), kit::px(615), kit::px(360)));
     EXPECT_TRUE(itens(t.CMBDOC_AST).contains(u"FINANÇAS"_s));
     EXPECT_FALSE(itens(t.CMBDOC_AST).contains(u"VELHO"_s));
 
