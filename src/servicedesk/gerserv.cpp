@@ -731,8 +731,6 @@ void SIS_FRMGERSERV::CMBACAO_Click() {
             LBLINTERNO->setText(QString::fromUtf8(INSTRUCAO));
             FRAASSUNTO->show();
         }
-        // A task fixed by an earlier service item is free again for a task of this action.
-        if (!FRAASSUNTO->isHidden()) CMBTAREFA->setEnabled(true);
         FRAREDACAO->show();
         LBLTELA->setText(QStringLiteral("SELECIONE A TAREFA A EXECUTAR"));
     });

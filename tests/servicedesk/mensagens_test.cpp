@@ -502,6 +502,34 @@ TEST_P(Mensagens, OnlyAPickFromTheListRunsItsRoutine) {
     EXPECT_EQ(g.LBLCODTAREFA->text(), valor("SELECT CODIGO_TAREFA FROM SIS_TAREFA").toString());
 }
 
+// The task a service item set stays fixed through a new action: only the
+// check before a save frees it, when it finds the task empty.
+TEST_P(Mensagens, TaskFixedByAServiceItemStaysFixedForANewAction) {
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBTIPOSERVICO->setCurrentText(QStringLiteral("EXTERNO"));
+    g.CMBTIPOSERVICO_Click();
+    g.CMBACAO->setCurrentText(QStringLiteral("RETIRAR PEDIDO DE COMPRA"));
+    g.CMBACAO_Click();
+    g.CMBSERVSEL->setCurrentText(QStringLiteral("FORNECEDOR"));
+    g.CMBSERVSEL_Click();
+    ASSERT_FALSE(g.CMBTAREFA->isEnabled());
+    EXPECT_EQ(g.CMBTAREFA->currentText(), "RETIRAR PEDIDO DE COMPRA");
+    for (const char *acao : {"OUTROS", "RETIRAR PEDIDO DE COMPRA"}) {
+        SCOPED_TRACE(acao);
+        g.CMBACAO->setCurrentText(QString::fromUtf8(acao));
+        g.CMBACAO_Click();
+        EXPECT_FALSE(g.CMBTAREFA->isEnabled());
+    }
+    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    g.CMBDESTINATARIO_Click();
+    g.CMBTAREFA->setEditText(QString());
+    g.BTENVIAR_Click();
+    EXPECT_EQ(dlg->textos().last(), "FAVOR INFORMAR A TAREFA  !");
+    EXPECT_TRUE(g.CMBTAREFA->isEnabled());
+}
+
 TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
     entrar(ana);
