@@ -795,12 +795,6 @@ void SIS_FRMDSIC::BTGERARDSIC_Click() {
         }
         CMBSEL->setCurrentIndex(i);
         CMBSEL_Click();
-        // An option text without a live catalogue row still leads to the PDS road.
-        if (LBLPROCESSO != QStringLiteral("PDS")) {
-            LBLPSE = QStringLiteral("5457");
-            LBLPROCESSO = QStringLiteral("PDS");
-            INICIAR_TELA();
-        }
     });
 }
 

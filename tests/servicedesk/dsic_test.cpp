@@ -539,6 +539,21 @@ TEST_P(Desk, PickerOutsideThePdsRoadMarksTheSearchStale) {
 // Names repeat in other branches of the catalogue: a topic, procedure and
 // process of another subject named as those of the set-up's branch keep
 // the codes of their own rows when picked there.
+// "Gerar DSIC" chooses the PDS operation by its option text, as a choice in
+// the list does: an operation the catalogue no longer holds is none.
+TEST_P(Desk, GenerateButtonGoesWhereTheOptionTextOfItsOperationLeads) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    EXPECT_EQ(d.LBLPROCESSO, "PDS");
+    EXPECT_EQ(d.LBLPSE, "5457");
+    d.BTCANCELAR_Click();
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 5457");
+    d.BTGERARDSIC_Click();
+    EXPECT_EQ(d.CMBSEL->currentText(), "SEM PSE");
+    EXPECT_EQ(d.LBLPSE, "0");
+    EXPECT_EQ(d.LBLPROCESSO, "INFORMAR");
+}
+
 TEST_P(Desk, TreePicksKeepTheCodesOfTheirOwnBranch) {
     sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (79, 'ASSUNTO R', 'E')");
     sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (7901, 79, 'TOPICO T', 'E')");
