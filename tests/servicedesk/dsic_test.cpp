@@ -8,6 +8,8 @@
 #include "platform/tabstrip.h"
 #include "ui/arvore_processos.h"
 #include "servicedesk/dsic.h"
+#include "servicedesk/dsic_dados.h"
+#include "core/banco.h"
 #include "support/ordem_tab.h"
 
 #include <QCheckBox>
@@ -215,6 +217,36 @@ TEST_P(Desk, SearchAndProtocolTakeTheModuleTheBoxShows) {
     EXPECT_EQ(dlg->textos().last(), "DOCUMENTO IMPRESSO COM SUCESSO!!!");
     EXPECT_EQ(valor("SELECT CMS FROM KORVANDE_DSIC").toInt(), 3);
     EXPECT_TRUE(impressoContem(QStringLiteral("MODULO DO SISTEMA .:3-VENDAS")));
+}
+
+// The occurrence search: every occurrence, of closed errors too, under the
+// filters of the search tab and the emission day, in the order chosen.
+TEST_P(Desk, OccurrenceSearchListsOccurrencesUnderItsFilters) {
+    struct Caso {
+        const char *nome;
+        FiltroErrosDsic filtro;
+        QStringList computadores;  // in the order listed
+    };
+    const QString b = QString::number(beto);
+    const Caso casos[] = {
+        {"all, by day", {{}, {}, {}, {}, u"DATA EMISSAO"_s, {}}, {u"PC-A"_s, u"PC-A"_s, u"PC-B"_s}},
+        {"one day", {{}, {}, {}, {}, u"DATA EMISSAO"_s, u"2026-03-12"_s}, {u"PC-A"_s}},
+        {"one user", {b, {}, {}, {}, u"DATA EMISSAO"_s, {}}, {u"PC-B"_s}},
+        {"whole error text", {{}, u"CARREGAR_GRIDERRO"_s, {}, {}, u"DATA EMISSAO"_s, {}}, {u"PC-A"_s, u"PC-B"_s}},
+        {"part of the text", {{}, u"CARREGAR"_s, {}, {}, u"DATA EMISSAO"_s, {}}, {}},
+        {"module and form", {{}, {}, u"2"_s, u"700"_s, u"DATA EMISSAO"_s, {}}, {u"PC-A"_s, u"PC-A"_s, u"PC-B"_s}},
+        {"another form", {{}, {}, {}, u"701"_s, u"DATA EMISSAO"_s, {}}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recordset rs;
+        abrirOcorrenciasDsic(rs, c.filtro);
+        QStringList lidos;
+        for (; !rs.EOF_(); rs.MoveNext()) lidos << rs.texto(u"COMPUTADOR"_s);
+        rs.Close();
+        FECHAR_CONEXAO();
+        EXPECT_EQ(lidos, c.computadores);
+    }
 }
 
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
