@@ -89,7 +89,6 @@ void SIS_FRMGERSERV::ligarSinais() {
     for (QComboBox *c : {CMBOPCAO, CMBORDENAR, CMBDESTINATARIO, CMBTIPOSERVICO, CMBACAO, CMBSERVSEL, CMBTAREFA, CMBCIDADE})
         escolhaSoPelaLista(c);
     connect(CMBOPCAO, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
-    connect(CMBORDENAR, &QComboBox::activated, this, [this] { CMBOPCAO_Click(); });
     connect(GRIDGERSERV, &FlexGrid::DblClick, this, [this] { GRIDGERSERV_DblClick(); });
     connect(CMBDESTINATARIO, &QComboBox::activated, this, [this] { CMBDESTINATARIO_Click(); });
     connect(CMBTIPOSERVICO, &QComboBox::activated, this, [this] { CMBTIPOSERVICO_Click(); });

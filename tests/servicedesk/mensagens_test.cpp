@@ -530,6 +530,22 @@ TEST_P(Mensagens, TaskFixedByAServiceItemStaysFixedForANewAction) {
     EXPECT_TRUE(g.CMBTAREFA->isEnabled());
 }
 
+// The sort list is read by the next load of the list; a pick in it loads nothing.
+TEST_P(Mensagens, SortListIsReadByTheNextLoadOnly) {
+    SIS_FRMGERSERV &b = lista(beto, u"SERVIÇO NOVO"_s);
+    ASSERT_EQ(b.GRIDGERSERV->Rows(), 1);
+    sql("INSERT INTO SIS_GERSERV (CF, NOME_EMITENTE, NOME_REDATOR, DT_EM, HORA, SPS) "
+        "VALUES (?, 'ANA', 'ANA', '2026-03-05', '08:00:00', 850)",
+        {beto});
+    const int i = b.CMBORDENAR->findText(u"EMITENTE"_s);
+    ASSERT_GE(i, 0);
+    b.CMBORDENAR->setCurrentIndex(i);
+    emit b.CMBORDENAR->activated(i);
+    EXPECT_EQ(b.GRIDGERSERV->Rows(), 1);
+    b.CMBOPCAO_Click();
+    EXPECT_EQ(b.GRIDGERSERV->Rows(), 2);
+}
+
 TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
     entrar(ana);
