@@ -78,7 +78,8 @@ qint32 gravarMensagemNova(const NovaMensagem &m) {
     return nr;
 }
 
-bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido) {
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido,
+                   const QString &spsExclusao) {
     if (nrMsg <= 0 || usuario <= 0) return false;
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
@@ -89,8 +90,14 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::o
     }
     Transacao t(c);
     if (acao == AcaoMensagem::Excluir) {
-        TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
-        c.executar(TEXTO_SQL, {nrMsg, usuario});
+        if (spsExclusao.isEmpty()) {
+            TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+            c.executar(TEXTO_SQL, {nrMsg, usuario});
+        } else {
+            TEXTO_SQL = QStringLiteral(
+                "UPDATE SIS_CORREIO SET SPS = ?, SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+            c.executar(TEXTO_SQL, {spsExclusao.toInt(), nrMsg, usuario});
+        }
     } else {
         const int sps = acao == AcaoMensagem::Ler ? SPS_MSG_LIDA : SPS_MSG_ARQUIVADA;
         if (spsLido) {
@@ -207,19 +214,8 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
 }
 
 QStringList tiposRazaoRemetente() {
-    QStringList tipos{QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
-                      QStringLiteral("FUNCIONARIO")};
-    Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT IDtRS, TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' ORDER BY IDtRS");
-    Recordset rs(&c, TEXTO_SQL);
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const QString t = rs.texto(QStringLiteral("TIPO_RS"));
-        if (!t.isEmpty() && !tipos.contains(t) && !tabelaRemetente(int(rs.numero(QStringLiteral("IDtRS")))).isEmpty())
-            tipos << t;
-    }
-    rs.Close();
-    FECHAR_CONEXAO();
-    return tipos;
+    return {QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
+            QStringLiteral("FUNCIONARIO")};
 }
 
 UfDddCidade ufDddCidade(const QString &cidade) {

@@ -49,7 +49,9 @@ enum class AcaoMensagem { Ler, Arquivar, Excluir };
 // while it still holds that, and is otherwise refused with
 // AlteracaoRecusada, nothing written, when it would change it (another
 // station read or archived the message since).
-bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido = std::nullopt);
+// A delete also writes `spsExclusao` as the status when it is not empty.
+bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido = std::nullopt,
+                   const QString &spsExclusao = QString());
 
 // Cells of the message list (eight columns) for the user under the filter and order texts
 // of the pad; nrMsg > 0 narrows to that message.
@@ -88,8 +90,7 @@ struct MensagemMostrada {
 std::optional<MensagemMostrada> lerMensagem(qint32 nrMsg, qint32 usuario);
 
 // The kinds of register entity a message can come from, for the pad's
-// combo: the four named kinds first, then every other live entity type
-// that has a register table, in the order of their codes.
+// combo, in this order.
 QStringList tiposRazaoRemetente();
 
 // The state and area code of a city of the reference geography (each

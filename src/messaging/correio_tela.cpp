@@ -525,11 +525,9 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
     }
     m.assunto = TXTASSUNTOPRI->text();
     m.texto = TXTASSUNTO->toPlainText();
-    if (m.idtRemetente == 3) {
-        m.idCep = LBLIDcep.toInt();
-        m.numero = TXTNUMERO->text();
-        m.complemento = TXTCOMPLEMENTO->text();
-    }
+    m.idCep = LBLIDcep.toInt();
+    m.numero = TXTNUMERO->text();
+    m.complemento = TXTCOMPLEMENTO->text();
     m.sMsg = LBLsMSG.toInt();
     gravarMensagemNova(m);
     LBLPROCESSO = QStringLiteral("INICIAR");
@@ -542,7 +540,7 @@ void SIS_FRMCORREIO::acaoMensagem(int acao) {
     // or an archive saved by another station meanwhile is not undone unseen.
     bool mudou = false;
     const std::optional<QVariant> lido = LBLNR_MSG_V->text() == LBLNR_MSG ? m_spsLido : std::nullopt;
-    if (!gravarOuRecarregar([&] { mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido); },
+    if (!gravarOuRecarregar([&] { mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido, LBLSPS_NEW); },
                             [&] {
                                 LBLPROCESSO = QStringLiteral("SEL");
                                 INICIAR_TELA();
@@ -659,8 +657,6 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click() {
     } else if (LBLIDtREMT == QLatin1String("2")) {
         FRAOPCSTRAZAO->show();
         GRIDRAZAO->show();
-        // The four named kinds first, then every other entity type that
-        // has a register table.
         CMBTIPORAZAO->clear();
         const QStringList tipos = tiposRazaoRemetente();
         CMBTIPORAZAO->addItems(tipos);
@@ -705,7 +701,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
     // each header names what its column holds.
     montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
                               {u"EMITENTE", 5000, Alinhamento::Esquerda},
-                              {u"DATA EMISSÃO", 1900, Alinhamento::Centro},
+                              {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
                               {u"HORA", 1300, Alinhamento::Centro},
                               {u"ASSUNTO", 10000, Alinhamento::Esquerda},
                               {u"SITUACÃO", 2500, Alinhamento::Esquerda},

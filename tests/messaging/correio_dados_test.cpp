@@ -69,6 +69,13 @@ TEST_P(CorreioDados, CicloDaMensagemSoDoDestinatario) {
     EXPECT_TRUE(listarMensagens(beto, "TODAS MENSAGEM", "NOME").isEmpty());
     EXPECT_FALSE(mudarMensagem(nr, beto, AcaoMensagem::Excluir));
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_CORREIO WHERE NR_MSG = ?", {nr}).toString(), "X");
+
+    // A delete also writes the status it is handed; none, the status stays.
+    const qint32 outra = enviar(ana, beto, "OUTRA"), mais = enviar(ana, beto, "MAIS");
+    ASSERT_TRUE(mudarMensagem(outra, beto, AcaoMensagem::Excluir, std::nullopt, QStringLiteral("926")));
+    ASSERT_TRUE(mudarMensagem(mais, beto, AcaoMensagem::Excluir, std::nullopt, QString()));
+    EXPECT_EQ(contar("SIS_CORREIO", "NR_MSG = ? AND SPS = 926 AND SIT_REG = 'X'", {outra}), 1);
+    EXPECT_EQ(contar("SIS_CORREIO", "NR_MSG = ? AND SPS = 925 AND SIT_REG = 'X'", {mais}), 1);
 }
 
 TEST_P(CorreioDados, FiltrosEOrdens) {

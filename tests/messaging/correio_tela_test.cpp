@@ -585,6 +585,36 @@ TEST_P(CorreioTela, DestinatarioDeNomeRepetidoEOEscolhido) {
     EXPECT_EQ(contar("SIS_CORREIO"), 0);
 }
 
+// The row takes the address boxes whatever the sender kind; a legal-entity
+// sender is chosen among the four kinds of the pad alone; the list's
+// columns keep their widths.
+TEST_P(CorreioTela, EnderecoTiposDeRazaoELarguras) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    SIS_FRMCORREIO &p = abrir(ana);
+    const int larguras[] = {1200, 5000, 1500, 1300, 10000, 2500, 2500, 1500};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(p.GRIDCORREIO->ColWidth(c), larguras[c]) << c;
+    operacao(p, 4891);
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    QStringList tipos;
+    for (int i = 0; i < p.CMBTIPORAZAO->count(); ++i) tipos << p.CMBTIPORAZAO->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"CLIENTE", "FORNECEDOR", "FABRICANTE", "FUNCIONARIO"}));
+    escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+    p.CMBTIPO_REMETENTE_Click();
+    p.TXTNUMERO->setText("12");
+    p.TXTCOMPLEMENTO->setText("FUNDOS");
+    p.TXTASSUNTOPRI->setText("A");
+    p.TXTASSUNTO->setPlainText("B");
+    dlg->limpar();
+    p.BTENVIAR->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 1 AND NUMERO = '12' AND COMPLEMENTO = 'FUNDOS'"), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(CorreioTela);
 
 }  // namespace
