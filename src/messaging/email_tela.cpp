@@ -104,7 +104,6 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     CHK9 = kit::marca(nullptr, "CHK9", QStringLiteral("9-COMPRADOR - RMERC-DF AQUISIÇÃO OCF"), na(8));
     CHK10 = kit::marca(nullptr, "CHK10", QStringLiteral("10-COMPRADOR - ESTOQUE-ENTROU COM MATERIAL  OCF"), na(8));
     for (QWidget *q : m_quadros) static_cast<QVBoxLayout *>(q->layout())->addStretch();
-    resize(820, 520);
 
     connect(CMBUSUARIO, &QComboBox::activated, this,
             [this] { tratar("S108006", "CMBUSUARIO_Click", [this] { CMBUSUARIO_Click(); }); });
@@ -208,15 +207,14 @@ void SIS_FRMCONFCORREIO::BtSalvar_Click() {
     bool gravou = false;
     tratar("S217003", "GRAVAR_CONFDRU_COMPRA", [this, &gravou] {
         QList<int> eventos;
-        // Box, event and the tab the box stands on. The ticks stay from one
-        // user to the next; a tick on a tab this user's rights do not show
-        // was left by an earlier user and is not saved for this one.
+        // Box and event, in this order; the ticks stay from one user to the
+        // next, and each ticked box is saved whatever tab is in view.
         const struct {
             QCheckBox *caixa;
-            int evento, aba;
-        } caixas[] = {{CHK1, 1, 1}, {CHK2, 2, 4}, {CHK8, 8, 8}, {CHK9, 9, 8}, {CHK10, 10, 8}};
+            int evento;
+        } caixas[] = {{CHK1, 1}, {CHK2, 2}, {CHK8, 8}, {CHK9, 9}, {CHK10, 10}};
         for (const auto &c : caixas)
-            if (c.caixa->isChecked() && TABGERAL->TabVisible(c.aba)) eventos << c.evento;
+            if (c.caixa->isChecked()) eventos << c.evento;
         // The save checks again that a supervisor is at the keyboard.
         gravou = gravarAssinaturas(LBLcUS_Dest, CMBUSUARIO->currentText(), eventos);
     });

@@ -53,6 +53,8 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
 
     entrar(chefe);
     SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    // The load gives the window no size of its own.
+    EXPECT_FALSE(s.testAttribute(Qt::WA_Resized));
     for (int i = 0; i < s.CMBSEL->count(); ++i)
         if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
     s.CMBSEL_Click();
@@ -68,8 +70,8 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'COMPRADOR'"), 2);
     EXPECT_EQ(s.LBLPROCESSO, "INICIAR");
 
-    // The buyer's ticks stay on their tab, which this user does not see:
-    // only the events in view are saved for him.
+    // The buyer's ticks stay, on a tab this user does not see, and are
+    // saved for him with his own.
     for (int i = 0; i < s.CMBSEL->count(); ++i)
         if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
     s.CMBSEL_Click();
@@ -79,8 +81,8 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     EXPECT_TRUE(s.CHK8->isChecked());
     s.CHK2->setChecked(true);
     s.BtSalvar->click();
-    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL'"), 1);
-    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL' AND IDtAS = '2'"), 1);
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL'"), 3);
+    EXPECT_EQ(contar("sis_correio_sistema_usuario", "DESTINATARIO = 'FISCAL' AND IDtAS IN ('2', '8', '9')"), 3);
 
     // A save the server refuses is undone and reported under the save's own
     // location and name, not under the screen's button.
