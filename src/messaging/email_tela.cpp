@@ -420,7 +420,6 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     connect(BTCONFIGURAR, &QPushButton::clicked, this, [this] {
         tratar("S225015", "BTCONFIGURAR_Click", [this] {
             mostrarModal(new SIS_FRMCONFEMAIL);
-            LBLEMITENTE->setText(lerContaEmail().usuario);
         });
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
@@ -431,7 +430,6 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
         TELA_ORIGEM = TELA_CHAMADORA;
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");
-        LBLEMITENTE->setText(lerContaEmail().usuario);
         INICIAR_TELA();
     });
 }
@@ -503,8 +501,7 @@ void SIS_FRMWEBEMAIL::RECEBER_MSG() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    // The marking column is wider than the original's so that its header shows whole.
-    montarGrade(GRIDENTRADA, {{u"MARCAR", 1100, Alinhamento::Centro},
+    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
                               {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
                               {u"ASSUNTO", 5000, Alinhamento::Esquerda},
                               {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
@@ -519,7 +516,7 @@ void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDSAIDA() {
-    montarGrade(GRIDSAIDA, {{u"MARCAR", 1100, Alinhamento::Centro},
+    montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
                             {u"PARA", 2500, Alinhamento::Esquerda},
                             {u"ASSUNTO", 5000, Alinhamento::Esquerda},
                             {u"ENVIADO EM", 1500, Alinhamento::Esquerda},

@@ -162,6 +162,8 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     SIS_FRMWEBEMAIL &w = tela<SIS_FRMWEBEMAIL>();
     EXPECT_EQ(w.LBLPROCESSO, "ENTRADA");
     EXPECT_EQ(w.GRIDENTRADA->Rows(), 1);  // empty mailbox: the header stays
+    EXPECT_EQ(w.GRIDENTRADA->ColWidth(0), 900);
+    EXPECT_EQ(w.LBLEMITENTE->text(), "");  // nothing writes the sender's label
     w.BTESCREVER->click();
     ASSERT_EQ(w.LBLPROCESSO, "ENVIAR");
     w.TXTDESTINATARIO->setText("cliente@exemplo.com");
