@@ -323,7 +323,6 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
-        TXTNOME->setFocus();
     }
 }
 

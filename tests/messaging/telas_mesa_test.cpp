@@ -543,6 +543,7 @@ TEST_P(TelasMesa, TarefaDoDono) {
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
     t.BTALTERAR->click();
+    EXPECT_NE(t.focusWidget(), t.TXTNOME);  // the alteration moves no focus
     auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
     ASSERT_TRUE(codigo);
     EXPECT_TRUE(codigo->isVisible());
