@@ -835,7 +835,8 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     grid->setCols(5);
     grid->setRows(2);
     raiz->addWidget(grid, 1);
-    resize(800, 500);
+    // 12045 by 7455 twips, wider only where the button row needs it.
+    resize(kit::px(12045), kit::px(7455));
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { tratar("S-0220-00102", "BTSAIR_Click", [this] { descarregar(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] { tratar("S-0220-00100", "BTAJUDA_Click", [] {}); });
@@ -872,6 +873,7 @@ SIS_SUBFRMAGENDAMENTO::SIS_SUBFRMAGENDAMENTO() {
     CALEND->setObjectName(QStringLiteral("CALEND"));
     CALEND->setFirstDayOfWeek(Qt::Monday);
     l->addWidget(CALEND);
+    resize(kit::px(3540), kit::px(3420));
 }
 
 }  // namespace korv

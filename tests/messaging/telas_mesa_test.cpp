@@ -12,6 +12,7 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QGroupBox>
@@ -657,6 +658,13 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     const qint32 ana = usuario("ANA");
     SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
     EXPECT_EQ(d.windowTitle(), "AGENDA DE COMPROMISSO");
+    // The stated size, wider only where the row of buttons needs it.
+    EXPECT_EQ(d.size(), QSize(std::max(kit::px(12045), d.minimumSizeHint().width()), kit::px(7455)));
+    {
+        auto *agendar = new SIS_SUBFRMAGENDAMENTO;
+        EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
+        delete agendar;
+    }
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
     EXPECT_EQ(d.LBLCFS, "220");
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
