@@ -419,7 +419,7 @@ void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS() {
     montarGrade(GRIDDADOS,
                 {{u"APELIDO", 4000, Alinhamento::Centro}, {u"FONE", 1200, Alinhamento::Esquerda},
                  {u"CELULAR", 1200, Alinhamento::Geral}, {u"EMAIL", 2500, Alinhamento::Esquerda},
-                 {u"CONTATO", 1300, Alinhamento::Esquerda}},
+                 {u"CONTATO", 1000, Alinhamento::Esquerda}},
                 2);
 }
 

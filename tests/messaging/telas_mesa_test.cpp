@@ -104,6 +104,8 @@ TEST_P(TelasMesa, AgendaDoDono) {
     // Maintenance: pick, alter, save.
     operacao(a, 2004, "EAGE");
     ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+    const int larguras[] = {4000, 1200, 1200, 2500, 1000};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(a.GRIDDADOS->ColWidth(c), larguras[c]) << c;
     EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 1), "3333.4444");
     EXPECT_EQ(a.GRIDDADOS->TextMatrix(1, 2), "");  // the mobile's empty mask lists as nothing
     a.GRIDDADOS->setRow(1);
