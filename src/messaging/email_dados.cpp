@@ -31,7 +31,23 @@ std::optional<RazaoDoEmail> lerRazaoDoEmail(const QString &tabela, qint32 crs) {
         r.email = rs.texto(QStringLiteral("EMAIL"));
     } catch (...) {
     }
+    // The register keeps the codes of the type and the species; their names
+    // come from the reference tables.
+    QVariant idt, ide;
+    try {
+        idt = rs.Fields(QStringLiteral("IDtRS"));
+        ide = rs.Fields(QStringLiteral("IDeRS"));
+    } catch (...) {
+    }
     rs.Close();
+    if (idt.isValid() && !idt.isNull()) {
+        TEXTO_SQL = QStringLiteral("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE IDtRS = ?");
+        r.tipoRs = c.escalar(TEXTO_SQL, {idt}).toString();
+    }
+    if (ide.isValid() && !ide.isNull()) {
+        TEXTO_SQL = QStringLiteral("SELECT ESPECIE_RS FROM sis_rs_cliente_ESPECIE WHERE IDeRS = ?");
+        r.especieRs = c.escalar(TEXTO_SQL, {ide}).toString();
+    }
     FECHAR_CONEXAO();
     return r;
 }

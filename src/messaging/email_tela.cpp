@@ -652,6 +652,10 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             return;
         }
         CMBRAZAOSOCIAL->setEditText(razao->razaoSocial);
+        if (LBLTIPORAZAO == QLatin1String("CLIENTE")) {
+            LBLESPECIE = razao->especieRs;
+            LBLTIPORAZAO = razao->tipoRs;
+        }
         const QString email = razao->email;
         if (!email.isEmpty()) TXTDESTINATARIO->setText(email);
         else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("VEM QVT") ||
@@ -661,8 +665,7 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             TXTDESTINATARIO->setText(p.email);
             TXTCOPIADESTINO->setText(p.emailCopia);
         }
-        // The firm's sending address is the mail account's.
-        TXTEMITENTE->setText(conta.usuario);
+        TXTEMITENTE->setText(DADOS_EMPRESA.EMAIL);
         TXTEMITENTE->setEnabled(false);
         struct Texto {
             const char *caption, *msg, *assunto;
@@ -733,8 +736,8 @@ void SIS_SUBFRMEMAIL::CONSISTE() {
 void SIS_SUBFRMEMAIL::BTENVIAR_Click() {
     CONSISTE();
     if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    // The shown sender is not part of the mail: it goes out from the account.
     EmailSaida m;
-    m.de = TXTEMITENTE->text();
     m.para = {TXTDESTINATARIO->text().trimmed()};
     m.assunto = TXTASSUNTO->text();
     m.texto = TXTMSGEMAIL->toPlainText();

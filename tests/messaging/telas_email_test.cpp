@@ -36,7 +36,14 @@ protected:
         c.portaEntrada = servidor.portaPop3;
         c.destinoAnaliseRecebimento = "analise@exemplo.com";
         gravarContaEmail(c);
+        empresaAntes = DADOS_EMPRESA;
+        DADOS_EMPRESA.EMAIL = c.usuario;  // the firm's own address
     }
+    void TearDown() override {
+        DADOS_EMPRESA = empresaAntes;
+        MensagensTeste::TearDown();
+    }
+    DadosEmpresa empresaAntes;
     QTemporaryDir pastaConta;
     teste::ServidorCorreio servidor;
 };
@@ -217,6 +224,8 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
 
 TEST_P(TelasEmail, DocumentoPorEmail) {
     entrar(usuario("ANA"));
+    // The sender shown is the firm's own address; the mail goes out from the account.
+    DADOS_EMPRESA.EMAIL = "firma@exemplo.com.br";
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, NULL, 'E')");
     const QString crs = QString::number(db().ultimoId());
     PedidoEmailDocumento p;
@@ -230,7 +239,7 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
         EXPECT_EQ(s->TXTDESTINATARIO->text(), "coleta@mirol.com");
         EXPECT_EQ(s->TXTCOPIADESTINO->text(), "copia@mirol.com");
         EXPECT_EQ(s->TXTASSUNTO->text(), "COLETA DE MATERIAL MIROL");
-        EXPECT_EQ(s->TXTEMITENTE->text(), "loja@exemplo.com.br");
+        EXPECT_EQ(s->TXTEMITENTE->text(), "firma@exemplo.com.br");
         EXPECT_FALSE(s->TXTEMITENTE->isEnabled());
         EXPECT_TRUE(s->FRARAZAO->isVisibleTo(s));
         s->BTENVIAR->click();
@@ -264,6 +273,21 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
         });
         abrirEmailDocumento(p);
     }
+    // A client looked up under the kind "CLIENTE" gives its own type and species.
+    sql("INSERT INTO sis_rs_cliente_ESPECIE (IDeRS, ESPECIE_RS, SIT_REG) VALUES (77, 'ATACADO', 'E')");
+    sql("UPDATE SIS_RS_CLIENTE SET IDeRS = 77 WHERE CRS = ?", {crs});
+    p.contexto = "CTRLSAIDA";
+    p.crs = crs;
+    p.tipoRazao = "CLIENTE";
+    dlg->limpar();
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        EXPECT_EQ(s->LBLTIPORAZAO, valor("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE IDtRS = 1").toString());
+        EXPECT_EQ(s->LBLESPECIE, "ATACADO");
+        s->BTCANCELAR->click();
+        return 0;
+    });
+    abrirEmailDocumento(p);
 }
 
 // An empty field refuses the mail and comes first in the tab order; the
