@@ -317,8 +317,6 @@ void SIS_FRMCORREIO::CARREGAR_COMBO() {
         CARREGAR_COMBO_FILTRO_TEXTO(CMBTIPO_REMETENTE, QStringLiteral("sis_correio_idremetente"),
                                     QStringLiteral("TIPO_REMETENTE"), QStringLiteral("SEL"), QStringLiteral("S"));
         CMBTIPO_REMETENTE->setCurrentIndex(-1);
-        // The ready-made messages are offered whenever a message is written.
-        encherProntas();
     }
 }
 
@@ -382,8 +380,6 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
     if (m_paginas) {
         for (QGroupBox *g : {FRAOPCSTRAZAO, FRAREDACAO, FRAMSGPRONTA, FRAUSUARIO, FRAUSUARIO_SEL, FRAANOTAR_MSG})
             g->hide();
-        TXTASSUNTOPRI->setReadOnly(false);
-        TXTASSUNTO->setReadOnly(false);
     }
     FRAMENSAGEM->setEnabled(true);
     const QString &m = LBLPROCESSO;
@@ -435,10 +431,8 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TABGERAL->setTabVisible(0, true);
         TABGERAL->setTabVisible(2, true);
         FRAREDACAO->show();
-        // Subject and text can be read, not changed (read-only rather
-        // than greyed out, so they stay legible).
-        TXTASSUNTOPRI->setReadOnly(true);
-        TXTASSUNTO->setReadOnly(true);
+        // Subject and text can be read, not changed.
+        FRAMENSAGEM->setEnabled(false);
         if (LBLIDtREMT == QLatin1String("2") && !LBLCRS.isEmpty()) {
             TABGERAL->setTabVisible(1, true);
         }
@@ -621,6 +615,7 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click() {
         return;
     }
     LBLcUS_Dest = QString::number(cus);
+    LBLIDtRS = QStringLiteral("90");
     LBLDESTINATARIO->setText(nome);
     FRAUSUARIO_SEL->show();
     FRAANOTAR_MSG->show();

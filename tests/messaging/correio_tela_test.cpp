@@ -135,8 +135,7 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     q.BTLER->click();
     EXPECT_EQ(q.LBLPROCESSO, "LER");
     EXPECT_EQ(q.TXTASSUNTO->toPlainText(), "LIGAR PARA O CLIENTE");
-    EXPECT_TRUE(q.TXTASSUNTO->isReadOnly());
-    EXPECT_TRUE(q.TXTASSUNTOPRI->isReadOnly());
+    EXPECT_FALSE(q.FRAMENSAGEM->isEnabled());  // read, not changed
     EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 926);
     dlg->responder(Resposta::Sim);
     q.BtExcluir->click();
@@ -452,8 +451,7 @@ TEST_P(CorreioTela, ModosMostramSeusBotoesEAbas) {
     EXPECT_EQ(p.TABGERAL->Tab(), 3);
     EXPECT_EQ(p.LBLAJUDA->text(), "SELECIONE O DESTINATARIO");
     EXPECT_EQ(botoes(), (QStringList{"BTENVIAR", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
-    EXPECT_FALSE(p.TXTASSUNTOPRI->isReadOnly());
-    EXPECT_FALSE(p.TXTASSUNTO->isReadOnly());
+    EXPECT_TRUE(p.FRAMENSAGEM->isEnabled());
     EXPECT_FALSE(p.FRAUSUARIO->isHidden());
     EXPECT_TRUE(p.FRAUSUARIO_SEL->isHidden());
     // A name typed, not chosen, has no code.
@@ -613,6 +611,27 @@ TEST_P(CorreioTela, EnderecoTiposDeRazaoELarguras) {
     p.BTENVIAR->click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
     EXPECT_EQ(contar("SIS_CORREIO", "IDtREMT = 1 AND NUMERO = '12' AND COMPLEMENTO = 'FUNDOS'"), 1);
+}
+
+// The ready-made messages come with the lists of the consultation: a pad
+// that goes to writing straight from its initial layout offers none. The
+// addressee's choice sets the entity type the lookup starts from.
+TEST_P(CorreioTela, MensagensProntasVemComAConsulta) {
+    const qint32 ana = usuario("ANA");
+    usuario("BETO");
+    entrar(ana);
+    TELA_CHAMADORA = "CORREIO";
+    SIS_FRMCORREIO &p = tela<SIS_FRMCORREIO>();
+    ASSERT_EQ(p.LBLPROCESSO, "INICIAR");
+    operacao(p, 4891);
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(p.CMBMSGPRONTA->count(), 0);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    EXPECT_EQ(p.LBLIDtRS, "90");
+    operacao(p, 4890);
+    operacao(p, 4891);
+    EXPECT_EQ(p.CMBMSGPRONTA->count(), 2);
 }
 
 KORV_NOS_DOIS_MOTORES(CorreioTela);
