@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/status_cadastro.h"
 #include "core/usuario.h"
 #include "core/verificacoes.h"
 #include "messaging/correio_dados.h"
@@ -879,6 +880,7 @@ void SIS_FRMCORREIO::GRIDRAZAO_Click() {
     if (GRIDRAZAO->Rows() < 2 || GRIDRAZAO->Row() < 1) return;
     if (OPTPESQ_NOME->isChecked() && TXTPESQUISA->text().isEmpty()) return;
     LBLCRS = GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0);
+    if (!VERIFICAR_STATUS_FORNECEDOR_COMPRA(LBLCRS.toInt(), LBLPSE.toInt())) return;
     // The key is one of the register the list was read from, whatever kind
     // was chosen since: that register's entity is shown and kept.
     if (LBLIDtRS != m_tipoGrade) {
@@ -919,6 +921,10 @@ void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
             LBLCNPJCPF->show();
             LBLIERG->setText(r->ieRg);
             LBLCNPJCPF->setText(r->cnpjCpf);
+            if (r->classe == QLatin1String("F"))
+                MSKCPF->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("___.___.___-__") : r->cnpjCpf);
+            else
+                MSKCNPJ->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("__.___.___/____-__") : r->cnpjCpf);
         }
         LBLCONTATO_PRINCIPAL->setText(r->contatoPrincipal);
     }

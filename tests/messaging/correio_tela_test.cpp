@@ -108,6 +108,7 @@ TEST_P(CorreioTela, MensagemComRemetenteDoCadastro) {
     p.GRIDRAZAO_Click();
     EXPECT_EQ(p.LBLCRS, QString::number(crs));
     EXPECT_EQ(p.LBLRAZAOSOCIAL->text(), "SILVA E FILHOS");
+    EXPECT_EQ(p.MSKCNPJ->Text(), "11.222.333/0001-81");  // a company's CNPJ also goes to its box
     // Another register kind chosen after the pick: the client shown is the sender.
     escolher(p.CMBTIPORAZAO, "FORNECEDOR");
     p.CMBTIPORAZAO_Click();
