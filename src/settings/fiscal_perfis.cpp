@@ -96,18 +96,23 @@ const Ligacao LIGA_COMPACTO[] = {
 // Only the profile and the activity lists are emptied when filled; the other
 // fields keep their text through every change of mode, the two with a
 // designed text starting from it.
-const Lista LISTA_COMPACTO[] = {
-    {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_MODELODOCFISCAL",
-     .coluna = "MODELO_FISCAL", .mantemTexto = true},
+#define LISTAS_COMPACTAS(...)                                                                                          \
+    {.combo = "CMBDOCUMENTOFISCAL", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_MODELODOCFISCAL",         \
+     .coluna = "MODELO_FISCAL", .mantemTexto = true},                                                                  \
+    __VA_ARGS__                                                                                                        \
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO", .mantemTexto = true},                                    \
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL", .mantemTexto = true},                           \
+    {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},                                                     \
+    {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
+// The legal nature and the predominant activity offer no names to choose
+// from; the shop floor's copy lists both.
+const Lista LISTA_COMPACTO[] = {LISTAS_COMPACTAS()};
+const Lista LISTA_CHAOFABR[] = {LISTAS_COMPACTAS(
     {.combo = "CMBNATPJ", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_NATPJ", .coluna = "NOME_NATPJ",
      .mantemTexto = true},
-    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP", .coluna = "NOME_ATPROP",
-     .mantemTexto = true},
-    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO", .mantemTexto = true},
-    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL", .mantemTexto = true},
-    {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
-    {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
-};
+    {.combo = "CMBATPROP", .itens = nullptr, .texto = nullptr, .tabela = "FISCALZTR_ATPROP",
+     .coluna = "NOME_ATPROP", .mantemTexto = true},)};
+#undef LISTAS_COMPACTAS
 const Verificacao VERIF_COMPACTO[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
 };
@@ -121,14 +126,18 @@ const Verificacao VERIF_COMPACTO[] = {
 // kinds, loader. The shop floor's copy numbers its abort and advance
 // handlers apart (16 and 24), and its reload after APLICAR leaves the
 // services income-tax rate of the global record alone.
+// The display of the module copies reads the row and shows none of its
+// columns, so their code labels hold only what is chosen and a save leaves
+// a column of an empty label as stored; the shop floor's copy shows the
+// stored codes.
 #define COMPACTO(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_)                                     \
     COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, nullptr,    \
-                     ATUALIZAR_CONFDRU_FISCAL)
+                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
 #define COMPACTO_SEM(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, sem_)                           \
     COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, "S-0103-00024", 26, sem_,       \
-                     ATUALIZAR_CONFDRU_FISCAL)
+                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
 #define COMPACTO_CODIGOS(classe_, titulo_, painel, alterar, cfs_, formulario_, elementos_, abortar, avancar, sem_,     \
-                         carregar_)                                                                                    \
+                         listas_, naoMostra_, vazioMantem_, carregar_)                                                 \
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = alterar,               \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
@@ -137,13 +146,14 @@ const Verificacao VERIF_COMPACTO[] = {
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \
      .tabela = "CONFDRU_FISCAL", .chave = "cRSS", .banco = "CONFDRU", .elementos = elementos_,                         \
-     .nElementos = N(elementos_), .ligacoes = LIGA_COMPACTO, .nLigacoes = N(LIGA_COMPACTO), .listas = LISTA_COMPACTO,  \
-     .nListas = N(LISTA_COMPACTO), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
+     .nElementos = N(elementos_), .ligacoes = LIGA_COMPACTO, .nLigacoes = N(LIGA_COMPACTO), .listas = listas_,         \
+     .nListas = N(listas_), .verificacoes = VERIF_COMPACTO, .nVerificacoes = N(VERIF_COMPACTO),                 \
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true,       \
      .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = true, .aposAplicar = carregar_,                        \
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
      .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
-     .origemDaChamadora = true, .semRotina = sem_, .soLinhaViva = true, .chaveLinha = "idFISCAL"}
+     .origemDaChamadora = true, .vazioMantem = vazioMantem_, .naoMostra = naoMostra_, .semRotina = sem_,              \
+     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),
@@ -164,7 +174,8 @@ const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA", "18624", 262,
              "CONFIG_FERRAMENTARIA", ELEM_COMPACTO),
     COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", "18626", 309,
-                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24, nullptr, ATUALIZAR_CONFDRU_FISCAL_SEM_IRS),
+                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24, nullptr, LISTA_CHAOFABR, nullptr, false,
+                     ATUALIZAR_CONFDRU_FISCAL_SEM_IRS),
 };
 
 #undef COMPACTO

@@ -218,7 +218,7 @@ void ModuloConfiguracao::encherFiltradas(const QString &rotulo) {
 
 void ModuloConfiguracao::MOSTRAR_DADOS() {
     protegido(R_DADOS, "MOSTRAR_DADOS", [&] {
-        if (LBLREGISTRO) LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
+        if (LBLREGISTRO && !m_modulo.registroVazio) LBLREGISTRO->setText(CONFIGURACAO_SISTEMA.EMPRESA);
         QStringList colunas;
         for (int i = 0; i < m_modulo.nLigacoes; ++i)
             if (m_modulo.ligacoes[i].tipo != Liga::Fixo && m_modulo.ligacoes[i].coluna)

@@ -252,6 +252,8 @@ struct PerfilModulo {
     // (nullptr: the installation's key `chave` names one row): the save
     // changes only the row the display reads, by this key.
     const char *chaveLinha = nullptr;
+    // The display leaves the registration label as the layout has it.
+    bool registroVazio = false;
 };
 
 }  // namespace modulos

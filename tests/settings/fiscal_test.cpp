@@ -55,10 +55,11 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     struct Caso {
         const char *classe, *formulario, *titulo, *painel;
         int cfs;
-        // A choice in the predominant activity, or in the profile and the
-        // activity kind, runs its routine (the member's own list of the
-        // choices that run nothing is tested below).
-        bool atprop = true, perfil = true;
+        // A choice in the document kind, or in the profile and the activity
+        // kind, runs its routine (the member's own list of the choices that
+        // run nothing is tested below); the shop floor's copy shows the
+        // stored codes.
+        bool documento = true, perfil = true, mostra = false;
         // The reload after APLICAR copies the services income-tax rate too.
         bool carregaIRS = true;
     };
@@ -73,7 +74,7 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         {"SIS_FRMCONF_FERRAMENTARIA", "CONFIG_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA",
          262},
         {"SIS_FRMCONF_CHAOFABR", "CONFIG_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309, true, true,
-         false},
+         true, false},
     };
     int n = 0;
     perfisFiscais(&n);
@@ -113,38 +114,48 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_FALSE(t.BTALTERAR->isVisible());
         EXPECT_TRUE(t.BTCancel->isVisible());
         EXPECT_FALSE(t.c<QComboBox>("CMBATPROP")->isEnabled());
-        // The stored codes shown with their names.
-        EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(), u"Nota Fiscal Eletrônica-Nfe"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
-        EXPECT_EQ(t.c<QComboBox>("CMBATPROP")->currentText(), u"PRESTADOR DE SERVIÇOS"_s);
-        EXPECT_EQ(t.c<QComboBox>("CMBNATPJ")->currentText(), u"SOCIEDADE EMPRESARIA EM GERAL"_s);
+        // The stored codes: shown with their names on the shop floor's copy,
+        // nowhere on the others, which list no legal nature or activity.
+        EXPECT_EQ(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->currentText(),
+                  c.mostra ? u"Nota Fiscal Eletrônica-Nfe"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.mostra ? u"55"_s : QString());
+        EXPECT_EQ(t.c<QComboBox>("CMBATPROP")->currentText(), c.mostra ? u"PRESTADOR DE SERVIÇOS"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.mostra ? u"2"_s : QString());
+        EXPECT_EQ(t.c<QComboBox>("CMBNATPJ")->currentText(),
+                  c.mostra ? u"SOCIEDADE EMPRESARIA EM GERAL"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), c.mostra ? u"1"_s : QString());
+        EXPECT_EQ(t.c<QComboBox>("CMBATPROP")->count() > 0, c.mostra);
+        EXPECT_EQ(t.c<QComboBox>("CMBNATPJ")->count() > 0, c.mostra);
         EXPECT_EQ(t.c<QComboBox>("CMBPERFIL")->count(), 3);
         EXPECT_EQ(t.c<QComboBox>("CMBTIPODEATIVIDADE")->count(), 2);
-        EXPECT_EQ(t.LBLREGISTRO->text(), "FIRMA TESTE");
+        // Nothing writes the registration label.
+        EXPECT_EQ(t.LBLREGISTRO->text(), "");
 
         escolher(t, opcao(c.cfs, "ALTERAR"));
         EXPECT_TRUE(t.BTALTERAR->isVisible());
         t.BTALTERAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
         EXPECT_TRUE(t.c<QComboBox>("CMBATPROP")->isEnabled());
-        // A list whose choice runs nothing offers no item (below).
-        if (c.atprop) picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
+        if (c.mostra) picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.mostra ? u"4"_s : QString());
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
         EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
         picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
         EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.perfil ? u"1"_s : QString());
-        // Alternate members change the document kind too.
-        if (rodada % 2) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        // Alternate members choose the document kind too; a kind is typed
+        // where the list offers none.
+        const bool muda = c.documento && (rodada % 2 || !c.mostra);
+        if (muda) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        else if (!c.mostra) t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"NFe"_s);
         dlg->limpar();
         CONFIGURACAO_SISTEMA.pIRS = 9.75;
         t.BTAPLICAR_Click();
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(contar("CONFDRU_FISCAL"), 1);
-        EXPECT_EQ(coluna("ATPROP").toInt(), c.atprop ? 4 : 2);
+        EXPECT_EQ(coluna("ATPROP").toInt(), c.mostra ? 4 : 2);
         EXPECT_EQ(coluna("NATPJ").toInt(), 1);
-        EXPECT_EQ(coluna("MDF").toInt(), rodada % 2 ? 1 : 55);
+        EXPECT_EQ(coluna("MDF").toInt(), muda ? 1 : 55);
         // Columns without a control here are left as they were.
         EXPECT_EQ(coluna("cRT").toInt(), 1);
         EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 4.5);
@@ -152,7 +163,7 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_EQ(coluna("CLNF").toString(), "L");
         EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nfe");
         // APLICAR loaded the row into the global record.
-        EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, rodada % 2 ? u"1"_s : u"55"_s);
+        EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, muda ? u"1"_s : u"55"_s);
         EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pIRS, c.carregaIRS ? 1.25 : 9.75);
         EXPECT_DOUBLE_EQ(CONFIGURACAO_SISTEMA.pSN, 4.5);
 
@@ -161,9 +172,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         descarregarTelas();
         ModuloConfiguracao &t2 = abrir(c.classe);
         escolher(t2, opcao(c.cfs, "CONSULTAR"));
-        EXPECT_EQ(t2.c<QComboBox>("CMBATPROP")->currentText(),
-                  c.atprop ? u"ATIVIDADE IMOBILIARIA"_s : u"PRESTADOR DE SERVIÇOS"_s);
-        EXPECT_EQ(t2.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
+        EXPECT_EQ(t2.c<QComboBox>("CMBATPROP")->currentText(), c.mostra ? u"ATIVIDADE IMOBILIARIA"_s : QString());
+        EXPECT_EQ(t2.c<QLabel>("LBLATPROP")->text(), c.mostra ? u"4"_s : QString());
         t2.BTCancel_Click();
         EXPECT_EQ(t2.LBLPROCESSO, "INICIAR");
         EXPECT_TRUE(t2.FRADADOS->isVisible());
@@ -174,9 +184,10 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
 }
 
 // Some members run nothing on a choice in some of the SPED page's lists or in
-// the document kind: the code label keeps what the display put there and the
-// save leaves the stored column as it is. A list whose choice would give a
-// stored code then offers no item: no choice is taken and then dropped.
+// the document kind: the code label stays empty and the save leaves the
+// stored column as it is. A list whose choice would give a stored code then
+// offers no item: no choice is taken and then dropped. No member lists the
+// legal nature or the predominant activity.
 TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
     struct Caso {
         const char *classe;
@@ -184,9 +195,9 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
         bool natpj, atprop, perfil, atividade, documento;  // the member's choice runs its routine
     };
     const Caso casos[] = {
-        {"SIS_FRMCONF_SPED", 126, true, true, true, true, true},
-        {"SIS_FRMCONF_CSMIDOR_RET", 547, false, true, false, false, true},
-        {"SIS_FRMCONF_GWEBSEFAZ", 308, true, false, true, true, false},
+        {"SIS_FRMCONF_SPED", 126, false, false, true, true, true},
+        {"SIS_FRMCONF_CSMIDOR_RET", 547, false, false, false, false, true},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, false, false, true, true, false},
     };
     linhaGuardada();
     for (const Caso &c : casos) {
@@ -204,17 +215,20 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
         }
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
         picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
-        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), c.natpj ? u"2"_s : u"1"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.atprop ? u"4"_s : u"2"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "");
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "");
         EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
         EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.atividade ? u"1"_s : QString());
-        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : u"55"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : QString());
+        // Typed, a kind passes the check and gives no code.
+        if (!c.documento) t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"MODELO A1"_s);
+        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : QString());
         dlg->limpar();
         CONFIGURACAO_SISTEMA.pIRS = 9.75;
         t.BTAPLICAR_Click();
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
-        EXPECT_EQ(coluna("NATPJ").toInt(), c.natpj ? 2 : 1);
-        EXPECT_EQ(coluna("ATPROP").toInt(), c.atprop ? 4 : 2);
+        EXPECT_EQ(coluna("NATPJ").toInt(), 1);
+        EXPECT_EQ(coluna("ATPROP").toInt(), 2);
         EXPECT_EQ(coluna("MDF").toInt(), c.documento ? 1 : 55);
         t.BTSAIR_Click();
         descarregarTelas();
@@ -228,17 +242,18 @@ TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
     ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
     escolher(t, opcao(126, "ALTERAR"));
     t.BTALTERAR_Click();
-    auto *cb = t.c<QComboBox>("CMBATPROP");
+    auto *cb = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
     const int itens = cb->count();
+    ASSERT_GT(itens, 0);
     cb->lineEdit()->selectAll();
     QTest::keyClicks(cb->lineEdit(), u"NAO HA"_s);
     QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(cb->count(), itens);
-    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "2");
+    EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "");
     dlg->limpar();
     t.BTAPLICAR_Click();
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
-    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+    EXPECT_EQ(coluna("MDF").toInt(), 55);
 }
 
 // A member whose procedure, or whose procedure's processes, the catalogue

@@ -366,6 +366,9 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
                 for (int k = 0; k < p->nLigacoes; ++k)
                     ligado = ligado || (p->ligacoes[k].coluna && qstrcmp(p->ligacoes[k].controle, p->verificacoes[i].controle) == 0);
                 if (e && !ligado && e->text().isEmpty()) e->setText(u"3"_s);
+                // A required list shown empty takes a typed text, which picks nothing.
+                auto *cb = t.c<QComboBox>(p->verificacoes[i].controle);
+                if (cb && cb->currentText().isEmpty()) cb->setEditText(u"3"_s);
             }
             // A column the screen does not show is chosen again, as stored.
             for (int k = 0; k < p->nLigacoes; ++k) {
