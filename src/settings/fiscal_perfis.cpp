@@ -467,8 +467,6 @@ SIS_FRMCONFIGURACAO_FISCAL::SIS_FRMCONFIGURACAO_FISCAL() : ModuloConfiguracao(mo
     auto *serie = c<QLineEdit>("TXTSERIENFe");
     serie->setMaxLength(3);
     serie->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), serie));
-    // An e-mail address is kept in lower case.
-    manterMinusculas(c<QLineEdit>("TXTEMAILRECEPCAONFe"));
 }
 
 }  // namespace korv

@@ -804,6 +804,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     versao->setFocus();
     QTest::keyClicks(versao, "v4");
     EXPECT_EQ(versao->text(), "V4");
+    // The e-mail box as well: the screen turns every letter typed to upper case.
+    auto *email = t.c<QLineEdit>("TXTEMAILRECEPCAONFe");
+    email->clear();
+    email->setFocus();
+    QTest::keyClicks(email, "nfe@firma.com");
+    EXPECT_EQ(email->text(), "NFE@FIRMA.COM");
     // The version, the address, the folders and the cultural incentive
     // typed into its list take no more than their columns hold.
     EXPECT_EQ(versao->maxLength(), 20);
