@@ -70,11 +70,13 @@ const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal")}
 #undef ELEMENTOS_COMPACTOS
 
 // The three codes the layout carries; a name not in its table gives 0.
-// A legal nature not found keeps its code; the other names give 0.
+// A legal nature not found keeps its code; the other names give 0. The names
+// are looked up in the main database, the legal nature in the settings one.
 const Ligacao LIGA_COMPACTO[] = {
     {.coluna = "ATPROP", .tipo = Liga::Codigo, .controle = "CMBATPROP", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLATPROP", .tabela = "FISCALZTR_ATPROP", .colCodigo = "ATPROP",
-     .colNome = "NOME_ATPROP", .outro = nullptr, .clique = "CMBATPROP_Click", .nClique = 39},
+     .colNome = "NOME_ATPROP", .outro = nullptr, .clique = "CMBATPROP_Click", .nClique = 39,
+     .bancoBusca = "KORVANDE"},
     {.coluna = "NATPJ", .tipo = Liga::Codigo, .controle = "CMBNATPJ", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLNATPJ", .tabela = "FISCALZTR_NATPJ", .colCodigo = "NATPJ",
      .colNome = "NOME_NATPJ", .outro = nullptr, .clique = "CMBNATPJ_Click", .nClique = 4, .itens = nullptr,
@@ -82,7 +84,7 @@ const Ligacao LIGA_COMPACTO[] = {
     {.coluna = "MDF", .tipo = Liga::Codigo, .controle = "CMBDOCUMENTOFISCAL", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLMOD", .tabela = "FISCALZTR_MODELODOCFISCAL",
      .colCodigo = "MDF", .colNome = "MODELO_FISCAL", .outro = nullptr, .clique = "CMBDOCUMENTOFISCAL_Click",
-     .nClique = 19},
+     .nClique = 19, .bancoBusca = "KORVANDE"},
     // The chosen bookkeeping profile and activity show their code; not stored.
     {.coluna = nullptr, .tipo = Liga::ComboValor, .controle = "CMBPERFIL",
      .valores = "PERFIL A=A|PERFIL B=B|PERFIL C=C", .senao = nullptr, .portao = nullptr, .fechado = nullptr,
@@ -263,7 +265,7 @@ const Elemento ELEM_FISCAL[] = {
 #define CODIGO(col, combo_, rotulo_, tabela_, codigo, nome_, n_)                                                       \
     {.coluna = col, .tipo = Liga::Codigo, .controle = combo_, .valores = nullptr, .senao = nullptr, .portao = nullptr, \
      .fechado = nullptr, .rotulo = rotulo_, .tabela = tabela_, .colCodigo = codigo, .colNome = nome_,                  \
-     .outro = nullptr, .clique = combo_ "_Click", .nClique = n_}
+     .outro = nullptr, .clique = combo_ "_Click", .nClique = n_, .bancoBusca = "KORVANDE"}
 // A rate: an empty box stores 0; its column holds eleven whole digits.
 #define TAXA(col, caixa)                                                                                               \
     {.coluna = col, .tipo = Liga::Decimal, .controle = caixa, .valores = nullptr, .senao = "0", .maximo = 11}

@@ -116,6 +116,9 @@ struct Ligacao {
     // Decimal: the decimals its column keeps; the server rounds an amount to
     // them before it counts the whole digits.
     int casas = 4;
+    // Codigo: the database whose table gives a picked name's code (nullptr:
+    // the settings row's).
+    const char *bancoBusca = nullptr;
 };
 
 // A combo's items: fixed ("A|B|C") or the live rows of a table column; the

@@ -295,7 +295,7 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
             aplicarVisibilidade();
             return;
         }
-        Conexao &con = banco(txt(m_modulo.banco));
+        Conexao &con = banco(txt(l.bancoBusca ? l.bancoBusca : m_modulo.banco));
         const QVariant v = lerColunaPorChave(con, txt(l.tabela), txt(l.colCodigo), txt(l.colNome), cb->currentText());
         FECHAR_CONEXAO();
         // A name not found gives the code 0, or keeps the code where the

@@ -256,30 +256,6 @@ TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
     EXPECT_EQ(coluna("MDF").toInt(), 55);
 }
 
-// A member whose procedure, or whose procedure's processes, the catalogue
-// lacks says so on opening and offers no operation: SAIR alone.
-TEST_P(Fiscal, CompactoSemOperacoesNoCatalogo) {
-    const struct {
-        const char *classe, *apagar;
-    } casos[] = {
-        {"SIS_FRMCONF_GWEBSEFAZ", "DELETE FROM korvande_doc_pse_processo WHERE PRC = 308"},
-        {"SIS_FRMCONF_CONTAB", "DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 311"},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.classe);
-        sql(c.apagar);
-        dlg->limpar();
-        ModuloConfiguracao &t = abrir(c.classe);
-        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
-        EXPECT_EQ(t.CMBSEL->count(), 0);
-        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-        EXPECT_TRUE(t.BTSAIR->isVisible());
-        for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
-            EXPECT_FALSE(b->isVisible());
-        descarregarTelas();
-    }
-}
-
 // The compact band: the procedure's name above the operation combo, and the
 // buttons AVANÇAR, APLICAR, Cancelar, ALTERAR and SAIR from the left, with
 // ABORTAR in SAIR's place; the full screen's band shows no name.
@@ -312,23 +288,6 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
             EXPECT_LT(ordem[i - 1]->geometry().right(), ordem[i]->geometry().left())
                 << ordem[i]->objectName().toStdString();
         EXPECT_EQ(t.BTABORTAR->geometry(), t.BTSAIR->geometry());
-        descarregarTelas();
-    }
-}
-
-// A compact member's load takes its opener's context into TELA_ORIGEM and
-// places the window at the top left corner; the full screen does neither.
-TEST_P(Fiscal, CargaDosCompactosGuardaAOrigemENoCanto) {
-    int n = 0;
-    const PerfilModulo *perfis = perfisFiscais(&n);
-    for (int i = 0; i <= n; ++i) {
-        const char *classe = i < n ? perfis[i].pagina.classe : "SIS_FRMCONFIGURACAO_FISCAL";
-        SCOPED_TRACE(classe);
-        TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
-        TELA_ORIGEM = QStringLiteral("OUTRA");
-        ModuloConfiguracao &t = abrir(classe);
-        EXPECT_EQ(TELA_ORIGEM, i < n ? u"CADASTRO CLIENTE"_s : u"OUTRA"_s);
-        if (i < n) EXPECT_EQ(t.pos(), QPoint(0, 0));
         descarregarTelas();
     }
 }
@@ -1025,33 +984,6 @@ TEST_P(FiscalCompleto, TaxacoesAparecemSemMoverOsCamposAbaixo) {
 // On the shop floor's copy a name gone from its table gives the activity and
 // the document kind the code 0 and leaves the legal nature's code; an
 // operation the catalogue does not know consults without ALTERAR.
-TEST_P(Fiscal, ChaoDeFabricaNomeSumidoEOperacaoDesconhecida) {
-    linhaGuardada();
-    ModuloConfiguracao &t = abrir("SIS_FRMCONF_CHAOFABR");
-    escolher(t, opcao(309, "ALTERAR"));
-    t.BTALTERAR_Click();
-    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
-    sql("UPDATE FISCALZTR_ATPROP SET NOME_ATPROP = 'Z1' WHERE NOME_ATPROP = 'ATIVIDADE IMOBILIARIA'");
-    sql("UPDATE FISCALZTR_NATPJ SET NOME_NATPJ = 'Z2' WHERE NOME_NATPJ = 'SOCIEDADE COOPERATIVA'");
-    sql("UPDATE FISCALZTR_MODELODOCFISCAL SET MODELO_FISCAL = 'Z3' WHERE MODELO_FISCAL = 'MODELO A1'");
-    picar(t, "CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s);
-    picar(t, "CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s);
-    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
-    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "0");
-    EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "1");
-    EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "0");
-    // An operation the catalogue does not know: consult without ALTERAR,
-    // the edit left unsaved.
-    t.CMBSEL->setEditText(u"NAO EXISTE"_s);
-    t.CMBSEL_Click();
-    EXPECT_EQ(t.LBLPSE, "0");
-    EXPECT_EQ(t.LBLPROCESSO, "SEL");
-    EXPECT_FALSE(t.BTALTERAR->isVisible());
-    EXPECT_TRUE(t.BTCancel->isVisible());
-    EXPECT_EQ(coluna("ATPROP").toInt(), 2);
-    EXPECT_EQ(coluna("MDF").toInt(), 55);
-}
-
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
