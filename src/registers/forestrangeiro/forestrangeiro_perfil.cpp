@@ -81,6 +81,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DO FORNECEDOR 60 caracteres");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
+        // The reference point typed is saved and shown with the row (else it is lost).
+        p.referenciaNaGravacao = true;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE FORESTRANGEIRO DO CADASTRO ?");
         t.excluirReinicia = true;
         t.fechaAposSalvarChamado = false;

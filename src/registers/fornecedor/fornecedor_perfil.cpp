@@ -78,6 +78,8 @@ const PerfilCadastro &perfilFornecedor() {
         t.rotuloClasse = QStringLiteral("CLASSE FORNECEDOR.:");
         t.rotuloFilial = QStringLiteral("INFORME O NOME DA FILIAL");
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO DO FORNECEDOR");
+        // The reference point typed is saved and shown with the row (else it is lost).
+        p.referenciaNaGravacao = true;
         t.ieInvalida = QStringLiteral("Inscrição Estadual Invalida-Verifique a Incrição se Esta Digitada Corretanente - o se "
                                       "O cep esta correto ,por favor verifique");
         botoesDeFornecedor(p, {QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),

@@ -3,6 +3,7 @@
 // is typed into them is stored by the include and by an alteration, and the
 // record shown brings it back.
 #include "core/catalogo.h"
+#include "core/esquema.h"
 #include "registers/common/membro_juridico_teste.h"
 #include "registers/agenteimobiliario/ligar.h"
 #include "registers/armazem/ligar.h"
@@ -98,6 +99,16 @@ const Caso CASOS[] = {
 
 class ContatoEReferencia : public JuridicaTeste {
 protected:
+    void SetUp() override {
+        ligar();
+        BancoTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The program's server database is made once, by whichever of its
+        // processes comes first, with that process's wiring: the catalogue
+        // rows of these members are added here when it lacked them.
+        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
+        semearReferencias();
+    }
     void ligar() override {
         ligarSeguradora();
         ligarSindicato();

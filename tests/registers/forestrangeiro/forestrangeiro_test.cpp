@@ -564,6 +564,24 @@ TEST_P(ForEstrangeiro, ExibicaoDeLinhaExterna) {
     EXPECT_EQ(cores, (QVector<int>{L, E, E, E, E, E}));
 }
 
+// The reference point typed into the address's several-line box is stored
+// by the include and by an alteration, and shown with the record.
+TEST_P(ForEstrangeiro, ReferenciaDigitadaEGuardada) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("PARK LLC"), QStringLiteral("PARK"));
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("NEXT TO THE BANK"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    conferirLinha(crs, {{"LOCAL_REFERENCIA", "NEXT TO THE BANK"}});
+    selecionar(t, MANUTENCAO, "PARK");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "NEXT TO THE BANK");
+    t.BTALTERAR->click();
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("BEHIND THE SCHOOL"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"LOCAL_REFERENCIA", "BEHIND THE SCHOOL"}});
+}
+
 // The alteration writes the typed address (postal code and street included)
 // and keeps the stamps, the kind, the type and what the display did not load.
 TEST_P(ForEstrangeiro, AlteracaoMantemEndereco) {

@@ -485,6 +485,24 @@ TEST_P(Fornecedor, CadaListaDePesquisa) {
     EXPECT_EQ(porItem, (QStringList{"ALFA PECAS LTDA", "BETA SERVICOS LTDA"}));
 }
 
+// The reference point typed into the address's several-line box is stored
+// by the include and by an alteration, and shown with the record.
+TEST_P(Fornecedor, ReferenciaDigitadaEGuardada) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("DELTA TINTAS LTDA"), CNPJ_A, false, false);
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("FRENTE A PRACA\nPORTAO AZUL"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "FRENTE A PRACA\nPORTAO AZUL");
+    selecionar(t, MANUTENCAO, "DELTA");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "FRENTE A PRACA\nPORTAO AZUL");
+    t.BTALTERAR->click();
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("FUNDOS"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "FUNDOS");
+}
+
 TEST_P(Fornecedor, AlterarNaoApagaOQueNaoFoiExibidoEExcluir) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, QStringLiteral("GAMA FERRAGENS LTDA"), CNPJ_A, true, true);
