@@ -137,6 +137,18 @@ bool ModuloConfiguracao::ligadoAColuna(const QString &controle) const {
 
 QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
     if (rotina == QLatin1String("CMBSEL_Click")) return local(R_CMBSEL);
+    auto codigo = [&](int n) {
+        return txt(m_modulo.prefixoErro) + QStringLiteral("%1").arg(n, m_modulo.digitos, 10, QLatin1Char('0'));
+    };
+    // The switches' click handlers and the boxes' key handlers of their own.
+    for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
+        const Visibilidade &v = m_modulo.visibilidades[i];
+        if (v.nRotina >= 0 && txt(v.controle) + QStringLiteral("_Click") == rotina) return codigo(v.nRotina);
+    }
+    for (int i = 0; i < m_modulo.nTeclas; ++i) {
+        const RegraTeclas &r = m_modulo.teclas[i];
+        if (r.nRotina >= 0 && txt(r.controle) + QStringLiteral("_KeyPress") == rotina) return codigo(r.nRotina);
+    }
     for (int i = 0; i < m_modulo.nLigacoes; ++i) {
         const Ligacao &l = m_modulo.ligacoes[i];
         if (l.clique && txt(l.clique) == rotina)

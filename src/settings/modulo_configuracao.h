@@ -170,6 +170,9 @@ struct Visibilidade {
     // Only an item picked in the combo acts: it shows the targets, and
     // nothing hides them again.
     bool naEscolha = false;
+    // The routine number of the switch's own click handler, recorded on a
+    // failure (-1: none of its own).
+    int nRotina = -1;
 };
 
 // One check box per row of a reference table, switched on and off by a column.
@@ -190,6 +193,7 @@ enum class Teclas {
 struct RegraTeclas {
     const char *controle;
     Teclas teclas;
+    int nRotina = -1;  // the routine number of the box's key handler (-1: none of its own)
 };
 
 // Routine numbers of the error-location codes, in this order.

@@ -32,8 +32,16 @@ namespace {
 class FiltroTeclas : public QObject {
 public:
     FiltroTeclas(Teclas t, QObject *pai) : QObject(pai), m_teclas(t) {}
-    bool eventFilter(QObject *, QEvent *e) override {
+    bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() != QEvent::KeyPress) return false;
+        // The box's key handler runs under the screen's failure handler.
+        bool descarta = false;
+        executarProtegido(o, o->objectName() + QStringLiteral("_KeyPress"), [&] { descarta = descartar(e); });
+        return descarta;
+    }
+
+private:
+    bool descartar(QEvent *e) const {
         const QString t = static_cast<QKeyEvent *>(e)->text();
         if (t.size() != 1 || t[0] < QLatin1Char(' ')) return false;
         const QChar c = t[0];
@@ -48,7 +56,6 @@ public:
         return false;
     }
 
-private:
     Teclas m_teclas;
 };
 

@@ -578,9 +578,9 @@ const Lista LISTA_SERVAT[] = {
 };
 const char *const MSG_MODELO = "FAVOR INFORMAR O MODELO DE CALCULO DA COMISSAO !";
 const Verificacao VERIF_SERVAT[] = {
-    // The hour's value is asked only where it can be typed: hour type 1.
-    {.controle = "TXTVLHORATECNICA", .mensagem = "FAVOR INFORMAR O VALOR DA HORA TECNICA !", .seControle = "LBLIDhtc",
-     .seTexto = "1"},
+    // The hour's value is asked whatever the hour type, its box hidden too;
+    // the refusal moves no focus.
+    {.controle = "TXTVLHORATECNICA", .mensagem = "FAVOR INFORMAR O VALOR DA HORA TECNICA !", .foco = false},
     {.controle = "TXTHMAX",
      .mensagem = "FAVOR INFORMAR O  O HMAX,A HORA MAX PERMITIDA PARA UN SEM DEFEITO E SEM CONSERTO !"},
     {.controle = "TXTTMM", .mensagem = "FAVOR INFORMAR O TEMPO MEDIO DE MANUTENÇÃO !"},
@@ -591,9 +591,9 @@ const Verificacao VERIF_SERVAT[] = {
     {.controle = "CMBHORATECNICA", .mensagem = "FAVOR INFORMAR O TIPO DE OBTENÇÃO DA HORA TECNICA !"},
 };
 const Visibilidade VIS_SERVAT[] = {
-    {.controle = "CMBCMVSERV", .valor = "SIM", .alvos = "FRACOMISSAO"},
+    {.controle = "CMBCMVSERV", .valor = "SIM", .alvos = "FRACOMISSAO", .nRotina = 17},
     {.controle = "LBLIDhtc", .valor = "1", .alvos = "FRAVALORHORA"},
-    {.controle = "CHKCSTE_QTDE", .valor = nullptr, .alvos = "FRAQTDEOS"},
+    {.controle = "CHKCSTE_QTDE", .valor = nullptr, .alvos = "FRAQTDEOS", .nRotina = 21},
 };
 
 // ---- Receiving and dispatch, and its copies -----------------------------------------------------
@@ -689,9 +689,9 @@ const Visibilidade VIS_DEREC[] = {
 // ---- The profiles ------------------------------------------------------------------------------
 // The boxes with a key rule of their own (every other box takes every key).
 const RegraTeclas TECLAS_SERVAT[] = {
-    {.controle = "TXTpCS_STEC", .teclas = Teclas::DigitosEVirgula},
-    {.controle = "TXTpCS_TEC", .teclas = Teclas::DigitosEVirgula},
-    {.controle = "TXTVLHORATECNICA", .teclas = Teclas::DigitosEVirgula},
+    {.controle = "TXTpCS_STEC", .teclas = Teclas::DigitosEVirgula, .nRotina = 18},
+    {.controle = "TXTpCS_TEC", .teclas = Teclas::DigitosEVirgula, .nRotina = 19},
+    {.controle = "TXTVLHORATECNICA", .teclas = Teclas::DigitosEVirgula, .nRotina = 20},
 };
 const RegraTeclas TECLAS_DEREC[] = {
     {.controle = "TXTvHREMB", .teclas = Teclas::SemPonto},

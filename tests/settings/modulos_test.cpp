@@ -947,6 +947,17 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     hora->setCurrentIndex(hora->findText("2-TABELA DE SERVIÇOS"));
     emit hora->activated(hora->currentIndex());
     EXPECT_EQ(t.c<QLabel>("LBLIDhtc")->text(), "2");
+    // The hour's value is asked whatever the hour type, its box hidden too,
+    // and the refusal leaves the focus where it was.
+    EXPECT_FALSE(t.controles.value("FRAVALORHORA")->isVisibleTo(t.controles.value("FRAHORATECNICA")));
+    t.c<QLineEdit>("TXTTMM")->setFocus();
+    QWidget *focoAntes = t.focusWidget();
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O VALOR DA HORA TECNICA !"});
+    EXPECT_EQ(t.focusWidget(), focoAntes);
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    t.c<QLineEdit>("TXTVLHORATECNICA")->setText("50,00");
     // With the commission off, the percentages and model are not asked.
     t.c<QComboBox>("CMBCMVSERV")->setEditText(u"NÃO"_s);
     dlg->limpar();
@@ -954,13 +965,14 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(coluna(p, "CMVSERV").toString(), "N");
     EXPECT_EQ(coluna(p, "IDhtc").toInt(), 2);
-    EXPECT_TRUE(coluna(p, "vHTECNICA").isNull());
+    EXPECT_DOUBLE_EQ(coluna(p, "vHTECNICA").toDouble(), 50.0);
     // Hour type 1 asks for its value; the commission "SIM" for its fields.
     escolher(t, opcao(105, "ALTERAR"));
     t.BTALTERAR_Click();
     hora->setCurrentIndex(hora->findText("1-VALOR INFORMADO"));
     emit hora->activated(hora->currentIndex());
     EXPECT_TRUE(t.controles.value("FRAVALORHORA")->isVisibleTo(t.controles.value("FRAHORATECNICA")));
+    t.c<QLineEdit>("TXTVLHORATECNICA")->clear();
     t.c<QComboBox>("CMBCMVSERV")->setEditText("SIM");
     dlg->limpar();
     t.BTAPLICAR_Click();
@@ -1008,6 +1020,7 @@ TEST_P(Modulos, ServicoCaixasDeTextoCabemNasColunas) {
     const QString longo = u"12345678901234567890XYZWV"_s;
     for (const auto &c : casos) t.c<QLineEdit>(c.caixa)->setText(longo);
     t.c<QCheckBox>("CHKCSTE_QTDE")->setChecked(true);
+    t.c<QLineEdit>("TXTVLHORATECNICA")->setText(u"10,00"_s);
     t.c<QComboBox>("CMBCMVSERV")->setEditText(u"NÃO"_s);
     auto *hora = t.c<QComboBox>("CMBHORATECNICA");
     hora->setCurrentIndex(hora->findText("2-TABELA DE SERVIÇOS"));
@@ -1266,6 +1279,27 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
             if (l.tipo == Liga::Codigo || (l.tipo == Liga::ComboValor && l.rotulo))
                 EXPECT_TRUE(l.clique && l.nClique >= 0) << p->pagina.classe << " " << l.controle;
         }
+}
+
+// The technical service's switch handlers and key filters record their own
+// location codes, under the names their controls' events give them.
+TEST_P(Modulos, ServicoChavesEFiltrosRegistramSeuLocal) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_SERVAT");
+    const QString cmv = rotinaDoSinal(t.c<QComboBox>("CMBCMVSERV"), QMetaMethod::fromSignal(&QComboBox::activated));
+    const QString qtde =
+        rotinaDoSinal(t.c<QCheckBox>("CHKCSTE_QTDE"), QMetaMethod::fromSignal(&QAbstractButton::toggled));
+    const struct {
+        QString rotina;
+        const char *local;
+    } casos[] = {
+        {cmv, "S-0105-00017"},
+        {u"TXTpCS_STEC_KeyPress"_s, "S-0105-00018"},
+        {u"TXTpCS_TEC_KeyPress"_s, "S-0105-00019"},
+        {u"TXTVLHORATECNICA_KeyPress"_s, "S-0105-00020"},
+        {qtde, "S-0105-00021"},
+    };
+    for (const auto &c : casos) EXPECT_EQ(t.localDaRotina(c.rotina), QLatin1String(c.local)) << c.rotina.toStdString();
+    fechar(t);
 }
 
 // A box that fails when it is shown: the routine showing it ends in its
