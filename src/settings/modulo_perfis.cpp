@@ -106,8 +106,8 @@ const Verificacao VERIF_ESTOQUE[] = {
     {.controle = "TXTCUSTO", .mensagem = "FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"},
 };
 const Visibilidade VIS_ESTOQUE[] = {
-    {.controle = "CHKCONFPED", .valor = nullptr, .alvos = "FRACONFSEP|FRACHECKLIST"},
-    {.controle = "CHKSTP", .valor = nullptr, .alvos = "TXTQTDMAX|LBLMQTDMAX"},
+    {.controle = "CHKCONFPED", .valor = nullptr, .alvos = "FRACONFSEP|FRACHECKLIST", .nRotina = 10},
+    {.controle = "CHKSTP", .valor = nullptr, .alvos = "TXTQTDMAX|LBLMQTDMAX", .nRotina = 2},
 };
 
 // ---- Purchasing: no settings field ----------------------------------------------------------
@@ -682,8 +682,8 @@ const Verificacao VERIF_DEREC[] = {
     {.controle = "TXTvHREMB", .mensagem = "POR FAVOR INFORMAR O VALOR DA MAO DE OBRA DO EMBALADOR !"},
 };
 const Visibilidade VIS_DEREC[] = {
-    {.controle = "CHKREGISTRO", .valor = nullptr, .alvos = "FRASAIDA_EXPEDICAO_LIBERAR"},
-    {.controle = "OPTRDFe_LD_SIM", .valor = nullptr, .alvos = "FRAVOLUME"},
+    {.controle = "CHKREGISTRO", .valor = nullptr, .alvos = "FRASAIDA_EXPEDICAO_LIBERAR", .nRotina = 21},
+    {.controle = "OPTRDFe_LD_SIM", .valor = nullptr, .alvos = "FRAVOLUME", .nRotina = 18},
 };
 
 // ---- The profiles ------------------------------------------------------------------------------
@@ -694,7 +694,11 @@ const RegraTeclas TECLAS_SERVAT[] = {
     {.controle = "TXTVLHORATECNICA", .teclas = Teclas::DigitosEVirgula, .nRotina = 20},
 };
 const RegraTeclas TECLAS_DEREC[] = {
-    {.controle = "TXTvHREMB", .teclas = Teclas::SemPonto},
+    {.controle = "TXTvHREMB", .teclas = Teclas::SemPonto, .nRotina = 19},
+};
+// The copies number the packer's rate filter as their own routine 17.
+const RegraTeclas TECLAS_COPIA[] = {
+    {.controle = "TXTvHREMB", .teclas = Teclas::SemPonto, .nRotina = 17},
 };
 
 // Routine numbers: load, identify, start, clear, lists, display, objects,
@@ -803,7 +807,7 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
+     .teclas = TECLAS_COPIA, .nTeclas = N(TECLAS_COPIA), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
     {.pagina = {.classe = "SIS_FRMCONFCTRLP", .titulo = "PAINEL DE CONTROLE CTRLP",
                 .tituloDados = "PAINEL DE CONTROLE-CTRLP", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1910",
                 .codigoSair = "S379008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S379002",
@@ -815,7 +819,7 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*"},
+     .teclas = TECLAS_COPIA, .nTeclas = N(TECLAS_COPIA), .quadroSempreLivre = "*"},
     {.pagina = {.classe = "SIS_FRMCONFADM", .titulo = "PAINEL DE CONTROLE ADM", .tituloDados = "PAINEL DE CONTROLE-ADM",
                 .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1920", .codigoSair = "S380008",
                 .rotinaSair = "BtSair_Click", .codigoAbortar = "S380002", .linhas = LINHAS_SERVICO,
@@ -827,7 +831,7 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,
-     .teclas = TECLAS_DEREC, .nTeclas = N(TECLAS_DEREC), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
+     .teclas = TECLAS_COPIA, .nTeclas = N(TECLAS_COPIA), .quadroSempreLivre = "*", .naoMostra = "Te_PRNF"},
 };
 
 #undef N

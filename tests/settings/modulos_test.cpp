@@ -1281,25 +1281,39 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
         }
 }
 
-// The technical service's switch handlers and key filters record their own
-// location codes, under the names their controls' events give them.
-TEST_P(Modulos, ServicoChavesEFiltrosRegistramSeuLocal) {
-    ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_SERVAT");
-    const QString cmv = rotinaDoSinal(t.c<QComboBox>("CMBCMVSERV"), QMetaMethod::fromSignal(&QComboBox::activated));
-    const QString qtde =
-        rotinaDoSinal(t.c<QCheckBox>("CHKCSTE_QTDE"), QMetaMethod::fromSignal(&QAbstractButton::toggled));
+// The switches' click handlers and the key filters of each screen record
+// their own location codes, under the names their controls' events give them.
+TEST_P(Modulos, ChavesEFiltrosRegistramSeuLocal) {
     const struct {
-        QString rotina;
-        const char *local;
+        const char *classe, *controle, *local;
     } casos[] = {
-        {cmv, "S-0105-00017"},
-        {u"TXTpCS_STEC_KeyPress"_s, "S-0105-00018"},
-        {u"TXTpCS_TEC_KeyPress"_s, "S-0105-00019"},
-        {u"TXTVLHORATECNICA_KeyPress"_s, "S-0105-00020"},
-        {qtde, "S-0105-00021"},
+        {"SIS_FRMCONFESTOQUE", "CHKSTP", "S101002"},
+        {"SIS_FRMCONFESTOQUE", "CHKCONFPED", "S101010"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CMBCMVSERV", "S-0105-00017"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_STEC", "S-0105-00018"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_TEC", "S-0105-00019"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTVLHORATECNICA", "S-0105-00020"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_QTDE", "S-0105-00021"},
+        {"SIS_FRMCONFDEREC", "OPTRDFe_LD_SIM", "S219018"},
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", "S219019"},
+        {"SIS_FRMCONFDEREC", "CHKREGISTRO", "S219021"},
+        {"SIS_FRMCONFCTRLQ", "TXTvHREMB", "S378017"},
+        {"SIS_FRMCONFCTRLP", "TXTvHREMB", "S379017"},
+        {"SIS_FRMCONFADM", "TXTvHREMB", "S380017"},
     };
-    for (const auto &c : casos) EXPECT_EQ(t.localDaRotina(c.rotina), QLatin1String(c.local)) << c.rotina.toStdString();
-    fechar(t);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.controle);
+        ModuloConfiguracao &t = abrir(c.classe);
+        QWidget *w = t.controles.value(QString::fromLatin1(c.controle));
+        ASSERT_TRUE(w);
+        QString rotina = QString::fromLatin1(c.controle) + u"_KeyPress"_s;
+        if (auto *cb = qobject_cast<QComboBox *>(w))
+            rotina = rotinaDoSinal(cb, QMetaMethod::fromSignal(&QComboBox::activated));
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            rotina = rotinaDoSinal(b, QMetaMethod::fromSignal(&QAbstractButton::toggled));
+        EXPECT_EQ(t.localDaRotina(rotina), QLatin1String(c.local)) << rotina.toStdString();
+        fechar(t);
+    }
 }
 
 // A box that fails when it is shown: the routine showing it ends in its
