@@ -145,6 +145,11 @@ QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
         const Visibilidade &v = m_modulo.visibilidades[i];
         if (v.nRotina >= 0 && txt(v.controle) + QStringLiteral("_Click") == rotina) return codigo(v.nRotina);
     }
+    for (int i = 0; i < m_modulo.nListas; ++i) {
+        const Lista &l = m_modulo.listas[i];
+        if (l.aoEscolher && l.nRotina >= 0 && txt(l.aoEscolher) + QStringLiteral("_Click") == rotina)
+            return codigo(l.nRotina);
+    }
     for (int i = 0; i < m_modulo.nTeclas; ++i) {
         const RegraTeclas &r = m_modulo.teclas[i];
         if (r.nRotina >= 0 && txt(r.controle) + QStringLiteral("_KeyPress") == rotina) return codigo(r.nRotina);
@@ -189,6 +194,7 @@ void ModuloConfiguracao::CARREGAR_COMBO() {
             continue;
         }
         if (semRotina.contains(txt(l.combo)) && daCodigoGuardado(l.combo)) continue;
+        if (l.aoEscolher) continue;
         auto *cb = c<QComboBox>(l.combo);
         const QString tinha = cb->currentText();
         encherLista(l);

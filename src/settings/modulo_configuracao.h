@@ -139,6 +139,11 @@ struct Lista {
     // `texto` is the combo's text when the screen is built; a refill keeps
     // the text it holds, so a change of mode leaves the field as it was.
     bool mantemTexto = false;
+    // The option or check box whose click fills the list (cleared first),
+    // under its own click routine number; the display's lists leave it as
+    // it is (nullptr: filled with the display's lists).
+    const char *aoEscolher = nullptr;
+    int nRotina = -1;
 };
 
 // A field that must not be empty, in the order checked; only while the

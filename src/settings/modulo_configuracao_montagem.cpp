@@ -235,6 +235,13 @@ void ModuloConfiguracao::ligarControles() {
                     });
                 });
     }
+    // The lists that a switch fills when it is clicked.
+    for (int i = 0; i < m_modulo.nListas; ++i) {
+        const Lista &l = m_modulo.listas[i];
+        if (!l.aoEscolher) continue;
+        if (auto *b = c<QAbstractButton>(l.aoEscolher))
+            connect(b, &QAbstractButton::clicked, this, [this, &l] { encherLista(l); });
+    }
     // Frames that follow a switch; a combo's, only an item chosen (typing
     // into it moves nothing).
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {

@@ -256,8 +256,9 @@ const Lista LISTA_VENDAS[] = {
      .coluna = "NOME_PRODUCAO"},
     {.combo = "CMBRETIRA", .itens = "RETIRA|ENTREGA", .texto = "RETIRA"},
     {.combo = "TXTPEDIDOCLIENTE", .itens = nullptr, .texto = "VERBAL"},
+    // Offered once the commission is switched on.
     {.combo = "CMBCOMVDA", .itens = nullptr, .texto = nullptr, .tabela = "vendaztr_tipocomvda",
-     .coluna = "TIPO_COMVDA"},
+     .coluna = "TIPO_COMVDA", .aoEscolher = "OPTCOMVDA_SIM", .nRotina = 16},
 };
 const Verificacao VERIF_VENDAS[] = {
     {.controle = "TXTDVLP", .mensagem = "FAVOR INFORMAR O DIAS DE ESPERA DO PEDIDO DE VENDA!"},

@@ -531,6 +531,26 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
 
 // ---- Sales -------------------------------------------------------------------------------
 
+// The commission types are offered once the commission is switched on, not
+// by the lists of the display; choosing a type shows its code only.
+TEST_P(Modulos, VendasTiposDeComissaoAoHabilitarAComissao) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    escolher(t, opcao(106, "ALTERAR"));
+    auto *tipos = t.c<QComboBox>("CMBCOMVDA");
+    EXPECT_EQ(tipos->count(), 0);
+    t.BTALTERAR_Click();
+    EXPECT_EQ(tipos->count(), 0);
+    auto *sim = t.c<QRadioButton>("OPTCOMVDA_SIM");
+    sim->click();
+    EXPECT_EQ(tipos->count(), 2);
+    EXPECT_EQ(tipos->itemText(0), u"SOBRE O LUCRO DA VENDA"_s);
+    tipos->setCurrentIndex(1);
+    emit tipos->activated(1);
+    EXPECT_EQ(t.c<QLabel>("LBLIDcomVDA")->text(), "1");
+    EXPECT_EQ(t.localDaRotina(rotinaDoSinal(sim, QMetaMethod::fromSignal(&QAbstractButton::clicked))), "S106016");
+    fechar(t);
+}
+
 TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     const PerfilModulo &p = perfilDe("SIS_FRMCONFVENDAS");
     ModuloConfiguracao &t = abrir(p.pagina.classe);
