@@ -10,6 +10,7 @@
 #include "settings/modulo_configuracao_texto.h"
 #include "ui/kit.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,6 +79,10 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
     QHash<QString, TabStrip *> abas;
     abas.insert(QStringLiteral("TABGERAL"), TABGERAL);
     QSet<QString> comAbas;  // frames that hold a tab strip
+    // The options of one frame exclude each other, and only each other: an
+    // option group in a frame inside it is a group of its own, and a click
+    // on the chosen option keeps it chosen.
+    QHash<QString, QButtonGroup *> grupos;
     for (int i = 0; i < m_modulo.nElementos; ++i)
         if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
     for (int i = 0; i < m_modulo.nElementos; ++i) {
@@ -152,6 +157,9 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         case Elem::Opcao: {
             auto *o = new QRadioButton(legenda);
             o->setChecked(e.marcado);
+            QButtonGroup *&g = grupos[pai];
+            if (!g) g = new QButtonGroup(this);
+            g->addButton(o);
             w = o;
             break;
         }

@@ -372,6 +372,7 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QButtonGroup>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -381,10 +382,15 @@ QGroupBox *quadroCom(QWidget *pai, QAnyStringView nome, const QString &titulo, s
 namespace korv::kit {
 
 void desmarcar(QAbstractButton *o) {
+    // An exclusive group keeps its chosen button: it lets it go for this once.
+    QButtonGroup *g = o->group();
+    const bool grupoExclusivo = g && g->exclusive();
+    if (grupoExclusivo) g->setExclusive(false);
     const bool exclusiva = o->autoExclusive();
     o->setAutoExclusive(false);
     o->setChecked(false);
     o->setAutoExclusive(exclusiva);
+    if (grupoExclusivo) g->setExclusive(true);
 }
 
 qsizetype brancoDoMeio(const QString &texto) {

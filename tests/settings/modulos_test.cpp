@@ -531,6 +531,36 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
 
 // ---- Sales -------------------------------------------------------------------------------
 
+// A click on the chosen option of any group keeps it chosen, on every
+// screen: the options of a frame inside the group's frame are a group of
+// their own, and none of them lets the outer group's option be cleared.
+TEST_P(Modulos, OpcaoEscolhidaContinuaEscolhidaAoClicar) {
+    QList<const PerfilModulo *> todos;
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    todos << &perfilFiscalCompleto();
+    int clicadas = 0;
+    for (const PerfilModulo *p : todos) {
+        SCOPED_TRACE(p->pagina.classe);
+        ModuloConfiguracao &t = abrir(p->pagina.classe);
+        escolher(t, opcao(p->cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        for (auto it = t.controles.begin(); it != t.controles.end(); ++it) {
+            auto *o = qobject_cast<QRadioButton *>(it.value());
+            if (!o || !o->isChecked()) continue;
+            for (QWidget *w = o; w && w != &t; w = w->parentWidget()) w->setEnabled(true);
+            o->click();
+            ++clicadas;
+            EXPECT_TRUE(o->isChecked()) << it.key().toStdString();
+        }
+        fechar(t);
+    }
+    EXPECT_GT(clicadas, 10);
+}
+
 // The commission types are offered once the commission is switched on, not
 // by the lists of the display; choosing a type shows its code only.
 TEST_P(Modulos, VendasTiposDeComissaoAoHabilitarAComissao) {
