@@ -260,6 +260,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
                     QVariant v = linha.value(txt(l.coluna));
                     if (l.mostraSe && !c<QAbstractButton>(l.mostraSe)->isChecked()) v = QVariant();
+                    if (l.nuloMantem && v.isNull()) continue;
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {
                     case Liga::Texto:
@@ -349,6 +350,14 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             valoresDaTela(cols, vals);
             if (achou) nulosDaLinha(cols, vals);
             for (int i = 0; i < cols.size(); ++i) m_lida.mostrados.insert(cols[i], vals[i]);
+            // A box a stored null left as it was shows no value of the row:
+            // what it holds is the user's, and the save writes it.
+            if (achou)
+                for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+                    const Ligacao &l = m_modulo.ligacoes[i];
+                    if (l.nuloMantem && l.coluna && linha.value(txt(l.coluna)).isNull())
+                        m_lida.mostrados.insert(txt(l.coluna), QVariant());
+                }
         }
         if (m_modulo.linhas) mostrarLinhas();
     });

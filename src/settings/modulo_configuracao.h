@@ -95,6 +95,9 @@ struct Ligacao {
     // A stored null is shown as a value the control does not hold (a check
     // box cleared, `outro` chosen); otherwise a null leaves the control as it is.
     bool nuloComoOutro = false;
+    // Texto, Inteiro and Decimal: a stored null leaves the box as it is
+    // (otherwise it empties it); a save then writes what the box holds.
+    bool nuloMantem = false;
     // Written only by the first insert of the row: a stored row keeps its
     // value (the row's state belongs to another screen).
     bool soNaInclusao = false;

@@ -643,6 +643,38 @@ TEST_P(Modulos, VendasGravaEAtualizaORegistroGlobal) {
     EXPECT_EQ(t.c<QComboBox>("CMBCSTESTOQUE")->currentText(), u"DESCRIÇÃO"_s);
 }
 
+// The day counts and the margins of a row that holds none leave their boxes
+// as they are; the other fields show the row's empty column.
+TEST_P(Modulos, VendasNulosDeixamDiasEMargensComoEstao) {
+    sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA, VENDA_PRAZOENTREGA) VALUES (?, 'GERAL', NULL)", {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    escolher(t, opcao(106, "ALTERAR"));
+    t.BTALTERAR_Click();
+    const char *caixas[] = {"TXTQTDPEDIDOCST", "TXTDVLP", "TXTPRAZODEVMERC", "TXTLUCROVDA", "TXTLUCROREVDA"};
+    for (const char *caixa : caixas) t.c<QLineEdit>(caixa)->setText(u"9"_s);
+    t.c<QLineEdit>("TXTPRAZOENTREGA")->setText(u"5 DIAS"_s);
+    escolher(t, opcao(106, "ALTERAR"));
+    for (const char *caixa : caixas) EXPECT_EQ(t.c<QLineEdit>(caixa)->text(), "9") << caixa;
+    EXPECT_EQ(t.c<QLineEdit>("TXTPRAZOENTREGA")->text(), "");
+    // What those boxes hold is saved.
+    t.BTALTERAR_Click();
+    t.c<QComboBox>("CMBCSTESTOQUE")->setEditText(u"DESCRIÇÃO"_s);
+    t.c<QComboBox>("CMBPRODUCAO")->setEditText(u"NACIONAL"_s);
+    t.c<QComboBox>("CMBESTOQUE")->setEditText(u"ATUAL"_s);
+    t.c<QLineEdit>("TXTPRAZOENTREGA")->setText(u"5 DIAS"_s);
+    t.c<QComboBox>("CMBTPPRECO")->setEditText(u"TODOS"_s);
+    t.c<QComboBox>("CMBGV")->setEditText(u"BALCAO"_s);
+    t.c<QLineEdit>("TXTPEDIDOCLIENTE")->setText(u"VERBAL"_s);
+    t.c<QComboBox>("CMBRETIRA")->setEditText(u"RETIRA"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFVENDAS");
+    for (const char *col : {"QTPEDIDOCONSULTA", "DVLP", "PRAZODEVMERC", "ML_VENDA", "ML_REVENDA"})
+        EXPECT_DOUBLE_EQ(coluna(p, col).toDouble(), 9.0) << col;
+    fechar(t);
+}
+
 TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
     sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA) VALUES (?, NULL)", {cRSS});
     CONFIGURACAO_SISTEMA.MODOVENDA = "X";
