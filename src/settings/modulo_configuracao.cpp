@@ -327,6 +327,12 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         auto *r = c<QLabel>(l.rotulo);
                         auto *cb = c<QComboBox>(l.controle);
                         r->setText(t);
+                        if (l.nomePelosItens && l.itens && !v.isNull()) {
+                            for (const auto &[item, codigo] : pares(l.itens))
+                                if (codigo == t) cb->setEditText(item);
+                            encherFiltradas(txt(l.rotulo));
+                            break;
+                        }
                         QString nome;
                         if (!v.isNull()) {
                             const QStringList de = l.nomeDe ? partes(l.nomeDe)

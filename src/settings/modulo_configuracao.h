@@ -103,6 +103,9 @@ struct Ligacao {
     bool soNaInclusao = false;
     // ComboValor: an empty text stores `senao` too (otherwise null).
     bool vazioComoOutro = false;
+    // Codigo with `itens`: the display names the stored code by those items,
+    // and a code no item holds leaves the list's text as it is.
+    bool nomePelosItens = false;
     // Codigo: where the display finds the stored code's name, "TABLE|CODE|NAME"
     // on the row's own database (nullptr: `tabela` by `colCodigo`).
     const char *nomeDe = nullptr;

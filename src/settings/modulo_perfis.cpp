@@ -675,6 +675,18 @@ const Ligacao LIGA_DEREC[] = {
      .colCodigo = nullptr, .colNome = nullptr, .outro = "OPTVOL_NAO"},
 };
 const int LIGA_DEREC_COPIA = 5;
+// Production control names the stored pre-note type by the three items.
+const Ligacao LIGA_CTRLP[] = {
+    LIGA_DEREC[0],
+    LIGA_DEREC[1],
+    LIGA_DEREC[2],
+    {.coluna = "Te_PRNF", .tipo = Liga::Codigo, .controle = "CMBTIPOEMISSAOPRNF", .valores = nullptr, .senao = nullptr,
+     .portao = nullptr, .fechado = nullptr, .rotulo = "LBLTe_PRNF", .tabela = "ZTR_PRENOTA_IDtipo",
+     .colCodigo = "IDtPRNF", .colNome = "TIPO_EMISSAOPRNF", .outro = nullptr, .clique = "CMBTIPOEMISSAOPRNF",
+     .nClique = 16, .itens = "1-FORMULARIO PRENOTA=1|2-ATRAVES DO RME-SOMENTE=2|3-AUTOMATICO=3",
+     .nomePelosItens = true},
+    LIGA_DEREC[4],
+};
 const Lista LISTA_DEREC[] = {
     {.combo = "CMBTIPOEMISSAOPRNF", .itens = "1-FORMULARIO PRENOTA|2-ATRAVES DO RME-SOMENTE|3-AUTOMATICO"},
 };
@@ -818,7 +830,7 @@ const PerfilModulo PERFIS[] = {
      .cfs = 379, .formulario = "CONFIG_DEREC", .prefixoErro = "S379", .digitos = 3,
      .rotinas = {0, 1, 10, 13, 9, 14, 12, 11, 4, 3, 5, 6, 7, 8, 15, 15, 0, 16}, .gravar = "GRAVAR_CONFDRU_DEREC",
      .tabela = "CONFDRU_DEREC", .chave = "CRS", .banco = "CONFDRU", .elementos = ELEM_DEREC,
-     .nElementos = ELEM_DEREC_COPIA, .ligacoes = LIGA_DEREC, .nLigacoes = LIGA_DEREC_COPIA, .listas = LISTA_DEREC,
+     .nElementos = ELEM_DEREC_COPIA, .ligacoes = LIGA_CTRLP, .nLigacoes = N(LIGA_CTRLP), .listas = LISTA_DEREC,
      .nListas = N(LISTA_DEREC), .verificacoes = VERIF_DEREC, .nVerificacoes = N(VERIF_DEREC), .visibilidades = nullptr,
      .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 5, .avancarGrava = true, .abandonoDesfaz = false,
      .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr, .nomeAposAplicar = nullptr,

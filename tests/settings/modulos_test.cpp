@@ -1317,6 +1317,37 @@ TEST_P(Modulos, RecebimentoMostraOpcoesGuardadasEMapeiaAPrenota) {
     EXPECT_EQ(t.localDaRotina("CMBTIPOEMISSAOPRNF"), "S219016");
 }
 
+// The stored pre-note type is named by the type table on the receiving
+// screen, and by the three fixed items on production control, where a code
+// no item holds leaves the list's text as it is.
+TEST_P(Modulos, PrenotaGuardadaPelaTabelaOuPelosItens) {
+    sql("INSERT INTO CONFDRU_DEREC (CRS, CKL_EMB, DIAS_RME, DIAS_RMR, Te_PRNF, vHREMB) VALUES (?, 'SIM', 30, 10, 3, 1)",
+        {cRSS});
+    sql("UPDATE ZTR_PRENOTA_IDtipo SET TIPO_EMISSAOPRNF = 'RENOMEADO' WHERE IDtPRNF = 3");
+    const struct {
+        const char *classe;
+        int cfs;
+        const char *te, *antes, *mostra;
+    } casos[] = {
+        {"SIS_FRMCONFDEREC", 219, "3", "", "RENOMEADO"},
+        {"SIS_FRMCONFCTRLP", 379, "3", "", "3-AUTOMATICO"},
+        // The list refilled for the view holds no text.
+        {"SIS_FRMCONFCTRLP", 379, "7", "1-FORMULARIO PRENOTA", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.te);
+        sql("UPDATE CONFDRU_DEREC SET Te_PRNF = ?", {QString::fromLatin1(c.te).toInt()});
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBTIPOEMISSAOPRNF")->setEditText(QString::fromUtf8(c.antes));
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        EXPECT_EQ(t.c<QLabel>("LBLTe_PRNF")->text(), QLatin1String(c.te));
+        EXPECT_EQ(t.c<QComboBox>("CMBTIPOEMISSAOPRNF")->currentText(), QString::fromUtf8(c.mostra));
+        fechar(t);
+    }
+}
+
 // Each code list's choice records its own routine name and location.
 TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
     struct Caso {
