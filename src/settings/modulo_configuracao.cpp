@@ -96,7 +96,7 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
         if (m_modulo.telaAtual) TELA_ATUAL = txt(m_modulo.formulario);
         if (m_modulo.telaPronta) TELA_PRONTA = txt(m_modulo.telaPronta);
         if (m_modulo.origemDaChamadora) TELA_ORIGEM = TELA_CHAMADORA;
-        LBLFORMULARIO = txt(m_modulo.formulario);
+        if (!m_modulo.formularioVazio) LBLFORMULARIO = txt(m_modulo.formulario);
         abrirNoModo();
     });
     // A page of the chain is filled at once: typing goes to its first field.

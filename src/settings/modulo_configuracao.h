@@ -253,6 +253,7 @@ struct PerfilModulo {
     bool abasMantemPagina = false;
     bool noCanto = false;            // the load places the window at the top left corner
     bool origemDaChamadora = false;  // the load copies TELA_CHAMADORA into TELA_ORIGEM
+    bool formularioVazio = false;    // the load leaves LBLFORMULARIO empty (the name goes to TELA_ATUAL only)
     bool vazioMantem = false;        // a save leaves the stored column of an empty field as it is
     const char *naoMostra = nullptr;  // columns the display leaves off their controls ("A|B"); still written
     // Names the alter and cancel handlers record, and a checks' location code

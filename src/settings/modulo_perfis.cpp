@@ -757,7 +757,7 @@ const PerfilModulo PERFIS[] = {
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 4, .avancarGrava = true,
      .abandonoDesfaz = false, .telaPronta = "NAO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFVENDAS,
      .nomeAposAplicar = "ATUALIZAR_CONFVENDAS ", .quadroSempreLivre = "Frame1|FRACOTACAO_PAGINA|Frame2|FRAGESTOR",
-     .noCanto = true, .rotinaAlterar = "BtAlterar_Click ", .codigoConsiste = "S1060132"},
+     .noCanto = true, .formularioVazio = true, .rotinaAlterar = "BtAlterar_Click ", .codigoConsiste = "S1060132"},
     {.pagina = {.classe = "SIS_FRMCONFFINANCEIRO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FINANCEIRO", .primeiraLinha = LINHA1_FINANCEIRO,
                 .pseAlterar = "1852", .codigoSair = "S102002", .rotinaSair = "BTSAIR_Click",

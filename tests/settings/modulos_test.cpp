@@ -164,7 +164,9 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
         ModuloConfiguracao &t = abrir(p.pagina.classe);
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
         EXPECT_EQ(t.LBLCFS, QString::number(p.cfs));
-        EXPECT_EQ(t.LBLFORMULARIO, QLatin1String(p.formulario));
+        // The sales screen puts its display name into TELA_ATUAL only.
+        EXPECT_EQ(t.LBLFORMULARIO, qstrcmp(p.pagina.classe, "SIS_FRMCONFVENDAS") == 0 ? QString()
+                                                                                      : QLatin1String(p.formulario));
         EXPECT_TRUE(t.FRADADOS->isVisible() && t.BTSAIR->isVisible());
         EXPECT_FALSE(t.TABGERAL->isVisible());
         for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
