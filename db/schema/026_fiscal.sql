@@ -6,7 +6,9 @@
 
 -- Headers: IDF_EM 0 issued by the firm, 1 by another party; tpNf 0 entry,
 -- 1 exit; IDmDF the document model (55 NF-e); IDtRS and CRS the entity;
--- OFE the nature of operation; PRNF the pre-invoice.
+-- OFE the nature of operation; PRNF the pre-invoice; RMR the receiving
+-- protocol, NR_DF and DT_DF the document's number and date, as the user
+-- manual's workflow grid reads them.
 CREATE TABLE IF NOT EXISTS FISCAL_ARQLF (
   NR_FISCAL %PK%,
   IDtPRNF SMALLINT,
@@ -84,7 +86,10 @@ CREATE TABLE IF NOT EXISTS FISCAL_ARQLF (
   nAEF INT,
   IDtTLF INT,
   CFOP VARCHAR(10),
-  SIT_REG CHAR(1)
+  SIT_REG CHAR(1),
+  RMR INT,
+  NR_DF INT,
+  DT_DF DATE
 );
 CREATE INDEX IF NOT EXISTS IX_FISCAL_ARQLF_RS ON FISCAL_ARQLF (IDtRS, CRS);
 

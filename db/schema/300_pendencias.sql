@@ -35,8 +35,10 @@ CREATE TABLE IF NOT EXISTS fiscal_lfrelretorno (
 CREATE INDEX IF NOT EXISTS IX_FISCAL_LFRELRETORNO_OS ON fiscal_lfrelretorno (NR_OS);
 CREATE INDEX IF NOT EXISTS IX_FISCAL_LFRELRETORNO_RS ON fiscal_lfrelretorno (IDtRS, CRS);
 
--- Service orders (what the reports and the developer console read) and
--- their positions.
+-- Service orders (what the reports, the developer console and the user
+-- manual's workflow grid read) and their positions. SERIE_PECA is the
+-- part's serial, CODPROD its product, RMR the receiving protocol it came
+-- in with, CCSP its cost-centre account.
 CREATE TABLE IF NOT EXISTS OS (
   NR_OS %PK%,
   DT_EM DATE,
@@ -45,7 +47,11 @@ CREATE TABLE IF NOT EXISTS OS (
   CRS INT,
   NR_NFE INT,
   SIT_REG CHAR(1),
-  SERIAL_CLIENTE VARCHAR(60)
+  SERIAL_CLIENTE VARCHAR(60),
+  SERIE_PECA VARCHAR(60),
+  CODPROD INT,
+  RMR INT,
+  CCSP INT
 );
 CREATE INDEX IF NOT EXISTS IX_OS_PARTNUMBER ON OS (PARTNUMBER, CTRL_INTERNO);
 

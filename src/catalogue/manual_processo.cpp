@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/contexto.h"
 #include "core/numeros.h"
 
 namespace korv {
@@ -450,6 +451,25 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::AJUSTAR_GRIDFLUXO_TRABALHO() {
         }
         GRIDDADOS->setRow(0);
         GRIDDADOS->setCol(0);
+    });
+}
+
+void SIS_FRMAJUDA_MANUAL_PROCESSO::CARREGAR_GRIDFLUXO_TRABALHO() {
+    tratar("S-0145-00014", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
+        AJUSTAR_GRIDFLUXO_TRABALHO();
+        // The user of the panel; without one (or with a code that is no
+        // number) the comparison holds for no row.
+        const auto ctx = contextoPainel();
+        bool okCus = false, okPse = false;
+        const qint64 cus = ctx ? ctx->LBLCUS.trimmed().toLongLong(&okCus) : 0;
+        const qint64 pse = LBLPSE.trimmed().toLongLong(&okPse);
+        const QVariant nulo(QMetaType(QMetaType::LongLong));
+        const QVector<QVector<QString>> linhas =
+            fluxoDasOrdens(okCus ? QVariant(cus) : nulo, okPse ? QVariant(pse) : nulo);
+        if (linhas.isEmpty()) return;
+        GRIDDADOS->setLinhas(linhas);
+        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        GRIDDADOS->show();
     });
 }
 

@@ -52,6 +52,10 @@ public:
     void MOSTRAR_KORVANDE18();
     // The workflow grid's columns.
     void AJUSTAR_GRIDFLUXO_TRABALHO();
+    // The workflow grid filled with the service-order workflow rows of the
+    // panel's user under the process of LBLPSE; no control of the screen
+    // runs it.
+    void CARREGAR_GRIDFLUXO_TRABALHO();
 
     // Print buttons.
     void BTimprAST_Click();

@@ -1,6 +1,7 @@
 #include "catalogue/manual_processo_dados.h"
 
 #include "core/banco.h"
+#include "core/data_br.h"
 
 namespace korv::catalogo {
 
@@ -77,6 +78,40 @@ ContagemFormularios contarFormularios() {
     rs.Close();
     FECHAR_CONEXAO();
     return n;
+}
+
+QVector<QVector<QString>> fluxoDasOrdens(const QVariant &cus, const QVariant &pse) {
+    CONECTAR_BANCO(QStringLiteral("KORVANDE"));
+    TEXTO_SQL = QStringLiteral(
+        "SELECT A.CTRL, A.NR_CTRL, A.COMENTARIO, A.STATUS_FLX, A.PSE, A.DT_EM, A.HR_EM, A.CUS, A.SIT_REG, "
+        "C.NR_OS, C.CTRL_INTERNO, C.SERIE_PECA, C.CODPROD, C.RMR, C.CCSP, P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, "
+        "L.NR_DF, L.DT_DF, R.RAZAO_SOCIAL, U.NOME AS TECNICO, Z.STATUS "
+        "FROM FLUXO_TRABALHO AS A "
+        "LEFT JOIN OS AS C ON C.NR_OS = A.NR_CTRL "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS PN ON PN.CODPROD = C.CODPROD "
+        "LEFT JOIN FISCAL_ARQLF AS L ON L.RMR = C.RMR "
+        "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = L.CRS "
+        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
+        "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
+        "WHERE A.CUS = ? AND A.PSE = ? AND A.CTRL = 'OS' "
+        "ORDER BY A.NR_FLUXO, PN.PN_CLIENTE");
+    Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {cus, pse});
+    QVector<QVector<QString>> linhas;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QString nota;
+        if (!rs.nulo(QStringLiteral("NR_DF")) && !rs.nulo(QStringLiteral("DT_DF")))
+            nota = QStringLiteral("%1").arg(rs.numero(QStringLiteral("NR_DF")), 9, 10, QLatin1Char('0')) +
+                   QLatin1Char('-') + dataIsoParaBr(rs.texto(QStringLiteral("DT_DF")), QString());
+        linhas.push_back({rs.texto(QStringLiteral("NR_CTRL")), rs.texto(QStringLiteral("PN_CLIENTE")),
+                          rs.texto(QStringLiteral("NOME_PRODUTO")), rs.texto(QStringLiteral("CTRL_INTERNO")),
+                          rs.texto(QStringLiteral("SERIE_PECA")), rs.texto(QStringLiteral("TECNICO")),
+                          rs.texto(QStringLiteral("COMENTARIO")), rs.texto(QStringLiteral("RAZAO_SOCIAL")), nota,
+                          rs.texto(QStringLiteral("STATUS"))});
+    }
+    rs.Close();
+    FECHAR_CONEXAO();
+    return linhas;
 }
 
 }  // namespace korv::catalogo

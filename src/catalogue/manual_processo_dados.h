@@ -3,6 +3,8 @@
 #include <QString>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <array>
 #include <optional>
 
@@ -35,5 +37,13 @@ struct ContagemFormularios {
     std::array<qint64, 18> formularios{}, marcados{};
 };
 ContagemFormularios contarFormularios();
+
+// The service-order workflow rows of a user (`cus`) under a process (`pse`)
+// from the main database, in the order they were entered: each row's ten
+// cells of the manual's workflow grid (order, client part number, product,
+// internal control, serial, technician, comment, client, entry invoice
+// "000001234-05/03/2019", status), a missing value an empty cell. A null
+// user or process matches no row.
+QVector<QVector<QString>> fluxoDasOrdens(const QVariant &cus, const QVariant &pse);
 
 }  // namespace korv::catalogo
