@@ -49,7 +49,10 @@ protected:
         setListaImpressoras([] { return QStringList{QStringLiteral("HP"), QStringLiteral("ZEBRA")}; });
         setContextoPainel([this] { return RotulosSessao{cus, QStringLiteral("1"), cudru, QStringLiteral("PC01")}; });
         CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("MUREN LTDA");
-
+        semearCatalogo();
+    }
+    // The catalogue, statuses, users and printers of the help screens.
+    void semearCatalogo() {
         // The fixture owns the catalogue: whatever the seed brought goes.
         for (const char *t : {"korvande_doc_ast", "korvande_doc_ast_topico", "korvande_doc_ast_procedimento",
                               "korvande_doc_pse_processo", "korvande_doc_pse_processo_status", "korvande18_formulario",

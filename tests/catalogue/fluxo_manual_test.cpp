@@ -18,8 +18,22 @@ class FluxoManual : public CatalogoTeste {
 protected:
     void SetUp() override {
         CatalogoTeste::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         cus = QStringLiteral("4107");
+        semearFluxo();
+    }
+    // A case that changes a table's structure works, on the server, on a
+    // database of its own (a change of structure ends the case's transaction).
+    void usarBancoProprio() {
+        if (motor() != Motor::MySQL) return;
+        sairDaTransacaoDoCaso();
+        proprio = nomeBancoProprio(QStringLiteral("korv_fluxo"));
+        criarBancoMysqlProprio(proprio);
+        escreverConfiguracao(pasta.path(), Motor::MySQL, proprio);
+        semearCatalogo();
+        semearFluxo();
+    }
+    void semearFluxo() {
         sql("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (4107, 'JOAO TECNICO', 'E')");
         sql("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (4108, 'MARIA', 'E')");
         sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (501, 77, 'PLACA MAE', 'E')");
@@ -50,7 +64,9 @@ protected:
     void TearDown() override {
         fecharTela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
         CatalogoTeste::TearDown();
+        if (!proprio.isEmpty()) apagarBancoMysqlProprio(proprio);
     }
+    QString proprio;
     SIS_FRMAJUDA_MANUAL_PROCESSO &abrir() {
         fecharTela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
         auto &t = tela<SIS_FRMAJUDA_MANUAL_PROCESSO>();
@@ -129,6 +145,8 @@ TEST_P(FluxoManual, NoRowLeavesTheHeaderAndTheVisibility) {
 }
 
 TEST_P(FluxoManual, AFailedLoadIsRecordedUnderItsCode) {
+    usarBancoProprio();
+    if (HasFatalFailure()) return;
     auto &t = abrir();
     sql("ALTER TABLE FLUXO_TRABALHO RENAME TO FLUXO_TRABALHO_FORA");
     LOCAL_ERRO.clear();
@@ -142,6 +160,8 @@ TEST_P(FluxoManual, AFailedLoadIsRecordedUnderItsCode) {
 // A database whose service orders and fiscal documents were made before
 // the grid read them gets the columns from the schema pass, its rows kept.
 TEST_P(FluxoManual, TheSchemaPassAddsTheColumnsToAnOlderDatabase) {
+    usarBancoProprio();
+    if (HasFatalFailure()) return;
     sql("DROP TABLE OS");
     sql("CREATE TABLE OS (NR_OS INT NOT NULL PRIMARY KEY, DT_EM DATE, PARTNUMBER VARCHAR(60), CTRL_INTERNO "
         "VARCHAR(20), CRS INT, NR_NFE INT, SIT_REG CHAR(1), SERIAL_CLIENTE VARCHAR(60))");
