@@ -2,6 +2,7 @@
 // Reference rows and helpers shared by the tests of the legal-entity
 // registers: states, cities, neighbourhoods and postal codes of our own,
 // activities, valid documents, the run's date and user.
+#include "core/esquema.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
 #include "registers/common/cadastro_endereco.h"
@@ -23,8 +24,23 @@ inline const QString CNPJ_C = QStringLiteral("45.723.174/0001-10");
 inline const QString CPF_A = QStringLiteral("111.444.777-35");
 inline const QString CPF_B = QStringLiteral("529.982.247-25");
 
+// Picks the item `texto` of a combo as the user picks it.
+inline void escolherTexto(QComboBox *c, const QString &texto) {
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 class EntidadeTeste : public BancoTeste {
 protected:
+    // The program's server database is made once, by whichever of its
+    // processes comes first, with that process's wiring: the catalogue rows
+    // of the members wired here are added when it lacked them. Call after
+    // BancoTeste::SetUp.
+    void semearCatalogoNoServidor() {
+        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
+    }
     // Call after BancoTeste::SetUp.
     void semearReferencias() {
         // States and cities of our own beside the reference rows the schema seeds.
@@ -85,12 +101,7 @@ protected:
         QFile ini(pasta.filePath(QStringLiteral("KORVANDE18.INI")));
         if (ini.open(QIODevice::WriteOnly)) ini.write(texto);
     }
-    static void escolher(QComboBox *c, const QString &texto) {
-        const int i = c->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void escolher(QComboBox *c, const QString &texto) { escolherTexto(c, texto); }
     static void cep(BlocoEndereco *b, const QString &codigo) {
         b->MSKCEP->setMaskText(codigo);
         QTest::keyClick(b->MSKCEP, Qt::Key_Return);

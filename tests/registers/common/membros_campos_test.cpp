@@ -4,35 +4,10 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "ligar_membros_teste.h"
 #include "core/catalogo.h"
 #include "core/esquema.h"
-#include "registers/administradora/ligar.h"
-#include "registers/agenteimobiliario/ligar.h"
-#include "registers/armazem/ligar.h"
-#include "registers/banco/ligar.h"
-#include "registers/cartorio/ligar.h"
-#include "registers/cliente/ligar.h"
 #include "registers/common/tela_entidade.h"
-#include "registers/condominio/ligar.h"
-#include "registers/contador/ligar.h"
-#include "registers/convidado/ligar.h"
-#include "registers/empresa/ligar.h"
-#include "registers/fordiadia/ligar.h"
-#include "registers/forestrangeiro/ligar.h"
-#include "registers/fornecedor/ligar.h"
-#include "registers/funcionario/ligar.h"
-#include "registers/fundacao/ligar.h"
-#include "registers/igreja_geral/ligar.h"
-#include "registers/ong/ligar.h"
-#include "registers/orgaopublico/ligar.h"
-#include "registers/psservico/ligar.h"
-#include "registers/pspublico/ligar.h"
-#include "registers/razaoauto/ligar.h"
-#include "registers/renda_ganho/ligar.h"
-#include "registers/seguradora/ligar.h"
-#include "registers/sindicato/ligar.h"
-#include "registers/socio/ligar.h"
-#include "registers/transportadora/ligar.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -82,15 +57,6 @@ const CamposDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_FORDIADIA", "------"},
 };
 
-void ligarTodos() {
-    for (void (*ligar)() : {ligarCliente, ligarFornecedor, ligarEmpresa, ligarFuncionario, ligarForEstrangeiro,
-                            ligarOrgaoPublico, ligarIgrejaGeral, ligarCartorio, ligarFundacao, ligarOng, ligarPsPublico,
-                            ligarSindicato, ligarAgenteImobiliario, ligarSeguradora, ligarBanco, ligarAdministradora,
-                            ligarTransportadora, ligarConvidado, ligarSocio, ligarRazaoAuto, ligarCondominio,
-                            ligarContador, ligarArmazem, ligarPsServico, ligarRendaGanho, ligarForDiaDia})
-        ligar();
-}
-
 // Shown on its page: nothing between the field and the window is hidden,
 // but the pages a tab strip keeps behind the one in front.
 bool naPagina(const QWidget *w, const QWidget *tela) {
@@ -105,24 +71,12 @@ bool naPagina(const QWidget *w, const QWidget *tela) {
 class CamposDosMembros : public TelaDeMembroTeste {
 protected:
     void SetUp() override {
-        ligarTodos();
+        ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The program's server database is made once, by whichever of its
-        // processes comes first: the catalogue rows are added when it lacked them.
-        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
+        semearCatalogoNoServidor();
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
-    }
-    static bool operacao(TelaEntidade &t, qint32 pse) {
-        for (int i = 0; i < t.CMBSEL->count(); ++i) {
-            if (BUSCAR_PSE(t.CMBSEL->itemText(i)) != pse) continue;
-            t.CMBSEL->setCurrentIndex(i);
-            emit t.CMBSEL->activated(i);
-            QCoreApplication::processEvents();
-            return true;
-        }
-        return false;
     }
 };
 

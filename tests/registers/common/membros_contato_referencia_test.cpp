@@ -5,6 +5,7 @@
 #include "core/catalogo.h"
 #include "core/esquema.h"
 #include "registers/common/membro_juridico_teste.h"
+#include "registers/common/tela_membro_teste.h"
 #include "registers/agenteimobiliario/ligar.h"
 #include "registers/armazem/ligar.h"
 #include "registers/common/tela_entidade.h"
@@ -24,13 +25,6 @@ namespace {
 
 const QString IE_SP = QStringLiteral("110042490114");
 
-void item(QComboBox *c, const QString &texto) {
-    const int i = c->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 void endereco(TelaEntidade &t) {
     t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
     QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
@@ -40,20 +34,20 @@ void endereco(TelaEntidade &t) {
 
 // What each member asks of a new company beside its name, trade name and CNPJ.
 void seguradora(TelaEntidade &t) {
-    item(t.CMBESPECIE, QStringLiteral("RESSEGURADORA"));
-    item(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    escolherTexto(t.CMBESPECIE, QStringLiteral("RESSEGURADORA"));
+    escolherTexto(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
     t.TXTIE->setText(IE_SP);
     endereco(t);
 }
 
 void segundoLayout(TelaEntidade &te, const QString &especie) {
     auto &t = static_cast<TelaJuridica &>(te);
-    item(t.CMBESPECIE, especie);
+    escolherTexto(t.CMBESPECIE, especie);
     t.OPTIE->setChecked(true);
     t.OPTIE_Click();
     t.TXTIE->setText(QStringLiteral("ISENTO"));
     if (t.CMBINDICADORIE->isEnabled() && t.CMBINDICADORIE->findText(u"2-CONTRIBUINTE ISENTO DO ICMS"_s) >= 0)
-        item(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
+        escolherTexto(t.CMBINDICADORIE, u"2-CONTRIBUINTE ISENTO DO ICMS"_s);
     endereco(t);
 }
 
@@ -62,22 +56,22 @@ void corretor(TelaEntidade &t) { segundoLayout(t, QStringLiteral("IMOBILIARIA"))
 
 void pspublico(TelaEntidade &te) {
     auto &t = static_cast<TelaJuridica &>(te);
-    item(t.CMBESPECIE, QStringLiteral("CONCESSIONARIA"));
+    escolherTexto(t.CMBESPECIE, QStringLiteral("CONCESSIONARIA"));
     t.OPTISENTO->click();
     endereco(t);
 }
 
 void psservico(TelaEntidade &t) {
-    item(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    escolherTexto(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.TXTIE->setText(IE_SP);
-    item(t.CMBATUACAO, QStringLiteral("INDUSTRIA"));
-    item(t.CMBATIVIDADE, QStringLiteral("METALURGICA"));
+    escolherTexto(t.CMBATUACAO, QStringLiteral("INDUSTRIA"));
+    escolherTexto(t.CMBATIVIDADE, QStringLiteral("METALURGICA"));
     endereco(t);
 }
 
 void armazem(TelaEntidade &t) {
-    item(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
-    item(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
+    escolherTexto(t.CMBCADASTRO, QStringLiteral("MATRIZ"));
+    escolherTexto(t.CMBINDICADORIE, u"1-CONTRIBUINTE DO ICMS"_s);
     t.TXTIE->setText(IE_SP);
     endereco(t);
 }
@@ -103,10 +97,7 @@ protected:
         ligar();
         BancoTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The program's server database is made once, by whichever of its
-        // processes comes first, with that process's wiring: the catalogue
-        // rows of these members are added here when it lacked them.
-        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
+        semearCatalogoNoServidor();
         semearReferencias();
     }
     void ligar() override {
@@ -122,12 +113,7 @@ protected:
         descarregarPendentes();
     }
     TelaEntidade &abrir(const char *classe) {
-        fecharTelas();
-        m_tela = nullptr;
-        EXPECT_TRUE(abrirTela(QString::fromLatin1(classe))) << classe;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<TelaEntidade *>(w); t && t->perfil().classeTela == QLatin1String(classe)) m_tela = t;
-        if (!m_tela) throw std::runtime_error(classe);
+        if (!abrirMembro(classe, m_tela)) throw std::runtime_error(classe);
         return *m_tela;
     }
     // The option text of the member's operation of process `pse`.

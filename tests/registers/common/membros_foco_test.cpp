@@ -5,32 +5,7 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
-#include "registers/administradora/ligar.h"
-#include "registers/agenteimobiliario/ligar.h"
-#include "registers/armazem/ligar.h"
-#include "registers/banco/ligar.h"
-#include "registers/cartorio/ligar.h"
-#include "registers/cliente/ligar.h"
-#include "registers/condominio/ligar.h"
-#include "registers/contador/ligar.h"
-#include "registers/convidado/ligar.h"
-#include "registers/empresa/ligar.h"
-#include "registers/fordiadia/ligar.h"
-#include "registers/forestrangeiro/ligar.h"
-#include "registers/fornecedor/ligar.h"
-#include "registers/funcionario/ligar.h"
-#include "registers/fundacao/ligar.h"
-#include "registers/igreja_geral/ligar.h"
-#include "registers/ong/ligar.h"
-#include "registers/orgaopublico/ligar.h"
-#include "registers/pspublico/ligar.h"
-#include "registers/psservico/ligar.h"
-#include "registers/razaoauto/ligar.h"
-#include "registers/renda_ganho/ligar.h"
-#include "registers/seguradora/ligar.h"
-#include "registers/sindicato/ligar.h"
-#include "registers/socio/ligar.h"
-#include "registers/transportadora/ligar.h"
+#include "ligar_membros_teste.h"
 #include "core/catalogo.h"
 #include "registers/common/cadastro_pesquisa.h"
 #include "registers/common/tela_entidade.h"
@@ -75,60 +50,16 @@ const char *const MEMBROS[] = {
     "SIS_FRMCADASTRO_FORDIADIA",
 };
 
-class FocoDosMembros : public TelaDeMembroTeste {
+class FocoDosMembros : public TelaAtivaDeMembroTeste {
 protected:
     void SetUp() override {
-    ligarCliente();
-    ligarFornecedor();
-    ligarEmpresa();
-    ligarFuncionario();
-    ligarForEstrangeiro();
-    ligarOrgaoPublico();
-    ligarIgrejaGeral();
-    ligarCartorio();
-    ligarFundacao();
-    ligarOng();
-    ligarPsPublico();
-    ligarSindicato();
-    ligarAgenteImobiliario();
-    ligarSeguradora();
-    ligarBanco();
-    ligarAdministradora();
-    ligarTransportadora();
-    ligarConvidado();
-    ligarSocio();
-    ligarRazaoAuto();
-    ligarCondominio();
-    ligarContador();
-    ligarArmazem();
-    ligarPsServico();
-    ligarRendaGanho();
-    ligarForDiaDia();
+        ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearReferencias();
     }
-    // The member's screen, opened as the panel opens it, and made the active window.
-    TelaEntidade &abrir(const char *classe) {
-        TelaEntidade &t = TelaDeMembroTeste::abrir(classe);
-        t.activateWindow();
-        QApplication::setActiveWindow(&t);
-        QCoreApplication::processEvents();
-        return t;
-    }
-    // Picks the member's operation of process `pse` from the operation
-    // list, as the catalogue numbers its options; false when it offers none.
-    static bool operacao(TelaEntidade &t, qint32 pse) {
-        for (int i = 0; i < t.CMBSEL->count(); ++i) {
-            if (BUSCAR_PSE(t.CMBSEL->itemText(i)) != pse) continue;
-            t.CMBSEL->setFocus();
-            t.CMBSEL->setCurrentIndex(i);
-            emit t.CMBSEL->activated(i);
-            QCoreApplication::processEvents();
-            return true;
-        }
-        return false;
-    }
+    // The operation picked with the focus on the operation list, as the user picks it.
+    static bool operacao(TelaEntidade &t, qint32 pse) { return TelaDeMembroTeste::operacao(t, pse, true); }
     static QString foco() {
         QWidget *f = QApplication::focusWidget();
         return f ? f->objectName() : QString();

@@ -78,10 +78,7 @@ protected:
         ligarContador();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The program's server database is made once, by whichever of its
-        // processes comes first, with that process's wiring: the catalogue
-        // rows of these members are added here when it lacked them.
-        if (motor() == Motor::MySQL) semearBase(db(), Base::Principal);
+        semearCatalogoNoServidor();
         semearReferencias();
     }
     TelaEntidade &abrir(const char *classe) {
@@ -89,16 +86,10 @@ protected:
         QCoreApplication::processEvents();
         return t;
     }
-    // Picks the member's operation of process `pse` from the operation list,
-    // as the catalogue numbers its options.
+    // Picks the member's operation of process `pse`; a failure naming the
+    // options offered when there is none.
     static bool operacao(TelaEntidade &t, qint32 pse) {
-        for (int i = 0; i < t.CMBSEL->count(); ++i) {
-            if (BUSCAR_PSE(t.CMBSEL->itemText(i)) != pse) continue;
-            t.CMBSEL->setCurrentIndex(i);
-            emit t.CMBSEL->activated(i);
-            QCoreApplication::processEvents();
-            return true;
-        }
+        if (TelaDeMembroTeste::operacao(t, pse)) return true;
         QStringList opcoes;
         for (int i = 0; i < t.CMBSEL->count(); ++i)
             opcoes << t.CMBSEL->itemText(i) + QStringLiteral(" = ") + QString::number(BUSCAR_PSE(t.CMBSEL->itemText(i)));

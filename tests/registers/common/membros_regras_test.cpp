@@ -6,15 +6,12 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "ligar_membros_teste.h"
 #include "registers/common/contato_cadastro.h"
 #include "listas_teste.h"
 #include "address/receptor_cep.h"
 #include "registers/administradora/administradora.h"
-#include "registers/administradora/ligar.h"
-#include "registers/armazem/ligar.h"
 #include "registers/banco/banco.h"
-#include "registers/banco/ligar.h"
-#include "registers/cliente/ligar.h"
 #include "registers/cliente/cliente.h"
 #include "registers/common/cadastro_status.h"
 #include "registers/common/cadastro_teclas.h"
@@ -23,29 +20,7 @@
 #include "registers/common/tela_entidade.h"
 #include "registers/common/tela_juridica.h"
 #include "registers/condominio/condominio.h"
-#include "registers/condominio/ligar.h"
-#include "registers/contador/ligar.h"
-#include "registers/convidado/ligar.h"
-#include "registers/agenteimobiliario/ligar.h"
-#include "registers/empresa/ligar.h"
-#include "registers/renda_ganho/ligar.h"
-#include "registers/fordiadia/ligar.h"
-#include "registers/fornecedor/ligar.h"
-#include "registers/forestrangeiro/ligar.h"
-#include "registers/funcionario/ligar.h"
-#include "registers/orgaopublico/ligar.h"
-#include "registers/igreja_geral/ligar.h"
-#include "registers/cartorio/ligar.h"
-#include "registers/fundacao/ligar.h"
-#include "registers/ong/ligar.h"
-#include "registers/psservico/ligar.h"
-#include "registers/pspublico/ligar.h"
-#include "registers/razaoauto/ligar.h"
 #include "registers/razaoauto/razaoauto.h"
-#include "registers/seguradora/ligar.h"
-#include "registers/sindicato/ligar.h"
-#include "registers/socio/ligar.h"
-#include "registers/transportadora/ligar.h"
 #include "registers/transportadora/transportadora.h"
 #include "core/catalogo.h"
 #include "platform/maskedit.h"
@@ -108,54 +83,17 @@ const Membro MEMBROS[] = {
     {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
 };
 
-void ligarTodos() {
-    ligarCliente();
-    ligarFornecedor();
-    ligarEmpresa();
-    ligarFuncionario();
-    ligarForEstrangeiro();
-    ligarOrgaoPublico();
-    ligarIgrejaGeral();
-    ligarCartorio();
-    ligarFundacao();
-    ligarOng();
-    ligarPsPublico();
-    ligarSindicato();
-    ligarAgenteImobiliario();
-    ligarSeguradora();
-    ligarBanco();
-    ligarAdministradora();
-    ligarTransportadora();
-    ligarConvidado();
-    ligarSocio();
-    ligarRazaoAuto();
-    ligarCondominio();
-    ligarContador();
-    ligarArmazem();
-    ligarPsServico();
-    ligarRendaGanho();
-    ligarForDiaDia();
-}
-
 void aoAlcance(QWidget *w, QWidget *tela);
 
-class MembrosDaFamilia : public TelaDeMembroTeste {
+class MembrosDaFamilia : public TelaAtivaDeMembroTeste {
 protected:
     void SetUp() override {
-        ligarTodos();
+        ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         DATA_SISTEMA = QStringLiteral("17/12/2026");
         DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
         USUARIO_ATUAL = 7;
-    }
-    // The member's screen, opened as the panel opens it, and made the active window.
-    TelaEntidade &abrir(const char *classe) {
-        TelaEntidade &t = TelaDeMembroTeste::abrir(classe);
-        t.activateWindow();
-        QApplication::setActiveWindow(&t);
-        QCoreApplication::processEvents();
-        return t;
     }
     // Chooses the member's operation of process `pse`; false when the
     // catalogue does not offer it (the everyday supplier's consult and
