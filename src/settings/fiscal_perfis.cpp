@@ -11,6 +11,8 @@
 
 namespace korv::modulos {
 
+extern const char *const LEITURA_FISCAL;
+
 namespace {
 
 #define N(a) int(std::size(a))
@@ -432,7 +434,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     // An empty field keeps its column (an empty rate is 0).
                                     .vazioMantem = true,
                                     // The company's live row, among its closed ones.
-                                    .soLinhaViva = true, .chaveLinha = "idFISCAL"};
+                                    .soLinhaViva = true, .chaveLinha = "idFISCAL",
+                                    // The row with its own tables and the regime's name.
+                                    .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU"};
 
 #undef CAMPOS_SPED
 #undef CAMPOS_PASTA

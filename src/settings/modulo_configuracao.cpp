@@ -244,11 +244,25 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
         if (!colunas.isEmpty()) {
             const int chave = codigoInstalacao().toInt();
             const QString colLinha = txt(m_modulo.chaveLinha);
+            // The screen's own read of the row gives its key and the names of codes.
+            std::optional<QHash<QString, QVariant>> daLeitura;
+            if (m_modulo.leitura) {
+                QStringList pedidas{colLinha};
+                for (int i = 0; i < m_modulo.nLigacoes; ++i)
+                    if (m_modulo.ligacoes[i].tipo == Liga::Codigo) pedidas << txt(m_modulo.ligacoes[i].colNome);
+                daLeitura = lerPrimeiraLinha(banco(txt(m_modulo.bancoLeitura)), txt(m_modulo.leitura), {chave}, pedidas);
+                FECHAR_CONEXAO();
+            }
             Conexao &con = banco(txt(m_modulo.banco));
             // The installation's own row, the one the save writes.
-            const auto lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
-                                                   colLinha.isEmpty() ? colunas : colunas + QStringList{colLinha},
-                                                   m_modulo.soLinhaViva, colLinha);
+            std::optional<QHash<QString, QVariant>> lida;
+            if (!m_modulo.leitura)
+                lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
+                                            colLinha.isEmpty() ? colunas : colunas + QStringList{colLinha},
+                                            m_modulo.soLinhaViva, colLinha);
+            else if (daLeitura)
+                lida = lerLinhaConfiguracao(con, txt(m_modulo.tabela), colLinha, daLeitura->value(colLinha).toInt(),
+                                            colunas + QStringList{colLinha}, m_modulo.soLinhaViva, colLinha);
             const bool achou = lida.has_value();
             const QHash<QString, QVariant> linha = lida.value_or(QHash<QString, QVariant>());
             // What the save compares with: the row as shown now.
@@ -334,7 +348,10 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                             break;
                         }
                         QString nome;
-                        if (!v.isNull()) {
+                        if (!v.isNull() && daLeitura && daLeitura->contains(txt(l.colNome))) {
+                            const QVariant n = daLeitura->value(txt(l.colNome));
+                            if (!n.isNull()) nome = n.toString();
+                        } else if (!v.isNull()) {
                             const QStringList de = l.nomeDe ? partes(l.nomeDe)
                                                             : QStringList{txt(l.tabela), txt(l.colCodigo), txt(l.colNome)};
                             const QVariant n = lerColunaPorChave(con, de.value(0), de.value(2), de.value(1), v);

@@ -273,6 +273,13 @@ struct PerfilModulo {
     const char *chaveLinha = nullptr;
     // The display leaves the registration label as the layout has it.
     bool registroVazio = false;
+    // The display's own read of the installation's row (nullptr: the bound
+    // columns by the installation's key): a statement of the installation's
+    // code `?`, run on the connection `bancoLeitura`, that gives the row's
+    // key `chaveLinha`; a Codigo's name column it gives is shown from it.
+    // The bound columns are then read by that key.
+    const char *leitura = nullptr;
+    const char *bancoLeitura = nullptr;
 };
 
 }  // namespace modulos

@@ -49,6 +49,21 @@ std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const Q
     return linha;
 }
 
+std::optional<QHash<QString, QVariant>> lerPrimeiraLinha(Conexao &c, const QString &sql, const QVariantList &valores,
+                                                         const QStringList &colunas) {
+    TEXTO_SQL = sql;
+    Recordset rs(&c, TEXTO_SQL, valores);
+    if (rs.EOF_()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    QHash<QString, QVariant> linha;
+    for (const QString &col : colunas)
+        if (rs.indice(col) >= 0) linha.insert(col, rs.Fields(col));
+    rs.Close();
+    return linha;
+}
+
 QVariant lerChaveLinha(Conexao &c, const QString &tabela, const QString &colChave, int chave,
                        const QString &colLinha, bool soViva) {
     const auto linha = lerLinhaConfiguracao(c, tabela, colChave, chave, {colLinha}, soViva, colLinha);

@@ -34,6 +34,11 @@ std::optional<QHash<QString, QVariant>> lerLinhaConfiguracao(Conexao &c, const Q
                                                              const QStringList &colunas, bool soViva = false,
                                                              const QString &colLinha = {});
 
+// The columns `colunas` that the statement `sql` gives of its first row
+// (a column it does not give is left out; nullopt when no row comes back).
+std::optional<QHash<QString, QVariant>> lerPrimeiraLinha(Conexao &c, const QString &sql, const QVariantList &valores,
+                                                         const QStringList &colunas);
+
 // The row key `colLinha` of that same row (invalid when there is none).
 QVariant lerChaveLinha(Conexao &c, const QString &tabela, const QString &colChave, int chave,
                        const QString &colLinha, bool soViva);

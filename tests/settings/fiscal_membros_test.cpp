@@ -1,15 +1,18 @@
 // The fiscal settings screens and their catalogue and lookup databases: a
 // member the catalogue lacks, names gone from their lookup table, an
-// operation the catalogue does not know, and where a picked name's code is
-// looked up.
+// operation the catalogue does not know, where a picked name's code is
+// looked up, and the full screen's read of the row with its own tables.
 #include "modulos_fixture.h"
 #include "core/banco.h"
 #include "core/globais.h"
+#include "platform/encerrar.h"
 #include "settings/fiscal_telas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace korv;
@@ -156,6 +159,73 @@ TEST_P(FiscalMembros, CargaDosCompactosGuardaAOrigemENoCanto) {
         if (i < n) EXPECT_EQ(t.pos(), QPoint(0, 0));
         descarregarTelas();
     }
+}
+
+// The full screen's display reads the company's live row in one statement,
+// with its one-to-one tables and the regime's name: a row without rows in
+// those tables shows as any other; a table gone fails the display, whose
+// failure ends the program.
+TEST_P(FiscalMembros, TelaCompletaLeALinhaComSuasTabelasEONomeDoRegime) {
+    linhaGuardada();
+    sql("UPDATE FISCALZTR_CRT SET REGIME_TRIBUTARIO = 'SIMPLES DA LINHA' WHERE cRT = 1");
+    auto editar = [&]() -> ModuloConfiguracao & {
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
+        escolher(t, opcao(103, "ALTERAR"));
+        t.BTALTERAR_Click();
+        return t;
+    };
+    QStringList lidas;
+    capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+        if (s.contains(u"confdru_fiscal_nfse"_s, Qt::CaseInsensitive)) lidas << s.simplified();
+    });
+    struct Fim {
+        ~Fim() { capturarComandos({}); }
+    } fim;
+    ModuloConfiguracao &t = editar();
+    ASSERT_EQ(lidas.size(), 1);
+    const QString &l = lidas[0];
+    EXPECT_TRUE(l.startsWith(u"Select A.idFISCAL, A.cRSS, A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, A.UF_Orig, "
+                             "A.NFCBR, A.ICEF, A.ICEF_VDA, A.ICEF_SERV, A.CLNF, A.PSCM, A.OFE_Petroleo, "
+                             "A.OFE_Veiculo, A.OFE_Armas, A.OFE_Farmacia, A1.IDmDF AS IDmDF_CFe, "_s))
+        << l.toStdString();
+    for (const QString &parte :
+         {u"A3.ESQT_REPARO, A31.mDF, A4.LCDF_AGUA, "_s,
+          u"A5.IDmDF AS IDmDF_NFe, A5.cUF, A5.serie, A5.tpAmb, A5.procEmi AS procEmi_NFe"_s,
+          u"A6.verProc AS verProc_NFSe, A6.LOCAL_ARMZNFSe, A6.LOCAL_RECEBENFSe, A6.EMAIL_NFSe, "
+          "B.REGIME_TRIBUTARIO from CONFDRU_FISCAL A "
+          "left join confdru_fiscal_cfe A1 on A1.idFISCAL = A.idFISCAL "
+          "left join confdru_fiscal_cte A2 on A2.idFISCAL = A.idFISCAL "
+          "left join confdru_fiscal_escrita_fiscal A3 on A3.idFISCAL = A.idFISCAL "
+          "left join confdru_fiscal_escrita_fiscal_modelo A31 on A31.idFISCAL = A3.idFISCAL "
+          "left join confdru_fiscal_lcdf A4 on A4.idFISCAL = A.idFISCAL "
+          "left join confdru_fiscal_nfe A5 on A5.idFISCAL = A.idFISCAL "
+          "left join confdru_fiscal_nfse A6 on A6.idFISCAL = A.idFISCAL "
+          "left join FISCALZTR_CRT B on B.cRT = A.cRT where A.cRSS = "_s})
+        EXPECT_TRUE(l.contains(parte)) << parte.toStdString();
+    EXPECT_TRUE(l.endsWith(u" AND A.SIT_REG='E'"_s)) << l.toStdString();
+    // No rows in the one-to-one tables: the row shows, the regime by its name.
+    EXPECT_EQ(t.c<QLabel>("LBLcRT")->text(), "1");
+    EXPECT_EQ(t.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "SIMPLES DA LINHA");
+    EXPECT_EQ(t.c<QLineEdit>("TXTSERIENFe")->text(), "7");
+    t.BTSAIR_Click();
+    descarregarTelas();
+    // With their rows, the same.
+    const QVariant id = valor(u"SELECT idFISCAL FROM CONFDRU_FISCAL WHERE cRSS = ?"_s, {cRSS});
+    for (const char *tabela : {"confdru_fiscal_cfe", "confdru_fiscal_nfe", "confdru_fiscal_nfse"})
+        sql(u"INSERT INTO %1 (idFISCAL, IDmDF) VALUES (?, 55)"_s.arg(QLatin1String(tabela)), {id});
+    ModuloConfiguracao &u = editar();
+    EXPECT_EQ(u.c<QLabel>("LBLcRT")->text(), "1");
+    EXPECT_EQ(u.c<QComboBox>("CMBREGIME_TRIBUTARIO")->currentText(), "SIMPLES DA LINHA");
+    u.BTSAIR_Click();
+    descarregarTelas();
+    // A table of the read gone.
+    sql("DROP TABLE confdru_fiscal_lcdf");
+    ModuloConfiguracao &v = abrir("SIS_FRMCONFIGURACAO_FISCAL");
+    LOCAL_ERRO.clear();
+    EXPECT_THROW(escolher(v, opcao(103, "ALTERAR")), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S-0103-00031");
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
+    descarregarTelas();
 }
 
 KORV_NOS_DOIS_MOTORES(FiscalMembros);
