@@ -29,6 +29,7 @@ enum class Elem {
     Combo,    // a combo box that also takes typed text, with its caption beside it
     Rotulo,   // a caption
     Oculto,   // a label that holds a code and is never shown
+    Coluna,   // a column of the frame `pai`: the columns of one frame stand side by side
 };
 
 struct Elemento {
@@ -40,6 +41,8 @@ struct Elemento {
     const char *titulo = nullptr;  // Aba: the caption of its settings frame (nullptr: none)
     const char *dica = nullptr;    // the control's tool tip (nullptr: none)
     bool oculto = false;           // hidden as the screen opens, until a rule of the screen shows it
+    bool acima = false;            // Texto, Combo: the caption stands over the field, not beside it
+    bool aoLado = false;           // Rotulo: the code label beside the field before it
 };
 
 // ---- Binding of the settings row ---------------------------------------------------

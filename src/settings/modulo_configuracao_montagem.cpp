@@ -85,6 +85,8 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
     QHash<QString, QButtonGroup *> grupos;
     for (int i = 0; i < m_modulo.nElementos; ++i)
         if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
+    QHash<QString, QHBoxLayout *> filas;  // the row of columns of a frame
+    QHBoxLayout *ultimoCampo = nullptr;   // the row of the last field, for a code label beside it
     for (int i = 0; i < m_modulo.nElementos; ++i) {
         const Elemento &e = m_modulo.elementos[i];
         const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
@@ -132,19 +134,35 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
                 // A typed text is no item: Enter picks only a listed name.
                 cb->setInsertPolicy(QComboBox::NoInsert);
                 cb->setMinimumWidth(220);
+                // A list under its heading keeps its width whatever its items.
+                if (e.acima) cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
                 campo = cb;
             }
             campo->setObjectName(nome);
             controles.insert(nome, campo);
             auto *linha = new QWidget;
-            auto *h = new QHBoxLayout(linha);
-            h->setContentsMargins(0, 0, 0, 0);
-            if (!legenda.isEmpty()) {
-                auto *r = new QLabel(legenda, linha);
-                r->setWordWrap(legenda.size() > 60);
-                h->addWidget(r, 1);
+            QHBoxLayout *h;
+            if (e.acima) {
+                // The caption over the field, the field and its code label under it.
+                auto *v = new QVBoxLayout(linha);
+                v->setContentsMargins(0, 0, 0, 0);
+                v->setSpacing(1);
+                if (!legenda.isEmpty()) v->addWidget(new QLabel(legenda, linha));
+                h = new QHBoxLayout;
+                v->addLayout(h);
+                h->addWidget(campo);
+                h->addStretch(1);
+            } else {
+                h = new QHBoxLayout(linha);
+                h->setContentsMargins(0, 0, 0, 0);
+                if (!legenda.isEmpty()) {
+                    auto *r = new QLabel(legenda, linha);
+                    r->setWordWrap(legenda.size() > 60);
+                    h->addWidget(r, 1);
+                }
+                h->addWidget(campo, legenda.isEmpty() ? 1 : 0);
             }
-            h->addWidget(campo, legenda.isEmpty() ? 1 : 0);
+            ultimoCampo = h;
             if (destino) destino->addWidget(linha);
             continue;
         }
@@ -165,8 +183,34 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         }
         case Elem::Rotulo: {
             auto *r = new QLabel(legenda);
-            r->setWordWrap(true);
+            if (e.aoLado && ultimoCampo) {
+                // A small bordered label for the code of the item chosen.
+                r->setFrameShape(QFrame::Box);
+                r->setMinimumWidth(kit::px(700));
+                r->setAlignment(Qt::AlignCenter);
+                ultimoCampo->insertWidget(ultimoCampo->count() - 1, r);
+                destino = nullptr;
+            } else {
+                r->setWordWrap(true);
+            }
             w = r;
+            break;
+        }
+        case Elem::Coluna: {
+            QHBoxLayout *&fila = filas[pai];
+            if (!fila) {
+                auto *g = new QWidget;
+                fila = new QHBoxLayout(g);
+                fila->setContentsMargins(0, 0, 0, 0);
+                if (destino) destino->addWidget(g);
+            }
+            auto *coluna = new QWidget;
+            auto *v = new QVBoxLayout(coluna);
+            v->setContentsMargins(0, 0, 0, 0);
+            fila->addWidget(coluna, 1);
+            layouts.insert(nome, v);
+            w = coluna;
+            destino = nullptr;
             break;
         }
         case Elem::Oculto: {

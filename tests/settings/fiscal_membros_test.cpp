@@ -6,6 +6,8 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
+#include "platform/tabstrip.h"
+#include "ui/kit.h"
 #include "settings/fiscal_telas.h"
 
 #include <QApplication>
@@ -226,6 +228,83 @@ TEST_P(FiscalMembros, TelaCompletaLeALinhaComSuasTabelasEONomeDoRegime) {
     EXPECT_EQ(LOCAL_ERRO, "S-0103-00031");
     EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
     descarregarTelas();
+}
+
+// Every compact member lays the SPED fields out in two columns, each list
+// under its heading with its code label beside it and the SPED folder frame
+// under the right column; the window keeps its height in every mode (its
+// width follows the operations band, which the catalogue's texts widen).
+TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
+    int n = 0;
+    const PerfilModulo *perfis = perfisFiscais(&n);
+    const QSize tamanho(kit::px(12000), kit::px(9000));
+    for (int i = 0; i < n; ++i) {
+        const PerfilModulo &p = perfis[i];
+        SCOPED_TRACE(p.pagina.classe);
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        EXPECT_EQ(t.height(), tamanho.height());
+        t.BTALTERAR_Click();
+        t.TABGERAL->setTab(2);
+        QApplication::processEvents();
+        EXPECT_EQ(t.height(), tamanho.height());
+        EXPECT_LE(t.minimumSizeHint().height(), tamanho.height());
+        if (i == 0) EXPECT_EQ(t.size(), tamanho);
+        auto *sped = t.controles.value("FRASPED");
+        ASSERT_TRUE(sped);
+        ASSERT_TRUE(sped->isVisible());
+        auto caixa = [&](const char *nome) {
+            QWidget *w = t.controles.value(QLatin1String(nome));
+            return w ? QRect(w->mapTo(sped, QPoint(0, 0)), w->size()) : QRect();
+        };
+        auto cabecalho = [&](const QString &texto) {
+            for (auto *l : sped->findChildren<QLabel *>())
+                if (l->text() == texto) return QRect(l->mapTo(sped, QPoint(0, 0)), l->size());
+            return QRect();
+        };
+        const struct {
+            const char *lista, *rotulo, *cabecalho;
+            bool direita;
+        } campos[] = {
+            {"CMBNATPJ", "LBLNATPJ", "NATUREZA DA PESSOA JURIDICA", false},
+            {"CMBATPROP", "LBLATPROP", "TIPO DE ATIVIDADE PREPODERANTE", false},
+            {"CMBINCIDENCIATRIBPISCOFINS", "LBLITPC", "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO", false},
+            {"CMBMETODODSAPRCREDCOMUNS", "Label14", "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS", false},
+            {"CMBTIPOCONTRIBUICAOAPPER", "Label15", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO", false},
+            {"Combo2", nullptr, "CONVENIO ICMS 115/2003", false},
+            {"Combo3", nullptr, "APURACAO IPI", false},
+            {"TXTSUFRAMA", nullptr, "SUFRAMA", true},
+            {"CMBPERFIL", "LBLPERFIL", "PERFIL", true},
+            {"CMBTIPODEATIVIDADE", "LBLCODATIVIDADE", "TIPO DE ATIVIDADE", true},
+        };
+        const int meio = caixa("CMBNATPJ").right();
+        int acima[2] = {-1, -1};
+        for (const auto &c : campos) {
+            SCOPED_TRACE(c.lista);
+            const QRect lista = caixa(c.lista), cab = cabecalho(QString::fromUtf8(c.cabecalho));
+            ASSERT_TRUE(lista.isValid());
+            ASSERT_TRUE(cab.isValid());
+            // The heading stands over its field, the column read top to bottom.
+            EXPECT_LE(cab.bottom(), lista.top());
+            EXPECT_LT(qAbs(cab.left() - lista.left()), 8);
+            EXPECT_GT(cab.top(), acima[c.direita]);
+            acima[c.direita] = lista.bottom();
+            EXPECT_EQ(lista.left() > meio, c.direita);
+            if (c.rotulo) {
+                const QRect r = caixa(c.rotulo);
+                EXPECT_GE(r.left(), lista.right());
+                EXPECT_LT(qAbs(r.center().y() - lista.center().y()), 4);
+            }
+        }
+        // Both columns start at the top; the folder frame closes the right one.
+        EXPECT_LT(qAbs(cabecalho(u"NATUREZA DA PESSOA JURIDICA"_s).top() - cabecalho(u"SUFRAMA"_s).top()), 4);
+        const QRect pasta = caixa("Frame6");
+        EXPECT_GT(pasta.left(), meio);
+        EXPECT_GT(pasta.top(), caixa("CMBTIPODEATIVIDADE").bottom());
+        EXPECT_LE(pasta.bottom(), sped->height());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(FiscalMembros);

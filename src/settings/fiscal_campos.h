@@ -1,0 +1,44 @@
+#pragma once
+// The fields the compact fiscal layout and the full fiscal screen share: the
+// frames where a file would be made and the SPED fields of the company.
+#include "settings/modulo_configuracao.h"
+
+#include <iterator>
+
+#define N(a) int(std::size(a))
+
+// A frame where a file would be made: the folder typed in its box stands
+// for the drive and folder lists; nothing reads or stores it.
+#define CAMPOS_PASTA(quadro_, legenda_, pasta_, pai_)                                                                  \
+    {.tipo = Elem::Quadro, .nome = quadro_, .pai = pai_, .legenda = legenda_},                                         \
+    {.tipo = Elem::Texto, .nome = pasta_, .pai = quadro_},
+
+// The SPED fields of the company, in two columns read top to bottom: each
+// field under its heading, a list's code label beside it; the folder frame
+// of the SPED file under the right column.
+#define LISTA_SPED(nome_, pai_, legenda_)                                                                              \
+    {.tipo = Elem::Combo, .nome = nome_, .pai = pai_, .legenda = legenda_, .acima = true}
+#define CODIGO_SPED(nome_, pai_) {.tipo = Elem::Rotulo, .nome = nome_, .pai = pai_, .aoLado = true}
+#define CAMPOS_SPED(pai_)                                                                                              \
+    {.tipo = Elem::Coluna, .nome = pai_ "_ESQUERDA", .pai = pai_},                                                     \
+    LISTA_SPED("CMBNATPJ", pai_ "_ESQUERDA", "NATUREZA DA PESSOA JURIDICA"),                                          \
+    CODIGO_SPED("LBLNATPJ", pai_ "_ESQUERDA"),                                                                         \
+    LISTA_SPED("CMBATPROP", pai_ "_ESQUERDA", "TIPO DE ATIVIDADE PREPODERANTE"),                                      \
+    CODIGO_SPED("LBLATPROP", pai_ "_ESQUERDA"),                                                                        \
+    LISTA_SPED("CMBINCIDENCIATRIBPISCOFINS", pai_ "_ESQUERDA", "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"),        \
+    CODIGO_SPED("LBLITPC", pai_ "_ESQUERDA"),                                                                          \
+    LISTA_SPED("CMBMETODODSAPRCREDCOMUNS", pai_ "_ESQUERDA", "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"),           \
+    CODIGO_SPED("Label14", pai_ "_ESQUERDA"),                                                                          \
+    LISTA_SPED("CMBTIPOCONTRIBUICAOAPPER", pai_ "_ESQUERDA", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"),             \
+    CODIGO_SPED("Label15", pai_ "_ESQUERDA"),                                                                          \
+    LISTA_SPED("Combo2", pai_ "_ESQUERDA", "CONVENIO ICMS 115/2003"),                                                 \
+    LISTA_SPED("Combo3", pai_ "_ESQUERDA", "APURACAO IPI"),                                                           \
+    {.tipo = Elem::Coluna, .nome = pai_ "_DIREITA", .pai = pai_},                                                      \
+    {.tipo = Elem::Texto, .nome = "TXTSUFRAMA", .pai = pai_ "_DIREITA", .legenda = "SUFRAMA", .acima = true},          \
+    LISTA_SPED("CMBPERFIL", pai_ "_DIREITA", "PERFIL"),                                                               \
+    CODIGO_SPED("LBLPERFIL", pai_ "_DIREITA"),                                                                         \
+    LISTA_SPED("CMBTIPODEATIVIDADE", pai_ "_DIREITA", "TIPO DE ATIVIDADE"),                                           \
+    CODIGO_SPED("LBLCODATIVIDADE", pai_ "_DIREITA"),                                                                   \
+    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", pai_ "_DIREITA")                         \
+    {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
+
