@@ -522,11 +522,10 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
             // past that as the contents' minimum needs.
             const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
             const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
-            // The report and query screens open larger, 1000 by 680 pixels:
-            // their search page lays out more than 12000 by 9000 twips of
-            // fields in this toolkit's fonts and would scroll at that size.
+            // The report and query screens open at 12000 by 9000 twips
+            // exactly: their search page scrolls inside.
             const bool relatorio = qobject_cast<TelaRelatorio *>(d) != nullptr;
-            const bool tamanho = relatorio ? s == QSize(1000, 680)
+            const bool tamanho = relatorio ? s == padrao
                                            : s.width() >= padrao.width() && s.height() >= padrao.height() &&
                                                  s.width() <= minimo.width() && s.height() <= minimo.height();
             if (!noCanto || !tamanho)

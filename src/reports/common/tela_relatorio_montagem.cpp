@@ -81,11 +81,10 @@ void TelaRelatorio::montarTela() {
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(TABGERAL, 1);
-    // At the top left of the desktop. Larger than the 12000 by 9000 twips
-    // the members load with: the search page's fields take more room in
-    // this toolkit's fonts, and at that size the page would scroll.
+    // At the top left of the desktop, 12000 by 9000 twips, as the other
+    // screens load; a page taller than that scrolls.
     move(0, 0);
-    resize(1000, 680);
+    resize(kit::px(12000), kit::px(9000));
 
     ligarEventos();
     for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
