@@ -658,6 +658,27 @@ TEST_P(Pendencias, ThirtyNineRowsPrintOnTwoPagesAndACancelledDialogPrintsNothing
     }
 }
 
+// The computer code is read as a 16-bit number: a label that is none is a
+// failure of the print button, with no printer dialog.
+TEST_P(Pendencias, AComputerCodeThatIsNoNumberEndsThePrintInItsHandler) {
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    t.GRIDDADOS->setLinhas({QVector<QString>(28, u"1"_s)});
+    t.BtImp->show();
+    for (const char *codigo : {"PC", "70000"}) {
+        SCOPED_TRACE(codigo);
+        setContextoPainel([codigo] {
+            return RotulosSessao{u"7"_s, u"1"_s, QString::fromLatin1(codigo), u"PC01"_s};
+        });
+        dlg->limpar();
+        dlg->registros.clear();
+        EXPECT_THROW(t.BtImp_Click(), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S720040 -BtImp_Click#"_s)) << dlg->textos()[0].toStdString();
+        for (const auto &r : dlg->registros) EXPECT_NE(r.tipo, "printer");
+        EXPECT_EQ(impressora->documentos, 0);
+    }
+}
+
 TEST_P(Pendencias, ExportWritesTheGridUnderItsTitle) {
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     t.BTPESQUISAR_Click();

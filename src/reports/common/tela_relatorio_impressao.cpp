@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <stdexcept>
+
 namespace korv {
 
 void TelaRelatorio::BtImp_Click() {
@@ -31,7 +33,12 @@ void TelaRelatorio::BtImp_Click() {
             return;
         }
         const auto ctx = contextoPainel();
-        LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), ctx ? ctx->LBLcCUDRU.toShort() : 0);
+        // The panel's computer code as a 16-bit number; a label that holds
+        // none fails here, in this routine's handler.
+        bool numero = true;
+        const qint16 computador = ctx ? ctx->LBLcCUDRU.trimmed().toShort(&numero) : 0;
+        if (!numero) throw std::runtime_error("computer code is not a 16-bit number");
+        LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), computador);
         SELECIONAR_IMPRESSORA(LBLPRINT);
         IDENTIFICAR_RELATORIO();
         if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
