@@ -467,38 +467,27 @@ TEST_P(Pendencias, TheDateBasisDecidesWhetherThePeriodIsCheckedAndApplied) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
 }
 
-// The user's change of view keeps the basis and the period set: both views
-// count the same items.
-TEST_P(Pendencias, TheOtherViewSearchesTheSameItems) {
-    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+// A change of view under the pending-items process lays its lists out
+// afresh: the basis back at "EMISSÃO", no period kind (so no period), the
+// ordering at "TEMPO".
+TEST_P(Pendencias, AChangeOfViewLaysTheListsOutAfresh) {
+    auto &t = relatorio(u"46-PENDENCIAS FISCAIS"_s);
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
     escolher(t.CMBDATA, u"MES/ANO"_s);
     QTest::keyClicks(t.MSKDATA, "022020");
-    t.BTPESQUISAR_Click();
-    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-
-    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
-    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
-    EXPECT_EQ(t.CMBDATA->currentText(), u"MES/ANO"_s);
-    EXPECT_EQ(t.MSKDATA->Text(), u"02/2020"_s);
-    t.CHKAGRP_RAZAO->setChecked(true);
-    t.BTPESQUISAR_Click();
-    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 1"_s);
-
-    // Back to the analytic view, on the entry invoice's date now.
-    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
-    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
-    QTest::keyClicks(t.MSKDATA, "02032020");
-    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
-    EXPECT_EQ(t.CMBFILTRO->currentText(), u"NF ENTRADA"_s);
-    EXPECT_EQ(t.MSKDATA->Text(), u"02/03/2020"_s);
-    t.BTPESQUISAR_Click();
-    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
-
-    // A new report lays the lists out afresh.
-    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
-    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
-    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    escolher(t.CMBORDENAR, u"PRODUTO"_s);
+    for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+        SCOPED_TRACE(visao->objectName().toStdString());
+        QTest::mouseClick(visao, Qt::LeftButton);
+        EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_FALSE(t.MSKDATA->isVisibleTo(&t));
+        EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+        EXPECT_EQ(t.CMBORDENAR->count(), 6);
+        escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+        escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    }
 }
 
 // Two reports fix the date basis to "DATA EMISSÃO" and lock it, which a

@@ -725,7 +725,6 @@ void telaPendencias(PerfilRelatorio &p) {
         {QString(), QStringLiteral("2801"), QStringLiteral("B-EMBALAGEM"), QStringLiteral("B05-CONTROLE DE RME"),
          QStringLiteral("DATA EMISSÃO")},
     };
-    p.visaoMantemEscolhas = true;
     p.pseRegra48 = pendencias;
     p.gruposContados = {QStringLiteral("CHKAGRP_RAZAO"), QStringLiteral("CHKAGRP_STATUS")};
 }
@@ -739,10 +738,6 @@ QVector<RelatorioCatalogo> relatoriosPendencias(int pse) {
 
 void copiaPendencias(PerfilRelatorio &p) {
     telaPendencias(p);
-    // A copy's change of view under the pending-items process empties its
-    // lists and fills them again: what was chosen in them goes with the old
-    // view (the pending-items screen itself keeps it).
-    p.visaoMantemEscolhas = false;
     p.linhasDados = {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
                      QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
                      QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
