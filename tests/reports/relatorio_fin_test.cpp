@@ -329,6 +329,7 @@ TEST_P(Pendencias, TheEntityPickedAmongNamesThatRepeatIsItsOwnRow) {
         "VALUES (401, 'FIRMA UM', 'LOJA', 'A', 10, 4, 41, 'E')");
     sql("INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) "
         "VALUES (402, 'FIRMA DOIS', 'LOJA', 'B', 10, 4, 42, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES (303, 'SEM TIPO', 1, NULL, 33, 'E')");
     auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
     const struct {
         const char *tipo, *nome;
@@ -340,6 +341,9 @@ TEST_P(Pendencias, TheEntityPickedAmongNamesThatRepeatIsItsOwnRow) {
         {"CLIENTE", "GAMA ME", -1, "301", "1", "31", "GAMA ME"},
         {"EMPRESA", "LOJA", 1, "402", "4", "42", "FIRMA DOIS-LOJA"},
         {"EMPRESA", "LOJA", -1, "401", "4", "41", "FIRMA UM-LOJA"},
+        // A client with no register kind is not in the list, nor found by
+        // its name typed.
+        {"CLIENTE", "SEM TIPO", -1, "", "", "", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.item));

@@ -20,8 +20,7 @@ std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabe
     TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3%4 ORDER BY CRS")
                     .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), tabela,
                          empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
-                                 : QStringLiteral("RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4) "
-                                                  "AND SIT_REG = 'E'"),
+                                 : QStringLiteral("RAZAO_SOCIAL = ? AND IDcRS <> 4 AND SIT_REG = 'E'"),
                          porChave ? QStringLiteral(" AND CRS = ?") : QString());
     QSqlQuery q = porChave ? c.executar(TEXTO_SQL, {nome, chave}) : c.executar(TEXTO_SQL, {nome});
     std::optional<EntidadeEscolhida> e;
