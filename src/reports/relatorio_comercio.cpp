@@ -33,6 +33,8 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
+    // A cancel clears only the entity choice.
+    p.limpaSoEscolhaEntidade = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);

@@ -32,6 +32,8 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
+    // A cancel clears only the entity choice.
+    p.limpaSoEscolhaEntidade = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);

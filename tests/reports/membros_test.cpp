@@ -408,3 +408,50 @@ TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
         EXPECT_TRUE(t.CMBFILTRO->isEnabled()) << "the lock of the earlier report stayed";
     }
 }
+
+// The commerce and purchasing copies: the start mode's clearing empties the
+// entity choice only; the chosen name's label, the entity grouping box and
+// the address labels stay as they were.
+TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommerceAndPurchasingCopies) {
+    for (const Membro &m : membros()) {
+        if (m.cfs != 714 && m.cfs != 715) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
+        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
+        t.LBLCRS = u"1"_s;
+        t.LBLCMZ = u"1"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        t.CHKAGRP_RAZAO->hide();
+        t.LBLCUF = u"35"_s;
+        t.LBLUF = u"SP"_s;
+        t.LBLCMUN = u"3550308"_s;
+        t.LBLcBAIRRO = u"7"_s;
+        t.LBLCLG = u"9"_s;
+
+        QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+        EXPECT_EQ(QStringList({t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
+                  QStringList({u"35"_s, u"SP"_s, u"3550308"_s, u"7"_s, u"9"_s}));
+    }
+}
+
+// Every copy opens at the top left corner of the desktop in a window of
+// 12000 by 9000 twips: a client area of 11835 by 8625 twips.
+TEST_P(Membros, EachOpensAtTheTopLeftInAWindowOfTwelveByNineThousandTwips) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        auto &t = abrir(m);
+        EXPECT_EQ(t.pos(), QPoint(0, 0));
+        EXPECT_EQ(t.size(), QSize(11835 / 15, 8625 / 15));
+    }
+}

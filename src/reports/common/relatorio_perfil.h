@@ -291,6 +291,10 @@ struct PerfilRelatorio {
     // period frame until the first choice of a date basis or a period kind
     // hides them (else hidden from the start).
     bool parteAnoAteEscolha = false;
+    // The start mode's clearing empties only the entity choice (the name and
+    // kind texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS): the chosen name's label,
+    // the entity grouping box and the address labels stay as they were.
+    bool limpaSoEscolhaEntidade = false;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

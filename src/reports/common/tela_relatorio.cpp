@@ -151,6 +151,14 @@ void TelaRelatorio::aposIdentificar() {
 
 void TelaRelatorio::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
+        if (m_p.limpaSoEscolhaEntidade) {
+            CMBRAZAOSOCIAL->setEditText(QString());
+            LBLCMZ.clear();
+            LBLCRS.clear();
+            LBLTIPOCST_RS.clear();
+            CMBTIPORAZAO->setEditText(QString());
+            return;
+        }
         CMBRAZAOSOCIAL->setEditText(QString());
         CMBTIPORAZAO->setEditText(QString());
         // The entity chosen before goes with its name, and the grouping by
