@@ -446,12 +446,48 @@ TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommerceAndPurchasingC
 }
 
 // Every copy opens at the top left corner of the desktop in a window of
-// 12000 by 9000 twips: a client area of 11835 by 8625 twips.
+// 12000 by 9000 twips, as the other screens of the program load.
 TEST_P(Membros, EachOpensAtTheTopLeftInAWindowOfTwelveByNineThousandTwips) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.classe);
         auto &t = abrir(m);
         EXPECT_EQ(t.pos(), QPoint(0, 0));
-        EXPECT_EQ(t.size(), QSize(11835 / 15, 8625 / 15));
+        EXPECT_EQ(t.size(), QSize(12000 / 15, 9000 / 15));
+    }
+}
+
+// The commerce and purchasing copies offer no entity kind; given one, a
+// chosen name keeps its row's corporate name in LBLMATRIZ, shows the name
+// in its own frame and asks for a search; dropping the choice clears the
+// entity's key and name and keeps the rest.
+TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
+    for (const Membro &m : membros()) {
+        if (m.cfs != 714 && m.cfs != 715) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+        escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLCRS, u"1"_s);
+        EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_EQ(t.LBLMATRIZ, u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"ALFA LTDA"_s);
+        EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+
+        QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
+        EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+        EXPECT_EQ(t.LBLMATRIZ, u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
+        EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
     }
 }

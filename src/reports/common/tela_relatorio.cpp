@@ -693,6 +693,7 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
                 LBLIDtRS = r->idtrs;
                 LBLIDcRS = r->idcrs;
                 if (r->cmz) LBLCMZ = *r->cmz;
+                LBLMATRIZ = r->razao;
                 LBLRAZAOSOCIAL->setText(empresa ? r->razao + QLatin1Char('-') + r->fantasia : r->razao);
             } else {
                 // A name that no live row carries (typed, or deleted since the

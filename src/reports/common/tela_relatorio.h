@@ -43,6 +43,8 @@ public:
     // What a detailed pending-items list leaves of its rows: the PRNFE, the
     // RMR and the entry invoice's date of the last row that had each.
     QString LBLPRNFE, LBLRMR, LBLDT_NFE;
+    // The corporate name of the entity chosen; no routine of the screen reads it.
+    QString LBLMATRIZ;
 
     // Counters and keys (32-bit counters).
     qint32 ITENS_SELECIONADOS = 0;
