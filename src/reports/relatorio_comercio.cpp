@@ -35,6 +35,8 @@ PerfilRelatorio criarPerfil() {
     p.analiticoEscondeQuadro = true;
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
+    // The branch selector does not know this screen: it hands nothing back.
+    p.recebeFilial = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);

@@ -34,6 +34,8 @@ PerfilRelatorio criarPerfil() {
     p.analiticoEscondeQuadro = true;
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
+    // The branch selector does not know this screen: it hands nothing back.
+    p.recebeFilial = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);

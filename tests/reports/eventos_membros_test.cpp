@@ -114,33 +114,42 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
     }
 }
 
-// The management screen's picker, once its kind list holds a kind: a head
-// office opens the branch selector with the screen as its caller, and the
+// The management, commerce and purchasing screens' picker, once its kind
+// list holds a kind: a head office opens the branch selector with the screen as its caller, and the
 // selector, which does not know this caller, hands nothing back; the
 // picked client stays as the lookup found it.
 TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsNothingBack) {
-    const Membro m = membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER");
-    TelaRelatorio &t = abrirNoRelatorio(m);
-    t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
-    escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
-    ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));
+    const struct {
+        Membro m;
+        const char *nome;
+    } casos[] = {{membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), "RELATORIO CADGER"},
+                 {membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"), "RELATORIO CADCOM"},
+                 {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), "RELATORIO CADCPRA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+        ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));
 
-    int aberturas = 0;
-    confirmarMatrizEFiliais(*dlg, aberturas);
-    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
-    EXPECT_EQ(aberturas, 1);
-    EXPECT_EQ(TELA_CHAMADORA, u"RELATORIO CADGER"_s);
-    EXPECT_EQ(MODO_TELA_SALVO, u"RELATORIO"_s);
-    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
-    EXPECT_EQ(t.LBLCRS, u"2"_s);
-    EXPECT_EQ(t.LBLIDcRS, u"3"_s);
-    EXPECT_TRUE(t.LBLTIPOCST_RS.isEmpty()) << "the selector writes nothing into this screen";
-    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
-    EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
-    EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
-    EXPECT_TRUE(t.BTCANCELAR->isVisible());
-    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
-    EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+        int aberturas = 0;
+        confirmarMatrizEFiliais(*dlg, aberturas);
+        escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+        EXPECT_EQ(aberturas, 1);
+        EXPECT_EQ(TELA_CHAMADORA, QString::fromLatin1(c.nome));
+        EXPECT_EQ(MODO_TELA_SALVO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(t.LBLCRS, u"2"_s);
+        EXPECT_EQ(t.LBLIDcRS, u"3"_s);
+        EXPECT_TRUE(t.LBLTIPOCST_RS.isEmpty()) << "the selector writes nothing into this screen";
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"BETA SA"_s);
+        EXPECT_TRUE(t.FRAMOSTRARRS->isVisible());
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isVisible());
+        EXPECT_TRUE(t.BTCANCELAR->isVisible());
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+        c.m.fechar();
+    }
 }
 
 // A view chosen by the user: the screens that only check their choices
