@@ -15,6 +15,7 @@
 #include "reports/relatorio_servico.h"
 #include "reports/relatorio_servico_dados.h"
 #include "support/ordem_tab.h"
+#include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -475,6 +476,34 @@ TEST_P(Servico, ARowWithoutItsCodeIsCountedNotPrintedAndTheSectorNamesTheKey) {
     impressora->itens.clear();
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_TRUE(paginas().join('\n').contains(u"Relatorio .: PADRÃO-+SETOR - Ordenadas Por .: Codigo"_s));
+}
+
+// The first fill shows the five levels of the product formation, the brand
+// and class lists empty; the brand's code label stands hidden until a
+// manufacturer fills its list, and a manufacturer not found hides the level.
+TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
+    auto &t = relatorio();
+    auto nivel = [&t](const char *c) {
+        const QString n = QString::fromLatin1(c);
+        return !t.filtros->combo(n)->isHidden() && !t.filtros->legenda(n)->isHidden();
+    };
+    for (const char *c : {"CMBFABRICANTE", "CMBMARCA", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"}) EXPECT_TRUE(nivel(c)) << c;
+    EXPECT_EQ(combo(t, "CMBMARCA")->count(), 0);
+    EXPECT_EQ(combo(t, "CMBCLASSE")->count(), 0);
+    EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
+    EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcFABR"_s)->isHidden());
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    EXPECT_TRUE(nivel("CMBMARCA"));
+    EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
+    sql("UPDATE SIS_PRODUTO_FABR SET SIT_REG = 'X' WHERE cFABR = 902");
+    combo(t, "CMBFABRICANTE")->addItem(u"FAB BETA"_s);
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
+    EXPECT_FALSE(nivel("CMBMARCA") || nivel("CMBEQUIPAMENTO") || nivel("CMBCLASSE") || nivel("CMBMODELO"));
+    EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty());
+    // Another report brings the first fill back.
+    escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
+    for (const char *c : {"CMBFABRICANTE", "CMBMARCA", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"}) EXPECT_TRUE(nivel(c)) << c;
+    EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
 }
 
 KORV_NOS_DOIS_MOTORES(Servico);

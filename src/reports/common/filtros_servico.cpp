@@ -144,7 +144,13 @@ FiltrosServico::FiltrosServico(TelaRelatorio &tela) : PainelCampos(criarQuadros(
         mostrarNivel(QString::fromLatin1(n), false);
         controle<QLineEdit>(QString::fromLatin1(n))->setVisible(false);
     }
-    mostrarNivel(QStringLiteral("CMBMARCA"), false);
+    esconderCodigoDaMarca();
+}
+
+// The brand's list stands empty until a manufacturer fills it; its code
+// label shows with the level a manufacturer shows.
+void FiltrosServico::esconderCodigoDaMarca() {
+    if (QLabel *l = rotuloVisivel(QStringLiteral("LBLcMAR"))) l->hide();
 }
 
 void FiltrosServico::esvaziar(const QStringList &niveis, bool esconder) {
@@ -184,10 +190,10 @@ void FiltrosServico::CARREGAR_COMBOS_TELA() {
     esvaziar({QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CMBMARCA"),
               QStringLiteral("CMBCLASSE")},
              false);
-    for (const QString &n : {QStringLiteral("CMBFABRICANTE"), QStringLiteral("CMBEQUIPAMENTO"), QStringLiteral("CMBCLASSE"),
-                             QStringLiteral("CMBMODELO")})
+    for (const QString &n : {QStringLiteral("CMBFABRICANTE"), QStringLiteral("CMBMARCA"), QStringLiteral("CMBEQUIPAMENTO"),
+                             QStringLiteral("CMBCLASSE"), QStringLiteral("CMBMODELO")})
         mostrarNivel(n, true);
-    mostrarNivel(QStringLiteral("CMBMARCA"), false);
+    esconderCodigoDaMarca();
 }
 
 void FiltrosServico::CMBFABRICANTE_Click() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void esvaziar(const QStringList &niveis, bool esconder);
+    void esconderCodigoDaMarca();
     std::optional<QString> buscar(const QString &combo, const QString &colunaPai = QString(),
                                   const QString &pai = QString(), bool soAtivos = false);
 };
