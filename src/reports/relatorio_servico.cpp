@@ -126,7 +126,9 @@ const PerfilRelatorio &perfilRelatorioServico() {
 SIS_FRMRELATORIO_CADASTRO_SERVICO::SIS_FRMRELATORIO_CADASTRO_SERVICO() : TelaRelatorio(perfilRelatorioServico()) {
     // The lookup has no hand-back row for this screen: a product is chosen
     // here by the direct look-up only.
-    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{true});
+    // Its listing does not read the product: a look-up that finds nothing
+    // leaves the one found before.
+    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{.amostraAoAbrir = true, .naoAchadoMantem = true});
     produto->aoEscolher = [this] { BTPESQUISAR->show(); };
     filtros = new FiltrosServico(*this);
     adicionarNaPesquisa(filtros->FRADEPTO_SETOR);

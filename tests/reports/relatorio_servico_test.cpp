@@ -506,6 +506,32 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
     EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
 }
 
+// The block names a product for the print alone: a look-up that finds
+// nothing brings the inputs back and leaves the product found before in its
+// labels; the eraser drops it.
+TEST_P(Servico, ALookUpThatFindsNothingKeepsTheProductFoundBefore) {
+    auto &t = relatorio();
+    PainelProduto &b = *t.produto;
+    b.BTAPAGADOR_Click();
+    b.OPTTIPO_SERVICO_Click();
+    b.TXTCODPECA->setText(u"123"_s);
+    b.EXIBIR_TELA_PRODUTO();
+    ASSERT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    dlg->limpar();
+    b.TXTCODPECA->setText(u"999"_s);
+    b.EXIBIR_TELA_PRODUTO();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_TRUE(b.FRAPRODUTO->isVisible());
+    EXPECT_FALSE(b.FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_EQ(b.LBLCODIGO->text(), u"123"_s);
+    EXPECT_EQ(b.LBLPRODUTO->text(), u"REPARO DE PLACA"_s);
+    EXPECT_EQ(b.TXTCODPECA->text(), u"999"_s);
+    b.BTAPAGADOR_Click();
+    EXPECT_TRUE(b.LBLCODPROD.isEmpty() && b.LBLCODIGO->text().isEmpty() && b.LBLPRODUTO->text().isEmpty());
+}
+
 KORV_NOS_DOIS_MOTORES(Servico);
 
 class Administracao : public RelatoriosTeste {

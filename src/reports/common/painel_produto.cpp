@@ -29,7 +29,7 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 }  // namespace
 
 PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const PerfilBlocoProduto &perfil)
-    : QObject(&tela), m_tela(tela), m_pesquisar(pesquisar) {
+    : QObject(&tela), m_tela(tela), m_pesquisar(pesquisar), m_naoAchadoMantem(perfil.naoAchadoMantem) {
     bloco = new QWidget(&tela);
     bloco->setObjectName(QStringLiteral("BLOCOPRODUTO"));
     // The search inputs.
@@ -231,8 +231,9 @@ void PainelProduto::mostrarProduto(const QString &codprod, const QString &codigo
     }
 }
 
-// A product not found drops the product chosen before, so that the listing
-// is never narrowed to a product the block no longer shows.
+// A product not found drops the product chosen before (unless the profile
+// keeps it), so that the listing is never narrowed to a product the block
+// no longer shows.
 void PainelProduto::EXIBIR_TELA_PRODUTO() {
     m_tela.rotina("EXIBIR_TELA_PRODUTO", [this] {
         BuscaProduto busca = BuscaProduto::Codigo;
@@ -248,10 +249,12 @@ void PainelProduto::EXIBIR_TELA_PRODUTO() {
         const auto p = buscarProdutoDireto(c, busca, texto, tc);
         FECHAR_CONEXAO();
         if (!p) {
-            LBLCODPROD.clear();
-            LBLCODIGO->clear();
-            LBLPNCLIENTE->clear();
-            LBLPRODUTO->clear();
+            if (!m_naoAchadoMantem) {
+                LBLCODPROD.clear();
+                LBLCODIGO->clear();
+                LBLPNCLIENTE->clear();
+                LBLPRODUTO->clear();
+            }
             FRAPRODUTO->show();
             FRAPRODUTO_SELECIONADO->hide();
             const char *msg = busca == BuscaProduto::Codigo ? "NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"

@@ -26,6 +26,11 @@ struct PerfilBlocoProduto {
     // The block opens on its sample captions, the chosen-product frame in
     // front (the inputs are reached through the eraser).
     bool amostraAoAbrir = false;
+    // A look-up that finds nothing leaves the product found before in the
+    // labels (a block whose product only the print reads); else it drops
+    // it, so that a listing that reads the product is never narrowed to one
+    // the block no longer shows.
+    bool naoAchadoMantem = false;
 };
 
 class PainelProduto : public QObject {
@@ -68,6 +73,7 @@ protected:
 private:
     TelaCiclo &m_tela;
     QPushButton *m_pesquisar;
+    bool m_naoAchadoMantem;
     void buscaPorTexto(QRadioButton *opcao, const QString &legenda);
     void mostrarProduto(const QString &codprod, const QString &codigo, const QVariant &produto,
                         const QVariant &pncliente);
