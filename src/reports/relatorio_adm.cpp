@@ -43,6 +43,8 @@ PerfilRelatorio criarPerfil() {
     // of the strip as they are.
     p.analiticoEscondeQuadro = true;
     p.sinteticoMudaPagina = false;
+    // A cancel clears only the entity choice.
+    p.limpaSoEscolhaEntidade = true;
     p.listagem = LayoutListagem{};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ADM");
     p.processos = {{7130, QStringLiteral("ADM-RELATORIOS ADMINISTRATIVOS")}};

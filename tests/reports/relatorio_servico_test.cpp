@@ -586,6 +586,35 @@ TEST_P(Administracao, TheHelpButtonDoesNothing) {
     EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
 }
 
+// A cancel empties the entity choice alone: the name and kind texts and the
+// entity's keys go, the chosen name's label and the grouping box that the
+// choice hid stay as they were, and the address labels are not touched.
+TEST_P(Administracao, ACancelEmptiesOnlyTheEntityChoice) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_ADM>();
+    t.show();
+    escolher(t.CMBSEL, u"ADM-RELATORIOS ADMINISTRATIVOS"_s);
+    escolher(t.CMBOPCAO, u"371-CADASTRO ADMINISTRATIVO"_s);
+    // As the entity choice leaves them.
+    t.CMBRAZAOSOCIAL->setEditText(u"ACME LTDA"_s);
+    t.LBLCRS = u"5"_s;
+    t.LBLCMZ = u"4"_s;
+    t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+    t.LBLRAZAOSOCIAL->setText(u"ACME LTDA"_s);
+    t.CHKAGRP_RAZAO->hide();
+    t.LBLCUF = u"35"_s;
+    t.FRARAZAOSOCIAL->hide();
+    t.FRAMOSTRARRS->show();
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
+    EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty() && t.LBLNIVELATUAL.isEmpty());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"ACME LTDA"_s);
+    EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+    EXPECT_EQ(t.LBLCUF, u"35"_s);
+    EXPECT_TRUE(t.FRAMOSTRARRS->isHidden());
+}
+
 KORV_NOS_DOIS_MOTORES(Administracao);
 
 }  // namespace
