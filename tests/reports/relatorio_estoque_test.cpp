@@ -846,6 +846,42 @@ TEST_P(Estoque, EveryCellOfTheListingInEachOrder) {
     EXPECT_EQ(grade(), numeradas({0, 1, 2}));
 }
 
+// A report other than 151 waits for a change before it offers the search;
+// another operation validates and lists nothing; cancel goes back to the
+// start with only the option frame and the information panel.
+TEST_P(Estoque, OnlyReport151OffersTheSearchAtOnceAndCancelGoesBackToTheStart) {
+    sql(u"INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (152, '152-OUTRO ESTOQUE', 'E')"_s);
+    sql(u"INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7950, 152, 'E')"_s);
+    auto &t = relatorio();
+    escolher(t.CMBOPCAO, u"152-OUTRO ESTOQUE"_s);
+    EXPECT_EQ(t.LBLcREL, u"152"_s);
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.BTCANCELAR->isVisible() && t.BtSair->isVisible() && t.BTAJUDA->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(t.TABGERAL->TabVisible(i), i < 4) << i;
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+    // The earlier listing stays as it was: the name typed narrows nothing.
+    t.LBLPSE = u"7951"_s;
+    t.TXTPESQUISA->setText(u"PORCA"_s);
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.FRAOPCAO->isVisible() && t.FRADADOS->isVisible() && t.CMBSEL->isVisible());
+    EXPECT_FALSE(t.CMBOPCAO->isVisible() || t.TABGERAL->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible() || t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTAJUDA->isVisible());
+    EXPECT_EQ(t.TXTPESQUISA->text(), u"PORCA"_s);
+    EXPECT_EQ(itens(t.CMBSEL), QStringList{u"LCE-LISTAGEM DO CADASTRO DE ESTOQUE"_s});
+}
+
 KORV_NOS_DOIS_MOTORES(Estoque);
 
 }  // namespace
