@@ -80,9 +80,6 @@ PerfilRelatorio criarPerfil() {
     p.seletorEntidade = false;
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
-    // A change of view refills the orders of the view; the date basis and
-    // the period set stay, both views listing the same rows.
-    p.visaoMantemEscolhas = true;
     p.pesquisaPorNome = true;
     p.pesquisaImediata = {QStringLiteral("151")};
     p.grupos = {{QStringLiteral("CHKAGRP_FABR"), QStringLiteral("FABRICANTE")},

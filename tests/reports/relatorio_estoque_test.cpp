@@ -119,15 +119,17 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
 
-    // The synthetic view: its tab and lists; a search needs a grouping box
-    // and lists the rows of the period set before.
+    // The synthetic view: its tab and lists, the date basis back to
+    // "EMISSÃO" with no period kind; a search needs a grouping box.
     t.TXTPESQUISA->clear();
     escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
     escolher(t.CMBDATA, u"MES/ANO"_s);
     QTest::keyClicks(t.MSKDATA, "032021");
     QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
-    EXPECT_EQ(t.CMBFILTRO->currentText(), u"ATUALIZAÇÃO"_s);
-    EXPECT_EQ(t.MSKDATA->Text(), u"03/2021"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"ATUALIZAÇÃO"_s}));
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    EXPECT_TRUE(t.MSKDATA->isHidden());
     EXPECT_TRUE(t.TABGERAL->TabVisible(4));
     EXPECT_EQ(t.TABGERAL->currentIndex(), 4);
     EXPECT_EQ(itens(t.CMBRELATORIO), QStringList{u"PADRÃO"_s});
@@ -136,7 +138,20 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos().size(), 1);
     t.grupo(u"CHKAGRP_NCM"_s)->setChecked(true);
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
     EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    // Back to the detailed view: the period goes again, the three orders
+    // come back with "CODIGO", the grouping page hides.
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    EXPECT_EQ(itens(t.CMBORDENAR), (QStringList{u"PRODUTO"_s, u"EMISSAO"_s, u"CODIGO"_s}));
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"CODIGO"_s);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(3));
 }
 
 // Each condition as a row: the control, its value, the products kept.
