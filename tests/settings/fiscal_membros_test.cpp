@@ -2,7 +2,7 @@
 // member the catalogue lacks, names gone from their lookup table, an
 // operation the catalogue does not know, where a picked name's code is
 // looked up, and the full screen's read of the row with its own tables.
-#include "modulos_fixture.h"
+#include "fiscal_fixture.h"
 #include "core/banco.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
@@ -19,29 +19,11 @@
 
 using namespace korv;
 using namespace korv::modulos;
-using korv::teste::ModulosTeste;
+using korv::teste::FiscalTeste;
 
 namespace {
 
-class FiscalMembros : public ModulosTeste {
-protected:
-    // Picks a listed name, as the user does.
-    static void picar(ModuloConfiguracao &t, const char *combo, const QString &texto) {
-        auto *cb = t.c<QComboBox>(combo);
-        const int i = cb->findText(texto);
-        ASSERT_GE(i, 0) << combo << " " << texto.toStdString();
-        cb->setCurrentIndex(i);
-        emit cb->activated(i);
-    }
-    QVariant coluna(const char *col) {
-        return valor(u"SELECT %1 FROM CONFDRU_FISCAL WHERE cRSS = ?"_s.arg(QLatin1String(col)), {cRSS});
-    }
-    void linhaGuardada() {
-        sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, ATPROP, NATPJ, MDF, pSN, pISS, pIRS, LOCAL_NFE, tpImp, "
-            "SERIE, CLNF) VALUES (?, 'E', 1, 2, 1, 55, 4.5, 2, 1.25, '/nfe', 1, '7', 'L')",
-            {cRSS});
-    }
-};
+class FiscalMembros : public FiscalTeste {};
 
 // A member whose procedure, or whose procedure's processes, the catalogue
 // lacks says so on opening and offers no operation: SAIR alone.

@@ -2,7 +2,7 @@
 // stored row, edited, saved (its own columns only) and read back; the first
 // save of a missing row; the document-kind check; the loader; the full
 // screen per tax regime with its checks; the openers and the chain.
-#include "modulos_fixture.h"
+#include "fiscal_fixture.h"
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "session/painel_formulario.h"
@@ -24,30 +24,11 @@
 
 using namespace korv;
 using namespace korv::modulos;
-using korv::teste::ModulosTeste;
+using korv::teste::FiscalTeste;
 
 namespace {
 
-class Fiscal : public ModulosTeste {
-protected:
-    // Picks a listed name, as the user does.
-    static void picar(ModuloConfiguracao &t, const char *combo, const QString &texto) {
-        auto *cb = t.c<QComboBox>(combo);
-        const int i = cb->findText(texto);
-        ASSERT_GE(i, 0) << combo << " " << texto.toStdString();
-        cb->setCurrentIndex(i);
-        emit cb->activated(i);
-    }
-    QVariant coluna(const char *col) {
-        return valor(u"SELECT %1 FROM CONFDRU_FISCAL WHERE cRSS = ?"_s.arg(QLatin1String(col)), {cRSS});
-    }
-    // A stored row with values in columns no compact member shows.
-    void linhaGuardada() {
-        sql("INSERT INTO CONFDRU_FISCAL (cRSS, SIT_REG, cRT, ATPROP, NATPJ, MDF, pSN, pISS, pIRS, LOCAL_NFE, tpImp, "
-            "SERIE, CLNF) VALUES (?, 'E', 1, 2, 1, 55, 4.5, 2, 1.25, '/nfe', 1, '7', 'L')",
-            {cRSS});
-    }
-};
+class Fiscal : public FiscalTeste {};
 
 // ---- Every compact member ------------------------------------------------------------------
 
