@@ -125,6 +125,38 @@ protected:
         t.GRIDDADOS_Click();
         ASSERT_EQ(t.LBLPROCESSO, "SEL");
     }
+    // The window keeps 12000 by 9000 twips in every mode: at the start, the
+    // include, the consult with each search kind, a record shown under the
+    // maintenance operation and its alteration.
+    void conferirTamanhoEmCadaModo(TelaEntidade &t, const QString &incluir, const QString &consultar,
+                                   const QString &manter) {
+        QCoreApplication::processEvents();
+        QList<QSize> tamanhos{t.size()};
+        escolherOperacao(t, incluir);
+        QCoreApplication::processEvents();
+        tamanhos << t.size();
+        t.BTCancel->click();
+        escolherOperacao(t, consultar);
+        QCoreApplication::processEvents();
+        tamanhos << t.size();
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        QCoreApplication::processEvents();
+        tamanhos << t.size();
+        t.BTCancel->click();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, IE, SIT_REG) "
+                           "VALUES (%2, 1, 'TAMANHO', 'TAMANHO', 'J', 'ISENTO', 'E')")
+                .arg(t.perfil().tabela)
+                .arg(t.perfil().idtRS));
+        mostrar(t, manter, QStringLiteral("TAMANHO"));
+        QCoreApplication::processEvents();
+        tamanhos << t.size();
+        // No page asks for more height than the window has.
+        EXPECT_LE(t.minimumSizeHint().height(), 600);
+        t.BTALTERAR->click();
+        QCoreApplication::processEvents();
+        tamanhos << t.size();
+        EXPECT_EQ(tamanhos, QList<QSize>(6, QSize(800, 600)));
+    }
     // The record shown, altered: its name changed to "NOVA" and saved, and the row then holds it.
     void renomearEmAlteracao(TelaEntidade &t, qint64 crs) {
         t.BTALTERAR->click();

@@ -50,35 +50,7 @@ TEST_P(Ong, EnterNoComplementoENoSiteNaoMoveOFoco) {
 }
 
 // The window keeps 12000 by 9000 twips in every mode.
-TEST_P(Ong, TamanhoEmCadaModo) {
-    auto &t = abrir();
-    QCoreApplication::processEvents();
-    QList<QSize> tamanhos{t.size()};
-    escolherOperacao(t, INCLUIR);
-    QCoreApplication::processEvents();
-    tamanhos << t.size();
-    t.BTCancel->click();
-    escolherOperacao(t, CONSULTAR);
-    QCoreApplication::processEvents();
-    tamanhos << t.size();
-    escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
-    QCoreApplication::processEvents();
-    tamanhos << t.size();
-    t.BTCancel->click();
-    sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, IE, SIT_REG) "
-                       "VALUES (%2, 1, 'TAMANHO', 'TAMANHO', 'J', 'ISENTO', 'E')")
-            .arg(t.perfil().tabela)
-            .arg(t.perfil().idtRS));
-    mostrar(t, MANTER, QStringLiteral("TAMANHO"));
-    QCoreApplication::processEvents();
-    tamanhos << t.size();
-    // No page asks for more height than the window has.
-    EXPECT_LE(t.minimumSizeHint().height(), 600);
-    t.BTALTERAR->click();
-    QCoreApplication::processEvents();
-    tamanhos << t.size();
-    EXPECT_EQ(tamanhos, QList<QSize>(6, QSize(800, 600)));
-}
+TEST_P(Ong, TamanhoEmCadaModo) { conferirTamanhoEmCadaModo(abrir(), INCLUIR, CONSULTAR, MANTER); }
 
 // An include with no species picked is refused first, on the species.
 TEST_P(Ong, InclusaoSemEspecie) {
