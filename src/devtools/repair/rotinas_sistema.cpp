@@ -6,8 +6,9 @@ namespace korv::devtools::repair {
 
 void registrarRotinasSistema() {
     // The equipment of each contract product copied into client 82's open
-    // service orders, with head office 75. A contract row without equipment
-    // writes nothing (its order keeps what it had) and is not counted.
+    // service orders, with head office 75. Every order with a contract row
+    // is counted; a contract row without equipment writes nothing (its order
+    // keeps what it had: there is no equipment to copy).
     registrar({
         .nome = QString::fromLatin1(ROTINA_ATUALIZACAO_SISTEMA),
         .descricao = QStringLiteral("COPIA O EQP DO PRODUTO DE CONTRATO (sis_produto_ctrato_dranel) PARA AS OS "
@@ -20,8 +21,9 @@ void registrarRotinasSistema() {
                     QStringLiteral("SELECT CODPROD, EQP FROM sis_produto_ctrato_dranel WHERE SIT_REG = 'E' AND "
                                    "CODPROD = ? ORDER BY ID"),
                     {l.valor(QStringLiteral("CODPROD"))});
-                if (!contrato || contrato->nulo(QStringLiteral("EQP"))) return;
+                if (!contrato) return;
                 ++ex.contador;
+                if (contrato->nulo(QStringLiteral("EQP"))) return;
                 ex.executar(QStringLiteral("UPDATE os_disponivel SET EQP = ?, CMZ = 75 WHERE NR_OS = ?"),
                             {contrato->valor(QStringLiteral("EQP")), l.valor(QStringLiteral("NR_OS"))});
             },

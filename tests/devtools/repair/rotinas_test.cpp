@@ -23,9 +23,10 @@ struct Caso {
 const QList<Caso> &casos() {
     static const QList<Caso> c = {
         // Two rows of one service order are both counted and set; the first
-        // of two contract rows gives the equipment; a deleted contract row,
-        // one without equipment, an order without product, a deleted order
-        // and another client's are neither counted nor changed.
+        // of two contract rows gives the equipment; an order whose contract
+        // row has no equipment is counted but keeps its own; a deleted
+        // contract row, an order without product, a deleted order and
+        // another client's are neither counted nor changed.
         {"ATUALIZAR_OS_DISPONIVEL_EQP",
          {"INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (10, 501, 'E'), (10, 502, 'E'), "
           "(11, 600, 'X'), (12, NULL, 'E')",
@@ -34,7 +35,7 @@ const QList<Caso> &casos() {
           "(5, 10, 82, 1, 9, 'X'), (6, 10, 83, 1, 9, 'E')"},
          {{"SELECT COUNT(*) FROM os_disponivel WHERE NR_OS = 1 AND EQP = 501 AND CMZ = 75", "2"},
           {"SELECT COUNT(*) FROM os_disponivel WHERE NR_OS > 1 AND EQP = 9 AND CMZ = 1", "5"}},
-         {"FORMA ATUALIZADOS 2"}},
+         {"FORMA ATUALIZADOS 3"}},
         {"ATUALIZAR_FIN_OCC_PENDENTES",
          {"INSERT INTO fin_occ (NR_OCC, CRS, SPS, SIT_REG) VALUES (1, 4, 921, 'E'), (2, 4, 921, 'E'), (3, 5, 921, 'E')",
           "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, SPS, SIT_REG) VALUES (1, 740, 'E'), (1, 923, 'E'), "
