@@ -538,6 +538,47 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
     EXPECT_EQ(medidas, 26 + 26 + int(outras.size()));
 }
 
+// Every report and query screen: the ruled line under the button row, the
+// procedure's name on light green, the help line on cyan, the start page's
+// title on olive and its numbered lines on cyan.
+TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
+    const auto cor = [](QWidget *w, QPoint p) { return QColor(w->grab().toImage().pixel(p)); };
+    const QColor verdeClaro(128, 255, 128), ciano(0, 255, 255), oliva(192, 192, 0);
+    int medidas = 0;
+    QStringList fora;
+    for (const QString &nome : telasRegistradas()) {
+        dlg->limpar();
+        try {
+            abrirTela(nome);
+        } catch (const ProgramaEncerrado &) {
+        }
+        for (QDialog *d : abertas()) {
+            auto *t = qobject_cast<TelaRelatorio *>(d);
+            if (!t || d->objectName() != nome) continue;
+            ++medidas;
+            auto *linha = t->findChild<QFrame *>(u"Line1"_s);
+            const int baseBotoes = t->BtSair->mapTo(t, QPoint(0, t->BtSair->height())).y();
+            if (!linha || linha->frameShape() != QFrame::HLine || linha->y() < baseBotoes ||
+                linha->y() > t->FRAOPCAO->y())
+                fora << nome + u": Line1"_s;
+            QLabel *sel = t->LBLSELECAOVISIVEL;
+            if (cor(sel, {2, sel->height() / 2}) != verdeClaro) fora << nome + u": LBLSELECAO"_s;
+            QLabel *ajuda = t->LBLAJUDA;
+            if (cor(ajuda, {ajuda->width() - 3, ajuda->height() - 3}) != ciano) fora << nome + u": LBLAJUDA"_s;
+            const QList<QLabel *> dados = t->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            if (dados.isEmpty() || cor(dados[0], {3, dados[0]->height() / 2}) != oliva ||
+                dados[0]->font().pointSize() != 24)
+                fora << nome + u": titulo"_s;
+            for (int i = 1; i < dados.size(); ++i)
+                if (cor(dados[i], {dados[i]->width() - 3, dados[i]->height() / 2}) != ciano)
+                    fora << nome + u": linha "_s + QString::number(i);
+        }
+        fecharTudo();
+    }
+    EXPECT_EQ(medidas, 26);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, TelasNaArea, ::testing::Values(Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

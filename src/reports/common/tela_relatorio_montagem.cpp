@@ -78,6 +78,8 @@ void TelaRelatorio::montarTela() {
 
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(barra);
+    // The ruled line under the button row.
+    raiz->addWidget(kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken}));
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(TABGERAL, 1);
@@ -123,15 +125,20 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
 void TelaRelatorio::montarQuadroOpcao() {
     FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
     LBLSELECAOVISIVEL = kit::rotulo(FRAOPCAO, "LBLSELECAO");
-    // The procedure's name stands out, centred over the two lists.
+    // The procedure's name stands out, centred over the two lists on light
+    // green.
     QFont fs = LBLSELECAOVISIVEL->font();
     fs.setBold(true);
     LBLSELECAOVISIVEL->setFont(fs);
     LBLSELECAOVISIVEL->setAlignment(Qt::AlignCenter);
+    LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128)"));
     CMBSEL->setParent(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.somenteEscolha = true});
     abrirListaAoClicar(CMBOPCAO);
-    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
+    // The help line: framed, on cyan.
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {},
+                           {.quebrar = true, .estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
+                                                                      "border: 1px solid black")});
     QFont fa = LBLAJUDA->font();
     fa.setBold(true);
     LBLAJUDA->setFont(fa);
@@ -149,14 +156,20 @@ void TelaRelatorio::montarQuadroOpcao() {
 void TelaRelatorio::montarQuadroDados() {
     FRADADOS = kit::quadro(this, "FRADADOS", QString());
     auto *ld = new QVBoxLayout(FRADADOS);
-    auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados);
+    // The title in 24 points on olive, the numbered lines on cyan, each
+    // framed.
+    auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados,
+                               {.estilo = QStringLiteral("background-color: rgb(192, 192, 0); border: 1px solid black")});
     QFont ft = titulo->font();
     ft.setBold(true);
-    ft.setPointSize(ft.pointSize() + 2);
+    ft.setPointSize(24);
     titulo->setFont(ft);
     titulo->setAlignment(Qt::AlignCenter);
     ld->addWidget(titulo);
-    for (const QString &l : m_p.linhasDados) ld->addWidget(kit::rotulo(FRADADOS, nullptr, l));
+    for (const QString &l : m_p.linhasDados)
+        ld->addWidget(kit::rotulo(FRADADOS, nullptr, l,
+                                  {.estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
+                                                                            "border: 1px solid black")}));
     ld->addStretch();
 }
 
