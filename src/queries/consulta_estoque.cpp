@@ -46,6 +46,8 @@ PerfilRelatorio criarPerfil() {
     v->entidadeNaCarga = false;
     v->filtroProduto = true;
     p.variantes = {v};
+    // The period frame above the report options, on the left of the page.
+    p.periodoSobreOpcoes = true;
     return p;
 }
 
@@ -84,6 +86,20 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
     };
     for (const auto &[combo, legenda] : legendas)
         if (auto *l = filtros->legenda(QString::fromLatin1(combo))) l->setText(QString::fromLatin1(legenda));
+    // Nothing here fills or reads that page: its lists stand empty with
+    // their captions, with the manufacturer-type frame and its options; it
+    // has no code labels and no bar-code or part-number boxes.
+    filtros->mostrarNivel(QStringLiteral("CMBFABRICANTE_OEM"), true);
+    for (const CampoFiltro &f : filtros->campos()) {
+        if (f.quadro == QLatin1String("FRACADASTRO") && f.tipo == CampoFiltro::Tipo::Combo) filtros->mostrarNivel(f.combo, true);
+        if (f.quadro == QLatin1String("FRACADASTRO") || f.quadro == QLatin1String("FRATIPOFABR"))
+            if (QLabel *r = filtros->rotuloVisivel(f.rotulo)) r->hide();
+    }
+    if (QWidget *q = filtros->controle<QWidget>(QStringLiteral("FRATIPOFABR"))) q->show();
+    for (const char *n : {"TXTcEAM", "TXTcEAMTrib", "TXTPARTNUMBER"}) {
+        filtros->mostrarNivel(QString::fromLatin1(n), false);
+        if (QWidget *w = filtros->controle<QWidget>(QString::fromLatin1(n))) w->hide();
+    }
 }
 
 QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }

@@ -749,6 +749,31 @@ TEST_P(ConsultasProduto, TheStockQueryCaptionsItsAttributePage) {
         legendas << f->legenda(QString::fromLatin1(c))->text();
     EXPECT_EQ(legendas, (QStringList{u"ESTOQUE"_s, u"FABRICANTE :"_s, u"MARCA :"_s, u"MODELO :"_s, u"CATEGORIA :"_s,
                                      u"GRUPO :"_s, u"TITULO :"_s}));
+    // The page shows the seven lists, empty, with their captions and the
+    // manufacturer-type frame; no code box and no bar-code or part-number
+    // box: nothing here fills or reads them.
+    TelaRelatorio &t = *Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe();
+    QGroupBox *pagina = t.quadroDaTela(u"FRACADASTRO"_s);
+    ASSERT_NE(pagina, nullptr);
+    for (const char *c : {"CMBESTOQUE", "CMBFABRICANTE", "CMBMARCA", "CMBMODELO", "CMBCATEGORIA", "CMBGRUPO", "CMBTITULO",
+                          "CMBFABRICANTE_OEM"}) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(f->combo(QString::fromLatin1(c))->isVisibleTo(pagina));
+        EXPECT_EQ(f->combo(QString::fromLatin1(c))->count(), 0);
+        if (std::string_view(c) != "CMBFABRICANTE_OEM")
+            EXPECT_TRUE(f->legenda(QString::fromLatin1(c))->isVisibleTo(pagina));
+    }
+    for (const char *q : {"FRATIPOFABR", "OPTFABR_NORMAL", "OPTFABR_OEM"})
+        EXPECT_TRUE(t.findChild<QWidget *>(QString::fromLatin1(q))->isVisibleTo(pagina)) << q;
+    QStringList aMais;
+    for (QWidget *w : pagina->findChildren<QWidget *>())
+        if (w->isVisibleTo(pagina) && ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) || w->objectName().startsWith(u"LBLc"_s) ||
+                                       w->objectName() == u"LBLCODESTQ"_s))
+            aMais << w->objectName();
+    EXPECT_TRUE(aMais.isEmpty()) << aMais.join(u' ').toStdString();
+    // The period frame stands above the report options.
+    EXPECT_LT(t.FRADATAS->geometry().bottom(), t.FRARELATORIO->y());
+    EXPECT_EQ(t.FRADATAS->x(), t.FRARELATORIO->x());
 }
 
 // The print press records its keys: the chosen product and status in the

@@ -192,6 +192,9 @@ struct PerfilRelatorio {
     QString quadroPesquisa = QStringLiteral("FRAPESQUISA_FISCAL");
     // The entity picker, user, address and region frames of the search page.
     bool seletorEntidade = true;
+    // Without the entity picker: the period frame stands above the view
+    // frame (false: beside it).
+    bool periodoSobreOpcoes = false;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 

@@ -224,8 +224,13 @@ void TelaRelatorio::montarPaginaPesquisa() {
         for (QWidget *w : {static_cast<QWidget *>(FRARAZAOSOCIAL), static_cast<QWidget *>(FRAMOSTRARRS),
                            static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO), regiao})
             w->setVisible(false);
-        lpf->addWidget(FRADATAS, linha, 0);
-        lpf->addWidget(FRARELATORIO, linha++, 1);
+        if (m_p.periodoSobreOpcoes) {
+            lpf->addWidget(FRADATAS, linha++, 0);
+            lpf->addWidget(FRARELATORIO, linha++, 0);
+        } else {
+            lpf->addWidget(FRADATAS, linha, 0);
+            lpf->addWidget(FRARELATORIO, linha++, 1);
+        }
     }
     lpf->setRowStretch(linha, 1);
     lpf->setColumnStretch(0, 3);
