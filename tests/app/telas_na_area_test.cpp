@@ -540,7 +540,8 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
 
 // Every report and query screen: the ruled line under the button row, the
 // procedure's name on light green, the help line on cyan, the start page's
-// title on olive and its numbered lines on cyan.
+// title on olive and its numbered lines on cyan, the grouping frame on pale
+// green and the address prompts on light grey.
 TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
     const auto cor = [](QWidget *w, QPoint p) { return QColor(w->grab().toImage().pixel(p)); };
     const QColor verdeClaro(128, 255, 128), ciano(0, 255, 255), oliva(192, 192, 0);
@@ -572,6 +573,15 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             for (int i = 1; i < dados.size(); ++i)
                 if (cor(dados[i], {dados[i]->width() - 3, dados[i]->height() / 2}) != ciano)
                     fora << nome + u": linha "_s + QString::number(i);
+            // The grouping frame on pale green, the address prompts on light grey.
+            if (t->FRAAGRUPAMENTO->palette().color(QPalette::Window) != QColor(192, 255, 192) ||
+                !t->FRAAGRUPAMENTO->autoFillBackground())
+                fora << nome + u": FRAAGRUPAMENTO"_s;
+            for (QLabel *l : t->FRACIDADEBAIRRO->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+                l->resize(l->sizeHint());
+                if (cor(l, {l->width() - 2, l->height() - 2}) != QColor(224, 224, 224))
+                    fora << nome + u": "_s + l->text();
+            }
         }
         fecharTudo();
     }

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -287,15 +288,17 @@ void TelaRelatorio::montarQuadroEndereco() {
     BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QStringLiteral("X"),
                                   {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA")});
     BTLIMPARPESQUISA->setFixedWidth(32);
+    // The four prompts on light grey.
+    const kit::OpRotulo cinza{.estilo = QStringLiteral("background-color: rgb(224, 224, 224)")};
     auto *le = new QGridLayout(FRACIDADEBAIRRO);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:")), 0, 0);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:"), cinza), 0, 0);
     le->addWidget(CMBESTADO_CST, 0, 1);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:")), 0, 2);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:"), cinza), 0, 2);
     le->addWidget(CMBLOGRADOURO_CST, 0, 3);
     le->addWidget(BTLIMPARPESQUISA, 0, 4);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:")), 1, 0);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:"), cinza), 1, 0);
     le->addWidget(CMBCIDADE_CST, 1, 1);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:")), 1, 2);
+    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:"), cinza), 1, 2);
     le->addWidget(CMBBAIRRO_CST, 1, 3, 1, 2);
     le->setColumnStretch(1, 1);
     le->setColumnStretch(3, 1);
@@ -388,6 +391,11 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     auto *pagina1 = new QWidget;
     auto *lp1 = new QVBoxLayout(pagina1);
     FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
+    // The grouping frame and its boxes on pale green.
+    QPalette verde = FRAAGRUPAMENTO->palette();
+    verde.setColor(QPalette::Window, QColor(192, 255, 192));
+    FRAAGRUPAMENTO->setPalette(verde);
+    FRAAGRUPAMENTO->setAutoFillBackground(true);
     CHKAGRP_RAZAO = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_RAZAO", u("RAZÃO SOCIAL"));
     CHKAGRP_UF = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_UF", u("UF"));
     CHKAGRP_CIDADE = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_CIDADE", u("CIDADE"));
