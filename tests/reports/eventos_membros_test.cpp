@@ -7,6 +7,7 @@
 #include "platform/tabstrip.h"
 #include "registers/common/filial_seletor.h"
 #include "relatorios_fixture.h"
+#include "reports/relatorio_adm.h"
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
@@ -45,19 +46,19 @@ protected:
                                 membro<SIS_FRMRELATORIO_CADASTRO_CMER>(""), membro<SIS_FRMRELATORIO_CADASTRO_GER>(""),
                                 membro<SIS_FRMRELATORIO_CADASTRO_FIN>(""),
                                 membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>(""), membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>(""),
-                                membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("")})
+                                membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>(""), membro<SIS_FRMRELATORIO_CADASTRO_ADM>("")})
             m.fechar();
         RelatoriosTeste::TearDown();
     }
-    // Opened by its class name, as its opener does, and brought to the
-    // report that does not search at once.
-    TelaRelatorio &abrirNoRelatorio(const Membro &m) {
+    // Opened by its class name, as its opener does, and brought to a
+    // report of its catalogue that does not search at once.
+    TelaRelatorio &abrirNoRelatorio(const Membro &m, const QString &relatorio = u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s) {
         m.fechar();
         dlg->limpar();
         EXPECT_TRUE(abrirTela(QString::fromLatin1(m.classe))) << m.classe;
         TelaRelatorio &t = m.tela();
         escolher(t.CMBSEL, t.perfil().processos.value(0).second);
-        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        escolher(t.CMBOPCAO, relatorio);
         EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
         EXPECT_FALSE(t.BTPESQUISAR->isVisible());
         return t;
@@ -114,7 +115,7 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
     }
 }
 
-// The management, commerce and purchasing screens' picker, once its kind
+// The management, commerce, purchasing and administration screens' picker, once its kind
 // list holds a kind: a head office opens the branch selector with the screen as its caller, and the
 // selector, which does not know this caller, hands nothing back; the
 // picked client stays as the lookup found it.
@@ -122,12 +123,15 @@ TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsN
     const struct {
         Membro m;
         const char *nome;
+        const char *relatorio = "47-PENDENCIAS ATE A EXPEDIÇÃO";
     } casos[] = {{membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"), "RELATORIO CADGER"},
                  {membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"), "RELATORIO CADCOM"},
-                 {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), "RELATORIO CADCPRA"}};
+                 {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), "RELATORIO CADCPRA"},
+                 {membro<SIS_FRMRELATORIO_CADASTRO_ADM>("SIS_FRMRELATORIO_CADASTRO_ADM"), "RELATORIO CADADM",
+                  "371-CADASTRO ADMINISTRATIVO"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.m.classe);
-        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        TelaRelatorio &t = abrirNoRelatorio(c.m, QString::fromUtf8(c.relatorio));
         t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
         escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
         ASSERT_TRUE(itens(t.CMBRAZAOSOCIAL).contains(u"BETA SA"_s));

@@ -199,6 +199,12 @@ TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
     escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
     QTest::keyClicks(t.MSKDATA, "01052020");
     EXPECT_EQ(pesquisar(t), QStringList{"601"});
+    // The month 00 names no month: the check refuses it and nothing is searched.
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "002021");
+    EXPECT_EQ(pesquisar(t), QStringList());
+    EXPECT_EQ(dlg->textos(), QStringList{u"O MES INFORMADO NÃO E VALIDO "_s});
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
 }
 
 // The code search puts its box first in the tab order and leaves the focus
@@ -372,6 +378,26 @@ TEST_P(Servico, TheLowerLevelsKeepTheResultAndEachViewDecidesTheSearch) {
         EXPECT_EQ(dlg->textos(), c.mensagens);
         EXPECT_EQ(t.BTPESQUISAR->isVisible(), !c.mensagens.isEmpty());
     }
+}
+
+// A change of view leaves the result to print and export, as both views
+// list the same products; the analytic view lays its lists out afresh.
+TEST_P(Servico, AChangeOfViewLeavesTheResultToPrintAndExport) {
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Produto"_s);
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    auto resultado = [&t] {
+        return t.TABGERAL->TabVisible(5) && !t.BtImp->isHidden() && !t.BTEXCEL->isHidden() && t.BTPESQUISAR->isHidden();
+    };
+    ASSERT_TRUE(resultado());
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(resultado());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"Produto"_s);
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(4));
+    EXPECT_TRUE(resultado());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"Codigo"_s);
 }
 
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
