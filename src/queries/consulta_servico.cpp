@@ -185,15 +185,7 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     }
     // The details page: the service and cost-centre lists under their
     // captions; nothing fills or reads them.
-    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) {
-        auto *g = new QGridLayout(d);
-        g->addWidget(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 0, 0);
-        g->addWidget(kit::combo(d, "Combo1", {.editavel = true, .minLargura = 180}), 0, 1);
-        g->addWidget(kit::rotulo(d, "LBLCCSP", QStringLiteral("CCSP")), 1, 0);
-        g->addWidget(kit::combo(d, "Combo2", {.editavel = true, .minLargura = 450}), 1, 1, 1, 2);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(2, 1);
-    }
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
         l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));

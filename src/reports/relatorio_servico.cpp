@@ -138,7 +138,8 @@ SIS_FRMRELATORIO_CADASTRO_SERVICO::SIS_FRMRELATORIO_CADASTRO_SERVICO() : TelaRel
     adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
     adicionarNaPesquisa(filtros->FRAFORMACODIGO);
     adicionarNaPesquisa(produto->bloco);
-    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) d->setTitle(u("DETALHES DO SERVIÇO"));
+    // The details page: the service and cost-centre lists, which stay empty.
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_SERVICO::prepararRelatorio() {

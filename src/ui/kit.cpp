@@ -117,6 +117,7 @@ QPushButton *botao(QWidget *pai, QAnyStringView nome, const QString &texto, cons
     dica(b, op.dica);
     minimo(b, op.minLargura, op.minAltura);
     if (op.fonte) b->setFont(*op.fonte);
+    if (op.figura) b->setIcon(b->style()->standardIcon(*op.figura, nullptr, b));
     juntar(b, op.em, op.esticar);
     return b;
 }

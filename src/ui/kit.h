@@ -18,6 +18,7 @@
 #include <QAnyStringView>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -63,6 +64,9 @@ struct OpBotao {
     // Twips form: a caption wider than the button goes on two lines, broken
     // at the blank nearest its middle.
     bool duasLinhas = false;
+    // A picture button: the style's own picture of that kind, drawn beside
+    // the caption (none for a button without caption).
+    std::optional<QStyle::StandardPixmap> figura{};
 };
 
 struct OpRotulo {

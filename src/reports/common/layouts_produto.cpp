@@ -1,5 +1,10 @@
 #include "reports/common/layouts_produto.h"
 
+#include "ui/kit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+
 namespace korv {
 
 QStringList abasEstoque() {
@@ -38,6 +43,17 @@ QVector<PaginaRelatorio> paginasServico(const QString &pseListagem) {
         {QStringLiteral("Fiscal"), QStringLiteral("FRAFISCAL"), QString(), {}, pseListagem},
         {QStringLiteral("Informacoes"), QStringLiteral("FRADETALHE"), QString(), {}, pseListagem},
     };
+}
+
+void montarDetalhesServico(QGroupBox *d) {
+    d->setTitle(QString::fromUtf8("DETALHES DO SERVIÇO"));
+    auto *g = new QGridLayout(d);
+    g->addWidget(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 0, 0);
+    g->addWidget(kit::combo(d, "Combo1", {.editavel = true, .minLargura = 180}), 0, 1);
+    g->addWidget(kit::rotulo(d, "LBLCCSP", QStringLiteral("CCSP")), 1, 0);
+    g->addWidget(kit::combo(d, "Combo2", {.editavel = true, .minLargura = 450}), 1, 1, 1, 2);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
 }
 
 }  // namespace korv

@@ -5,6 +5,8 @@
 // page, details, fiscal and information pages, grouping and result pages).
 #include "reports/common/relatorio_perfil.h"
 
+class QGroupBox;
+
 namespace korv {
 
 // The tab captions of the six pages, by index.
@@ -14,5 +16,9 @@ QStringList abasServico();
 // screen's fiscal and information pages belong to its listing's process.
 QVector<PaginaRelatorio> paginasEstoque();
 QVector<PaginaRelatorio> paginasServico(const QString &pseListagem);
+// The service details page's frame ("DETALHES DO SERVIÇO"): the service
+// and cost-centre lists (Combo1, Combo2) under their captions; nothing
+// fills or reads them.
+void montarDetalhesServico(QGroupBox *d);
 
 }  // namespace korv

@@ -34,7 +34,7 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     bloco->setObjectName(QStringLiteral("BLOCOPRODUTO"));
     // The search inputs.
     FRAPRODUTO = kit::quadro(bloco, "FRAPRODUTO", QStringLiteral("ESTOQUE"));
-    BTCSTPRODUTO = kit::botao(FRAPRODUTO, "BTCSTPRODUTO", QStringLiteral("..."));
+    BTCSTPRODUTO = kit::botao(FRAPRODUTO, "BTCSTPRODUTO", QString(), {.figura = QStyle::SP_FileDialogContentsView});
     BTCSTPRODUTO->setFixedSize(43, 43);
     FRATIPODEESTOQUE = kit::quadro(FRAPRODUTO, "FRATIPODEESTOQUE", QString());
     OPTTIPO_COMERCIO = kit::opcao(FRATIPODEESTOQUE, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"));
@@ -81,19 +81,25 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
 
     // The chosen product.
     FRAPRODUTO_SELECIONADO = kit::quadro(bloco, "FRAPRODUTO_SELECIONADO", QString());
-    BTAPAGADOR = kit::botao(FRAPRODUTO_SELECIONADO, "BTAPAGADOR", QStringLiteral("X"));
+    BTAPAGADOR = kit::botao(FRAPRODUTO_SELECIONADO, "BTAPAGADOR", QString(), {.figura = QStyle::SP_DialogResetButton});
     BTAPAGADOR->setFixedSize(41, 49);
     LBLCODIGO = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLCODIGO");
     LBLPNCLIENTE = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLPNCLIENTE");
     LBLPRODUTO = kit::rotulo(FRAPRODUTO_SELECIONADO, "LBLPRODUTO");
     auto *ls = new QGridLayout(FRAPRODUTO_SELECIONADO);
     ls->addWidget(BTAPAGADOR, 0, 0, 2, 1);
-    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("CODIGO")), 0, 1);
-    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("PN CLIENTE")), 0, 2);
-    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr, QStringLiteral("NOME DO PRODUTO")), 0, 3);
+    // The column heads: one line over the three labels, its blanks setting
+    // each head above its label.
+    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr,
+                              QStringLiteral("     CODIGO              PN CLIENTE                                   "
+                                             "           NOME DO PRODUTO")),
+                  0, 1, 1, 3);
     ls->addWidget(LBLCODIGO, 1, 1);
     ls->addWidget(LBLPNCLIENTE, 1, 2);
     ls->addWidget(LBLPRODUTO, 1, 3);
+    // The labels at their widths under the heads (1695 and 2655 twips).
+    LBLCODIGO->setMinimumWidth(kit::px(1695));
+    LBLPNCLIENTE->setMinimumWidth(kit::px(2655));
     ls->setColumnStretch(3, 1);
 
     // One place for both frames; exactly one is shown.

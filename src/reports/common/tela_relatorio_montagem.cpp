@@ -285,8 +285,9 @@ void TelaRelatorio::montarQuadroEndereco() {
     CMBCIDADE_CST = kit::combo(FRACIDADEBAIRRO, "CMBCIDADE_CST", {.editavel = true});
     CMBBAIRRO_CST = kit::combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST", {.editavel = true});
     CMBLOGRADOURO_CST = kit::combo(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", {.editavel = true});
-    BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QStringLiteral("X"),
-                                  {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA")});
+    BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QString(),
+                                  {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA"),
+                                   .figura = QStyle::SP_LineEditClearButton});
     BTLIMPARPESQUISA->setFixedWidth(32);
     // The four prompts on light grey.
     const kit::OpRotulo cinza{.estilo = QStringLiteral("background-color: rgb(224, 224, 224)")};
