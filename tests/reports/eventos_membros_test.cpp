@@ -14,6 +14,7 @@
 #include "reports/relatorio_fin.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_ger.h"
+#include "reports/relatorio_servico.h"
 #include "reports/relatorio_sgi.h"
 #include "ui/painel_pesquisa.h"
 #include "platform/maskedit.h"
@@ -46,7 +47,8 @@ protected:
                                 membro<SIS_FRMRELATORIO_CADASTRO_CMER>(""), membro<SIS_FRMRELATORIO_CADASTRO_GER>(""),
                                 membro<SIS_FRMRELATORIO_CADASTRO_FIN>(""),
                                 membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>(""), membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>(""),
-                                membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>(""), membro<SIS_FRMRELATORIO_CADASTRO_ADM>("")})
+                                membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>(""), membro<SIS_FRMRELATORIO_CADASTRO_ADM>(""),
+                                membro<SIS_FRMRELATORIO_CADASTRO_SERVICO>("")})
             m.fechar();
         RelatoriosTeste::TearDown();
     }
@@ -158,12 +160,14 @@ TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsN
 
 // A view chosen by the user: the screens that only check their choices
 // (the management, commerce, purchasing and accounting screens among them)
-// leave the search button as it was; the screen that loads its result asks
-// for a new search, as the other view's result is not the one on view.
+// and the service listing, whose views list the same products, leave the
+// search button as it was; the pending-items screen asks for a new search,
+// as the other view's result is not the one on view.
 TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSaysSo) {
     const struct {
         Membro m;
         bool pedePesquisa;
+        const char *relatorio = "47-PENDENCIAS ATE A EXPEDIÇÃO";
     } casos[] = {
         {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"), false},
@@ -173,10 +177,11 @@ TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSays
         {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB"), false},
         {membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"), true},
+        {membro<SIS_FRMRELATORIO_CADASTRO_SERVICO>("SIS_FRMRELATORIO_CADASTRO_SERVICO"), false, "370-CADASTRO SERVIÇO"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.m.classe);
-        TelaRelatorio &t = abrirNoRelatorio(c.m);
+        TelaRelatorio &t = abrirNoRelatorio(c.m, QString::fromUtf8(c.relatorio));
         QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
         ASSERT_TRUE(t.OPTSINTETICO->isChecked());
         EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.pedePesquisa);
@@ -184,7 +189,7 @@ TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSays
         QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
         ASSERT_TRUE(t.OPTANALITICO->isChecked());
         EXPECT_EQ(t.BTPESQUISAR->isVisible(), c.pedePesquisa);
-        EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+        EXPECT_FALSE(t.TABGERAL->TabVisible(t.perfil().paginaResultado));
     }
 }
 
