@@ -33,6 +33,11 @@ PerfilRelatorio criarPerfil() {
     // routines; a change of view leaves the search button as it was.
     p.seletorAtivo = false;
     p.visaoPedePesquisa = false;
+    // No user, address or region frames on the search page; the help button
+    // has no action; the start mode empties only the entity choice.
+    p.quadrosUsuarioEndereco = false;
+    p.ajuda = false;
+    p.limpaSoEscolhaEntidade = true;
     // A part of the year given without its year puts the focus in the year.
     p.anoVazioFocaAno = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");

@@ -344,18 +344,16 @@ TEST_P(Membros, TheComboBesideTheSectorCaptionIsTheMembersOwn) {
     }
 }
 
-// The help button opens the help hub under the screen's display name, but
-// on the screens that give it no action it does nothing at all.
-TEST_P(Membros, TheHelpButtonOpensTheHubOrDoesNothing) {
+// The help button shows in every mode of these copies and does nothing at
+// all: no screen opens and no context global is written.
+TEST_P(Membros, TheHelpButtonDoesNothing) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.classe);
-        const QByteArray classe(m.classe);
-        const bool nada = classe != "SIS_FRMRELATORIO_CADASTRO_FISCAL";
         auto &t = abrir(m);
         TELA_ORIGEM.clear();
         dlg->limpar();
         t.BTAJUDA->click();
-        EXPECT_EQ(TELA_ORIGEM, nada ? QString() : QString::fromUtf8(m.nome));
+        EXPECT_EQ(TELA_ORIGEM, QString());
         EXPECT_EQ(TELA_ATUAL, QString::fromUtf8(m.nome));
         EXPECT_TRUE(dlg->textos().isEmpty());
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
@@ -409,12 +407,12 @@ TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
     }
 }
 
-// The commerce and purchasing copies: the start mode's clearing empties the
-// entity choice only; the chosen name's label, the entity grouping box and
-// the address labels stay as they were.
-TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommerceAndPurchasingCopies) {
+// The commerce, purchasing and fiscal copies: the start mode's clearing
+// empties the entity choice (and LBLNIVELATUAL) only; the chosen name's
+// label, the entity grouping box and the address labels stay as they were.
+TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommercePurchasingAndFiscalCopies) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 718) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
@@ -432,9 +430,11 @@ TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommerceAndPurchasingC
         t.LBLCMUN = u"3550308"_s;
         t.LBLcBAIRRO = u"7"_s;
         t.LBLCLG = u"9"_s;
+        t.LBLNIVELATUAL = u"2"_s;
 
         QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        if (m.cfs == 718) EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
         EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
         EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
         EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
@@ -442,6 +442,27 @@ TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommerceAndPurchasingC
         EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
         EXPECT_EQ(QStringList({t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
                   QStringList({u"35"_s, u"SP"_s, u"3550308"_s, u"7"_s, u"9"_s}));
+    }
+}
+
+// The search page of a chosen report: the entity picker, the period and the
+// report options on every copy; the user, address and region frames beside
+// them on every copy but the fiscal one, which has none of them.
+TEST_P(Membros, TheSearchPageShowsTheMembersOwnFrames) {
+    for (const Membro &m : membros()) {
+        if (!m.operacoes) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible() && t.FRADATAS->isVisible() && t.FRARELATORIO->isVisible());
+        const bool endereco = m.cfs != 718;
+        EXPECT_EQ(t.FRAUSUARIO->isVisible(), endereco);
+        EXPECT_EQ(t.FRACIDADEBAIRRO->isVisible(), endereco);
+        EXPECT_EQ(t.LBLMSETSERV->isVisible(), endereco);
+        QWidget *regiao = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
+        EXPECT_EQ(regiao->isVisible(), endereco);
     }
 }
 

@@ -295,9 +295,13 @@ struct PerfilRelatorio {
     // hides them (else hidden from the start).
     bool parteAnoAteEscolha = false;
     // The start mode's clearing empties only the entity choice (the name and
-    // kind texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS): the chosen name's label,
-    // the entity grouping box and the address labels stay as they were.
+    // kind texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS) and LBLNIVELATUAL, which
+    // nothing writes: the chosen name's label, the entity grouping box and
+    // the address labels stay as they were.
     bool limpaSoEscolhaEntidade = false;
+    // The search page holds the user, address and region frames beside the
+    // entity picker (off: the picker, the period and the report options only).
+    bool quadrosUsuarioEndereco = true;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

@@ -155,6 +155,7 @@ void TelaRelatorio::LIMPAR_CAMPOS() {
             CMBRAZAOSOCIAL->setEditText(QString());
             LBLCMZ.clear();
             LBLCRS.clear();
+            LBLNIVELATUAL.clear();
             LBLTIPOCST_RS.clear();
             CMBTIPORAZAO->setEditText(QString());
             return;

@@ -198,10 +198,12 @@ void TelaRelatorio::montarPaginaPesquisa() {
     ltopo->setContentsMargins(0, 0, 0, 0);
     int linha = 0;
     lpf->addWidget(m_topoPesquisa, linha++, 0, 1, 2);
+    const bool endereco = m_p.seletorEntidade && m_p.quadrosUsuarioEndereco;
     if (m_p.seletorEntidade) {
         lpf->addWidget(FRARAZAOSOCIAL, linha, 0);
         lpf->addWidget(FRAMOSTRARRS, linha, 0);
-        lpf->addWidget(FRAUSUARIO, linha++, 1);
+        if (endereco) lpf->addWidget(FRAUSUARIO, linha, 1);
+        ++linha;
     }
     if (m_p.pesquisaPorNome) {
         // The name search: the text and where it must stand in the name.
@@ -213,7 +215,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
         OPTFIM = q.fim;
         lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
     }
-    if (m_p.seletorEntidade) {
+    if (endereco) {
         lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
         if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
         lpf->addWidget(FRADATAS, linha, 0);
@@ -221,11 +223,13 @@ void TelaRelatorio::montarPaginaPesquisa() {
         lpf->addWidget(FRARELATORIO, linha++, 0);
     } else {
         // Without the entity picker the frames of the picker, the user, the
-        // address and the region are not on the page.
-        for (QWidget *w : {static_cast<QWidget *>(FRARAZAOSOCIAL), static_cast<QWidget *>(FRAMOSTRARRS),
-                           static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO), regiao})
-            w->setVisible(false);
-        if (m_p.periodoSobreOpcoes) {
+        // address and the region are not on the page; a picker alone keeps
+        // its frames, the period and report options below it as they stand
+        // on the other copies.
+        QVector<QWidget *> fora = {FRAUSUARIO, FRACIDADEBAIRRO, regiao};
+        if (!m_p.seletorEntidade) fora << FRARAZAOSOCIAL << FRAMOSTRARRS;
+        for (QWidget *w : fora) w->setVisible(false);
+        if (m_p.seletorEntidade || m_p.periodoSobreOpcoes) {
             lpf->addWidget(FRADATAS, linha++, 0);
             lpf->addWidget(FRARELATORIO, linha++, 0);
         } else {
