@@ -7,6 +7,8 @@
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fin.h"
 
+#include <QCheckBox>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -83,6 +85,32 @@ TEST_P(RelatorioCep, TheEntityPickerStandsButRunsNothing) {
     QTest::keyClicks(cep.CMBTIPORAZAO->lineEdit(), u"pf"_s);
     EXPECT_EQ(cep.CMBTIPORAZAO->currentText(), u"PF"_s);
     EXPECT_EQ(cep.LBLPROCESSO, u"INICIAR"_s);
+}
+
+// The entity grouping box losing the focus: with no entity code nothing
+// happens and the box keeps its tick; with a code in LBLCRS a plain box
+// says the grouping makes no sense and the box is unticked.
+TEST_P(RelatorioCep, TheEntityGroupingBoxWarnsOnlyWithAnEntityCode) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    auto &cep = tela<SIS_FRMRELATORIO_CADASTRO_CEP>();
+    cep.show();
+    for (const char *codigo : {"", "12"}) {
+        SCOPED_TRACE(codigo);
+        cep.LBLCRS = QString::fromLatin1(codigo);
+        cep.CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(cep.CHKAGRP_RAZAO, &saida);
+        const bool aviso = !cep.LBLCRS.isEmpty();
+        EXPECT_EQ(dlg->textos(),
+                  aviso ? QStringList{u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s}
+                        : QStringList());
+        if (aviso) {
+            EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
+            EXPECT_TRUE(dlg->ultima()->titulo.isEmpty());
+        }
+        EXPECT_EQ(cep.CHKAGRP_RAZAO->isChecked(), !aviso);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(RelatorioCep);

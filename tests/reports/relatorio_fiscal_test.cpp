@@ -1,0 +1,95 @@
+// The fiscal report's print road and export: the report printer of the
+// computer (or "INDISPONIVEL"), the keys, the printer dialog with its
+// copies; the screen has no printed listing, so nothing prints, no success
+// is claimed and the print button stays. A computer code that is no 16-bit
+// number ends in the print button's handler. The export of a grid with only
+// its title row writes nothing and hides its button.
+#include "core/contexto.h"
+#include "platform/flexgrid.h"
+#include "relatorios_fixture.h"
+#include "reports/relatorio_fiscal.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RelatorioFiscal : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
+        RelatoriosTeste::TearDown();
+    }
+    TelaRelatorio &relatorio() {
+        sql("UPDATE korvande_doc_pse_processo SET PRC = (SELECT PRC FROM korvande_doc_ast_procedimento "
+            "WHERE CFS = 718) WHERE PSE = 2804");
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
+        auto &t = tela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
+        t.show();
+        escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        t.BtImp->show();
+        t.BTEXCEL->show();
+        return t;
+    }
+    void computador(const char *codigo) {
+        const QString c = QString::fromLatin1(codigo);
+        setContextoPainel([c] { return RotulosSessao{u"7"_s, u"1"_s, c, u"PC01"_s}; });
+    }
+    int dialogosDeImpressora() const {
+        int n = 0;
+        for (const auto &r : dlg->registros) n += r.tipo == QLatin1String("printer");
+        return n;
+    }
+};
+
+TEST_P(RelatorioFiscal, APrintAsksForThePrinterAndPrintsNothing) {
+    const struct {
+        const char *computador, *dispositivo;
+    } casos[] = {{"3", "HP"}, {"9", "INDISPONIVEL"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.computador);
+        computador(c.computador);
+        auto &t = relatorio();
+        dlg->copias = 3;
+        dlg->limpar();
+        QTest::mouseClick(t.BtImp, Qt::LeftButton);
+        EXPECT_EQ(t.LBLPRINT, QString::fromLatin1(c.dispositivo));
+        EXPECT_EQ(dialogosDeImpressora(), 1) << "the dialog opens also with no printer row";
+        EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+        EXPECT_TRUE(t.BtImp->isVisible());
+        EXPECT_TRUE(impressora->itens.isEmpty());
+        EXPECT_EQ(impressora->documentos, 0);
+    }
+}
+
+TEST_P(RelatorioFiscal, AComputerCodeThatIsNoNumberEndsThePrintInItsHandler) {
+    for (const char *codigo : {"PC", "70000", ""}) {
+        SCOPED_TRACE(codigo);
+        computador(codigo);
+        auto &t = relatorio();
+        dlg->limpar();
+        EXPECT_THROW(t.BtImp_Click(), ProgramaEncerrado);
+        EXPECT_EQ(dialogosDeImpressora(), 0);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S-0718-00040 -BtImp_Click#"_s))
+            << dlg->textos()[0].toStdString();
+    }
+}
+
+TEST_P(RelatorioFiscal, TheExportOfATitleRowAloneHidesItsButton) {
+    auto &t = relatorio();
+    t.GRIDDADOS->setRows(1);
+    dlg->limpar();
+    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+KORV_NOS_DOIS_MOTORES(RelatorioFiscal);
+
+}  // namespace
