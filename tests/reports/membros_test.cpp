@@ -466,6 +466,24 @@ TEST_P(Membros, TheSearchPageShowsTheMembersOwnFrames) {
     }
 }
 
+// The copies offer no entity kind: a report chosen (again) leaves the kind
+// box's list and text as they were.
+TEST_P(Membros, AReportChosenLeavesTheEntityKindBoxAsItWas) {
+    for (const Membro &m : membros()) {
+        if (!m.operacoes) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        t.CMBTIPORAZAO->setEditText(u"PF"_s);
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        EXPECT_EQ(itens(t.CMBTIPORAZAO), QStringList{u"CLIENTE"_s});
+        EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"PF"_s);
+    }
+}
+
 // Every copy opens at the top left corner of the desktop in a window of
 // 12000 by 9000 twips, as the other screens of the program load.
 TEST_P(Membros, EachOpensAtTheTopLeftInAWindowOfTwelveByNineThousandTwips) {

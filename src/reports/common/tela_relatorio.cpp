@@ -194,7 +194,8 @@ void TelaRelatorio::prepararRelatorio() {
     if (LBLPROCESSO == QLatin1String("INFORMAR")) {
         CARREGAR_COMBO_RELATORIO_PSE(CMBOPCAO, LBLPSE);
         CMBOPCAO->setCurrentIndex(-1);
-    } else if (LBLPROCESSO == QLatin1String("RELATORIO")) {
+    } else if (LBLPROCESSO == QLatin1String("RELATORIO") && !m_p.tiposRazao.isEmpty()) {
+        // The entity kinds of the member; with none the kind box stays as it was.
         CMBTIPORAZAO->clear();
         CMBTIPORAZAO->addItems(m_p.tiposRazao);
         CMBTIPORAZAO->setEditText(m_p.tiposRazao.value(0));
