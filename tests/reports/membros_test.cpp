@@ -242,7 +242,7 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
     }
 }
 
-// The commerce, purchasing and accounting copies: each mode lays the screen
+// The commerce, purchasing, accounting and fiscal copies: each mode lays the screen
 // out afresh (the start page until a report is chosen, then the tab strip
 // with its search and grouping tabs); another operation goes back to the
 // report list and keeps the report code until a report is chosen again; a
@@ -250,7 +250,7 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
 // the report list, both codes and the period and order choices.
 TEST_P(Membros, EachModeLaysTheScreenOutAfreshAndACancelKeepsTheReportChoices) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
