@@ -242,15 +242,15 @@ TEST_P(Membros, TheSearchChecksItsChoicesAndLoadsNothing) {
     }
 }
 
-// The commerce, purchasing, accounting and fiscal copies: each mode lays the screen
-// out afresh (the start page until a report is chosen, then the tab strip
+// The commerce, purchasing, accounting, fiscal and management copies: each
+// mode lays the screen out afresh (the start page until a report is chosen, then the tab strip
 // with its search and grouping tabs); another operation goes back to the
 // report list and keeps the report code until a report is chosen again; a
 // cancel clears the entity choice and reads the catalogue again, and keeps
 // the report list, both codes and the period and order choices.
 TEST_P(Membros, EachModeLaysTheScreenOutAfreshAndACancelKeepsTheReportChoices) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718 && m.cfs != 721) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
@@ -407,17 +407,21 @@ TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
     }
 }
 
-// The commerce, purchasing and fiscal copies: the start mode's clearing
-// empties the entity choice (and LBLNIVELATUAL) only; the chosen name's
-// label, the entity grouping box and the address labels stay as they were.
-TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommercePurchasingAndFiscalCopies) {
+// The commerce, purchasing, fiscal, management and postal-code copies: the
+// start mode's clearing empties the entity choice (and LBLNIVELATUAL) only;
+// the chosen name's label, the entity grouping box and the address labels
+// stay as they were. The postal-code screen, which never leaves its start
+// mode, clears alike.
+TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCopiesThatSaySo) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 718) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 718 && m.cfs != 721 && m.cfs != 716) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
-        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
-        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        if (m.operacoes) {
+            escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+            escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        }
         t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
         t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
         t.LBLCRS = u"1"_s;
@@ -432,9 +436,9 @@ TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCommercePurchasingAndF
         t.LBLCLG = u"9"_s;
         t.LBLNIVELATUAL = u"2"_s;
 
-        QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+        t.BTCANCELAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        if (m.cfs == 718) EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
+        EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
         EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
         EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
         EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
