@@ -534,3 +534,26 @@ TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
         EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
     }
 }
+
+// The bar of the management and postal-code screens: six square buttons of
+// 1000 twips, the first 5400 twips from the window's left edge, one every
+// 1080 twips; the other copies keep the family's bar.
+TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        const bool propria = m.cfs == 721 || m.cfs == 716;
+        auto &t = abrir(m);
+        t.layout()->activate();
+        const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
+        for (int i = 0; i < barra.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QRect g = barra[i]->geometry();
+            if (!propria) {
+                EXPECT_NE(g.size(), QSize(1000 / 15, 1000 / 15));
+                continue;
+            }
+            EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
+            EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
+        }
+    }
+}

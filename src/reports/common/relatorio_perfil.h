@@ -184,6 +184,11 @@ struct PerfilRelatorio {
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
     QVector<BotaoExtra> botoesExtras;   // at the left end of the button bar
+    // The six buttons of the bar placed in twips as the member's screen
+    // places them: the first one's left edge in the window, the step from one
+    // to the next and the side of each square (0: the family's bar, at the
+    // right end).
+    int barraEsquerda = 0, barraPasso = 0, barraLado = 0;
     // Extra room above the period and view frames of the search page, in pixels.
     int recuoQuadros = 0;
     // The pages between the search page and the grouping page, and the name

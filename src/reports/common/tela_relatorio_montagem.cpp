@@ -79,6 +79,7 @@ void TelaRelatorio::montarTela() {
 
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(barra);
+    if (m_p.barraLado > 0) barra->insertSpacing(0, kit::px(m_p.barraEsquerda) - raiz->contentsMargins().left());
     // The ruled line under the button row.
     raiz->addWidget(kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken}));
     raiz->addWidget(FRAOPCAO);
@@ -116,6 +117,17 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
         barra->addWidget(b);
         const QString nome = e.nome;
         connect(b, &QPushButton::clicked, this, [this, nome] { botaoExtra(nome); });
+    }
+    if (m_p.barraLado > 0) {
+        // Squares one step apart from the member's left edge (placed once the
+        // window's margin is known, in montarTela).
+        for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) {
+            b->setFixedSize(kit::px(m_p.barraLado), kit::px(m_p.barraLado));
+            barra->addWidget(b);
+        }
+        barra->setSpacing(kit::px(m_p.barraPasso) - kit::px(m_p.barraLado));
+        barra->addStretch();
+        return barra;
     }
     barra->addStretch();
     for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) barra->addWidget(b);
