@@ -18,6 +18,7 @@ PerfilRelatorio criarPerfil() {
     p.barraEsquerda = 5400;
     p.barraPasso = 1080;
     p.barraLado = 1000;
+    p.nomeSair = QStringLiteral("BTSAIR");
     p.prefixoErro = QStringLiteral("S721");
     p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));
     // The handlers that only refuse keys, the help, the timer that nothing

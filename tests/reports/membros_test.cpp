@@ -557,3 +557,14 @@ TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
         }
     }
 }
+
+// The exit button carries the name the member's screen gives it.
+TEST_P(Membros, TheExitButtonCarriesTheMembersName) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        const bool maiusculas = m.cfs == 721 || m.cfs == 716;
+        auto &t = abrir(m);
+        EXPECT_EQ(t.BtSair->objectName(), maiusculas ? u"BTSAIR"_s : u"BtSair"_s);
+        EXPECT_EQ(t.BtSair->text(), u"&Sair"_s);
+    }
+}

@@ -189,6 +189,8 @@ struct PerfilRelatorio {
     // to the next and the side of each square (0: the family's bar, at the
     // right end).
     int barraEsquerda = 0, barraPasso = 0, barraLado = 0;
+    // The exit button's object name on the member's screen.
+    QString nomeSair = QStringLiteral("BtSair");
     // Extra room above the period and view frames of the search page, in pixels.
     int recuoQuadros = 0;
     // The pages between the search page and the grouping page, and the name

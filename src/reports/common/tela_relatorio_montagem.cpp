@@ -110,6 +110,7 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.minLargura = 72, .minAltura = 40});
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
     BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"), {.minLargura = 72, .minAltura = 40});
+    BtSair->setObjectName(m_p.nomeSair);
     auto *barra = new QHBoxLayout;
     for (const BotaoExtra &e : m_p.botoesExtras) {
         auto *b = kit::botao(this, e.nome, e.legenda, {.minLargura = 72, .minAltura = 40});
