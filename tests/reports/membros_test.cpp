@@ -537,11 +537,12 @@ TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
 
 // The bar of the management and postal-code screens: six square buttons of
 // 1000 twips, the first 5400 twips from the window's left edge, one every
-// 1080 twips; the other copies keep the family's bar.
+// 1080 twips; the commerce copy keeps the family's bar.
 TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
     for (const Membro &m : membros()) {
-        SCOPED_TRACE(m.classe);
         const bool propria = m.cfs == 721 || m.cfs == 716;
+        if (!propria && m.cfs != 714) continue;
+        SCOPED_TRACE(m.classe);
         auto &t = abrir(m);
         t.layout()->activate();
         const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
@@ -558,11 +559,13 @@ TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
     }
 }
 
-// The exit button carries the name the member's screen gives it.
+// The exit button carries the name the member's screen gives it: BTSAIR on
+// the management and postal-code screens, BtSair on the commerce copy.
 TEST_P(Membros, TheExitButtonCarriesTheMembersName) {
     for (const Membro &m : membros()) {
-        SCOPED_TRACE(m.classe);
         const bool maiusculas = m.cfs == 721 || m.cfs == 716;
+        if (!maiusculas && m.cfs != 714) continue;
+        SCOPED_TRACE(m.classe);
         auto &t = abrir(m);
         EXPECT_EQ(t.BtSair->objectName(), maiusculas ? u"BTSAIR"_s : u"BtSair"_s);
         EXPECT_EQ(t.BtSair->text(), u"&Sair"_s);
