@@ -31,6 +31,10 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
+    // A cancel clears only the entity choice.
+    p.limpaSoEscolhaEntidade = true;
+    // The branch selector does not know this screen: it hands nothing back.
+    p.recebeFilial = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CONTABIL");
     p.processos = {{7171, QStringLiteral("PDCIA-PENDENCIAS DA CONTABILIDADE")}};
     p.relatorios = relatoriosPendencias(7171);

@@ -117,10 +117,11 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
     }
 }
 
-// The management, commerce, purchasing and administration screens' picker, once its kind
-// list holds a kind: a head office opens the branch selector with the screen as its caller, and the
-// selector, which does not know this caller, hands nothing back; the
-// picked client stays as the lookup found it.
+// The management, commerce, purchasing, administration and accounting
+// screens' picker, once its kind list holds a kind: a head office opens the
+// branch selector with the screen as its caller, and the selector, which
+// does not know this caller, hands nothing back; the picked client stays as
+// the lookup found it.
 TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsNothingBack) {
     const struct {
         Membro m;
@@ -130,7 +131,8 @@ TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsN
                  {membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"), "RELATORIO CADCOM"},
                  {membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"), "RELATORIO CADCPRA"},
                  {membro<SIS_FRMRELATORIO_CADASTRO_ADM>("SIS_FRMRELATORIO_CADASTRO_ADM"), "RELATORIO CADADM",
-                  "371-CADASTRO ADMINISTRATIVO"}};
+                  "371-CADASTRO ADMINISTRATIVO"},
+                 {membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB"), "RELATORIO CADCONTAB"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.m.classe);
         TelaRelatorio &t = abrirNoRelatorio(c.m, QString::fromUtf8(c.relatorio));

@@ -407,14 +407,14 @@ TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
     }
 }
 
-// The commerce, purchasing, fiscal, management and postal-code copies: the
-// start mode's clearing empties the entity choice (and LBLNIVELATUAL) only;
-// the chosen name's label, the entity grouping box and the address labels
-// stay as they were. The postal-code screen, which never leaves its start
+// The commerce, purchasing, accounting, fiscal, management and postal-code
+// copies: the start mode's clearing empties the entity choice (and
+// LBLNIVELATUAL) only; the chosen name's label, the entity grouping box and
+// the address labels stay as they were. The postal-code screen, which never leaves its start
 // mode, clears alike.
 TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCopiesThatSaySo) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 718 && m.cfs != 721 && m.cfs != 716) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718 && m.cfs != 721 && m.cfs != 716) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
@@ -499,13 +499,13 @@ TEST_P(Membros, EachOpensAtTheTopLeftInAWindowOfTwelveByNineThousandTwips) {
     }
 }
 
-// The commerce and purchasing copies offer no entity kind; given one, a
-// chosen name keeps its row's corporate name in LBLMATRIZ, shows the name
-// in its own frame and asks for a search; dropping the choice clears the
-// entity's key and name and keeps the rest.
+// The commerce, purchasing and accounting copies offer no entity kind;
+// given one, a chosen name keeps its row's corporate name in LBLMATRIZ,
+// shows the name in its own frame and asks for a search; dropping the
+// choice clears the entity's key and name and keeps the rest.
 TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717) continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
