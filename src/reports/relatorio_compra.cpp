@@ -36,6 +36,9 @@ PerfilRelatorio criarPerfil() {
     p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
+    // The region caption handles no click: nothing on the screen writes the
+    // sector label.
+    p.limparSetorNoRotulo = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMPRA");
     p.processos = {{7151, QStringLiteral("PDCIA-PENDENCIAS DA COMPRA")}};
     p.relatorios = relatoriosPendencias(7151);

@@ -571,3 +571,22 @@ TEST_P(Membros, TheExitButtonCarriesTheMembersName) {
         EXPECT_EQ(t.BtSair->text(), u"&Sair"_s);
     }
 }
+
+// The purchasing and accounting copies handle no click on the caption
+// "REGIAO PAIS": the sector label keeps what it holds.
+TEST_P(Membros, TheRegionCaptionOfThePurchasingAndAccountingCopiesHandlesNoClick) {
+    for (const Membro &m : membros()) {
+        if (m.cfs != 715 && m.cfs != 717) continue;
+        SCOPED_TRACE(m.classe);
+        pendenciasNoProcedimento(m);
+        auto &t = abrir(m);
+        escolher(t.CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        ASSERT_TRUE(t.LBLMSETSERV->isVisible());
+        t.LBLSETserv = u"5"_s;
+        dlg->limpar();
+        QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
+        EXPECT_EQ(t.LBLSETserv, u"5"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+}

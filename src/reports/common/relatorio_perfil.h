@@ -272,6 +272,9 @@ struct PerfilRelatorio {
     // A click on the period kind's caption ("OPÇÃO DE FILTRO") clears the
     // kind and hides its inputs (LBLMSELFILTRO_Click).
     bool limparPeriodoNoRotulo = false;
+    // A click on the sector caption (LBLMSETSERV) clears the sector label
+    // LBLSETserv (LBLMSETSERV_Click). Off, the caption handles no click.
+    bool limparSetorNoRotulo = true;
 
     // The routines the screen carries that no control starts: variants of
     // the pending-items module, run by name (executarVariante).

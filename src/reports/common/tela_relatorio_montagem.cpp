@@ -494,8 +494,9 @@ void TelaRelatorio::ligarEventos() {
     }
     if (m_p.limparPeriodoNoRotulo)
         connect(LBLMSELFILTRO, &RotuloClicavel::clicado, this, [this] { LBLMSELFILTRO_Click(); });
-    connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
-            [this] { rotina("LBLMSETSERV_Click", [this] { LBLSETserv.clear(); }); });
+    if (m_p.limparSetorNoRotulo)
+        connect(LBLMSETSERV, &RotuloClicavel::clicado, this,
+                [this] { rotina("LBLMSETSERV_Click", [this] { LBLSETserv.clear(); }); });
     if (m_p.cascataEndereco) {
         connect(CMBESTADO_CST, &QComboBox::activated, this, [this](int) { CMBESTADO_CST_Click(); });
         connect(CMBCIDADE_CST, &QComboBox::activated, this, [this](int) { CMBCIDADE_CST_Click(); });
