@@ -407,14 +407,17 @@ TEST_P(Membros, ADateBasisLockedForOneReportOpensWhenTheListsAreLaidOutAfresh) {
     }
 }
 
-// The commerce, purchasing, accounting, fiscal, management and postal-code
-// copies: the start mode's clearing empties the entity choice (and
-// LBLNIVELATUAL) only; the chosen name's label, the entity grouping box and
-// the address labels stay as they were. The postal-code screen, which never leaves its start
-// mode, clears alike.
+// The commerce, purchasing, accounting, fiscal, management, postal-code,
+// integrated-management and commercial-area copies: the start mode's
+// clearing empties the entity choice (and LBLNIVELATUAL) only; the chosen
+// name's label, the entity grouping box and the address labels stay as they
+// were. The postal-code screen, which never leaves its start mode, clears
+// alike.
 TEST_P(Membros, TheStartModeClearsOnlyTheEntityChoiceOnTheCopiesThatSaySo) {
     for (const Membro &m : membros()) {
-        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718 && m.cfs != 721 && m.cfs != 716) continue;
+        if (m.cfs != 714 && m.cfs != 715 && m.cfs != 717 && m.cfs != 718 && m.cfs != 721 && m.cfs != 716 &&
+            m.cfs != 719 && m.cfs != 740)
+            continue;
         SCOPED_TRACE(m.classe);
         pendenciasNoProcedimento(m);
         auto &t = abrir(m);
