@@ -128,6 +128,37 @@ TEST_P(RelatorioCmer, AnyOtherModeWordLeavesTheWorkingAreaEmpty) {
     }
 }
 
+// The report options frame of both screens: the two views side by side on
+// its first line, the ordering under them, then the report layout's caption
+// over its list with the grid kind beside them.
+TEST_P(RelatorioCmer, TheReportOptionsFrameSetsTheViewsSideBySideOverTheOrderingAndTheLayout) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    for (TelaRelatorio *t : {static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_SGI>()),
+                             static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_CMER>())}) {
+        SCOPED_TRACE(t->perfil().classe.toStdString());
+        t->show();
+        escolher(t->CMBSEL, t->perfil().processos.value(0).second);
+        escolher(t->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        QCoreApplication::processEvents();
+        auto caixa = [t](const char *nome) {
+            const auto *w = t->FRARELATORIO->findChild<QWidget *>(QString::fromLatin1(nome));
+            return w ? QRect(w->mapTo(t->FRARELATORIO, QPoint()), w->size()) : QRect();
+        };
+        const QRect analitico = caixa("OPTANALITICO"), sintetico = caixa("OPTSINTETICO"),
+                    ordenar = caixa("CMBORDENAR"), legendaRelatorio = caixa("LBLMRELATORIO"),
+                    relatorio = caixa("CMBRELATORIO"), grid = caixa("CMBGRID");
+        EXPECT_EQ(sintetico.center().y(), analitico.center().y());
+        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_GT(ordenar.top(), analitico.bottom());
+        EXPECT_GT(legendaRelatorio.top(), ordenar.bottom());
+        EXPECT_GT(relatorio.top(), legendaRelatorio.bottom());
+        EXPECT_LT(relatorio.left(), ordenar.left());
+        EXPECT_GT(grid.left(), relatorio.right());
+        EXPECT_GT(grid.top(), ordenar.bottom());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RelatorioCmer);
 
 }  // namespace

@@ -392,16 +392,19 @@ void TelaRelatorio::montarQuadroRelatorio() {
     abrirListaAoClicar(CMBORDENAR);
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
     CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
+    // The two views side by side, the ordering under them, then the layout's
+    // caption over its list with the grid kind beside them.
     auto *lv = new QGridLayout(FRARELATORIO);
-    lv->addWidget(OPTANALITICO, 0, 0);
-    lv->addWidget(OPTSINTETICO, 1, 0);
-    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 0, 1);
-    lv->addWidget(CMBRELATORIO, 0, 2);
-    lv->addWidget(kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid")), 1, 1);
-    lv->addWidget(CMBGRID, 1, 2);
-    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 2, 1);
-    lv->addWidget(CMBORDENAR, 2, 2);
-    lv->setColumnStretch(2, 1);
+    lv->addWidget(OPTANALITICO, 0, 0, Qt::AlignLeft);
+    lv->addWidget(OPTSINTETICO, 0, 2, 1, 2, Qt::AlignLeft);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 1, 0);
+    lv->addWidget(CMBORDENAR, 1, 1, 1, 2);
+    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 2, 0, 1, 2);
+    lv->addWidget(CMBRELATORIO, 3, 0, 1, 2);
+    lv->addWidget(kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid")), 2, 2, 2, 1);
+    lv->addWidget(CMBGRID, 2, 3, 2, 1);
+    lv->setColumnStretch(1, 1);
+    lv->setColumnStretch(3, 1);
 }
 
 // The grouping page; a screen of two pages keeps its boxes off the screen.
