@@ -119,18 +119,26 @@ int CadeiaInstalacao::proximoPasso(int passo, bool seguranca) {
 
 namespace {
 
-// Shows one page of the chain and gives what it said when it closed.
+// Shows one page of the chain and gives what it said when it closed. A page
+// shown over one that stays open hands that one its own state back.
 Estado mostrarPagina(const QString &classe) {
     Estado &e = estado();
+    const Estado abaixo = e;
     e = Estado{};
     e.pagina = classe;
     abrirTela(classe);
     const Estado fim = e;
-    e = Estado{};
+    e = abaixo;
     return fim;
 }
 
 }  // namespace
+
+bool CadeiaInstalacao::seguirSobre(int passo) {
+    const bool fim = executar(passo, false);
+    estado().seguinte = 8;
+    return fim;
+}
 
 bool CadeiaInstalacao::mostrar(const QString &classe) { return !mostrarPagina(classe).abortada; }
 

@@ -736,6 +736,14 @@ void ModuloConfiguracao::BTAVANCAR_Click() {
             GRAVAR();
             if (FLAG_CONSISTE == QLatin1String("VER")) return;
         }
+        if (m_modulo.ficaSobAsPaginas) {
+            // It stays, shown as now stored: a further AVANÇAR saves over
+            // this save, not over the row as first shown.
+            INICIAR_TELA();
+            // The chain's end closes it too: the login and the main panel follow.
+            if (CadeiaInstalacao::seguirSobre(m_modulo.passoSeguinte)) descarregar();
+            return;
+        }
         CadeiaInstalacao::avancar(m_modulo.passoSeguinte);
         descarregar();
     });

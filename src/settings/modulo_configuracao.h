@@ -283,6 +283,10 @@ struct PerfilModulo {
     // The bound columns are then read by that key.
     const char *leitura = nullptr;
     const char *bancoLeitura = nullptr;
+    // In the installation chain AVANÇAR leaves the screen open beneath the
+    // pages that follow, and it is in front again when they close (otherwise
+    // it unloads itself before the next page shows).
+    bool ficaSobAsPaginas = false;
 };
 
 }  // namespace modulos

@@ -732,7 +732,7 @@ const PerfilModulo PERFIS[] = {
      .nListas = N(LISTA_ESTOQUE), .verificacoes = VERIF_ESTOQUE, .nVerificacoes = N(VERIF_ESTOQUE),
      .visibilidades = VIS_ESTOQUE, .nVisibilidades = N(VIS_ESTOQUE), .linhas = nullptr, .passoSeguinte = 3,
      .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = nullptr, .telaAtual = false, .aposAplicar = nullptr,
-     .nomeAposAplicar = nullptr},
+     .nomeAposAplicar = nullptr, .ficaSobAsPaginas = true},
     {.pagina = {.classe = "SIS_FRMCONFCOMPRA", .titulo = "CONFIGURAÇAO DE COMPRA",
                 .tituloDados = "PAINEL DE CONTROLE-COMPRA", .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA",
                 .pseAlterar = "1201", .codigoSair = "S217008", .rotinaSair = "BTSAIR_Click",

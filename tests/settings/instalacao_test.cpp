@@ -183,10 +183,15 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
         return 1;
     });
     const QString pasta = QDir::tempPath();
-    QStringList paginas, recusas;
+    QStringList paginas, recusas, abaixo;
     // Shows the page as the user sees it, then advances; each refusal must
     // leave its field in sight with the focus, where the typing goes.
     auto percorrer = [&](QDialog *d, const std::function<void()> &avancar) {
+        // The earlier pages still open beneath this one.
+        QStringList sob;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != d && w->isVisible() && paginas.contains(w->objectName())) sob << w->objectName();
+        abaixo << d->objectName() + u" < "_s + sob.join(u' ');
         paginas << d->objectName();
         d->show();
         QApplication::setActiveWindow(d);
@@ -262,6 +267,16 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     EXPECT_EQ(paginas, QStringList({"SIS_FRMCONFGERAL", "SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE",
                                     "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO",
                                     "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFIGURACAO_SERVAT"}));
+    // The stock page alone stays open beneath the pages after it; the
+    // chain's end closes it, and the login follows.
+    EXPECT_EQ(abaixo, QStringList({"SIS_FRMCONFGERAL < ", "SIS_FRMCONFSEGURANCA < ", "SIS_FRMCONFESTOQUE < ",
+                                   "SIS_FRMCONFVENDAS < SIS_FRMCONFESTOQUE",
+                                   "SIS_FRMCONFIGURACAO_FISCAL < SIS_FRMCONFESTOQUE",
+                                   "SIS_FRMCONFFINANCEIRO < SIS_FRMCONFESTOQUE",
+                                   "SIS_FRMCONFESTATISTICA < SIS_FRMCONFESTOQUE",
+                                   "SIS_FRMCONFIGURACAO_SERVAT < SIS_FRMCONFESTOQUE"}));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && paginas.contains(w->objectName())) << w->objectName().toStdString();
     EXPECT_EQ(recusas.value(0), u"FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"_s);
     EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, "REVSERVINFO");
     // What the pages were given is stored.

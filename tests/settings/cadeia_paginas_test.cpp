@@ -1,0 +1,121 @@
+// The installation chain through the stock page: the stock page stays open
+// beneath the pages that follow it, comes to the front again when one of
+// them abandons the installation, and closes with the chain's end.
+#include "modulos_fixture.h"
+#include "platform/scripted_dialogs.h"
+#include "settings/cadeia_instalacao.h"
+#include "settings/configuracao_paginas.h"
+#include "settings/ligar.h"
+#include "settings/modulo_telas.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace korv;
+using korv::teste::ModulosTeste;
+
+namespace {
+
+class CadeiaPaginas : public ModulosTeste {
+protected:
+    void SetUp() override {
+        ModulosTeste::SetUp();
+        if (IsSkipped()) return;
+        ligarInstalacao();
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        OPCOES_INSTALACAO.ESTOQUE = "S";
+        OPCOES_INSTALACAO.ESTATISTICA = "S";
+        OPCOES_INSTALACAO.BANCO = "S";
+    }
+    void TearDown() override {
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        ModulosTeste::TearDown();
+    }
+    // The stock page as the chain shows it, its cost index typed.
+    ModuloConfiguracao &estoque(QDialog *d) {
+        auto &t = *static_cast<ModuloConfiguracao *>(d);
+        t.show();
+        t.c<QLineEdit>("TXTCUSTO")->setText("8");
+        return t;
+    }
+    static bool emCadeia(ModuloConfiguracao &t) {
+        return t.isVisible() && t.LBLPROCESSO == CadeiaInstalacao::modo() && t.BTAVANCAR->isVisibleTo(&t) &&
+               t.BTABORTAR->isVisibleTo(&t);
+    }
+    QPointer<QDialog> paginaEstoque;
+    QStringList vistas;
+};
+
+// A later page abandons the installation: the stock page is in front again,
+// still a page of the chain; its AVANÇAR saves again and goes on from the
+// sales step once more, and the chain's end closes it.
+TEST_P(CadeiaPaginas, EstoqueFicaSobAsPaginasSeguintesEVoltaQuandoUmaAbandona) {
+    bool voltou = false;
+    dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
+        ModuloConfiguracao &t = estoque(d);
+        paginaEstoque = d;
+        t.BTAVANCAR_Click();
+        voltou = emCadeia(t);
+        EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
+        t.c<QLineEdit>("TXTCUSTO")->setText("9");
+        dlg->limpar();
+        t.BTAVANCAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u' ').toStdString();
+        EXPECT_FALSE(t.isVisible());
+        return 1;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        vistas << d->objectName();
+        EXPECT_TRUE(paginaEstoque && paginaEstoque->isVisible()) << "the stock page beneath";
+        auto *p = static_cast<SIS_FRMCONFESTATISTICA *>(d);
+        if (vistas.size() == 1) {
+            dlg->responder(Resposta::Sim);
+            p->BtAbortar_Click();
+        } else {
+            p->BTAVANCAR_Click();
+        }
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        vistas << d->objectName();
+        EXPECT_TRUE(paginaEstoque && paginaEstoque->isVisible()) << "the stock page beneath";
+        static_cast<SIS_FRMCONFBANCODADOS *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
+    EXPECT_TRUE(voltou) << "the stock page is not in front again as a page of the chain";
+    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTATISTICA", "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}));
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE"), 1);
+    EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 9", {cRSS}), 1);
+}
+
+// Back in front after a later page abandoned, the stock page's own ABORTAR
+// ends the chain: nothing further is shown.
+TEST_P(CadeiaPaginas, AbandonoDoEstoqueDepoisDeUmaPaginaAbandonadaEncerraACadeia) {
+    dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
+        ModuloConfiguracao &t = estoque(d);
+        t.BTAVANCAR_Click();
+        EXPECT_TRUE(emCadeia(t));
+        dlg->responder(Resposta::Sim);
+        t.BtAbortar_Click();
+        EXPECT_FALSE(t.isVisible());
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        vistas << d->objectName();
+        dlg->responder(Resposta::Sim);
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BtAbortar_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        vistas << d->objectName();
+        return 0;
+    });
+    EXPECT_FALSE(CadeiaInstalacao::executar(2, false));
+    EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
+}
+
+KORV_NOS_DOIS_MOTORES(CadeiaPaginas);
+
+}  // namespace
