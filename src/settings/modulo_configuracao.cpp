@@ -406,6 +406,7 @@ void ModuloConfiguracao::mostrarLinhas() {
 void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
     objetosDoModo(m_quadros);
+    if (m_faixa) m_faixa->hide();
     if (m_modulo.quadroSempreLivre) {
         for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {
             if (livre == QLatin1String("*"))

@@ -287,6 +287,9 @@ struct PerfilModulo {
     // pages that follow, and it is in front again when they close (otherwise
     // it unloads itself before the next page shows).
     bool ficaSobAsPaginas = false;
+    // A banner frame above the operation frame, holding one label, that the
+    // modes keep hidden: "FRAME|LABEL" (nullptr: none).
+    const char *faixa = nullptr;
 };
 
 }  // namespace modulos
@@ -346,6 +349,7 @@ private:
 
     const modulos::PerfilModulo &m_modulo;
     QList<QWidget *> m_quadros;
+    QWidget *m_faixa = nullptr;
     // The settings row and the reference rows' switches as shown: a save
     // writes only what differs from them.
     LinhaCarregada m_lida;

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -69,6 +70,22 @@ void ModuloConfiguracao::montar() {
     for (auto it = layouts.begin(); it != layouts.end(); ++it)
         if (auto *v = qobject_cast<QVBoxLayout *>(it.value())) v->addStretch(1);
     LBLREGISTRO = c<QLabel>("LBLREGISTRO");
+    if (m_modulo.faixa) {
+        const QStringList nomes = txt(m_modulo.faixa).split(u'|');
+        auto *f = new QFrame(this);
+        f->setObjectName(nomes.value(0));
+        f->setFrameShape(QFrame::Box);
+        auto *h = new QHBoxLayout(f);
+        auto *r = new QLabel(f);
+        r->setObjectName(nomes.value(1));
+        h->addWidget(r);
+        if (auto *raiz = qobject_cast<QBoxLayout *>(layout())) raiz->insertWidget(0, f);
+        manterForaDaRolagem(f);
+        f->hide();
+        controles.insert(nomes.value(0), f);
+        controles.insert(nomes.value(1), r);
+        m_faixa = f;
+    }
     for (int i = 0; i < m_modulo.nListas; ++i)
         if (m_modulo.listas[i].mantemTexto)
             if (auto *cb = c<QComboBox>(m_modulo.listas[i].combo)) cb->setEditText(txt(m_modulo.listas[i].texto));

@@ -798,7 +798,7 @@ const PerfilModulo PERFIS[] = {
      .avancarGrava = false, .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = false, .aposAplicar = nullptr,
      .nomeAposAplicar = nullptr, .teclas = TECLAS_SERVAT, .nTeclas = N(TECLAS_SERVAT),
      .quadroSempreLivre = "FRAORDEMPRODUCAO|FRACOMISSAOSERVICO", .noCanto = true,
-     .rotinaCancelar = "BTCANCELAR_Click "},
+     .rotinaCancelar = "BTCANCELAR_Click ", .faixa = "FRACONFIGURACAO|LBLAJUDA"},
     {.pagina = {.classe = "SIS_FRMCONFDEREC", .titulo = "PAINEL DE CONTROLE DEREC",
                 .tituloDados = "PAINEL DE CONTROLE-DEREC", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1800",
                 .codigoSair = "S219008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S219002",
