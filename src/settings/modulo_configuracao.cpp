@@ -273,7 +273,10 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     const Ligacao &l = m_modulo.ligacoes[i];
                     if (!l.coluna || partes(m_modulo.naoMostra).contains(txt(l.coluna))) continue;
                     QVariant v = linha.value(txt(l.coluna));
-                    if (l.mostraSe && !c<QAbstractButton>(l.mostraSe)->isChecked()) v = QVariant();
+                    if (l.mostraSe && !c<QAbstractButton>(l.mostraSe)->isChecked()) {
+                        if (l.desligadoMantem) continue;
+                        v = QVariant();
+                    }
                     if (l.nuloMantem && v.isNull()) continue;
                     const QString t = v.isNull() ? QString() : textoValor(v);
                     switch (l.tipo) {

@@ -115,6 +115,9 @@ struct Ligacao {
     // The check box under which the display shows the value (shown before
     // it, from its own column): while it is clear the control is emptied.
     const char *mostraSe = nullptr;
+    // While that check box is clear the display leaves the control as it is
+    // (otherwise it empties it).
+    bool desligadoMantem = false;
     // Decimal: shown as stored, with no fixed format ("12,5"; otherwise
     // "##,###,##0.00", with the further decimals of an amount that has them).
     bool comoGuardado = false;

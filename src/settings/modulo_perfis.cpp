@@ -95,9 +95,9 @@ const Ligacao LIGA_ESTOQUE[] = {
     {.coluna = "PSTP", .tipo = Liga::Caixa, .controle = "CHKSTP", .valores = "SIM|NAO", .nuloComoOutro = true},
     // No quantity: null in a new row, 0 in the stored one. Shown only for
     // the module switched on: the 0 a switched-off module keeps is no
-    // quantity, and ticking the box starts from an empty one.
+    // quantity, and the box keeps what it held.
     {.coluna = "QTD_LSTP", .tipo = Liga::Texto, .controle = "TXTQTDMAX", .valores = nullptr, .senao = nullptr,
-     .portao = "CHKSTP", .nuloNaLinha = "0", .mostraSe = "CHKSTP", .maximo = 20},
+     .portao = "CHKSTP", .nuloNaLinha = "0", .mostraSe = "CHKSTP", .desligadoMantem = true, .maximo = 20},
 };
 const Lista LISTA_ESTOQUE[] = {
     {.combo = "CMBCODBARRA", .itens = "SIM|NÃO", .texto = "SIM"},

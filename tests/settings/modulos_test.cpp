@@ -502,7 +502,8 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_FALSE(t.controles.value("FRACHECKLIST")->isVisibleTo(&t));
     EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), "12,5");
     // In the stored row a quantity the module does not use is 0, not null;
-    // 0 is shown as "0" only while the module is on.
+    // 0 is shown as "0" only while the module is on, and a module off
+    // leaves the box as it was.
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM', QTD_LSTP = '40'"_s);
     escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
@@ -513,7 +514,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
     EXPECT_EQ(coluna(p, "QTD_LSTP").toString(), "0");
     escolher(t, opcao(101, "ALTERAR"));
     t.c<QCheckBox>("CHKSTP")->setChecked(true);
-    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "");
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "40");
     sql(u"UPDATE CONFDRU_ESTOQUE SET PSTP = 'SIM'"_s);
     escolher(t, opcao(101, "ALTERAR"));
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDMAX")->text(), "0");
