@@ -72,13 +72,9 @@ void ModuloConfiguracao::montar() {
     LBLREGISTRO = c<QLabel>("LBLREGISTRO");
     if (m_modulo.faixa) {
         const QStringList nomes = txt(m_modulo.faixa).split(u'|');
-        auto *f = new QFrame(this);
-        f->setObjectName(nomes.value(0));
-        f->setFrameShape(QFrame::Box);
-        auto *h = new QHBoxLayout(f);
-        auto *r = new QLabel(f);
-        r->setObjectName(nomes.value(1));
-        h->addWidget(r);
+        QFrame *f = kit::moldura(this, nomes.value(0), {.forma = QFrame::Box});
+        QLabel *r = kit::rotulo(f, nomes.value(1));
+        (new QHBoxLayout(f))->addWidget(r);
         if (auto *raiz = qobject_cast<QBoxLayout *>(layout())) raiz->insertWidget(0, f);
         manterForaDaRolagem(f);
         f->hide();
