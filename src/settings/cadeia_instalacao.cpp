@@ -132,10 +132,25 @@ Estado mostrarPagina(const QString &classe) {
     return fim;
 }
 
+// Runs the steps from `passo`; false when a page abandoned. Over a page that
+// stays open, a page closed without advancing also stops the run: the page
+// beneath is in front again.
+bool percorrer(int passo, bool seguranca, bool sobPagina) {
+    int p = CadeiaInstalacao::proximoPasso(passo, seguranca);
+    while (p <= 7) {
+        const Estado fim = mostrarPagina(CadeiaInstalacao::telaDoPasso(p));
+        if (fim.abortada || (sobPagina && fim.seguinte == 0)) return false;
+        // A page that closes without saying where to go on (one that knows
+        // nothing of the chain) continues at the step after its own.
+        p = CadeiaInstalacao::proximoPasso(fim.seguinte > 0 ? fim.seguinte : p + 1, seguranca);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CadeiaInstalacao::seguirSobre(int passo) {
-    const bool fim = executar(passo, false);
+    const bool fim = percorrer(passo, false, true);
     estado().seguinte = 8;
     return fim;
 }
@@ -153,16 +168,6 @@ bool CadeiaInstalacao::iniciar() {
     return executar(fim.seguinte, fim.seguranca);
 }
 
-bool CadeiaInstalacao::executar(int passo, bool seguranca) {
-    int p = proximoPasso(passo, seguranca);
-    while (p <= 7) {
-        const Estado fim = mostrarPagina(telaDoPasso(p));
-        if (fim.abortada) return false;
-        // A page that closes without saying where to go on (one that knows
-        // nothing of the chain) continues at the step after its own.
-        p = proximoPasso(fim.seguinte > 0 ? fim.seguinte : p + 1, seguranca);
-    }
-    return true;
-}
+bool CadeiaInstalacao::executar(int passo, bool seguranca) { return percorrer(passo, seguranca, false); }
 
 }  // namespace korv

@@ -26,8 +26,9 @@ public:
     // For a page that stays open beneath the pages after it: the chain goes
     // on from `passo` at once, over the page. True when it reached its end
     // (the page then closes, and the chain ends with it); false when a later
-    // page abandoned the installation, and the page is in front again, still
-    // a page of the chain. Once it has gone on, closing the page ends the chain.
+    // page abandoned the installation or closed without advancing, and the
+    // page is in front again, still a page of the chain. Once it has gone on,
+    // closing the page ends the chain.
     static bool seguirSobre(int passo);
 
     // Rows this installation run added (the wizard's and its pages'), so

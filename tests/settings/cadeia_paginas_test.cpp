@@ -116,6 +116,32 @@ TEST_P(CadeiaPaginas, AbandonoDoEstoqueDepoisDeUmaPaginaAbandonadaEncerraACadeia
     EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
 }
 
+// A later page closed without advancing (its window's close button, Escape)
+// brings the stock page to the front again, as an abandon does; in front, the
+// stock page's own close ends the chain.
+TEST_P(CadeiaPaginas, PaginaFechadaSemAvancarTrazOEstoqueDeVolta) {
+    bool voltou = false;
+    dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
+        ModuloConfiguracao &t = estoque(d);
+        t.BTAVANCAR_Click();
+        voltou = emCadeia(t);
+        t.close();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        vistas << d->objectName();
+        d->close();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        vistas << d->objectName();
+        return 0;
+    });
+    CadeiaInstalacao::executar(2, false);
+    EXPECT_TRUE(voltou) << "the stock page is not in front again as a page of the chain";
+    EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
+}
+
 KORV_NOS_DOIS_MOTORES(CadeiaPaginas);
 
 }  // namespace

@@ -1717,6 +1717,9 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
         EXPECT_TRUE(Global<SIS_FRMCONFESTOQUE>::existe());
         t.c<QLineEdit>("TXTCUSTO")->setText("8");
         t.BTAVANCAR_Click();
+        // The sales page closed without advancing: the stock page, beneath
+        // it, is in front again.
+        EXPECT_TRUE(Global<SIS_FRMCONFESTOQUE>::existe() && t.BTAVANCAR->isVisibleTo(&t));
         return 1;
     });
     dlg->aoAbrir("SIS_FRMCONFVENDAS", [&](QDialog *d) {
@@ -1739,8 +1742,11 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
         return 0;
     });
     EXPECT_TRUE(CadeiaInstalacao::executar(2, false));
-    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
-                                   "SIS_FRMCONFIGURACAO_SERVAT"}));
+    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS"}));
+    // With no page beneath, a page closed without advancing lets the chain go on.
+    EXPECT_TRUE(CadeiaInstalacao::executar(3, false));
+    EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFVENDAS",
+                                   "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFIGURACAO_SERVAT"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
     EXPECT_EQ(contar("CONFDRU_REVSERVINFO"), 0);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
