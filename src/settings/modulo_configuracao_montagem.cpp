@@ -287,6 +287,10 @@ void ModuloConfiguracao::ligarControles() {
             if (e) e->setMaxLength(l.maximo);
         }
         if (semRotina.contains(txt(l.controle))) continue;
+        // A list whose choice sets a code acts only on an item picked from
+        // it: a typed name, confirmed or left, and the wheel pick nothing.
+        if (l.tipo == Liga::Codigo || (l.tipo == Liga::ComboValor && l.rotulo))
+            if (auto *cb = c<QComboBox>(l.controle)) escolhaSoPelaLista(cb);
         if (l.tipo == Liga::Codigo)
             if (auto *cb = c<QComboBox>(l.controle))
                 connect(cb, &QComboBox::activated, this, [this, &l](int) { escolherCodigo(l); });
@@ -319,6 +323,8 @@ void ModuloConfiguracao::ligarControles() {
                     if (ligado) foco->setFocus();
                 });
         } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            // So does a list whose choice shows or hides frames.
+            escolhaSoPelaLista(cb);
             if (v.naEscolha) {
                 // What a pick brings up comes where its place stood empty:
                 // the fields below stay under the pointer.
