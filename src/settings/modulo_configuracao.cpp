@@ -175,6 +175,17 @@ QString ModuloConfiguracao::localDe(const QString &rotina) const {
     return r == ROTINAS.constEnd() ? QString() : local(*r);
 }
 
+void ModuloConfiguracao::LIMPAR_CAMPOS() {
+    protegido(R_LIMPAR, "LIMPAR_CAMPOS", [&] {
+        for (const QString &nome : partes(m_modulo.limpar)) {
+            QWidget *w = controles.value(nome);
+            if (auto *e = qobject_cast<QLineEdit *>(w)) e->clear();
+            else if (auto *cb = qobject_cast<QComboBox *>(w)) cb->setEditText(QString());
+            else if (auto *r = qobject_cast<QLabel *>(w)) r->clear();
+        }
+    });
+}
+
 void ModuloConfiguracao::CARREGAR_COMBO() {
     if (!modoComDados()) return;
     // A list of names whose choice runs nothing on this member offers no

@@ -293,6 +293,10 @@ struct PerfilModulo {
     // A banner frame above the operation frame, holding one label, that the
     // modes keep hidden: "FRAME|LABEL" (nullptr: none).
     const char *faixa = nullptr;
+    // The fields LIMPAR_CAMPOS empties as the screen returns to the opening
+    // panel: text boxes, the texts of lists (their items stay) and code
+    // labels ("A|B"; nullptr: none, every field keeps what the last view left).
+    const char *limpar = nullptr;
 };
 
 }  // namespace modulos
@@ -330,6 +334,7 @@ private:
     void montarElementos(QHash<QString, QLayout *> &layouts);
     void montarCaixasLinhas(const QHash<QString, QLayout *> &layouts);
     void ligarControles();
+    void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

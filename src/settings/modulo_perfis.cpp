@@ -262,6 +262,10 @@ const Lista LISTA_VENDAS[] = {
     {.combo = "CMBCOMVDA", .itens = nullptr, .texto = nullptr, .tabela = "vendaztr_tipocomvda",
      .coluna = "TIPO_COMVDA", .aoEscolher = "OPTCOMVDA_SIM", .nRotina = 16},
 };
+// What the return to the opening panel empties; the margins, the order and
+// the options stay.
+const char *const LIMPAR_VENDAS = "TXTDVLP|TXTPEDIDOCLIENTE|TXTPRAZODEVMERC|TXTPRAZOENTREGA|TXTQTDPEDIDOCST|CMBGV|"
+                                  "CMBRETIRA|CMBCSTESTOQUE|CMBTPPRECO|CMBESTOQUE|CMBPRODUCAO";
 const Verificacao VERIF_VENDAS[] = {
     {.controle = "TXTDVLP", .mensagem = "FAVOR INFORMAR O DIAS DE ESPERA DO PEDIDO DE VENDA!"},
     {.controle = "TXTQTDPEDIDOCST", .mensagem = "FAVOR INFORMAR O NR DE PEDIDOS PARA CONSULTA EM ESPERA !"},
@@ -579,6 +583,10 @@ const Lista LISTA_SERVAT[] = {
     {.combo = "CMBMCCS", .itens = nullptr, .texto = nullptr, .tabela = "confdru_revservinfo_mccs",
      .coluna = "MODELO_CALCULO", .banco = "CONFDRU"},
 };
+// What the return to the opening panel empties: the boxes and the code
+// labels; the lists and the switches stay.
+const char *const LIMPAR_SERVAT = "TXTHMAX|TXTLUCROSERV|TXTpCS_STEC|TXTpCS_TEC|TXTPRAZOSERVN|TXTQTDE_OS|TXTTMM|"
+                                  "TXTVLHORATECNICA|LBLIDhtc|LBLMCCS";
 const char *const MSG_MODELO = "FAVOR INFORMAR O MODELO DE CALCULO DA COMISSAO !";
 const Verificacao VERIF_SERVAT[] = {
     // The hour's value is asked whatever the hour type, its box hidden too;
@@ -757,7 +765,8 @@ const PerfilModulo PERFIS[] = {
      .visibilidades = nullptr, .nVisibilidades = 0, .linhas = nullptr, .passoSeguinte = 4, .avancarGrava = true,
      .abandonoDesfaz = false, .telaPronta = "NAO", .telaAtual = true, .aposAplicar = ATUALIZAR_CONFVENDAS,
      .nomeAposAplicar = "ATUALIZAR_CONFVENDAS ", .quadroSempreLivre = "Frame1|FRACOTACAO_PAGINA|Frame2|FRAGESTOR",
-     .noCanto = true, .formularioVazio = true, .rotinaAlterar = "BtAlterar_Click ", .codigoConsiste = "S1060132"},
+     .noCanto = true, .formularioVazio = true, .rotinaAlterar = "BtAlterar_Click ", .codigoConsiste = "S1060132",
+     .limpar = LIMPAR_VENDAS},
     {.pagina = {.classe = "SIS_FRMCONFFINANCEIRO", .titulo = "CONFIGURAÇAO FINANCEIRO",
                 .tituloDados = "PAINEL DE CONTROLE-FINANCEIRO", .primeiraLinha = LINHA1_FINANCEIRO,
                 .pseAlterar = "1852", .codigoSair = "S102002", .rotinaSair = "BTSAIR_Click",
@@ -798,7 +807,7 @@ const PerfilModulo PERFIS[] = {
      .avancarGrava = false, .abandonoDesfaz = false, .telaPronta = "NÃO", .telaAtual = false, .aposAplicar = nullptr,
      .nomeAposAplicar = nullptr, .teclas = TECLAS_SERVAT, .nTeclas = N(TECLAS_SERVAT),
      .quadroSempreLivre = "FRAORDEMPRODUCAO|FRACOMISSAOSERVICO", .noCanto = true,
-     .rotinaCancelar = "BTCANCELAR_Click ", .faixa = "FRACONFIGURACAO|LBLAJUDA"},
+     .rotinaCancelar = "BTCANCELAR_Click ", .faixa = "FRACONFIGURACAO|LBLAJUDA", .limpar = LIMPAR_SERVAT},
     {.pagina = {.classe = "SIS_FRMCONFDEREC", .titulo = "PAINEL DE CONTROLE DEREC",
                 .tituloDados = "PAINEL DE CONTROLE-DEREC", .primeiraLinha = LINHA1_SERVICO, .pseAlterar = "1800",
                 .codigoSair = "S219008", .rotinaSair = "BtSair_Click", .codigoAbortar = "S219002",

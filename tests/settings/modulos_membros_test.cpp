@@ -111,6 +111,77 @@ TEST_P(ModulosMembros, SoOItemEscolhidoNaListaMudaOCodigo) {
     t.descarregar();
 }
 
+// The return to the opening panel empties the fields each member's routine
+// lists (text boxes, the texts of lists and the code labels); every other
+// field keeps what the last view showed, as on the members that clear
+// nothing.
+TEST_P(ModulosMembros, VoltaAoInicioLimpaOsCamposDoMembro) {
+    const struct {
+        const char *classe;
+        int cfs;
+        const char *limpa;  // "" for none
+    } casos[] = {
+        {"SIS_FRMCONFVENDAS", 106,
+         "TXTDVLP|TXTPEDIDOCLIENTE|TXTPRAZODEVMERC|TXTPRAZOENTREGA|TXTQTDPEDIDOCST|CMBGV|CMBRETIRA|CMBCSTESTOQUE|"
+         "CMBTPPRECO|CMBESTOQUE|CMBPRODUCAO"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105,
+         "TXTHMAX|TXTLUCROSERV|TXTpCS_STEC|TXTpCS_TEC|TXTPRAZOSERVN|TXTQTDE_OS|TXTTMM|TXTVLHORATECNICA|LBLIDhtc|"
+         "LBLMCCS"},
+        {"SIS_FRMCONFESTOQUE", 101, ""},
+        {"SIS_FRMCONFCOMPRA", 217, ""},
+        {"SIS_FRMCONFFINANCEIRO", 102, ""},
+        {"SIS_FRMCONFFATURAMENTO", 488, ""},
+        {"SIS_FRMCONFDEREC", 219, ""},
+        {"SIS_FRMCONFCTRLQ", 378, ""},
+        {"SIS_FRMCONFCTRLP", 379, ""},
+        {"SIS_FRMCONFADM", 380, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const QStringList limpa = QString::fromLatin1(c.limpa).split(u'|', Qt::SkipEmptyParts);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "CONSULTAR"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        // Every field and code label holds a value, as a view leaves them.
+        QStringList campos;
+        for (auto it = t.controles.begin(); it != t.controles.end(); ++it) {
+            if (auto *e = qobject_cast<QLineEdit *>(it.value())) e->setText(u"9"_s);
+            else if (auto *cb = qobject_cast<QComboBox *>(it.value())) cb->setEditText(u"9"_s);
+            else if (auto *r = qobject_cast<QLabel *>(it.value()); r && it.key().startsWith(u"LBL") &&
+                                                                  it.key() != u"LBLREGISTRO")
+                r->setText(u"9"_s);
+            else continue;
+            campos << it.key();
+        }
+        for (const QString &n : limpa) EXPECT_TRUE(campos.contains(n)) << n.toStdString();
+        t.BTCancel_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        for (const QString &n : campos) {
+            QWidget *w = t.controles.value(n);
+            QString texto;
+            if (auto *e = qobject_cast<QLineEdit *>(w)) texto = e->text();
+            else if (auto *cb = qobject_cast<QComboBox *>(w)) texto = cb->currentText();
+            else texto = qobject_cast<QLabel *>(w)->text();
+            EXPECT_EQ(texto, limpa.contains(n) ? QString() : u"9"_s) << n.toStdString();
+        }
+        t.descarregar();
+        descarregarTelas();
+    }
+
+    // On the sales screen a stored null leaves its box as it is: after the
+    // return to the opening panel, that is the emptied box.
+    sql("INSERT INTO CONFDRU_VENDAS (CRS, DVLP, ML_VENDA) VALUES (?, 5, 2.5)", {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    escolher(t, opcao(106, "CONSULTAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTDVLP")->text(), "5");
+    t.BTCancel_Click();
+    sql("UPDATE CONFDRU_VENDAS SET DVLP = NULL, ML_VENDA = NULL WHERE CRS = ?", {cRSS});
+    escolher(t, opcao(106, "CONSULTAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTDVLP")->text(), "");
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROVDA")->text(), "2,5");  // the margins are not cleared
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
