@@ -2,12 +2,15 @@
 // choice runs a routine, and the fields each member clears on its return to
 // the opening panel.
 #include "modulos_fixture.h"
+#include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
 #include "settings/fiscal_telas.h"
 #include "settings/modulo_telas.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +183,108 @@ TEST_P(ModulosMembros, VoltaAoInicioLimpaOsCamposDoMembro) {
     EXPECT_EQ(t.c<QLineEdit>("TXTDVLP")->text(), "");
     EXPECT_EQ(t.c<QLineEdit>("TXTLUCROVDA")->text(), "2,5");  // the margins are not cleared
     t.descarregar();
+}
+
+// A statement that fails ends the program from the routine that ran it,
+// under that routine's own location code and name: the finance and billing
+// screens' display, lists, save and operation kinds, and the currency's
+// lookup. (A table renamed ends the case's transaction on MariaDB.)
+TEST_P(ModulosMembros, FalhaDeCadaRotinaRegistraSeuLocal) {
+    if (motor() != Motor::SQLite) GTEST_SKIP();
+    const struct {
+        const char *classe;
+        int cfs;
+        const char *tabela;
+        const char *quando;  // "VER": on choosing the operation; "APLICAR": on the apply; "PICK": the list's pick
+        const char *local, *rotina;
+    } casos[] = {
+        {"SIS_FRMCONFFINANCEIRO", 102, "CONFDRU_FINANCEIRO", "VER", "S102015", "MOSTRAR_DADOS"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "FINZTR_OPFI", "VER", "S102015", "MOSTRAR_DADOS"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "FIN_MOEDA", "VER", "S102010", "CARREGAR_COMBO"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "CONFDRU_FINANCEIRO", "APLICAR", "S102006", "GRAVAR_CONFDRU_FINANCEIRO"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "FINZTR_OPFI", "APLICAR", "S102018", "GRAVAR_FINZTR_OPFI"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "FIN_MOEDA", "PICK", "S102005", "CMBMOEDA_ORIGINAL_Click"},
+        {"SIS_FRMCONFFATURAMENTO", 488, "CONFDRU_FINANCEIRO", "VER", "S488017", "MOSTRAR_DADOS"},
+        {"SIS_FRMCONFFATURAMENTO", 488, "CONFDRU_FINANCEIRO", "APLICAR", "S488007", "GRAVAR_CONFIGURACAO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.tabela + " " + c.quando);
+        ModuloConfiguracao &t = abrir(c.classe);
+        const QString quando = QString::fromLatin1(c.quando);
+        auto apagar = [&] { sql(u"ALTER TABLE %1 RENAME TO fora_%1"_s.arg(QLatin1String(c.tabela))); };
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        if (quando == u"VER") {
+            apagar();
+            EXPECT_THROW(escolher(t, opcao(c.cfs, "ALTERAR")), ProgramaEncerrado);
+        } else {
+            escolher(t, opcao(c.cfs, "ALTERAR"));
+            t.BTALTERAR_Click();
+            for (const char *n : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+                if (auto *e = t.c<QLineEdit>(n)) e->setText(u"2"_s);
+            if (auto *d = t.c<QComboBox>("CMBDIAS")) d->setEditText(u"3"_s);
+            for (const char *n : {"CMBLANCACARTAO", "CMBLANCACH"})
+                if (auto *cb = t.c<QComboBox>(n)) cb->setEditText(u"MANUAL"_s);
+            // A change of each table the save writes.
+            if (auto *k = t.c<QCheckBox>("CHKOPFI_1")) k->setChecked(!k->isChecked());
+            if (auto *o = t.c<QRadioButton>("OPTVDASIM")) o->setChecked(true);
+            apagar();
+            if (quando == u"APLICAR") {
+                dlg->limpar();
+                EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado) << dlg->textos().join(u'|').toStdString();
+            } else {
+                auto *cb = t.c<QComboBox>("CMBMOEDA_ORIGINAL");
+                ASSERT_GT(cb->count(), 0);
+                cb->setCurrentIndex(0);
+                EXPECT_THROW(emit cb->activated(0), ProgramaEncerrado);
+            }
+        }
+        EXPECT_EQ(LOCAL_ERRO, QLatin1String(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QLatin1String(c.rotina));
+        descarregarTelas();
+        sql(u"ALTER TABLE fora_%1 RENAME TO %1"_s.arg(QLatin1String(c.tabela)));
+    }
+}
+
+// A refused check puts the focus on its field, whatever page lies in front:
+// the field's pages come forward (finance: the rates on the general page's
+// own tab strip; billing: the entry lists on the income pages).
+TEST_P(ModulosMembros, RecusaPoeOFocoNoCampo) {
+    const struct {
+        const char *classe;
+        int cfs;
+        const char *campo, *mensagem;
+    } casos[] = {
+        {"SIS_FRMCONFFINANCEIRO", 102, "TXTTAXAJRMIN", "FAVOR INFORMAR O  JR MINIMO NO PARAMETRO  !"},
+        {"SIS_FRMCONFFINANCEIRO", 102, "CMBDIAS", "FAVOR INFORMAR OS DIAS DE ATRASO PARA IR PARA O DCC !"},
+        {"SIS_FRMCONFFATURAMENTO", 488, "CMBLANCACARTAO",
+         "FAVOR INFORMAR A FORMA QUE SERA LANÇADO OS CARTAOES DE CREDITO E DEBITO !"},
+        {"SIS_FRMCONFFATURAMENTO", 488, "CMBLANCACH", "FAVOR INFORMAR SE UTILIZA OU NAO CMC7 PARA LANÇAR CHEQUE !"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        ModuloConfiguracao &t = abrir(c.classe);
+        QApplication::setActiveWindow(&t);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        // Every field before it filled, the field itself empty.
+        for (const char *n : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+            if (auto *e = t.c<QLineEdit>(n)) e->setText(u"2"_s);
+        if (auto *e = t.c<QLineEdit>(c.campo)) e->clear();
+        if (auto *cb = t.c<QComboBox>(c.campo)) cb->setEditText(QString());
+        t.TABGERAL->setTab(1);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        QWidget *campo = t.controles.value(QString::fromLatin1(c.campo));
+        EXPECT_TRUE(campo->isVisible());
+        QWidget *f = t.focusWidget();
+        EXPECT_TRUE(f == campo || campo->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "none");
+        t.descarregar();
+        descarregarTelas();
+    }
 }
 
 }  // namespace
