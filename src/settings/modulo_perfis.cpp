@@ -243,7 +243,8 @@ const Ligacao LIGA_VENDAS[] = {
     // The commission type only shows its code.
     {.coluna = nullptr, .tipo = Liga::Codigo, .controle = "CMBCOMVDA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDcomVDA", .tabela = "vendaztr_tipocomvda",
-     .colCodigo = "IDcomVDA", .colNome = "TIPO_COMVDA", .outro = nullptr, .clique = "CMBCOMVDA_Click", .nClique = 17},
+     .colCodigo = "IDcomVDA", .colNome = "TIPO_COMVDA", .outro = nullptr, .clique = "CMBCOMVDA_Click", .nClique = 17,
+     .bancoBusca = "KORVANDE"},
 };
 const Lista LISTA_VENDAS[] = {
     // Every kind of stock query, whatever its state.
@@ -352,8 +353,9 @@ const Ligacao LIGA_FINANCEIRO[] = {
     {.coluna = "cMO", .tipo = Liga::Codigo, .controle = "CMBMOEDA_ORIGINAL", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLcMO", .tabela = "FIN_MOEDA", .colCodigo = "cMO",
      .colNome = "MOEDA_ORIGINAL", .outro = nullptr, .clique = "CMBMOEDA_ORIGINAL_Click", .nClique = 5,
-     // The stored currency is named by the settings' own currency table.
-     .nomeDe = "ZTR_MOEDA|cMOEDA|MOEDA"},
+     // The stored currency is named by the settings' own currency table; a
+     // picked one takes its code from the main database, as its list.
+     .nomeDe = "ZTR_MOEDA|cMOEDA|MOEDA", .bancoBusca = "KORVANDE"},
     {.coluna = "IDC_CTA", .tipo = Liga::Opcoes, .controle = "OPTCTA1=1|OPTCTA2=2|OPTCTA3=3|OPTCTA4=4|OPTCTA5=5"},
     {.coluna = "IDC_TMO", .tipo = Liga::Opcoes, .controle = "OPTELAMOEDA1=1|OPTELAMOEDA2=2|OPTELAMOEDA3=3"},
     {.coluna = "IDC_CHQ", .tipo = Liga::Opcoes, .controle = "OPTCHQ1=1|OPTCHQ2=2"},

@@ -2,6 +2,7 @@
 // choice runs a routine, and the fields each member clears on its return to
 // the opening panel.
 #include "modulos_fixture.h"
+#include "core/banco.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tabstrip.h"
@@ -10,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -284,6 +287,67 @@ TEST_P(ModulosMembros, RecusaPoeOFocoNoCampo) {
         EXPECT_TRUE(f == campo || campo->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "none");
         t.descarregar();
         descarregarTelas();
+    }
+}
+
+// A name picked from a list of the main database takes its code from the
+// main database too (the finance currency, the sales commission type), also
+// where the settings database is one of its own.
+TEST_P(ModulosMembros, CodigoEscolhidoVemDoBancoPrincipal) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a settings database apart is set up on SQLite";
+    const struct {
+        const char *classe;
+        int cfs;
+        const char *abre;  // the switch that fills the list ("" for none)
+        const char *combo, *rotulo, *nome, *codigo, *criar, *inserir;
+    } casos[] = {
+        {"SIS_FRMCONFFINANCEIRO", 102, "", "CMBMOEDA_ORIGINAL", "LBLcMO", "EURO", "978",
+         "CREATE TABLE FIN_MOEDA (cMO INTEGER, MOEDA_ORIGINAL TEXT, SIT_REG TEXT)",
+         "INSERT INTO FIN_MOEDA VALUES (5, 'EURO', 'E')"},
+        {"SIS_FRMCONFVENDAS", 106, "OPTCOMVDA_SIM", "CMBCOMVDA", "LBLIDcomVDA", "SOBRE O LUCRO DA VENDA", "2",
+         "CREATE TABLE vendaztr_tipocomvda (IDcomVDA INTEGER, TIPO_COMVDA TEXT, SIT_REG TEXT)",
+         "INSERT INTO vendaztr_tipocomvda VALUES (9, 'SOBRE O LUCRO DA VENDA', 'E')"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        if (*c.abre) t.c<QAbstractButton>(c.abre)->click();
+        auto *cb = t.c<QComboBox>(c.combo);
+        const int i = cb->findText(QString::fromUtf8(c.nome));
+        ASSERT_GE(i, 0);
+        // From here on the settings database is a file of its own, whose
+        // table gives another code for the same name.
+        FECHAR_CONEXAO();
+        const QString ini = QDir(pasta.path()).filePath(QStringLiteral("KORVANDE18_CONFDRU.INI"));
+        QFile arquivo(ini);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray original = arquivo.readAll();
+        arquivo.close();
+        ValoresConexao v;
+        v.servidor = QStringLiteral("localhost");
+        v.driver = QStringLiteral("QSQLITE");
+        v.banco = QStringLiteral("configuracoes");
+        v.arquivo = QDir(pasta.path()).filePath(u"configuracoes-%1.db"_s.arg(c.cfs));
+        ASSERT_TRUE(gravarArquivoConfiguracao(ini, v));
+        reiniciarConexoes();
+        {
+            Conexao &conf = banco(QStringLiteral("CONFDRU"));
+            conf.executar(QString::fromLatin1(c.criar));
+            conf.executar(QString::fromLatin1(c.inserir));
+            FECHAR_CONEXAO();
+        }
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+        EXPECT_EQ(t.c<QLabel>(c.rotulo)->text(), QLatin1String(c.codigo));
+        t.descarregar();
+        descarregarTelas();
+        // Back to the one database.
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(original);
+        arquivo.close();
+        reiniciarConexoes();
     }
 }
 
