@@ -497,10 +497,9 @@ void ModuloConfiguracao::CONSISTE() {
             } else if (l.tipo == Liga::Inteiro) {
                 valido = inteiroValido(t, &n);
             } else {
-                // A list's typed text stores the number it starts with; a text
-                // with none stores nothing, but digits too many for a number do not pass.
-                static const QRegularExpression digitos(QStringLiteral("^\\s*\\d"));
-                if (digitos.match(t).hasMatch()) valido = numeroInicial(t, &n);
+                // A list's typed text stores the number it starts with: a text
+                // with none, or digits too many for a number, do not pass.
+                valido = numeroInicial(t, &n);
             }
             // An amount beyond its column's whole digits (once rounded to the
             // decimals the column keeps), or a whole number beyond the 32 bits

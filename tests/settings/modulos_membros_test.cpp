@@ -351,6 +351,34 @@ TEST_P(ModulosMembros, CodigoEscolhidoVemDoBancoPrincipal) {
     }
 }
 
+// The days of delay are the number the list's text starts with ("3 DIAS",
+// "3"); a typed text that starts with none is refused as any number field
+// that holds no number, the stored days left as they are.
+TEST_P(ModulosMembros, DiasDeAtrasoSemNumeroSaoRecusados) {
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, DIASATRASO, SIT_REG) VALUES (?, 10, 'E')", {cRSS});
+    const struct {
+        const char *texto;
+        int guardado;
+        bool recusado;
+    } casos[] = {{"TRES DIAS", 10, true}, {" 3 DIAS", 3, false}, {"7", 7, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+        escolher(t, opcao(102, "ALTERAR"));
+        t.BTALTERAR_Click();
+        for (const char *n : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+            t.c<QLineEdit>(n)->setText(u"2"_s);
+        t.c<QComboBox>("CMBDIAS")->setEditText(QString::fromLatin1(c.texto));
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(dlg->textos(), c.recusado ? QStringList{u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s} : QStringList{});
+        EXPECT_EQ(t.LBLPROCESSO, c.recusado ? "ALTERAR" : "INICIAR");
+        EXPECT_EQ(valor("SELECT DIASATRASO FROM CONFDRU_FINANCEIRO WHERE cRSS = ?", {cRSS}).toInt(), c.guardado);
+        t.descarregar();
+        descarregarTelas();
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
