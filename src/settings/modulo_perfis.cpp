@@ -491,8 +491,10 @@ const Ligacao LIGA_FATURAMENTO[] = {
     {.coluna = "LANCA_CC", .tipo = Liga::Combo, .controle = "CMBLANCACARTAO", .maximo = 20},
     {.coluna = "CXCTRAL", .tipo = Liga::Opcoes, .controle = "OPTCXCENTRAL=S|OPTCXNORMAL=N", .valores = nullptr,
      .senao = "N"},
+    // The type is shown only while the central cash desk is stored in use:
+    // the 'N' beside "not used" is no type.
     {.coluna = "CXCTRAL_TP", .tipo = Liga::Combo, .controle = "CMBCAIXACENTRAL", .valores = nullptr, .senao = nullptr,
-     .portao = "OPTCXCENTRAL", .fechado = "N", .maximo = 20},
+     .portao = "OPTCXCENTRAL", .fechado = "N", .mostraSe = "OPTCXCENTRAL", .maximo = 20},
     {.coluna = "FATCX", .tipo = Liga::Opcoes, .controle = "OPTCXSIM=S|OPTCXNAO=N", .valores = nullptr, .senao = "N"},
     // The row's state is the finance screen's: only a row this screen adds is made live.
     {.coluna = "SIT_REG", .tipo = Liga::Fixo, .controle = "E", .soNaInclusao = true},

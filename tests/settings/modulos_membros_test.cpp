@@ -379,6 +379,27 @@ TEST_P(ModulosMembros, DiasDeAtrasoSemNumeroSaoRecusados) {
     }
 }
 
+// The billing screen shows the central cash desk's type only while the
+// central cash desk is stored in use: the 'N' stored beside "not used" is
+// no type, and its list shows none.
+TEST_P(ModulosMembros, FaturamentoMostraOTipoDoCaixaCentralSoEmUso) {
+    const struct {
+        const char *usa, *tipo, *mostrado;
+    } casos[] = {{"N", "N", ""}, {"S", "MULTIPLO", "MULTIPLO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.usa);
+        sql("DELETE FROM CONFDRU_FINANCEIRO");
+        sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, CXCTRAL, CXCTRAL_TP, LANCA_CC, LANCA_CH, SIT_REG) "
+            "VALUES (?, ?, ?, 'MANUAL', 'MANUAL', 'E')",
+            {cRSS, QString::fromLatin1(c.usa), QString::fromLatin1(c.tipo)});
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFFATURAMENTO");
+        escolher(t, opcao(488, "CONSULTAR"));
+        EXPECT_EQ(t.c<QComboBox>("CMBCAIXACENTRAL")->currentText(), QString::fromLatin1(c.mostrado));
+        t.descarregar();
+        descarregarTelas();
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
