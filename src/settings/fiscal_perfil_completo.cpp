@@ -45,27 +45,35 @@ const char *const LEITURA_FISCAL =
 
 // ---- The full fiscal settings screen ---------------------------------------------------------
 
+// The code of the item last picked, in a small bordered label beside its list.
+#define CODIGO_AO_LADO(nome_, pai_) {.tipo = Elem::Rotulo, .nome = nome_, .pai = pai_, .aoLado = true}
+
 const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "Configuração Fiscal"},
-    {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL", .legenda = "REGISTRO"},
+    // The registration, the regime and its taxation on the left; the rates
+    // of the regime on the right; the fiscal release across under them.
+    {.tipo = Elem::Coluna, .nome = "FRAGERAL_ESQUERDA", .pai = "FRAGERAL"},
+    {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL_ESQUERDA", .legenda = "REGISTRO"},
     {.tipo = Elem::Rotulo, .nome = "Label1", .pai = "FRAREGISTRO", .legenda = "REGISTRADO PARA:"},
     {.tipo = Elem::Rotulo, .nome = "LBLREGISTRO", .pai = "FRAREGISTRO"},
-    {.tipo = Elem::Quadro, .nome = "FRARTRIBUTARIO", .pai = "FRAGERAL", .legenda = "REGIME TRIBUTARIO"},
+    {.tipo = Elem::Quadro, .nome = "FRARTRIBUTARIO", .pai = "FRAGERAL_ESQUERDA", .legenda = "REGIME TRIBUTARIO"},
     {.tipo = Elem::Combo, .nome = "CMBREGIME_TRIBUTARIO", .pai = "FRARTRIBUTARIO"},
-    {.tipo = Elem::Rotulo, .nome = "LBLcRT", .pai = "FRARTRIBUTARIO"},
-    {.tipo = Elem::Quadro, .nome = "FRATRIBUTACAO", .pai = "FRAGERAL", .legenda = "TRIBUTACAO", .oculto = true},
+    CODIGO_AO_LADO("LBLcRT", "FRARTRIBUTARIO"),
+    {.tipo = Elem::Quadro, .nome = "FRATRIBUTACAO", .pai = "FRAGERAL_ESQUERDA", .legenda = "TRIBUTACAO",
+     .oculto = true},
     {.tipo = Elem::Combo, .nome = "CMBTRIBUTACAO", .pai = "FRATRIBUTACAO"},
-    {.tipo = Elem::Rotulo, .nome = "LBLcTF", .pai = "FRATRIBUTACAO"},
-    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASFAT", .pai = "FRAGERAL", .legenda = "ALIQUOTAS POR FATURAMENTO"},
+    CODIGO_AO_LADO("LBLcTF", "FRATRIBUTACAO"),
+    {.tipo = Elem::Coluna, .nome = "FRAGERAL_DIREITA", .pai = "FRAGERAL"},
+    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASFAT", .pai = "FRAGERAL_DIREITA", .legenda = "ALIQUOTAS POR FATURAMENTO"},
     {.tipo = Elem::Combo, .nome = "CMBREGIMEAPIMPOSTOS", .pai = "FRAALIQUOTASFAT",
-     .legenda = "REGIME DE APURAÇÃO DOS IMPOSTOS"},
-    {.tipo = Elem::Rotulo, .nome = "LBLRA", .pai = "FRAALIQUOTASFAT"},
+     .legenda = "REGIME DE APURAÇÃO DOS IMPOSTOS", .acima = true},
+    CODIGO_AO_LADO("LBLRA", "FRAALIQUOTASFAT"),
     {.tipo = Elem::Texto, .nome = "TXTALQPIS", .pai = "FRAALIQUOTASFAT", .legenda = "PIS %"},
     {.tipo = Elem::Texto, .nome = "TXTALQCONFINS", .pai = "FRAALIQUOTASFAT", .legenda = "COFINS %"},
     {.tipo = Elem::Texto, .nome = "TXTALQCSOCIAL", .pai = "FRAALIQUOTASFAT", .legenda = "CONTRIBUIÇÃO SOCIAL %"},
     {.tipo = Elem::Texto, .nome = "TXTALQIRVDA", .pai = "FRAALIQUOTASFAT", .legenda = "IMPOSTO DE RENDA S/ VENDA %"},
     {.tipo = Elem::Texto, .nome = "TXTALQIRSERV", .pai = "FRAALIQUOTASFAT", .legenda = "IMPOSTO DE RENDA S/ SERVIÇO %"},
-    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASSIMPLES", .pai = "FRAGERAL", .legenda = "ALIQUOTAS"},
+    {.tipo = Elem::Quadro, .nome = "FRAALIQUOTASSIMPLES", .pai = "FRAGERAL_DIREITA", .legenda = "ALIQUOTAS"},
     {.tipo = Elem::Texto, .nome = "TXTALQSIMPLES", .pai = "FRAALIQUOTASSIMPLES", .legenda = "ALIQUOTA DO SIMPLES %"},
     {.tipo = Elem::Texto, .nome = "TXTALQCREDSM", .pai = "FRAALIQUOTASSIMPLES",
      .legenda = "ALIQUOTA DE CREDITO DO SIMPLES %"},
@@ -84,18 +92,18 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Aba, .nome = "FRAESCRITA", .pai = nullptr, .legenda = "Escrituração Fiscal"},
     {.tipo = Elem::Quadro, .nome = "FRATIPONF", .pai = "FRAESCRITA", .legenda = "TIPO DE NOTA FISCAL"},
     {.tipo = Elem::Combo, .nome = "CMBDOCUMENTOFISCAL", .pai = "FRATIPONF"},
-    {.tipo = Elem::Rotulo, .nome = "LBLMOD", .pai = "FRATIPONF"},
+    CODIGO_AO_LADO("LBLMOD", "FRATIPONF"),
     {.tipo = Elem::Texto, .nome = "TXTNLNFA1", .pai = "FRATIPONF", .legenda = "NR DE LINHAS DA NOTA FISCAL MODELO A1"},
     {.tipo = Elem::Aba, .nome = "FRADOCUMENTOFISCAL", .pai = nullptr, .legenda = "Documento Fiscal"},
     {.tipo = Elem::Abas, .nome = "TABFISCAL", .pai = "FRADOCUMENTOFISCAL"},
     {.tipo = Elem::Aba, .nome = "FRADF_NFe", .pai = "TABFISCAL", .legenda = "NFe"},
     {.tipo = Elem::Combo, .nome = "CMBPROCESSOENFe", .pai = "FRADF_NFe", .legenda = "PROCESSO DE EMISSÃO DA NFe"},
-    {.tipo = Elem::Rotulo, .nome = "LBLTIPOPROCESSONFE", .pai = "FRADF_NFe"},
+    CODIGO_AO_LADO("LBLTIPOPROCESSONFE", "FRADF_NFe"),
     {.tipo = Elem::Texto, .nome = "TXTVERSAO", .pai = "FRADF_NFe", .legenda = "VERSÃO DO PROCESSO DE EMISSÃO"},
     {.tipo = Elem::Combo, .nome = "CMBAMBIENTE", .pai = "FRADF_NFe", .legenda = "IDENTIFICAÇÃO AMBIENTE"},
-    {.tipo = Elem::Rotulo, .nome = "LBLCODAMBIENTE", .pai = "FRADF_NFe"},
+    CODIGO_AO_LADO("LBLCODAMBIENTE", "FRADF_NFe"),
     {.tipo = Elem::Combo, .nome = "CMBFORMATOIMPR", .pai = "FRADF_NFe", .legenda = "FORMATO DE IMPRESSÃO DANFE"},
-    {.tipo = Elem::Rotulo, .nome = "LBLCODFORIMPRESSAO", .pai = "FRADF_NFe"},
+    CODIGO_AO_LADO("LBLCODFORIMPRESSAO", "FRADF_NFe"),
     {.tipo = Elem::Texto, .nome = "TXTSERIENFe", .pai = "FRADF_NFe", .legenda = "SERIE  NFe"},
     {.tipo = Elem::Texto, .nome = "TXTEMAILRECEPCAONFe", .pai = "FRADF_NFe", .legenda = "EMAIL DE RECEBIMENTO DA NFe"},
     {.tipo = Elem::Quadro, .nome = "FRAARQUIVO", .pai = "FRADF_NFe", .legenda = "ARQUIVO DA NFe P/EMITIR"},
@@ -112,7 +120,7 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Combo, .nome = "CMBCULTURA", .pai = "FRADF_NFSe", .legenda = "INCENTIVADOR CULTURA"},
     {.tipo = Elem::Combo, .nome = "CMBREGIMEESPECIALTRIB", .pai = "FRADF_NFSe",
      .legenda = "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
-    {.tipo = Elem::Rotulo, .nome = "LBLRETNFSe", .pai = "FRADF_NFSe"},
+    CODIGO_AO_LADO("LBLRETNFSe", "FRADF_NFSe"),
     CAMPOS_PASTA("Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe")
     {.tipo = Elem::Aba, .nome = "FRADF_CFe", .pai = "TABFISCAL", .legenda = "CFe/SAT"},
     {.tipo = Elem::Aba, .nome = "FRADF_CTe", .pai = "TABFISCAL", .legenda = "CTe"},
@@ -295,6 +303,7 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     // The row with its own tables and the regime's name.
                                     .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU"};
 
+#undef CODIGO_AO_LADO
 #undef CAMPOS_SPED
 #undef LISTA_SPED
 #undef CODIGO_SPED

@@ -100,6 +100,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         if (m_modulo.elementos[i].tipo == Elem::Abas) comAbas.insert(txt(m_modulo.elementos[i].pai));
     QHash<QString, QHBoxLayout *> filas;  // the row of columns of a frame
     QHBoxLayout *ultimoCampo = nullptr;   // the row of the last field, for a code label beside it
+    bool campoComSobra = false;           // that row ends in the room left over (a field under its caption)
     for (int i = 0; i < m_modulo.nElementos; ++i) {
         const Elemento &e = m_modulo.elementos[i];
         const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
@@ -176,6 +177,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
                 h->addWidget(campo, legenda.isEmpty() ? 1 : 0);
             }
             ultimoCampo = h;
+            campoComSobra = e.acima;
             if (destino) destino->addWidget(linha);
             continue;
         }
@@ -201,7 +203,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
                 r->setFrameShape(QFrame::Box);
                 r->setMinimumWidth(kit::px(700));
                 r->setAlignment(Qt::AlignCenter);
-                ultimoCampo->insertWidget(ultimoCampo->count() - 1, r);
+                ultimoCampo->insertWidget(campoComSobra ? ultimoCampo->count() - 1 : ultimoCampo->count(), r);
                 destino = nullptr;
             } else {
                 r->setWordWrap(true);
@@ -359,8 +361,18 @@ void ModuloConfiguracao::aplicarVisibilidade() {
 }
 
 void ModuloConfiguracao::mostrarAlvos(const Visibilidade &v, bool ligado) {
+    bool mudou = false;
     for (const QString &a : partes(v.alvos))
-        if (QWidget *alvo = controles.value(a)) alvo->setVisible(ligado);
+        if (QWidget *alvo = controles.value(a)) {
+            mudou = mudou || alvo->isHidden() == ligado;
+            alvo->setVisible(ligado);
+        }
+    // A frame shown or hidden on a page behind another, or before the tabs
+    // are shown, leaves the page's layout measuring it as it was: the window
+    // would keep room for a frame gone, or squeeze the one come. Every part
+    // is measured again.
+    if (mudou)
+        for (QWidget *w : findChildren<QWidget *>()) w->updateGeometry();
 }
 
 bool ModuloConfiguracao::protegidoClique(const Ligacao &l, const std::function<void()> &f) {
