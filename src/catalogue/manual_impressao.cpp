@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/impressora.h"
 
+#include <stdexcept>
+
 namespace korv {
 
 namespace {
@@ -97,7 +99,11 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimirCaminho(int niveis, const std::array<
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::escolherImpressora(const char *tipo) {
     const auto ctx = contextoPainel();
-    const qint16 cCUDRU = ctx ? ctx->LBLcCUDRU.toShort() : 0;
+    // The workstation's code as a 16-bit number: a caption that is none
+    // fails the print.
+    bool numero = true;
+    const qint16 cCUDRU = ctx ? ctx->LBLcCUDRU.toShort(&numero) : 0;
+    if (!numero) throw std::runtime_error("LBLcCUDRU");
     LBLPRINT = BUSCAR_IMPRESSORA(QString::fromLatin1(tipo), cCUDRU);
     // A computer without a printer for the kind prints to a PDF file.
     if (LBLPRINT == QLatin1String("INDISPONIVEL"))

@@ -4,7 +4,9 @@
 #include "catalogo_fixture.h"
 #include "support/escolha_lista.h"
 
+#include "core/globais.h"
 #include "platform/area_trabalho.h"
+#include "platform/encerrar.h"
 #include "ui/kit.h"
 
 #include <QDir>
@@ -209,6 +211,28 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
     EXPECT_EQ(impressora->documentos, docs + 1);
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
+}
+
+// The workstation's code goes to the printer look-up as a 16-bit number: a
+// code that is none fails the print button, which ends in its handler with
+// nothing printed.
+TEST_P(Manual, AComputerCodeThatIsNoNumberFailsThePrintButton) {
+    auto &t = arvore();
+    const struct {
+        const char *codigo;
+        QPushButton *botao;
+        const char *local, *rotina;
+    } casos[] = {{"PC", t.BTimprAST, "S-0145-00015", "BTimprAST_Click"},
+                 {"70000", t.BTimprTABPSE, "S-0145-00022", "BTimprTABPSE_Click"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        cudru = QString::fromLatin1(c.codigo);
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(c.botao->click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+        EXPECT_EQ(impressora->documentos, 0);
+    }
 }
 
 // A level picked again offers no print of the levels below it until they are
