@@ -7,11 +7,12 @@
 
 #define N(a) int(std::size(a))
 
-// A frame where a file would be made: the folder typed in its box stands
-// for the drive and folder lists; nothing reads or stores it.
-#define CAMPOS_PASTA(quadro_, legenda_, pasta_, pai_)                                                                  \
+// A frame where a file would be made: a drive list and a folder list under
+// it, which nothing moves, reads or stores.
+#define CAMPOS_PASTA(quadro_, legenda_, unidades_, pasta_, pai_)                                                       \
     {.tipo = Elem::Quadro, .nome = quadro_, .pai = pai_, .legenda = legenda_},                                         \
-    {.tipo = Elem::Texto, .nome = pasta_, .pai = quadro_},
+    {.tipo = Elem::Unidades, .nome = unidades_, .pai = quadro_},                                                       \
+    {.tipo = Elem::Pastas, .nome = pasta_, .pai = quadro_},
 
 // The SPED fields of the company, in two columns read top to bottom: each
 // field under its heading, a list's code label beside it; the folder frame
@@ -39,6 +40,6 @@
     CODIGO_SPED("LBLPERFIL", pai_ "_DIREITA"),                                                                         \
     LISTA_SPED("CMBTIPODEATIVIDADE", pai_ "_DIREITA", "TIPO DE ATIVIDADE"),                                           \
     CODIGO_SPED("LBLCODATIVIDADE", pai_ "_DIREITA"),                                                                   \
-    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "DIRARQUIVOSPED", pai_ "_DIREITA")                         \
+    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "Drive4", "DIRARQUIVOSPED", pai_ "_DIREITA")                         \
     {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
 

@@ -45,6 +45,14 @@ const char *const LEITURA_FISCAL =
 
 // ---- The full fiscal settings screen ---------------------------------------------------------
 
+// A folder picker of the NF-e files in a column of its own.
+#define SELETOR_NFE(quadro_, legenda_, unidades_, pastas_, rotulo_)                                                     \
+    {.tipo = Elem::Coluna, .nome = quadro_ "_COLUNA", .pai = "FRADF_NFe"},                                           \
+    {.tipo = Elem::Quadro, .nome = quadro_, .pai = quadro_ "_COLUNA", .legenda = legenda_},                            \
+    {.tipo = Elem::Unidades, .nome = unidades_, .pai = quadro_},                                                       \
+    {.tipo = Elem::Pastas, .nome = pastas_, .pai = quadro_},                                                           \
+    {.tipo = Elem::Rotulo, .nome = rotulo_, .pai = quadro_},
+
 // The code of the item last picked, in a small bordered label beside its list.
 #define CODIGO_AO_LADO(nome_, pai_) {.tipo = Elem::Rotulo, .nome = nome_, .pai = pai_, .aoLado = true}
 
@@ -106,12 +114,11 @@ const Elemento ELEM_FISCAL[] = {
     CODIGO_AO_LADO("LBLCODFORIMPRESSAO", "FRADF_NFe"),
     {.tipo = Elem::Texto, .nome = "TXTSERIENFe", .pai = "FRADF_NFe", .legenda = "SERIE  NFe"},
     {.tipo = Elem::Texto, .nome = "TXTEMAILRECEPCAONFe", .pai = "FRADF_NFe", .legenda = "EMAIL DE RECEBIMENTO DA NFe"},
-    {.tipo = Elem::Quadro, .nome = "FRAARQUIVO", .pai = "FRADF_NFe", .legenda = "ARQUIVO DA NFe P/EMITIR"},
-    {.tipo = Elem::Texto, .nome = "LBLARQUIVONFE", .pai = "FRAARQUIVO"},
-    {.tipo = Elem::Quadro, .nome = "Frame3", .pai = "FRADF_NFe", .legenda = "ARQUIVO NFe RECEBIDAS"},
-    {.tipo = Elem::Texto, .nome = "LBLARQUIVONFERECEBIDAS", .pai = "Frame3"},
-    {.tipo = Elem::Quadro, .nome = "Frame4", .pai = "FRADF_NFe", .legenda = "ARQUIVO NFe EMITIDAS"},
-    {.tipo = Elem::Texto, .nome = "LBLARMAZENAMENTONFE", .pai = "Frame4"},
+    // The three folders of the NF-e files side by side, each a drive list, a
+    // folder list and the label of the chosen folder's full path.
+    SELETOR_NFE("FRAARQUIVO", "ARQUIVO DA NFe P/EMITIR", "Drive1", "DIRARQUIVONFE", "LBLARQUIVONFE")
+    SELETOR_NFE("Frame3", "ARQUIVO NFe RECEBIDAS", "Drive2", "DirRECEBIDAS", "LBLARQUIVONFERECEBIDAS")
+    SELETOR_NFE("Frame4", "ARQUIVO NFe EMITIDAS", "Drive3", "DirEMITIDAS", "LBLARMAZENAMENTONFE")
     {.tipo = Elem::Aba, .nome = "FRADF_NFSe", .pai = "TABFISCAL", .legenda = "NFSe"},
     {.tipo = Elem::Quadro, .nome = "FRASERVICO", .pai = "FRADF_NFSe", .legenda = "SERVIÇOS"},
     {.tipo = Elem::Caixa, .nome = "CheckPRESTSERV", .pai = "FRASERVICO", .legenda = "PRESTADOR DE SERVIÇO"},
@@ -121,7 +128,7 @@ const Elemento ELEM_FISCAL[] = {
     {.tipo = Elem::Combo, .nome = "CMBREGIMEESPECIALTRIB", .pai = "FRADF_NFSe",
      .legenda = "CODIGO DE IDENTIFICAÇÃO DO REGIME ESPECIAL DE TRIBUTAÇÃO"},
     CODIGO_AO_LADO("LBLRETNFSe", "FRADF_NFSe"),
-    CAMPOS_PASTA("Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Dir1", "FRADF_NFSe")
+    CAMPOS_PASTA("Frame7", "ARQUIVO ONDE SERA GERADO NFSe", "Drive5", "Dir1", "FRADF_NFSe")
     {.tipo = Elem::Aba, .nome = "FRADF_CFe", .pai = "TABFISCAL", .legenda = "CFe/SAT"},
     {.tipo = Elem::Aba, .nome = "FRADF_CTe", .pai = "TABFISCAL", .legenda = "CTe"},
     CAMPOS_SPED("FRADF_CTe")
@@ -276,6 +283,14 @@ const Visibilidade VIS_FISCAL[] = {
     {.controle = "OPTCTRLARFISCAL", .valor = nullptr, .alvos = "FRALEITURAETQNF"},
 };
 
+// The drive handlers record the routine numbers 13 to 15, the folder
+// lists' 10 to 12.
+const SeletorPasta SELETORES_FISCAL[] = {
+    {"Drive1", "DIRARQUIVONFE", "LBLARQUIVONFE", 13, 10},
+    {"Drive2", "DirRECEBIDAS", "LBLARQUIVONFERECEBIDAS", 14, 12},
+    {"Drive3", "DirEMITIDAS", "LBLARMAZENAMENTONFE", 15, 11},
+};
+
 const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FISCAL", .titulo = "FRMCONFFISCAL",
                                                .tituloDados = "PAINEL DE CONTROLE-FISCAL",
                                                .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA",
@@ -301,9 +316,11 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     // The company's live row, among its closed ones.
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL",
                                     // The row with its own tables and the regime's name.
-                                    .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU"};
+                                    .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU",
+                                    .seletores = SELETORES_FISCAL, .nSeletores = N(SELETORES_FISCAL)};
 
 #undef CODIGO_AO_LADO
+#undef SELETOR_NFE
 #undef CAMPOS_SPED
 #undef LISTA_SPED
 #undef CODIGO_SPED

@@ -121,6 +121,16 @@ bool ModuloConfiguracao::protegido(Rotina r, const char *nome, const std::functi
     return tratar(local(r), txt(nome), f);
 }
 
+QString ModuloConfiguracao::textoPasta(const char *controle) const {
+    if (auto *r = c<QLabel>(controle)) return r->text();
+    return c<QLineEdit>(controle)->text();
+}
+
+void ModuloConfiguracao::mostrarPasta(const char *controle, const QString &t) {
+    if (auto *r = c<QLabel>(controle)) r->setText(t);
+    else c<QLineEdit>(controle)->setText(t);
+}
+
 bool ModuloConfiguracao::ligadoAColuna(const QString &controle) const {
     for (int i = 0; i < m_modulo.nLigacoes; ++i) {
         const Ligacao &l = m_modulo.ligacoes[i];
@@ -149,6 +159,11 @@ QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
         const Lista &l = m_modulo.listas[i];
         if (l.aoEscolher && l.nRotina >= 0 && txt(l.aoEscolher) + QStringLiteral("_Click") == rotina)
             return codigo(l.nRotina);
+    }
+    for (int i = 0; i < m_modulo.nSeletores; ++i) {
+        const SeletorPasta &sp = m_modulo.seletores[i];
+        if (txt(sp.unidades) + QStringLiteral("_Change") == rotina) return codigo(sp.nUnidades);
+        if (txt(sp.pastas) + QStringLiteral("_Change") == rotina) return codigo(sp.nPastas);
     }
     for (int i = 0; i < m_modulo.nTeclas; ++i) {
         const RegraTeclas &r = m_modulo.teclas[i];
@@ -293,8 +308,10 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                     switch (l.tipo) {
                     case Liga::Texto:
                     case Liga::Inteiro:
-                    case Liga::Pasta:
                         c<QLineEdit>(l.controle)->setText(t);
+                        break;
+                    case Liga::Pasta:
+                        mostrarPasta(l.controle, t);
                         break;
                     case Liga::Decimal:
                         c<QLineEdit>(l.controle)->setText(v.isNull()        ? QString()
@@ -454,11 +471,16 @@ void ModuloConfiguracao::CONSISTE() {
         FLAG_CONSISTE.clear();
         auto recusar = [&](QWidget *w, const QString &mensagem, bool foco, bool primeiro = false) {
             MsgBox(mensagem, Botoes::Ok, Icone::Exclamacao, QString::fromUtf8(TITULO_CHECK));
-            // A code label takes no focus: the list that fills it does.
-            if (qobject_cast<QLabel *>(w))
+            // A code label takes no focus: the list that fills it does, and
+            // the folder list a path label's.
+            if (qobject_cast<QLabel *>(w)) {
                 for (int i = 0; i < m_modulo.nLigacoes; ++i)
                     if (m_modulo.ligacoes[i].rotulo && controles.value(txt(m_modulo.ligacoes[i].rotulo)) == w)
                         w = controles.value(txt(m_modulo.ligacoes[i].controle));
+                for (int i = 0; i < m_modulo.nSeletores; ++i)
+                    if (controles.value(txt(m_modulo.seletores[i].rotulo)) == w)
+                        w = controles.value(txt(m_modulo.seletores[i].pastas));
+            }
             // The field is shown, on whatever page it lies, for the user to fill.
             if (primeiro && w) {
                 w->setEnabled(true);
@@ -544,8 +566,10 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
         } else {
             switch (l.tipo) {
             case Liga::Texto:
-            case Liga::Pasta:
                 v = nuloSeVazio(c<QLineEdit>(l.controle)->text());
+                break;
+            case Liga::Pasta:
+                v = nuloSeVazio(textoPasta(l.controle));
                 break;
             case Liga::Combo:
                 v = nuloSeVazio(c<QComboBox>(l.controle)->currentText());

@@ -30,6 +30,8 @@ enum class Elem {
     Rotulo,   // a caption
     Oculto,   // a label that holds a code and is never shown
     Coluna,   // a column of the frame `pai`: the columns of one frame stand side by side
+    Unidades, // a drive list
+    Pastas,   // a folder list: the folders under its path, opened to move into them
 };
 
 struct Elemento {
@@ -59,7 +61,7 @@ enum class Liga {
     ComboNumero,  // the whole number at the start of the combo's text ("10 DIAS" is 10)
     Codigo,       // a combo of names with the code in the hidden label `rotulo`, from `tabela`
     Fixo,         // always the value `controle`
-    Pasta,        // a folder path as typed; empty is null; must name an existing folder
+    Pasta,        // a folder path (a path label, or a box as typed); empty is null; must name an existing folder
 };
 
 struct Ligacao {
@@ -213,6 +215,15 @@ struct RegraTeclas {
     int nRotina = -1;  // the routine number of the box's key handler (-1: none of its own)
 };
 
+// A folder picker: choosing a drive in `unidades` moves the folder list
+// `pastas` to it, and every change of the folder list's path shows the
+// folder's full path in the label `rotulo`, which a Pasta binding stores.
+// The routine numbers of the two change handlers.
+struct SeletorPasta {
+    const char *unidades, *pastas, *rotulo;
+    int nUnidades, nPastas;
+};
+
 // Routine numbers of the error-location codes, in this order.
 enum Rotina {
     R_LOAD, R_IDENTIFICAR, R_INICIAR, R_LIMPAR, R_COMBO, R_DADOS, R_OBJETOS, R_BOTOES, R_CONSISTE, R_GRAVAR,
@@ -297,6 +308,9 @@ struct PerfilModulo {
     // panel: text boxes, the texts of lists (their items stay) and code
     // labels ("A|B"; nullptr: none, every field keeps what the last view left).
     const char *limpar = nullptr;
+    // The folder pickers whose lists are bound (nullptr: none).
+    const SeletorPasta *seletores = nullptr;
+    int nSeletores = 0;
 };
 
 }  // namespace modulos
@@ -354,6 +368,10 @@ private:
     bool protegido(modulos::Rotina r, const char *nome, const std::function<void()> &f);
     bool protegidoClique(const modulos::Ligacao &l, const std::function<void()> &f);
     bool ligadoAColuna(const QString &controle) const;
+    void ligarSeletores();
+    // The text of a folder binding's control (a path label, or a box).
+    QString textoPasta(const char *controle) const;
+    void mostrarPasta(const char *controle, const QString &t);
 
     const modulos::PerfilModulo &m_modulo;
     QList<QWidget *> m_quadros;

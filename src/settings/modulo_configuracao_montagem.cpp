@@ -6,6 +6,7 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
+#include "session/painel_arquivos.h"
 #include "settings/modulo_configuracao_dados.h"
 #include "settings/modulo_configuracao_texto.h"
 #include "ui/kit.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,6 +230,17 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             destino = nullptr;
             break;
         }
+        case Elem::Unidades:
+            w = new ListaUnidades;
+            break;
+        case Elem::Pastas: {
+            auto *l = new ListaPastas;
+            // A few folders in sight, so that three pickers fit side by side on a page.
+            l->setMinimumHeight(kit::px(900));
+            l->setMaximumHeight(kit::px(1500));
+            w = l;
+            break;
+        }
         case Elem::Oculto: {
             auto *r = new QLabel;
             r->setVisible(false);
@@ -267,7 +280,39 @@ void ModuloConfiguracao::montarCaixasLinhas(const QHash<QString, QLayout *> &lay
     if (destino) destino->addWidget(grade);
 }
 
+// Choosing a drive moves its folder list to the drive; every change of the
+// folder list's path shows the full path in its label. A drive that cannot
+// be read leaves the list where it was, and a path longer than its column
+// holds leaves the label as it was (the server would refuse it).
+void ModuloConfiguracao::ligarSeletores() {
+    for (int i = 0; i < m_modulo.nSeletores; ++i) {
+        const SeletorPasta &sp = m_modulo.seletores[i];
+        auto *unidades = qobject_cast<ListaUnidades *>(controles.value(txt(sp.unidades)));
+        auto *pastas = qobject_cast<ListaPastas *>(controles.value(txt(sp.pastas)));
+        auto *rotulo = c<QLabel>(sp.rotulo);
+        if (!unidades || !pastas || !rotulo) continue;
+        int maximo = 0;
+        for (int k = 0; k < m_modulo.nLigacoes; ++k)
+            if (txt(m_modulo.ligacoes[k].controle) == txt(sp.rotulo)) maximo = m_modulo.ligacoes[k].maximo;
+        const QString mudaUnidade = txt(sp.unidades) + QStringLiteral("_Change");
+        const QString mudaPasta = txt(sp.pastas) + QStringLiteral("_Change");
+        connect(unidades, &ListaUnidades::Change, this, [this, unidades, pastas, mudaUnidade] {
+            tratar(localDaRotina(mudaUnidade), mudaUnidade, [&] {
+                const QDir raiz(unidades->Drive());
+                if (raiz.exists() && raiz.isReadable()) pastas->setPath(raiz.absolutePath());
+            });
+        });
+        connect(pastas, &ListaPastas::Change, this, [this, pastas, rotulo, maximo, mudaPasta] {
+            tratar(localDaRotina(mudaPasta), mudaPasta, [&] {
+                const QString caminho = QDir::toNativeSeparators(pastas->Path());
+                if (maximo <= 0 || caminho.size() <= maximo) rotulo->setText(caminho);
+            });
+        });
+    }
+}
+
 void ModuloConfiguracao::ligarControles() {
+    ligarSeletores();
     // The boxes with a key rule of their own.
     for (int i = 0; i < m_modulo.nTeclas; ++i)
         if (QWidget *w = controles.value(txt(m_modulo.teclas[i].controle)))

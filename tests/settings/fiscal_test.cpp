@@ -560,7 +560,7 @@ TEST_P(FiscalCompleto, CadaRegimeGravaERecarrega) {
         EXPECT_EQ(t.c<QLabel>("LBLCODFORIMPRESSAO")->text(), "1");
         texto(t, "TXTVERSAO", u"4.00"_s);
         texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
-        for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"}) texto(t, p, pasta);
+        for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"}) abrirPasta(t, p, pasta);
         texto(t, "TXTSERIENFe", u"12"_s);
         // The regime's rates are required, in their order.
         EXPECT_EQ(aplicar(t), normal ? u"FAVOR INFORMAR A ALIQUOTA DO PIS !"_s : u"FAVOR INFORMAR A ALIQUOTA DO SIMPLES !"_s);
@@ -697,15 +697,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !"_s);
     // A folder that does not exist is refused.
     for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
-        texto(t, p, QDir::tempPath());
+        abrirPasta(t, p, QDir::tempPath());
     texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
     texto(t, "TXTALQSIMPLES", u"4"_s);
-    // A path keeps its letters as typed.
-    auto *armazena = t.c<QLineEdit>("LBLARMAZENAMENTONFE");
-    armazena->clear();
-    armazena->setFocus();
-    QTest::keyClicks(armazena, "/nao-existe-fiscal");
-    EXPECT_EQ(armazena->text(), "/nao-existe-fiscal");
+    // A folder gone since it was chosen is refused.
+    abrirPasta(t, "LBLARMAZENAMENTONFE", u"/nao-existe-fiscal"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLARMAZENAMENTONFE")->text(), QDir::toNativeSeparators(u"/nao-existe-fiscal"_s));
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
     EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
     // Another kind skips the NF-e settings; "MODELO A1" asks for its lines.
@@ -723,7 +720,7 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     texto(t, "TXTALQSIMPLES", u"4"_s);
     t.c<QRadioButton>("OPTREGISTRO")->setChecked(true);
     EXPECT_FALSE(t.controles.value("FRALEITURAETQNF")->isVisibleTo(&t));
-    texto(t, "LBLARMAZENAMENTONFE", "");
+    abrirPasta(t, "LBLARMAZENAMENTONFE", "");
     EXPECT_EQ(aplicar(t), "");
     EXPECT_EQ(coluna("MDF").toInt(), 1);
     EXPECT_EQ(coluna("NLNFA1").toInt(), 30);
@@ -750,12 +747,16 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     email->setFocus();
     QTest::keyClicks(email, "nfe@firma.com");
     EXPECT_EQ(email->text(), "NFE@FIRMA.COM");
-    // The version, the address, the folders and the cultural incentive
-    // typed into its list take no more than their columns hold.
+    // The version, the address and the cultural incentive typed into its
+    // list take no more than their columns hold; a folder whose path is
+    // longer than its column leaves the path shown before.
     EXPECT_EQ(versao->maxLength(), 20);
     EXPECT_EQ(t.c<QLineEdit>("TXTEMAILRECEPCAONFe")->maxLength(), 150);
-    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
-        EXPECT_EQ(t.c<QLineEdit>(p)->maxLength(), 255) << p;
+    for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"}) {
+        abrirPasta(t, p, QDir::tempPath());
+        abrirPasta(t, p, QDir::tempPath() + u'/' + QString(260, u'p'));
+        EXPECT_EQ(t.c<QLabel>(p)->text(), QDir::toNativeSeparators(QDir::tempPath())) << p;
+    }
     ASSERT_NE(t.c<QComboBox>("CMBCULTURA")->lineEdit(), nullptr);
     EXPECT_EQ(t.c<QComboBox>("CMBCULTURA")->lineEdit()->maxLength(), 3);
 }
@@ -781,7 +782,7 @@ TEST_P(FiscalCompleto, VerificacaoPoeOCampoNaFrenteDaOrdemSemLevarOFoco) {
          [&] {
              picar(t, "CMBFORMATOIMPR", u"1-RETRATO"_s);
              for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
-                 texto(t, p, pasta);
+                 abrirPasta(t, p, pasta);
          }},
         {"NFe", "TXTEMAILRECEPCAONFe", "FAVOR INFORMAR O EMAIL DE RECEBIMENTO DA NFe !",
          [&] { texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s); }},

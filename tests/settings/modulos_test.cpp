@@ -82,6 +82,8 @@ protected:
                 if (l.rotulo) s += u'/' + qobject_cast<QLabel *>(w(t, l.rotulo))->text();
             } else if (auto *cx = qobject_cast<QCheckBox *>(w(t, l.controle))) {
                 s += cx->isChecked() ? u"1"_s : u"0"_s;
+            } else if (auto *rotulo = qobject_cast<QLabel *>(w(t, l.controle))) {
+                s += rotulo->text();  // a folder's path label
             }
             r << s;
         }
