@@ -3,7 +3,10 @@
 #include "settings/fiscal_campos.h"
 #include "settings/fiscal_telas.h"
 #include "settings/parametros_sistema.h"
+#include "ui/kit.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -340,6 +343,20 @@ SIS_FRMCONFIGURACAO_FISCAL::SIS_FRMCONFIGURACAO_FISCAL() : ModuloConfiguracao(mo
     auto *serie = c<QLineEdit>("TXTSERIENFe");
     serie->setMaxLength(3);
     serie->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), serie));
+    // The billing rates and the Simples rates share one place and one size:
+    // the regime shows the one or the other there.
+    QWidget *faturamento = controles.value(QStringLiteral("FRAALIQUOTASFAT"));
+    QWidget *simples = controles.value(QStringLiteral("FRAALIQUOTASSIMPLES"));
+    auto *coluna = qobject_cast<QBoxLayout *>(controles.value(QStringLiteral("FRAGERAL_DIREITA"))->layout());
+    auto *lugar = new QWidget;
+    auto *grade = new QGridLayout(lugar);
+    grade->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : {faturamento, simples}) {
+        coluna->removeWidget(w);
+        kit::manterLugar(w);
+        grade->addWidget(w, 0, 0);
+    }
+    coluna->insertWidget(0, lugar);
 }
 
 }  // namespace korv

@@ -55,13 +55,21 @@ TEST_P(FiscalTela, GuardaOTamanhoEmCadaModoERegime) {
     ASSERT_TRUE(t.controles.value("FRAALIQUOTASFAT")->isVisibleTo(&t));
     emCadaPagina(t, tamanho);
     t.BTALTERAR_Click();
+    // The rates of either kind stand in the same place, in frames of the same size.
+    QRect lugar[2];
     for (const QString &regime : {u"SIMPLES NACIONAL"_s, u"REGIME NORMAL"_s}) {
         SCOPED_TRACE(regime.toStdString());
         picar(t, "CMBREGIME_TRIBUTARIO", regime);
         picar(t, "CMBTRIBUTACAO", t.c<QComboBox>("CMBTRIBUTACAO")->itemText(0));
         t.c<QCheckBox>("CheckPRESTSERV")->click();
         emCadaPagina(t, tamanho);
+        const bool normal = regime == u"REGIME NORMAL"_s;
+        QWidget *taxas = t.controles.value(normal ? "FRAALIQUOTASFAT" : "FRAALIQUOTASSIMPLES");
+        ASSERT_TRUE(taxas->isVisible());
+        EXPECT_FALSE(t.controles.value(normal ? "FRAALIQUOTASSIMPLES" : "FRAALIQUOTASFAT")->isVisible());
+        lugar[normal] = QRect(taxas->mapTo(&t, QPoint(0, 0)), taxas->size());
     }
+    EXPECT_EQ(lugar[0], lugar[1]);
     t.BTSAIR_Click();
     descarregarTelas();
 }
