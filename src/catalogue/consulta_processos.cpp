@@ -504,4 +504,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CONSISTE_TEMPO() {
     });
 }
 
+void SIS_FRMAJUDA_CSTA_PSEPRC::RELATORIO_PSE() {
+    rotina(24, "RELATORIO_PSE", [this] { imprimirCapaProcesso(); });
+}
+
 }  // namespace korv

@@ -68,6 +68,9 @@ public:
     // key and report kind print nothing.
     bool IMPRESSAO();
     void CONSISTE_TEMPO();
+    // The process cover of the tree's path, as the manual prints it; no
+    // control of this screen runs it.
+    void RELATORIO_PSE();
 
 protected:
     void aposIdentificar() override;

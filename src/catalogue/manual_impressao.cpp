@@ -3,6 +3,8 @@
 // and the folder and ASF labels.
 #include "catalogue/manual_processo.h"
 
+#include "catalogue/capas.h"
+
 #include "core/banco.h"
 #include "core/contexto.h"
 #include "core/impressao.h"
@@ -18,84 +20,15 @@ namespace {
 
 Impressora &p() { return impressoraAtual(); }
 
-void fonte(int tamanho, bool negrito = true, bool arial = true) {
-    QFont f = p().fonte();
-    if (arial) f.setFamily(QStringLiteral("Arial"));
-    f.setPointSize(tamanho);
-    if (negrito) f.setBold(true);  // once set, bold stays on to the end of the document
-    p().setFonte(f);
-}
-
-void separador() { IMPRIMIR_LINHA(QStringLiteral("-")); }
-
-void linha(const QString &t, int coluna = 0) {
-    p().Tab(coluna);
-    p().Print(t);
-    p().NovaLinha();
-}
-
-void vazias(int n) {
-    for (int i = 0; i < n; ++i) p().NovaLinha();
-}
-
-// The head of a cover or list: "KORVANDE 18", the title between two
-// separators and, when asked, an empty line.
-void cabeca(const char *titulo, bool linhaVazia) {
-    p().setPaisagem(false);
-    fonte(10, false);
-    p().NovaLinha();
-    fonte(26);
-    linha(QStringLiteral("KORVANDE 18"), 15);
-    fonte(10);
-    p().NovaLinha();
-    fonte(14);
-    separador();
-    p().NovaLinha();
-    linha(QString::fromUtf8(titulo), 25);
-    separador();
-    p().NovaLinha();
-    if (linhaVazia) p().NovaLinha();
-}
-
-// A level of the tree: separator, the level's word and code, its name and a
-// closing separator (left open).
-void bloco(const char *nivel, const QString &codigo, const QString &nome, int tamanhoNome = 0) {
-    separador();
-    p().NovaLinha();
-    p().Print(QString::fromLatin1(nivel));
-    p().Tab(6);
-    p().Print(codigo);
-    p().NovaLinha();
-    if (tamanhoNome) fonte(tamanhoNome);
-    linha(nome);
-    separador();
-}
-
-// Closes the block's separator and leaves n empty lines.
-void depois(int n) {
-    p().NovaLinha();
-    vazias(n);
-}
+void fonte(int tamanho, bool negrito = true, bool arial = true) { catalogo::fonteCapa(tamanho, negrito, arial); }
+void separador() { catalogo::separadorCapa(); }
+void linha(const QString &t, int coluna = 0) { catalogo::linhaCapa(t, coluna); }
+void cabeca(const char *titulo, bool linhaVazia) { catalogo::cabecaCapa(titulo, linhaVazia); }
 
 // 14 pt for a text of more than 50 characters, else 16 pt.
 int tamanhoTexto(const QString &t) { return t.size() > 50 ? 14 : 16; }
 
 }  // namespace
-
-void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimirCaminho(int niveis, const std::array<int, 4> &vazias, int tamanhoPrc) {
-    const struct {
-        const char *nivel;
-        QString codigo, nome;
-    } b[4] = {{"AST", LBLLAST->text(), CMBDOC_AST->currentText()},
-              {"TOP", LBLTOP->text(), CMBDOC_TOPICO->currentText()},
-              {"PRC", LBLPRC, CMBDOC_PROCEDIMENTO->currentText()},
-              {"PSE", LBLPSE, CMBPROCESSOS->currentText()}};
-    for (int i = 0; i < niveis; ++i) {
-        fonte(i == 0 ? 18 : 16);
-        bloco(b[i].nivel, b[i].codigo, b[i].nome, i == 2 ? tamanhoPrc : 0);
-        if (vazias[size_t(i)] >= 0) depois(vazias[size_t(i)]);
-    }
-}
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::escolherImpressora(const char *tipo) {
     const auto ctx = contextoPainel();
@@ -175,11 +108,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::BTETQASF_Click() {
 // ---- Covers ---------------------------------------------------------------------
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PSE() {
-    tratar("S-0145-00024", "RELATORIO_PSE", [this] {
-        cabeca(" DPSE-PROCESSOS DO SISTEMA KORVANDE", true);
-        imprimirCaminho(4, {4, 4, 5, -1});
-        p().EndDoc();
-    });
+    tratar("S-0145-00024", "RELATORIO_PSE", [this] { imprimirCapaProcesso(); });
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_PRC() {

@@ -90,9 +90,6 @@ protected:
 
 private:
     void mostrarRelatorios();
-    // The blocks of the tree from the subject down to a level, each followed
-    // by its empty lines (-1: its closing separator stays open).
-    void imprimirCaminho(int niveis, const std::array<int, 4> &vazias, int tamanhoPrc = 0);
     // Chooses this computer's printer for the kind of output, prints and
     // shows the message.
     void imprimir(const char *local, const char *rotina, const char *tipo, void (SIS_FRMAJUDA_MANUAL_PROCESSO::*doc)(),

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <array>
 
 namespace korv {
 
@@ -80,10 +81,17 @@ public:
     void encherAssuntos();
     // The procedure code, kept in LBLPRC and shown in the procedure frame.
     void definirPrc(const QString &prc);
+    // The process cover: the tree's path from the subject down to the
+    // process, printed whole on the current printer (no handler of its own).
+    void imprimirCapaProcesso();
 
 protected:
     // After a pick at a level (1 subject, 2 topic, 3 procedure, 4 process).
     virtual void aposEscolher(int nivel) = 0;
+    // The blocks of the tree from the subject down to a level, each followed
+    // by its empty lines (-1: its closing separator stays open); the
+    // procedure's name in `tamanhoPrc` points when given.
+    void imprimirCaminho(int niveis, const std::array<int, 4> &vazias, int tamanhoPrc = 0);
 };
 
 }  // namespace korv

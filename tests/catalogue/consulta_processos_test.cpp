@@ -142,6 +142,33 @@ TEST_P(Consulta, EachFilterNarrowsTheSearch) {
     }
 }
 
+// The query's process cover, which no control runs, prints the path of its
+// own tree as the manual's process cover does, line for line, the process
+// block last.
+TEST_P(Consulta, ItsProcessCoverPrintsThePathOfItsOwnTree) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    impressora->itens.clear();
+    const int documentos = impressora->documentos;
+    t.RELATORIO_PSE();
+    EXPECT_EQ(impressora->documentos, documentos + 1);
+    const QStringList p = paginas();
+    ASSERT_EQ(p.size(), 36);
+    const struct {
+        int linha;
+        QString texto;
+    } linhas[] = {{2, u"KORVANDE 18"_s},       {5, u"DPSE-PROCESSOS DO SISTEMA KORVANDE"_s},
+                  {9, u"AST  1"_s},            {10, u"CADASTROS"_s},
+                  {17, u"TOP  10"_s},          {18, u"CLIENTES"_s},
+                  {25, u"PRC  100"_s},         {26, u"CADASTRO CLIENTE"_s},
+                  {34, (u"PSE  "_s + t.LBLPSE).trimmed()}, {35, u"IRS01-CADASTRAR CLIENTE"_s}};
+    for (const auto &l : linhas) EXPECT_EQ(p[l.linha - 1], l.texto) << l.linha;
+    for (int n : {4, 6, 8, 11, 16, 19, 24, 27, 33, 36}) EXPECT_TRUE(p[n - 1].startsWith(u"---"_s)) << n;
+}
+
 TEST_P(Consulta, ANewSubjectDropsTheChoicesOfTheOldOne) {
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
