@@ -14,10 +14,6 @@ PerfilRelatorio criarPerfil() {
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO CEP");
     p.nomeTela = QStringLiteral("RELATORIO CADCEP");
     p.cfs = 716;
-    // Six square buttons of 1000 twips, from 5400 twips in steps of 1080.
-    p.barraEsquerda = 5400;
-    p.barraPasso = 1080;
-    p.barraLado = 1000;
     p.nomeSair = QStringLiteral("BTSAIR");
     p.prefixoErro = QStringLiteral("S710");
     p.nomesRecordados.insert(QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CARREGAR_COMBO_OPCAO"));

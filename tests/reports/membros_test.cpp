@@ -538,13 +538,11 @@ TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
     }
 }
 
-// The bar of the management and postal-code screens: six square buttons of
-// 1000 twips, the first 5400 twips from the window's left edge, one every
-// 1080 twips; the commerce copy keeps the family's bar.
+// The bar of every copy: squares of 1000 twips with a picture over the
+// caption, the six of every copy from 5400 twips from the window's left
+// edge and a member's own buttons from its left end, one every 1080 twips.
 TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
     for (const Membro &m : membros()) {
-        const bool propria = m.cfs == 721 || m.cfs == 716;
-        if (!propria && m.cfs != 714) continue;
         SCOPED_TRACE(m.classe);
         auto &t = abrir(m);
         t.layout()->activate();
@@ -552,12 +550,10 @@ TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
         for (int i = 0; i < barra.size(); ++i) {
             SCOPED_TRACE(i);
             const QRect g = barra[i]->geometry();
-            if (!propria) {
-                EXPECT_NE(g.size(), QSize(1000 / 15, 1000 / 15));
-                continue;
-            }
             EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
             EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
+            EXPECT_EQ(g.y(), t.layout()->contentsMargins().top());
+            EXPECT_FALSE(barra[i]->icon().isNull());
         }
     }
 }

@@ -36,6 +36,16 @@ TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNot
     EXPECT_EQ(consulta->text(), u"Consulta CMER"_s);
     EXPECT_EQ(estatistica->objectName(), u"BTESTATISTICA"_s);
     EXPECT_EQ(estatistica->text(), u"Estatistica CMER"_s);
+    // Squares of 1000 twips at the bar's left end, one step apart, with their
+    // pictures, before the six of every copy.
+    t.layout()->activate();
+    for (QPushButton *b : {consulta, estatistica}) {
+        EXPECT_EQ(b->size(), QSize(1000 / 15, 1000 / 15));
+        EXPECT_FALSE(b->icon().isNull());
+    }
+    EXPECT_LE(consulta->x(), 1080 / 15);
+    EXPECT_GE(estatistica->x(), 1080 / 15);
+    EXPECT_LT(estatistica->geometry().right(), t.BTCANCELAR->x());
 
     // No query screen registered yet: the press does nothing.
     dlg->limpar();

@@ -184,11 +184,12 @@ struct PerfilRelatorio {
     bool pesquisaPorNome = false;   // the name-search frame (FRAGRID)
     bool cascataEndereco = false;   // the address combos act
     QVector<BotaoExtra> botoesExtras;   // at the left end of the button bar
-    // The six buttons of the bar placed in twips as the member's screen
-    // places them: the first one's left edge in the window, the step from one
-    // to the next and the side of each square (0: the family's bar, at the
+    // The bar's buttons as squares of barraLado twips with a picture over
+    // the caption, one every barraPasso twips: the six of every member from
+    // barraEsquerda twips from the window's left edge, a member's own from
+    // the left end (barraLado 0: buttons of the kit's size, the six at the
     // right end).
-    int barraEsquerda = 0, barraPasso = 0, barraLado = 0;
+    int barraEsquerda = 5400, barraPasso = 1080, barraLado = 1000;
     // The exit button's object name on the member's screen.
     QString nomeSair = QStringLiteral("BtSair");
     // Extra room above the period and view frames of the search page, in pixels.

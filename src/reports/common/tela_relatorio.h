@@ -211,6 +211,7 @@ private:
     // The layout, one function per frame or page, in the order they are made.
     void montarTela();
     QHBoxLayout *montarBarra();
+    void arrumarBarra(QHBoxLayout *barra, int margem);
     void montarQuadroOpcao();
     void montarQuadroDados();
     void montarPaginaPesquisa();

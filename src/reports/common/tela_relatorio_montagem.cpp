@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korv {
@@ -79,7 +80,7 @@ void TelaRelatorio::montarTela() {
 
     auto *raiz = new QVBoxLayout(this);
     raiz->addLayout(barra);
-    if (m_p.barraLado > 0) barra->insertSpacing(0, kit::px(m_p.barraEsquerda) - raiz->contentsMargins().left());
+    arrumarBarra(barra, raiz->contentsMargins().left());
     // The ruled line under the button row.
     raiz->addWidget(kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken}));
     raiz->addWidget(FRAOPCAO);
@@ -102,37 +103,59 @@ void TelaRelatorio::montarTela() {
 // The bar: a member's extra buttons at the left, the six of every member at
 // the right.
 QHBoxLayout *TelaRelatorio::montarBarra() {
-    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"),
-                            {.dica = u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"), .minLargura = 72, .minAltura = 40});
-    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), {.minLargura = 72, .minAltura = 40});
-    BTEXCEL = kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"), {.minLargura = 72, .minAltura = 40});
-    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"), {.minLargura = 72, .minAltura = 40});
-    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"), {.minLargura = 72, .minAltura = 40});
+    const bool quadrados = m_p.barraLado > 0;
+    auto botao = [this, quadrados](const char *nome, const QString &texto, QStyle::StandardPixmap figura,
+                                   const QString &dica = QString()) -> QPushButton * {
+        if (!quadrados) return kit::botao(this, nome, texto, {.dica = dica, .minLargura = 72, .minAltura = 40});
+        // A square with its picture over the caption.
+        QPushButton *b = kit::botaoDaBarra(this, nome, texto, 0, figura);
+        b->setFixedSize(kit::px(m_p.barraLado), kit::px(m_p.barraLado));
+        if (!dica.isEmpty()) b->setToolTip(dica);
+        return b;
+    };
+    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("&Cancelar"), QStyle::SP_DialogCancelButton,
+                       u("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    BTPESQUISAR = botao("BTPESQUISAR", QStringLiteral("&Pesquisar"), QStyle::SP_FileDialogContentsView);
+    BTEXCEL = botao("BTEXCEL", QStringLiteral("&Exportar"), QStyle::SP_DialogSaveButton);
+    BtImp = botao("BtImp", QStringLiteral("&Imprimir"), QStyle::SP_FileDialogListView);
+    BTAJUDA = botao("BTAJUDA", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton);
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
-    BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"), {.minLargura = 72, .minAltura = 40});
+    BtSair = botao("BtSair", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton);
     BtSair->setObjectName(m_p.nomeSair);
-    auto *barra = new QHBoxLayout;
     for (const BotaoExtra &e : m_p.botoesExtras) {
-        auto *b = kit::botao(this, e.nome, e.legenda, {.minLargura = 72, .minAltura = 40});
+        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogInfoView);
+        b->setObjectName(e.nome);
         extras << b;
-        barra->addWidget(b);
         const QString nome = e.nome;
         connect(b, &QPushButton::clicked, this, [this, nome] { botaoExtra(nome); });
     }
-    if (m_p.barraLado > 0) {
-        // Squares one step apart from the member's left edge (placed once the
-        // window's margin is known, in montarTela).
-        for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) {
-            b->setFixedSize(kit::px(m_p.barraLado), kit::px(m_p.barraLado));
-            barra->addWidget(b);
-        }
-        barra->setSpacing(kit::px(m_p.barraPasso) - kit::px(m_p.barraLado));
+    return new QHBoxLayout;
+}
+
+// The bar's buttons in their places. As squares, a member's own buttons
+// stand one step apart from the left end and the six of every member one
+// step apart from the member's left edge, in twips from the window's edge
+// (a place inside the window's margin goes to the margin); otherwise the
+// member's buttons at the left and the six at the right end.
+void TelaRelatorio::arrumarBarra(QHBoxLayout *barra, int margem) {
+    const QVector<QPushButton *> seis = {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair};
+    if (m_p.barraLado <= 0) {
+        for (QPushButton *b : extras) barra->addWidget(b);
         barra->addStretch();
-        return barra;
+        for (QPushButton *b : seis) barra->addWidget(b);
+        return;
     }
+    barra->setSpacing(0);
+    int cursor = margem;
+    auto por = [&](QPushButton *b, int twips) {
+        const int x = kit::px(twips);
+        if (x > cursor) barra->addSpacing(x - cursor);
+        barra->addWidget(b);
+        cursor = qMax(x, cursor) + b->width();
+    };
+    for (int i = 0; i < extras.size(); ++i) por(extras[i], m_p.barraPasso * i);
+    for (int i = 0; i < seis.size(); ++i) por(seis[i], m_p.barraEsquerda + m_p.barraPasso * i);
     barra->addStretch();
-    for (QPushButton *b : {BTCANCELAR, BTPESQUISAR, BTEXCEL, BtImp, BTAJUDA, BtSair}) barra->addWidget(b);
-    return barra;
 }
 
 // The option frame: the operation combo, the report combo and the help line.
