@@ -303,7 +303,7 @@ void criarCabecalho(Execucao &ex, const Linha &l) {
           "'NFe', 0, 0, NULL, NULL, NULL, 1, '', 1, 1, 1, 1, 0, 9, 3, NULL, NULL, '0', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, "
           "?, NULL, NULL, NULL, NULL, ?, NULL, NULL, ?, NULL, NULL, ?, NULL, NULL, NULL, NULL, 9999, ?, ?, ?, 999, "
           "'E')"),
-        {tldf(l), nuloSeVazio(CONFIGURACAO_SISTEMA.CODIGO_E), idtrs(l), l.valor(s("CRS")), l.valor(s("CMZ")),
+        {tldf(l), QVariant(s("") + CONFIGURACAO_SISTEMA.CODIGO_E), idtrs(l), l.valor(s("CRS")), l.valor(s("CMZ")),
          l.nulo(s("tpNF")) ? QVariant(1) : l.valor(s("tpNF")), l.nulo(s("IDF_EM")) ? QVariant(1) : l.valor(s("IDF_EM")),
          l.valor(s("IDmDF")), textoOuNulo(l, s("SERIE")), textoOuNulo(l, s("SubSerie")), textoOuNulo(l, s("DT_LDF")),
          textoOuNulo(l, s("DT_VDF")), l.valor(s("CNOP")), total(l, "vTotPROD"), total(l, "vTotNF"),
@@ -338,6 +338,9 @@ void registrarRotinaCabecalhosEntrada() {
         .leitura = s("SELECT * FROM fiscal_lfentrada_ok WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // The link is found by the receiving record: an entry without
+                // one stops the run (each run would add it a header again).
+                if (l.nulo(s("RMR"))) throw ErroBanco(s("entrada sem RMR: o vínculo não pode ser procurado"));
                 const auto link = ex.primeira(s("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID"),
                                               {l.valor(s("RMR"))});
                 const qint64 nr = (link && !link->nulo(s("NR_FISCAL"))) ? link->inteiro(s("NR_FISCAL")) : 0;
