@@ -65,10 +65,12 @@ void atenderLinhasPedido(Execucao &ex, const Linha &l) {
     for (const Linha &p :
          ex.ler(s("SELECT NR_OS, NR_OCC FROM fiscal_lfrelretorno WHERE NR_FISCAL = ? ORDER BY IDRNF"), {fiscal})) {
         if (p.nulo(s("NR_OCC"))) continue;
+        // The service order is a number of the statement: a row without one
+        // stops the run.
         ex.guardar(s(LBLNR_OCF), p.inteiro(s("NR_OCC")));
         ex.executar(s("UPDATE fin_occ_arqpedido_detalhe SET vOC = 0, vSERV = 0, SPS = 740 "
                       "WHERE SIT_REG = 'E' AND NR_OS = ? AND NR_OCC = ?"),
-                    {p.valor(s("NR_OS")), ex.chave(s(LBLNR_OCF))});
+                    {p.inteiro(s("NR_OS")), ex.chave(s(LBLNR_OCF))});
         ATUALIZAR_ORDEM_COMPRA(qint32(ex.chave(s(LBLNR_OCF)).toLongLong()));
         ex.retomarCompartilhada();
     }

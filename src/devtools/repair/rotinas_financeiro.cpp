@@ -97,7 +97,8 @@ void registrarRotinasFinanceiro() {
                 if (!fat || fat->nulo(s("NR_FAT")) || fat->inteiro(s("NR_FAT")) == 0) return;
                 const auto rel = ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ? ORDER BY ID"),
                                              {fat->valor(s("NR_FAT"))});
-                if (!rel || rel->nulo(s("nFat")) || rel->inteiro(s("nFat")) == 0) return;
+                // A link without its invoice number stops the run.
+                if (!rel || rel->inteiro(s("nFat")) == 0) return;
                 const auto nfe = ex.primeira(s("SELECT NR_DF, DT_DF FROM FISCAL_ARQLF_NFe_PROPRIO WHERE NR_FISCAL = ? "
                                                "ORDER BY IDdDFe"),
                                              {fiscal});

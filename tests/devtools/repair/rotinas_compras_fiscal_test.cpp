@@ -84,6 +84,23 @@ TEST_P(RotinasComprasFiscal, ValoresQueParamDesfazemAExecucao) {
     EXPECT_EQ(LOCAL_ERRO, QStringLiteral("D157098"));
     EXPECT_EQ(ROTINA_ERRO, QStringLiteral("ATUALIZAR_COMPRA_PCFOR_ARQPEDIDO"));
     EXPECT_EQ(linhas("SELECT SPS FROM compra_pcfor_arqpedido ORDER BY IDpPCFOR"), "165;165");
+
+    // A key the statements take as a number and find empty stops the run:
+    // a returned service order's pending row without its order number, and
+    // an invoice link without its invoice.
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, CNOP, PRNF, IDtRS, CRS, SIT_REG) VALUES (20, 18, 3, 1, 4, 'E')");
+    sql("INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_OCC) VALUES (20, 70, 5), (20, NULL, 5)");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OS, NR_OCC, vOC, vSERV, SPS, SIT_REG) VALUES "
+        "(1, 70, 5, 9, 9, 736, 'E')");
+    dlg->limpar();
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_FIN_OCC_ARQPEDIDO_DETALHE")), Resultado::Falhou);
+    EXPECT_EQ(linhas("SELECT SPS FROM fin_occ_arqpedido_detalhe"), "736");
+
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (900, 20)");
+    sql("INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (NULL, 900)");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_DF) VALUES (20, 1234, '2024-01-02')");
+    dlg->limpar();
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_NF_FATURAMENTO")), Resultado::Falhou);
 }
 
 KORV_NOS_DOIS_MOTORES(RotinasComprasFiscal);
