@@ -32,14 +32,16 @@ void registrarRotinasCadastros() {
         .leitura = s("SELECT * FROM SPED_ESTOQUE_VDA WHERE SIT_REG = 'E' ORDER BY ID"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // A row without its product stops the run.
+                const qint64 produto = l.inteiro(s("CODPROD"));
                 const auto p = ex.primeira(s("SELECT CODIGO, NOME_PRODUTO, CODPROD FROM SIS_PRODUTO "
                                              "WHERE SIT_REG = 'E' AND CODPROD = ? ORDER BY CODPROD"),
-                                           {l.valor(s("CODPROD"))});
+                                           {produto});
                 if (!p) return;
                 // Every row of the product takes the values, whatever its state;
                 // a product without a name gives an empty name.
                 ex.executar(s("UPDATE SPED_ESTOQUE_VDA SET NOME_PRODUTO = ?, CODIGO = ? WHERE CODPROD = ?"),
-                            {s("") + p->texto(s("NOME_PRODUTO")), p->valor(s("CODIGO")), l.valor(s("CODPROD"))});
+                            {s("") + p->texto(s("NOME_PRODUTO")), p->valor(s("CODIGO")), produto});
             },
     });
 

@@ -21,7 +21,8 @@ const char *const LOCAL_COMPRAS = "D157098";
 // A request item at 165 whose every receipt for its product on the
 // request's purchase order covers the requested quantity moves to 166. An
 // item whose request has no live purchase order, or whose order has no
-// receipt of the product, stays as it is.
+// receipt of the product, stays as it is; an item without its product
+// stops the run.
 void completarItemPedido(Execucao &ex, const Linha &l) {
     ex.guardar(s(LBLNR_FISCAL), l.inteiro(s("NR_PCFOR")));
     const auto ocf = ex.primeira(s("SELECT NR_OCF FROM compra_pcfor_ocf WHERE SIT_REG = 'E' AND NR_PCFOR = ?"),
@@ -31,7 +32,7 @@ void completarItemPedido(Execucao &ex, const Linha &l) {
     const QList<Linha> recebidos =
         ex.ler(s("SELECT QTDE FROM compra_rmerc_arqpedido WHERE SIT_REG = 'E' AND NR_OCF = ? AND CODPROD = ? "
                  "ORDER BY ID"),
-               {ex.chave(s(LBLNR_OCF)), l.valor(s("CODPROD"))});
+               {ex.chave(s(LBLNR_OCF)), l.inteiro(s("CODPROD"))});
     if (recebidos.isEmpty()) return;
     // Each receipt on its own, not their sum; an empty quantity on either
     // side decides nothing.

@@ -142,12 +142,14 @@ void registrarRotinasFinanceiro() {
         .leitura = s("SELECT * FROM FIN_DESPESA_ARQLDESP WHERE SIT_REG = 'X'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
-                // A detail without a number has none to give its expense.
+                // A detail without its expense stops the run; one without a
+                // number has none to give its expense.
+                const qint64 despesa = l.inteiro(s("NR_DESPESA"));
                 if (!l.nulo(s("nLDesp")))
                     ex.executar(s("UPDATE FIN_DESPESA SET nLDesp = ? WHERE SIT_REG = 'X' AND NR_DESPESA = ?"),
-                                {l.valor(s("nLDesp")), l.valor(s("NR_DESPESA"))});
+                                {l.valor(s("nLDesp")), despesa});
                 ex.executar(s("UPDATE FIN_DESPESA_ARQLDESP SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_DESPESA = ?"),
-                            {l.valor(s("NR_DESPESA"))});
+                            {despesa});
             },
     });
 

@@ -93,8 +93,9 @@ void registrarRotinasOrdensReparo() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
+                // A part number without its product stops the run.
                 ex.executar(s("UPDATE SIS_PRODUTO SET CPOSSE = 3, IdTITEN = 1 WHERE SIT_REG = 'E' AND CODPROD = ?"),
-                            {l.valor(s("CODPROD"))});
+                            {l.inteiro(s("CODPROD"))});
             },
         .contagem = Contagem::ForamTraco,
     });

@@ -80,7 +80,8 @@ void atualizarValorMedio(Execucao &ex, const Linha &l) {
 // The product's prices from the average of each active line: the price row
 // updated, or inserted with vAQCPRA 0 where the product has none.
 void gravarPrecos(Execucao &ex, const Linha &l) {
-    const QVariant produto = l.valor(s("CODPROD"));
+    // A line without its product stops the run (it would price no product).
+    const qint64 produto = l.inteiro(s("CODPROD"));
     const bool temPreco = ex.primeira(s("SELECT ID FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = ?"), {produto})
                               .has_value();
     const QVariant valor = numeroOuNulo(l, s("VALOR"));

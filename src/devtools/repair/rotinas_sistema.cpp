@@ -8,7 +8,8 @@ void registrarRotinasSistema() {
     // The equipment of each contract product copied into client 82's open
     // service orders, with head office 75. Every order with a contract row
     // is counted; a contract row without equipment writes nothing (its order
-    // keeps what it had: there is no equipment to copy).
+    // keeps what it had: there is no equipment to copy). An order without
+    // its number stops the run at its update.
     registrar({
         .nome = QString::fromLatin1(ROTINA_ATUALIZACAO_SISTEMA),
         .descricao = QStringLiteral("COPIA O EQP DO PRODUTO DE CONTRATO (sis_produto_ctrato_dranel) PARA AS OS "
@@ -25,7 +26,7 @@ void registrarRotinasSistema() {
                 ++ex.contador;
                 if (contrato->nulo(QStringLiteral("EQP"))) return;
                 ex.executar(QStringLiteral("UPDATE os_disponivel SET EQP = ?, CMZ = 75 WHERE NR_OS = ?"),
-                            {contrato->valor(QStringLiteral("EQP")), l.valor(QStringLiteral("NR_OS"))});
+                            {contrato->valor(QStringLiteral("EQP")), l.inteiro(QStringLiteral("NR_OS"))});
             },
         .contagem = Contagem::Forma,
     });

@@ -13,15 +13,14 @@ TEST_P(RotinasCadastros, CasosPorRotina) {
     rodarCasos({
         // Every row of an active product takes its name and code, also a
         // deleted SPED row; a product without a name gives an empty name; a
-        // deleted product and a row without product are left alone.
+        // deleted product is left alone.
         {"nome e codigo do produto", "ATUALIZAR_SPED_ESTOQUE_VDA",
          {"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (10, 555, 'PECA D''AGUA', 'E'), "
           "(11, 556, 'APAGADO', 'X'), (12, 557, NULL, 'E')",
           "INSERT INTO SPED_ESTOQUE_VDA (ID, CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (1, 10, NULL, 'VELHO', 'E'), "
-          "(2, 10, NULL, 'VELHO', 'X'), (3, 11, NULL, 'VELHO', 'E'), (4, NULL, NULL, 'VELHO', 'E'), "
-          "(5, 12, NULL, 'VELHO', 'E')"},
+          "(2, 10, NULL, 'VELHO', 'X'), (3, 11, NULL, 'VELHO', 'E'), (5, 12, NULL, 'VELHO', 'E')"},
          {{"SELECT ID, CODIGO, NOME_PRODUTO FROM SPED_ESTOQUE_VDA ORDER BY ID",
-           "1|555|PECA D'AGUA;2|555|PECA D'AGUA;3|-|VELHO;4|-|VELHO;5|557|"}}},
+           "1|555|PECA D'AGUA;2|555|PECA D'AGUA;3|-|VELHO;5|557|"}}},
         // Copied: an active supplier whose CNPJ is new (the masked form of a
         // CNPJ stored unmasked is another CNPJ), its trade name cut to 20.
         // Not copied: no CNPJ, a CNPJ found (also in a deleted supplier), a

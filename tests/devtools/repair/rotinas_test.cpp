@@ -181,6 +181,56 @@ TEST_P(Rotinas, CadaRotinaSobreSuaFixture) {
     }
 }
 
+// A key that a statement takes as a number and finds empty stops the run
+// at that row, and the run is undone whole; a routine with a handler of its
+// own reports it under its code.
+TEST_P(Rotinas, ChaveVaziaNumComandoParaAExecucao) {
+    struct CasoNulo {
+        const char *rotina;
+        QStringList antes;
+        QString conferir;  // what the rows before the empty key would have written
+        bool tratador = false;
+    };
+    const QList<CasoNulo> casos = {
+        {"ATUALIZAR_OS_DISPONIVEL_EQP",
+         {"INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (10, 501, 'E')",
+          "INSERT INTO os_disponivel (NR_OS, CODPROD, CRS, CMZ, SIT_REG) VALUES (1, 10, 82, 1, 'E'), "
+          "(NULL, 10, 82, 1, 'E')"},
+         "SELECT COUNT(*) FROM os_disponivel WHERE CMZ = 75"},
+        {"ATUALIZAR_SPED_ESTOQUE_VDA",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (5, 7, 'A', 'E')",
+          "INSERT INTO SPED_ESTOQUE_VDA (CODPROD, SIT_REG) VALUES (5, 'E'), (NULL, 'E')"},
+         "SELECT COUNT(*) FROM SPED_ESTOQUE_VDA WHERE NOME_PRODUTO IS NOT NULL"},
+        {"ATUALIZAR_FIN_DESPESA",
+         {"INSERT INTO FIN_DESPESA (NR_DESPESA, nLDesp, SIT_REG) VALUES (1, NULL, 'X')",
+          "INSERT INTO FIN_DESPESA_ARQLDESP (ID, NR_DESPESA, nLDesp, SIT_REG) VALUES (1, 1, 11, 'X'), "
+          "(2, NULL, 12, 'X')"},
+         "SELECT COUNT(*) FROM FIN_DESPESA WHERE nLDesp IS NOT NULL"},
+        {"ATUALIZAR_POSSE_PRODUTO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN) VALUES (9001, 'A', 3), (NULL, 'B', 3)"},
+         "SELECT COUNT(*) FROM SIS_PRODUTO WHERE CPOSSE = 3"},
+        {"GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR",
+         {"INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, VALOR, SIT_REG) VALUES (NULL, 1, 5, 'E')"},
+         "SELECT COUNT(*) FROM SIS_PRODUTO_ESTOQUE_VALOR"},
+        {"ATUALIZAR_COMPRA_PCFOR_ARQPEDIDO",
+         {"INSERT INTO compra_pcfor_ocf (NR_PCFOR, NR_OCF, SIT_REG) VALUES (10, 100, 'E')",
+          "INSERT INTO compra_rmerc_arqpedido (NR_OCF, CODPROD, QTDE, SIT_REG) VALUES (100, 7, 10, 'E')",
+          "INSERT INTO compra_pcfor_arqpedido (IDpPCFOR, NR_PCFOR, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+          "(1, 10, 7, 10, 165, 'E'), (2, 10, NULL, 1, 165, 'E')"},
+         "SELECT COUNT(*) FROM compra_pcfor_arqpedido WHERE SPS = 166", true},
+    };
+    for (const CasoNulo &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Transacao caso(db());
+        for (const QString &s : c.antes) sql(s);
+        dlg->limpar();
+        if (c.tratador) EXPECT_THROW(rodar(QString::fromLatin1(c.rotina)), ProgramaEncerrado);
+        else EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), Resultado::Falhou);
+        EXPECT_EQ(texto(c.conferir), "0");
+    }
+}
+
 TEST_P(Rotinas, ImportaProdutoComSeusAtributosPelaChaveDoInsert) {
     const QString longo = QString(200, QLatin1Char('X'));
     // A product already there with a higher key: the attributes still go
