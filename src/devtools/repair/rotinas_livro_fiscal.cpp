@@ -303,7 +303,7 @@ void criarCabecalho(Execucao &ex, const Linha &l) {
           "'NFe', 0, 0, NULL, NULL, NULL, 1, '', 1, 1, 1, 1, 0, 9, 3, NULL, NULL, '0', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, "
           "?, NULL, NULL, NULL, NULL, ?, NULL, NULL, ?, NULL, NULL, ?, NULL, NULL, NULL, NULL, 9999, ?, ?, ?, 999, "
           "'E')"),
-        {tldf(l), QVariant(s("") + CONFIGURACAO_SISTEMA.CODIGO_E), idtrs(l), l.valor(s("CRS")), l.valor(s("CMZ")),
+        {tldf(l), nuloSeVazio(CONFIGURACAO_SISTEMA.CODIGO_E), idtrs(l), l.valor(s("CRS")), l.valor(s("CMZ")),
          l.nulo(s("tpNF")) ? QVariant(1) : l.valor(s("tpNF")), l.nulo(s("IDF_EM")) ? QVariant(1) : l.valor(s("IDF_EM")),
          l.valor(s("IDmDF")), textoOuNulo(l, s("SERIE")), textoOuNulo(l, s("SubSerie")), textoOuNulo(l, s("DT_LDF")),
          textoOuNulo(l, s("DT_VDF")), l.valor(s("CNOP")), total(l, "vTotPROD"), total(l, "vTotNF"),

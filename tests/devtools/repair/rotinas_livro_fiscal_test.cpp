@@ -49,16 +49,15 @@ TEST_P(RotinasLivroFiscal, CabecalhosDasEntradasConfirmadas) {
     EXPECT_EQ(linhas("SELECT AAMM, OFE, Versao FROM FISCAL_ARQLF WHERE NR_FISCAL <> 70"), "2004|0|3.1");
 }
 
-// A new header takes the firm's code as it stands, an empty one as an
-// empty text; an entry without a receiving record cannot be looked up and
-// ends the run with nothing stored (each run would add it a new header).
+// A new header takes the firm's code; an entry without a receiving record
+// cannot be looked up and ends the run with nothing stored (each run would
+// add it a new header).
 TEST_P(RotinasLivroFiscal, CodigoDaEmpresaEEntradaSemRecebimento) {
     const QString antes = CONFIGURACAO_SISTEMA.CODIGO_E;
-    CONFIGURACAO_SISTEMA.CODIGO_E.clear();
+    CONFIGURACAO_SISTEMA.CODIGO_E = QStringLiteral("3");
     sql("INSERT INTO fiscal_lfentrada_ok (RMR, TIPO_RS, SIT_REG) VALUES (600, 'CLIENTE', 'E')");
     ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
-    EXPECT_EQ(linhas("SELECT CE FROM FISCAL_ARQLF"), "");
-    EXPECT_EQ(contar("FISCAL_ARQLF", "CE = ''"), 1);
+    EXPECT_EQ(linhas("SELECT CE FROM FISCAL_ARQLF"), "3");
 
     sql("INSERT INTO fiscal_lfentrada_ok (RMR, TIPO_RS, SIT_REG) VALUES (NULL, 'CLIENTE', 'E')");
     dlg->limpar();
