@@ -543,7 +543,15 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
 // title on olive and its numbered lines on cyan, the grouping frame on pale
 // green and the address prompts on light grey.
 TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
-    const auto cor = [](QWidget *w, QPoint p) { return QColor(w->grab().toImage().pixel(p)); };
+    const auto cor = [](QWidget *w, QPoint p) {
+        return QColor(w->grab().toImage().pixel(p));
+    };
+    // The colour by the bottom right corner, once a first painting has laid
+    // the widget out.
+    const auto canto = [](QWidget *w) {
+        w->grab();
+        return QColor(w->grab().toImage().pixel(w->width() - 2, w->height() - 2));
+    };
     const QColor verdeClaro(128, 255, 128), ciano(0, 255, 255), oliva(192, 192, 0);
     int medidas = 0;
     QStringList fora;
@@ -573,6 +581,25 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             for (int i = 1; i < dados.size(); ++i)
                 if (cor(dados[i], {dados[i]->width() - 3, dados[i]->height() / 2}) != ciano)
                     fora << nome + u": linha "_s + QString::number(i);
+            // The bold captions, and the prompts navy on pale green.
+            const auto negrito = [](QWidget *w, qreal pt) { return w->font().bold() && qAbs(w->font().pointSizeF() - pt) < 0.01; };
+            const QList<std::pair<const char *, bool>> fontes = {
+                {"FRAOPCAO", negrito(t->FRAOPCAO, 9.75)},
+                {"CMBSEL", !t->CMBSEL->font().bold()},
+                {"OPTANALITICO", negrito(t->OPTANALITICO, 9.75)},
+                {"CHKAGRP_UF", negrito(t->CHKAGRP_UF, 9.75)},
+                {"LBLAJUDASINTETICO", negrito(t->LBLAJUDASINTETICO, 12)}};
+            for (const auto &[campo, certo] : fontes)
+                if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
+            auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
+            for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
+                if (l && l->height() < 4) l->resize(l->sizeHint());
+            if (!ordenar || !negrito(ordenar, 9.75) ||
+                canto(ordenar) != QColor(192, 255, 192))
+                fora << nome + u": LBLMORDENAR"_s;
+            if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;
+            if (t->BTLIMPARPESQUISA->palette().color(QPalette::Button) != QColor(255, 255, 128))
+                fora << nome + u": BTLIMPARPESQUISA"_s;
             // The grouping frame on pale green, the address prompts on light grey.
             if (t->FRAAGRUPAMENTO->palette().color(QPalette::Window) != QColor(192, 255, 192) ||
                 !t->FRAAGRUPAMENTO->autoFillBackground())

@@ -81,6 +81,7 @@ public:
     QGroupBox *FRAAGRUPAMENTO;
     QCheckBox *CHKAGRP_UF, *CHKAGRP_RAZAO, *CHKAGRP_CIDADE, *CHKAGRP_STATUS, *CHKAGRP_BAIRRO, *CHKAGRP_REGIAO;
     QLabel *LBLAJUDASINTETICO;
+    QLabel *LBLGRID = nullptr;  // the grid kind's caption
     // Result page.
     QGroupBox *FRARESULTADO;
     FlexGrid *GRIDDADOS;
@@ -212,6 +213,7 @@ private:
     void montarTela();
     QHBoxLayout *montarBarra();
     void arrumarBarra(QHBoxLayout *barra, int margem);
+    void aplicarAparencia();
     void montarQuadroOpcao();
     void montarQuadroDados();
     void montarPaginaPesquisa();

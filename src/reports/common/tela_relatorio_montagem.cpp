@@ -92,6 +92,7 @@ void TelaRelatorio::montarTela() {
     resize(kit::px(12000), kit::px(9000));
 
     ligarEventos();
+    aplicarAparencia();
     for (auto it = m_p.legendas.cbegin(); it != m_p.legendas.cend(); ++it) {
         QObject *o = findChild<QObject *>(it.key());
         if (auto *g = qobject_cast<QGroupBox *>(o)) g->setTitle(it.value());
@@ -424,7 +425,8 @@ void TelaRelatorio::montarQuadroRelatorio() {
     lv->addWidget(CMBORDENAR, 1, 1, 1, 2);
     lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 2, 0, 1, 2);
     lv->addWidget(CMBRELATORIO, 3, 0, 1, 2);
-    lv->addWidget(kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid")), 2, 2, 2, 1);
+    LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
+    lv->addWidget(LBLGRID, 2, 2, 2, 1);
     lv->addWidget(CMBGRID, 2, 3, 2, 1);
     lv->setColumnStretch(1, 1);
     lv->setColumnStretch(3, 1);
