@@ -100,6 +100,10 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
         filtros->mostrarNivel(QString::fromLatin1(n), false);
         if (QWidget *w = filtros->controle<QWidget>(QString::fromLatin1(n))) w->hide();
     }
+    // The pages' options, boxes, buttons and lists react to nothing here:
+    // the stock listing's steps (the OEM manufacturers' list, the
+    // minimum-stock frame) are not this screen's.
+    for (QWidget *w : findChildren<QWidget *>()) QObject::disconnect(w, nullptr, filtros, nullptr);
 }
 
 QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }

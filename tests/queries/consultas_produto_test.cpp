@@ -771,6 +771,17 @@ TEST_P(ConsultasProduto, TheStockQueryCaptionsItsAttributePage) {
                                        w->objectName() == u"LBLCODESTQ"_s))
             aMais << w->objectName();
     EXPECT_TRUE(aMais.isEmpty()) << aMais.join(u' ').toStdString();
+    // Its options and boxes do nothing here: the OEM option fills no list
+    // and the normal one hides none; the minimum-stock box shows no frame.
+    sql("INSERT INTO SIS_PRODUTO_FABR (cFABR, FABRICANTE, SIT_REG) VALUES (91, 'ACME', 'E')");
+    QTest::mouseClick(f->OPTFABR_OEM, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(f->combo(u"CMBFABRICANTE_OEM"_s)->count(), 0);
+    QTest::mouseClick(f->OPTFABR_NORMAL, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(f->combo(u"CMBFABRICANTE_OEM"_s)->isVisibleTo(pagina));
+    auto *cem = t.findChild<QCheckBox *>(u"CHKCEM"_s);
+    ASSERT_NE(cem, nullptr);
+    cem->click();
+    EXPECT_TRUE(t.quadroDaTela(u"FRACEM"_s)->isHidden());
     // The period frame stands above the report options.
     EXPECT_LT(t.FRADATAS->geometry().bottom(), t.FRARELATORIO->y());
     EXPECT_EQ(t.FRADATAS->x(), t.FRARELATORIO->x());
