@@ -165,9 +165,17 @@ QString SIS_FRMCSTA_CADASTRO_SERVICO::chaveRelatorio() { return chaveConsultaPro
 SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(perfilConsultaServico()) {
     produto = blocoProdutoConsulta(*this);
     filtros = new FiltrosServico(*this);
-    adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
-    adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
-    adicionarNaPesquisa(filtros->FRAFORMACODIGO);
+    // Under the product block: the product formation on the left, the sector
+    // above the codes on its right.
+    auto *formacao = new QWidget;
+    auto *gf = new QGridLayout(formacao);
+    gf->setContentsMargins(0, 0, 0, 0);
+    gf->addWidget(filtros->FRAFORMA_PRODUTO, 0, 0, 2, 1);
+    gf->addWidget(filtros->FRADEPTO_SETOR, 0, 1);
+    gf->addWidget(filtros->FRAFORMACODIGO, 1, 1);
+    gf->setColumnStretch(0, 6735);
+    gf->setColumnStretch(1, 4335);
+    adicionarNaPesquisa(formacao);
     // This screen's own sector and bar-code frames: one sector list, picked
     // from its list only, under "DEPARTAMENTO "; the two bar codes above the
     // part number. Nothing fills them here.
@@ -182,6 +190,12 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
         g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEANTRIB", QStringLiteral("CODIGO BARRA cEAN TRIB:")),
                      linha + 1, 0);
         g->addWidget(kit::caixa(filtros->FRAFORMACODIGO, "Text2"), linha + 1, 1, 1, 2);
+    }
+    // The formation lists stand with their captions only (no code labels);
+    // the frames share the page's width.
+    for (const CampoFiltro &f : filtros->campos()) {
+        if (QLabel *r = filtros->rotuloVisivel(f.rotulo)) r->hide();
+        if (QComboBox *c = filtros->combo(f.combo)) c->setMinimumWidth(60);
     }
     // The details page: the service and cost-centre lists under their
     // captions; nothing fills or reads them.

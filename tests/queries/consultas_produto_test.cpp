@@ -698,6 +698,20 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
         ASSERT_NE(c, nullptr) << n;
         EXPECT_TRUE(c->isVisible());
     }
+    // The product formation frame on the left, the sector and code frames
+    // one above the other on its right; the period frame beside the report
+    // options; no code label beside the formation lists.
+    QCoreApplication::processEvents();
+    const auto lugar = [&t](QWidget *w) { return QRect(w->mapTo(t.FRAPESQUISA_FISCAL, QPoint(0, 0)), w->size()); };
+    const QRect formacao = lugar(s->filtros->FRAFORMA_PRODUTO), rSetor = lugar(setor),
+                codigo = lugar(s->filtros->FRAFORMACODIGO);
+    EXPECT_LT(formacao.right(), rSetor.left());
+    EXPECT_LT(formacao.right(), codigo.left());
+    EXPECT_LT(rSetor.bottom(), codigo.top());
+    EXPECT_GE(rSetor.top(), formacao.top());
+    EXPECT_LT(t.FRADATAS->geometry().right(), t.FRARELATORIO->x());
+    for (QLabel *l : s->filtros->FRAFORMA_PRODUTO->findChildren<QLabel *>())
+        if (l->isVisible()) EXPECT_FALSE(l->text().isEmpty()) << l->objectName().toStdString();
     // The details page: "SERVIÇO" and "CCSP" over two lists that nothing
     // fills and that take typed text.
     auto *detalhes = t.findChild<QGroupBox *>(u"FRAFILTRAR_DETALHES"_s);
