@@ -200,6 +200,10 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     // The details page: the service and cost-centre lists under their
     // captions; nothing fills or reads them.
     if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
+    // The frames and the sector list under this screen's own names.
+    filtros->FRAFORMA_PRODUTO->setObjectName(QStringLiteral("Frame1"));
+    filtros->FRADEPTO_SETOR->setObjectName(QStringLiteral("FRASETOR"));
+    if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) c->setObjectName(QStringLiteral("CMBSETOR"));
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
     if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
         l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));

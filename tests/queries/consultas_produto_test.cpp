@@ -684,6 +684,10 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
     EXPECT_EQ(legendas, QStringList{u"SETOR"_s});
     QComboBox *cmbSetor = s->filtros->combo(u"CMBNOME_SETOR"_s);
     ASSERT_NE(cmbSetor, nullptr);
+    // Under this screen's own names.
+    EXPECT_EQ(t.findChild<QGroupBox *>(u"FRASETOR"_s), setor);
+    EXPECT_EQ(t.findChild<QComboBox *>(u"CMBSETOR"_s), cmbSetor);
+    EXPECT_EQ(t.findChild<QGroupBox *>(u"Frame1"_s), s->filtros->FRAFORMA_PRODUTO);
     EXPECT_TRUE(cmbSetor->isVisible());
     QTest::keyClicks(cmbSetor, u"x"_s);
     EXPECT_TRUE(cmbSetor->currentText().isEmpty());
