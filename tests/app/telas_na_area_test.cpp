@@ -588,7 +588,8 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
                 {"CMBSEL", !t->CMBSEL->font().bold()},
                 {"OPTANALITICO", negrito(t->OPTANALITICO, 9.75)},
                 {"CHKAGRP_UF", negrito(t->CHKAGRP_UF, 9.75)},
-                {"LBLAJUDASINTETICO", negrito(t->LBLAJUDASINTETICO, 12)}};
+                {"LBLAJUDASINTETICO", negrito(t->LBLAJUDASINTETICO, 12)},
+                {"FRACIDADEBAIRRO", negrito(t->FRACIDADEBAIRRO->findChildren<QLabel *>().value(0), 8.25)}};
             for (const auto &[campo, certo] : fontes)
                 if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
             auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);

@@ -80,6 +80,8 @@ void TelaRelatorio::aplicarAparencia() {
         p.setColor(QPalette::WindowText, marinho);
         LBLGRID->setPalette(p);
     }
+    // The address prompts in bold 8.25 points.
+    for (QLabel *l : FRACIDADEBAIRRO->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) l->setFont(negrito(base, 8.25));
     // The kind prompt on the buttons' shadow colour, the chosen name on green.
     LBLTIPORS->setFont(negrito(base, 9.75));
     LBLTIPORS->setAlignment(Qt::AlignCenter);
