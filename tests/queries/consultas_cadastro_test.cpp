@@ -65,6 +65,10 @@ struct MembroCadastro {
     void (*preparar)(TelaRelatorio &) = nullptr;
     // The empty help handler still records its location code (S7xx011).
     bool codigoAjuda = true;
+    // The start mode's clearing empties only the entity choice (kind and
+    // name texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS): the chosen name's label
+    // and the hidden entity grouping box stay as they were.
+    bool limpaSoEscolha = false;
 };
 
 template <class T>
@@ -85,7 +89,10 @@ const std::vector<MembroCadastro> &membros() {
         // The administration, commerce and purchasing queries, on the three-page template.
         {"MNUCSTAADM", perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, fecharTela<SIS_FRMCSTA_CADASTRO_ADM>,
          "RELATORIOS CADASTRO ADM", "CONSULTA CADASTRO ADM", "CONSULTA CADADM", 725, " CODIGO S713124 -CMBSEL_Click#",
-         false},
+         false, "45-PENDENCIAS COM O SERVIÇO", 3, false,
+         "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
+         "OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
+         nullptr, true, true},
         {"MNUCSTACADCOM", perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>, "RELATORIOS CADASTRO COMERCIO", "CONSULTA CADASTRO COMERCIO",
          "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#", false},
@@ -350,9 +357,11 @@ TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
 
 // The entity picker, which nothing on these screens fills but which they
 // carry: a chosen entity takes the entity grouping box away; a cancel
-// clears the choice, so the next report offers the picker with the grouping
-// box again and no name of the old choice.
-TEST_P(ConsultasCadastro, ACancelGivesTheEntityGroupingBackWithTheChoiceItClears) {
+// clears the choice, so the next report offers the picker, with the
+// grouping box again and no name of the old choice, or, on a member whose
+// cancel clears only the choice, with the old name kept in its hidden
+// label and the grouping box still hidden.
+TEST_P(ConsultasCadastro, ACancelClearsTheEntityChoiceAsEachMemberDoes) {
     for (const MembroCadastro &m : membros()) {
         if (m.paginas != 3) continue;
         SCOPED_TRACE(m.nomeTela);
@@ -368,9 +377,12 @@ TEST_P(ConsultasCadastro, ACancelGivesTheEntityGroupingBackWithTheChoiceItClears
         escolher(t.CMBSEL, operacaoDe(m));
         escolher(t.CMBOPCAO, QString::fromUtf8(m.relatorio));
         EXPECT_TRUE(t.LBLCRS.isEmpty());
+        EXPECT_TRUE(t.LBLCMZ.isEmpty());
+        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
         EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
-        EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
-        EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+        EXPECT_TRUE(t.FRAMOSTRARRS->isHidden());
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isHidden(), m.limpaSoEscolha);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), m.limpaSoEscolha ? u"ALFA LTDA"_s : QString());
     }
 }
 
