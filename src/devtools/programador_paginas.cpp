@@ -140,8 +140,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::GRIDDADOS_Click() {
         LBLDETERRO->setText(erro.isEmpty() ? GRIDDADOS->TextMatrix(r, 4) : erro);
         LBLDETFORM->setText(GRIDDADOS->TextMatrix(r, 0));
         BtExcluir->show();
-        // The panel takes the space above the list, which ends above the counts.
-        colocar(GRIDDADOS, 120, 3360, 11685, 4440);
+        // The panel takes the space above the list; the list, down to the
+        // window's foot, lies over the counts until the next listing.
+        colocar(GRIDDADOS, 120, 3360, 11685, 5174);
+        GRIDDADOS->raise();
     });
 }
 

@@ -68,6 +68,7 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     BtAlterar = botao(this, "BtAlterar", QStringLiteral("&Alterar"), 7560, 0, 1000, 1000);
     BtLocal = botao(this, "BtLocal", QStringLiteral("&Localizar"), 7560, 0, 1000, 1000);
     BTPROJETO = botao(this, "BTPROJETO", QStringLiteral("NEW\nPROJETO"), 7560, 0, 1000, 1000);
+    BTPROJETO->setAccessibleName(QStringLiteral("NEW PROJETO"));
     BTATUA = botao(this, "BTATUA", QStringLiteral("ATUA"), 7560, 0, 1000, 1000);
     BtSalvar = botao(this, "BtSalvar", QStringLiteral("&Salvar"), 8640, 0, 1000, 1000);
     BtCancelar = botao(this, "BtCancelar", QStringLiteral("&Cancelar"), 9720, 0, 1000, 1000);

@@ -1,8 +1,10 @@
 // The developer console driven through its widgets, on both engines.
 #include "console_fixture.h"
+#include "devtools/pagina_ftp.h"
 #include "devtools/pagina_reparos.h"
 #include "devtools/programador_dados.h"
 #include "devtools/repair/registro.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -411,6 +413,51 @@ TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
     t.GRIDDADOS_Click();
     EXPECT_FALSE(visivel(t.FRADETALHE));
     EXPECT_FALSE(visivel(t.BtExcluir));
+}
+
+// The listing's grid stands at 2400 twips, 5415 high; a chosen correction's
+// panel pushes it down to 3360, 5174 high, and the deletion puts it back.
+TEST_P(Console, GradeDaListagemNasMedidasDeCadaEstado) {
+    correcaoDoFormularioDeTeste();
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"MANUTENÇÃO FORMULARIOS"_s);
+    escolher(t.CMBOPCAO, "ESTOQUE", [&] { t.CMBOPCAO_Click(); });
+    escolher(t.CMBFILTROFORM, "SIS_FRMTESTE", [&] { t.CMBFILTROFORM_Click(); });
+    const auto medidas = [&](int topo, int altura) {
+        return t.GRIDDADOS->y() == kit::px(topo) && t.GRIDDADOS->height() == kit::px(altura);
+    };
+    EXPECT_TRUE(medidas(2400, 5415)) << t.GRIDDADOS->y() << " " << t.GRIDDADOS->height();
+    EXPECT_TRUE(visivel(t.FRAESTATISTICA));
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    EXPECT_TRUE(medidas(3360, 5174)) << t.GRIDDADOS->y() << " " << t.GRIDDADOS->height();
+    // The grid fits the window's inner area.
+    EXPECT_LE(t.GRIDDADOS->geometry().bottom(), t.height());
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_TRUE(medidas(2400, 5415)) << t.GRIDDADOS->y() << " " << t.GRIDDADOS->height();
+}
+
+// Every button of the console's row and of the file transfer page carries
+// its caption (a caption broken in two lines to fit keeps it as its name).
+TEST_P(Console, LegendasDosBotoes) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    const auto legenda = [](QPushButton *b) {
+        return b->accessibleName().isEmpty() ? b->text() : b->accessibleName();
+    };
+    const struct {
+        QPushButton *botao;
+        const char16_t *texto;
+    } casos[] = {{t.BTPROJETO, u"NEW PROJETO"},     {t.BTATUA, u"ATUA"},
+                 {t.BTIMPRIMIR, u"Im&primir"},      {t.BtLocal, u"&Localizar"},
+                 {t.BtAlterar, u"&Alterar"},        {t.BtExcluir, u"&Excluir"},
+                 {t.BTAJUDA, u"AJUDA"},             {t.BtCancelar, u"&Cancelar"},
+                 {t.BtSalvar, u"&Salvar"},          {t.BtSair, u"&Sair"},
+                 {t.ftp()->BTCRIAPASTA, u"Criar Nova Pasta"}, {t.ftp()->BTDELETARARQUIVO, u"Deletar Arquivo"},
+                 {t.ftp()->BTRENOMEAR, u"Renomear Arquivo"},  {t.ftp()->BTDOWNLOAD, u"Donload Arquivo"},
+                 {t.ftp()->BTUPLOAD, u"UP Load Arquivo"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(legenda(c.botao), QString::fromUtf16(c.texto)) << c.botao->objectName().toStdString();
 }
 
 TEST_P(Console, RemocaoEReversaoNaoMudamAsOrdens) {
