@@ -364,8 +364,9 @@ void PaginaFtp::FileFTP_Click() {
 }
 
 bool PaginaFtp::eventFilter(QObject *o, QEvent *e) {
+    // The box's whole length is selected from where its cursor stands.
     if (e->type() == QEvent::FocusIn)
-        if (auto *le = qobject_cast<QLineEdit *>(o)) le->selectAll();
+        if (auto *le = qobject_cast<QLineEdit *>(o)) le->setSelection(le->cursorPosition(), int(le->text().size()));
     return QObject::eventFilter(o, e);
 }
 

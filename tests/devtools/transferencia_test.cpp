@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -226,6 +227,25 @@ TEST_P(Transferencia, LembrarGravaOuApagaOLogin) {
     p.GRAVAR_LOGIN_FTP();
     EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// A login box that gains the focus selects from where its cursor stands to
+// the end of its text: the selection start does not move.
+TEST_P(Transferencia, FocoSelecionaDoCursorAteOFim) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    for (QLineEdit *e : {p.TXTDOMINIO, p.TXTUSUARIO, p.TXTSENHA}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setText("abcdef");
+        e->setCursorPosition(2);
+        QFocusEvent entrada(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectionStart(), 2);
+        EXPECT_EQ(e->selectedText(), "cdef");
+        e->setCursorPosition(0);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectedText(), "abcdef");
+    }
 }
 
 // A folder or drive that cannot be read ends the list handlers in the
