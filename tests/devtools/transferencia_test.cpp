@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +227,26 @@ TEST_P(Transferencia, LembrarGravaOuApagaOLogin) {
     p.CHKLEMBRAR_SENHA->setChecked(false);
     p.GRAVAR_LOGIN_FTP();
     EXPECT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// Without a remembered login the option creates the file empty and rebuilds
+// the start screen; an empty file fills nothing and rebuilds nothing.
+TEST_P(Transferencia, LoginLembradoAusenteOuVazio) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    ASSERT_FALSE(QFile::exists(devtools::arquivoLoginFtp()));
+    opcao(t, "TRANSFERENCIA DE ARQUIVOS");
+    EXPECT_TRUE(QFile::exists(devtools::arquivoLoginFtp()));
+    EXPECT_EQ(QFileInfo(devtools::arquivoLoginFtp()).size(), 0);
+    EXPECT_EQ(t.CMBSEL->currentText(), "");  // the start screen made again
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+
+    p.TXTUSUARIO->setText("digitado");
+    opcao(t, "TRANSFERENCIA DE ARQUIVOS");
+    EXPECT_EQ(t.CMBSEL->currentText(), "TRANSFERENCIA DE ARQUIVOS");
+    EXPECT_EQ(p.TXTUSUARIO->text(), "digitado");
+    EXPECT_EQ(QFileInfo(devtools::arquivoLoginFtp()).size(), 0);
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
