@@ -13,9 +13,7 @@ PerfilRelatorio criarPerfil() {
                                         "CCOM-CONSULTA DO CADASTRO COMERCIO"});
     // The grouping key follows the entity and status boxes of the synthetic view.
     p.chaveAgrupamento = true;
-    // The entity grouping guard records its own name; the start date's key
-    // filter has the report list's number.
-    p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    // The start date's key filter has the report list's number.
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;

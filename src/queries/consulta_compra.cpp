@@ -13,8 +13,7 @@ PerfilRelatorio criarPerfil() {
                                         "CONSULTA DO CADASTRO COMPRA", "CSTA CADCPRA", 725, "S715", ""});
     p.chaveAgrupamento = true;
     // The start date's key filter has the report list's number, as in the
-    // commerce query; the entity grouping guard keeps the family's recorded
-    // name (the commerce query's records its own).
+    // commerce query.
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // No handler for the help button: a click does nothing and has no code.
     p.ajuda = false;

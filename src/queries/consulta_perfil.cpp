@@ -60,6 +60,11 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.rotinas.insert(QStringLiteral("CMBOPCAO_KeyPress"), 106);
     p.rotinas.insert(QStringLiteral("CMBTIPORAZAO_KeyPress"), 110);
     p.parteAnoAteEscolha = true;
+    // The load's handler stores neither a code nor a name; the entity
+    // grouping guard records its own name.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
 }
 
 }  // namespace korv

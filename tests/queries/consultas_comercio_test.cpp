@@ -44,7 +44,7 @@ TelaRelatorio *aberta() {
 const Membro membros[] = {
     {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS", false},
     {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus", true},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "RELATORIO_PDCIAFISCAL_RS", true},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus", true},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
@@ -333,6 +333,69 @@ TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {
     EXPECT_EQ(vistos[0].value(0), u"CONSULTA CADASTRO ADM"_s);
     EXPECT_NE(vistos[1].value(0), vistos[0].value(0));
     EXPECT_EQ(vistos[1].value(0), u"CONSULTA CADASTRO COMERCIO"_s);
+}
+
+// The code and the recorded name of every routine of the commerce query,
+// and of the purchasing query with its own prefix and no help handler; the
+// load stores neither a code nor a name.
+TEST(ConsultasComercioCodigos, EveryRoutineRecordsTheCodeAndNameOfItsMember) {
+    const struct {
+        const char *rotina, *numero, *nome;
+    } rotinas[] = {
+        {"IDENTIFICAR_FORMULARIO", "001", "IDENTIFICAR_FORMULARIO"},
+        {"INICIAR_TELA", "002", "INICIAR_TELA"},
+        {"LIMPAR_CAMPOS", "003", "LIMPAR_CAMPOS"},
+        {"PREPARAR_RELATORIO", "004", "CMBOPCAO_Click"},
+        {"MOSTRAR_BOTOES", "005", "MOSTRAR_BOTOES"},
+        {"MOSTRAR_OBJETOS", "006", "MOSTRAR_OBJETOS"},
+        {"CONSISTE", "007", "CONSISTE"},
+        {"BTPESQUISAR_Click", "008", "BTPESQUISAR_Click"},
+        {"BTAJUDA_Click", "011", "BTAJUDA_Click"},
+        {"CMBFILTRO_Click", "014", "CMBFILTRO_Click"},
+        {"Label1_Click", "017", "Label1_Click"},
+        {"CMBORDENAR_Click", "034", "CMBORDENAR_Click"},
+        {"BTCANCELAR_Click", "039", "BTCANCELAR_Click"},
+        {"BtImp_Click", "040", "BtImp_Click"},
+        {"IMPRESSAO", "041", "IMPRESSAO"},
+        {"BtSair_Click", "042", "BtSair_Click"},
+        {"CMBOPCAO_Click", "044", "CMBOPCAO_Click"},
+        {"Timer1_Timer", "048", "Timer1_Timer"},
+        {"CMBDATA_KeyPress", "103", "CMBDATA_KeyPress"},
+        {"MSKDATAINICIO_KeyPress", "004", "MSKDATAINICIO_KeyPress"},
+        {"CMBDATA_Click", "104", "CMBDATA_Click"},
+        {"CMBORDENAR_KeyPress", "105", "CMBORDENAR_KeyPress"},
+        {"CMBOPCAO_KeyPress", "106", "CMBOPCAO_KeyPress"},
+        {"CMBTIPORAZAO_KeyPress", "110", "CMBTIPORAZAO_KeyPress"},
+        {"LBLTIPORS_Click", "111", "LBLTIPORS_Click"},
+        {"CMBRAZAOSOCIAL_Click", "112", "CMBRAZAOSOCIAL_Click"},
+        {"LBLRAZAOSOCIAL_Click", "113", "LBLRAZAOSOCIAL_Click"},
+        {"CMBSEL_Click", "124", "CMBSEL_Click"},
+        {"CONSISTE_TEMPO", "125", "CONSISTE_TEMPO"},
+        {"CHKAGRP_RAZAO_LostFocus", "143", "CHKAGRP_RAZAO_LostFocus"},
+        {"IDENTIFICAR_RELATORIO", "146", "IDENTIFICAR_RELATORIO"},
+        {"OPTANALITICO_Click", "147", "OPTANALITICO_Click"},
+        {"OPTSINTETICO_Click", "148", "OPTSINTETICO_Click"},
+        {"ATUALIZAR_PESQUISA", "152", "ATUALIZAR_PESQUISA"},
+        {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "173", "RELATORIO_PDCIAFISCALSAIDA_RSNF"},
+    };
+    for (const Membro *m : {&membros[1], &membros[2]}) {
+        const PerfilRelatorio &p = m->perfil();
+        SCOPED_TRACE(p.prefixoErro.toStdString());
+        const bool compra = p.prefixoErro == u"S715"_s;
+        for (const auto &r : rotinas) {
+            SCOPED_TRACE(r.rotina);
+            const QString rotina = QString::fromLatin1(r.rotina);
+            if (compra && rotina == u"BTAJUDA_Click"_s) {
+                EXPECT_FALSE(p.conhece(rotina));
+                continue;
+            }
+            EXPECT_TRUE(p.conhece(rotina));
+            EXPECT_EQ(p.local(rotina), p.prefixoErro + QString::fromLatin1(r.numero));
+            EXPECT_EQ(p.nomeRecordado(rotina), QString::fromLatin1(r.nome));
+        }
+        EXPECT_EQ(p.local(u"Form_Load"_s), QString());
+        EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
+    }
 }
 
 // A failure while the screen identifies itself is recorded under the
