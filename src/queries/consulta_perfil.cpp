@@ -65,6 +65,8 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    // A cancel clears only the entity choice.
+    p.limpaSoEscolhaEntidade = true;
 }
 
 }  // namespace korv

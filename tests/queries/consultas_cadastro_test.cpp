@@ -95,14 +95,17 @@ const std::vector<MembroCadastro> &membros() {
          nullptr, true, true},
         {"MNUCSTACADCOM", perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>,
          fecharTela<SIS_FRMCSTA_CADASTRO_COMERCIO>, "RELATORIOS CADASTRO COMERCIO", "CONSULTA CADASTRO COMERCIO",
-         "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#", false},
+         "CSTA CADCOM", 727, " CODIGO S714124 -CMBSEL_Click#", false, "45-PENDENCIAS COM O SERVIÇO", 3, false,
+         "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
+         "OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
+         nullptr, true, true},
         // Two blanks in the caption, one in the title.
         {"MNUCSTACADCPRA", perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>,
          fecharTela<SIS_FRMCSTA_CADASTRO_COMPRA>, "CONSULTA DO  CADASTRO COMPRA", "CONSULTA DO CADASTRO COMPRA",
          "CSTA CADCPRA", 725, " CODIGO S715124 -CMBSEL_Click#", false, "45-PENDENCIAS COM O SERVIÇO", 3, false,
          "POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA FISCAL "
          "OU STATUS DO PROCESSO KORVANDE (SPS), PARA REALIZAR A PESQUISA",
-         nullptr, false},
+         nullptr, false, true},
 
     };
     return m;

@@ -318,6 +318,30 @@ TEST_P(ConsultasComercio, TheBranchSelectorTakesNothingFromAQuery) {
     }
 }
 
+// A cancel empties only the entity choice (the two boxes, LBLCMZ, LBLCRS
+// and LBLTIPOCST_RS): the chosen name's label keeps its text and the entity
+// grouping box stays as the choice left it.
+TEST_P(ConsultasComercio, ACancelEmptiesOnlyTheEntityChoice) {
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) "
+        "VALUES (9, 'GAMA LTDA', 1, 1, 7, 'E')");
+    for (const Membro *m : {&membros[1], &membros[2]}) {
+        SCOPED_TRACE(m->localAviso);
+        TelaRelatorio &t = relatorio(*m, m->perfil().processos.value(0).second, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+        escolher(t.CMBRAZAOSOCIAL, u"GAMA LTDA"_s);
+        ASSERT_EQ(t.LBLCRS, u"9"_s);
+        ASSERT_EQ(t.LBLCMZ, u"7"_s);
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty() && t.CMBRAZAOSOCIAL->currentText().isEmpty());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"GAMA LTDA"_s);
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+    }
+}
+
 // Form 725: the administration and purchasing queries find one procedure
 // and the same operations and reports; the commerce query has its own.
 TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {
