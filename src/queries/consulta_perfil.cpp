@@ -67,6 +67,7 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
+    p.opcoesLadoALado = true;
 }
 
 }  // namespace korv

@@ -342,6 +342,39 @@ TEST_P(ConsultasComercio, ACancelEmptiesOnlyTheEntityChoice) {
     }
 }
 
+// The report-options frame of the commerce and purchasing queries: the two
+// views side by side, the variant list under them, "Grid" with its list
+// below it, and the ordering list under its caption on the right.
+TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
+    for (const Membro *m : {&membros[1], &membros[2]}) {
+        SCOPED_TRACE(m->localAviso);
+        TelaRelatorio &t = relatorio(*m, m->perfil().processos.value(0).second, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        ASSERT_TRUE(t.FRARELATORIO->isVisible());
+        const auto g = [&](const char *nome) {
+            QWidget *w = t.FRARELATORIO->findChild<QWidget *>(QString::fromLatin1(nome));
+            EXPECT_TRUE(w && w->isVisible()) << nome;
+            return w ? w->geometry() : QRect();
+        };
+        QLabel *grid = nullptr;
+        for (QLabel *l : t.FRARELATORIO->findChildren<QLabel *>())
+            if (l->text() == u"Grid"_s) grid = l;
+        ASSERT_TRUE(grid);
+        const QRect analitico = g("OPTANALITICO"), sintetico = g("OPTSINTETICO"), variante = g("CMBRELATORIO"),
+                    ordem = g("CMBORDENAR"), legendaOrdem = g("LBLMORDENAR"), grade = g("CMBGRID");
+        EXPECT_EQ(sintetico.center().y(), analitico.center().y());
+        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_EQ(variante.left(), analitico.left());
+        EXPECT_GT(variante.top(), analitico.bottom());
+        EXPECT_EQ(grid->geometry().left(), analitico.left());
+        EXPECT_GT(grid->geometry().top(), variante.bottom());
+        EXPECT_GT(grade.left(), grid->geometry().right());
+        EXPECT_EQ(legendaOrdem.left(), sintetico.left());
+        EXPECT_EQ(ordem.left(), sintetico.left());
+        EXPECT_GT(ordem.top(), legendaOrdem.bottom());
+        EXPECT_FALSE(t.FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s)->isVisible());
+    }
+}
+
 // Form 725: the administration and purchasing queries find one procedure
 // and the same operations and reports; the commerce query has its own.
 TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {

@@ -313,6 +313,11 @@ struct PerfilRelatorio {
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;
+    // The report-options frame as the register queries lay it out: the two
+    // views side by side, the variant list under them and "Grid" with its
+    // list below it, the ordering list under its caption on the right (no
+    // caption beside the variant list).
+    bool opcoesLadoALado = false;
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

@@ -416,9 +416,26 @@ void TelaRelatorio::montarQuadroRelatorio() {
     abrirListaAoClicar(CMBORDENAR);
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
     CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
+    auto *lv = new QGridLayout(FRARELATORIO);
+    if (m_p.opcoesLadoALado) {
+        // The views side by side, the variant list under them and the grid
+        // kind below it, the ordering under its caption on the right.
+        auto *legenda = kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio"));
+        legenda->hide();
+        lv->addWidget(OPTANALITICO, 0, 0, 1, 2);
+        lv->addWidget(OPTSINTETICO, 0, 2);
+        lv->addWidget(CMBRELATORIO, 1, 0, 1, 2);
+        lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 1, 2);
+        LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
+        lv->addWidget(LBLGRID, 2, 0);
+        lv->addWidget(CMBGRID, 2, 1);
+        lv->addWidget(CMBORDENAR, 2, 2);
+        lv->setColumnStretch(1, 1);
+        lv->setColumnStretch(2, 1);
+        return;
+    }
     // The two views side by side, the ordering under them, then the layout's
     // caption over its list with the grid kind beside them.
-    auto *lv = new QGridLayout(FRARELATORIO);
     lv->addWidget(OPTANALITICO, 0, 0, Qt::AlignLeft);
     lv->addWidget(OPTSINTETICO, 0, 2, 1, 2, Qt::AlignLeft);
     lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 1, 0);
