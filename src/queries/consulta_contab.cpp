@@ -21,6 +21,10 @@ PerfilRelatorio criarPerfil() {
     // The part-of-the-year and year lists stand empty in the period frame
     // until the first choice of a date basis or a period kind.
     p.parteAnoAteEscolha = true;
+    // The start mode empties the entity choice only (the name and kind
+    // texts and the keys): the shown name and the entity grouping box stay
+    // as the last choice left them.
+    p.limpaSoEscolhaEntidade = true;
     // Tab walks the period frame from the year list, and the end box comes
     // before the start box (Enter in the start box leads to the end).
     p.ordemFoco = {QStringLiteral("CMBANO"),        QStringLiteral("CMBFILTRO"),     QStringLiteral("CMBDATA"),
