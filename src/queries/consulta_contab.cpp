@@ -25,6 +25,9 @@ PerfilRelatorio criarPerfil() {
     // texts and the keys): the shown name and the entity grouping box stay
     // as the last choice left them.
     p.limpaSoEscolhaEntidade = true;
+    // The exit button is BTSAIR; the region caption handles no click.
+    p.nomeSair = QStringLiteral("BTSAIR");
+    p.limparSetorNoRotulo = false;
     // Tab walks the period frame from the year list, and the end box comes
     // before the start box (Enter in the start box leads to the end).
     p.ordemFoco = {QStringLiteral("CMBANO"),        QStringLiteral("CMBFILTRO"),     QStringLiteral("CMBDATA"),

@@ -1,6 +1,9 @@
-// The accounting query's own rules beyond the tables over the queries: what
-// its start mode clears and what stays for the next report.
+// The accounting, commercial-area and integrated-management queries' own
+// rules beyond the tables over the queries: what the start mode clears, the
+// exit button's name and the region caption that handles no click.
+#include "queries/consulta_cmer.h"
 #include "queries/consulta_contab.h"
+#include "queries/consulta_sgi.h"
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
 #include "ui/painel_pesquisa.h"
@@ -21,6 +24,8 @@ struct Membro {
     // The start mode's clearing empties the entity choice only: the shown
     // name and the entity grouping box stay as the choice left them.
     bool limpaSoEscolha;
+    // The exit button's object name.
+    const char *sair;
 };
 
 template <class T>
@@ -29,10 +34,12 @@ TelaRelatorio *aberta() {
 }
 
 const Membro membros[] = {
-    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true},
+    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true, "BTSAIR"},
+    {perfilConsultaCmer, aberta<SIS_FRMCSTA_CADASTRO_CMER>, false, "BTSAIR"},
+    {perfilConsultaSgi, aberta<SIS_FRMCSTA_CADASTRO_SGI>, false, "BTSAIR"},
 };
 
-class ConsultasContab : public RelatoriosTeste {
+class ConsultasProprias : public RelatoriosTeste {
 protected:
     void SetUp() override {
         ligarConsultas();
@@ -40,7 +47,21 @@ protected:
     }
     void TearDown() override {
         fecharTela<SIS_FRMCSTA_CADASTRO_CONTAB>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_CMER>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_SGI>();
         RelatoriosTeste::TearDown();
+    }
+    TelaRelatorio &relatorio(const Membro &m) {
+        const PerfilRelatorio &p = m.perfil();
+        EXPECT_TRUE(abrirTela(p.classe));
+        TelaRelatorio &t = *m.instancia();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        return t;
+    }
+    void fechar(TelaRelatorio &t) {
+        t.BtSair_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
@@ -48,14 +69,12 @@ protected:
 // then a cancel: the name and kind texts, the entity and head-office keys go;
 // the shown name, the entity grouping box hidden by the choice and the row's
 // type, kind and corporate name stay, and the next report shows the picker.
-TEST_P(ConsultasContab, TheStartModeClearsTheEntityChoiceAsTheQuerySays) {
+TEST_P(ConsultasProprias, TheStartModeClearsTheEntityChoiceAsTheQuerySays) {
     for (const Membro &m : membros) {
+        if (!m.perfil().seletorAtivo) continue;
         const PerfilRelatorio &p = m.perfil();
         SCOPED_TRACE(p.classe.toStdString());
-        ASSERT_TRUE(abrirTela(p.classe));
-        TelaRelatorio &t = *m.instancia();
-        escolher(t.CMBSEL, p.processos.value(0).second);
-        escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        TelaRelatorio &t = relatorio(m);
         t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
         escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
         escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
@@ -77,11 +96,29 @@ TEST_P(ConsultasContab, TheStartModeClearsTheEntityChoiceAsTheQuerySays) {
         EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
         EXPECT_FALSE(t.FRAMOSTRARRS->isVisibleTo(&t));
         EXPECT_EQ(t.CHKAGRP_RAZAO->isHidden(), m.limpaSoEscolha);
-        t.BtSair_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fechar(t);
     }
 }
 
-KORV_NOS_DOIS_MOTORES(ConsultasContab);
+// The exit button carries the screen's own name, and the region caption
+// handles no click: the sector label keeps what it holds.
+TEST_P(ConsultasProprias, TheExitButtonsNameAndTheRegionCaptionWithoutAClick) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        t.show();
+        EXPECT_EQ(t.BtSair->objectName(), QString::fromLatin1(m.sair));
+        ASSERT_TRUE(t.LBLMSETSERV->isVisible());
+        EXPECT_EQ(t.LBLMSETSERV->text(), u"REGIAO PAIS"_s);
+        t.LBLSETserv = u"5"_s;
+        dlg->limpar();
+        QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
+        EXPECT_EQ(t.LBLSETserv, u"5"_s);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        fechar(t);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasProprias);
 
 }  // namespace
