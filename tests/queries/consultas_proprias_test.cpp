@@ -26,6 +26,9 @@ struct Membro {
     bool limpaSoEscolha;
     // The exit button's object name.
     const char *sair;
+    // The report options under the views in two columns: the variant list
+    // over the grid kind, and the ordering's caption over its list beside.
+    bool opcoesLadoALado;
 };
 
 template <class T>
@@ -34,9 +37,9 @@ TelaRelatorio *aberta() {
 }
 
 const Membro membros[] = {
-    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true, "BTSAIR"},
-    {perfilConsultaCmer, aberta<SIS_FRMCSTA_CADASTRO_CMER>, false, "BTSAIR"},
-    {perfilConsultaSgi, aberta<SIS_FRMCSTA_CADASTRO_SGI>, false, "BTSAIR"},
+    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true, "BTSAIR", false},
+    {perfilConsultaCmer, aberta<SIS_FRMCSTA_CADASTRO_CMER>, false, "BTSAIR", true},
+    {perfilConsultaSgi, aberta<SIS_FRMCSTA_CADASTRO_SGI>, false, "BTSAIR", true},
 };
 
 class ConsultasProprias : public RelatoriosTeste {
@@ -115,6 +118,39 @@ TEST_P(ConsultasProprias, TheExitButtonsNameAndTheRegionCaptionWithoutAClick) {
         QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
         EXPECT_EQ(t.LBLSETserv, u"5"_s);
         EXPECT_TRUE(dlg->textos().isEmpty());
+        fechar(t);
+    }
+}
+
+
+// The report options frame of the queries that lay it out in two columns.
+TEST_P(ConsultasProprias, TheReportOptionsStandInTwoColumnsUnderTheViews) {
+    for (const Membro &m : membros) {
+        if (!m.opcoesLadoALado) continue;
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        t.show();
+        QCoreApplication::processEvents();
+        auto caixa = [&t](const QWidget *w) { return QRect(w->mapTo(t.FRARELATORIO, QPoint()), w->size()); };
+        QLabel *legendaGrid = nullptr, *legendaOrdenar = t.FRARELATORIO->findChild<QLabel *>(u"LBLMORDENAR"_s);
+        for (QLabel *l : t.FRARELATORIO->findChildren<QLabel *>())
+            if (l->text() == u"Grid"_s) legendaGrid = l;
+        ASSERT_TRUE(legendaGrid && legendaOrdenar);
+        const QRect analitico = caixa(t.OPTANALITICO), sintetico = caixa(t.OPTSINTETICO),
+                    relatorio = caixa(t.CMBRELATORIO), grid = caixa(t.CMBGRID), rotuloGrid = caixa(legendaGrid),
+                    rotuloOrdenar = caixa(legendaOrdenar), ordenar = caixa(t.CMBORDENAR);
+        EXPECT_EQ(sintetico.center().y(), analitico.center().y());
+        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_GT(relatorio.top(), analitico.bottom());
+        EXPECT_EQ(relatorio.left(), rotuloGrid.left());
+        EXPECT_GT(grid.top(), relatorio.bottom());
+        EXPECT_GT(grid.left(), rotuloGrid.right());
+        EXPECT_EQ(grid.center().y(), rotuloGrid.center().y());
+        EXPECT_GT(rotuloOrdenar.left(), relatorio.right());
+        EXPECT_LT(rotuloOrdenar.top(), ordenar.top());
+        EXPECT_LT(rotuloOrdenar.top(), grid.top());
+        EXPECT_GT(ordenar.left(), grid.right());
+        EXPECT_GT(ordenar.top(), rotuloOrdenar.bottom() - 1);
         fechar(t);
     }
 }
