@@ -1,0 +1,144 @@
+// The management and registers queries as one table over the two screens,
+// for what their own screens give them beyond the family: the button bar's
+// squares and the exit's name, the start mode's clearing of the entity
+// choice alone, the caption beside the period that handles no click and the
+// entity grouping box that has no lost-focus guard.
+#include "platform/tabstrip.h"
+#include "queries/consulta_ger.h"
+#include "queries/consulta_razao.h"
+#include "queries/ligar.h"
+#include "registers/common/filial_seletor.h"
+#include "reports/relatorios_fixture.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Membro {
+    const PerfilRelatorio &(*perfil)();
+    TelaRelatorio *(*instancia)();
+    void (*fechar)();
+};
+
+template <class T>
+TelaRelatorio *instancia() {
+    return Global<T>::se_existe();
+}
+
+const Membro membros[] = {
+    {perfilConsultaGer, instancia<SIS_FRMCSTA_CADASTRO_GER>, fecharTela<SIS_FRMCSTA_CADASTRO_GER>},
+    {perfilConsultaRazao, instancia<SIS_FRMCSTA_CADASTRO_RAZAO>, fecharTela<SIS_FRMCSTA_CADASTRO_RAZAO>},
+};
+
+class ConsultasGerRazao : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        for (const Membro &m : membros) m.fechar();
+        fecharTela<SIS_SUBFRMFILIAL>();
+        RelatoriosTeste::TearDown();
+    }
+    TelaRelatorio &abrir(const Membro &m) {
+        m.fechar();
+        dlg->limpar();
+        EXPECT_TRUE(abrirTela(m.perfil().classe));
+        return *m.instancia();
+    }
+    // The screen in its report mode for report 47 of its own operation.
+    TelaRelatorio &relatorio(const Membro &m) {
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, m.perfil().processos.value(0).second);
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        return t;
+    }
+};
+
+// Six squares of 1000 twips, the first 5400 twips from the window's left
+// edge, one every 1080 twips; the exit button is BTSAIR.
+TEST_P(ConsultasGerRazao, TheButtonBarStandsWhereTheScreenPutsIt) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(m);
+        t.layout()->activate();
+        const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
+        for (int i = 0; i < barra.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QRect g = barra[i]->geometry();
+            EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
+            EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
+        }
+        EXPECT_EQ(t.BtSair->objectName(), u"BTSAIR"_s);
+        EXPECT_EQ(t.BtSair->text(), u"&Sair"_s);
+    }
+}
+
+// Cancel empties the name and kind texts, LBLCMZ, LBLCRS, LBLNIVELATUAL and
+// LBLTIPOCST_RS, and nothing else: the chosen name's label, the entity
+// grouping box, the address labels and the process and report codes stay.
+TEST_P(ConsultasGerRazao, CancelClearsOnlyTheEntityChoice) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        const QString pse = t.LBLPSE, crel = t.LBLcREL;
+        t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
+        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
+        t.LBLCRS = u"1"_s;
+        t.LBLCMZ = u"1"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        t.CHKAGRP_RAZAO->hide();
+        t.LBLCUF = u"35"_s;
+        t.LBLCMUN = u"3550308"_s;
+        t.LBLNIVELATUAL = u"2"_s;
+
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+        EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+        EXPECT_EQ(t.LBLCUF, u"35"_s);
+        EXPECT_EQ(t.LBLCMUN, u"3550308"_s);
+        EXPECT_EQ(t.LBLPSE, pse);
+        EXPECT_EQ(t.LBLcREL, crel);
+    }
+}
+
+// The caption beside the period frame ("STATUS", "REGIAO PAIS") handles no
+// click, and the entity grouping box warns of nothing when it loses the
+// focus with an entity chosen.
+TEST_P(ConsultasGerRazao, TheSideCaptionAndTheEntityGroupingBoxHandleNothing) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        ASSERT_TRUE(t.LBLMSETSERV->isVisible());
+        t.LBLSETserv = u"5"_s;
+        dlg->limpar();
+        QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
+        EXPECT_EQ(t.LBLSETserv, u"5"_s);
+
+        t.LBLCRS = u"1"_s;
+        t.CHKAGRP_RAZAO->setChecked(true);
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked());
+    }
+}
+
+}  // namespace
+
+KORV_NOS_DOIS_MOTORES(ConsultasGerRazao);
