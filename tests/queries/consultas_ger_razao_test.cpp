@@ -139,6 +139,49 @@ TEST_P(ConsultasGerRazao, TheSideCaptionAndTheEntityGroupingBoxHandleNothing) {
     }
 }
 
+// An empty catalogue: the fallback name over an empty operation list, after
+// one message; each cancel reads the catalogue and shows it again.
+TEST_P(ConsultasGerRazao, AnEmptyCatalogueLeavesOnlyTheStartModeAndACancelReadsItAgain) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = ?", {m.perfil().cfs});
+        TelaRelatorio &t = abrir(m);
+        const QStringList mensagem{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s};
+        EXPECT_EQ(t.LBLSELECAOVISIVEL->text(), u"NÃO OBTIDO-STR"_s);
+        EXPECT_EQ(t.LBLPRC, u"0"_s);
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(dlg->textos(), mensagem);
+        EXPECT_EQ(botoesVisiveis(t), (QStringList{u"&Ajuda"_s, u"&Sair"_s}));
+        dlg->limpar();
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(dlg->textos(), mensagem);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
+// The picker's caption "TIPO RS :" bold and centred in a fixed border; the
+// chosen name on green in a fixed border; the grouping help in 12-point bold
+// on orange.
+TEST_P(ConsultasGerRazao, ThePickersCaptionsAndTheGroupingHelpStandOut) {
+    auto cor = [](QWidget *w) {
+        w->resize(w->sizeHint().expandedTo(QSize(60, 30)));
+        const QImage i = w->grab().toImage();
+        return i.pixelColor(i.width() - 3, i.height() / 2);
+    };
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        EXPECT_TRUE(t.LBLTIPORS->font().bold());
+        EXPECT_EQ(t.LBLTIPORS->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(t.LBLTIPORS->frameShape(), QFrame::Box);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->frameShape(), QFrame::Box);
+        EXPECT_EQ(cor(t.LBLRAZAOSOCIAL), QColor(0, 255, 0));
+        EXPECT_TRUE(t.LBLAJUDASINTETICO->font().bold());
+        EXPECT_EQ(t.LBLAJUDASINTETICO->font().pointSize(), 12);
+        EXPECT_EQ(cor(t.LBLAJUDASINTETICO), QColor(255, 128, 0));
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ConsultasGerRazao);

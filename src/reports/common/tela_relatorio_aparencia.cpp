@@ -82,7 +82,10 @@ void TelaRelatorio::aplicarAparencia() {
     }
     // The address prompts in bold 8.25 points.
     for (QLabel *l : FRACIDADEBAIRRO->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) l->setFont(negrito(base, 8.25));
-    // The kind prompt on the buttons' shadow colour, the chosen name on green.
+    // The kind prompt on the buttons' shadow colour, the chosen name on
+    // green, each in a fixed border.
+    LBLTIPORS->setFrameShape(QFrame::Box);
+    LBLRAZAOSOCIAL->setFrameShape(QFrame::Box);
     LBLTIPORS->setFont(negrito(base, 9.75));
     LBLTIPORS->setAlignment(Qt::AlignCenter);
     LBLTIPORS->setStyleSheet(QStringLiteral("background-color: palette(dark)"));
