@@ -35,11 +35,7 @@ PerfilRelatorio criarPerfil() {
     // The part-of-the-year and year lists stand empty in the period frame
     // until the first choice of a date basis or a period kind.
     p.parteAnoAteEscolha = true;
-    // Six square buttons of 1000 twips, from 5400 twips in steps of 1080;
-    // the exit button is BTSAIR.
-    p.barraEsquerda = 5400;
-    p.barraPasso = 1080;
-    p.barraLado = 1000;
+    // The exit button is BTSAIR.
     p.nomeSair = QStringLiteral("BTSAIR");
     // The load's handler stores neither a code nor a name.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
