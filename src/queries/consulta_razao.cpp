@@ -47,6 +47,9 @@ PerfilRelatorio criarPerfil() {
     // box handles an event.
     p.limparSetorNoRotulo = false;
     p.avisoAgrupamentoRazao = false;
+    // The caption and the box beside the period frame at the screen's widths.
+    p.larguraRotuloRegiao = 1935;
+    p.larguraRegiao = 1935;
     return p;
 }
 

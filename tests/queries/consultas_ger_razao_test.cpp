@@ -182,6 +182,23 @@ TEST_P(ConsultasGerRazao, ThePickersCaptionsAndTheGroupingHelpStandOut) {
     }
 }
 
+// Beside the period frame on the registers query: the caption "REGIAO PAIS"
+// over its box, both 1935 twips wide (the management query's status pair
+// takes the column, near its own 4575 twips, which the page's frames leave).
+TEST_P(ConsultasGerRazao, TheRegionBoxOfTheRegistersQueryHasItsOwnWidth) {
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.perfil().classe.toStdString());
+        TelaRelatorio &t = relatorio(m);
+        t.layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
+        ASSERT_TRUE(caixa->isVisible());
+        if (&m.perfil() != &perfilConsultaRazao()) continue;
+        EXPECT_EQ(t.LBLMSETSERV->width(), 1935 / 15);
+        EXPECT_EQ(caixa->width(), 1935 / 15);
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ConsultasGerRazao);

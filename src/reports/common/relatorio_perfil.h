@@ -288,6 +288,8 @@ struct PerfilRelatorio {
     // "STATUS") instead of the region box: a choice unticks and hides the
     // status grouping box and refreshes the search (CMBSTATUS_Click).
     bool comboStatus = false;
+    // The widths in twips of that caption and of its box (0: the column's).
+    int larguraRotuloRegiao = 0, larguraRegiao = 0;
 
     // The entity picker runs its routines: the kind and name choices, a
     // click on "TIPO RS :" and on the chosen name. Off, its frame shows but

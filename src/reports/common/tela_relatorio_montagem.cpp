@@ -400,8 +400,11 @@ QWidget *TelaRelatorio::montarRegiao() {
     CMBREGIAO = nullptr;
     if (m_p.comboStatus) CMBSTATUS = kit::combo(regiao, "CMBSTATUS", {.editavel = true});
     else CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
-    lrg->addWidget(LBLMSETSERV);
-    lrg->addWidget(m_p.comboStatus ? CMBSTATUS : CMBREGIAO);
+    QWidget *caixa = m_p.comboStatus ? static_cast<QWidget *>(CMBSTATUS) : CMBREGIAO;
+    if (m_p.larguraRotuloRegiao > 0) LBLMSETSERV->setFixedWidth(kit::px(m_p.larguraRotuloRegiao));
+    if (m_p.larguraRegiao > 0) caixa->setFixedWidth(kit::px(m_p.larguraRegiao));
+    lrg->addWidget(LBLMSETSERV, 0, m_p.larguraRotuloRegiao > 0 ? Qt::AlignLeft : Qt::Alignment());
+    lrg->addWidget(caixa, 0, m_p.larguraRegiao > 0 ? Qt::AlignLeft : Qt::Alignment());
     lrg->addStretch();
     return regiao;
 }
