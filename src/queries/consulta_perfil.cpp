@@ -19,9 +19,10 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     p.rotinas.insert(QStringLiteral("BTAJUDA_Click"), 11);
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")},
                          {QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")}};
+    p.nomeSelFiltro = QStringLiteral("LBLMSELFILTRO");
     p.legendas = {{QStringLiteral("FRADATAS"), QStringLiteral("TEMPO")},
                   {QStringLiteral("LBLMFILTRAR"), QStringLiteral("FILTRAR POR DATA")},
-                  {QStringLiteral("LBLMSEL"), QStringLiteral("OPÇÃO DE FILTRO")},
+                  {QStringLiteral("LBLMSELFILTRO"), QStringLiteral("OPÇÃO DE FILTRO")},
                   {QStringLiteral("FRARELATORIO"), QStringLiteral("OPÇOES RELATORIO")},
                   {QStringLiteral("OPTANALITICO"), QStringLiteral("RELATORIO ANALITICO")},
                   {QStringLiteral("OPTSINTETICO"), QStringLiteral("RELATORIO SINTETICO")},

@@ -601,6 +601,15 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;
             if (t->BTLIMPARPESQUISA->palette().color(QPalette::Button) != QColor(255, 255, 128))
                 fora << nome + u": BTLIMPARPESQUISA"_s;
+            // The period kind's caption under the name the screen gives it.
+            const QString nomeSel = nome.startsWith(u"SIS_FRMCSTA"_s) ? u"LBLMSELFILTRO"_s : u"LBLMSEL"_s;
+            if (t->LBLMSELFILTRO->objectName() != nomeSel) fora << nome + u": "_s + nomeSel;
+            // The template's status box apart from the others.
+            if (t->perfil().grupos.isEmpty()) {
+                t->FRAAGRUPAMENTO->layout()->activate();
+                if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < kit::px(4560 - 2160) - 10)
+                    fora << nome + u": CHKAGRP_STATUS"_s;
+            }
             // The grouping frame on pale green, the address prompts on light grey.
             if (t->FRAAGRUPAMENTO->palette().color(QPalette::Window) != QColor(192, 255, 192) ||
                 !t->FRAAGRUPAMENTO->autoFillBackground())

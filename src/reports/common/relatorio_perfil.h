@@ -320,6 +320,9 @@ struct PerfilRelatorio {
     // list below it, the ordering list under its caption on the right (no
     // caption beside the variant list).
     bool opcoesLadoALado = false;
+    // The name of the period kind's caption (the query screens name it
+    // LBLMSELFILTRO).
+    QString nomeSelFiltro = QStringLiteral("LBLMSEL");
 
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);

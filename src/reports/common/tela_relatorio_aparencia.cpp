@@ -65,7 +65,7 @@ void TelaRelatorio::aplicarAparencia() {
         qreal pontos;
         bool centro;
     } prompts[] = {{"LBLMORDENAR", 9.75, false}, {"LBLMRELATORIO", 9.75, true}, {"LBLMFILTRAR", 9.75, true},
-                   {"Label1", 9.75, true},       {"LBLMSETSERV", 9.75, true},   {"LBLMSEL", 8.25, true},
+                   {"Label1", 9.75, true},       {"LBLMSETSERV", 9.75, true},
                    {"LBLMDATA", 8.25, true},     {"LBLINICIO", 8.25, false},    {"LBLFIM", 8.25, false}};
     for (const auto &r : prompts)
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(r.nome))) {
@@ -73,6 +73,9 @@ void TelaRelatorio::aplicarAparencia() {
             l->setFont(negrito(base, r.pontos));
             if (r.centro) l->setAlignment(Qt::AlignCenter);
         }
+    LBLMSELFILTRO->setStyleSheet(prompt);
+    LBLMSELFILTRO->setFont(negrito(base, 8.25));
+    LBLMSELFILTRO->setAlignment(Qt::AlignCenter);
     if (LBLGRID) {
         LBLGRID->setFont(negrito(base, 9.75));
         LBLGRID->setAlignment(Qt::AlignCenter);

@@ -367,7 +367,7 @@ void TelaRelatorio::montarQuadroDatas() {
     auto *lt = new QGridLayout(FRADATAS);
     lt->addWidget(kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data")), 0, 0);
     LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
-    LBLMSELFILTRO->setObjectName(QStringLiteral("LBLMSEL"));
+    LBLMSELFILTRO->setObjectName(m_p.nomeSelFiltro);
     lt->addWidget(LBLMSELFILTRO, 0, 1);
     lt->addWidget(CMBFILTRO, 1, 0);
     lt->addWidget(CMBDATA, 1, 1);
@@ -614,6 +614,9 @@ void TelaRelatorio::montarGrupos() {
         c->setText(g.legenda);
         c->setVisible(true);
         m_grupos << c;
+        // The template's status box stands apart, 4560 twips from the
+        // frame's top where the others end at 2160.
+        if (m_p.grupos.isEmpty() && c == CHKAGRP_STATUS) la->setRowMinimumHeight(n++, kit::px(2040));
         la->addWidget(c, n++, 0);
     }
     la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
