@@ -607,7 +607,8 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             // The template's status box apart from the others.
             if (t->perfil().grupos.isEmpty()) {
                 t->FRAAGRUPAMENTO->layout()->activate();
-                if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < kit::px(4560 - 2160) - 10)
+                const int passo = t->CHKAGRP_REGIAO->y() - t->CHKAGRP_BAIRRO->y();
+                if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < passo + kit::px(1200))
                     fora << nome + u": CHKAGRP_STATUS"_s;
             }
             // The grouping frame on pale green, the address prompts on light grey.

@@ -614,9 +614,13 @@ void TelaRelatorio::montarGrupos() {
         c->setText(g.legenda);
         c->setVisible(true);
         m_grupos << c;
-        // The template's status box stands apart, 4560 twips from the
-        // frame's top where the others end at 2160.
-        if (m_p.grupos.isEmpty() && c == CHKAGRP_STATUS) la->setRowMinimumHeight(n++, kit::px(2040));
+        // The template's status box stands apart, low in the frame (4560
+        // twips from its top where the others end at 2160), as far as the
+        // page's height allows.
+        if (m_p.grupos.isEmpty() && c == CHKAGRP_STATUS) {
+            la->setRowMinimumHeight(n, kit::px(1200));
+            la->setRowStretch(n++, 1);
+        }
         la->addWidget(c, n++, 0);
     }
     la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
