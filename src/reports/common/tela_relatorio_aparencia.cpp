@@ -94,11 +94,11 @@ void TelaRelatorio::aplicarAparencia() {
     LBLTIPORS->setStyleSheet(QStringLiteral("background-color: palette(dark)"));
     LBLRAZAOSOCIAL->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0)"));
     // The view options and the grouping boxes in bold 9.75 points; the
-    // grouping help in bold 12 points on orange.
+    // grouping help framed in bold 12 points on orange.
     for (QRadioButton *o : {OPTANALITICO, OPTSINTETICO}) o->setFont(negrito(base, 9.75));
     for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) c->setFont(negrito(base, 9.75));
     LBLAJUDASINTETICO->setFont(negrito(base, 12));
-    LBLAJUDASINTETICO->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 0)"));
+    LBLAJUDASINTETICO->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 0); border: 1px solid black"));
     // The address frame's clear button on light yellow.
     QPalette amarelo = BTLIMPARPESQUISA->palette();
     amarelo.setColor(QPalette::Button, QColor(255, 255, 128));

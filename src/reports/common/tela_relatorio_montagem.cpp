@@ -169,7 +169,7 @@ void TelaRelatorio::montarQuadroOpcao() {
     fs.setBold(true);
     LBLSELECAOVISIVEL->setFont(fs);
     LBLSELECAOVISIVEL->setAlignment(Qt::AlignCenter);
-    LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128)"));
+    LBLSELECAOVISIVEL->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128); border: 1px solid black"));
     CMBSEL->setParent(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.somenteEscolha = true});
     abrirListaAoClicar(CMBOPCAO);
