@@ -18,6 +18,15 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     p.paginaAgrupamento = 1;
     p.paginaResultado = 1;
+    // The information frame's lines one every 720 twips; the ordering stands
+    // at the right of the variant list and the grid kind.
+    p.passoLinhasDados = 720;
+    p.opcoesLadoALado = true;
+    // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
+    p.limpaSoEscolhaEntidade = true;
+    // The load's handler stores neither a code nor a name of its own.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     return p;
 }
 

@@ -203,6 +203,9 @@ struct PerfilRelatorio {
     // Without the entity picker: the period frame stands above the view
     // frame (false: beside it).
     bool periodoSobreOpcoes = false;
+    // Twips from the top of one line of the information frame to the next
+    // (0: one under the other as tall as their texts).
+    int passoLinhasDados = 0;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 

@@ -208,6 +208,13 @@ void TelaRelatorio::montarQuadroDados() {
         ld->addWidget(kit::rotulo(FRADADOS, nullptr, l,
                                   {.estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
                                                                             "border: 1px solid black")}));
+    if (m_p.passoLinhasDados > 0) {
+        // Each line one step below the one before it.
+        const int folga = 4;
+        ld->setSpacing(folga);
+        for (QLabel *l : FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            l->setFixedHeight(kit::px(m_p.passoLinhasDados) - folga);
+    }
     ld->addStretch();
 }
 

@@ -1,0 +1,275 @@
+// What the postal-code and fiscal queries' own screens give beyond the
+// query family, as one table over the queries: the information lines and
+// the report options frame as their screens set them, the start mode's
+// clearing of the entity choice only, and the codes and names their
+// handlers record, beside the accounting and finance queries. Then the
+// family's operation frame and grouping page as these screens draw them,
+// their start with a missing or unreadable catalogue, and the registers
+// query's hidden grid and untouched work table.
+#include "queries/consulta_cep.h"
+#include "queries/consulta_contab.h"
+#include "queries/consulta_fiscal.h"
+#include "queries/consulta_razao.h"
+#include "platform/flexgrid.h"
+#include "platform/tabstrip.h"
+#include "queries/ligar.h"
+#include "reports/relatorios_fixture.h"
+#include "ui/painel_pesquisa.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+struct Consulta {
+    const PerfilRelatorio &(*perfil)();
+    TelaRelatorio *(*instancia)();
+    void (*fechar)();
+    bool limpaSoEscolha;    // the start mode clears the entity choice only
+    bool formaPropria;      // information lines every 720 twips, ordering beside the variant
+};
+
+template <class T>
+Consulta consulta(const PerfilRelatorio &(*p)(), bool limpa, bool forma) {
+    return {p, [] () -> TelaRelatorio * { return Global<T>::se_existe(); }, &fecharTela<T>, limpa, forma};
+}
+
+const Consulta consultas[] = {
+    consulta<SIS_FRMCSTA_CADASTRO_CEP>(perfilConsultaCep, true, true),
+    consulta<SIS_FRMCSTA_CADASTRO_FISCAL>(perfilConsultaFiscal, true, true),
+    consulta<SIS_FRMCSTA_CADASTRO_FIN>(perfilConsultaFin, false, false),
+    consulta<SIS_FRMCSTA_CADASTRO_CONTAB>(perfilConsultaContab, true, false),
+};
+
+class ConsultasCepFiscal : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        for (const Consulta &c : consultas) c.fechar();
+        fecharTela<SIS_FRMCSTA_CADASTRO_RAZAO>();
+        RelatoriosTeste::TearDown();
+    }
+    TelaRelatorio &abrir(const Consulta &c) {
+        c.fechar();
+        EXPECT_TRUE(abrirTela(c.perfil().classe));
+        TelaRelatorio *t = c.instancia();
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+};
+
+// The information frame's title and lines one every 720 twips; the report
+// options frame with the variant list under the views, the grid kind under
+// it and the ordering at their right (the postal-code query's frame, which
+// no mode shows, laid out alike).
+TEST_P(ConsultasCepFiscal, TheInformationLinesAndTheReportOptionsStandAsTheQuerysScreenPutsThem) {
+    for (const Consulta &c : consultas) {
+        SCOPED_TRACE(c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(c);
+        t.show();
+        QCoreApplication::processEvents();
+        const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(linhas.size(), 7);
+        for (int i = 1; i < linhas.size(); ++i)
+            EXPECT_EQ(linhas[i]->y() - linhas[i - 1]->y() == 720 / 15, c.formaPropria) << i;
+
+        t.FRADADOS->hide();
+        t.TABGERAL->show();
+        t.TABGERAL->setTabVisible(0, true);
+        t.TABGERAL->setTab(0);
+        t.FRAPESQUISA_FISCAL->show();
+        t.FRARELATORIO->show();
+        QCoreApplication::processEvents();
+        auto caixa = [&t](QWidget *w) { return QRect(w->mapTo(t.FRARELATORIO, QPoint()), w->size()); };
+        const QRect relatorio = caixa(t.CMBRELATORIO), grid = caixa(t.CMBGRID), ordenar = caixa(t.CMBORDENAR);
+        if (c.formaPropria) {
+            EXPECT_GT(grid.top(), relatorio.bottom());
+            EXPECT_GT(ordenar.left(), relatorio.right());
+            EXPECT_EQ(ordenar.center().y(), grid.center().y());
+            EXPECT_FALSE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->isVisibleTo(&t));
+        } else {
+            EXPECT_LT(ordenar.bottom(), relatorio.top());
+        }
+        EXPECT_EQ(t.findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"ORDENAR POR"_s);
+    }
+}
+
+// The operation frame's caption in bold over lists in the plain face, the
+// procedure's name framed on light green, on every query.
+TEST_P(ConsultasCepFiscal, TheOperationFramesCaptionIsBoldAndTheProceduresNameFramed) {
+    for (const Consulta &c : consultas) {
+        SCOPED_TRACE(c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(c);
+        EXPECT_EQ(t.FRAOPCAO->title(), u"SELECIONE"_s);
+        EXPECT_TRUE(t.FRAOPCAO->font().bold());
+        EXPECT_FALSE(t.CMBSEL->font().bold());
+        EXPECT_FALSE(t.CMBOPCAO->font().bold());
+        const QString estilo = t.LBLSELECAOVISIVEL->styleSheet();
+        EXPECT_TRUE(estilo.contains(u"rgb(128, 255, 128)"_s) && estilo.contains(u"border"_s)) << estilo.toStdString();
+        EXPECT_TRUE(t.LBLSELECAOVISIVEL->font().bold());
+    }
+}
+
+// The fiscal query's grouping page: the six boxes in bold, the status box
+// standing apart under the other five, and the help at their right, framed,
+// in 12-point bold on orange.
+TEST_P(ConsultasCepFiscal, TheGroupingPageShowsItsBoxesAndHelpAsTheFiscalQueryDraws) {
+    TelaRelatorio &t = abrir(consultas[1]);
+    t.show();
+    escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    t.OPTSINTETICO->click();
+    t.TABGERAL->setTab(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.FRAAGRUPAMENTO->isVisible());
+    for (QCheckBox *c : {t.CHKAGRP_RAZAO, t.CHKAGRP_UF, t.CHKAGRP_CIDADE, t.CHKAGRP_BAIRRO, t.CHKAGRP_REGIAO,
+                         t.CHKAGRP_STATUS}) {
+        EXPECT_TRUE(c->font().bold()) << c->objectName().toStdString();
+        EXPECT_FALSE(c->isChecked());
+    }
+    const int passo = t.CHKAGRP_UF->y() - t.CHKAGRP_RAZAO->y();
+    EXPECT_EQ(t.CHKAGRP_REGIAO->y() - t.CHKAGRP_BAIRRO->y(), passo);
+    EXPECT_GE(t.CHKAGRP_STATUS->y() - t.CHKAGRP_REGIAO->y(), 4 * passo);
+    const QLabel *ajuda = t.LBLAJUDASINTETICO;
+    EXPECT_GT(ajuda->x(), t.CHKAGRP_STATUS->x() + t.CHKAGRP_STATUS->width());
+    EXPECT_TRUE(ajuda->font().bold());
+    EXPECT_EQ(ajuda->font().pointSize(), 12);
+    EXPECT_TRUE(ajuda->styleSheet().contains(u"rgb(255, 128, 0)"_s)) << ajuda->styleSheet().toStdString();
+    EXPECT_TRUE(ajuda->styleSheet().contains(u"border"_s));
+}
+
+// The start mode's clearing: at load on the postal-code query (its only
+// pass), and after a cancel on the fiscal query.
+TEST_P(ConsultasCepFiscal, TheStartModeClearsOnlyTheEntityChoiceWhereTheQuerySaysSo) {
+    for (const Consulta &c : consultas) {
+        SCOPED_TRACE(c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(c);
+        t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
+        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
+        t.LBLCRS = u"1"_s;
+        t.LBLCMZ = u"1"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.LBLNIVELATUAL = u"2"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        t.CHKAGRP_RAZAO->hide();
+        t.LBLCUF = u"35"_s;
+        t.LBLUF = u"SP"_s;
+        t.LBLCMUN = u"3550308"_s;
+        t.LBLcBAIRRO = u"7"_s;
+        t.LBLCLG = u"9"_s;
+        t.LIMPAR_CAMPOS();
+        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty() &&
+                    t.LBLNIVELATUAL.isEmpty());
+        const QStringList endereco = {t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG};
+        if (c.limpaSoEscolha) {
+            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
+            EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+            EXPECT_EQ(endereco, (QStringList{u"35"_s, u"SP"_s, u"3550308"_s, u"7"_s, u"9"_s}));
+        } else {
+            EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+            EXPECT_EQ(endereco, (QStringList{{}, {}, {}, {}, {}}));
+        }
+    }
+}
+
+// A catalogue with no active procedure for the form: the fallback name, "0",
+// the not-found message once and an empty operation list; help and exit
+// still answer. A catalogue that cannot be read fails under the identity's
+// code, not the start's.
+TEST_P(ConsultasCepFiscal, AMissingOrUnreadableCatalogueAtTheStart) {
+    for (const Consulta &c : {consultas[0], consultas[1]}) {
+        SCOPED_TRACE(c.perfil().classe.toStdString());
+        sql("UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = ?", {c.perfil().cfs});
+        dlg->limpar();
+        TelaRelatorio &t = abrir(c);
+        EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+        EXPECT_EQ(t.LBLPRC, u"0"_s);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        t.BtSair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(c.instancia(), nullptr);
+        EXPECT_EQ(TELA_PRONTA, u"NAO"_s);
+        EXPECT_EQ(TELA_ATUAL, c.perfil().nomeTela);
+    }
+    if (motor() != Motor::SQLite) return;  // a dropped table ends the case's transaction on MariaDB
+    sql("DROP TABLE korvande_doc_ast_procedimento");
+    for (const Consulta &c : {consultas[0], consultas[1]}) {
+        SCOPED_TRACE(c.perfil().classe.toStdString());
+        c.fechar();
+        dlg->limpar();
+        EXPECT_THROW(abrirTela(c.perfil().classe), ProgramaEncerrado);
+        ASSERT_EQ(dlg->textos().size(), 2);
+        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S710001 -IDENTIFICAR_FORMULARIO#"_s))
+            << dlg->textos()[0].toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The registers query never touches the work table: another user's rows stay
+// through its opening, a search, a cancel and its closing; the grid stays
+// hidden and as it was made.
+TEST_P(ConsultasCepFiscal, TheRegistersQueryLeavesTheWorkTableAndItsGridAlone) {
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, RAZAO_SOCIAL, SIT_REG) VALUES (9, 'OUTRA', 1, 'ALFA', 'E')");
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, RAZAO_SOCIAL, SIT_REG) VALUES (7, 'OUTRA', 2, 'BETA', 'E')");
+    fecharTela<SIS_FRMCSTA_CADASTRO_RAZAO>();
+    ASSERT_TRUE(abrirTela(u"SIS_FRMCSTA_CADASTRO_RAZAO"_s));
+    TelaRelatorio &t = tela<SIS_FRMCSTA_CADASTRO_RAZAO>();
+    t.show();
+    EXPECT_FALSE(t.FRARESULTADO->isVisibleTo(&t));
+    escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+    escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+    t.BTPESQUISAR_Click();
+    for (int pagina : {0, 1}) {
+        t.TABGERAL->setTab(pagina);
+        EXPECT_FALSE(t.FRARESULTADO->isVisible());
+        EXPECT_FALSE(t.GRIDDADOS->isVisible());
+    }
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
+    t.BtSair->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(contar("zxtemp_relderec"), 2);
+}
+
+// The codes and names the handlers record: the load stores neither on the
+// two queries; the fiscal query's ordering key filter records the click's name.
+TEST(ConsultasCepFiscalCodigos, TheLoadAndTheOrderingFilterRecordWhatTheQuerySays) {
+    const struct {
+        const PerfilRelatorio &(*perfil)();
+        const char *rotina, *codigo, *nome;
+    } casos[] = {
+        {perfilConsultaCep, "Form_Load", "", ""},
+        {perfilConsultaFiscal, "Form_Load", "", ""},
+        {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_Click"},
+        {perfilConsultaFiscal, "CMBOPCAO_KeyPress", "S710106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaFin, "CMBORDENAR_KeyPress", "S720105", "CMBORDENAR_KeyPress"},
+    };
+    for (const auto &c : casos) {
+        const PerfilRelatorio &p = c.perfil();
+        const QString r = QString::fromLatin1(c.rotina);
+        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
+        EXPECT_TRUE(p.conhece(r));
+        EXPECT_EQ(p.local(r).toStdString(), c.codigo);
+        EXPECT_EQ(p.nomeRecordado(r).toStdString(), c.nome);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasCepFiscal);
+
+}  // namespace
