@@ -21,6 +21,10 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;
+    // A cancel empties only the entity choice; the caption "REGIAO PAIS"
+    // handles no click.
+    p.limpaSoEscolhaEntidade = true;
+    p.limparSetorNoRotulo = false;
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
     // The analytic view takes the grouping page off the tab strip; the

@@ -1073,6 +1073,51 @@ TEST_P(Consultas, EachRoutineRecordsTheCodeAndNameOfItsQuery) {
     }
 }
 
+// The fiscal and finance queries: a cancel empties only the entity choice
+// (its names, keys and kind) and LBLNIVELATUAL, the caption "REGIAO PAIS"
+// handles no click, and an accepted printer dialog, with nothing to print on
+// these screens, still takes the print button away without a word.
+TEST_P(Consultas, TheFiscalAndFinanceQueriesClearPrintAndClickAsTheirScreenDoes) {
+    for (const Membro *m : {&membros[4], &membros[5]}) {
+        SCOPED_TRACE(m->nomeTela);
+        TelaRelatorio &t = relatorio(*m, u"46"_s);
+        t.CMBRAZAOSOCIAL->setEditText(u"ALFA"_s);
+        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
+        t.LBLCRS = u"1"_s;
+        t.LBLCMZ = u"2"_s;
+        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+        t.LBLNIVELATUAL = u"3"_s;
+        t.LBLRAZAOSOCIAL->setText(u"ALFA LTDA"_s);
+        t.LBLCUF = u"35"_s;
+        t.CHKAGRP_RAZAO->hide();
+
+        ASSERT_TRUE(t.LBLMSETSERV->isVisible());
+        t.LBLSETserv = u"5"_s;
+        dlg->limpar();
+        QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
+        EXPECT_EQ(t.LBLSETserv, u"5"_s);
+
+        t.BtImp->show();
+        dlg->impressora = u"HP"_s;
+        t.BtImp_Click();
+        EXPECT_TRUE(impressora->itens.isEmpty());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_FALSE(t.BtImp->isVisible());
+        // A cancelled dialog leaves the button as it was.
+        t.BtImp->show();
+        dlg->impressora.clear();
+        t.BtImp_Click();
+        EXPECT_TRUE(t.BtImp->isVisible());
+
+        t.BTCANCELAR_Click();
+        for (QComboBox *c : {t.CMBRAZAOSOCIAL, t.CMBTIPORAZAO}) EXPECT_TRUE(c->currentText().isEmpty());
+        for (const QString *l : {&t.LBLCRS, &t.LBLCMZ, &t.LBLTIPOCST_RS, &t.LBLNIVELATUAL}) EXPECT_TRUE(l->isEmpty());
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"ALFA LTDA"_s);
+        EXPECT_EQ(t.LBLCUF, u"35"_s);
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+    }
+}
+
 // A double click on the shown name clears the choice once: its first click
 // does, the second press of the double click does nothing more.
 TEST_P(Consultas, ADoubleClickOnTheShownNameClearsTheChoiceOnce) {

@@ -61,7 +61,8 @@ TEST_P(RelatorioFiscal, APrintAsksForThePrinterAndPrintsNothing) {
         EXPECT_EQ(dialogosDeImpressora(), 1) << "the dialog opens also with no printer row";
         EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
-        EXPECT_TRUE(t.BtImp->isVisible());
+        // The dialog accepted, the button goes though nothing was printed.
+        EXPECT_FALSE(t.BtImp->isVisible());
         EXPECT_TRUE(impressora->itens.isEmpty());
         EXPECT_EQ(impressora->documentos, 0);
     }

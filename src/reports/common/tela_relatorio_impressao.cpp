@@ -41,7 +41,14 @@ void TelaRelatorio::BtImp_Click() {
         LBLPRINT = BUSCAR_IMPRESSORA(QStringLiteral("RELATORIO"), computador);
         SELECIONAR_IMPRESSORA(LBLPRINT);
         IDENTIFICAR_RELATORIO();
-        if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
+        // The printer dialog accepted, the button goes, also when the print
+        // step had nothing to print; a cancel leaves it.
+        bool aceito = false;
+        imprimirCopias([this, &aceito] {
+            aceito = true;
+            return IMPRESSAO();
+        });
+        if (aceito) BtImp->hide();
     });
 }
 
