@@ -17,6 +17,9 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105}, {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("Timer1_Timer"), 48}});
     p.ajuda = false;
+    // The load's handler stores no code and no name before the report.
+    p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
+    p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.parteAnoAteEscolha = true;
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.

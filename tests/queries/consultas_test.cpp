@@ -724,6 +724,11 @@ TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
         if (fiscal) EXPECT_EQ(p.local(u"Timer1_Timer"_s), QString::fromLatin1(m->prefixo) + u"048"_s);
         EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), fiscal);
         if (fiscal) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), QString::fromLatin1(m->prefixo) + u"011"_s);
+        // The load's handler records neither a code nor a name of its own.
+        if (fiscal) {
+            EXPECT_TRUE(p.local(u"Form_Load"_s).isEmpty());
+            EXPECT_TRUE(p.nomeRecordado(u"Form_Load"_s).isEmpty());
+        }
     }
 }
 
