@@ -314,6 +314,25 @@ TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTh
     }
 }
 
+// A range whose boxes do not hold two days of the calendar (left as the
+// mask, or typed in part) matches no stored date: the lists and the fill
+// find nothing, where a single box left as its mask adds no condition.
+TEST_P(Variantes, ARangeWithoutTwoDaysFindsNothing) {
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        PedidoVariante p = pedido();
+        p.filtro.base = u"EMISSÃO"_s;
+        p.filtro.tipoPeriodo = u"PERIODO"_s;
+        if (*c.nomeDetalhada) EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
+        p.execucao = "P";
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
+        descartarGrupos(db(), 7, "P");
+        p.filtro.tipoPeriodo = u"DIA/MES/ANO"_s;
+        p.filtro.valorPeriodo = u"__/__/____"_s;
+        if (*c.nomeDetalhada) EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+    }
+}
+
 // The detailed lists of the administration, commerce, purchasing, services
 // and stock queries order by the service order, the entity's key, the
 // item's own entry date and the product; any other word leaves the items as

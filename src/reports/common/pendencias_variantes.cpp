@@ -120,7 +120,9 @@ QString periodo(const QVector<PeriodoVariante> &periodos, const FiltroPendencias
         s = QStringLiteral(" AND %1 = ? AND %2 = ?").arg(parte(m, "DAY", col), parte(m, "MONTH", col));
         vals << num(0, 2) << num(3, 2);
     } else if (k->tipo == QLatin1String("PERIODO")) {
-        if (f.inicio.isEmpty()) return {};
+        // The range always restricts: boxes that do not hold two days of the
+        // calendar (the mask, or a day typed in part) match no stored date.
+        if (f.inicio.isEmpty() || f.fim.isEmpty()) return QStringLiteral(" AND 1 = 0");
         s = QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(col);
         vals << f.inicio << f.fim;
     }
