@@ -42,7 +42,7 @@ Consulta consulta(const PerfilRelatorio &(*p)(), bool limpa, bool forma) {
 const Consulta consultas[] = {
     consulta<SIS_FRMCSTA_CADASTRO_CEP>(perfilConsultaCep, true, true),
     consulta<SIS_FRMCSTA_CADASTRO_FISCAL>(perfilConsultaFiscal, true, true),
-    consulta<SIS_FRMCSTA_CADASTRO_FIN>(perfilConsultaFin, false, false),
+    consulta<SIS_FRMCSTA_CADASTRO_FIN>(perfilConsultaFin, true, false),
     consulta<SIS_FRMCSTA_CADASTRO_CONTAB>(perfilConsultaContab, true, false),
 };
 
