@@ -228,6 +228,9 @@ void TelaRelatorio::montarPaginaPesquisa() {
     FRAPESQUISA_FISCAL = kit::quadro(pagina0, m_p.quadroPesquisa, QString());
     lp0->addWidget(FRAPESQUISA_FISCAL);
     auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
+    // The frames stand 120 twips in from the sides of the search frame.
+    const QMargins mf = lpf->contentsMargins();
+    lpf->setContentsMargins(kit::px(120), mf.top(), kit::px(120), mf.bottom());
 
     montarQuadroRazao();
     montarQuadroUsuario();
@@ -360,9 +363,10 @@ void TelaRelatorio::montarQuadroDatas() {
     CMBFILTRO = kit::combo(FRADATAS, "CMBFILTRO", {.editavel = true});
     CMBDATA = kit::combo(FRADATAS, "CMBDATA", {.somenteEscolha = true});
     abrirListaAoClicar(CMBDATA);
-    // Wide enough for the longest date basis and period kind.
-    CMBFILTRO->setMinimumWidth(150);
-    CMBDATA->setMinimumWidth(130);
+    // The date basis as wide as the screens draw it; the period kind as
+    // wide as its longest kind with the list's arrow.
+    CMBFILTRO->setMinimumWidth(kit::px(1815));
+    CMBDATA->setMinimumWidth(CMBDATA->fontMetrics().horizontalAdvance(QStringLiteral("DIA/MES/ANO")) + 40);
     LBLMDATA = kit::rotulo(FRADATAS, "LBLMDATA", QStringLiteral("DATA"));
     MSKDATA = kit::mascara(FRADATAS, "MSKDATA", {.mascara = QStringLiteral("##/##/####")});
     LBLINICIO = kit::rotulo(FRADATAS, "LBLINICIO", QStringLiteral("INICIO:"));
@@ -371,21 +375,35 @@ void TelaRelatorio::montarQuadroDatas() {
     MSKDATAFIM = kit::mascara(FRADATAS, "MSKDATAFIM", {.mascara = QStringLiteral("##/##/####")});
     CMBPB = kit::combo(FRADATAS, "CMBPB", {.editavel = true});
     CMBANO = kit::combo(FRADATAS, "CMBANO", {.editavel = true});
+    // The part of the year takes one digit, the year four; a date box is
+    // as wide as its date.
+    CMBPB->setMinimumWidth(kit::px(495));
+    CMBANO->setMinimumWidth(kit::px(855));
+    for (MaskEdBox *m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
     auto *lt = new QGridLayout(FRADATAS);
+    // The frame is as narrow as the screens draw it.
+    const QMargins ml = lt->contentsMargins();
+    lt->setContentsMargins(8, ml.top(), 8, ml.bottom());
+    lt->setHorizontalSpacing(4);
     lt->addWidget(kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data")), 0, 0);
     LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
     LBLMSELFILTRO->setObjectName(m_p.nomeSelFiltro);
     lt->addWidget(LBLMSELFILTRO, 0, 1);
     lt->addWidget(CMBFILTRO, 1, 0);
     lt->addWidget(CMBDATA, 1, 1);
-    lt->addWidget(LBLMDATA, 0, 2);
-    lt->addWidget(MSKDATA, 1, 2);
-    lt->addWidget(CMBPB, 1, 3);
-    lt->addWidget(CMBANO, 1, 4);
-    lt->addWidget(LBLINICIO, 0, 3);
-    lt->addWidget(MSKDATAINICIO, 0, 4);
-    lt->addWidget(LBLFIM, 1, 3);
-    lt->addWidget(MSKDATAFIM, 1, 4);
+    // Right of the period kind the inputs of one kind at a time share one
+    // place: the single value under its caption over both columns; the
+    // part of the year, the range's captions in the first column, the year
+    // and the range's boxes in the second.
+    lt->addWidget(LBLMDATA, 0, 2, 1, 2);
+    lt->addWidget(MSKDATA, 1, 2, 1, 2);
+    lt->addWidget(CMBPB, 1, 2);
+    lt->addWidget(CMBANO, 1, 3);
+    lt->addWidget(LBLINICIO, 0, 2);
+    lt->addWidget(MSKDATAINICIO, 0, 3);
+    lt->addWidget(LBLFIM, 1, 2);
+    lt->addWidget(MSKDATAFIM, 1, 3);
     for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
                        static_cast<QWidget *>(MSKDATAFIM), static_cast<QWidget *>(LBLMDATA),
                        static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),

@@ -1,0 +1,98 @@
+// The services and stock queries' frames as their screens draw them: the
+// period inputs of one kind at a time sharing their places, so the services
+// search page fits its window without scrolling sideways; the stock query's
+// tab strip set in from the left, and its information pages with the
+// frames and boxes the screen puts there.
+#include "platform/maskedit.h"
+#include "platform/tabstrip.h"
+#include "queries/consulta_estoque.h"
+#include "queries/consulta_servico.h"
+#include "queries/ligar.h"
+#include "reports/common/filtros_estoque.h"
+#include "reports/relatorios_fixture.h"
+#include "ui/kit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class ConsultasProdutoQuadros : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+        RelatoriosTeste::TearDown();
+    }
+    // The query in report mode, under the pending-items process moved into
+    // the query's procedure, shown at its own size.
+    TelaRelatorio &relatorio(const PerfilRelatorio &p, const QString &nome) {
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {p.cfs});
+        fecharTela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+        fecharTela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+        EXPECT_TRUE(abrirTela(p.classe));
+        TelaRelatorio *t = &p == &perfilConsultaEstoque()
+                               ? static_cast<TelaRelatorio *>(Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe())
+                               : Global<SIS_FRMCSTA_CADASTRO_SERVICO>::se_existe();
+        escolher(t->CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+        escolher(t->CMBOPCAO, nome);
+        t->show();
+        QCoreApplication::processEvents();
+        return *t;
+    }
+    static int xEm(QWidget *w, QWidget *quadro) { return w->mapTo(quadro, QPoint(0, 0)).x(); }
+};
+
+// In the period frame the single value, the part of the year and the
+// range's captions stand in one place right of the period kind, the year
+// and the range's boxes in a second place right of it; only one kind's
+// inputs show at a time. So the services search page, with the period frame
+// beside the report options, fits its 800 by 600 window for every kind.
+TEST_P(ConsultasProdutoQuadros, ThePeriodInputsShareTheirPlacesAndTheServicesPageDoesNotScrollSideways) {
+    for (const PerfilRelatorio *p : {&perfilConsultaServico(), &perfilConsultaEstoque()}) {
+        SCOPED_TRACE(p->nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(*p, u"46-PENDENCIAS FISCAIS"_s);
+        QWidget *f = t.FRADATAS;
+        const int primeiro = xEm(t.MSKDATA, f);
+        EXPECT_GT(primeiro, t.CMBDATA->geometry().right());
+        for (QWidget *w : {static_cast<QWidget *>(t.LBLMDATA), static_cast<QWidget *>(t.CMBPB),
+                           static_cast<QWidget *>(t.LBLINICIO), static_cast<QWidget *>(t.LBLFIM)})
+            EXPECT_EQ(xEm(w, f), primeiro) << w->objectName().toStdString();
+        const int segundo = xEm(t.CMBANO, f);
+        EXPECT_GT(segundo, t.CMBPB->geometry().right());
+        EXPECT_GT(segundo, t.LBLINICIO->geometry().right());
+        EXPECT_EQ(xEm(t.MSKDATAINICIO, f), segundo);
+        EXPECT_EQ(xEm(t.MSKDATAFIM, f), segundo);
+        // A date box shows its whole date.
+        for (MaskEdBox *m : {t.MSKDATA, t.MSKDATAINICIO, t.MSKDATAFIM})
+            EXPECT_GE(m->width(), m->fontMetrics().horizontalAdvance(u"00/00/0000"_s)) << m->objectName().toStdString();
+        if (p != &perfilConsultaServico()) continue;
+        // The services frame is no wider than its 6255 twips.
+        EXPECT_LE(f->minimumSizeHint().width(), kit::px(6255));
+        auto *pagina = qobject_cast<QScrollArea *>(t.TABGERAL->widget(0));
+        ASSERT_NE(pagina, nullptr);
+        for (const char *tipo : {"DIA/MES/ANO", "MES/ANO", "PERIODO"}) {
+            SCOPED_TRACE(tipo);
+            escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+            escolher(t.CMBDATA, QString::fromUtf8(tipo));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.size(), QSize(800, 600));
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);
+
+}  // namespace
