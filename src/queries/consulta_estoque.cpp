@@ -48,6 +48,8 @@ PerfilRelatorio criarPerfil() {
     p.variantes = {v};
     // The period frame above the report options, on the left of the page.
     p.periodoSobreOpcoes = true;
+    // The tab strip 240 twips from the window's left edge.
+    p.esquerdaAbas = 240;
     return p;
 }
 

@@ -93,6 +93,22 @@ TEST_P(ConsultasProdutoQuadros, ThePeriodInputsShareTheirPlacesAndTheServicesPag
     }
 }
 
+// The stock query's tab strip stands 240 twips from the window's left edge,
+// the services query's where the window's margin puts it, as the other
+// members' do.
+TEST_P(ConsultasProdutoQuadros, TheStockQuerysTabStripStandsFurtherIn) {
+    TelaRelatorio &servico = relatorio(perfilConsultaServico(), u"46-PENDENCIAS FISCAIS"_s);
+    const int margem = servico.FRAOPCAO->x();
+    EXPECT_EQ(servico.TABGERAL->x(), margem);
+    TelaRelatorio &estoque = relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_EQ(estoque.TABGERAL->x(), kit::px(240));
+    EXPECT_EQ(estoque.FRAOPCAO->x(), margem);
+    // Its search page still fits without scrolling sideways.
+    auto *pagina = qobject_cast<QScrollArea *>(estoque.TABGERAL->widget(0));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);
 
 }  // namespace

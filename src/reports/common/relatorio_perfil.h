@@ -192,6 +192,9 @@ struct PerfilRelatorio {
     int barraEsquerda = 5400, barraPasso = 1080, barraLado = 1000;
     // The exit button's object name on the member's screen.
     QString nomeSair = QStringLiteral("BtSair");
+    // The tab strip's left edge, in twips from the window's (0: where the
+    // window's margin puts it, with the frames above it).
+    int esquerdaAbas = 0;
     // Extra room above the period and view frames of the search page, in pixels.
     int recuoQuadros = 0;
     // The pages between the search page and the grouping page, and the name

@@ -85,7 +85,15 @@ void TelaRelatorio::montarTela() {
     raiz->addWidget(kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken}));
     raiz->addWidget(FRAOPCAO);
     raiz->addWidget(FRADADOS, 1);
-    raiz->addWidget(TABGERAL, 1);
+    if (m_p.esquerdaAbas > 0) {
+        // The tab strip further in than the frames above it.
+        auto *linhaAbas = new QHBoxLayout;
+        linhaAbas->addSpacing(qMax(0, kit::px(m_p.esquerdaAbas) - raiz->contentsMargins().left()));
+        linhaAbas->addWidget(TABGERAL);
+        raiz->addLayout(linhaAbas, 1);
+    } else {
+        raiz->addWidget(TABGERAL, 1);
+    }
     // At the top left of the desktop, 12000 by 9000 twips, as the other
     // screens load; a page taller than that scrolls.
     move(0, 0);
