@@ -98,9 +98,27 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
             if (QLabel *r = filtros->rotuloVisivel(f.rotulo)) r->hide();
     }
     if (QWidget *q = filtros->controle<QWidget>(QStringLiteral("FRATIPOFABR"))) q->show();
-    for (const char *n : {"TXTcEAM", "TXTcEAMTrib", "TXTPARTNUMBER"}) {
-        filtros->mostrarNivel(QString::fromLatin1(n), false);
-        if (QWidget *w = filtros->controle<QWidget>(QString::fromLatin1(n))) w->hide();
+    filtros->mostrarNivel(QStringLiteral("TXTPARTNUMBER"), false);
+    if (QWidget *w = filtros->controle<QWidget>(QStringLiteral("TXTPARTNUMBER"))) w->hide();
+    // The two bar codes stand under their captions on the product-data
+    // page, the sale-type frame on the product-control page.
+    const auto tirar = [](QWidget *w) {
+        if (w && w->parentWidget() && w->parentWidget()->layout()) w->parentWidget()->layout()->removeWidget(w);
+    };
+    for (const char *n : {"TXTcEAM", "TXTcEAMTrib"}) {
+        const QString nome = QString::fromLatin1(n);
+        if (auto *w = filtros->controle<QWidget>(nome)) {
+            tirar(w);
+            tirar(filtros->legenda(nome));
+            filtros->colocar(QStringLiteral("FRADADOSPROD"), filtros->legenda(nome), w);
+            filtros->mostrarNivel(nome, true);
+            w->show();
+        }
+    }
+    if (auto *venda = filtros->controle<QWidget>(QStringLiteral("FRATIPOVENDA"))) {
+        tirar(venda);
+        filtros->colocarLargo(QStringLiteral("FRACTRLPROD"), venda);
+        venda->show();
     }
     // The pages' options, boxes, buttons and lists react to nothing here:
     // the stock listing's steps (the OEM manufacturers' list, the

@@ -9,6 +9,7 @@
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
 #include "reports/common/filtros_estoque.h"
+#include "ui/painel_pesquisa.h"
 #include "reports/relatorios_fixture.h"
 #include "ui/kit.h"
 
@@ -107,6 +108,41 @@ TEST_P(ConsultasProdutoQuadros, TheStockQuerysTabStripStandsFurtherIn) {
     auto *pagina = qobject_cast<QScrollArea *>(estoque.TABGERAL->widget(0));
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+}
+
+// The stock query's "Informacoes" pages: the two bar codes under their
+// captions on "DADOS DO PRODUTO", the sale-type frame on "CONTROLE DO
+// PRODUTO"; nothing fills or reads them.
+TEST_P(ConsultasProdutoQuadros, TheStockQueryPutsTheBarCodesAndTheSaleTypeOnItsInformationPages) {
+    TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s);
+    FiltrosEstoque *f = Global<SIS_FRMCSTA_CADASTRO_ESTOQUE>::se_existe()->filtros;
+    QGroupBox *dados = t.quadroDaTela(u"FRADADOSPROD"_s), *controle = t.quadroDaTela(u"FRACTRLPROD"_s);
+    ASSERT_TRUE(dados && controle);
+    const struct {
+        const char *caixa, *legenda;
+    } codigos[] = {{"TXTcEAM", "cEAM"}, {"TXTcEAMTrib", "cEAMTrib"}};
+    for (const auto &c : codigos) {
+        SCOPED_TRACE(c.caixa);
+        auto *caixa = f->controle<QLineEdit>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_TRUE(dados->isAncestorOf(caixa));
+        EXPECT_TRUE(caixa->isVisibleTo(dados));
+        EXPECT_TRUE(caixa->text().isEmpty());
+        QLabel *legenda = f->legenda(QString::fromLatin1(c.caixa));
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_TRUE(dados->isAncestorOf(legenda));
+        EXPECT_TRUE(legenda->isVisibleTo(dados));
+        EXPECT_EQ(legenda->text(), QString::fromLatin1(c.legenda));
+    }
+    auto *venda = f->controle<QGroupBox>(u"FRATIPOVENDA"_s);
+    ASSERT_NE(venda, nullptr);
+    EXPECT_TRUE(controle->isAncestorOf(venda));
+    EXPECT_TRUE(venda->isVisibleTo(controle));
+    EXPECT_EQ(venda->title(), u"TIPO DE VENDA"_s);
+    // Not on "Busca e Pesquisa".
+    QGroupBox *cadastro = t.quadroDaTela(u"FRACADASTRO"_s);
+    for (QWidget *w : {static_cast<QWidget *>(venda), static_cast<QWidget *>(f->controle<QLineEdit>(u"TXTcEAM"_s))})
+        EXPECT_FALSE(cadastro->isAncestorOf(w)) << w->objectName().toStdString();
 }
 
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);
