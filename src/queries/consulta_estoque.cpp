@@ -98,6 +98,17 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
             if (QLabel *r = filtros->rotuloVisivel(f.rotulo)) r->hide();
     }
     if (QWidget *q = filtros->controle<QWidget>(QStringLiteral("FRATIPOFABR"))) q->show();
+    // The information pages show their lists without code labels, and no
+    // weight or measure boxes.
+    const QStringList informacoes = {QStringLiteral("FRACTRLPROD"), QStringLiteral("FRADADOSPROD"),
+                                     QStringLiteral("FRAEMBALAGEM"), QStringLiteral("FRACEM")};
+    for (const CampoFiltro &f : filtros->campos())
+        if (informacoes.contains(f.quadro))
+            if (QLabel *r = filtros->rotuloVisivel(f.rotulo)) r->hide();
+    for (const char *n : {"TXTPESOLIQUIDO", "TXTPESOBRUTO", "TXTALTURA", "TXTLARGURA", "TXTCOMPRIMENTO"}) {
+        filtros->mostrarNivel(QString::fromLatin1(n), false);
+        if (QWidget *w = filtros->controle<QWidget>(QString::fromLatin1(n))) w->hide();
+    }
     filtros->mostrarNivel(QStringLiteral("TXTPARTNUMBER"), false);
     if (QWidget *w = filtros->controle<QWidget>(QStringLiteral("TXTPARTNUMBER"))) w->hide();
     // The two bar codes stand under their captions on the product-data

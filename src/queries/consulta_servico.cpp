@@ -182,7 +182,15 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     filtros->FRADEPTO_SETOR->setTitle(QStringLiteral("DEPARTAMENTO "));
     filtros->mostrarNivel(QStringLiteral("CMBNOME_DEPTO"), false);
     if (auto *l = filtros->legenda(QStringLiteral("CMBNOME_SETOR"))) l->setText(QStringLiteral("SETOR"));
-    if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) c->lineEdit()->setReadOnly(true);
+    if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) {
+        c->lineEdit()->setReadOnly(true);
+        // The sector's code label beside its list, empty: nothing fills it.
+        if (QGridLayout *g = filtros->grade(QStringLiteral("FRADEPTO_SETOR"))) {
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            g->getItemPosition(g->indexOf(c), &linha, &coluna, &linhas, &colunas);
+            g->addWidget(kit::rotulo(filtros->FRADEPTO_SETOR, "LBLCODIGOSETOR"), linha, coluna + colunas);
+        }
+    }
     if (QGridLayout *g = filtros->grade(QStringLiteral("FRAFORMACODIGO"))) {
         const int linha = g->rowCount();
         g->addWidget(kit::rotulo(filtros->FRAFORMACODIGO, "LBLCEAN", QStringLiteral("CODIGO BARRA cEAN:")), linha, 0);

@@ -139,10 +139,33 @@ TEST_P(ConsultasProdutoQuadros, TheStockQueryPutsTheBarCodesAndTheSaleTypeOnItsI
     EXPECT_TRUE(controle->isAncestorOf(venda));
     EXPECT_TRUE(venda->isVisibleTo(controle));
     EXPECT_EQ(venda->title(), u"TIPO DE VENDA"_s);
+    // Only what the pages list: no code label beside a list, and of the
+    // typed boxes only the bar codes.
+    QStringList aMais;
+    for (const CampoFiltro &c : f->campos())
+        if (QLabel *r = f->rotuloVisivel(c.rotulo); r && (r->isVisibleTo(dados) || r->isVisibleTo(controle)))
+            aMais << c.rotulo;
+    for (QLineEdit *e : dados->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(e->parentWidget()) && e->isVisibleTo(dados) && !e->objectName().startsWith(u"TXTcEAM"_s))
+            aMais << e->objectName();
+    EXPECT_TRUE(aMais.isEmpty()) << aMais.join(u' ').toStdString();
     // Not on "Busca e Pesquisa".
     QGroupBox *cadastro = t.quadroDaTela(u"FRACADASTRO"_s);
     for (QWidget *w : {static_cast<QWidget *>(venda), static_cast<QWidget *>(f->controle<QLineEdit>(u"TXTcEAM"_s))})
         EXPECT_FALSE(cadastro->isAncestorOf(w)) << w->objectName().toStdString();
+}
+
+// The services query's sector frame carries its sector's code label beside
+// the list, empty: nothing fills the list.
+TEST_P(ConsultasProdutoQuadros, TheServicesSectorFrameCarriesItsCodeLabel) {
+    TelaRelatorio &t = relatorio(perfilConsultaServico(), u"46-PENDENCIAS FISCAIS"_s);
+    QGroupBox *setor = t.findChild<QGroupBox *>(u"FRASETOR"_s);
+    ASSERT_NE(setor, nullptr);
+    auto *codigo = setor->findChild<QLabel *>(u"LBLCODIGOSETOR"_s);
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_TRUE(codigo->isVisibleTo(setor));
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_GT(codigo->x(), setor->findChild<QComboBox *>(u"CMBSETOR"_s)->geometry().right());
 }
 
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);

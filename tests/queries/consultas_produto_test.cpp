@@ -679,8 +679,9 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
     EXPECT_EQ(setor->title(), u"DEPARTAMENTO "_s);
     EXPECT_TRUE(setor->isVisible());
     QStringList legendas;
+    // Its one caption; the sector's code label beside the list is empty.
     for (QLabel *l : setor->findChildren<QLabel *>())
-        if (l->isVisible()) legendas << l->text();
+        if (l->isVisible() && l->objectName() != u"LBLCODIGOSETOR"_s) legendas << l->text();
     EXPECT_EQ(legendas, QStringList{u"SETOR"_s});
     QComboBox *cmbSetor = s->filtros->combo(u"CMBNOME_SETOR"_s);
     ASSERT_NE(cmbSetor, nullptr);
