@@ -66,6 +66,8 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
+    // The exit button is BTSAIR.
+    p.nomeSair = QStringLiteral("BTSAIR");
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
     p.opcoesLadoALado = true;

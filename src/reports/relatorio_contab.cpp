@@ -56,6 +56,8 @@ PerfilRelatorio criarPerfil() {
     v->nomeSemProduto = true;
     v->impressoes[1].linhaNota = false;
     p.variantes = {v};
+    // The exit button is BTSAIR.
+    p.nomeSair = QStringLiteral("BTSAIR");
     return p;
 }
 

@@ -55,6 +55,8 @@ PerfilRelatorio criarPerfil() {
     v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSemProduto = true;
     p.variantes = {v};
+    // The exit button is BTSAIR.
+    p.nomeSair = QStringLiteral("BTSAIR");
     return p;
 }
 

@@ -39,6 +39,8 @@ PerfilRelatorio perfilComum() {
     // The start mode's clearing empties the entity choice and LBLNIVELATUAL
     // only.
     p.limpaSoEscolhaEntidade = true;
+    // The exit button is BTSAIR.
+    p.nomeSair = QStringLiteral("BTSAIR");
     return p;
 }
 

@@ -601,6 +601,17 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;
             if (t->BTLIMPARPESQUISA->palette().color(QPalette::Button) != QColor(255, 255, 128))
                 fora << nome + u": BTLIMPARPESQUISA"_s;
+            // The exit button under the name the screen gives it.
+            static const QSet<QString> comBTSAIR = {
+                u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s,
+                u"SIS_FRMRELATORIO_CADASTRO_GER"_s,    u"SIS_FRMRELATORIO_CADASTRO_CEP"_s,
+                u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,    u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
+                u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,    u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+                u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,      u"SIS_FRMCSTA_CADASTRO_GER"_s,
+                u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,       u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+                u"SIS_FRMCSTA_CADASTRO_SGI"_s};
+            const QString sair = comBTSAIR.contains(nome) ? u"BTSAIR"_s : u"BtSair"_s;
+            if (t->BtSair->objectName() != sair) fora << nome + u": "_s + sair;
             // The period kind's caption under the name the screen gives it.
             const QString nomeSel = nome.startsWith(u"SIS_FRMCSTA"_s) ? u"LBLMSELFILTRO"_s : u"LBLMSEL"_s;
             if (t->LBLMSELFILTRO->objectName() != nomeSel) fora << nome + u": "_s + nomeSel;
