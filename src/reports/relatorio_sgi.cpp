@@ -47,7 +47,7 @@ PerfilRelatorio perfilComum() {
 // The order in which Tab walks the controls; the commercial-area screen's
 // two buttons come just before the period frame.
 QStringList ordemFoco(const QStringList &extras) {
-    return QStringList{"BtSair",         "BtImp",          "BTAJUDA",        "BTCANCELAR",       "BTPESQUISAR",
+    return QStringList{"BTSAIR",         "BtImp",          "BTAJUDA",        "BTCANCELAR",       "BTPESQUISAR",
                        "CMBOPCAO",       "CMBSEL",         "TABGERAL",       "GRIDDADOS",        "CMBREGIAO",
                        "CMBTIPORAZAO",   "CMBRAZAOSOCIAL", "BTEXCEL",        "BTLIMPARPESQUISA", "CMBESTADO_CST",
                        "CMBCIDADE_CST",  "CMBLOGRADOURO_CST", "CMBBAIRRO_CST", "CHKAGRP_REGIAO", "CHKAGRP_BAIRRO",

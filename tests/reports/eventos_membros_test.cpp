@@ -200,7 +200,7 @@ TEST_P(EventosMembros, AViewChoiceLeavesTheSearchButtonWhereTheMembersSearchSays
 // commercial-area screen's two buttons just before the period frame.
 TEST_P(EventosMembros, TheIntegratedManagementScreensOpenOnTheExitAndTabInTheirOwnOrder) {
     const QStringList antes = {
-        "BtSair",         "BtImp",          "BTAJUDA",           "BTCANCELAR",    "BTPESQUISAR",    "CMBOPCAO",
+        "BTSAIR",         "BtImp",          "BTAJUDA",           "BTCANCELAR",    "BTPESQUISAR",    "CMBOPCAO",
         "CMBSEL",         "TABGERAL",       "GRIDDADOS",         "CMBREGIAO",     "CMBTIPORAZAO",   "CMBRAZAOSOCIAL",
         "BTEXCEL",        "BTLIMPARPESQUISA", "CMBESTADO_CST",   "CMBCIDADE_CST", "CMBLOGRADOURO_CST", "CMBBAIRRO_CST",
         "CHKAGRP_REGIAO", "CHKAGRP_BAIRRO", "CHKAGRP_STATUS",    "CHKAGRP_CIDADE", "CHKAGRP_RAZAO", "CHKAGRP_UF",
