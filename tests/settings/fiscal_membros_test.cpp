@@ -2,6 +2,7 @@
 // member the catalogue lacks, names gone from their lookup table, an
 // operation the catalogue does not know, where a picked name's code is
 // looked up, and the full screen's read of the row with its own tables.
+#include "configuracoes_em_arquivo.h"
 #include "fiscal_fixture.h"
 #include "core/banco.h"
 #include "core/globais.h"
@@ -91,27 +92,12 @@ TEST_P(FiscalMembros, CodigosEscolhidosVemDoBancoPrincipalANaturezaDasConfigurac
         t.BTALTERAR_Click();
         // From here on the settings database is a file of its own, whose
         // lookup tables give other codes for the same names.
-        FECHAR_CONEXAO();
-        const QString ini = QDir(pasta.path()).filePath(QStringLiteral("KORVANDE18_CONFDRU.INI"));
-        QFile arquivo(ini);
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray original = arquivo.readAll();
-        arquivo.close();
-        ValoresConexao v;
-        v.servidor = QStringLiteral("localhost");
-        v.driver = QStringLiteral("QSQLITE");
-        v.banco = QStringLiteral("configuracoes");
-        v.arquivo = QDir(pasta.path()).filePath(u"configuracoes-%1.db"_s.arg(tela.cfs));
-        ASSERT_TRUE(gravarArquivoConfiguracao(ini, v));
-        reiniciarConexoes();
-        {
-            Conexao &conf = banco(QStringLiteral("CONFDRU"));
-            conf.executar(u"CREATE TABLE FISCALZTR_MODELODOCFISCAL (MDF INTEGER, MODELO_FISCAL TEXT, SIT_REG TEXT)"_s);
-            conf.executar(u"INSERT INTO FISCALZTR_MODELODOCFISCAL VALUES (99, 'MODELO A1', 'E')"_s);
-            conf.executar(u"CREATE TABLE FISCALZTR_NATPJ (NATPJ INTEGER, NOME_NATPJ TEXT, SIT_REG TEXT)"_s);
-            conf.executar(u"INSERT INTO FISCALZTR_NATPJ VALUES (77, 'SOCIEDADE COOPERATIVA', 'E')"_s);
-            FECHAR_CONEXAO();
-        }
+        teste::ConfiguracoesEmArquivo arquivo(pasta.path(), tela.cfs);
+        ASSERT_TRUE(arquivo.ok());
+        arquivo.executar({u"CREATE TABLE FISCALZTR_MODELODOCFISCAL (MDF INTEGER, MODELO_FISCAL TEXT, SIT_REG TEXT)"_s,
+                          u"INSERT INTO FISCALZTR_MODELODOCFISCAL VALUES (99, 'MODELO A1', 'E')"_s,
+                          u"CREATE TABLE FISCALZTR_NATPJ (NATPJ INTEGER, NOME_NATPJ TEXT, SIT_REG TEXT)"_s,
+                          u"INSERT INTO FISCALZTR_NATPJ VALUES (77, 'SOCIEDADE COOPERATIVA', 'E')"_s});
         picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
         EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "1");
         if (t.c<QComboBox>("CMBNATPJ")->findText(u"SOCIEDADE COOPERATIVA"_s) >= 0) {
@@ -120,11 +106,6 @@ TEST_P(FiscalMembros, CodigosEscolhidosVemDoBancoPrincipalANaturezaDasConfigurac
         }
         t.BTSAIR_Click();
         descarregarTelas();
-        // Back to the one database.
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(original);
-        arquivo.close();
-        reiniciarConexoes();
     }
 }
 

@@ -1,6 +1,7 @@
 // The module and fiscal settings screens, member by member: the lists whose
 // choice runs a routine, and the fields each member clears on its return to
 // the opening panel.
+#include "configuracoes_em_arquivo.h"
 #include "modulos_fixture.h"
 #include "core/banco.h"
 #include "platform/encerrar.h"
@@ -319,35 +320,14 @@ TEST_P(ModulosMembros, CodigoEscolhidoVemDoBancoPrincipal) {
         ASSERT_GE(i, 0);
         // From here on the settings database is a file of its own, whose
         // table gives another code for the same name.
-        FECHAR_CONEXAO();
-        const QString ini = QDir(pasta.path()).filePath(QStringLiteral("KORVANDE18_CONFDRU.INI"));
-        QFile arquivo(ini);
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray original = arquivo.readAll();
-        arquivo.close();
-        ValoresConexao v;
-        v.servidor = QStringLiteral("localhost");
-        v.driver = QStringLiteral("QSQLITE");
-        v.banco = QStringLiteral("configuracoes");
-        v.arquivo = QDir(pasta.path()).filePath(u"configuracoes-%1.db"_s.arg(c.cfs));
-        ASSERT_TRUE(gravarArquivoConfiguracao(ini, v));
-        reiniciarConexoes();
-        {
-            Conexao &conf = banco(QStringLiteral("CONFDRU"));
-            conf.executar(QString::fromLatin1(c.criar));
-            conf.executar(QString::fromLatin1(c.inserir));
-            FECHAR_CONEXAO();
-        }
+        teste::ConfiguracoesEmArquivo arquivo(pasta.path(), c.cfs);
+        ASSERT_TRUE(arquivo.ok());
+        arquivo.executar({QString::fromLatin1(c.criar), QString::fromLatin1(c.inserir)});
         cb->setCurrentIndex(i);
         emit cb->activated(i);
         EXPECT_EQ(t.c<QLabel>(c.rotulo)->text(), QLatin1String(c.codigo));
         t.descarregar();
         descarregarTelas();
-        // Back to the one database.
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        arquivo.write(original);
-        arquivo.close();
-        reiniciarConexoes();
     }
 }
 
