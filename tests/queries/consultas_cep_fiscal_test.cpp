@@ -152,32 +152,14 @@ TEST_P(ConsultasCepFiscal, TheStartModeClearsOnlyTheEntityChoiceWhereTheQuerySay
     for (const Consulta &c : consultas) {
         SCOPED_TRACE(c.perfil().classe.toStdString());
         TelaRelatorio &t = abrir(c);
-        t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
-        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
-        t.LBLCRS = u"1"_s;
-        t.LBLCMZ = u"1"_s;
-        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
-        t.LBLNIVELATUAL = u"2"_s;
-        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
-        t.CHKAGRP_RAZAO->hide();
-        t.LBLCUF = u"35"_s;
-        t.LBLUF = u"SP"_s;
-        t.LBLCMUN = u"3550308"_s;
-        t.LBLcBAIRRO = u"7"_s;
-        t.LBLCLG = u"9"_s;
+        deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
-        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
-        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
-        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty() &&
-                    t.LBLNIVELATUAL.isEmpty());
-        const QStringList endereco = {t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG};
         if (c.limpaSoEscolha) {
-            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
-            EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
-            EXPECT_EQ(endereco, (QStringList{u"35"_s, u"SP"_s, u"3550308"_s, u"7"_s, u"9"_s}));
+            conferirSoAEscolhaLimpa(t);
         } else {
+            EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
             EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
-            EXPECT_EQ(endereco, (QStringList{{}, {}, {}, {}, {}}));
+            EXPECT_EQ((QStringList{t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}), (QStringList{{}, {}, {}, {}, {}}));
         }
     }
 }

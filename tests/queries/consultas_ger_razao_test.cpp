@@ -91,27 +91,11 @@ TEST_P(ConsultasGerRazao, CancelClearsOnlyTheEntityChoice) {
         SCOPED_TRACE(m.perfil().classe.toStdString());
         TelaRelatorio &t = relatorio(m);
         const QString pse = t.LBLPSE, crel = t.LBLcREL;
-        t.CMBRAZAOSOCIAL->setEditText(u"CLIENTE UM"_s);
-        t.CMBTIPORAZAO->setEditText(u"CLIENTE"_s);
-        t.LBLCRS = u"1"_s;
-        t.LBLCMZ = u"1"_s;
-        t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
-        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
-        t.CHKAGRP_RAZAO->hide();
-        t.LBLCUF = u"35"_s;
-        t.LBLCMUN = u"3550308"_s;
-        t.LBLNIVELATUAL = u"2"_s;
+        deixarEscolhaDeEntidade(t);
 
         t.BTCANCELAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
-        EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
-        EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
-        EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
-        EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
-        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
-        EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
-        EXPECT_EQ(t.LBLCUF, u"35"_s);
-        EXPECT_EQ(t.LBLCMUN, u"3550308"_s);
+        conferirSoAEscolhaLimpa(t);
         EXPECT_EQ(t.LBLPSE, pse);
         EXPECT_EQ(t.LBLcREL, crel);
     }

@@ -13,9 +13,11 @@
 #include "registers/forestrangeiro/ligar.h"
 #include "reports/common/tela_relatorio.h"
 #include "reports/ligar.h"
+#include "ui/painel_pesquisa.h"
 #include "support/banco_teste.h"
 #include "ui/tela.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -88,6 +90,40 @@ inline void confirmarMatrizEFiliais(DialogsRoteirizados &dlg, int &aberturas) {
 }
 
 // The texts of a report screen's bar buttons on view, left to right.
+// An entity choice left on the screen, as a pick and the address cascade
+// leave it: the kind and name texts, the keys, the scope, the shown name
+// (its grouping box hidden) and the address codes.
+inline void deixarEscolhaDeEntidade(TelaRelatorio &t) {
+    t.CMBRAZAOSOCIAL->setEditText(QStringLiteral("CLIENTE UM"));
+    t.CMBTIPORAZAO->setEditText(QStringLiteral("CLIENTE"));
+    t.LBLCRS = QStringLiteral("1");
+    t.LBLCMZ = QStringLiteral("1");
+    t.LBLTIPOCST_RS = QStringLiteral("MATRIZ + FILIAL");
+    t.LBLNIVELATUAL = QStringLiteral("2");
+    t.LBLRAZAOSOCIAL->setText(QStringLiteral("CLIENTE UM"));
+    t.CHKAGRP_RAZAO->hide();
+    t.LBLCUF = QStringLiteral("35");
+    t.LBLUF = QStringLiteral("SP");
+    t.LBLCMUN = QStringLiteral("3550308");
+    t.LBLcBAIRRO = QStringLiteral("7");
+    t.LBLCLG = QStringLiteral("9");
+}
+
+// After the start mode's clearing on a copy that clears the entity choice
+// only: the choice is gone; the shown name, its hidden grouping box and the
+// address codes stay as deixarEscolhaDeEntidade left them.
+inline void conferirSoAEscolhaLimpa(const TelaRelatorio &t) {
+    EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+    EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+    EXPECT_TRUE(t.LBLNIVELATUAL.isEmpty());
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE UM"));
+    EXPECT_TRUE(t.CHKAGRP_RAZAO->isHidden());
+    EXPECT_EQ(QStringList({t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
+              QStringList({QStringLiteral("35"), QStringLiteral("SP"), QStringLiteral("3550308"), QStringLiteral("7"),
+                           QStringLiteral("9")}));
+}
+
 inline QStringList botoesVisiveis(const TelaRelatorio &t) {
     QStringList l;
     for (const QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair})
