@@ -6,19 +6,17 @@
 #include "queries/consulta_ger.h"
 #include "queries/consulta_razao.h"
 
+#include "reports/codigos_rotinas.h"
+
 #include <gtest/gtest.h>
 
 using namespace korv;
+using namespace korv::teste;
 
 namespace {
 
-struct Caso {
-    const PerfilRelatorio &(*perfil)();
-    const char *rotina, *codigo, *nome;
-};
-
 TEST(CodigosConsultasGerRazao, EachLiveRoutineRecordsTheCodeAndNameOfItsScreen) {
-    const Caso casos[] = {
+    const CodigoDeRotina casos[] = {
         {perfilConsultaGer, "Form_Load", "", ""},
         {perfilConsultaGer, "IDENTIFICAR_FORMULARIO", "S721001", "IDENTIFICAR_FORMULARIO"},
         {perfilConsultaGer, "INICIAR_TELA", "S721002", "INICIAR_TELA"},
@@ -76,13 +74,7 @@ TEST(CodigosConsultasGerRazao, EachLiveRoutineRecordsTheCodeAndNameOfItsScreen) 
         {perfilConsultaRazao, "CONSISTE_TEMPO", "S722125", "CONSISTE_TEMPO"},
         {perfilConsultaRazao, "ATUALIZAR_PESQUISA", "S722152", "ATUALIZAR_PESQUISA"},
     };
-    for (const Caso &c : casos) {
-        const PerfilRelatorio &p = c.perfil();
-        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
-        const QString rotina = QString::fromLatin1(c.rotina);
-        EXPECT_EQ(p.local(rotina), QString::fromLatin1(c.codigo));
-        EXPECT_EQ(p.nomeRecordado(rotina), QString::fromLatin1(c.nome));
-    }
+    conferirCodigos(casos);
 }
 
 }  // namespace

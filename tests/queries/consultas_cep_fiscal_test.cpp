@@ -14,6 +14,7 @@
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
+#include "reports/codigos_rotinas.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
@@ -232,24 +233,14 @@ TEST_P(ConsultasCepFiscal, TheRegistersQueryLeavesTheWorkTableAndItsGridAlone) {
 // The codes and names the handlers record: the load stores neither on the
 // two queries; the fiscal query's ordering key filter records the click's name.
 TEST(ConsultasCepFiscalCodigos, TheLoadAndTheOrderingFilterRecordWhatTheQuerySays) {
-    const struct {
-        const PerfilRelatorio &(*perfil)();
-        const char *rotina, *codigo, *nome;
-    } casos[] = {
+    const CodigoDeRotina casos[] = {
         {perfilConsultaCep, "Form_Load", "", ""},
         {perfilConsultaFiscal, "Form_Load", "", ""},
         {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_Click"},
         {perfilConsultaFiscal, "CMBOPCAO_KeyPress", "S710106", "CMBOPCAO_KeyPress"},
         {perfilConsultaFin, "CMBORDENAR_KeyPress", "S720105", "CMBORDENAR_KeyPress"},
     };
-    for (const auto &c : casos) {
-        const PerfilRelatorio &p = c.perfil();
-        const QString r = QString::fromLatin1(c.rotina);
-        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
-        EXPECT_TRUE(p.conhece(r));
-        EXPECT_EQ(p.local(r).toStdString(), c.codigo);
-        EXPECT_EQ(p.nomeRecordado(r).toStdString(), c.nome);
-    }
+    conferirCodigos(casos);
 }
 
 KORV_NOS_DOIS_MOTORES(ConsultasCepFiscal);

@@ -8,19 +8,17 @@
 #include "reports/relatorio_ger.h"
 #include "reports/relatorio_sgi.h"
 
+#include "codigos_rotinas.h"
+
 #include <gtest/gtest.h>
 
 using namespace korv;
+using namespace korv::teste;
 
 namespace {
 
-struct Caso {
-    const PerfilRelatorio &(*perfil)();
-    const char *rotina, *codigo, *nome;
-};
-
 TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
-    const Caso casos[] = {
+    const CodigoDeRotina casos[] = {
         {perfilRelatorioGer, "Form_Load", "", ""},
         {perfilRelatorioGer, "IDENTIFICAR_FORMULARIO", "S721001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioGer, "INICIAR_TELA", "S721002", "INICIAR_TELA"},
@@ -170,18 +168,11 @@ TEST(CodigosCopiasPendencias, EachRoutineRecordsTheCodeAndNameOfItsScreen) {
         {perfilRelatorioCmer, "ATUALIZAR_PESQUISA", "S719152", "ATUALIZAR_PESQUISA"},
         {perfilRelatorioCmer, "BTCSTA_CMER_Click", "S719062", "BTCSTA_CMER_Click"},
     };
-    for (const auto &c : casos) {
-        const PerfilRelatorio &p = c.perfil();
-        const QString r = QString::fromLatin1(c.rotina);
-        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
-        EXPECT_TRUE(p.conhece(r));
-        EXPECT_EQ(p.local(r).toStdString(), c.codigo);
-        EXPECT_EQ(p.nomeRecordado(r).toStdString(), c.nome);
-    }
+    conferirCodigos(casos);
 }
 
 TEST(CodigosCopiasPendencias, EachCarriedRoutineRecordsTheCodeAndNameOfItsScreen) {
-    const Caso casos[] = {
+    const CodigoDeRotina casos[] = {
         {perfilRelatorioGer, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S721061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"},
         {perfilRelatorioGer, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", "S721062", "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"},
         {perfilRelatorioGer, "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA", "S721062", "AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"},

@@ -8,17 +8,17 @@
 #include "reports/relatorio_estoque.h"
 #include "reports/relatorio_servico.h"
 
+#include "codigos_rotinas.h"
+
 #include <gtest/gtest.h>
 
 using namespace korv;
+using namespace korv::teste;
 
 namespace {
 
 TEST(CodigosMembros, EachRoutineRecordsTheCodeAndNameOfItsMember) {
-    const struct {
-        const PerfilRelatorio &(*perfil)();
-        const char *rotina, *codigo, *nome;
-    } casos[] = {
+    const CodigoDeRotina casos[] = {
         {perfilRelatorioEstoque, "IDENTIFICAR_FORMULARIO", "S-0711-00001", "IDENTIFICAR_FORMULARIO"},
         {perfilRelatorioEstoque, "INICIAR_TELA", "S-0711-00002", "INICIAR_TELA"},
         {perfilRelatorioEstoque, "PREPARAR_RELATORIO", "S-0711-00004", "CMBOPCAO_Click"},
@@ -268,14 +268,7 @@ TEST(CodigosMembros, EachRoutineRecordsTheCodeAndNameOfItsMember) {
         {perfilRelatorioContab, "IMPRESSAO", "S710041", "IMPRESSAO"},
         {perfilRelatorioContab, "IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
     };
-    for (const auto &c : casos) {
-        const PerfilRelatorio &p = c.perfil();
-        const QString r = QString::fromLatin1(c.rotina);
-        SCOPED_TRACE(p.classe.toStdString() + " " + c.rotina);
-        EXPECT_TRUE(p.conhece(r));
-        EXPECT_EQ(p.local(r).toStdString(), c.codigo);
-        EXPECT_EQ(p.nomeRecordado(r).toStdString(), c.nome);
-    }
+    conferirCodigos(casos);
 }
 
 }  // namespace
