@@ -161,9 +161,7 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     if (usuario <= 0) return 0;
     QString sql = QStringLiteral(
         "SELECT A.NR_MSG, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, A.HR_EM, A.SPS, M.STATUS_MSG "
-        "FROM SIS_CORREIO A LEFT JOIN sis_correio_idremetente R ON R.IDtREMT = A.IDtREMT "
-        "LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG "
-        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
+        "FROM SIS_CORREIO A LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG "
         "WHERE A.SIT_REG = 'E' AND A.cUS_Dest = ?");
     QVariantList v{usuario};
     if (nrMsg > 0) {

@@ -353,6 +353,35 @@ TEST_P(LeituraFluxo, HorasComoALeituraGuardada) {
     }
 }
 
+// A statement given more or fewer values than its markers, or one the
+// engine cannot prepare, fails without reading anything, and the
+// connection goes on with the next statement.
+TEST_P(LeituraFluxo, ComandoRecusadoDeixaAConexaoPronta) {
+    Conexao &c = db();
+    const struct {
+        const char *sql;
+        QVariantList valores;
+    } casos[] = {
+        {"SELECT ID FROM korv_fluxo WHERE ID = ?", {}},
+        {"SELECT ID FROM korv_fluxo WHERE ID = ?", {1, 2}},
+        {"SELECT ID FROM korv_fluxo WHERE ID = ? AND MIN = ?", {1}},
+        {"SELECT ID FROM korv_fluxo_inexistente WHERE ID = ?", {1}},
+        {"SELECT ID FROM korv_fluxo WHERE", {}},
+    };
+    inserir(1, {QVariant(), QVariant(), 7, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), u"UM"_s,
+                QVariant(), QVariant()});
+    for (const auto &k : casos) {
+        EXPECT_THROW(Recordset(&c, QString::fromLatin1(k.sql), k.valores, Leitura::Fluxo), ErroBanco) << k.sql;
+        Recordset rs(&c, QStringLiteral("SELECT NOME FROM korv_fluxo WHERE ID = ?"), {1}, Leitura::Fluxo);
+        ASSERT_FALSE(rs.EOF_()) << k.sql;
+        EXPECT_EQ(rs.texto(QStringLiteral("NOME")), u"UM"_s);
+        rs.MoveNext();
+        EXPECT_TRUE(rs.EOF_());
+        rs.Close();
+        EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM korv_fluxo")).toInt(), 1) << k.sql;
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(LeituraFluxo);
 
 // The server ends the session in the middle of a stream (KILL from a second
