@@ -65,6 +65,20 @@ bool semRespostaDoServidor(Motor motor, const QSqlError &e);
 // wrote, or a write outside any transaction of it, on any connection. What
 // fails after it does not make the action's save a failure.
 bool gravouNaAcao();
+// For as long as it lives, the writes made are the program's own work (a
+// listing's work table), not the user's save: what the action had saved
+// when it began is what it has saved when it ends.
+class TrabalhoSemGravacao {
+public:
+    TrabalhoSemGravacao();
+    ~TrabalhoSemGravacao();
+    TrabalhoSemGravacao(const TrabalhoSemGravacao &) = delete;
+    TrabalhoSemGravacao &operator=(const TrabalhoSemGravacao &) = delete;
+
+private:
+    quint64 m_acao;
+    bool m_confirmacao;
+};
 
 struct ValoresConexao {
     QString servidor, usuario, senha, banco;

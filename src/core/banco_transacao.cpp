@@ -74,6 +74,13 @@ bool semRespostaDoServidor(Motor motor, const QSqlError &e) {
 
 bool gravouNaAcao() { return g_acaoGravada != 0 && g_acaoGravada == acaoAtual(); }
 
+TrabalhoSemGravacao::TrabalhoSemGravacao() : m_acao(g_acaoGravada), m_confirmacao(g_gravadaNaConfirmacao) {}
+
+TrabalhoSemGravacao::~TrabalhoSemGravacao() {
+    g_acaoGravada = m_acao;
+    g_gravadaNaConfirmacao = m_confirmacao;
+}
+
 void simularServidorFora(bool fora) { g_foraSimulado = fora; }
 
 void simularRespostaDaConfirmacaoPerdida(bool pararEmSeguida) {

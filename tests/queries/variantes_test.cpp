@@ -3,6 +3,7 @@
 // fixture: the detailed list and the sector column it names, the work-table
 // fill and the grouped list (groups and counts, two users at once), and
 // the printed lists on the recording device.
+#include "platform/acao_usuario.h"
 #include "platform/flexgrid.h"
 #include "queries/consulta_adm.h"
 #include "queries/consulta_comercio.h"
@@ -89,7 +90,10 @@ protected:
         sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2019-05-05' WHERE IDRNF = 1");
         sql("UPDATE fiscal_lfrelretorno SET DT_EM = '2020-02-02' WHERE IDRNF <> 1");
     }
+    // Run as the screens run it: within a user action of its own, so that
+    // what the case wrote to prepare it is not that action's save.
     ResultadoVariante rodar(const Caso &c, const char *rotina, const PedidoVariante &p) {
+        const TratadorEmCurso acao;
         return executarVariante(db(), c.perfil(), QString::fromUtf8(c.variante), QString::fromUtf8(rotina), p);
     }
     static PedidoVariante pedido(qint32 cus = 7, const char *execucao = "A") {

@@ -584,6 +584,9 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     if (servidor) v << cus << execucao << parametros;
     else v << parametros << cus << execucao;
     LeituraConfirmada nivel(c);
+    // The work table is the listing's own: filling it saves nothing of the
+    // user's.
+    const TrabalhoSemGravacao trabalho;
     if (servidor) {
         TEXTO_SQL = porGrupos;
         return emTransacao(c, [&] { return qint32(c.executar(TEXTO_SQL, v).numRowsAffected()); });
@@ -672,6 +675,7 @@ void descartarGrupos(Conexao &c, qint32 cus, const QString &execucao) {
     // By the run's key, in READ COMMITTED on the server: only the run's own
     // rows are locked, never the gaps beside them where other runs fill.
     LeituraConfirmada nivel(c);
+    const TrabalhoSemGravacao trabalho;
     emTransacao(c, [&] {
         c.executar(QStringLiteral("DELETE FROM zxtemp_relderec WHERE CUS = ? AND EXECUCAO = ?"), {cus, execucao});
     });
