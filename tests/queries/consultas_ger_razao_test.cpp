@@ -70,14 +70,7 @@ TEST_P(ConsultasGerRazao, TheButtonBarStandsWhereTheScreenPutsIt) {
     for (const Membro &m : membros) {
         SCOPED_TRACE(m.perfil().classe.toStdString());
         TelaRelatorio &t = abrir(m);
-        t.layout()->activate();
-        const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
-        for (int i = 0; i < barra.size(); ++i) {
-            SCOPED_TRACE(i);
-            const QRect g = barra[i]->geometry();
-            EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
-            EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
-        }
+        conferirBarraDaFamilia(t);
         EXPECT_EQ(t.BtSair->objectName(), u"BTSAIR"_s);
         EXPECT_EQ(t.BtSair->text(), u"&Sair"_s);
     }

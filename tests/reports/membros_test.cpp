@@ -525,17 +525,7 @@ TEST_P(Membros, AChosenEntityKeepsItsCorporateNameUntilAnotherChoice) {
 TEST_P(Membros, TheButtonBarStandsWhereTheMembersScreenPutsIt) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.classe);
-        auto &t = abrir(m);
-        t.layout()->activate();
-        const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
-        for (int i = 0; i < barra.size(); ++i) {
-            SCOPED_TRACE(i);
-            const QRect g = barra[i]->geometry();
-            EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
-            EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
-            EXPECT_EQ(g.y(), t.layout()->contentsMargins().top());
-            EXPECT_FALSE(barra[i]->icon().isNull());
-        }
+        conferirBarraDaFamilia(abrir(m));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -122,6 +123,22 @@ inline void conferirSoAEscolhaLimpa(const TelaRelatorio &t) {
     EXPECT_EQ(QStringList({t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
               QStringList({QStringLiteral("35"), QStringLiteral("SP"), QStringLiteral("3550308"), QStringLiteral("7"),
                            QStringLiteral("9")}));
+}
+
+// The bar of the family: the six buttons squares of 1000 twips with their
+// pictures, the first 5400 twips from the window's left edge, one every
+// 1080 twips, along the window's top.
+inline void conferirBarraDaFamilia(TelaRelatorio &t) {
+    t.layout()->activate();
+    const QVector<QPushButton *> barra = {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp, t.BTAJUDA, t.BtSair};
+    for (int i = 0; i < barra.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect g = barra[i]->geometry();
+        EXPECT_EQ(g.size(), QSize(1000 / 15, 1000 / 15));
+        EXPECT_EQ(g.x(), (5400 + 1080 * i) / 15);
+        EXPECT_EQ(g.y(), t.layout()->contentsMargins().top());
+        EXPECT_FALSE(barra[i]->icon().isNull());
+    }
 }
 
 inline QStringList botoesVisiveis(const TelaRelatorio &t) {
