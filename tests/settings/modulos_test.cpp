@@ -37,6 +37,19 @@ using korv::teste::ModulosTeste;
 
 namespace {
 
+// Every member of the settings family: the module screens, the compact
+// fiscal copies and the full fiscal screen.
+QList<const PerfilModulo *> todosOsPerfis() {
+    QList<const PerfilModulo *> todos;
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) todos << &ps[i];
+    todos << &perfilFiscalCompleto();
+    return todos;
+}
+
 QStringList partes(const char *s) { return s ? QString::fromUtf8(s).split(u'|') : QStringList(); }
 
 class Modulos : public ModulosTeste {
@@ -324,13 +337,7 @@ TEST_P(Modulos, NumeroDoSistemaOfereceAlterar) {
 }
 
 TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
-    QList<const PerfilModulo *> todos;
-    int n = 0;
-    const PerfilModulo *ps = perfis(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    ps = perfisFiscais(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    todos << &perfilFiscalCompleto();
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
     auto consulta = [this](const QString &s) { return valor(s); };
     auto linha = [this](const PerfilModulo &p) {
         QStringList r;
@@ -415,13 +422,7 @@ TEST_P(Modulos, TeclasEEnterPorCaixa) {
         // The full fiscal screen's NF-e series: digits only.
         {"SIS_FRMCONFIGURACAO_FISCAL", "TXTSERIENFe", "12"},
     };
-    QList<const PerfilModulo *> todos;
-    int n = 0;
-    const PerfilModulo *ps = perfis(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    ps = perfisFiscais(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    todos << &perfilFiscalCompleto();
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
     int caixas = 0;
     for (const PerfilModulo *p : todos) {
         SCOPED_TRACE(p->pagina.classe);
@@ -540,13 +541,7 @@ TEST_P(Modulos, EstoqueCodificaConferenciaQuantidadeEIndice) {
 // screen: the options of a frame inside the group's frame are a group of
 // their own, and none of them lets the outer group's option be cleared.
 TEST_P(Modulos, OpcaoEscolhidaContinuaEscolhidaAoClicar) {
-    QList<const PerfilModulo *> todos;
-    int n = 0;
-    const PerfilModulo *ps = perfis(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    ps = perfisFiscais(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    todos << &perfilFiscalCompleto();
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
     int clicadas = 0;
     for (const PerfilModulo *p : todos) {
         SCOPED_TRACE(p->pagina.classe);
@@ -1384,13 +1379,7 @@ TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
         fechar(t);
     }
     // Every code list of every screen names its routine.
-    QList<const PerfilModulo *> todos;
-    int n = 0;
-    const PerfilModulo *ps = perfis(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    ps = perfisFiscais(&n);
-    for (int i = 0; i < n; ++i) todos << &ps[i];
-    todos << &perfilFiscalCompleto();
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
     for (const PerfilModulo *p : todos)
         for (int i = 0; i < p->nLigacoes; ++i) {
             const Ligacao &l = p->ligacoes[i];
