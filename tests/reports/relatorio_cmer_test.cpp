@@ -24,6 +24,20 @@ protected:
         fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
         RelatoriosTeste::TearDown();
     }
+    // Both screens opened afresh and in the report mode of report 47 of
+    // their own operation.
+    static QList<TelaRelatorio *> ambasNoRelatorio() {
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+        const QList<TelaRelatorio *> telas = {&tela<SIS_FRMRELATORIO_CADASTRO_SGI>(),
+                                              &tela<SIS_FRMRELATORIO_CADASTRO_CMER>()};
+        for (TelaRelatorio *t : telas) {
+            t->show();
+            escolher(t->CMBSEL, t->perfil().processos.value(0).second);
+            escolher(t->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        }
+        return telas;
+    }
 };
 
 TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNothingInEveryMode) {
@@ -100,14 +114,8 @@ TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNot
 // The part-of-the-year and year lists stand empty in the period frame of
 // both screens until a choice of date basis withdraws them.
 TEST_P(RelatorioCmer, ThePartOfTheYearAndYearListsStandEmptyUntilAPeriodChoice) {
-    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
-    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
-    for (TelaRelatorio *t : {static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_SGI>()),
-                             static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_CMER>())}) {
+    for (TelaRelatorio *t : ambasNoRelatorio()) {
         SCOPED_TRACE(t->perfil().classe.toStdString());
-        t->show();
-        escolher(t->CMBSEL, t->perfil().processos.value(0).second);
-        escolher(t->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
         ASSERT_EQ(t->LBLPROCESSO, u"RELATORIO"_s);
         t->TABGERAL->setTab(0);
         EXPECT_TRUE(t->CMBPB->isVisible() && t->CMBANO->isVisible());
@@ -142,14 +150,8 @@ TEST_P(RelatorioCmer, AnyOtherModeWordLeavesTheWorkingAreaEmpty) {
 // its first line, the ordering under them, then the report layout's caption
 // over its list with the grid kind beside them.
 TEST_P(RelatorioCmer, TheReportOptionsFrameSetsTheViewsSideBySideOverTheOrderingAndTheLayout) {
-    fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
-    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
-    for (TelaRelatorio *t : {static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_SGI>()),
-                             static_cast<TelaRelatorio *>(&tela<SIS_FRMRELATORIO_CADASTRO_CMER>())}) {
+    for (TelaRelatorio *t : ambasNoRelatorio()) {
         SCOPED_TRACE(t->perfil().classe.toStdString());
-        t->show();
-        escolher(t->CMBSEL, t->perfil().processos.value(0).second);
-        escolher(t->CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
         QCoreApplication::processEvents();
         auto caixa = [t](const char *nome) {
             const auto *w = t->FRARELATORIO->findChild<QWidget *>(QString::fromLatin1(nome));
