@@ -78,6 +78,21 @@ protected:
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Each registered screen opened alone, as the panel opens it (one that
+    // needs a caller's context does not open), `f` run on each window then
+    // open, and everything closed before the next.
+    template <class F>
+    void emCadaTela(F f) {
+        for (const QString &nome : telasRegistradas()) {
+            dlg->limpar();
+            try {
+                abrirTela(nome);
+            } catch (const ProgramaEncerrado &) {
+            }
+            for (QDialog *d : abertas()) f(nome, d);
+            fecharTudo();
+        }
+    }
     // Every window shown, measured with its frame.
     void medir(const QString &quando, QStringList &foraDaArea, QSet<QString> &medidas) {
         for (QDialog *d : abertas()) {
@@ -508,31 +523,23 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
         u"SIS_FRMRCFI"_s, u"SIS_FRMSUPERVISOR"_s, u"SIS_FRMWEBEMAIL"_s};
     int medidas = 0;
     QStringList foraDoLugar;
-    for (const QString &nome : telasRegistradas()) {
-        dlg->limpar();
-        try {
-            abrirTela(nome);
-        } catch (const ProgramaEncerrado &) {
-        }
-        for (QDialog *d : abertas()) {
-            if (d->objectName() != nome) continue;
-            if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) continue;
-            ++medidas;
-            // Placed by the load itself, at 12000 by 9000 twips or as far
-            // past that as the contents' minimum needs.
-            const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
-            const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
-            // The report and query screens open at 12000 by 9000 twips
-            // exactly: their search page scrolls inside.
-            const bool relatorio = qobject_cast<TelaRelatorio *>(d) != nullptr;
-            const bool tamanho = relatorio ? s == padrao
-                                           : s.width() >= padrao.width() && s.height() >= padrao.height() &&
-                                                 s.width() <= minimo.width() && s.height() <= minimo.height();
-            if (!noCanto || !tamanho)
-                foraDoLugar << QStringLiteral("%1: %2,%3 %4x%5").arg(nome).arg(d->x()).arg(d->y()).arg(s.width()).arg(s.height());
-        }
-        fecharTudo();
-    }
+    emCadaTela([&](const QString &nome, QDialog *d) {
+        if (d->objectName() != nome) return;
+        if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) return;
+        ++medidas;
+        // Placed by the load itself, at 12000 by 9000 twips or as far
+        // past that as the contents' minimum needs.
+        const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
+        const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
+        // The report and query screens open at 12000 by 9000 twips
+        // exactly: their search page scrolls inside.
+        const bool relatorio = qobject_cast<TelaRelatorio *>(d) != nullptr;
+        const bool tamanho = relatorio ? s == padrao
+                                       : s.width() >= padrao.width() && s.height() >= padrao.height() &&
+                                             s.width() <= minimo.width() && s.height() <= minimo.height();
+        if (!noCanto || !tamanho)
+            foraDoLugar << QStringLiteral("%1: %2,%3 %4x%5").arg(nome).arg(d->x()).arg(d->y()).arg(s.width()).arg(s.height());
+    });
     EXPECT_TRUE(foraDoLugar.isEmpty()) << foraDoLugar.join(QLatin1Char('\n')).toStdString();
     // Every register, report and query screen and every screen listed.
     EXPECT_EQ(medidas, 26 + 26 + int(outras.size()));
@@ -555,85 +562,77 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
     const QColor verdeClaro(128, 255, 128), ciano(0, 255, 255), oliva(192, 192, 0);
     int medidas = 0;
     QStringList fora;
-    for (const QString &nome : telasRegistradas()) {
-        dlg->limpar();
-        try {
-            abrirTela(nome);
-        } catch (const ProgramaEncerrado &) {
+    emCadaTela([&](const QString &nome, QDialog *d) {
+        auto *t = qobject_cast<TelaRelatorio *>(d);
+        if (!t || d->objectName() != nome) return;
+        ++medidas;
+        auto *linha = t->findChild<QFrame *>(u"Line1"_s);
+        const int baseBotoes = t->BtSair->mapTo(t, QPoint(0, t->BtSair->height())).y();
+        if (!linha || linha->frameShape() != QFrame::HLine || linha->y() < baseBotoes ||
+            linha->y() > t->FRAOPCAO->y())
+            fora << nome + u": Line1"_s;
+        QLabel *sel = t->LBLSELECAOVISIVEL;
+        if (cor(sel, {2, sel->height() / 2}) != verdeClaro) fora << nome + u": LBLSELECAO"_s;
+        QLabel *ajuda = t->LBLAJUDA;
+        if (cor(ajuda, {ajuda->width() - 3, ajuda->height() - 3}) != ciano) fora << nome + u": LBLAJUDA"_s;
+        const QList<QLabel *> dados = t->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        if (dados.isEmpty() || cor(dados[0], {3, dados[0]->height() / 2}) != oliva ||
+            dados[0]->font().pointSize() != 24)
+            fora << nome + u": titulo"_s;
+        for (int i = 1; i < dados.size(); ++i)
+            if (cor(dados[i], {dados[i]->width() - 3, dados[i]->height() / 2}) != ciano)
+                fora << nome + u": linha "_s + QString::number(i);
+        // The bold captions, and the prompts navy on pale green.
+        const auto negrito = [](QWidget *w, qreal pt) { return w->font().bold() && qAbs(w->font().pointSizeF() - pt) < 0.01; };
+        const QList<std::pair<const char *, bool>> fontes = {
+            {"FRAOPCAO", negrito(t->FRAOPCAO, 9.75)},
+            {"CMBSEL", !t->CMBSEL->font().bold()},
+            {"OPTANALITICO", negrito(t->OPTANALITICO, 9.75)},
+            {"CHKAGRP_UF", negrito(t->CHKAGRP_UF, 9.75)},
+            {"LBLAJUDASINTETICO", negrito(t->LBLAJUDASINTETICO, 12)},
+            {"FRACIDADEBAIRRO", negrito(t->FRACIDADEBAIRRO->findChildren<QLabel *>().value(0), 8.25)}};
+        for (const auto &[campo, certo] : fontes)
+            if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
+        auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
+        for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
+            if (l && l->height() < 4) l->resize(l->sizeHint());
+        if (!ordenar || !negrito(ordenar, 9.75) ||
+            canto(ordenar) != QColor(192, 255, 192))
+            fora << nome + u": LBLMORDENAR"_s;
+        if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;
+        if (t->BTLIMPARPESQUISA->palette().color(QPalette::Button) != QColor(255, 255, 128))
+            fora << nome + u": BTLIMPARPESQUISA"_s;
+        // The exit button under the name the screen gives it.
+        static const QSet<QString> comBTSAIR = {
+            u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s,
+            u"SIS_FRMRELATORIO_CADASTRO_GER"_s,    u"SIS_FRMRELATORIO_CADASTRO_CEP"_s,
+            u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,    u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
+            u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,    u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+            u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,      u"SIS_FRMCSTA_CADASTRO_GER"_s,
+            u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,       u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+            u"SIS_FRMCSTA_CADASTRO_SGI"_s};
+        const QString sair = comBTSAIR.contains(nome) ? u"BTSAIR"_s : u"BtSair"_s;
+        if (t->BtSair->objectName() != sair) fora << nome + u": "_s + sair;
+        // The period kind's caption under the name the screen gives it.
+        const QString nomeSel = nome.startsWith(u"SIS_FRMCSTA"_s) ? u"LBLMSELFILTRO"_s : u"LBLMSEL"_s;
+        if (t->LBLMSELFILTRO->objectName() != nomeSel) fora << nome + u": "_s + nomeSel;
+        // The template's status box apart from the others.
+        if (t->perfil().grupos.isEmpty()) {
+            t->FRAAGRUPAMENTO->layout()->activate();
+            const int passo = t->CHKAGRP_REGIAO->y() - t->CHKAGRP_BAIRRO->y();
+            if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < passo + kit::px(1200))
+                fora << nome + u": CHKAGRP_STATUS"_s;
         }
-        for (QDialog *d : abertas()) {
-            auto *t = qobject_cast<TelaRelatorio *>(d);
-            if (!t || d->objectName() != nome) continue;
-            ++medidas;
-            auto *linha = t->findChild<QFrame *>(u"Line1"_s);
-            const int baseBotoes = t->BtSair->mapTo(t, QPoint(0, t->BtSair->height())).y();
-            if (!linha || linha->frameShape() != QFrame::HLine || linha->y() < baseBotoes ||
-                linha->y() > t->FRAOPCAO->y())
-                fora << nome + u": Line1"_s;
-            QLabel *sel = t->LBLSELECAOVISIVEL;
-            if (cor(sel, {2, sel->height() / 2}) != verdeClaro) fora << nome + u": LBLSELECAO"_s;
-            QLabel *ajuda = t->LBLAJUDA;
-            if (cor(ajuda, {ajuda->width() - 3, ajuda->height() - 3}) != ciano) fora << nome + u": LBLAJUDA"_s;
-            const QList<QLabel *> dados = t->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-            if (dados.isEmpty() || cor(dados[0], {3, dados[0]->height() / 2}) != oliva ||
-                dados[0]->font().pointSize() != 24)
-                fora << nome + u": titulo"_s;
-            for (int i = 1; i < dados.size(); ++i)
-                if (cor(dados[i], {dados[i]->width() - 3, dados[i]->height() / 2}) != ciano)
-                    fora << nome + u": linha "_s + QString::number(i);
-            // The bold captions, and the prompts navy on pale green.
-            const auto negrito = [](QWidget *w, qreal pt) { return w->font().bold() && qAbs(w->font().pointSizeF() - pt) < 0.01; };
-            const QList<std::pair<const char *, bool>> fontes = {
-                {"FRAOPCAO", negrito(t->FRAOPCAO, 9.75)},
-                {"CMBSEL", !t->CMBSEL->font().bold()},
-                {"OPTANALITICO", negrito(t->OPTANALITICO, 9.75)},
-                {"CHKAGRP_UF", negrito(t->CHKAGRP_UF, 9.75)},
-                {"LBLAJUDASINTETICO", negrito(t->LBLAJUDASINTETICO, 12)},
-                {"FRACIDADEBAIRRO", negrito(t->FRACIDADEBAIRRO->findChildren<QLabel *>().value(0), 8.25)}};
-            for (const auto &[campo, certo] : fontes)
-                if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
-            auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
-            for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
-                if (l && l->height() < 4) l->resize(l->sizeHint());
-            if (!ordenar || !negrito(ordenar, 9.75) ||
-                canto(ordenar) != QColor(192, 255, 192))
-                fora << nome + u": LBLMORDENAR"_s;
-            if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;
-            if (t->BTLIMPARPESQUISA->palette().color(QPalette::Button) != QColor(255, 255, 128))
-                fora << nome + u": BTLIMPARPESQUISA"_s;
-            // The exit button under the name the screen gives it.
-            static const QSet<QString> comBTSAIR = {
-                u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s,
-                u"SIS_FRMRELATORIO_CADASTRO_GER"_s,    u"SIS_FRMRELATORIO_CADASTRO_CEP"_s,
-                u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,    u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
-                u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,    u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
-                u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,      u"SIS_FRMCSTA_CADASTRO_GER"_s,
-                u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,       u"SIS_FRMCSTA_CADASTRO_CMER"_s,
-                u"SIS_FRMCSTA_CADASTRO_SGI"_s};
-            const QString sair = comBTSAIR.contains(nome) ? u"BTSAIR"_s : u"BtSair"_s;
-            if (t->BtSair->objectName() != sair) fora << nome + u": "_s + sair;
-            // The period kind's caption under the name the screen gives it.
-            const QString nomeSel = nome.startsWith(u"SIS_FRMCSTA"_s) ? u"LBLMSELFILTRO"_s : u"LBLMSEL"_s;
-            if (t->LBLMSELFILTRO->objectName() != nomeSel) fora << nome + u": "_s + nomeSel;
-            // The template's status box apart from the others.
-            if (t->perfil().grupos.isEmpty()) {
-                t->FRAAGRUPAMENTO->layout()->activate();
-                const int passo = t->CHKAGRP_REGIAO->y() - t->CHKAGRP_BAIRRO->y();
-                if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < passo + kit::px(1200))
-                    fora << nome + u": CHKAGRP_STATUS"_s;
-            }
-            // The grouping frame on pale green, the address prompts on light grey.
-            if (t->FRAAGRUPAMENTO->palette().color(QPalette::Window) != QColor(192, 255, 192) ||
-                !t->FRAAGRUPAMENTO->autoFillBackground())
-                fora << nome + u": FRAAGRUPAMENTO"_s;
-            for (QLabel *l : t->FRACIDADEBAIRRO->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-                l->resize(l->sizeHint());
-                if (cor(l, {l->width() - 2, l->height() - 2}) != QColor(224, 224, 224))
-                    fora << nome + u": "_s + l->text();
-            }
+        // The grouping frame on pale green, the address prompts on light grey.
+        if (t->FRAAGRUPAMENTO->palette().color(QPalette::Window) != QColor(192, 255, 192) ||
+            !t->FRAAGRUPAMENTO->autoFillBackground())
+            fora << nome + u": FRAAGRUPAMENTO"_s;
+        for (QLabel *l : t->FRACIDADEBAIRRO->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            l->resize(l->sizeHint());
+            if (cor(l, {l->width() - 2, l->height() - 2}) != QColor(224, 224, 224))
+                fora << nome + u": "_s + l->text();
         }
-        fecharTudo();
-    }
+    });
     EXPECT_EQ(medidas, 26);
     EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
 }
