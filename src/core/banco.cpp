@@ -232,10 +232,13 @@ void avisarGancho(Conexao &c, const QString &sql) {
 
 // Client and server errors that mean the session is gone: server gone
 // away, connection lost during a statement (also its extended form), the
+// connection's socket failing to read or write (what the client library
+// says when a statement sent with its run meets a closed connection), the
 // connection killed, ended for inactivity, or the server shutting down.
 bool sessaoEncerrada(const QSqlError &e) {
     static const QStringList codigos{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
-                                     QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("1053")};
+                                     QStringLiteral("5013"), QStringLiteral("5014"), QStringLiteral("1927"),
+                                     QStringLiteral("4031"), QStringLiteral("1053")};
     return e.type() != QSqlError::NoError && codigos.contains(e.nativeErrorCode());
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <mysql.h>
+#include <mysqld_error.h>
 #include <vector>
 
 namespace korv {
@@ -150,14 +151,12 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
         throw ErroPreparoFluxo(QString::fromUtf8(mysql_error(d->h)) + QStringLiteral(" -- ") + sql);
     }
     const QByteArray texto = sql.toUtf8();
-    if (mysql_stmt_prepare(d->stmt, texto.constData(), texto.size())) falha(true);
 
-    // The values, bound as the Qt driver binds them.
-    const unsigned long n = mysql_stmt_param_count(d->stmt);
-    if (n != static_cast<unsigned long>(valores.size())) {
-        fechar();
-        throw ErroBanco(QStringLiteral("%1 valores para %2 parâmetros -- ").arg(valores.size()).arg(n) + sql);
-    }
+    // The values, bound as the Qt driver binds them, before the statement is
+    // prepared: the statement and its run go to the server together and come
+    // back in one exchange (a server without it gets the two one after the
+    // other, from the client library itself).
+    const unsigned long n = static_cast<unsigned long>(valores.size());
     std::vector<MYSQL_BIND> parametros(n);
     std::vector<my_bool> nulos(n);
     std::vector<QByteArray> textos(n);
@@ -251,8 +250,27 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
             break;
         }
     }
-    if (n > 0 && mysql_stmt_bind_param(d->stmt, parametros.data())) falha(false);
-    if (mysql_stmt_execute(d->stmt)) falha(false);
+    unsigned int antecipados = static_cast<unsigned int>(n);
+    if (mysql_stmt_attr_set(d->stmt, STMT_ATTR_PREBIND_PARAMS, &antecipados)) falha(true);
+    if (n > 0 && mysql_stmt_bind_param(d->stmt, parametros.data())) falha(true);
+    const bool executou = mariadb_stmt_execute_direct(d->stmt, texto.constData(), texto.size()) == 0;
+    const unsigned codigo = executou ? 0 : mysql_stmt_errno(d->stmt);
+    if (!executou) {
+        c.verificarQueda(codigo);
+        // The session was found ended: as a statement that did not reach the
+        // server, the read runs again in a new session when nothing of the
+        // old one is open here (a read changes nothing on the server).
+        if (c.m_perdida) falha(true);
+    }
+    // The values are counted against what the statement asks for once the
+    // server has read it: a statement that asks for other than the values
+    // given reads nothing.
+    const unsigned long pedidos = mysql_stmt_param_count(d->stmt);
+    if (pedidos != n && (executou || pedidos > 0 || codigo == ER_WRONG_ARGUMENTS)) {
+        fechar();
+        throw ErroBanco(QStringLiteral("%1 valores para %2 parâmetros -- ").arg(valores.size()).arg(pedidos) + sql);
+    }
+    if (!executou) falha(false);
 
     d->meta = mysql_stmt_result_metadata(d->stmt);
     if (!d->meta) {

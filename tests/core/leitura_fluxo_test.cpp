@@ -430,6 +430,33 @@ TEST_P(FluxoSessaoPerdida, LeituraFalhaENovaSessaoNaOperacaoSeguinte) {
     EXPECT_NE(c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(), sessao);
 }
 
+// The session ended between two operations: a stream read that starts the
+// next one runs in a new session and reads every row; opened inside a
+// transaction of the ended session, it fails as that transaction does.
+TEST_P(FluxoSessaoPerdida, LeituraQueAchaASessaoEncerradaRodaEmNovaSessao) {
+    Conexao &c = db();
+    for (const bool naTransacao : {false, true}) {
+        const qint64 sessao = c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        std::unique_ptr<Transacao> t;
+        if (naTransacao) t = std::make_unique<Transacao>(c);
+        ASSERT_TRUE(QSqlQuery(adm).exec(QStringLiteral("KILL %1").arg(sessao)));
+        const auto ler = [&] {
+            Recordset rs(&c, QStringLiteral("SELECT seq FROM seq_1_to_5 WHERE seq >= ? ORDER BY seq"), {2},
+                         Leitura::Fluxo);
+            QList<int> r;
+            for (; !rs.EOF_(); rs.MoveNext()) r << rs.valor(0).toLongLong();
+            return r;
+        };
+        if (naTransacao) {
+            EXPECT_THROW(ler(), ErroSemResposta);
+            t.reset();
+            continue;
+        }
+        EXPECT_EQ(ler(), (QList<int>{2, 3, 4, 5}));
+        EXPECT_NE(c.escalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(), sessao);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, FluxoSessaoPerdida, ::testing::Values(Motor::MySQL), korv::teste::nomeMotor);
 
 }  // namespace
