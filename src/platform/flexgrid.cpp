@@ -167,6 +167,22 @@ private:
     mutable SomaDeLetras m_letras;
 };
 
+// A title's width in its font: the same titles are laid out again at every
+// fill of a grid, and shaping a text is what measuring it costs.
+int larguraTitulo(const QFontMetrics &m, const QString &fonte, const QString &t) {
+    static QHash<QString, int> larguras;
+    static QString deQualFonte;
+    if (fonte != deQualFonte) {
+        larguras.clear();
+        deQualFonte = fonte;
+    }
+    auto it = larguras.constFind(t);
+    if (it != larguras.constEnd()) return *it;
+    const int w = m.horizontalAdvance(t);
+    larguras.insert(t, w);
+    return w;
+}
+
 }  // namespace
 
 
@@ -570,6 +586,7 @@ void FlexGrid::reaplicarLarguras() {
     QFont negrito = font();
     negrito.setBold(true);
     const QFontMetrics normal(font()), titulo(negrito);
+    const QString chaveTitulo = negrito.key();
     const int margem = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     QSet<QString> medidos;
     // A text whose letters' sum fits the column with two pixels to spare
@@ -596,7 +613,8 @@ void FlexGrid::reaplicarLarguras() {
                 medidos.insert(t);
                 if (medidos.size() == antes) continue;
             }
-            largura = std::max(largura, (fixa ? titulo : normal).horizontalAdvance(t) + margem);
+            largura = std::max(largura,
+                               (fixa ? larguraTitulo(titulo, chaveTitulo, t) : normal.horizontalAdvance(t)) + margem);
         }
         if (largura != columnWidth(c)) setColumnWidth(c, largura);
     }
