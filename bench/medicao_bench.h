@@ -185,43 +185,69 @@ struct Medida {
     std::vector<double> telas;  // the screen's time of each repetition
 };
 
+// What medirAlternando measures of one screen: made ready (`antes`), timed
+// (`acao` and the events it leaves), its grid's rows, and what is let go
+// after each repetition (`depois`, not timed).
+struct Caso {
+    std::function<void()> antes, acao;
+    std::function<int()> linhas;
+    std::function<void()> depois;
+};
+
+// Each case `vezes` times (after one unreported round), one repetition of
+// each after the other, so that whatever else the machine does meanwhile
+// weighs on each alike (a screen beside the floor it is compared with): the
+// screen's time, its statements' time, the rows its grid holds and the
+// memory after it.
+inline std::vector<Medida> medirAlternando(int vezes, const std::vector<Caso> &casos) {
+    std::vector<Medida> ms(casos.size());
+    std::vector<std::vector<double>> tela(casos.size()), sozinhos(casos.size()), lidos(casos.size());
+    for (int i = 0; i <= vezes; ++i) {
+        for (size_t k = 0; k < casos.size(); ++k) {
+            const Caso &c = casos[k];
+            Medida &m = ms[k];
+            if (c.antes) c.antes();
+            std::vector<Comando> comandos;
+            picoMb();
+            capturarComandos(
+                [&](Conexao &cx, const QString &sql, const QVariantList &v) { comandos.push_back(capturado(cx, sql, v)); });
+            QElapsedTimer r;
+            r.start();
+            c.acao();
+            QCoreApplication::processEvents();
+            const double t = r.nsecsElapsed() / 1e6;
+            capturarComandos({});
+            m.linhas = c.linhas();
+            m.memoria = memoriaMb();
+            m.pico = picoMb();
+            m.quantos = int(comandos.size());
+            // The statements alone take fresh memory too, as the screen did.
+            const bool quente = qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE");
+            if (!quente) malloc_trim(0);
+            const double s = rodar(comandos);
+            if (!quente) malloc_trim(0);
+            const double l = rodar(comandos, true);
+            if (c.depois) c.depois();
+            if (i == 0) continue;
+            tela[k].push_back(t);
+            sozinhos[k].push_back(s);
+            lidos[k].push_back(l);
+        }
+    }
+    for (size_t k = 0; k < casos.size(); ++k) {
+        ms[k].tela = mediana(tela[k]);
+        ms[k].telas = tela[k];
+        ms[k].comandos = mediana(sozinhos[k]);
+        ms[k].lidos = mediana(lidos[k]);
+    }
+    return ms;
+}
+
 // `acao` `vezes` times (after one unreported run): the screen's time, its
 // statements' time, the rows its grid holds and the memory after it.
 inline Medida medir(int vezes, const std::function<void()> &antes, const std::function<void()> &acao,
-             const std::function<int()> &linhas) {
-    Medida m;
-    std::vector<double> tela, sozinhos, lidos;
-    for (int i = 0; i <= vezes; ++i) {
-        if (antes) antes();
-        std::vector<Comando> comandos;
-        picoMb();
-        capturarComandos([&](Conexao &c, const QString &sql, const QVariantList &v) { comandos.push_back(capturado(c, sql, v)); });
-        QElapsedTimer r;
-        r.start();
-        acao();
-        QCoreApplication::processEvents();
-        const double t = r.nsecsElapsed() / 1e6;
-        capturarComandos({});
-        m.linhas = linhas();
-        m.memoria = memoriaMb();
-        m.pico = picoMb();
-        m.quantos = int(comandos.size());
-        // The statements alone take fresh memory too, as the screen did.
-        const bool quente = qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE");
-        if (!quente) malloc_trim(0);
-        const double s = rodar(comandos);
-        if (!quente) malloc_trim(0);
-        const double l = rodar(comandos, true);
-        if (i == 0) continue;
-        tela.push_back(t);
-        sozinhos.push_back(s);
-        lidos.push_back(l);
-    }
-    m.tela = mediana(tela);
-    m.telas = tela;
-    m.comandos = mediana(sozinhos);
-    m.lidos = mediana(lidos);
-    return m;
+                    const std::function<int()> &linhas) {
+    return medirAlternando(vezes, {Caso{antes, acao, linhas, {}}}).front();
 }
 
 // The columns of the screens' table (bench_telas, bench_relatorios).

@@ -445,55 +445,62 @@ int main(int argc, char **argv) {
         linha("mesa de serviço", QStringLiteral("pesquisa de erros (todos)"), m);
         descarregar(static_cast<SIS_FRMDSIC *>(nullptr));
     }
-    Medida vazia;
+    // The floor of the empty pad's opening: the same window by Qt alone,
+    // opened as the pad is (shown, painted, closed, memory given back).
+    QDialog *janelaPiso = nullptr;
+    const auto largarPiso = [&] {
+        delete janelaPiso;
+        janelaPiso = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE")) malloc_trim(0);
+    };
+    const Caso casoPiso{largarPiso, [&] { janelaPiso = pisoCorreio(); }, [] { return 0; }, largarPiso};
+    const bool comPiso = telas.contains(QStringLiteral("piso"));
+    Medida vazia, piso;
     if (telas.contains(QStringLiteral("correio"))) {
         // The pad opened by a user with new messages, and the same pad
         // opened by one whose mailbox is empty (the same window, pages and
         // statements, no row): the second is what opening the window costs
-        // whatever the rows, the difference what follows the rows.
-        auto abrirCorreio = [&](qint32 cus) {
-            entrar(cus);
-            return medir(
-                vezes,
-                [&] {
-                    descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
-                    TELA_CHAMADORA = QStringLiteral("ABERTURA");
-                },
-                [&] { tela<SIS_FRMCORREIO>().show(); }, [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; });
-        };
-        const Medida m = abrirCorreio(ana);
+        // whatever the rows, the difference what follows the rows. With the
+        // floor asked for too, the empty pad and the floor are opened in
+        // turn, one after the other.
+        const Caso casoCorreio{[&] {
+                                   descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+                                   TELA_CHAMADORA = QStringLiteral("ABERTURA");
+                               },
+                               [&] { tela<SIS_FRMCORREIO>().show(); },
+                               [&] { return tela<SIS_FRMCORREIO>().GRIDCORREIO->Rows() - 1; },
+                               [&] { descarregar(static_cast<SIS_FRMCORREIO *>(nullptr)); }};
+        entrar(ana);
+        const Medida m = medirAlternando(vezes, {casoCorreio}).front();
         linha("correio interno", QStringLiteral("abrir (novas)"), m);
-        const Medida v = abrirCorreio(usuario(QStringLiteral("BIA"), 2));
+        entrar(usuario(QStringLiteral("BIA"), 2));
+        if (comPiso) {
+            const std::vector<Medida> r = medirAlternando(vezes, {casoCorreio, casoPiso});
+            vazia = r[0];
+            piso = r[1];
+        } else {
+            vazia = medirAlternando(vezes, {casoCorreio}).front();
+        }
         // Its bound is the floor's (the row "piso").
-        linha("correio interno", QStringLiteral("abrir (caixa vazia)"), v, QString(), Limite{});
-        vazia = v;
+        linha("correio interno", QStringLiteral("abrir (caixa vazia)"), vazia, QString(), Limite{});
         Medida d = m;
-        d.tela = m.tela - v.tela;
-        d.comandos = m.comandos - v.comandos;
-        d.lidos = m.lidos - v.lidos;
+        d.tela = m.tela - vazia.tela;
+        d.comandos = m.comandos - vazia.comandos;
+        d.lidos = m.lidos - vazia.lidos;
         d.telas.clear();
         linha("correio interno", QStringLiteral("o que segue as linhas (novas − vazia)"), d);
         descarregar(static_cast<SIS_FRMCORREIO *>(nullptr));
+    } else if (comPiso) {
+        piso = medirAlternando(vezes, {casoPiso}).front();
     }
-    if (telas.contains(QStringLiteral("piso"))) {
-        // The floor of the empty pad's opening: the same window by Qt alone,
-        // opened as the pad is (shown, painted, closed, memory given back).
-        QDialog *piso = nullptr;
-        const Medida m = medir(
-            vezes,
-            [&] {
-                delete piso;
-                piso = nullptr;
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                if (!qEnvironmentVariableIsSet("KORVANDE_BENCH_MEMORIA_QUENTE")) malloc_trim(0);
-            },
-            [&] { piso = pisoCorreio(); }, [] { return 0; });
+    if (comPiso) {
         // The pad opened on an empty mailbox within 1.2 times this floor.
-        const double razao = m.tela > 0 ? vazia.tela / m.tela : 0;
-        linha("correio interno", QStringLiteral("a mesma janela feita só com Qt (piso)"), m,
+        const double razao = piso.tela > 0 ? vazia.tela / piso.tela : 0;
+        linha("correio interno", QStringLiteral("a mesma janela feita só com Qt (piso)"), piso,
               vazia.tela > 0 ? QStringLiteral("caixa vazia ÷ piso: %1").arg(razao, 0, 'f', 2) : QString(),
               vazia.tela > 0 ? ate(QStringLiteral("caixa vazia ÷ piso"), razao, 1.2, QString()) : Limite{});
-        delete piso;
+        largarPiso();
     }
 #ifndef KORV_BENCH_SO_LISTAS
     if (telas.contains(QStringLiteral("produto"))) {

@@ -172,7 +172,9 @@ private:
 int larguraTitulo(const QFontMetrics &m, const QString &fonte, const QString &t) {
     static QHash<QString, int> larguras;
     static QString deQualFonte;
-    if (fonte != deQualFonte) {
+    // Titles are few; a grid whose fixed rows hold data does not grow it
+    // for good.
+    if (fonte != deQualFonte || larguras.size() >= 4096) {
         larguras.clear();
         deQualFonte = fonte;
     }
