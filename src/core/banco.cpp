@@ -185,25 +185,28 @@ bool Conexao::aberta() const { return m_db.isValid() && m_db.isOpen(); }
 
 QString Conexao::traduzir(const QString &sql) const {
     QString s = sql;
+    // Each rule is looked for only in a statement that holds its word: the
+    // patterns cost far more than the search for a word.
+    const auto tem = [&s](QLatin1StringView palavra) { return s.contains(palavra, Qt::CaseInsensitive); };
     // One rule for a searched text on both engines: the backslash is plain
     // text (MariaDB would take it as the escape character of LIKE, SQLite
     // would not). The escape character is stated as one no one can type.
     static const QRegularExpression semEscape(QStringLiteral("\\bLIKE\\s+\\?(?!\\s*ESCAPE\\b)"),
                                               QRegularExpression::CaseInsensitiveOption);
-    s.replace(semEscape, QStringLiteral("LIKE ? ESCAPE CHAR(1)"));
+    if (tem(QLatin1StringView("LIKE"))) s.replace(semEscape, QStringLiteral("LIKE ? ESCAPE CHAR(1)"));
     if (m_motor == Motor::MySQL) return s;
     static const QRegularExpression insertIgnore(QStringLiteral("^\\s*INSERT\\s+IGNORE\\s+"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    s.replace(insertIgnore, QStringLiteral("INSERT OR IGNORE "));
+    if (tem(QLatin1StringView("IGNORE"))) s.replace(insertIgnore, QStringLiteral("INSERT OR IGNORE "));
     // A locking read: the transaction already holds SQLite's write lock.
     static const QRegularExpression paraAlterar(QStringLiteral("\\s+FOR\\s+UPDATE\\s*$"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    s.replace(paraAlterar, QString());
+    if (tem(QLatin1StringView("UPDATE"))) s.replace(paraAlterar, QString());
     // LEFT and RIGHT are keywords in SQLite: their functions go by other names.
     static const QRegularExpression esquerda(QStringLiteral("\\bLEFT\\s*\\("), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression direita(QStringLiteral("\\bRIGHT\\s*\\("), QRegularExpression::CaseInsensitiveOption);
-    s.replace(esquerda, QStringLiteral("KLEFT("));
-    s.replace(direita, QStringLiteral("KRIGHT("));
+    if (tem(QLatin1StringView("LEFT"))) s.replace(esquerda, QStringLiteral("KLEFT("));
+    if (tem(QLatin1StringView("RIGHT"))) s.replace(direita, QStringLiteral("KRIGHT("));
     return s;
 }
 
