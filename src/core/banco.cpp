@@ -174,6 +174,7 @@ Conexao::Conexao(const QString &nome, Motor motor) : m_nome(nome), m_motor(motor
 }
 
 Conexao::~Conexao() {
+    descartarAntecipadas();
     if (m_fluxo) m_fluxo->soltar();
     m_fluxo = nullptr;
     if (m_db.isOpen()) m_db.close();
@@ -299,6 +300,7 @@ void Conexao::falharComCodigo(unsigned codigo, const QString &texto) {
 }
 
 void Conexao::guardarFluxo() {
+    esperarAntecipadas();
     if (!m_fluxo) return;
     Fluxo *f = m_fluxo;
     m_fluxo = nullptr;
@@ -306,6 +308,7 @@ void Conexao::guardarFluxo() {
 }
 
 void Conexao::reabrir() {
+    descartarAntecipadas();
     // A stream of the session that ended is over.
     if (m_fluxo) m_fluxo->soltar();
     m_fluxo = nullptr;
@@ -347,6 +350,7 @@ void Conexao::antesDoComando(const QString &sql, const QVariantList &valores) {
 
 QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     antesDoComando(sql, valores);
+    descartarAntecipadas();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(traduzir(sql))) {
@@ -455,6 +459,14 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
     }
     if (leitura == Leitura::Fluxo && c->motor() == Motor::MySQL) {
         c->antesDoComando(sql, valores);
+        // Sent ahead and answered: the result is here already.
+        if (st_mysql_stmt *pronta = c->tomarAntecipada(sql, valores)) {
+            m_fluxo = std::make_shared<FluxoServidor>(*c, pronta);
+            m_nomes = m_fluxo->nomes();
+            m_aberto = true;
+            m_fim = !m_fluxo->proxima();
+            return;
+        }
         try {
             m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
         } catch (const ErroPreparoFluxo &e) {

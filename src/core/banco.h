@@ -17,6 +17,10 @@
 #include <memory>
 #include <stdexcept>
 
+// The server client library's statement (its header stays in the data
+// layer's own files).
+struct st_mysql_stmt;
+
 namespace korv {
 
 enum class Motor { SQLite, MySQL };
@@ -114,8 +118,10 @@ public:
 
     Motor motor() const { return m_motor; }
     bool aberta() const;
-    // Reading the rest of an open stream first (see Leitura).
+    // Reading the rest of an open stream first (see Leitura); reads sent
+    // ahead and not taken are let go (see LeiturasAntecipadas).
     QSqlDatabase &db() {
+        descartarAntecipadas();
         guardarFluxo();
         return m_db;
     }
@@ -177,6 +183,7 @@ private:
     friend class Recordset;
     friend class FluxoServidor;
     friend class FluxoSqlite;
+    friend class LeiturasAntecipadas;
     // Notes a failure that means the session is gone.
     void verificarQueda(const QSqlError &e);
     void verificarQueda(unsigned codigo);
@@ -184,8 +191,14 @@ private:
     // open, the test hook, a lost session, the counters and observers.
     void antesDoComando(const QString &sql, const QVariantList &valores);
     // An open stream is read to its end into memory before anything else
-    // runs on the connection.
+    // runs on the connection (reads sent ahead are waited for first).
     void guardarFluxo();
+    // Reads sent ahead (LeiturasAntecipadas): waited for, so that this
+    // thread may use the connection; let go, their results unread; the
+    // next of them taken by a stream of the same statement and values.
+    void esperarAntecipadas();
+    void descartarAntecipadas();
+    st_mysql_stmt *tomarAntecipada(const QString &sql, const QVariantList &valores);
     // Before an operation's first step: a lost session is opened again
     // when nothing of it is open here; otherwise the step fails.
     void prepararPasso();
@@ -234,6 +247,9 @@ private:
     // database for a check).
     ValoresConexao m_valores;
     Fluxo *m_fluxo = nullptr;  // the stream open on this connection
+    // The reads sent ahead on this connection and not yet taken.
+    struct Antecipacao;
+    std::shared_ptr<Antecipacao> m_antecipacao;
 };
 
 // Statements run so far through every connection (tests count what a
@@ -251,6 +267,42 @@ void capturarComandos(ObservadorComandos f);
 // session or make a step fail at a chosen point through it.
 using GanchoComando = std::function<void(Conexao &, const QString &sql)>;
 void definirGanchoComando(GanchoComando gancho);
+
+// Reads that a screen's opening is about to make, sent to the server at
+// once (MariaDB or MySQL) by a worker thread of the data layer, and
+// answered while the screen goes on building its widgets. A stream
+// (Leitura::Fluxo) opened later on the same connection with the same
+// statement and values, in the order they were given, takes its result
+// whole from there instead of asking the server again; it is counted,
+// observed and guarded as any statement. Anything else run on the
+// connection first (a statement that is not the next one sent, a
+// transaction step, its QSqlDatabase), a session that ended, or this
+// object's end lets what was not taken go, so a read never answers with
+// rows older than the work before it. Nothing is sent ahead on the
+// embedded engine, on a connection that is not open or is lost, or while a
+// stream or a named lock is open there.
+struct LeituraPrevista {
+    Conexao *c = nullptr;
+    QString sql;
+    QVariantList valores;
+};
+class LeiturasAntecipadas {
+public:
+    explicit LeiturasAntecipadas(const QList<LeituraPrevista> &leituras);
+    ~LeiturasAntecipadas();
+    LeiturasAntecipadas(const LeiturasAntecipadas &) = delete;
+    LeiturasAntecipadas &operator=(const LeiturasAntecipadas &) = delete;
+
+private:
+    struct Enviada {
+        Conexao *c;
+        quint64 lote;
+    };
+    QList<Enviada> m_enviadas;
+};
+// Reads taken so far from reads sent ahead (tests see that a screen's
+// opening used them).
+quint64 leiturasAntecipadasTomadas();
 
 // Begins a transaction; rolls back on destruction unless confirmed.
 class Transacao {

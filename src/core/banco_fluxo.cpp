@@ -1,8 +1,15 @@
 #include "core/banco_fluxo.h"
 
+#include "core/texto_pesquisa.h"
+
 #include <QDateTime>
 #include <QSqlDriver>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <mysql.h>
 #include <mysqld_error.h>
@@ -99,59 +106,60 @@ qsizetype escreverHora(const MYSQL_TIME &t, unsigned decimais, char *s) {
     return p - s;
 }
 
+// The connections with reads sent ahead and not yet let go.
+QList<Conexao *> &comAntecipacao() {
+    static auto *l = new QList<Conexao *>;  // never destroyed, as vivos()
+    return *l;
+}
+
+// The thread that runs the reads sent ahead: made once and kept, waiting
+// for work (a thread made for each opening starts too late to be of use).
+class Trabalhador {
+public:
+    static Trabalhador &instancia() {
+        static auto *t = new Trabalhador;  // never destroyed: it may be waiting at exit
+        return *t;
+    }
+    void enviar(std::function<void()> f) {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_fila.push_back(std::move(f));
+        }
+        m_cv.notify_one();
+    }
+
+private:
+    Trabalhador() {
+        std::thread([this] {
+            mysql_thread_init();
+            for (;;) {
+                std::function<void()> f;
+                {
+                    std::unique_lock<std::mutex> l(m_mutex);
+                    m_cv.wait(l, [this] { return !m_fila.empty(); });
+                    f = std::move(m_fila.front());
+                    m_fila.pop_front();
+                }
+                f();
+            }
+        }).detach();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<std::function<void()>> m_fila;
+};
+
+quint64 g_tomadas = 0;
+quint64 g_lotes = 0;
+
 // A text column's first buffer; a longer value grows it (and it stays grown
 // for the rows after).
 constexpr unsigned long TEXTO_INICIAL = 256;
 
-}  // namespace
-
-struct FluxoServidor::Dados {
-    struct Coluna {
-        QMetaType::Type tipo = QMetaType::QString;
-        Forma forma = Forma::Texto;
-        unsigned long bits = 0;  // width of a BIT column
-        unsigned decimais = 0;   // of a TIME column
-        char hora[24];           // a TIME value written as text
-        std::vector<char> buffer;
-        unsigned long comprimento = 0;
-        my_bool nulo = 0;
-        my_bool truncado = 0;
-    };
-    MYSQL *h = nullptr;
-    MYSQL_STMT *stmt = nullptr;
-    MYSQL_RES *meta = nullptr;
-    std::vector<Coluna> colunas;
-    std::vector<MYSQL_BIND> binds;
-    QSql::NumericalPrecisionPolicy precisao = QSql::LowPrecisionDouble;
-    bool fim = false;
-    bool guardado = false;
-};
-
-FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores) : d(new Dados), m_c(&c) {
-    QSqlDriver *driver = c.m_db.driver();
-    const QVariant h = driver ? driver->handle() : QVariant();
-    // The driver names the client's connection handle by its type.
-    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
-        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ")
-                                   .arg(QLatin1String(h.typeName())) +
-                               sql);
-    d->h = *static_cast<MYSQL *const *>(h.constData());
-    d->precisao = driver->numericalPrecisionPolicy();
-    const auto falha = [&](bool preparo) {
-        const unsigned codigo = mysql_stmt_errno(d->stmt);
-        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt)) + QStringLiteral(" -- ") + sql;
-        c.verificarQueda(codigo);
-        fechar();
-        if (preparo) throw ErroPreparoFluxo(texto);
-        c.falharComCodigo(codigo, texto);
-    };
-    d->stmt = mysql_stmt_init(d->h);
-    if (!d->stmt) {
-        c.verificarQueda(mysql_errno(d->h));
-        throw ErroPreparoFluxo(QString::fromUtf8(mysql_error(d->h)) + QStringLiteral(" -- ") + sql);
-    }
-    const QByteArray texto = sql.toUtf8();
-
+// Binds the values (as the Qt driver binds them) and sends the statement
+// with its run on its handle. Touches nothing but the handle: the reads
+// sent ahead run it on the worker's thread.
+bool executarDireto(MYSQL_STMT *stmt, const QByteArray &texto, const QVariantList &valores) {
     // The values, bound as the Qt driver binds them, before the statement is
     // prepared: the statement and its run go to the server together and come
     // back in one exchange (a server without it gets the two one after the
@@ -251,9 +259,61 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
         }
     }
     unsigned int antecipados = static_cast<unsigned int>(n);
-    if (mysql_stmt_attr_set(d->stmt, STMT_ATTR_PREBIND_PARAMS, &antecipados)) falha(true);
-    if (n > 0 && mysql_stmt_bind_param(d->stmt, parametros.data())) falha(true);
-    const bool executou = mariadb_stmt_execute_direct(d->stmt, texto.constData(), texto.size()) == 0;
+    if (mysql_stmt_attr_set(stmt, STMT_ATTR_PREBIND_PARAMS, &antecipados)) return false;
+    if (n > 0 && mysql_stmt_bind_param(stmt, parametros.data())) return false;
+    return mariadb_stmt_execute_direct(stmt, texto.constData(), texto.size()) == 0;
+}
+
+}  // namespace
+
+struct FluxoServidor::Dados {
+    struct Coluna {
+        QMetaType::Type tipo = QMetaType::QString;
+        Forma forma = Forma::Texto;
+        unsigned long bits = 0;  // width of a BIT column
+        unsigned decimais = 0;   // of a TIME column
+        char hora[24];           // a TIME value written as text
+        std::vector<char> buffer;
+        unsigned long comprimento = 0;
+        my_bool nulo = 0;
+        my_bool truncado = 0;
+    };
+    MYSQL *h = nullptr;
+    MYSQL_STMT *stmt = nullptr;
+    MYSQL_RES *meta = nullptr;
+    std::vector<Coluna> colunas;
+    std::vector<MYSQL_BIND> binds;
+    QSql::NumericalPrecisionPolicy precisao = QSql::LowPrecisionDouble;
+    bool fim = false;
+    bool guardado = false;
+};
+
+FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores) : d(new Dados), m_c(&c) {
+    QSqlDriver *driver = c.m_db.driver();
+    const QVariant h = driver ? driver->handle() : QVariant();
+    // The driver names the client's connection handle by its type.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
+        throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ")
+                                   .arg(QLatin1String(h.typeName())) +
+                               sql);
+    d->h = *static_cast<MYSQL *const *>(h.constData());
+    d->precisao = driver->numericalPrecisionPolicy();
+    const auto falha = [&](bool preparo) {
+        const unsigned codigo = mysql_stmt_errno(d->stmt);
+        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt)) + QStringLiteral(" -- ") + sql;
+        c.verificarQueda(codigo);
+        fechar();
+        if (preparo) throw ErroPreparoFluxo(texto);
+        c.falharComCodigo(codigo, texto);
+    };
+    d->stmt = mysql_stmt_init(d->h);
+    if (!d->stmt) {
+        c.verificarQueda(mysql_errno(d->h));
+        throw ErroPreparoFluxo(QString::fromUtf8(mysql_error(d->h)) + QStringLiteral(" -- ") + sql);
+    }
+    const QByteArray texto = sql.toUtf8();
+    const unsigned long n = static_cast<unsigned long>(valores.size());
+    const bool executou = executarDireto(d->stmt, texto, valores);
     const unsigned codigo = executou ? 0 : mysql_stmt_errno(d->stmt);
     if (!executou) {
         c.verificarQueda(codigo);
@@ -271,7 +331,18 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
         throw ErroBanco(QStringLiteral("%1 valores para %2 parâmetros -- ").arg(valores.size()).arg(pedidos) + sql);
     }
     if (!executou) falha(false);
+    ligarColunas();
+}
 
+FluxoServidor::FluxoServidor(Conexao &c, st_mysql_stmt *executado) : d(new Dados), m_c(&c) {
+    d->h = *static_cast<MYSQL *const *>(c.m_db.driver()->handle().constData());
+    d->precisao = c.m_db.driver()->numericalPrecisionPolicy();
+    d->stmt = executado;
+    d->guardado = true;
+    ligarColunas();
+}
+
+void FluxoServidor::ligarColunas() {
     d->meta = mysql_stmt_result_metadata(d->stmt);
     if (!d->meta) {
         // A statement with no rows: nothing to stream.
@@ -325,8 +396,14 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
         b.is_null = &col.nulo;
         b.error = &col.truncado;
     }
-    if (mysql_stmt_bind_result(d->stmt, d->binds.data())) falha(false);
-    c.m_fluxo = this;
+    if (mysql_stmt_bind_result(d->stmt, d->binds.data())) {
+        const unsigned codigo = mysql_stmt_errno(d->stmt);
+        const QString texto = QString::fromUtf8(mysql_stmt_error(d->stmt));
+        Conexao *c = m_c;
+        fechar();
+        c->falharComCodigo(codigo, texto);
+    }
+    m_c->m_fluxo = this;
     vivos().append(this);
 }
 
@@ -337,6 +414,9 @@ FluxoServidor::~FluxoServidor() {
 
 void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
     if (!driver) return;
+    // The client library writes to the connection as it lets a result go.
+    for (Conexao *c : comAntecipacao())
+        if (c->m_db.driver() == driver) c->esperarAntecipadas();
     for (FluxoServidor *f : vivos()) {
         if (!f->m_c || f->m_c->m_fluxo != f || f->m_c->m_db.driver() != driver) continue;
         try {
@@ -524,6 +604,8 @@ void FluxoServidor::guardar() {
 void FluxoServidor::fechar() {
     if (m_c && m_c->m_fluxo == this) m_c->m_fluxo = nullptr;
     if (d->stmt) {
+        // Closing writes to the connection.
+        if (m_c) m_c->esperarAntecipadas();
         // Rows not read are read off the connection here and let go: the
         // connection is ready for its next statement.
         if (mysql_stmt_close(d->stmt) && m_c) m_c->verificarQueda(mysql_errno(d->h));
@@ -539,5 +621,132 @@ void FluxoServidor::soltar() {
     fechar();
     m_c = nullptr;
 }
+
+// ---- Reads sent ahead ---------------------------------------------------------
+
+// The reads sent ahead on one connection, run in order by the worker on the
+// connection's client handle while nothing else uses it, each result kept
+// whole in this process.
+struct Conexao::Antecipacao {
+    struct Leitura {
+        QString sql;  // as the reader asks for it
+        QVariantList valores;
+        QByteArray texto;  // in the engine's dialect
+        QVariantList vinculados;
+        MYSQL_STMT *stmt = nullptr;
+        bool pronta = false;  // run and kept whole
+    };
+    quint64 lote = 0;
+    std::vector<Leitura> leituras;
+    size_t proxima = 0;  // the first not taken
+    // The worker's end of the batch.
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool enviada = false, feita = false;
+
+    void rodar(MYSQL *h) {
+        for (Leitura &l : leituras) {
+            l.stmt = mysql_stmt_init(h);
+            // A read that fails is left to its reader, which runs it again
+            // and meets the failure as it would have; none after it is sent.
+            if (!l.stmt || !executarDireto(l.stmt, l.texto, l.vinculados) ||
+                mysql_stmt_param_count(l.stmt) != static_cast<unsigned long>(l.vinculados.size()) ||
+                mysql_stmt_store_result(l.stmt))
+                break;
+            l.pronta = true;
+        }
+        std::lock_guard<std::mutex> g(mutex);
+        feita = true;
+        cv.notify_all();
+    }
+    void esperar() {
+        if (!enviada) return;
+        std::unique_lock<std::mutex> g(mutex);
+        cv.wait(g, [this] { return feita; });
+    }
+    // Waits, then closes every statement not taken.
+    void descartar() {
+        esperar();
+        for (size_t i = proxima; i < leituras.size(); ++i) {
+            if (leituras[i].stmt) mysql_stmt_close(leituras[i].stmt);
+            leituras[i].stmt = nullptr;
+        }
+        proxima = leituras.size();
+    }
+};
+
+void Conexao::esperarAntecipadas() {
+    if (m_antecipacao) m_antecipacao->esperar();
+}
+
+void Conexao::descartarAntecipadas() {
+    if (!m_antecipacao) return;
+    m_antecipacao->descartar();
+    m_antecipacao.reset();
+    comAntecipacao().removeOne(this);
+}
+
+st_mysql_stmt *Conexao::tomarAntecipada(const QString &sql, const QVariantList &valores) {
+    if (!m_antecipacao) return nullptr;
+    m_antecipacao->esperar();
+    Antecipacao &a = *m_antecipacao;
+    if (!m_perdida && a.proxima < a.leituras.size()) {
+        Antecipacao::Leitura &l = a.leituras[a.proxima];
+        if (l.pronta && l.sql == sql && l.valores == valores) {
+            MYSQL_STMT *stmt = l.stmt;
+            l.stmt = nullptr;
+            ++a.proxima;
+            ++g_tomadas;
+            if (a.proxima == a.leituras.size()) descartarAntecipadas();
+            return stmt;
+        }
+    }
+    // Not the read that was sent next: what was sent is let go.
+    descartarAntecipadas();
+    return nullptr;
+}
+
+LeiturasAntecipadas::LeiturasAntecipadas(const QList<LeituraPrevista> &leituras) {
+    for (const LeituraPrevista &p : leituras) {
+        Conexao *c = p.c;
+        if (!c || c->motor() != Motor::MySQL || !c->aberta() || c->m_perdida || c->m_fluxo || c->m_travas > 0) continue;
+        bool nova = true;
+        for (const Enviada &e : m_enviadas) nova = nova && e.c != c;
+        // One batch a connection (one sent before and not taken is let go).
+        if (nova) {
+            c->descartarAntecipadas();
+            c->m_antecipacao = std::make_shared<Conexao::Antecipacao>();
+            c->m_antecipacao->lote = ++g_lotes;
+            m_enviadas.append({c, c->m_antecipacao->lote});
+        }
+        Conexao::Antecipacao::Leitura l;
+        l.sql = p.sql;
+        l.valores = p.valores;
+        l.texto = c->traduzir(p.sql).toUtf8();
+        l.vinculados = valoresSemControles(p.sql, p.valores);
+        c->m_antecipacao->leituras.push_back(std::move(l));
+    }
+    for (const Enviada &e : m_enviadas) {
+        QSqlDriver *driver = e.c->m_db.driver();
+        const QVariant h = driver ? driver->handle() : QVariant();
+        if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0)) {
+            e.c->descartarAntecipadas();
+            continue;
+        }
+        MYSQL *handle = *static_cast<MYSQL *const *>(h.constData());
+        std::shared_ptr<Conexao::Antecipacao> a = e.c->m_antecipacao;
+        a->enviada = true;
+        comAntecipacao().append(e.c);
+        Trabalhador::instancia().enviar([a, handle] { a->rodar(handle); });
+    }
+}
+
+LeiturasAntecipadas::~LeiturasAntecipadas() {
+    for (const Enviada &e : m_enviadas)
+        if (comAntecipacao().contains(e.c) && e.c->m_antecipacao && e.c->m_antecipacao->lote == e.lote)
+            e.c->descartarAntecipadas();
+}
+
+quint64 leiturasAntecipadasTomadas() { return g_tomadas; }
 
 }  // namespace korv

@@ -52,6 +52,9 @@ public:
     // Prepares, binds and runs `sql` (already in the engine's dialect) on
     // the connection. Throws ErroBanco when the statement fails.
     FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores);
+    // The result of a read sent ahead, already run and kept whole in this
+    // process (the stream takes the statement and closes it).
+    FluxoServidor(Conexao &c, st_mysql_stmt *executado);
     ~FluxoServidor() override;
     FluxoServidor(const FluxoServidor &) = delete;
     FluxoServidor &operator=(const FluxoServidor &) = delete;
@@ -69,6 +72,8 @@ public:
     static void guardarAntesDeLiberar(const QSqlDriver *driver) noexcept;
 
 private:
+    // The result's columns bound for the rows to come.
+    void ligarColunas();
     struct Dados;
     std::unique_ptr<Dados> d;
     Conexao *m_c = nullptr;

@@ -89,6 +89,7 @@ void simularRespostaDaConfirmacaoPerdida(bool pararEmSeguida) {
 }
 
 void Conexao::encerrarSessaoSimulada() {
+    descartarAntecipadas();
     if (m_perdida) return;
     // What the session held goes with it, as on a server that ends it.
     if (m_fluxo) m_fluxo->soltar();
@@ -111,6 +112,7 @@ void Conexao::iniciarTransacao() {
         if (m_semResposta) throw ErroSemResposta(QStringLiteral("conexão não aberta"));
         throw ErroBanco(QStringLiteral("conexão não aberta"));
     }
+    descartarAntecipadas();
     guardarFluxo();
     if (m_transacao == 0) {
         avisarGancho(*this, QStringLiteral("START TRANSACTION"));
@@ -191,6 +193,7 @@ Conexao::Desfecho Conexao::conferirConfirmacao() {
 
 void Conexao::confirmar() {
     if (m_transacao <= 0) return;
+    descartarAntecipadas();
     guardarFluxo();
     if (m_transacao == 1) avisarGancho(*this, QStringLiteral("COMMIT"));
     if (m_motor == Motor::SQLite && servidorForaSimulado()) encerrarSessaoSimulada();
@@ -249,6 +252,7 @@ void Conexao::confirmar() {
 
 void Conexao::desfazer() {
     if (m_transacao <= 0) return;
+    descartarAntecipadas();
     try {
         guardarFluxo();
     } catch (const ErroBanco &) {

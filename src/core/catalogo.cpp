@@ -144,18 +144,23 @@ IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs) {
     return r;
 }
 
-bool BUSCAR_IDENTIDADE_E_OPCOES(qint32 cfs, IdentidadeFormulario &id, QComboBox *opcoes) {
-    Conexao &c = banco(KORVANDE_DOC);
+LeituraPrevista leituraIdentidadeEOpcoes(qint32 cfs) {
     // The form's first procedure, as BUSCAR_IDENTIDADE_FORMULARIO reads it,
     // beside each process of its code in the order of CARREGAR_COMBO_DOC
     // (one row with no process where the code has none).
-    TEXTO_SQL = QStringLiteral(
+    return {&banco(KORVANDE_DOC), QStringLiteral(
         "SELECT I.NOME, I.PRC, S.PSE, S.SEL FROM (SELECT P.NOME_PROCEDIMENTO AS NOME, "
         "(SELECT MIN(Q.PRC) FROM korvande_doc_ast_procedimento Q "
         "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO) AS PRC "
         "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ? ORDER BY P.PRC LIMIT 1) I "
-        "LEFT JOIN korvande_doc_pse_processo S ON S.PRC = I.PRC AND S.SIT_REG = 'E' ORDER BY S.SEL, S.PSE");
-    Recordset rs(&c, TEXTO_SQL, {cfs}, Leitura::Fluxo);
+        "LEFT JOIN korvande_doc_pse_processo S ON S.PRC = I.PRC AND S.SIT_REG = 'E' ORDER BY S.SEL, S.PSE"), {cfs}};
+}
+
+bool BUSCAR_IDENTIDADE_E_OPCOES(qint32 cfs, IdentidadeFormulario &id, QComboBox *opcoes) {
+    const LeituraPrevista leitura = leituraIdentidadeEOpcoes(cfs);
+    Conexao &c = *leitura.c;
+    TEXTO_SQL = leitura.sql;
+    Recordset rs(&c, TEXTO_SQL, leitura.valores, Leitura::Fluxo);
     if (rs.EOF_() || rs.nulo(QStringLiteral("NOME"))) {
         rs.Close();
         FECHAR_CONEXAO();

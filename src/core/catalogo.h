@@ -2,6 +2,8 @@
 // Process catalogue lookups on the catalogue database ("KORVANDE_DOC").
 // Each turns one catalogue value into another; a value not in the
 // catalogue gives 0 or the lookup's not-found text.
+#include "core/banco.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -57,5 +59,8 @@ IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs);
 // form has no procedure of a name (the identity's not-found and null texts,
 // which BUSCAR_IDENTIDADE_FORMULARIO gives).
 bool BUSCAR_IDENTIDADE_E_OPCOES(qint32 cfs, IdentidadeFormulario &id, QComboBox *opcoes);
+// The statement BUSCAR_IDENTIDADE_E_OPCOES reads, on its connection (a
+// screen's opening may send it ahead: LeiturasAntecipadas).
+LeituraPrevista leituraIdentidadeEOpcoes(qint32 cfs);
 
 }  // namespace korv

@@ -157,8 +157,7 @@ QVector<QStringList> listarMensagens(qint32 usuario, const QString &filtro, cons
     return linhas;
 }
 
-int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha) {
-    if (usuario <= 0) return 0;
+LeituraPrevista leituraMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg) {
     QString sql = QStringLiteral(
         "SELECT A.NR_MSG, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, A.HR_EM, A.SPS, M.STATUS_MSG "
         "FROM SIS_CORREIO A LEFT JOIN sis_correio_statusmsg M ON M.sMSG = A.sMSG "
@@ -177,11 +176,17 @@ int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem,
     if (ordem == QStringLiteral("NOME")) sql += QStringLiteral(" ORDER BY A.NOME_EMITENTE, A.NR_MSG");
     else if (ordem == QStringLiteral("EMITENTE")) sql += QStringLiteral(" ORDER BY A.NOME_REDATOR, A.NR_MSG");
     else if (ordem == QStringLiteral("EMISSÃO")) sql += QStringLiteral(" ORDER BY A.DT_EM, A.HR_EM, A.NR_MSG");
-    Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = sql;
+    return {&banco(KORVANDE), sql, v};
+}
+
+int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha) {
+    if (usuario <= 0) return 0;
+    const LeituraPrevista leitura = leituraMensagens(usuario, filtro, ordem, nrMsg);
+    Conexao &c = *leitura.c;
+    TEXTO_SQL = leitura.sql;
     // Read as the engine sends it: each value goes on to the grid as the
     // engine's bytes.
-    Recordset rs(&c, TEXTO_SQL, v, Leitura::Fluxo);
+    Recordset rs(&c, TEXTO_SQL, leitura.valores, Leitura::Fluxo);
     int n = 0;
     CelulasMensagem l;
     // The columns found once; each value of a row read once, by position.

@@ -2,6 +2,7 @@
 // The internal message store: SIS_CORREIO and its read log
 // SIS_CORREIO_ARQPOSICAO on the main database. Reading, archiving and
 // deleting act only on a live message addressed to the acting user.
+#include "core/banco.h"
 #include "platform/valor_campo.h"
 
 #include <QString>
@@ -76,6 +77,9 @@ struct CelulasMensagem {
 // made for a cell that has one); returns the rows read.
 using LinhaMensagem = std::function<void(const CelulasMensagem &celulas)>;
 int listarMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg, const LinhaMensagem &linha);
+// The statement of that list, on its connection (the pad's opening sends it
+// ahead: LeiturasAntecipadas).
+LeituraPrevista leituraMensagens(qint32 usuario, const QString &filtro, const QString &ordem, qint32 nrMsg);
 
 // One live message of the user, for the header of the pad.
 struct MensagemMostrada {

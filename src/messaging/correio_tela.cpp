@@ -48,9 +48,32 @@ void corDeFundo(QLabel *l, const QColor &c) {
 
 qint32 usuarioAtual() { return usuarioDaSessao(); }
 
+// What the opening reads: the form's identity with its operations and,
+// opened from another screen, the user's new messages in the list's first
+// order. A connection that cannot be had now is left to the reads
+// themselves, which meet it as they would have.
+QList<LeituraPrevista> leiturasDaAbertura(qint32 cfs) {
+    Conexao *const antes = CONEXAO_BANCO;
+    const bool aberta = CONEXAO_ABERTA;
+    QList<LeituraPrevista> l;
+    try {
+        l << leituraIdentidadeEOpcoes(cfs);
+        if (TELA_CHAMADORA != QLatin1String("CORREIO") && usuarioAtual() > 0)
+            l << leituraMensagens(usuarioAtual(), QStringLiteral("MENSAGEM MOVAS"), QStringLiteral("NOME"), 0);
+    } catch (const ErroBanco &) {
+        l.clear();
+    }
+    CONEXAO_BANCO = antes;
+    CONEXAO_ABERTA = aberta;
+    return l;
+}
+
 }  // namespace
 
 SIS_FRMCORREIO::SIS_FRMCORREIO() {
+    // The opening's reads go to the server first: it answers them while the
+    // widgets are made.
+    const LeiturasAntecipadas antecipadas(leiturasDaAbertura(numeroFormulario()));
     setObjectName(QStringLiteral("SIS_FRMCORREIO"));
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA KORVANDE"));
     auto *raiz = new QVBoxLayout(this);

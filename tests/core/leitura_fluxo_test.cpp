@@ -382,6 +382,61 @@ TEST_P(LeituraFluxo, ComandoRecusadoDeixaAConexaoPronta) {
     }
 }
 
+// Reads sent ahead on the server are taken by the same reads made after,
+// in their order, with the rows a plain read gives; anything else run on
+// the connection first (a write, a transaction step), a read out of their
+// order or the end of what sent them lets them go, and the reads then run
+// as they would have. On the embedded engine nothing is sent ahead.
+TEST_P(LeituraFluxo, LeiturasEnviadasAntesDaTela) {
+    Conexao &c = db();
+    for (int i = 1; i <= 3; ++i)
+        inserir(i, {QVariant(), QVariant(), i, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                    QStringLiteral("NOME %1").arg(i), QVariant(), QVariant()});
+    const QString porId = QStringLiteral("SELECT NOME FROM korv_fluxo WHERE ID >= ? ORDER BY ID");
+    const QString porMin = QStringLiteral("SELECT NOME, DIA FROM korv_fluxo WHERE MIN <= ? ORDER BY ID DESC");
+    const auto ler = [&](const QString &sql, int valor) {
+        Recordset rs(&c, sql, {valor}, Leitura::Fluxo);
+        QStringList r;
+        for (; !rs.EOF_(); rs.MoveNext()) r << rs.texto(QStringLiteral("NOME"));
+        return r;
+    };
+    enum class Entre { Nada, Escrita, ForaDeOrdem, Transacao, Fim };
+    const struct {
+        Entre entre;
+        int tomadas;  // on the server
+    } casos[] = {{Entre::Nada, 2}, {Entre::Escrita, 0}, {Entre::ForaDeOrdem, 0}, {Entre::Transacao, 0}, {Entre::Fim, 0}};
+    int novo = 10;
+    for (const auto &k : casos) {
+        SCOPED_TRACE(int(k.entre));
+        const quint64 tomadas = leiturasAntecipadasTomadas(), comandos = comandosExecutados();
+        auto enviadas =
+            std::make_unique<LeiturasAntecipadas>(QList<LeituraPrevista>{{&c, porId, {2}}, {&c, porMin, {100}}});
+        std::unique_ptr<Transacao> t;
+        if (k.entre == Entre::Transacao) t = std::make_unique<Transacao>(c);
+        if (k.entre == Entre::Escrita)
+            sql(QStringLiteral("INSERT INTO korv_fluxo (ID, MIN, NOME) VALUES (?, ?, ?)"),
+                {novo, novo, QStringLiteral("NOME %1").arg(novo)});
+        if (k.entre == Entre::Fim) enviadas.reset();
+        QStringList a, b;
+        if (k.entre == Entre::ForaDeOrdem) {
+            b = ler(porMin, 100);
+            a = ler(porId, 2);
+        } else {
+            a = ler(porId, 2);
+            b = ler(porMin, 100);
+        }
+        enviadas.reset();
+        if (t) t->confirmar();
+        EXPECT_EQ(leiturasAntecipadasTomadas() - tomadas, quint64(c.motor() == Motor::MySQL ? k.tomadas : 0));
+        // Counted and observed as any statement.
+        EXPECT_EQ(comandosExecutados() - comandos, k.entre == Entre::Escrita ? 3u : 2u);
+        // The rows a plain read gives now, what was written before included.
+        EXPECT_EQ(a, ler(porId, 2));
+        EXPECT_EQ(b, ler(porMin, 100));
+        if (k.entre == Entre::Escrita) EXPECT_EQ(b.value(0), QStringLiteral("NOME %1").arg(novo++));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(LeituraFluxo);
 
 // The server ends the session in the middle of a stream (KILL from a second

@@ -320,10 +320,13 @@ TEST_P(CorreioTela, AberturaLeAListaUmaVez) {
         if (sql.contains(QLatin1String("FROM SIS_CORREIO A"))) ++listas;
         ++comandos;
     });
+    const quint64 tomadas = leiturasAntecipadasTomadas();
     SIS_FRMCORREIO &p = abrir(ana);
     capturarComandos({});
     EXPECT_EQ(listas, 1);
     EXPECT_EQ(comandos, 2);
+    // On the server both were sent as the pad began, before its widgets.
+    EXPECT_EQ(leiturasAntecipadasTomadas() - tomadas, GetParam() == Motor::MySQL ? 2u : 0u);
     EXPECT_EQ(p.CMBSEL->currentText(), "CCOR-CONSULTAR MENSAGENS");
     EXPECT_EQ(p.LBLPROCESSO, "CONSULTAR");
     ASSERT_EQ(p.GRIDCORREIO->Rows(), 3);
