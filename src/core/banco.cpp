@@ -475,7 +475,13 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
             if (!c->m_perdida) throw;
             if (c->m_transacao > 0 || c->m_travas > 0) throw ErroSemResposta(QString::fromUtf8(e.what()));
             c->reabrir();
-            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
+            try {
+                m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
+            } catch (const ErroPreparoFluxo &e) {
+                // The new session ended too: the server does not answer.
+                if (c->m_perdida) throw ErroSemResposta(QString::fromUtf8(e.what()));
+                throw;
+            }
         }
         m_nomes = m_fluxo->nomes();
         m_aberto = true;
@@ -492,6 +498,7 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
 
 void Recordset::MoveNext() {
     if (EOF_()) throw ErroBanco(QStringLiteral("fim de dados"));
+    if (!m_fluxo) FluxoServidor::esperarAntecipadas(m_q.driver());
     m_fim = m_fluxo ? !m_fluxo->proxima() : !m_q.next();
 }
 

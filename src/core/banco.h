@@ -280,7 +280,9 @@ void definirGanchoComando(GanchoComando gancho);
 // object's end lets what was not taken go, so a read never answers with
 // rows older than the work before it. Nothing is sent ahead on the
 // embedded engine, on a connection that is not open or is lost, or while a
-// stream or a named lock is open there.
+// stream or a named lock is open there. Until the first of them is taken,
+// the connection is used through Conexao and Recordset only (a query of
+// the driver kept apart is neither stepped nor let go meanwhile).
 struct LeituraPrevista {
     Conexao *c = nullptr;
     QString sql;

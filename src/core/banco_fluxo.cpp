@@ -1,5 +1,6 @@
 #include "core/banco_fluxo.h"
 
+#include "core/banco_interno.h"
 #include "core/texto_pesquisa.h"
 
 #include <QDateTime>
@@ -318,9 +319,10 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
     if (!executou) {
         c.verificarQueda(codigo);
         // The session was found ended: as a statement that did not reach the
-        // server, the read runs again in a new session when nothing of the
-        // old one is open here (a read changes nothing on the server).
-        if (c.m_perdida) falha(true);
+        // server, a read runs again in a new session when nothing of the
+        // old one is open here (it changes nothing on the server; a write,
+        // which may have run, is never sent again).
+        if (c.m_perdida && !banco_interno::ehEscrita(sql)) falha(true);
     }
     // The values are counted against what the statement asks for once the
     // server has read it: a statement that asks for other than the values
@@ -412,6 +414,12 @@ FluxoServidor::~FluxoServidor() {
     vivos().removeOne(this);
 }
 
+void FluxoServidor::esperarAntecipadas(const QSqlDriver *driver) noexcept {
+    if (!driver) return;
+    for (Conexao *c : comAntecipacao())
+        if (c->m_db.driver() == driver) c->esperarAntecipadas();
+}
+
 void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
     if (!driver) return;
     // The client library writes to the connection as it lets a result go.
@@ -429,6 +437,8 @@ void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
 
 bool FluxoServidor::proxima() {
     if (d->fim) return false;
+    // Stepping reads the connection.
+    if (m_c) m_c->esperarAntecipadas();
     if (!d->stmt) throw ErroBanco(QStringLiteral("leitura interrompida antes da última linha"));
     if (!d->guardado && d->h->status != MYSQL_STATUS_STMT_RESULT) {
         // The rest was read off the connection and let go (a statement of
@@ -644,16 +654,21 @@ struct Conexao::Antecipacao {
     std::condition_variable cv;
     bool enviada = false, feita = false;
 
-    void rodar(MYSQL *h) {
-        for (Leitura &l : leituras) {
-            l.stmt = mysql_stmt_init(h);
-            // A read that fails is left to its reader, which runs it again
-            // and meets the failure as it would have; none after it is sent.
-            if (!l.stmt || !executarDireto(l.stmt, l.texto, l.vinculados) ||
-                mysql_stmt_param_count(l.stmt) != static_cast<unsigned long>(l.vinculados.size()) ||
-                mysql_stmt_store_result(l.stmt))
-                break;
-            l.pronta = true;
+    void rodar(MYSQL *h) noexcept {
+        try {
+            for (Leitura &l : leituras) {
+                l.stmt = mysql_stmt_init(h);
+                // A read that fails is left to its reader, which runs it
+                // again and meets the failure as it would have; none after
+                // it is sent. A result is read off the connection whole
+                // before its values are counted, so the connection is ready
+                // whatever the count.
+                if (!l.stmt || !executarDireto(l.stmt, l.texto, l.vinculados) || mysql_stmt_store_result(l.stmt) ||
+                    mysql_stmt_param_count(l.stmt) != static_cast<unsigned long>(l.vinculados.size()))
+                    break;
+                l.pronta = true;
+            }
+        } catch (...) {
         }
         std::lock_guard<std::mutex> g(mutex);
         feita = true;
@@ -735,9 +750,10 @@ LeiturasAntecipadas::LeiturasAntecipadas(const QList<LeituraPrevista> &leituras)
         }
         MYSQL *handle = *static_cast<MYSQL *const *>(h.constData());
         std::shared_ptr<Conexao::Antecipacao> a = e.c->m_antecipacao;
-        a->enviada = true;
         comAntecipacao().append(e.c);
         Trabalhador::instancia().enviar([a, handle] { a->rodar(handle); });
+        // Waited for only once it is on its way (the worker never reads it).
+        a->enviada = true;
     }
 }
 

@@ -70,6 +70,9 @@ public:
     // off the connection with it: that stream is kept in memory first. A
     // failure here reaches the stream's own reader at its next row.
     static void guardarAntesDeLiberar(const QSqlDriver *driver) noexcept;
+    // A result of the driver on the connection of `driver` is about to be
+    // stepped: reads sent ahead on that connection are waited for first.
+    static void esperarAntecipadas(const QSqlDriver *driver) noexcept;
 
 private:
     // The result's columns bound for the rows to come.
