@@ -460,27 +460,24 @@ void Recordset::Open(Conexao *c, const QString &sql, const QVariantList &valores
     if (leitura == Leitura::Fluxo && c->motor() == Motor::MySQL) {
         c->antesDoComando(sql, valores);
         // Sent ahead and answered: the result is here already.
-        if (st_mysql_stmt *pronta = c->tomarAntecipada(sql, valores)) {
+        if (st_mysql_stmt *pronta = c->tomarAntecipada(sql, valores))
             m_fluxo = std::make_shared<FluxoServidor>(*c, pronta);
-            m_nomes = m_fluxo->nomes();
-            m_aberto = true;
-            m_fim = !m_fluxo->proxima();
-            return;
-        }
-        try {
-            m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
-        } catch (const ErroPreparoFluxo &e) {
-            // As in Conexao::executar: a session found ended before the
-            // statement reached the server, with nothing of it open here.
-            if (!c->m_perdida) throw;
-            if (c->m_transacao > 0 || c->m_travas > 0) throw ErroSemResposta(QString::fromUtf8(e.what()));
-            c->reabrir();
+        else {
             try {
                 m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
             } catch (const ErroPreparoFluxo &e) {
-                // The new session ended too: the server does not answer.
-                if (c->m_perdida) throw ErroSemResposta(QString::fromUtf8(e.what()));
-                throw;
+                // As in Conexao::executar: a session found ended before the
+                // statement reached the server, with nothing of it open here.
+                if (!c->m_perdida) throw;
+                if (c->m_transacao > 0 || c->m_travas > 0) throw ErroSemResposta(QString::fromUtf8(e.what()));
+                c->reabrir();
+                try {
+                    m_fluxo = std::make_shared<FluxoServidor>(*c, c->traduzir(sql), vinculados);
+                } catch (const ErroPreparoFluxo &outra) {
+                    // The new session ended too: the server does not answer.
+                    if (c->m_perdida) throw ErroSemResposta(QString::fromUtf8(outra.what()));
+                    throw;
+                }
             }
         }
         m_nomes = m_fluxo->nomes();

@@ -107,6 +107,15 @@ qsizetype escreverHora(const MYSQL_TIME &t, unsigned decimais, char *s) {
     return p - s;
 }
 
+// The client library's handle of the connection the driver opened, or null
+// where the driver holds none (the driver names it by its type).
+MYSQL *handleDoCliente(const QSqlDriver *driver) {
+    const QVariant h = driver ? driver->handle() : QVariant();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
+        return nullptr;
+    return *static_cast<MYSQL *const *>(h.constData());
+}
+
 // The connections with reads sent ahead and not yet let go.
 QList<Conexao *> &comAntecipacao() {
     static auto *l = new QList<Conexao *>;  // never destroyed, as vivos()
@@ -291,13 +300,11 @@ struct FluxoServidor::Dados {
 
 FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList &valores) : d(new Dados), m_c(&c) {
     QSqlDriver *driver = c.m_db.driver();
-    const QVariant h = driver ? driver->handle() : QVariant();
-    // The driver names the client's connection handle by its type.
-    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0))
+    d->h = handleDoCliente(driver);
+    if (!d->h)
         throw ErroPreparoFluxo(QStringLiteral("conexão sem o cliente do servidor (%1): ")
-                                   .arg(QLatin1String(h.typeName())) +
+                                   .arg(QLatin1String(driver ? driver->handle().typeName() : "")) +
                                sql);
-    d->h = *static_cast<MYSQL *const *>(h.constData());
     d->precisao = driver->numericalPrecisionPolicy();
     const auto falha = [&](bool preparo) {
         const unsigned codigo = mysql_stmt_errno(d->stmt);
@@ -337,7 +344,7 @@ FluxoServidor::FluxoServidor(Conexao &c, const QString &sql, const QVariantList 
 }
 
 FluxoServidor::FluxoServidor(Conexao &c, st_mysql_stmt *executado) : d(new Dados), m_c(&c) {
-    d->h = *static_cast<MYSQL *const *>(c.m_db.driver()->handle().constData());
+    d->h = handleDoCliente(c.m_db.driver());
     d->precisao = c.m_db.driver()->numericalPrecisionPolicy();
     d->stmt = executado;
     d->guardado = true;
@@ -423,8 +430,7 @@ void FluxoServidor::esperarAntecipadas(const QSqlDriver *driver) noexcept {
 void FluxoServidor::guardarAntesDeLiberar(const QSqlDriver *driver) noexcept {
     if (!driver) return;
     // The client library writes to the connection as it lets a result go.
-    for (Conexao *c : comAntecipacao())
-        if (c->m_db.driver() == driver) c->esperarAntecipadas();
+    esperarAntecipadas(driver);
     for (FluxoServidor *f : vivos()) {
         if (!f->m_c || f->m_c->m_fluxo != f || f->m_c->m_db.driver() != driver) continue;
         try {
@@ -742,13 +748,11 @@ LeiturasAntecipadas::LeiturasAntecipadas(const QList<LeituraPrevista> &leituras)
         c->m_antecipacao->leituras.push_back(std::move(l));
     }
     for (const Enviada &e : m_enviadas) {
-        QSqlDriver *driver = e.c->m_db.driver();
-        const QVariant h = driver ? driver->handle() : QVariant();
-        if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL*") != 0 && qstrcmp(h.typeName(), "st_mysql*") != 0)) {
+        MYSQL *handle = handleDoCliente(e.c->m_db.driver());
+        if (!handle) {
             e.c->descartarAntecipadas();
             continue;
         }
-        MYSQL *handle = *static_cast<MYSQL *const *>(h.constData());
         std::shared_ptr<Conexao::Antecipacao> a = e.c->m_antecipacao;
         comAntecipacao().append(e.c);
         Trabalhador::instancia().enviar([a, handle] { a->rodar(handle); });
