@@ -38,6 +38,29 @@ inline void comandoAdministrador(const QString &comando, const QString &nomeBanc
     QSqlDatabase::removeDatabase(QStringLiteral("adm"));
 }
 
+// The server of a run on MariaDB as a block's heading names it, its version
+// and its buffer pool (what decides whether a large register is read from
+// memory or from the disk), after a blank; empty on SQLite.
+inline QString servidorDescrito(bool mariadb) {
+    if (!mariadb) return QString();
+    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
+    QString texto;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
+        d.setUserName(QStringLiteral("root"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+        if (d.open()) {
+            QSqlQuery q(d);
+            if (q.exec(QStringLiteral("SELECT VERSION(), @@innodb_buffer_pool_size")) && q.next())
+                texto = QStringLiteral(" The server: MariaDB %1, a buffer pool of %2 MB.")
+                            .arg(q.value(0).toString())
+                            .arg(q.value(1).toLongLong() / (1024 * 1024));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+    return texto;
+}
+
 // The run's databases made (emptied first unless the folder is kept), then
 // its settings files in the folder.
 inline void prepararAmbiente(const QString &pasta, bool pastaGuardada, bool mariadb, const QString &nomeBanco) {

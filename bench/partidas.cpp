@@ -214,6 +214,6 @@ int main(int argc, char **argv) {
     bench::encerrarAmbiente(false, mariadb, BANCO);
     bench::gravarMarkdown(markdown, QStringLiteral("bench_partidas %1").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")),
                           comandoDaExecucao,
-                          bench::notaMedianas(vezes, QStringLiteral("the last window")));
+                          bench::notaMedianas(vezes, QStringLiteral("the last window")) + bench::servidorDescrito(mariadb));
     return 0;
 }

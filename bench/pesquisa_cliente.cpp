@@ -230,6 +230,6 @@ int main(int argc, char **argv) {
     bench::gravarMarkdown(markdown,
                           QStringLiteral("bench_pesquisa_cliente %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
                           comandoDaExecucao,
-                          bench::notaMedianas(vezes, QStringLiteral("the screen's time")));
+                          bench::notaMedianas(vezes, QStringLiteral("the screen's time")) + bench::servidorDescrito(mariadb));
     return 0;
 }

@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
     }
     gravarMarkdown(markdown,
                    QStringLiteral("bench_relatorios %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
-                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")));
+                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")) + servidorDescrito(mariadb));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);

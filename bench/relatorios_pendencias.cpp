@@ -190,15 +190,26 @@ void medirAgrupado(const char *nomeTela, const QString &acao, int vezes) {
     linha(nomeTela, QStringLiteral("%1, %2").arg(acao, t->CMBORDENAR->currentText()), m);
 }
 
-// The work-table fill alone, grouped by entity under report 47, and the
-// removal of its rows, as the row `acao` of `nomeTela`: its median in ms.
-double medirPreenchimento(const char *nomeTela, const QString &acao, int vezes) {
+// The fills measured of one database: their times (the first, unreported,
+// left out), their removals', the waits for the server at rest, the groups.
+struct Preenchimentos {
+    std::vector<double> enche, tira, repousos, purgas;
+    qint32 grupos = 0;
+    int feitos = 0;
+};
+
+// One work-table fill, grouped by entity under report 47, and the removal of
+// its rows, on the database the settings name now; kept in `p` unless it is
+// the first. `aposPurga` (on MariaDB): the fill starts once the server has
+// purged the rows removed before it, as a user's next search comes after
+// the grid of the former is read (at a million items the purge of a run's
+// removal lasts one or two seconds; a fill that follows at once shares the
+// server with it).
+void preencher(Preenchimentos &p, bool aposPurga = false) {
     const qint32 cus = qint32(USUARIO_ATUAL);
     // KORVANDE_BENCH_SO_PREENCHIMENTO: its statement's text on the error
     // output, to time it in the engine's own client.
     const bool soPreenchimento = !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO");
-    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     FiltroPendencias f;
     f.relatorio = QStringLiteral("47");
@@ -213,7 +224,7 @@ double medirPreenchimento(const char *nomeTela, const QString &acao, int vezes) 
     // server's background work on the former removal shares its cores with
     // the next fill.
     const bool repouso = mariadb && !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_REPOUSO");
-    auto repousar = [&c] {
+    auto repousar = [&c](bool soPurga) {
         QElapsedTimer espera;
         espera.start();
         std::vector<qint64> sujas;
@@ -227,44 +238,59 @@ double medirPreenchimento(const char *nomeTela, const QString &acao, int vezes) 
             const qint64 historia = q.value(0).toLongLong(), paginas = q.value(2).toLongLong();
             sujas.push_back(q.value(1).toLongLong());
             const bool assentadas = sujas.size() > 5 && sujas.back() >= sujas[sujas.size() - 6];
-            if ((historia == 0 && (sujas.back() * 100 < paginas || assentadas)) || espera.elapsed() > 60000) break;
+            if ((historia == 0 && (soPurga || sujas.back() * 100 < paginas || assentadas)) || espera.elapsed() > 60000)
+                break;
             QThread::msleep(200);
         }
         return espera.elapsed() / 1000.0;
     };
-    std::vector<double> enche, tira, repousos;
-    qint32 grupos = 0;
-    for (int i = 0; i <= vezes; ++i) {
-        if (repouso) repousos.push_back(repousar());
-        // The run's key as the screen makes it (a new one a search).
-        const QString execucao = novaExecucao(c, cus);
-        QElapsedTimer r;
-        r.start();
-        grupos = agruparPendencias(c, f, {true, false}, cus, execucao);
-        const double t = r.nsecsElapsed() / 1e6;
-        if (soPreenchimento && i == 0) std::fprintf(stderr, "%s\n", qPrintable(TEXTO_SQL));
-        r.restart();
-        descartarGrupos(c, cus, execucao);
-        const double d = r.nsecsElapsed() / 1e6;
-        if (i == 0) continue;
-        enche.push_back(t);
-        tira.push_back(d);
-    }
-    // A group costs at most 5 µs on SQLite and 20 µs on the server.
-    const double porGrupo = grupos ? mediana(enche) * 1000.0 / grupos : 0.0;
-    QString aParte = QStringLiteral("%1 µs por grupo; remoção %2 ms").arg(num(porGrupo, 2), num(mediana(tira)));
-    if (repouso)
-        aParte += QStringLiteral("; repouso %1 s (máximo %2 s)")
-                      .arg(num(mediana(repousos)), num(*std::max_element(repousos.begin(), repousos.end())));
-    if (!tabela().iniciada()) iniciarTabelaTelas();
-    tabela().linha({QString::fromUtf8(nomeTela), acao,
-                    QStringLiteral("%1 grupos").arg(grupos), num(mediana(enche)), faixa(enche), QString(), QString(), QString(),
-                    QString(), QString(), QString(), QString(), aParte},
-                   ate(QStringLiteral("por grupo"), porGrupo, mariadb ? 20 : 5, QStringLiteral("µs")));
-    std::fflush(stdout);
-    return mediana(enche);
+    const double espera = repouso ? repousar(false) : (mariadb && aposPurga ? repousar(true) : 0.0);
+    // The run's key as the screen makes it (a new one a search).
+    const QString execucao = novaExecucao(c, cus);
+    QElapsedTimer r;
+    r.start();
+    p.grupos = agruparPendencias(c, f, {true, false}, cus, execucao);
+    const double t = r.nsecsElapsed() / 1e6;
+    if (soPreenchimento && p.feitos == 0) std::fprintf(stderr, "%s\n", qPrintable(TEXTO_SQL));
+    r.restart();
+    descartarGrupos(c, cus, execucao);
+    const double d = r.nsecsElapsed() / 1e6;
+    if (p.feitos++ == 0) return;
+    p.enche.push_back(t);
+    p.tira.push_back(d);
+    if (repouso) p.repousos.push_back(espera);
+    else if (mariadb && aposPurga) p.purgas.push_back(espera);
 }
 
+// The row `acao` of `nomeTela` for the fills `p`: their median in ms.
+double linhaPreenchimento(const char *nomeTela, const QString &acao, const Preenchimentos &p) {
+    // A group costs at most 5 µs on SQLite and 20 µs on the server.
+    const double porGrupo = p.grupos ? mediana(p.enche) * 1000.0 / p.grupos : 0.0;
+    QString aParte =
+        QStringLiteral("%1 µs por grupo; remoção %2 ms").arg(num(porGrupo, 2), num(mediana(p.tira)));
+    if (!p.repousos.empty())
+        aParte += QStringLiteral("; repouso %1 s (máximo %2 s)")
+                      .arg(num(mediana(p.repousos)), num(*std::max_element(p.repousos.begin(), p.repousos.end())));
+    if (!p.purgas.empty())
+        aParte += QStringLiteral("; purga da anterior %1 s (máximo %2 s)")
+                      .arg(num(mediana(p.purgas)), num(*std::max_element(p.purgas.begin(), p.purgas.end())));
+    if (!tabela().iniciada()) iniciarTabelaTelas();
+    tabela().linha({QString::fromUtf8(nomeTela), acao, QStringLiteral("%1 grupos").arg(p.grupos), num(mediana(p.enche)),
+                    faixa(p.enche), QString(), QString(), QString(), QString(), QString(), QString(), QString(), aParte},
+                   ate(QStringLiteral("por grupo"), porGrupo, mariadb ? 20 : 5, QStringLiteral("µs")));
+    std::fflush(stdout);
+    return mediana(p.enche);
+}
+
+// The work-table fill alone, grouped by entity under report 47, and the
+// removal of its rows, as the row `acao` of `nomeTela`: its median in ms.
+double medirPreenchimento(const char *nomeTela, const QString &acao, int vezes) {
+    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Preenchimentos p;
+    for (int i = 0; i <= vezes; ++i) preencher(p);
+    return linhaPreenchimento(nomeTela, acao, p);
+}
 
 void medirPendencias(qint64, int vezes) {
     // KORVANDE_BENCH_SO_PREENCHIMENTO: only the work-table fill.
@@ -279,23 +305,79 @@ void medirPendencias(qint64, int vezes) {
     medirPreenchimento("pendências (47)", QStringLiteral("preenchimento da tabela de trabalho, por entidade"), vezes);
 }
 
-// A firm's proportions: the grouped view and the fill over a tenth of the
-// items asked for and then over all of them, beside the firm's catalogue,
-// and the fill's growth from the one to the other.
+// A second firm beside the run's, with databases of its own (on SQLite in a
+// folder of its own: a folder of the kept one, or a temporary one; on the
+// server the run's database's name with "_menor", kept with the folder),
+// for its fills to alternate with the run's: `usar` puts the program on the
+// one or the other. At the end the program is back on the run's and the
+// second's databases are dropped unless the folder is kept.
+struct OutraFirma {
+    OutraFirma()
+        : guardada(!qEnvironmentVariableIsEmpty("KORVANDE_BENCH_PASTA")),
+          daExecucao(qEnvironmentVariable("KORVANDE_DIR")),
+          pasta(guardada ? QDir(daExecucao).filePath(QStringLiteral("menor")) : temporaria.path()) {
+        nome = QStringLiteral("korv_bench_menor");
+        if (mariadb) {
+            QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(QStringLiteral("SELECT DATABASE()"));
+            if (q.next()) nome = q.value(0).toString() + QStringLiteral("_menor");
+        }
+        QDir().mkpath(pasta);
+        prepararAmbiente(pasta, guardada, mariadb, nome);
+        usar(pasta);
+        prepararEsquema(mariadb);
+    }
+    ~OutraFirma() {
+        usar(daExecucao);
+        encerrarAmbiente(guardada, mariadb, nome);
+    }
+    static void usar(const QString &p) {
+        qputenv("KORVANDE_DIR", p.toLocal8Bit());
+        reiniciarConexoes();
+    }
+    QTemporaryDir temporaria;
+    const bool guardada;
+    const QString daExecucao, pasta;
+    QString nome;
+};
+
+// A firm's proportions: the grouped view over a tenth of the items asked
+// for and then over all of them, beside the firm's catalogue; then the fill
+// at both sizes, each of the one's right after one of the other's (the
+// smaller size in a second firm's databases), and its growth from the one
+// to the other. Measured one size after the other, a change in what the
+// machine does between them (minutes apart, the larger load between)
+// moves their ratio by more than the growth it measures.
 void medirFirma(qint64 n, int vezes) {
     const qint64 tamanhos[] = {std::max<qint64>(1, n / 10), n};
-    double tempos[2] = {0, 0};
     const bool soPreenchimento = !qEnvironmentVariableIsEmpty("KORVANDE_BENCH_SO_PREENCHIMENTO");
+    const char *nomeTela = "pendências (47), firma";
+    auto itens = [&](int i) { return QStringLiteral("%1 itens").arg(tamanhos[i]); };
     for (int i = 0; i < 2; ++i) {
         carregarItens(tamanhos[i], FIRMA);
         malloc_trim(0);
-        const QString itens = QStringLiteral("%1 itens").arg(tamanhos[i]);
-        if (!soPreenchimento) medirAgrupado("pendências (47), firma", QStringLiteral("agrupado por entidade, ") + itens, vezes);
-        tempos[i] = medirPreenchimento("pendências (47), firma", QStringLiteral("preenchimento, por entidade, ") + itens, vezes);
+        if (!soPreenchimento) medirAgrupado(nomeTela, QStringLiteral("agrupado por entidade, ") + itens(i), vezes);
     }
+    Global<SIS_FRMRELATORIO_CADASTRO_FIN>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Preenchimentos p[2];
+    {
+        OutraFirma outra;
+        carregarCatalogo(FIRMA);
+        carregarItens(tamanhos[0], FIRMA);
+        malloc_trim(0);
+        for (int r = 0; r <= vezes; ++r) {
+            OutraFirma::usar(outra.pasta);
+            preencher(p[0], true);
+            OutraFirma::usar(outra.daExecucao);
+            preencher(p[1], true);
+        }
+    }
+    double tempos[2];
+    for (int i = 0; i < 2; ++i)
+        tempos[i] = linhaPreenchimento(nomeTela, QStringLiteral("preenchimento, por entidade, ") + itens(i), p[i]);
     const double razao = tempos[0] > 0 ? tempos[1] / tempos[0] : 0;
     const QString oque = QStringLiteral("%1 ÷ %2").arg(tamanhos[1]).arg(tamanhos[0]);
-    tabela().linha({QStringLiteral("pendências (47), firma"), QStringLiteral("preenchimento, ") + oque + QStringLiteral(" itens"),
+    tabela().linha({QString::fromUtf8(nomeTela), QStringLiteral("preenchimento, ") + oque + QStringLiteral(" itens"),
                     QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
                     QString(), QStringLiteral("%1: %2").arg(oque, num(razao, 2))},
                    ate(oque, razao, 11, QString()));

@@ -517,7 +517,7 @@ int main(int argc, char **argv) {
                        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                             mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite"))
                        .arg(n),
-                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")));
+                   comandoDaExecucao, notaMedianas(vezes, QStringLiteral("the screen's time")) + servidorDescrito(mariadb));
     setContextoPainel(nullptr);
     reiniciarConexoes();
     bench::encerrarAmbiente(execucao.guardada, mariadb, execucao.banco);
