@@ -24,40 +24,43 @@ namespace korv::bench {
     std::exit(1);
 }
 
-// One statement of the server's administrator; %1 is the run's database.
-inline void comandoAdministrador(const QString &comando, const QString &nomeBanco) {
+// `fazer` on a connection of the server's administrator, made for it and
+// let go after; a server that does not let it in stops the run when
+// `obrigatoria`, else `fazer` is not run.
+template <class Fazer>
+void comoAdministrador(Fazer fazer, bool obrigatoria = true) {
     const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
-    if (socket.isEmpty()) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
+    if (socket.isEmpty() && obrigatoria) falhar(QStringLiteral("KORVANDE_TEST_MYSQL_SOCKET não definido"));
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
         d.setUserName(QStringLiteral("root"));
         d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-        if (!d.open()) falhar(d.lastError().text());
-        QSqlQuery(d).exec(comando.arg(nomeBanco));
+        if (d.open()) fazer(d);
+        else if (obrigatoria) falhar(d.lastError().text());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+}
+
+// One statement of the server's administrator; %1 is the run's database.
+inline void comandoAdministrador(const QString &comando, const QString &nomeBanco) {
+    comoAdministrador([&](QSqlDatabase &d) { QSqlQuery(d).exec(comando.arg(nomeBanco)); });
 }
 
 // The server of a run on MariaDB as a block's heading names it, its version
 // and its buffer pool (what decides whether a large register is read from
 // memory or from the disk), after a blank; empty on SQLite.
 inline QString servidorDescrito(bool mariadb) {
-    if (!mariadb) return QString();
-    const QString socket = qEnvironmentVariable("KORVANDE_TEST_MYSQL_SOCKET");
     QString texto;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("adm"));
-        d.setUserName(QStringLiteral("root"));
-        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
-        if (d.open()) {
+    if (!mariadb) return texto;
+    comoAdministrador(
+        [&](QSqlDatabase &d) {
             QSqlQuery q(d);
             if (q.exec(QStringLiteral("SELECT VERSION(), @@innodb_buffer_pool_size")) && q.next())
                 texto = QStringLiteral(" The server: MariaDB %1, a buffer pool of %2 MB.")
                             .arg(q.value(0).toString())
                             .arg(q.value(1).toLongLong() / (1024 * 1024));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("adm"));
+        },
+        false);
     return texto;
 }
 
