@@ -320,7 +320,9 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL",
                                     // The row with its own tables and the regime's name.
                                     .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU",
-                                    .seletores = SELETORES_FISCAL, .nSeletores = N(SELETORES_FISCAL)};
+                                    .seletores = SELETORES_FISCAL, .nSeletores = N(SELETORES_FISCAL),
+                                    // A list shows the item whose code is stored.
+                                    .textoConfereCodigo = true};
 
 #undef CODIGO_AO_LADO
 #undef SELETOR_NFE

@@ -118,7 +118,7 @@ const Verificacao VERIF_COMPACTO[] = {
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
      .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
      .origemDaChamadora = true, .vazioMantem = vazioMantem_, .naoMostra = naoMostra_, .semRotina = sem_,              \
-     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true}
+     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .textoConfereCodigo = true}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", "18612", 126, "CONFIG_SPED", ELEM_COMPACTO),

@@ -41,6 +41,7 @@ namespace {
 const char *const TITULO_CHECK = "ATENÇÂO";
 const char *const MSG_NUMERO = "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !";
 const char *const MSG_PASTA = "FAVOR INFORMAR UMA PASTA EXISTENTE !";
+const char *const MSG_LISTA = "FAVOR ESCOLHER UM ITEM DA LISTA !";
 
 // The whole number at the start of a text; false when it has none.
 bool numeroInicial(const QString &t, qint64 *n) {
@@ -361,7 +362,10 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         for (const auto &[texto, valor] : pares(l.valores))
                             if (valor == t) item = texto;
                         c<QComboBox>(l.controle)->setEditText(item);
-                        if (l.rotulo) c<QLabel>(l.rotulo)->setText(t);
+                        if (l.rotulo) {
+                            c<QLabel>(l.rotulo)->setText(t);
+                            anotarCodigo(l.controle);
+                        }
                         break;
                     }
                     case Liga::ComboNumero:
@@ -375,6 +379,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                         if (l.nomePelosItens && l.itens && !v.isNull()) {
                             for (const auto &[item, codigo] : pares(l.itens))
                                 if (codigo == t) cb->setEditText(item);
+                            anotarCodigo(l.controle);
                             encherFiltradas(txt(l.rotulo));
                             break;
                         }
@@ -389,6 +394,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                             if (n.isValid() && !n.isNull()) nome = n.toString();
                         }
                         cb->setEditText(nome);
+                        anotarCodigo(l.controle);
                         encherFiltradas(txt(l.rotulo));
                         break;
                     }
@@ -543,7 +549,30 @@ void ModuloConfiguracao::CONSISTE() {
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_PASTA), true);
             return;
         }
+        // A list whose code is stored shows the item that gave the code.
+        if (m_modulo.textoConfereCodigo)
+            for (int i = 0; i < m_modulo.nLigacoes; ++i) {
+                const Ligacao &l = m_modulo.ligacoes[i];
+                if (listaConfereCodigo(l)) continue;
+                recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_LISTA), true);
+                return;
+            }
     });
+}
+
+void ModuloConfiguracao::anotarCodigo(const char *combo) {
+    m_textoDoCodigo.insert(txt(combo), c<QComboBox>(combo)->currentText());
+}
+
+bool ModuloConfiguracao::listaConfereCodigo(const Ligacao &l) const {
+    if (!l.coluna || !l.rotulo || (l.tipo != Liga::Codigo && l.tipo != Liga::ComboValor)) return true;
+    // A list whose choice runs nothing on this member gives no code: its
+    // text is never stored.
+    if (partes(m_modulo.semRotina).contains(txt(l.controle))) return true;
+    const QString texto = c<QComboBox>(l.controle)->currentText();
+    if (texto.isEmpty() && c<QLabel>(l.rotulo)->text().isEmpty()) return true;
+    const auto dado = m_textoDoCodigo.constFind(txt(l.controle));
+    return dado != m_textoDoCodigo.constEnd() && *dado == texto;
 }
 
 // What the controls give each bound column, as a save writes it.
@@ -596,6 +625,11 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
                     if (controles.value(opcao)->property("checked").toBool()) v = valor;
                 break;
             case Liga::ComboValor: {
+                // A list with a code label stores the code of the item picked.
+                if (l.rotulo) {
+                    v = nuloSeVazio(c<QLabel>(l.rotulo)->text());
+                    break;
+                }
                 const QString t = c<QComboBox>(l.controle)->currentText();
                 if (t.isEmpty() && !l.vazioComoOutro) break;
                 v = l.senao ? QVariant(txt(l.senao)) : QVariant();

@@ -57,7 +57,8 @@ enum class Liga {
     Opcoes,       // option buttons: `controle` "OPT1=V1|OPT2=V2"; `senao` when none is chosen
     Combo,        // the combo's text; empty is null
     ComboValor,   // the combo's item to a code: `valores` "ITEM=V|..."; `senao` for another text
-                  // (with `rotulo`, the chosen item's code is shown in that label)
+                  // (with `rotulo`, a pick puts the item's code into that label,
+                  // which the save stores; typing puts none)
     ComboNumero,  // the whole number at the start of the combo's text ("10 DIAS" is 10)
     Codigo,       // a combo of names with the code in the hidden label `rotulo`, from `tabela`
     Fixo,         // always the value `controle`
@@ -311,6 +312,11 @@ struct PerfilModulo {
     // The folder pickers whose lists are bound (nullptr: none).
     const SeletorPasta *seletores = nullptr;
     int nSeletores = 0;
+    // APLICAR and AVANÇAR refuse a list whose picked item's code the save
+    // stores while the list shows another text than the one that gave the
+    // code (a name typed over the pick, or typed without one): what the
+    // screen shows would not be what is stored.
+    bool textoConfereCodigo = false;
 };
 
 }  // namespace modulos
@@ -362,6 +368,10 @@ private:
     // A rule's targets shown or hidden.
     void mostrarAlvos(const modulos::Visibilidade &v, bool ligado);
     void escolherCodigo(const modulos::Ligacao &l);
+    // The list's text now gives its code label's code (picked or shown).
+    void anotarCodigo(const char *combo);
+    // A list whose code is stored shows the text that gave its code.
+    bool listaConfereCodigo(const modulos::Ligacao &l) const;
     void encherLista(const modulos::Lista &l);
     void encherFiltradas(const QString &rotulo);
     QString local(modulos::Rotina r) const;
@@ -381,6 +391,8 @@ private:
     LinhaCarregada m_lida;
     QHash<int, QHash<QString, QVariant>> m_linhasLidas;
     QHash<int, QVariant> m_linhasMostradas;
+    // Per list whose code a label holds: the text that gave that code.
+    QHash<QString, QString> m_textoDoCodigo;
 };
 
 }  // namespace korv

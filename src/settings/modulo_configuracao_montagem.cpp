@@ -347,7 +347,10 @@ void ModuloConfiguracao::ligarControles() {
                 connect(cb, &QComboBox::activated, this, [this, &l, cb](int) {
                     protegidoClique(l, [&] {
                         for (const auto &[texto, valor] : pares(l.valores))
-                            if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                            if (texto == cb->currentText()) {
+                                c<QLabel>(l.rotulo)->setText(valor);
+                                anotarCodigo(l.controle);
+                            }
                     });
                 });
     }
@@ -432,7 +435,10 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
         if (l.itens) {
             // Fixed items: another text keeps the code the label holds.
             for (const auto &[texto, valor] : pares(l.itens))
-                if (texto == cb->currentText()) c<QLabel>(l.rotulo)->setText(valor);
+                if (texto == cb->currentText()) {
+                    c<QLabel>(l.rotulo)->setText(valor);
+                    anotarCodigo(l.controle);
+                }
             encherFiltradas(txt(l.rotulo));
             aplicarVisibilidade();
             return;
@@ -442,8 +448,13 @@ void ModuloConfiguracao::escolherCodigo(const Ligacao &l) {
         FECHAR_CONEXAO();
         // A name not found gives the code 0, or keeps the code where the
         // screen says so.
-        if (v.isValid() && !v.isNull()) c<QLabel>(l.rotulo)->setText(v.toString());
-        else if (!l.mantemCodigo) c<QLabel>(l.rotulo)->setText(QStringLiteral("0"));
+        if (v.isValid() && !v.isNull()) {
+            c<QLabel>(l.rotulo)->setText(v.toString());
+            anotarCodigo(l.controle);
+        } else if (!l.mantemCodigo) {
+            c<QLabel>(l.rotulo)->setText(QStringLiteral("0"));
+            anotarCodigo(l.controle);
+        }
         encherFiltradas(txt(l.rotulo));
         aplicarVisibilidade();
     });

@@ -127,6 +127,7 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         // where the list offers none.
         const bool muda = c.documento && (rodada % 2 || !c.mostra);
         if (muda) picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
+        else if (!c.mostra && c.documento) picar(t, "CMBDOCUMENTOFISCAL", u"Nota Fiscal Eletrônica-Nfe"_s);
         else if (!c.mostra) t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"NFe"_s);
         dlg->limpar();
         CONFIGURACAO_SISTEMA.pIRS = 9.75;
@@ -167,19 +168,32 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
 // Some members run nothing on a choice in some of the SPED page's lists or in
 // the document kind: the code label stays empty and the save leaves the
 // stored column as it is. A list whose choice would give a stored code then
-// offers no item: no choice is taken and then dropped. No member lists the
-// legal nature or the predominant activity.
+// offers no item: no choice is taken and then dropped. Only the shop floor's
+// copy lists the legal nature and the predominant activity. A text typed
+// into a list whose choice gives the stored code is refused, the row left as
+// it was; where the member runs nothing on the choice the text stores
+// nothing and passes.
 TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
     struct Caso {
         const char *classe;
         int cfs;
         bool natpj, atprop, perfil, atividade, documento;  // the member's choice runs its routine
+        bool listaNomes = false;  // the legal nature and the activity are listed
     };
     const Caso casos[] = {
-        {"SIS_FRMCONF_SPED", 126, false, false, true, true, true},
-        {"SIS_FRMCONF_CSMIDOR_RET", 547, false, false, false, false, true},
-        {"SIS_FRMCONF_GWEBSEFAZ", 308, false, false, true, true, false},
+        {"SIS_FRMCONF_SPED", 126, true, true, true, true, true},
+        {"SIS_FRMCONF_CSMIDOR_FRTCX", 306, true, true, true, true, true},
+        {"SIS_FRMCONF_SGI", 307, true, true, true, true, true},
+        {"SIS_FRMCONF_CSMIDOR_RET", 547, false, true, false, false, true},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, true, false, true, true, false},
+        {"SIS_FRMCONF_CONTAB", 311, true, true, true, true, true},
+        {"SIS_FRMCONF_FERRAMENTARIA", 262, true, true, true, true, true},
+        {"SIS_FRMCONF_CHAOFABR", 309, true, true, true, true, true, true},
     };
+    int n = 0;
+    perfisFiscais(&n);
+    ASSERT_EQ(n, int(std::size(casos)));
+    const QString recusa = u"FAVOR ESCOLHER UM ITEM DA LISTA !"_s;
     linhaGuardada();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.classe);
@@ -187,29 +201,58 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
         ModuloConfiguracao &t = abrir(c.classe);
         escolher(t, opcao(c.cfs, "ALTERAR"));
         t.BTALTERAR_Click();
-        for (const auto &[combo, item, roda] :
-             {std::tuple{"CMBNATPJ", u"SOCIEDADE COOPERATIVA"_s, c.natpj},
-              std::tuple{"CMBATPROP", u"ATIVIDADE IMOBILIARIA"_s, c.atprop},
-              std::tuple{"CMBDOCUMENTOFISCAL", u"MODELO A1"_s, c.documento}}) {
-            if (roda) picar(t, combo, item);
-            else EXPECT_EQ(t.c<QComboBox>(combo)->count(), 0) << combo;
+        const struct {
+            const char *combo, *rotulo;
+            QString item;
+            bool roda, listada;
+        } listas[] = {
+            {"CMBNATPJ", "LBLNATPJ", u"SOCIEDADE COOPERATIVA"_s, c.natpj, c.listaNomes},
+            {"CMBATPROP", "LBLATPROP", u"ATIVIDADE IMOBILIARIA"_s, c.atprop, c.listaNomes},
+            {"CMBDOCUMENTOFISCAL", "LBLMOD", u"MODELO A1"_s, c.documento, c.documento},
+        };
+        for (const auto &l : listas) {
+            if (l.listada) picar(t, l.combo, l.item);
+            else EXPECT_EQ(t.c<QComboBox>(l.combo)->count(), 0) << l.combo;
         }
         picar(t, "CMBPERFIL", u"PERFIL B"_s);
         picar(t, "CMBTIPODEATIVIDADE", u"1 – Outros."_s);
-        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), "");
-        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "");
+        EXPECT_EQ(t.c<QLabel>("LBLNATPJ")->text(), c.listaNomes ? u"2"_s : QString());
+        EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), c.listaNomes ? u"4"_s : QString());
         EXPECT_EQ(t.c<QLabel>("LBLPERFIL")->text(), c.perfil ? u"B"_s : QString());
         EXPECT_EQ(t.c<QLabel>("LBLCODATIVIDADE")->text(), c.atividade ? u"1"_s : QString());
         EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : QString());
-        // Typed, a kind passes the check and gives no code.
+        // A kind is typed where the list offers none: it passes the check
+        // and gives no code.
         if (!c.documento) t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"MODELO A1"_s);
-        EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), c.documento ? u"1"_s : QString());
-        dlg->limpar();
-        CONFIGURACAO_SISTEMA.pIRS = 9.75;
-        t.BTAPLICAR_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
-        EXPECT_EQ(coluna("NATPJ").toInt(), 1);
-        EXPECT_EQ(coluna("ATPROP").toInt(), 2);
+        // A text typed into each list: refused where its choice gives the
+        // stored code (the list then picked again or emptied); where the
+        // member runs nothing on the choice it passes, storing nothing.
+        bool gravou = false;
+        for (const bool roda : {true, false})
+            for (const auto &l : listas) {
+                if (l.roda != roda || gravou) continue;
+                SCOPED_TRACE(l.combo);
+                auto *cb = t.c<QComboBox>(l.combo);
+                const QString rotulo = t.c<QLabel>(l.rotulo)->text();
+                cb->setEditText(u"TEXTO DIGITADO"_s);
+                dlg->limpar();
+                t.BTAPLICAR_Click();
+                EXPECT_EQ(dlg->textos(), roda ? QStringList{recusa} : QStringList{})
+                    << dlg->textos().join(u'\n').toStdString();
+                EXPECT_EQ(t.c<QLabel>(l.rotulo)->text(), rotulo);
+                if (roda) EXPECT_EQ(coluna("MDF").toInt(), 55);  // nothing written
+                gravou = !roda;
+                if (l.listada) picar(t, l.combo, l.item);
+                else if (roda) cb->setEditText(QString());
+            }
+        if (!gravou) {
+            dlg->limpar();
+            t.BTAPLICAR_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+        }
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna("NATPJ").toInt(), c.listaNomes ? 2 : 1);
+        EXPECT_EQ(coluna("ATPROP").toInt(), c.listaNomes ? 4 : 2);
         EXPECT_EQ(coluna("MDF").toInt(), c.documento ? 1 : 55);
         t.BTSAIR_Click();
         descarregarTelas();
@@ -217,7 +260,8 @@ TEST_P(Fiscal, EscolhaSemRotinaNoMembroDeixaOCodigoGuardado) {
 }
 
 // A name typed into a list and entered is no choice: the code label and the
-// stored code stay, and the list does not take the text as an item.
+// stored code stay, the list does not take the text as an item, and the
+// save refuses the text it would not store.
 TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
     linhaGuardada();
     ModuloConfiguracao &t = abrir("SIS_FRMCONF_SPED");
@@ -233,7 +277,8 @@ TEST_P(Fiscal, NomeDigitadoNaListaNaoEscolhe) {
     EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "");
     dlg->limpar();
     t.BTAPLICAR_Click();
-    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR ESCOLHER UM ITEM DA LISTA !"_s});
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_EQ(coluna("MDF").toInt(), 55);
 }
 
@@ -284,15 +329,21 @@ TEST_P(Fiscal, CompactoExigeOTipoDeNotaEInsereALinhaNaPrimeiraGravacao) {
     EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"_s});
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
-    // A typed kind passes the check; an unknown name gives no code.
+    // A typed kind passes the check but gives no code: the save refuses it.
     t.c<QComboBox>("CMBDOCUMENTOFISCAL")->setEditText(u"NFe"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR ESCOLHER UM ITEM DA LISTA !"_s});
+    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+    // A picked kind inserts the row.
+    picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
     dlg->limpar();
     t.BTAPLICAR_Click();
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_EQ(contar("CONFDRU_FISCAL", "cRSS = ? AND SIT_REG = 'E'", {cRSS}), 1);
-    EXPECT_TRUE(coluna("MDF").isNull());
+    EXPECT_EQ(coluna("MDF").toInt(), 1);
     // The loader met nulls: the fields take their defaults.
-    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MDF, "1");
     EXPECT_EQ(CONFIGURACAO_SISTEMA.CRT, 0);
 }
 
@@ -646,6 +697,77 @@ TEST_P(FiscalCompleto, CampoVazioMantemAColunaETaxaVaziaGravaZero) {
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 6.5);
     EXPECT_DOUBLE_EQ(coluna("pIRV").toDouble(), 1.6525);
     EXPECT_DOUBLE_EQ(coluna("pIRS").toDouble(), 1.25);
+}
+
+// A list whose picked item's code the save stores stores the code its label
+// holds, and only while the list shows that item: a text typed over the
+// pick, or an item's text typed without picking it, is refused with the
+// row left as it was, since what the screen shows would not be what is
+// stored.
+TEST_P(FiscalCompleto, ListaDeCodigoGravaOItemEscolhidoERecusaOTextoDigitado) {
+    linhaGuardada();
+    sql("UPDATE CONFDRU_FISCAL SET tpAmb = '1', procEmi = '0', tpImp = 1, cTF = 3, RETNFSe = 1, LOCAL_NFE = ?",
+        {QDir::tempPath()});
+    const QString recusa = u"FAVOR ESCOLHER UM ITEM DA LISTA !"_s;
+    struct Caso {
+        const char *lista, *rotulo, *coluna, *guardado, *outroItem, *outroCodigo;
+    };
+    const Caso fixas[] = {
+        {"CMBAMBIENTE", "LBLCODAMBIENTE", "tpAmb", "1", "2-HOMOLOGAÇÃO", "2"},
+        {"CMBPROCESSOENFe", "LBLTIPOPROCESSONFE", "procEmi", "0",
+         "3-EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO", "3"},
+        {"CMBFORMATOIMPR", "LBLCODFORIMPRESSAO", "tpImp", "1", "2-PAISSAGEM", "2"},
+    };
+    for (const Caso &c : fixas) {
+        SCOPED_TRACE(c.lista);
+        const QString outro = QString::fromUtf8(c.outroItem);
+        ModuloConfiguracao &t = editar();
+        auto *cb = t.c<QComboBox>(c.lista);
+        EXPECT_EQ(t.c<QLabel>(c.rotulo)->text(), QLatin1String(c.guardado));
+        // Another item's text typed, not picked: its code is not taken.
+        cb->setEditText(outro);
+        EXPECT_EQ(t.c<QLabel>(c.rotulo)->text(), QLatin1String(c.guardado));
+        EXPECT_EQ(aplicar(t), recusa);
+        EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(coluna(c.coluna).toString(), QLatin1String(c.guardado));
+        // Picked, then typed over.
+        picar(t, c.lista, outro);
+        EXPECT_EQ(t.c<QLabel>(c.rotulo)->text(), QLatin1String(c.outroCodigo));
+        cb->setEditText(QLatin1String(c.outroCodigo));
+        EXPECT_EQ(aplicar(t), recusa);
+        EXPECT_EQ(coluna(c.coluna).toString(), QLatin1String(c.guardado));
+        // Picked and left so: the label's code is stored.
+        picar(t, c.lista, outro);
+        EXPECT_EQ(aplicar(t), "");
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(c.coluna).toString(), QLatin1String(c.outroCodigo));
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+    // The lists of names: a name typed over the one picked or shown keeps
+    // the row's code.
+    const struct {
+        const char *lista, *coluna, *digitado;
+        int guardado;
+    } nomes[] = {
+        {"CMBREGIME_TRIBUTARIO", "cRT", "REGIME NORMAL", 1},
+        {"CMBTRIBUTACAO", "cTF", "SIMPLES NACIONAL - COMERCIO", 3},
+        {"CMBATPROP", "ATPROP", "ATIVIDADE IMOBILIARIA", 2},
+        {"CMBNATPJ", "NATPJ", "SOCIEDADE COOPERATIVA", 1},
+        {"CMBREGIMEESPECIALTRIB", "RETNFSe", "ESTIMATIVA", 1},
+        {"CMBDOCUMENTOFISCAL", "MDF", "MODELO A1", 55},
+    };
+    for (const auto &n : nomes) {
+        SCOPED_TRACE(n.lista);
+        ModuloConfiguracao &t = editar();
+        t.c<QComboBox>(n.lista)->setEditText(QString::fromUtf8(n.digitado));
+        if (qstrcmp(n.lista, "CMBDOCUMENTOFISCAL") == 0) texto(t, "TXTNLNFA1", u"30"_s);
+        EXPECT_EQ(aplicar(t), recusa);
+        if (t.c<QComboBox>(n.lista)->isVisibleTo(&t)) EXPECT_EQ(t.focusWidget(), t.c<QComboBox>(n.lista));
+        EXPECT_EQ(coluna(n.coluna).toInt(), n.guardado);
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
 }
 
 // A closed row of the same company beside the live one: the screen shows,

@@ -370,6 +370,26 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
             ModuloConfiguracao &t = abrir(p->pagina.classe);
             escolher(t, opcao(p->cfs, "ALTERAR"));
             t.BTALTERAR_Click();
+            // A column the screen does not show is chosen again, as stored:
+            // a fixed item by its code, a name of its table by the stored code.
+            for (int k = 0; k < p->nLigacoes; ++k) {
+                const Ligacao &l = p->ligacoes[k];
+                if (!l.coluna || !partes(p->naoMostra).contains(QString::fromLatin1(l.coluna))) continue;
+                auto *cb = t.c<QComboBox>(l.controle);
+                QString nome;
+                for (const QString &par : partes(l.itens))
+                    if (par.section(u'=', 1) == v.value(QString::fromLatin1(l.coluna)).toString())
+                        nome = par.section(u'=', 0, 0);
+                if (!l.itens && l.tabela && !v.value(QString::fromLatin1(l.coluna)).isNull())
+                    nome = valor(u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(QLatin1String(l.colNome),
+                                                                         QLatin1String(l.tabela),
+                                                                         QLatin1String(l.colCodigo)),
+                                 {v.value(QString::fromLatin1(l.coluna))})
+                               .toString();
+                if (nome.isEmpty() || cb->findText(nome) < 0) continue;
+                cb->setCurrentIndex(cb->findText(nome));
+                emit cb->activated(cb->currentIndex());
+            }
             // A required field that no column fills is typed, as the user must.
             for (int i = 0; i < p->nVerificacoes; ++i) {
                 auto *e = t.c<QLineEdit>(p->verificacoes[i].controle);
@@ -377,20 +397,10 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
                 for (int k = 0; k < p->nLigacoes; ++k)
                     ligado = ligado || (p->ligacoes[k].coluna && qstrcmp(p->ligacoes[k].controle, p->verificacoes[i].controle) == 0);
                 if (e && !ligado && e->text().isEmpty()) e->setText(u"3"_s);
-                // A required list shown empty takes a typed text, which picks nothing.
+                // A required list shown empty whose choice gives no code here
+                // takes a typed text, which picks nothing.
                 auto *cb = t.c<QComboBox>(p->verificacoes[i].controle);
                 if (cb && cb->currentText().isEmpty()) cb->setEditText(u"3"_s);
-            }
-            // A column the screen does not show is chosen again, as stored.
-            for (int k = 0; k < p->nLigacoes; ++k) {
-                const Ligacao &l = p->ligacoes[k];
-                if (!l.coluna || !partes(p->naoMostra).contains(QString::fromLatin1(l.coluna))) continue;
-                auto *cb = t.c<QComboBox>(l.controle);
-                for (const QString &par : partes(l.itens))
-                    if (par.section(u'=', 1) == v.value(QString::fromLatin1(l.coluna)).toString()) {
-                        cb->setCurrentIndex(cb->findText(par.section(u'=', 0, 0)));
-                        emit cb->activated(cb->currentIndex());
-                    }
             }
             dlg->limpar();
             t.BTAPLICAR_Click();
