@@ -80,17 +80,12 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
     case 1: return QStringLiteral("SIS_FRMCONFSEGURANCA");
     case 2: return QStringLiteral("SIS_FRMCONFESTOQUE");
     case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
-    // The fiscal settings are the page of the fiscal-notes option.
-    case 4: return QStringLiteral("SIS_FRMCONFIGURACAO_FISCAL");
     case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
     case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
-    case 7:
-        // The last page: the database page, else, for a resale and technical
-        // service firm, the technical-service settings.
-        return sim(OPCOES_INSTALACAO.BANCO) || OPCOES_INSTALACAO.SISTEMA != QLatin1String("REVSERVINFO")
-                   ? QStringLiteral("SIS_FRMCONFBANCODADOS")
-                   : QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT");
-    default: return QString();  // 8 is the end
+    case 7: return QStringLiteral("SIS_FRMCONFBANCODADOS");
+    // Step 4 (fiscal notes) names no page: the fiscal settings screens are
+    // opened from the supervisor panel only. 8 is the end.
+    default: return QString();
     }
 }
 
@@ -103,7 +98,7 @@ bool CadeiaInstalacao::condicao(int passo, bool seguranca) {
     case 4: return sim(o.NOTA);
     case 5: return sim(o.FINANCEIRO);
     case 6: return sim(o.ESTATISTICA);
-    case 7: return sim(o.BANCO) || o.SISTEMA == QLatin1String("REVSERVINFO");
+    case 7: return sim(o.BANCO);
     default: return false;
     }
 }

@@ -51,8 +51,8 @@ public:
     static bool iniciar();
 
     // Runs the chain from `passo` (1: security, 2: stock, 3: sales, 4: fiscal
-    // notes, 5: finance, 6: statistics, 7: database page, or without it the
-    // technical-service settings of a "REVSERVINFO" firm); the first step whose
+    // notes, which names no page, 5: finance, 6: statistics, 7: database
+    // page, the same list whatever the firm's activity); the first step whose
     // condition holds and whose screen exists is shown, and so on until the
     // list ends (step 8: back to the opener, where the login and the main
     // panel follow). `seguranca` is the general screen's security switch,

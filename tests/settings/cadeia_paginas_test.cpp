@@ -142,6 +142,67 @@ TEST_P(CadeiaPaginas, PaginaFechadaSemAvancarTrazOEstoqueDeVolta) {
     EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
 }
 
+// The chain's list of steps, the same for every page: from the step a page
+// goes on from, the first page whose install option is "S", in the order
+// security (the general page's switch), stock, sales, fiscal notes (which
+// names no page: the fiscal settings are opened from the supervisor panel
+// only), finance, statistics, the database page; past them the main panel.
+// A resale and technical-service firm without the database page ends as any
+// other. The statistics page goes on from the database step, the database
+// page to the end.
+TEST_P(CadeiaPaginas, CadaPassoSegueAListaDaCadeia) {
+    ligarComputadorSeguranca();
+    for (const char *p : {"SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS",
+                          "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFIGURACAO_SERVAT"})
+        dlg->aoAbrir(p, [&](QDialog *d) {
+            vistas << d->objectName();
+            return 0;  // closed without advancing: the chain goes on after its step
+        });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<SIS_FRMCONFBANCODADOS *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    const QString todos = u"SVNFEB"_s;  // stock, sales, fiscal notes, finance, statistics, database page
+    const struct {
+        const char *opcoes;  // the install options chosen, by their letters
+        const char *sistema;
+        int passo;
+        bool seguranca;
+        QStringList vistas;
+    } casos[] = {
+        {"SVNFEB", "REVSERVINFO", 1, true,
+         {"SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
+          "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}},
+        {"SVNFE", "REVSERVINFO", 2, false,
+         {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA"}},
+        {"SF", "REVSERVINFO", 3, false, {"SIS_FRMCONFFINANCEIRO"}},
+        {"N", "REVSERVINFO", 2, false, {}},
+        {"NFB", "COMERCIO GERAL", 5, false, {"SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFBANCODADOS"}},
+        {"EB", "REVSERVINFO", 6, false, {"SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}},
+        {"E", "REVSERVINFO", 7, false, {}},
+        {"", "REVSERVINFO", 1, false, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.opcoes) + " from " + std::to_string(c.passo));
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        OpcoesInstalacao &o = OPCOES_INSTALACAO;
+        QString *campos[] = {&o.ESTOQUE, &o.VENDAS, &o.NOTA, &o.FINANCEIRO, &o.ESTATISTICA, &o.BANCO};
+        for (int i = 0; i < todos.size(); ++i)
+            *campos[i] = QString::fromLatin1(c.opcoes).contains(todos[i]) ? u"S"_s : u"N"_s;
+        o.SISTEMA = QString::fromUtf8(c.sistema);
+        vistas.clear();
+        EXPECT_TRUE(CadeiaInstalacao::executar(c.passo, c.seguranca));
+        EXPECT_EQ(vistas, c.vistas);
+        descarregarTelas();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(CadeiaPaginas);
 
 }  // namespace

@@ -264,17 +264,16 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     });
     ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
     login.VERIFICAR_PRIMEIRA_EXECUCAO();
+    // The fiscal-notes option names no page, and the firm's activity adds
+    // none: the statistics page, with no database page, is the last.
     EXPECT_EQ(paginas, QStringList({"SIS_FRMCONFGERAL", "SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE",
-                                    "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO",
-                                    "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFIGURACAO_SERVAT"}));
+                                    "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA"}));
     // The stock page alone stays open beneath the pages after it; the
     // chain's end closes it, and the login follows.
     EXPECT_EQ(abaixo, QStringList({"SIS_FRMCONFGERAL < ", "SIS_FRMCONFSEGURANCA < ", "SIS_FRMCONFESTOQUE < ",
                                    "SIS_FRMCONFVENDAS < SIS_FRMCONFESTOQUE",
-                                   "SIS_FRMCONFIGURACAO_FISCAL < SIS_FRMCONFESTOQUE",
                                    "SIS_FRMCONFFINANCEIRO < SIS_FRMCONFESTOQUE",
-                                   "SIS_FRMCONFESTATISTICA < SIS_FRMCONFESTOQUE",
-                                   "SIS_FRMCONFIGURACAO_SERVAT < SIS_FRMCONFESTOQUE"}));
+                                   "SIS_FRMCONFESTATISTICA < SIS_FRMCONFESTOQUE"}));
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && paginas.contains(w->objectName())) << w->objectName().toStdString();
     EXPECT_EQ(recusas.value(0), u"FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"_s);
@@ -282,7 +281,7 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     // What the pages were given is stored.
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "IDCE = 12.5"), 1);
     EXPECT_EQ(contar("CONFDRU_VENDAS", "DVLP = 12 AND ML_VENDA = 12.5"), 1);
-    EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND pSN = 12.5"), 1);
+    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
 
     entrarNoPainel(login);
 }

@@ -1702,7 +1702,7 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
     OPCOES_INSTALACAO.ESTOQUE = "S";
     OPCOES_INSTALACAO.VENDAS = "S";
     OPCOES_INSTALACAO.FINANCEIRO = "S";
-    OPCOES_INSTALACAO.SISTEMA = "REVSERVINFO";  // no database page: the technical service ends it
+    OPCOES_INSTALACAO.SISTEMA = "REVSERVINFO";  // no database page: the main panel ends it, as for any firm
     QStringList vistas;
     dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
         auto &t = *static_cast<ModuloConfiguracao *>(d);
@@ -1747,8 +1747,12 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
     // With no page beneath, a page closed without advancing lets the chain go on.
     EXPECT_TRUE(CadeiaInstalacao::executar(3, false));
     EXPECT_EQ(vistas, (QStringList{"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFVENDAS",
-                                   "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFIGURACAO_SERVAT"}));
+                                   "SIS_FRMCONFFINANCEIRO"}));
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "CRS = ? AND IDCE = 8", {cRSS}), 1);
+    // Shown as a page, the technical service's settings, which its AVANÇAR
+    // does not save, cannot be typed into.
+    EXPECT_TRUE(CadeiaInstalacao::mostrar(u"SIS_FRMCONFIGURACAO_SERVAT"_s));
+    EXPECT_EQ(vistas.last(), "SIS_FRMCONFIGURACAO_SERVAT");
     EXPECT_EQ(contar("CONFDRU_REVSERVINFO"), 0);
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
