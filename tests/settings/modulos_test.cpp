@@ -1757,6 +1757,49 @@ TEST_P(Modulos, CadeiaPassaDeUmModuloAoSeguinte) {
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
+// Each page's AVANÇAR as a page of the installation chain: the step of the
+// chain's list it goes on from, whether it checks and saves first, and
+// whether it stays open beneath the pages that follow.
+TEST_P(Modulos, CadaPaginaAvancaDoSeuPassoDaCadeia) {
+    const struct {
+        const char *classe;
+        int passo;
+        bool grava, fica;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", 3, true, true},
+        {"SIS_FRMCONFCOMPRA", 8, false, false},
+        {"SIS_FRMCONFVENDAS", 4, true, false},
+        {"SIS_FRMCONFFINANCEIRO", 6, true, false},
+        {"SIS_FRMCONFFATURAMENTO", 6, true, false},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 8, false, false},
+        {"SIS_FRMCONFDEREC", 5, true, false},
+        {"SIS_FRMCONFCTRLQ", 5, true, false},
+        {"SIS_FRMCONFCTRLP", 5, true, false},
+        {"SIS_FRMCONFADM", 5, true, false},
+        {"SIS_FRMCONF_SPED", 5, true, false},
+        {"SIS_FRMCONF_CSMIDOR_FRTCX", 5, true, false},
+        {"SIS_FRMCONF_SGI", 5, true, false},
+        {"SIS_FRMCONF_CSMIDOR_RET", 5, true, false},
+        {"SIS_FRMCONF_GWEBSEFAZ", 5, true, false},
+        {"SIS_FRMCONF_CONTAB", 5, true, false},
+        {"SIS_FRMCONF_FERRAMENTARIA", 5, true, false},
+        {"SIS_FRMCONF_CHAOFABR", 5, true, false},
+        {"SIS_FRMCONFIGURACAO_FISCAL", 5, true, false},
+    };
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
+    ASSERT_EQ(todos.size(), qsizetype(std::size(casos)));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo *p = nullptr;
+        for (const PerfilModulo *q : todos)
+            if (qstrcmp(q->pagina.classe, c.classe) == 0) p = q;
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->passoSeguinte, c.passo);
+        EXPECT_EQ(p->avancarGrava, c.grava);
+        EXPECT_EQ(p->ficaSobAsPaginas, c.fica);
+    }
+}
+
 // ---- Openers ----------------------------------------------------------------------------------
 
 TEST_P(Modulos, PainelDoSupervisorEMenuDeFormulariosAbremAsTelas) {
