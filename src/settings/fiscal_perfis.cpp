@@ -18,7 +18,7 @@ namespace {
     {.tipo = Elem::Aba, .nome = "FRADOCUMENTOFISCAL_NFe", .pai = nullptr, .legenda = escrita},                         \
     {.tipo = Elem::Quadro, .nome = "FRATIPONF", .pai = "FRADOCUMENTOFISCAL_NFe", .legenda = "TIPO DE NOTA FISCAL"},    \
     {.tipo = Elem::Combo, .nome = "CMBDOCUMENTOFISCAL", .pai = "FRATIPONF"},                                           \
-    {.tipo = Elem::Rotulo, .nome = "LBLMOD", .pai = "FRATIPONF"},                                                      \
+    {.tipo = Elem::Rotulo, .nome = "LBLMOD", .pai = "FRATIPONF", .aoLado = true},                                      \
     {.tipo = Elem::Aba, .nome = "FRADETALHE", .pai = nullptr, .legenda = "SPED"},                                      \
     {.tipo = Elem::Abas, .nome = "TABDETALHE", .pai = "FRADETALHE"},                                                   \
     {.tipo = Elem::Aba, .nome = "FRASPED", .pai = "TABDETALHE", .legenda = "FISCAL"},                                  \

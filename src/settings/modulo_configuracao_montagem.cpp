@@ -201,8 +201,12 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         case Elem::Rotulo: {
             auto *r = new QLabel(legenda);
             if (e.aoLado && ultimoCampo) {
-                // A small bordered label for the code of the item chosen.
+                // A small bordered white label for the code of the item chosen.
                 r->setFrameShape(QFrame::Box);
+                r->setAutoFillBackground(true);
+                QPalette branco = r->palette();
+                branco.setColor(r->backgroundRole(), Qt::white);
+                r->setPalette(branco);
                 r->setMinimumWidth(kit::px(700));
                 r->setAlignment(Qt::AlignCenter);
                 ultimoCampo->insertWidget(campoComSobra ? ultimoCampo->count() - 1 : ultimoCampo->count(), r);

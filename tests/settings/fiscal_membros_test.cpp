@@ -24,7 +24,14 @@ using korv::teste::FiscalTeste;
 
 namespace {
 
-class FiscalMembros : public FiscalTeste {};
+class FiscalMembros : public FiscalTeste {
+protected:
+    // A code label: a small bordered white label.
+    static bool rotuloDeCodigo(QLabel *r) {
+        return r && r->frameShape() == QFrame::Box && r->autoFillBackground() &&
+               r->palette().color(r->backgroundRole()) == QColor(Qt::white);
+    }
+};
 
 // A member whose procedure, or whose procedure's processes, the catalogue
 // lacks says so on opening and offers no operation: SAIR alone.
@@ -198,6 +205,7 @@ TEST_P(FiscalMembros, TelaCompletaLeALinhaComSuasTabelasEONomeDoRegime) {
 // under its heading with its code label beside it and the SPED folder frame
 // under the right column; the window keeps its height in every mode (its
 // width follows the operations band, which the catalogue's texts widen).
+// Every code label, the document kind's too, is a small bordered white label.
 TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
     int n = 0;
     const PerfilModulo *perfis = perfisFiscais(&n);
@@ -258,7 +266,20 @@ TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
                 const QRect r = caixa(c.rotulo);
                 EXPECT_GE(r.left(), lista.right());
                 EXPECT_LT(qAbs(r.center().y() - lista.center().y()), 4);
+                EXPECT_TRUE(rotuloDeCodigo(t.c<QLabel>(c.rotulo)));
             }
+        }
+        // The document kind's code label stands beside its list as well.
+        {
+            auto *tipo = t.c<QComboBox>("CMBDOCUMENTOFISCAL");
+            auto *mod = t.c<QLabel>("LBLMOD");
+            t.TABGERAL->setTab(1);
+            QApplication::processEvents();
+            const QRect lista(tipo->mapTo(&t, QPoint(0, 0)), tipo->size()), r(mod->mapTo(&t, QPoint(0, 0)), mod->size());
+            EXPECT_GE(r.left(), lista.right());
+            EXPECT_LT(qAbs(r.center().y() - lista.center().y()), 4);
+            EXPECT_TRUE(rotuloDeCodigo(mod));
+            t.TABGERAL->setTab(2);
         }
         // Both columns start at the top; the folder frame closes the right one.
         EXPECT_LT(qAbs(cabecalho(u"NATUREZA DA PESSOA JURIDICA"_s).top() - cabecalho(u"SUFRAMA"_s).top()), 4);
