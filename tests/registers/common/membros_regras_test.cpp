@@ -1810,6 +1810,37 @@ TEST_P(MembrosDaFamilia, TipoDaListaDeContatos) {
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)
+// The cancel beside a principal's selection, for the members that pick a
+// principal: the client's abandons the principal picked in it (what the
+// record held before comes back); the authorised entity's only closes the selection,
+// the principal picked kept in its labels for the save.
+TEST_P(MembrosDaFamilia, CancelarASelecaoDoPrincipal) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'PRINCIPAL ALFA', 'J', 'E')");
+    const QString alfa = valor("SELECT CRS FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'PRINCIPAL ALFA'").toString();
+    const struct {
+        const char *classe, *cadastro;
+        bool desfaz;
+    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", "SUBCLIENTE", true},
+                 {"SIS_FRMCADASTRO_RAZAOAUTO", "AUTORIZADO A RETIRAR", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        escolher(t.CMBCADASTRO, QString::fromLatin1(c.cadastro));
+        ASSERT_FALSE(t.FRASELRAZAO->isHidden());
+        const QString antes = t.LBLCRS_PRI, nomeAntes = t.LBLRAZAOPRINCIPAL;
+        ASSERT_NE(antes, alfa);
+        if (t.CMBTIPORAZAO->isEnabled()) escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t.CMBRAZAOSOCIAL, QStringLiteral("PRINCIPAL ALFA"));
+        ASSERT_EQ(t.LBLCRS_PRI, alfa);
+        t.BTCANCELAR_RS->click();
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        EXPECT_TRUE(t.FRACLIENTEPRINCIPAL->isHidden());
+        EXPECT_EQ(t.LBLCRS_PRI, c.desfaz ? antes : alfa);
+        EXPECT_EQ(t.LBLRAZAOPRINCIPAL, c.desfaz ? nomeAntes : QStringLiteral("PRINCIPAL ALFA"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MembrosDaFamilia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
