@@ -508,6 +508,28 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
 }
 
+// The manufacturers' pick list narrows the products to the manufacturer
+// picked, as the brands' does to the brand: a pick that narrowed nothing
+// would list every manufacturer's products as its result.
+TEST_P(ConsultaProduto, AManufacturerPickedListsItsProductsOnly) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"DG-FABRICANTE"_s);
+    EXPECT_EQ(t().FRAGRID->LBLMOSTRAR->text(), u"NOME DO FABRICANTE"_s);
+    buscarNome(u"BOS"_s);
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 2);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(1, 1), u"FABRICANTE"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(1, 3), u"BOSCH"_s);
+    clicarLinha(1);
+    EXPECT_EQ(t().LBLCODPROCURA, u"901"_s);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+    tipo(u"DG-FABRICANTE"_s);
+    buscarNome(u"PARK"_s);
+    clicarLinha(1);
+    // Of PARKER's, the one in the sales stock.
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
+}
+
 // A pick list that found nothing leaves the grid with its four headers only;
 // a product load that follows (the production box reloading the list item
 // still in its box) lays the grid out in the product layout all the same,
