@@ -1355,6 +1355,35 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
      [](TelaEntidade &t) { return cliente(t).CMBINDICADOR; }, [](TelaEntidade &t) { return cliente(t).LBLcPpgda; }},
 };
 
+// A type picked in a member's type combo goes to the type's own column:
+// the record keeps its entity type (the bank's and the administrator's type
+// tables give codes that are other registers' entity types).
+TEST_P(MembrosDaFamilia, TipoEscolhidoNaoTrocaOTipoDaEntidade) {
+    semearReferencias();
+    const struct {
+        const char *classe, *tipo;
+        int codigo;  // the type's code, in its own column
+        QComboBox *(*combo)(TelaEntidade &);
+        QString (*rotulo)(TelaEntidade &);
+    } casos[] = {
+        {"SIS_FRMCADASTRO_BANCO", "BANCO MULTIPLO", 2,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).CMBTIPO_RS; },
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).tipo.codigo; }},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "CARTÃO DE DEBITO", 2, [](TelaEntidade &t) { return t.CMBCADASTRO; },
+         [](TelaEntidade &t) { return bloco<BlocoAdministradora>(t).LBLcRSADM; }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        escolher(c.combo(t), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(c.rotulo(t), QString::number(c.codigo));
+        EXPECT_EQ(t.LBLIDtRS, QString::number(t.perfil().idtRS));
+        const RegistroEntidade r = t.paraRegistro();
+        EXPECT_EQ(r.colunas.value(QStringLiteral("IDtRS")).toInt(), t.perfil().idtRS);
+    }
+}
+
 // How each such code shows: one its list holds its name in the combo and
 // the code in the label; one its list lacks an empty combo, and the code
 // kept in the label where the save writes the label whatever it holds; none
