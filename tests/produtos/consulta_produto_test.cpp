@@ -196,6 +196,47 @@ TEST_P(ConsultaProduto, SetUpFollowsTheCallersRow) {
     EXPECT_TRUE(t().FRACOMSERV->isEnabled());
 }
 
+// The four screens of this program that open the lookup, each with its
+// commerce option as it may stand: only the stock listing report has a row
+// of the set-up (its operation, its own product class, the class locked)
+// and gets the product back; the others search commerce products of stock
+// kind 1 with no operation, and "Confirmar" only closes the lookup, also
+// while the stock listing report is loaded.
+TEST_P(ConsultaProduto, EachOpenerGetsItsOwnSetUpAndHandBack) {
+    const struct {
+        const char *tela;
+        bool comercio;  // the opener's own commerce option
+        const char *operacao;
+        bool comercioNaConsulta, travado;
+        const char *estoque;
+        bool recebe;
+    } casos[] = {
+        {"RELATORIO CADESTOQUE", true, "RELATORIO CADESTOQUE", true, true, "ESTOQUE DE VENDA", true},
+        {"RELATORIO CADESTOQUE", false, "RELATORIO CADESTOQUE", false, true, "PRODUTOS DE SERVIÇO", true},
+        {"RELATORIO CADSERVICO", false, "", true, false, "ESTOQUE DE VENDA", false},
+        {"CONSULTA CADSERVICO", false, "", true, false, "ESTOQUE DE VENDA", false},
+        {"CSTA CADESTOQUE", true, "", true, false, "ESTOQUE DE VENDA", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + (c.comercio ? " COMERCIO" : " SERVIÇO"));
+        // The stock listing report is loaded, as it is while it has the lookup open.
+        ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+        abrirConsultaProduto({QString::fromUtf8(c.tela), c.comercio, QString()});
+        EXPECT_EQ(t().LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
+        EXPECT_EQ(t().LBLTE, u"1"_s);
+        EXPECT_EQ(t().OPTTIPO_COMERCIO->isChecked(), c.comercioNaConsulta);
+        EXPECT_EQ(t().FRACOMSERV->isEnabled(), !c.travado);
+        EXPECT_EQ(t().LBLESTOQUE->text(), QString::fromUtf8(c.estoque));
+        buscarNome(u"OLEO"_s);
+        ASSERT_GT(t().GRIDESTOQUE->Rows(), 1);
+        clicarLinha(1);
+        t().BTCONFIRMAR_Click();
+        EXPECT_EQ(relatorio.recebidos.size(), c.recebe ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Global<Tela>::existe());
+    }
+}
+
 TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
