@@ -407,12 +407,8 @@ TEST_P(Autorizados, OutroTipoDeRazaoDescartaOPrincipalEscolhido) {
     EXPECT_EQ(t.LBLIDtRSPRI, "4");
     for (const QString &v : {t.LBLCRS_PRI, t.LBLCMZPRI, t.LBLIDcRSPRI, t.LBLRAZAOPRINCIPAL, t.LBLCRSPRIV->text()})
         EXPECT_TRUE(v.isEmpty()) << v.toStdString();
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA SEM PRINCIPAL"));
-    t.TXTFANTASIA->setText(QStringLiteral("RETIRA SP"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4445"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("RETIRA SP"),
+                                     QStringLiteral("3333-4445"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), alfa);
 }
@@ -436,12 +432,8 @@ TEST_P(Autorizados, PrincipalDeNomeRepetidoEscolhidoNaLista) {
     EXPECT_EQ(t.LBLCRS_PRI, QString::number(segundo));
     EXPECT_EQ(t.LBLCMZPRI, "72");
     t.BTCONFIRMAR_RS->click();
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA DO GEMEO"));
-    t.TXTFANTASIA->setText(QStringLiteral("GEMEO"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4446"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA DO GEMEO"), QStringLiteral("GEMEO"),
+                                     QStringLiteral("3333-4446"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), segundo);
 }
@@ -463,12 +455,8 @@ TEST_P(Autorizados, PrincipalCanceladoAindaEhGravado) {
     EXPECT_TRUE(t.FRACLIENTE->isEnabled());
     EXPECT_EQ(t.LBLCRS_PRI, QString::number(beta));
     EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA CANCELADA"));
-    t.TXTFANTASIA->setText(QStringLiteral("CANCELADA"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4447"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA CANCELADA"), QStringLiteral("CANCELADA"),
+                                     QStringLiteral("3333-4447"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), beta);
     EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), 4);
@@ -484,12 +472,8 @@ TEST_P(Autorizados, InclusaoSemPrincipalMostraZero) {
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
     escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
     ASSERT_TRUE(t.LBLCRS_PRI.isEmpty());
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA SEM PRINCIPAL"));
-    t.TXTFANTASIA->setText(QStringLiteral("SEM"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4448"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("SEM"),
+                                     QStringLiteral("3333-4448"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), 0);
     EXPECT_TRUE(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).isNull());
