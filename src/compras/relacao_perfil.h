@@ -101,6 +101,9 @@ struct PerfilRelacao {
     bool marcasSemFiltro = false;
     // The older screen: its print list, and its identity read once, at its load.
     bool impressao = false;
+    // The start mode's lists fill the operations from the catalogue again,
+    // after the identity did (an empty catalogue is told twice).
+    bool operacoesDeNovoNoInicio = false;
     // The help button opens the help hub (false: it has no handler).
     bool ajuda = true;
     // The codes of the parties picked are held out of sight (false: shown

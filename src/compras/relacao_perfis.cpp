@@ -229,6 +229,7 @@ const PerfilRelacao &perfilFornecedorMarca() {
         PerfilRelacao p = fornecedorMarca();
         p.classe = QStringLiteral("COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA");
         p.abaDados = QStringLiteral("Tab 0");
+        p.operacoesDeNovoNoInicio = true;
         p.prefixoErro = QStringLiteral("P-0368-");
         p.rotinas = rotinasComuns();
         p.rotinas.insert({{QStringLiteral("MOSTRAR_OBJETOS"), 17},

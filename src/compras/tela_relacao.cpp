@@ -317,6 +317,10 @@ void TelaRelacao::CARREGAR_COMBO() {
         CMBOPCAO->clear();
         for (const TipoPesquisa &t : m_p.pesquisas) CMBOPCAO->addItem(t.texto);
         CMBOPCAO->setCurrentIndex(m_p.pesquisaInicial);
+    } else if (LBLPROCESSO == QLatin1String("INICIAR") && m_p.operacoesDeNovoNoInicio && !LBLPRC.isEmpty()) {
+        CARREGAR_COMBO_DOC(CMBSEL, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"),
+                           QStringLiteral("PRC"), LBLPRC, QStringLiteral("PSE"));
+        CMBSEL->setCurrentIndex(-1);
     } else if (LBLPROCESSO == QLatin1String("INICIAR") && m_p.impressao) {
         // The operations, without a message when the procedure has none.
         CMBSEL->clear();

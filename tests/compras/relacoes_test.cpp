@@ -883,18 +883,33 @@ TEST_P(Relacoes, AbertasPeloMenuDoFornecedor) {
                                      u"CADASTRO RELAÇÃO FORNECEDOR MARCA DISTRIBUIÇÃO"_s}));
 }
 
+// An empty catalogue for the screens' procedures: each screen starts with
+// no operation, and says so as many times as its start fills the
+// operations from the catalogue: the older supplier-brand screen reads
+// them without a message, its twin twice (its identity, then its lists of
+// the start mode), the others once.
 TEST_P(Relacoes, CatalogoSemOperacoes) {
-    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC = 368");
-    // The older screen starts with no operation and says nothing; its twin says so once.
-    dlg->limpar();
-    auto &v = abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>();
-    EXPECT_TRUE(dlg->textos().isEmpty());
-    EXPECT_EQ(v.CMBSEL->count(), 0);
-    auto &t = abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>();
-    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
-    EXPECT_EQ(t.CMBSEL->count(), 0);
-    EXPECT_FALSE(t.BTSAIR->isHidden());
-    EXPECT_TRUE(t.BTCANCELAR->isHidden());
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC IN (367, 368, 369, 371)");
+    const struct {
+        const char *nome;
+        TelaRelacao &(*abrir)();
+        int avisos;
+    } casos[] = {
+        {"fornecedor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELCATEG>, 1},
+        {"fornecedor-marca", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELFABRMARCA>, 2},
+        {"fornecedor-marca antiga", &Relacoes::abrir<COMPRA_FRMCADASTRO_RELFORFABRMARCA>, 0},
+        {"distribuidor-categoria", &Relacoes::abrir<COMPRA_FRMCADASTRO_DISTRIBUIDOR_RELCATEG>, 1},
+        {"fornecedor-distribuidor", &Relacoes::abrir<COMPRA_FRMCADASTRO_FORNECEDOR_CPRA_RELDISTR>, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg->limpar();
+        TelaRelacao &t = c.abrir();
+        EXPECT_EQ(dlg->textos(), QStringList(c.avisos, u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s));
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_FALSE(t.BTSAIR->isHidden());
+        EXPECT_TRUE(t.BTCANCELAR->isHidden());
+    }
 }
 
 TEST_P(Relacoes, ParRepetidoNumaBaseAntigaFicaUmaVez) {

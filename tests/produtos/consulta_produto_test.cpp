@@ -196,6 +196,47 @@ TEST_P(ConsultaProduto, SetUpFollowsTheCallersRow) {
     EXPECT_TRUE(t().FRACOMSERV->isEnabled());
 }
 
+// The four screens of this program that open the lookup, each with its
+// commerce option as it may stand: only the stock listing report has a row
+// of the set-up (its operation, its own product class, the class locked)
+// and gets the product back; the others search commerce products of stock
+// kind 1 with no operation, and "Confirmar" only closes the lookup, also
+// while the stock listing report is loaded.
+TEST_P(ConsultaProduto, EachOpenerGetsItsOwnSetUpAndHandBack) {
+    const struct {
+        const char *tela;
+        bool comercio;  // the opener's own commerce option
+        const char *operacao;
+        bool comercioNaConsulta, travado;
+        const char *estoque;
+        bool recebe;
+    } casos[] = {
+        {"RELATORIO CADESTOQUE", true, "RELATORIO CADESTOQUE", true, true, "ESTOQUE DE VENDA", true},
+        {"RELATORIO CADESTOQUE", false, "RELATORIO CADESTOQUE", false, true, "PRODUTOS DE SERVIÇO", true},
+        {"RELATORIO CADSERVICO", false, "", true, false, "ESTOQUE DE VENDA", false},
+        {"CONSULTA CADSERVICO", false, "", true, false, "ESTOQUE DE VENDA", false},
+        {"CSTA CADESTOQUE", true, "", true, false, "ESTOQUE DE VENDA", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + (c.comercio ? " COMERCIO" : " SERVIÇO"));
+        // The stock listing report is loaded, as it is while it has the lookup open.
+        ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+        abrirConsultaProduto({QString::fromUtf8(c.tela), c.comercio, QString()});
+        EXPECT_EQ(t().LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
+        EXPECT_EQ(t().LBLTE, u"1"_s);
+        EXPECT_EQ(t().OPTTIPO_COMERCIO->isChecked(), c.comercioNaConsulta);
+        EXPECT_EQ(t().FRACOMSERV->isEnabled(), !c.travado);
+        EXPECT_EQ(t().LBLESTOQUE->text(), QString::fromUtf8(c.estoque));
+        buscarNome(u"OLEO"_s);
+        ASSERT_GT(t().GRIDESTOQUE->Rows(), 1);
+        clicarLinha(1);
+        t().BTCONFIRMAR_Click();
+        EXPECT_EQ(relatorio.recebidos.size(), c.recebe ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Global<Tela>::existe());
+    }
+}
+
 TEST_P(ConsultaProduto, EachListTypeResolvesItsItemAndFiltersTheProducts) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
@@ -506,6 +547,28 @@ TEST_P(ConsultaProduto, PickListsLeadToTheProducts) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
     EXPECT_EQ(t().GRIDESTOQUE->Rows(), 1);
     EXPECT_EQ(t().GRIDESTOQUE->Cols(), 4);
+}
+
+// The manufacturers' pick list narrows the products to the manufacturer
+// picked, as the brands' does to the brand: a pick that narrowed nothing
+// would list every manufacturer's products as its result.
+TEST_P(ConsultaProduto, AManufacturerPickedListsItsProductsOnly) {
+    ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
+    relatorio.abrir();
+    tipo(u"DG-FABRICANTE"_s);
+    EXPECT_EQ(t().FRAGRID->LBLMOSTRAR->text(), u"NOME DO FABRICANTE"_s);
+    buscarNome(u"BOS"_s);
+    ASSERT_EQ(t().GRIDESTOQUE->Rows(), 2);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(1, 1), u"FABRICANTE"_s);
+    EXPECT_EQ(t().GRIDESTOQUE->TextMatrix(1, 3), u"BOSCH"_s);
+    clicarLinha(1);
+    EXPECT_EQ(t().LBLCODPROCURA, u"901"_s);
+    EXPECT_EQ(codigos(), (QStringList{"101", "101"}));
+    tipo(u"DG-FABRICANTE"_s);
+    buscarNome(u"PARK"_s);
+    clicarLinha(1);
+    // Of PARKER's, the one in the sales stock.
+    EXPECT_EQ(codigos(), QStringList{u"102"_s});
 }
 
 // A pick list that found nothing leaves the grid with its four headers only;

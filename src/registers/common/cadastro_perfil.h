@@ -555,6 +555,10 @@ struct PerfilCadastro {
     // lists that head office's branches and a branch confirmed there becomes
     // the principal).
     bool seletorDoPrincipalSemVolta = false;
+    // The cancel beside the principal's selection abandons the pick made in
+    // it: the principal held when the selection opened comes back (false: it
+    // only closes the selection, and a later save links the principal picked).
+    bool cancelarPrincipalDesfaz = true;
     // Caller string that the postal-code screen hands back to, for the main address.
     QString chamadorCep;
     // Captions by the window's opener (context text -> caption).

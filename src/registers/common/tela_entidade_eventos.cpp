@@ -344,7 +344,7 @@ void TelaEntidade::BTCANCELAR_RS_Click() {
     // A cancelled selection picks nothing: the record keeps the principal it
     // had when the selection opened (none on a new record); what was picked
     // in it would otherwise be saved as the principal, hidden from view.
-    if (m_principalGuardado.size() == 5) {
+    if (perfil().cancelarPrincipalDesfaz && m_principalGuardado.size() == 5) {
         LBLIDtRSPRI = m_principalGuardado[0];
         LBLCRS_PRI = m_principalGuardado[1];
         LBLCMZPRI = m_principalGuardado[2];

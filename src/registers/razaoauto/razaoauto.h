@@ -28,6 +28,7 @@ public:
     void blocoMostrarObjetos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
     void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoGravar(Conexao &c, bool inclusao, const std::function<void(int, const char *)> &etapa) override;
 
 private:
     BlocoTipoProprio m_tipo;

@@ -37,7 +37,6 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
 SIS_FRMCADASTRO_RAZAOAUTO::~SIS_FRMCADASTRO_RAZAOAUTO() { Receptores<ReceptorCep>::remover(perfil().chamadorCep, this); }
 
 void SIS_FRMCADASTRO_RAZAOAUTO::autorizacaoEscolhida() {
-    guardarPrincipal();
     LBLIDtRS = QStringLiteral("12");
     LBLIDcRS = QStringLiteral("1");
     FRASELRAZAO->show();
@@ -81,6 +80,16 @@ void SIS_FRMCADASTRO_RAZAOAUTO::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("REFERENCIA_RAZAOAUTO"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
     r.proprios.insert(QStringLiteral("IDtRS_PRI"), LBLIDtRSPRI);
     r.proprios.insert(QStringLiteral("CRS_PRI"), LBLCRS_PRI);
+}
+
+void SIS_FRMCADASTRO_RAZAOAUTO::blocoGravar(Conexao &c, bool inclusao,
+                                            const std::function<void(int, const char *)> &etapa) {
+    TelaJuridica::blocoGravar(c, inclusao, etapa);
+    // The include links no principal under the key 0, and the screen says so.
+    if (inclusao && LBLCRS_PRI.isEmpty()) {
+        LBLCRS_PRI = QStringLiteral("0");
+        LBLCRSPRIV->setText(LBLCRS_PRI);
+    }
 }
 
 void SIS_FRMCADASTRO_RAZAOAUTO::blocoDoRegistro(const RegistroEntidade &r) {

@@ -1355,6 +1355,35 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
      [](TelaEntidade &t) { return cliente(t).CMBINDICADOR; }, [](TelaEntidade &t) { return cliente(t).LBLcPpgda; }},
 };
 
+// A type picked in a member's type combo goes to the type's own column:
+// the record keeps its entity type (the bank's and the administrator's type
+// tables give codes that are other registers' entity types).
+TEST_P(MembrosDaFamilia, TipoEscolhidoNaoTrocaOTipoDaEntidade) {
+    semearReferencias();
+    const struct {
+        const char *classe, *tipo;
+        int codigo;  // the type's code, in its own column
+        QComboBox *(*combo)(TelaEntidade &);
+        QString (*rotulo)(TelaEntidade &);
+    } casos[] = {
+        {"SIS_FRMCADASTRO_BANCO", "BANCO MULTIPLO", 2,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).CMBTIPO_RS; },
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_BANCO &>(t).tipo.codigo; }},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "CARTÃO DE DEBITO", 2, [](TelaEntidade &t) { return t.CMBCADASTRO; },
+         [](TelaEntidade &t) { return bloco<BlocoAdministradora>(t).LBLcRSADM; }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        escolher(c.combo(t), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(c.rotulo(t), QString::number(c.codigo));
+        EXPECT_EQ(t.LBLIDtRS, QString::number(t.perfil().idtRS));
+        const RegistroEntidade r = t.paraRegistro();
+        EXPECT_EQ(r.colunas.value(QStringLiteral("IDtRS")).toInt(), t.perfil().idtRS);
+    }
+}
+
 // How each such code shows: one its list holds its name in the combo and
 // the code in the label; one its list lacks an empty combo, and the code
 // kept in the label where the save writes the label whatever it holds; none
@@ -1810,6 +1839,37 @@ TEST_P(MembrosDaFamilia, TipoDaListaDeContatos) {
 // Rules of the screens, not of the data: one engine. (On the server the
 // program's database is made once by its first suite, before this one wires
 // the members' tables and catalogue rows.)
+// The cancel beside a principal's selection, for the members that pick a
+// principal: the client's abandons the principal picked in it (what the
+// record held before comes back); the authorised entity's only closes the selection,
+// the principal picked kept in its labels for the save.
+TEST_P(MembrosDaFamilia, CancelarASelecaoDoPrincipal) {
+    sql("INSERT INTO SIS_RS_CLIENTE (IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, SIT_REG) VALUES (1, 1, 'PRINCIPAL ALFA', 'J', 'E')");
+    const QString alfa = valor("SELECT CRS FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'PRINCIPAL ALFA'").toString();
+    const struct {
+        const char *classe, *cadastro;
+        bool desfaz;
+    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", "SUBCLIENTE", true},
+                 {"SIS_FRMCADASTRO_RAZAOAUTO", "AUTORIZADO A RETIRAR", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        escolher(t.CMBCADASTRO, QString::fromLatin1(c.cadastro));
+        ASSERT_FALSE(t.FRASELRAZAO->isHidden());
+        const QString antes = t.LBLCRS_PRI, nomeAntes = t.LBLRAZAOPRINCIPAL;
+        ASSERT_NE(antes, alfa);
+        if (t.CMBTIPORAZAO->isEnabled()) escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t.CMBRAZAOSOCIAL, QStringLiteral("PRINCIPAL ALFA"));
+        ASSERT_EQ(t.LBLCRS_PRI, alfa);
+        t.BTCANCELAR_RS->click();
+        EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+        EXPECT_TRUE(t.FRACLIENTEPRINCIPAL->isHidden());
+        EXPECT_EQ(t.LBLCRS_PRI, c.desfaz ? antes : alfa);
+        EXPECT_EQ(t.LBLRAZAOPRINCIPAL, c.desfaz ? nomeAntes : QStringLiteral("PRINCIPAL ALFA"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MembrosDaFamilia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

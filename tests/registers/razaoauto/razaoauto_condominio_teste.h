@@ -62,6 +62,16 @@ protected:
         t.MSKTELEFONE->setMaskText(fone);
         t.TXTREFERENCIALOCALEND->setText(QStringLiteral("AO LADO DA PRACA"));
     }
+    // The data of an authorised company of the third CNPJ, saved as the
+    // screen stands (its type, class and principal chosen before): its key.
+    qint64 salvarEmpresa(SIS_FRMCADASTRO_RAZAOAUTO &t, const QString &nome, const QString &fantasia, const QString &fone) {
+        t.TXTNOMECLIENTE->setText(nome);
+        t.TXTFANTASIA->setText(fantasia);
+        t.MSKCNPJ->setMaskText(CNPJ_C);
+        t.OPTISENTO->click();
+        enderecoEContato(t, fone);
+        return salvar(t);
+    }
     // An authorised company acting for the supplier.
     qint64 incluirAutorizado(SIS_FRMCADASTRO_RAZAOAUTO &t, const QString &nome, const QString &cnpj) {
         escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);

@@ -407,12 +407,8 @@ TEST_P(Autorizados, OutroTipoDeRazaoDescartaOPrincipalEscolhido) {
     EXPECT_EQ(t.LBLIDtRSPRI, "4");
     for (const QString &v : {t.LBLCRS_PRI, t.LBLCMZPRI, t.LBLIDcRSPRI, t.LBLRAZAOPRINCIPAL, t.LBLCRSPRIV->text()})
         EXPECT_TRUE(v.isEmpty()) << v.toStdString();
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA SEM PRINCIPAL"));
-    t.TXTFANTASIA->setText(QStringLiteral("RETIRA SP"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4445"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("RETIRA SP"),
+                                     QStringLiteral("3333-4445"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), alfa);
 }
@@ -436,38 +432,53 @@ TEST_P(Autorizados, PrincipalDeNomeRepetidoEscolhidoNaLista) {
     EXPECT_EQ(t.LBLCRS_PRI, QString::number(segundo));
     EXPECT_EQ(t.LBLCMZPRI, "72");
     t.BTCONFIRMAR_RS->click();
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA DO GEMEO"));
-    t.TXTFANTASIA->setText(QStringLiteral("GEMEO"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4446"));
-    const qint64 crs = salvar(t);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA DO GEMEO"), QStringLiteral("GEMEO"),
+                                     QStringLiteral("3333-4446"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), segundo);
 }
 
-// A principal picked and then cancelled is not the one linked: the cancel
-// puts back what the screen held when the selection opened (here, none).
-TEST_P(Autorizados, PrincipalCanceladoNaoEhGravado) {
+// The cancel beside the selection only closes it: the principal picked
+// stays in the hidden labels and the include links it, confirmed or not.
+TEST_P(Autorizados, PrincipalCanceladoAindaEhGravado) {
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
     escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
     escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
     escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
-    ASSERT_EQ(t.LBLCRS_PRI, QString::number(chave("SIS_RS_FORNECEDOR", "FORNECEDOR BETA")));
+    const qint64 beta = chave("SIS_RS_FORNECEDOR", "FORNECEDOR BETA");
+    ASSERT_EQ(t.LBLCRS_PRI, QString::number(beta));
     t.BTCANCELAR_RS->click();
     EXPECT_TRUE(t.FRASELRAZAO->isHidden());
     EXPECT_TRUE(t.FRACLIENTEPRINCIPAL->isHidden());
-    t.TXTNOMECLIENTE->setText(QStringLiteral("RETIRA CANCELADA"));
-    t.TXTFANTASIA->setText(QStringLiteral("CANCELADA"));
-    t.MSKCNPJ->setMaskText(CNPJ_C);
-    t.OPTISENTO->click();
-    enderecoEContato(t, QStringLiteral("3333-4447"));
-    const qint64 crs = salvar(t);
+    EXPECT_TRUE(t.FRACLIENTE->isEnabled());
+    EXPECT_EQ(t.LBLCRS_PRI, QString::number(beta));
+    EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA CANCELADA"), QStringLiteral("CANCELADA"),
+                                     QStringLiteral("3333-4447"));
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), beta);
+    EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), 4);
+}
+
+// An include with no principal picked links none (type null, key 0), and
+// the principal's key on the screen then reads "0".
+TEST_P(Autorizados, InclusaoSemPrincipalMostraZero) {
+    // Opened by another screen, the save leaves the screen as it stands.
+    TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    ASSERT_TRUE(t.LBLCRS_PRI.isEmpty());
+    const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("SEM"),
+                                     QStringLiteral("3333-4448"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), 0);
     EXPECT_TRUE(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).isNull());
+    EXPECT_EQ(t.LBLCRS_PRI, u"0"_s);
+    EXPECT_EQ(t.LBLCRSPRIV->text(), u"0"_s);
 }
 
 // Opened by another screen, a save leaves the screen as it stands (mode,
