@@ -18,10 +18,8 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     p.paginaAgrupamento = 1;
     p.paginaResultado = 1;
-    // The information frame's lines one every 720 twips; the ordering stands
-    // at the right of the variant list and the grid kind.
-    p.passoLinhasDados = 720;
-    p.opcoesLadoALado = true;
+    // The report options, without views, are lower.
+    p.forma.relatorio.altura = 1095;
     // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
     p.limpaSoEscolhaEntidade = true;
     // The load's handler stores neither a code nor a name of its own.

@@ -20,8 +20,6 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;
-    // The report options stand in two columns under the views.
-    p.opcoesLadoALado = true;
     return p;
 }
 

@@ -5,7 +5,10 @@
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
 
+#include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace korv;
@@ -111,6 +114,85 @@ TEST_P(RegrasDaFamilia, ADateBasisLockedByAReportStaysLockedUntilTheScreenOpensA
         escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
         escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
         EXPECT_TRUE(t->CMBFILTRO->isEnabled()) << "a new opening";
+        fecharMembro(t);
+    }
+}
+
+// A place in twips: left, top, width, height.
+struct Twips {
+    int l = 0, t = 0, w = 0, h = 0;
+};
+QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}; }
+
+// The information frame's title and six lines, one every 720 twips, on
+// every member; the search frame of 11415 by 5295 twips with the period
+// frame, the report options and the caption and box beside the period frame
+// where each member's screen draws them, and a search page that needs no
+// scrolling to reach the report options. A member whose search page holds
+// panels of its own lays it out in rows.
+TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
+    struct Forma {
+        bool emTwips;
+        Twips datas, relatorio, rotulo, caixa;
+    };
+    const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
+    const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
+    const Forma abaixo{true, {120, 2640, 6015, 975}, {120, 3720, 4935, 1455}, regiaoRotulo, regiaoCaixa};
+    const Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
+    const Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
+    const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
+                       {6360, 3120, 4575, 315}};
+    const Forma emLinhas{false, {}, {}, {}, {}};
+    const QHash<QString, Forma> casos = {
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
+        {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, modelo},   {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, emLinhas},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, consulta},    {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_GER"_s, status},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},      {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_FIN"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_CMER"_s, consulta},        {u"SIS_FRMCSTA_CADASTRO_SGI"_s, consulta},
+    };
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        const Forma f = casos.value(classe);
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+
+        const QList<QLabel *> linhas = t->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(linhas.size(), 7);
+        for (int i = 0; i < linhas.size(); ++i)
+            EXPECT_EQ(linhas[i]->geometry(), emPixels({120, 240 + 720 * i, 11415, i == 6 ? 1095 : 615})) << i;
+        if (!f.emTwips) {
+            fecharMembro(t);
+            continue;
+        }
+        EXPECT_EQ(t->FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
+        EXPECT_EQ(t->FRADATAS->geometry(), emPixels(f.datas));
+        EXPECT_EQ(t->FRARELATORIO->geometry(), emPixels(f.relatorio));
+        EXPECT_EQ(t->LBLMSETSERV->geometry(), emPixels(f.rotulo));
+        QWidget *caixa = t->CMBSTATUS ? static_cast<QWidget *>(t->CMBSTATUS) : t->CMBREGIAO;
+        EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+
+        // The search page as the report mode shows it, whole in its tab.
+        const PerfilRelatorio &p = t->perfil();
+        escolher(t->CMBSEL, p.processos.value(0).second);
+        if (t->LBLPROCESSO == u"INFORMAR"_s) {
+            escolher(t->CMBOPCAO, p.relatorios.value(0).nome);
+            EXPECT_EQ(t->LBLPROCESSO, u"RELATORIO"_s);
+            QCoreApplication::processEvents();
+            auto *pagina = qobject_cast<QScrollArea *>(t->TABGERAL->widget(0));
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_TRUE(t->FRAPESQUISA_FISCAL->isVisible());
+            EXPECT_EQ(pagina->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+        }
         fecharMembro(t);
     }
 }
