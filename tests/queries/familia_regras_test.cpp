@@ -197,6 +197,37 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     }
 }
 
+// The start mode's clearing: the entity choice alone (its name and kind
+// texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
+// screens clear only that; on the pending-items report and the register
+// listing also the shown name, the entity grouping box it hid and the
+// address codes, so a cancel leaves no earlier entity or address behind for
+// the next report's search and print; the members with no entity picker
+// clear alike, which changes nothing on view.
+TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
+    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,     u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+                                u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,      u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        deixarEscolhaDeEntidade(*t);
+        t->LIMPAR_CAMPOS();
+        if (!tudo.contains(classe)) {
+            conferirSoAEscolhaLimpa(*t);
+        } else {
+            EXPECT_TRUE(t->CMBRAZAOSOCIAL->currentText().isEmpty() && t->CMBTIPORAZAO->currentText().isEmpty());
+            EXPECT_TRUE(t->LBLCRS.isEmpty() && t->LBLCMZ.isEmpty() && t->LBLTIPOCST_RS.isEmpty());
+            EXPECT_TRUE(t->LBLRAZAOSOCIAL->text().isEmpty());
+            EXPECT_FALSE(t->CHKAGRP_RAZAO->isHidden() && t->grupo(u"CHKAGRP_RAZAO"_s));
+            EXPECT_EQ((QStringList{t->LBLCUF, t->LBLUF, t->LBLCMUN, t->LBLcBAIRRO, t->LBLCLG}),
+                      (QStringList{{}, {}, {}, {}, {}}));
+        }
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace
