@@ -228,6 +228,22 @@ TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
     }
 }
 
+// The load's handler stores neither a location code nor a routine name on
+// any member: a failure while a screen loads is recorded under the error
+// report's own code for an empty one.
+TEST_P(RegrasDaFamilia, TheLoadRecordsNoCodeAndNoNameOfItsOwn) {
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        const PerfilRelatorio &p = t->perfil();
+        EXPECT_TRUE(p.conhece(u"Form_Load"_s));
+        EXPECT_EQ(p.local(u"Form_Load"_s), QString());
+        EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace

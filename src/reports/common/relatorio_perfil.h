@@ -349,12 +349,20 @@ struct PerfilRelatorio {
     // LBLMSELFILTRO).
     QString nomeSelFiltro = QStringLiteral("LBLMSEL");
 
+    // The load's handler stores neither a code nor a name of its own on any
+    // member, unless a member's table gives it one.
+    static bool carga(const QString &rotina) { return rotina == QLatin1String("Form_Load"); }
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
+        if (carga(rotina) && !rotinas.contains(rotina)) return QString();
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
     }
-    bool conhece(const QString &rotina) const { return rotinas.contains(rotina) || locaisFixos.contains(rotina); }
-    QString nomeRecordado(const QString &rotina) const { return nomesRecordados.value(rotina, rotina); }
+    bool conhece(const QString &rotina) const {
+        return rotinas.contains(rotina) || locaisFixos.contains(rotina) || carga(rotina);
+    }
+    QString nomeRecordado(const QString &rotina) const {
+        return nomesRecordados.value(rotina, carga(rotina) && !rotinas.contains(rotina) ? QString() : rotina);
+    }
 };
 
 // The routine numbers that every member of the report screen shares.
