@@ -14,6 +14,8 @@ PerfilRelatorio criarPerfil() {
     p.duasPaginas = true;
     // No handler for the operation combo: it stays in its start mode.
     p.tratarOperacao = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
     // Its help button has no action attached.
     p.ajuda = false;
     p.paginaAgrupamento = 1;

@@ -17,6 +17,8 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;

@@ -24,6 +24,8 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
     // A cancel empties only the entity choice; the caption "REGIAO PAIS"
     // handles no click.
     p.limpaSoEscolhaEntidade = true;

@@ -5,6 +5,7 @@
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -240,6 +241,34 @@ TEST_P(RegrasDaFamilia, TheLoadRecordsNoCodeAndNoNameOfItsOwn) {
         EXPECT_TRUE(p.conhece(u"Form_Load"_s));
         EXPECT_EQ(p.local(u"Form_Load"_s), QString());
         EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
+        fecharMembro(t);
+    }
+}
+
+// The entity grouping box losing the focus while an entity is chosen: on
+// the members whose screens have that routine, a warning and the box
+// unticked; on the others nothing happens.
+TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenHasThatRoutine) {
+    const QSet<QString> avisam = {
+        u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s,   u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_CEP"_s,      u"SIS_FRMCSTA_CADASTRO_ADM"_s,
+        u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,
+    };
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        const bool aviso = avisam.contains(classe);
+        t->LBLCRS = u"1"_s;
+        t->CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t->CHKAGRP_RAZAO, &saida);
+        EXPECT_EQ(dlg->textos().size(), aviso ? 1 : 0) << dlg->textos().join(u"|"_s).toStdString();
+        EXPECT_EQ(t->CHKAGRP_RAZAO->isChecked(), !aviso);
         fecharMembro(t);
     }
 }
