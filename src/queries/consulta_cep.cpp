@@ -16,6 +16,8 @@ PerfilRelatorio criarPerfil() {
     p.tratarOperacao = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     // Its help button has no action attached.
     p.ajuda = false;
     p.paginaAgrupamento = 1;

@@ -75,6 +75,8 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomeSair = QStringLiteral("BTSAIR");
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
 }
 
 }  // namespace korv

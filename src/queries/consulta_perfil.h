@@ -25,8 +25,9 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
 // The commerce and purchasing register queries' choice lists: the codes of
 // their key filters and of the handlers that change nothing, and the period
 // frame's part and year lists empty until the first choice of a date basis
-// or a period kind; the load that records no code and a cancel that clears
-// only the entity choice.
+// or a period kind; the load that records no code, a cancel that clears only
+// the entity choice and a caption beside the period frame that handles no
+// click.
 void listasDaConsultaCadastro(PerfilRelatorio &p);
 
 }  // namespace korv

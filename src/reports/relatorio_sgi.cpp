@@ -11,6 +11,8 @@ namespace {
 PerfilRelatorio perfilComum() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     p.prefixoErro = QStringLiteral("S719");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     // The report key also names a service sector; the analytic view hides

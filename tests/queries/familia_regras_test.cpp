@@ -273,6 +273,28 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
     }
 }
 
+// A click on the caption beside the period frame empties the sector label
+// on the members whose screens handle that click; on the others it changes
+// nothing.
+TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
+    const QSet<QString> limpam = {
+        u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
+        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
+        u"SIS_FRMCSTA_CADASTRO_ADM"_s,
+    };
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        t->LBLSETserv = u"5"_s;
+        emit t->LBLMSETSERV->clicado();
+        EXPECT_EQ(t->LBLSETserv.isEmpty(), limpam.contains(classe));
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace
