@@ -6,6 +6,7 @@
 #include "reports/relatorios_fixture.h"
 
 #include <QFocusEvent>
+#include <functional>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +27,17 @@ protected:
     void TearDown() override {
         for (const QString &c : classesDaFamilia()) fecharMembro(telaAberta(c));
         RelatoriosTeste::TearDown();
+    }
+    // Each member opened afresh by its class name, `f` run on its screen,
+    // then closed.
+    void emCadaMembro(const std::function<void(const QString &, TelaRelatorio &)> &f) {
+        for (const QString &classe : classesDaFamilia()) {
+            SCOPED_TRACE(classe.toStdString());
+            TelaRelatorio *t = abrirMembro(classe);
+            ASSERT_NE(t, nullptr);
+            f(classe, *t);
+            fecharMembro(t);
+        }
     }
     // The procedure of the member's form.
     QVariant procedimento(const TelaRelatorio &t) {
@@ -160,42 +172,34 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         {u"SIS_FRMCSTA_CADASTRO_CMER"_s, consulta},        {u"SIS_FRMCSTA_CADASTRO_SGI"_s, consulta},
     };
     ASSERT_EQ(casos.size(), classesDaFamilia().size());
-    for (const QString &classe : classesDaFamilia()) {
-        SCOPED_TRACE(classe.toStdString());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Forma f = casos.value(classe);
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
-
-        const QList<QLabel *> linhas = t->FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(linhas.size(), 7);
         for (int i = 0; i < linhas.size(); ++i)
             EXPECT_EQ(linhas[i]->geometry(), emPixels({120, 240 + 720 * i, 11415, i == 6 ? 1095 : 615})) << i;
-        if (!f.emTwips) {
-            fecharMembro(t);
-            continue;
-        }
-        EXPECT_EQ(t->FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
-        EXPECT_EQ(t->FRADATAS->geometry(), emPixels(f.datas));
-        EXPECT_EQ(t->FRARELATORIO->geometry(), emPixels(f.relatorio));
-        EXPECT_EQ(t->LBLMSETSERV->geometry(), emPixels(f.rotulo));
-        QWidget *caixa = t->CMBSTATUS ? static_cast<QWidget *>(t->CMBSTATUS) : t->CMBREGIAO;
+        if (!f.emTwips) return;
+        EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
+        EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
+        EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
+        QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
         EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
 
         // The search page as the report mode shows it, whole in its tab.
-        const PerfilRelatorio &p = t->perfil();
-        escolher(t->CMBSEL, p.processos.value(0).second);
-        if (t->LBLPROCESSO == u"INFORMAR"_s) {
-            escolher(t->CMBOPCAO, p.relatorios.value(0).nome);
-            EXPECT_EQ(t->LBLPROCESSO, u"RELATORIO"_s);
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO == u"INFORMAR"_s) {
+            escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+            EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
             QCoreApplication::processEvents();
-            auto *pagina = qobject_cast<QScrollArea *>(t->TABGERAL->widget(0));
+            auto *pagina = qobject_cast<QScrollArea *>(t.TABGERAL->widget(0));
             ASSERT_NE(pagina, nullptr);
-            EXPECT_TRUE(t->FRAPESQUISA_FISCAL->isVisible());
+            EXPECT_TRUE(t.FRAPESQUISA_FISCAL->isVisible());
             EXPECT_EQ(pagina->verticalScrollBar()->maximum(), 0);
             EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
         }
-        fecharMembro(t);
-    }
+    });
 }
 
 // The start mode's clearing: the entity choice alone (its name and kind
@@ -209,40 +213,32 @@ TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
     const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,     u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
                                 u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
                                 u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,      u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
-    for (const QString &classe : classesDaFamilia()) {
-        SCOPED_TRACE(classe.toStdString());
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
-        deixarEscolhaDeEntidade(*t);
-        t->LIMPAR_CAMPOS();
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        deixarEscolhaDeEntidade(t);
+        t.LIMPAR_CAMPOS();
         if (!tudo.contains(classe)) {
-            conferirSoAEscolhaLimpa(*t);
+            conferirSoAEscolhaLimpa(t);
         } else {
-            EXPECT_TRUE(t->CMBRAZAOSOCIAL->currentText().isEmpty() && t->CMBTIPORAZAO->currentText().isEmpty());
-            EXPECT_TRUE(t->LBLCRS.isEmpty() && t->LBLCMZ.isEmpty() && t->LBLTIPOCST_RS.isEmpty());
-            EXPECT_TRUE(t->LBLRAZAOSOCIAL->text().isEmpty());
-            EXPECT_FALSE(t->CHKAGRP_RAZAO->isHidden() && t->grupo(u"CHKAGRP_RAZAO"_s));
-            EXPECT_EQ((QStringList{t->LBLCUF, t->LBLUF, t->LBLCMUN, t->LBLcBAIRRO, t->LBLCLG}),
+            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
+            EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+            EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+            EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden() && t.grupo(u"CHKAGRP_RAZAO"_s));
+            EXPECT_EQ((QStringList{t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
                       (QStringList{{}, {}, {}, {}, {}}));
         }
-        fecharMembro(t);
-    }
+    });
 }
 
 // The load's handler stores neither a location code nor a routine name on
 // any member: a failure while a screen loads is recorded under the error
 // report's own code for an empty one.
 TEST_P(RegrasDaFamilia, TheLoadRecordsNoCodeAndNoNameOfItsOwn) {
-    for (const QString &classe : classesDaFamilia()) {
-        SCOPED_TRACE(classe.toStdString());
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
-        const PerfilRelatorio &p = t->perfil();
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        const PerfilRelatorio &p = t.perfil();
         EXPECT_TRUE(p.conhece(u"Form_Load"_s));
         EXPECT_EQ(p.local(u"Form_Load"_s), QString());
         EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
-        fecharMembro(t);
-    }
+    });
 }
 
 // The entity grouping box losing the focus while an entity is chosen: on
@@ -257,20 +253,16 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
         u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
         u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,
     };
-    for (const QString &classe : classesDaFamilia()) {
-        SCOPED_TRACE(classe.toStdString());
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const bool aviso = avisam.contains(classe);
-        t->LBLCRS = u"1"_s;
-        t->CHKAGRP_RAZAO->setChecked(true);
+        t.LBLCRS = u"1"_s;
+        t.CHKAGRP_RAZAO->setChecked(true);
         dlg->limpar();
         QFocusEvent saida(QEvent::FocusOut);
-        QCoreApplication::sendEvent(t->CHKAGRP_RAZAO, &saida);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
         EXPECT_EQ(dlg->textos().size(), aviso ? 1 : 0) << dlg->textos().join(u"|"_s).toStdString();
-        EXPECT_EQ(t->CHKAGRP_RAZAO->isChecked(), !aviso);
-        fecharMembro(t);
-    }
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !aviso);
+    });
 }
 
 // A click on the caption beside the period frame empties the sector label
@@ -284,15 +276,11 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
         u"SIS_FRMCSTA_CADASTRO_ADM"_s,
     };
-    for (const QString &classe : classesDaFamilia()) {
-        SCOPED_TRACE(classe.toStdString());
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
-        t->LBLSETserv = u"5"_s;
-        emit t->LBLMSETSERV->clicado();
-        EXPECT_EQ(t->LBLSETserv.isEmpty(), limpam.contains(classe));
-        fecharMembro(t);
-    }
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        t.LBLSETserv = u"5"_s;
+        emit t.LBLMSETSERV->clicado();
+        EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
 }
 
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
