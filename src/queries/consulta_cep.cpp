@@ -14,14 +14,16 @@ PerfilRelatorio criarPerfil() {
     p.duasPaginas = true;
     // No handler for the operation combo: it stays in its start mode.
     p.tratarOperacao = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     // Its help button has no action attached.
     p.ajuda = false;
     p.paginaAgrupamento = 1;
     p.paginaResultado = 1;
-    // The information frame's lines one every 720 twips; the ordering stands
-    // at the right of the variant list and the grid kind.
-    p.passoLinhasDados = 720;
-    p.opcoesLadoALado = true;
+    // The report options, without views, are lower.
+    p.forma.relatorio.altura = 1095;
     // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
     p.limpaSoEscolhaEntidade = true;
     // The load's handler stores neither a code nor a name of its own.

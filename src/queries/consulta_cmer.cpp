@@ -17,11 +17,13 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;
-    // The report options stand in two columns under the views.
-    p.opcoesLadoALado = true;
+    // The start mode's clearing empties the entity choice alone.
+    p.limpaSoEscolhaEntidade = true;
     return p;
 }
 

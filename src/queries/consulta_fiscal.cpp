@@ -24,6 +24,8 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
     // A cancel empties only the entity choice; the caption "REGIAO PAIS"
     // handles no click.
     p.limpaSoEscolhaEntidade = true;
@@ -64,10 +66,6 @@ const PerfilRelatorio &perfilConsultaFiscal() {
         PerfilRelatorio f = criarPerfil({"SIS_FRMCSTA_CADASTRO_FISCAL", "CONSULTA CADASTRO FISCAL",
                                          "CONSULTA DO CADASTRO FISCAL", "CSTA CADFISCAL", 729, "S710",
                                          "CFISCAL-CONSULTA DO CADASTRO FISCAL"});
-        // The information frame's lines one every 720 twips; the ordering
-        // stands at the right of the variant list and the grid kind.
-        f.passoLinhasDados = 720;
-        f.opcoesLadoALado = true;
         // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
         f.limpaSoEscolhaEntidade = true;
         // The load's handler stores neither a code nor a name of its own.

@@ -21,6 +21,8 @@ PerfilRelatorio criarPerfil() {
     // Beside the period the status pair, which nothing fills; the report
     // kind has no caption of its own; the help button does nothing.
     p.comboStatus = true;
+    p.forma.rotuloRegiao = {6360, 2880, 4455, 255};
+    p.forma.regiao = {6360, 3120, 4575, 315};
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
     p.ajuda = false;
     // The key filters of the choice lists and of the start date keep codes

@@ -20,6 +20,11 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id) {
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")},
                          {QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS")}};
     p.nomeSelFiltro = QStringLiteral("LBLMSELFILTRO");
+    // The period frame and the report options where the queries draw them,
+    // the views side by side over the variant and the grid kind, the
+    // ordering under its caption on the right.
+    p.forma = formaConsulta();
+    p.opcoesLadoALado = true;
     p.legendas = {{QStringLiteral("FRADATAS"), QStringLiteral("TEMPO")},
                   {QStringLiteral("LBLMFILTRAR"), QStringLiteral("FILTRAR POR DATA")},
                   {QStringLiteral("LBLMSELFILTRO"), QStringLiteral("OPÇÃO DE FILTRO")},
@@ -70,7 +75,8 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomeSair = QStringLiteral("BTSAIR");
     // A cancel clears only the entity choice.
     p.limpaSoEscolhaEntidade = true;
-    p.opcoesLadoALado = true;
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
 }
 
 }  // namespace korv

@@ -26,7 +26,8 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
 // their key filters and of the handlers that change nothing, and the period
 // frame's part and year lists empty until the first choice of a date basis
 // or a period kind; the load that records no code, a cancel that clears only
-// the entity choice and the report options laid out side by side.
+// the entity choice and a caption beside the period frame that handles no
+// click.
 void listasDaConsultaCadastro(PerfilRelatorio &p);
 
 }  // namespace korv

@@ -47,9 +47,8 @@ PerfilRelatorio criarPerfil() {
     // box handles an event.
     p.limparSetorNoRotulo = false;
     p.avisoAgrupamentoRazao = false;
-    // The caption and the box beside the period frame at the screen's widths.
-    p.larguraRotuloRegiao = 1935;
-    p.larguraRegiao = 1935;
+    // The report options, without views, are lower.
+    p.forma.relatorio.altura = 1095;
     return p;
 }
 

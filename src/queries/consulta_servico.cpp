@@ -22,6 +22,10 @@ namespace korv {
 PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStringList &abas,
                                       const QVector<PaginaRelatorio> &paginas) {
     PerfilRelatorio p = perfilConsulta(id);
+    // The search page holds the product block: laid out in rows, the report
+    // options as the report screens arrange them.
+    p.forma.emTwips = false;
+    p.opcoesLadoALado = false;
     const QVector<QPair<const char *, int>> rotinas = {
         {"MSKDATAINICIO_KeyPress", 4}, {"TXTPNCLIENTE_KeyPress", 6},     {"EXIBIR_TELA_PRODUTO", 7},
         {"OPTBUSCA_CODIGO_Click", 8},  {"BTCSTPRODUTO_Click", 9},        {"OPTBUSCA_NOME_Click", 9},

@@ -37,6 +37,9 @@ PerfilRelatorio criarPerfil() {
     p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
+    // The period and view frames 120 twips lower than on the pending-items screen.
+    p.forma.datas.topo = 2640;
+    p.forma.relatorio.topo = 3720;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO COMERCIO");
     p.processos = {{7141, QStringLiteral("PDCIA-PENDENCIAS DO COMERCIO")}};
     p.relatorios = relatoriosPendencias(7141);

@@ -78,6 +78,10 @@ PerfilRelatorio criarPerfil() {
     p.paginasExtras = paginasEstoque();
     p.quadroPesquisa = QStringLiteral("FRAPESQUISA");
     p.seletorEntidade = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
+    // Its search page holds the product block and the name search: laid out in rows.
+    p.forma.emTwips = false;
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
     p.pesquisaPorNome = true;

@@ -9,6 +9,8 @@ namespace {
 PerfilRelatorio criarPerfil() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     p.classe = QStringLiteral("SIS_FRMRELATORIO_CADASTRO_GER");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     p.tituloDados = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");

@@ -59,6 +59,8 @@ PerfilRelatorio criarPerfil() {
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoRefazListas = false;
     p.pesquisaPorNome = true;
+    // Its search page holds the name search: laid out in rows.
+    p.forma.emTwips = false;
     p.cascataEndereco = true;
     p.tipoDefineIdtRS = true;
     p.pesquisarSempre = true;

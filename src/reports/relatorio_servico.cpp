@@ -67,6 +67,10 @@ PerfilRelatorio criarPerfil() {
     p.paginasExtras = paginasServico(QString::fromLatin1(PSE_SERVICO));
     p.quadroPesquisa = QStringLiteral("FRAPESQUISA");
     p.seletorEntidade = false;
+    // The entity grouping box has no routine on losing the focus.
+    p.avisoAgrupamentoRazao = false;
+    // Its search page holds the service filters and the product block: laid out in rows.
+    p.forma.emTwips = false;
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoRefazListas = false;

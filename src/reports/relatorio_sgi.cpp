@@ -11,6 +11,8 @@ namespace {
 PerfilRelatorio perfilComum() {
     PerfilRelatorio p;
     copiaPendencias(p);
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     p.prefixoErro = QStringLiteral("S719");
     p.legenda = QStringLiteral("RELATORIOS CADASTRO RAZÃO");
     // The report key also names a service sector; the analytic view hides
@@ -79,7 +81,8 @@ PerfilRelatorio criarCmer() {
     p.cfs = 740;
     p.ordemFoco = ordemFoco({QStringLiteral("BTESTATISTICA"), QStringLiteral("BTCSTA_CMER")});
     // The period and view frames sit 120 twips lower than on the SGI screen.
-    p.recuoQuadros = 8;
+    p.forma.datas.topo = 2640;
+    p.forma.relatorio.topo = 3720;
     p.botoesExtras = {{QStringLiteral("BTCSTA_CMER"), QStringLiteral("Consulta CMER")},
                       {QStringLiteral("BTESTATISTICA"), QStringLiteral("Estatistica CMER")}};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CMER");

@@ -596,7 +596,11 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
         auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
         for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
             if (l && l->height() < 4) l->resize(l->sizeHint());
-        if (!ordenar || !negrito(ordenar, 9.75) ||
+        // A caption wider than its place takes a smaller type to fit it.
+        const auto ateNegrito = [](QWidget *w, qreal pt) {
+            return w->font().bold() && w->font().pointSizeF() <= pt + 0.01;
+        };
+        if (!ordenar || !ateNegrito(ordenar, 9.75) ||
             canto(ordenar) != QColor(192, 255, 192))
             fora << nome + u": LBLMORDENAR"_s;
         if (cor(t->LBLAJUDASINTETICO, {2, 2}) != QColor(255, 128, 0)) fora << nome + u": LBLAJUDASINTETICO"_s;

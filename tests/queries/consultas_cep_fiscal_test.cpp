@@ -32,19 +32,18 @@ struct Consulta {
     TelaRelatorio *(*instancia)();
     void (*fechar)();
     bool limpaSoEscolha;    // the start mode clears the entity choice only
-    bool formaPropria;      // information lines every 720 twips, ordering beside the variant
 };
 
 template <class T>
-Consulta consulta(const PerfilRelatorio &(*p)(), bool limpa, bool forma) {
-    return {p, [] () -> TelaRelatorio * { return Global<T>::se_existe(); }, &fecharTela<T>, limpa, forma};
+Consulta consulta(const PerfilRelatorio &(*p)(), bool limpa) {
+    return {p, [] () -> TelaRelatorio * { return Global<T>::se_existe(); }, &fecharTela<T>, limpa};
 }
 
 const Consulta consultas[] = {
-    consulta<SIS_FRMCSTA_CADASTRO_CEP>(perfilConsultaCep, true, true),
-    consulta<SIS_FRMCSTA_CADASTRO_FISCAL>(perfilConsultaFiscal, true, true),
-    consulta<SIS_FRMCSTA_CADASTRO_FIN>(perfilConsultaFin, true, false),
-    consulta<SIS_FRMCSTA_CADASTRO_CONTAB>(perfilConsultaContab, true, false),
+    consulta<SIS_FRMCSTA_CADASTRO_CEP>(perfilConsultaCep, true),
+    consulta<SIS_FRMCSTA_CADASTRO_FISCAL>(perfilConsultaFiscal, true),
+    consulta<SIS_FRMCSTA_CADASTRO_FIN>(perfilConsultaFin, true),
+    consulta<SIS_FRMCSTA_CADASTRO_CONTAB>(perfilConsultaContab, true),
 };
 
 class ConsultasCepFiscal : public RelatoriosTeste {
@@ -67,10 +66,11 @@ protected:
     }
 };
 
-// The information frame's title and lines one every 720 twips; the report
-// options frame with the variant list under the views, the grid kind under
-// it and the ordering at their right (the postal-code query's frame, which
-// no mode shows, laid out alike).
+// The information frame's title and lines one every 720 twips on every
+// query; the report options frame with the variant list under the views,
+// the grid kind under it and the ordering at their right, its list 120
+// twips above the grid kind's (the postal-code query's frame, which no mode
+// shows, has no views: the lists start a row higher, side by side).
 TEST_P(ConsultasCepFiscal, TheInformationLinesAndTheReportOptionsStandAsTheQuerysScreenPutsThem) {
     for (const Consulta &c : consultas) {
         SCOPED_TRACE(c.perfil().classe.toStdString());
@@ -80,7 +80,7 @@ TEST_P(ConsultasCepFiscal, TheInformationLinesAndTheReportOptionsStandAsTheQuery
         const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(linhas.size(), 7);
         for (int i = 1; i < linhas.size(); ++i)
-            EXPECT_EQ(linhas[i]->y() - linhas[i - 1]->y() == 720 / 15, c.formaPropria) << i;
+            EXPECT_EQ(linhas[i]->y() - linhas[i - 1]->y(), 720 / 15) << i;
 
         t.FRADADOS->hide();
         t.TABGERAL->show();
@@ -91,14 +91,13 @@ TEST_P(ConsultasCepFiscal, TheInformationLinesAndTheReportOptionsStandAsTheQuery
         QCoreApplication::processEvents();
         auto caixa = [&t](QWidget *w) { return QRect(w->mapTo(t.FRARELATORIO, QPoint()), w->size()); };
         const QRect relatorio = caixa(t.CMBRELATORIO), grid = caixa(t.CMBGRID), ordenar = caixa(t.CMBORDENAR);
-        if (c.formaPropria) {
-            EXPECT_GT(grid.top(), relatorio.bottom());
-            EXPECT_GT(ordenar.left(), relatorio.right());
-            EXPECT_EQ(ordenar.center().y(), grid.center().y());
-            EXPECT_FALSE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->isVisibleTo(&t));
-        } else {
-            EXPECT_LT(ordenar.bottom(), relatorio.top());
-        }
+        EXPECT_GT(grid.top(), relatorio.bottom());
+        EXPECT_GT(ordenar.left(), relatorio.right());
+        // Without views (the postal-code query) the lists start a row higher.
+        const bool semVisoes = c.perfil().duasPaginas;
+        EXPECT_EQ(ordenar.top(), (semVisoes ? 600 : 840) / 15);
+        EXPECT_EQ(grid.top(), (semVisoes ? 600 : 960) / 15);
+        EXPECT_FALSE(t.findChild<QLabel *>(u"LBLMRELATORIO"_s)->isVisibleTo(&t));
         EXPECT_EQ(t.findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"ORDENAR POR"_s);
     }
 }

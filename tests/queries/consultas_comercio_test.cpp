@@ -344,7 +344,8 @@ TEST_P(ConsultasComercio, ACancelEmptiesOnlyTheEntityChoice) {
 
 // The report-options frame of the commerce and purchasing queries: the two
 // views side by side, the variant list under them, "Grid" with its list
-// below it, and the ordering list under its caption on the right.
+// below it, and the ordering list under its caption on the right, both at
+// 3120 twips, right of where the synthetic view begins.
 TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
     for (const Membro *m : {&membros[1], &membros[2]}) {
         SCOPED_TRACE(m->localAviso);
@@ -368,8 +369,9 @@ TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
         EXPECT_EQ(grid->geometry().left(), analitico.left());
         EXPECT_GT(grid->geometry().top(), variante.bottom());
         EXPECT_GT(grade.left(), grid->geometry().right());
-        EXPECT_EQ(legendaOrdem.left(), sintetico.left());
-        EXPECT_EQ(ordem.left(), sintetico.left());
+        EXPECT_EQ(legendaOrdem.left(), 3120 / 15);
+        EXPECT_EQ(ordem.left(), 3120 / 15);
+        EXPECT_EQ(sintetico.left(), 3000 / 15);
         EXPECT_GT(ordem.top(), legendaOrdem.bottom());
         EXPECT_FALSE(t.FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s)->isVisible());
     }

@@ -37,7 +37,7 @@ TelaRelatorio *aberta() {
 }
 
 const Membro membros[] = {
-    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true, "BTSAIR", false},
+    {perfilConsultaContab, aberta<SIS_FRMCSTA_CADASTRO_CONTAB>, true, "BTSAIR", true},
     {perfilConsultaCmer, aberta<SIS_FRMCSTA_CADASTRO_CMER>, false, "BTSAIR", true},
     {perfilConsultaSgi, aberta<SIS_FRMCSTA_CADASTRO_SGI>, false, "BTSAIR", true},
 };

@@ -56,6 +56,13 @@ const QVector<TipoPeriodo> &periodosPadrao() {
     return p;
 }
 
+FormaPesquisa formaConsulta() {
+    FormaPesquisa f;
+    f.datas = {120, 2760, 6135, 975};
+    f.relatorio = {120, 3840, 6135, 1335};
+    return f;
+}
+
 QHash<QString, int> rotinasPadrao() {
     return {{QStringLiteral("IDENTIFICAR_FORMULARIO"), 1}, {QStringLiteral("INICIAR_TELA"), 2},
             {QStringLiteral("LIMPAR_CAMPOS"), 3},          {QStringLiteral("LBLMSETSERV_Click"), 3},

@@ -116,6 +116,30 @@ struct LayoutListagem {
     bool itemComoNumero = false;
 };
 
+// A place in twips within its container: left, top, width and height.
+struct Lugar {
+    int esquerda = 0, topo = 0, largura = 0, altura = 0;
+};
+
+// The search page as the screen draws it: the search frame (11415 by 5295
+// twips) with its frames at their places, in twips. The period frame, the
+// report options and the caption and box beside the period frame stand
+// where the member draws them; the picker, the user and the address frames
+// stand where every member draws them. Off, the page is laid out in rows
+// (the members whose page holds panels of their own) and scrolls when it is
+// taller than its tab.
+struct FormaPesquisa {
+    bool emTwips = true;
+    Lugar datas{120, 2520, 6015, 975};
+    Lugar relatorio{120, 3600, 4935, 1455};
+    Lugar rotuloRegiao{6360, 2880, 1935, 255};
+    Lugar regiao{6360, 3120, 1935, 315};
+};
+// The query screens' search page: the period frame and the report options
+// lower and wider than the report screens' (the options laid out side by
+// side, `opcoesLadoALado`).
+FormaPesquisa formaConsulta();
+
 // A button of a member beyond the six of the bar.
 struct BotaoExtra {
     QString nome, legenda;
@@ -195,20 +219,17 @@ struct PerfilRelatorio {
     // The tab strip's left edge, in twips from the window's (0: where the
     // window's margin puts it, with the frames above it).
     int esquerdaAbas = 0;
-    // Extra room above the period and view frames of the search page, in pixels.
-    int recuoQuadros = 0;
     // The pages between the search page and the grouping page, and the name
     // of the search page's frame.
     QVector<PaginaRelatorio> paginasExtras;
     QString quadroPesquisa = QStringLiteral("FRAPESQUISA_FISCAL");
+    // Where the search page's frames stand.
+    FormaPesquisa forma;
     // The entity picker, user, address and region frames of the search page.
     bool seletorEntidade = true;
     // Without the entity picker: the period frame stands above the view
     // frame (false: beside it).
     bool periodoSobreOpcoes = false;
-    // Twips from the top of one line of the information frame to the next
-    // (0: one under the other as tall as their texts).
-    int passoLinhasDados = 0;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 
@@ -294,8 +315,6 @@ struct PerfilRelatorio {
     // "STATUS") instead of the region box: a choice unticks and hides the
     // status grouping box and refreshes the search (CMBSTATUS_Click).
     bool comboStatus = false;
-    // The widths in twips of that caption and of its box (0: the column's).
-    int larguraRotuloRegiao = 0, larguraRegiao = 0;
 
     // The entity picker runs its routines: the kind and name choices, a
     // click on "TIPO RS :" and on the chosen name. Off, its frame shows but
@@ -321,7 +340,7 @@ struct PerfilRelatorio {
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;
-    // The report-options frame as the register queries lay it out: the two
+    // The report-options frame as the query screens lay it out: the two
     // views side by side, the variant list under them and "Grid" with its
     // list below it, the ordering list under its caption on the right (no
     // caption beside the variant list).
@@ -330,12 +349,20 @@ struct PerfilRelatorio {
     // LBLMSELFILTRO).
     QString nomeSelFiltro = QStringLiteral("LBLMSEL");
 
+    // The load's handler stores neither a code nor a name of its own on any
+    // member, unless a member's table gives it one.
+    static bool carga(const QString &rotina) { return rotina == QLatin1String("Form_Load"); }
     QString local(const QString &rotina) const {
         if (locaisFixos.contains(rotina)) return locaisFixos.value(rotina);
+        if (carga(rotina) && !rotinas.contains(rotina)) return QString();
         return prefixoErro + QStringLiteral("%1").arg(rotinas.value(rotina, 0), digitosErro, 10, QLatin1Char('0'));
     }
-    bool conhece(const QString &rotina) const { return rotinas.contains(rotina) || locaisFixos.contains(rotina); }
-    QString nomeRecordado(const QString &rotina) const { return nomesRecordados.value(rotina, rotina); }
+    bool conhece(const QString &rotina) const {
+        return rotinas.contains(rotina) || locaisFixos.contains(rotina) || carga(rotina);
+    }
+    QString nomeRecordado(const QString &rotina) const {
+        return nomesRecordados.value(rotina, carga(rotina) && !rotinas.contains(rotina) ? QString() : rotina);
+    }
 };
 
 // The routine numbers that every member of the report screen shares.

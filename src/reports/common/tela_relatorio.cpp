@@ -549,11 +549,10 @@ void TelaRelatorio::preencherListas() {
             return true;
         };
         if (!mesmos(CMBFILTRO, v.filtros)) {
+            // A basis locked by a report whose basis is fixed
+            // (aplicarBaseFixa) stays locked over the new entries until the
+            // screen is opened again.
             encherCombo(CMBFILTRO, v.filtros, v.filtros.value(0));
-            // The bases laid out afresh are the user's to choose: the lock
-            // of a report whose basis is fixed (aplicarBaseFixa) goes with
-            // its one entry.
-            CMBFILTRO->setEnabled(true);
             CMBFILTRO_Click();
         }
         if (!mesmos(CMBGRID, v.grids)) encherCombo(CMBGRID, v.grids, v.grids.value(0));

@@ -217,6 +217,7 @@ private:
     void montarQuadroOpcao();
     void montarQuadroDados();
     void montarPaginaPesquisa();
+    void montarPesquisaEmTwips(QWidget *pagina0);
     void montarQuadroRazao();
     void montarQuadroUsuario();
     void montarQuadroEndereco();

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korv {
 
 namespace {
@@ -63,6 +65,27 @@ void esconderComEspaco(QWidget *w) {
     w->hide();
 }
 
+void colocar(QWidget *w, const Lugar &l) { kit::colocar(w, l.esquerda, l.topo, l.largura, l.altura); }
+
+// A caption wider than the place its screen gives it: its type a little
+// smaller, until it fits.
+void caberNoLugar(QLabel *l) {
+    if (l->wordWrap() || l->text().isEmpty() || l->width() <= 0) return;
+    QFont f = l->font();
+    while (l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() > l->width() &&
+           f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        l->setFont(f);
+    }
+}
+
+// An option at its place, as tall as its mark and caption need (within the
+// 240 twips of its row), centred on the row it is drawn on.
+void colocarOpcao(QWidget *w, int l, int t, int lar, int alt) {
+    const int h = std::clamp(w->sizeHint().height(), kit::px(alt), kit::px(240));
+    w->setGeometry(kit::px(l), kit::px(t) + (kit::px(alt) - h) / 2, kit::px(lar), h);
+}
+
 }  // namespace
 
 void abrirListaAoClicar(QComboBox *c) { c->lineEdit()->installEventFilter(new AbrirLista(c)); }
@@ -78,22 +101,20 @@ void TelaRelatorio::montarTela() {
     montarPaginaAgrupamento();
     montarPaginaResultado();
 
+    // The button row along the window's top edge; under it, at their places
+    // in twips, the ruled line, the option frame and, in one and the same
+    // place, the information frame and the tab strip (a member's strip may
+    // stand further in).
     auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addLayout(barra);
-    arrumarBarra(barra, raiz->contentsMargins().left());
-    // The ruled line under the button row.
-    raiz->addWidget(kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken}));
-    raiz->addWidget(FRAOPCAO);
-    raiz->addWidget(FRADADOS, 1);
-    if (m_p.esquerdaAbas > 0) {
-        // The tab strip further in than the frames above it.
-        auto *linhaAbas = new QHBoxLayout;
-        linhaAbas->addSpacing(qMax(0, kit::px(m_p.esquerdaAbas) - raiz->contentsMargins().left()));
-        linhaAbas->addWidget(TABGERAL);
-        raiz->addLayout(linhaAbas, 1);
-    } else {
-        raiz->addWidget(TABGERAL, 1);
-    }
+    raiz->addStretch();
+    arrumarBarra(barra, 0);
+    QFrame *linha = kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
+    linha->setGeometry(0, kit::px(1080), kit::px(11880), 2);
+    kit::colocar(FRAOPCAO, 120, 1200, 11655, 1335);
+    kit::colocar(FRADADOS, 120, 2640, 11655, 5895);
+    kit::colocar(TABGERAL, m_p.esquerdaAbas > 0 ? m_p.esquerdaAbas : 120, 2640, 11685, 5775);
     // At the top left of the desktop, 12000 by 9000 twips, as the other
     // screens load; a page taller than that scrolls.
     move(0, 0);
@@ -106,6 +127,14 @@ void TelaRelatorio::montarTela() {
         if (auto *g = qobject_cast<QGroupBox *>(o)) g->setTitle(it.value());
         else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
         else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
+    }
+    if (m_p.forma.emTwips) {
+        for (QLabel *l : FRAPESQUISA_FISCAL->findChildren<QLabel *>()) caberNoLugar(l);
+        // A caption that reaches into the box under it lies beneath it, as
+        // the screens draw their captions: the box's text shows whole.
+        for (QWidget *q : FRAPESQUISA_FISCAL->findChildren<QGroupBox *>())
+            for (QWidget *w : q->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!qobject_cast<QLabel *>(w)) w->raise();
     }
 }
 
@@ -188,20 +217,15 @@ void TelaRelatorio::montarQuadroOpcao() {
     QFont fa = LBLAJUDA->font();
     fa.setBold(true);
     LBLAJUDA->setFont(fa);
-    auto *lo = new QGridLayout(FRAOPCAO);
-    lo->addWidget(LBLSELECAOVISIVEL, 0, 0);
-    lo->addWidget(CMBSEL, 1, 0);
-    lo->addWidget(CMBOPCAO, 2, 0);
-    lo->addWidget(LBLAJUDA, 0, 1, 3, 1);
-    for (QComboBox *c : {CMBSEL, CMBOPCAO}) c->setMinimumWidth(340);
-    lo->setColumnStretch(1, 1);
-    kit::manterLugar(CMBOPCAO);
+    kit::colocar(LBLSELECAOVISIVEL, 120, 240, 5175, 315);
+    kit::colocar(CMBSEL, 120, 600, 5175, 315);
+    kit::colocar(CMBOPCAO, 120, 960, 5175, 315);
+    kit::colocar(LBLAJUDA, 5400, 240, 6135, 1005);
 }
 
 // The information frame: the heading and the numbered lines of the profile.
 void TelaRelatorio::montarQuadroDados() {
     FRADADOS = kit::quadro(this, "FRADADOS", QString());
-    auto *ld = new QVBoxLayout(FRADADOS);
     // The title in 24 points on olive, the numbered lines on cyan, each
     // framed.
     auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados,
@@ -211,19 +235,14 @@ void TelaRelatorio::montarQuadroDados() {
     ft.setPointSize(24);
     titulo->setFont(ft);
     titulo->setAlignment(Qt::AlignCenter);
-    ld->addWidget(titulo);
-    for (const QString &l : m_p.linhasDados)
-        ld->addWidget(kit::rotulo(FRADADOS, nullptr, l,
-                                  {.estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
-                                                                            "border: 1px solid black")}));
-    if (m_p.passoLinhasDados > 0) {
-        // Each line one step below the one before it.
-        const int folga = 4;
-        ld->setSpacing(folga);
-        for (QLabel *l : FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-            l->setFixedHeight(kit::px(m_p.passoLinhasDados) - folga);
+    kit::colocar(titulo, 120, 240, 11415, 615);
+    // One line every 720 twips under the title, the last one taller.
+    for (int i = 0; i < m_p.linhasDados.size(); ++i) {
+        QLabel *l = kit::rotulo(FRADADOS, nullptr, m_p.linhasDados[i],
+                                {.estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
+                                                          "border: 1px solid black")});
+        kit::colocar(l, 120, 960 + 720 * i, 11415, i + 1 == m_p.linhasDados.size() ? 1095 : 615);
     }
-    ld->addStretch();
 }
 
 // The search page: a member's panels at the top, then the entity picker and
@@ -231,9 +250,10 @@ void TelaRelatorio::montarQuadroDados() {
 // the view options.
 void TelaRelatorio::montarPaginaPesquisa() {
     auto *pagina0 = new QWidget;
+    FRAPESQUISA_FISCAL = kit::quadro(pagina0, m_p.quadroPesquisa, QString());
+    if (m_p.forma.emTwips) return montarPesquisaEmTwips(pagina0);
     auto *lp0 = new QVBoxLayout(pagina0);
     lp0->setContentsMargins(4, 4, 4, 4);
-    FRAPESQUISA_FISCAL = kit::quadro(pagina0, m_p.quadroPesquisa, QString());
     lp0->addWidget(FRAPESQUISA_FISCAL);
     auto *lpf = new QGridLayout(FRAPESQUISA_FISCAL);
     // The frames stand 120 twips in from the sides of the search frame.
@@ -272,7 +292,6 @@ void TelaRelatorio::montarPaginaPesquisa() {
     }
     if (endereco) {
         lpf->addWidget(FRACIDADEBAIRRO, linha++, 0, 1, 2);
-        if (m_p.recuoQuadros > 0) lpf->addItem(new QSpacerItem(0, m_p.recuoQuadros), linha++, 0);
         lpf->addWidget(FRADATAS, linha, 0);
         lpf->addWidget(regiao, linha++, 1);
         lpf->addWidget(FRARELATORIO, linha++, 0);
@@ -298,6 +317,37 @@ void TelaRelatorio::montarPaginaPesquisa() {
     TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
 }
 
+// The search frame at its place on the page and its frames at theirs, the
+// page no taller than its tab.
+void TelaRelatorio::montarPesquisaEmTwips(QWidget *pagina0) {
+    montarQuadroRazao();
+    montarQuadroUsuario();
+    montarQuadroEndereco();
+    montarQuadroDatas();
+    montarRegiao();
+    montarQuadroRelatorio();
+    // No panel of a member stands on this page.
+    m_topoPesquisa = new QWidget(FRAPESQUISA_FISCAL);
+    new QVBoxLayout(m_topoPesquisa);
+    m_topoPesquisa->hide();
+
+    // 120 twips in from the tab strip's edge and under its row of tabs.
+    FRAPESQUISA_FISCAL->setGeometry(kit::px(120) - 2, 0, kit::px(11415), kit::px(5295));
+    for (QWidget *q : {FRARAZAOSOCIAL, FRAMOSTRARRS}) kit::colocar(q, 120, 240, 5415, 1215);
+    kit::colocar(FRAUSUARIO, 5760, 240, 5535, 1215);
+    kit::colocar(FRACIDADEBAIRRO, 120, 1560, 11175, 975);
+    colocar(FRADATAS, m_p.forma.datas);
+    colocar(FRARELATORIO, m_p.forma.relatorio);
+    if (!m_p.quadrosUsuarioEndereco)
+        for (QWidget *w : {static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO),
+                           static_cast<QWidget *>(LBLMSETSERV), CMBSTATUS ? static_cast<QWidget *>(CMBSTATUS)
+                                                                          : static_cast<QWidget *>(CMBREGIAO)})
+            w->setVisible(false);
+    const QRect r = FRAPESQUISA_FISCAL->geometry();
+    pagina0->setMinimumSize(r.right() + 1, r.bottom() + 1);
+    TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
+}
+
 // The entity picker (kind and name) and, in its place once chosen, the
 // entity chosen.
 void TelaRelatorio::montarQuadroRazao() {
@@ -310,6 +360,19 @@ void TelaRelatorio::montarQuadroRazao() {
                               {.editavel = true, .somenteEscolha = m_p.seletorAtivo});
     if (m_p.seletorAtivo) abrirListaAoClicar(CMBTIPORAZAO);
     CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true});
+    FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
+    LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    LBLRAZAOSOCIAL->setToolTip(
+        u("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    if (m_p.forma.emTwips) {
+        kit::colocar(LBLTIPORS, 120, 360, 1095, 315);
+        kit::colocar(CMBTIPORAZAO, 1200, 360, 2535, 315);
+        kit::colocar(CMBRAZAOSOCIAL, 120, 720, 5055, 315);
+        kit::colocar(LBLRAZAOSOCIAL, 120, 360, 5175, 675);
+        return;
+    }
     auto *lr = new QGridLayout(FRARAZAOSOCIAL);
     lr->addWidget(LBLTIPORS, 0, 0);
     lr->addWidget(CMBTIPORAZAO, 0, 1);
@@ -318,12 +381,6 @@ void TelaRelatorio::montarQuadroRazao() {
     // The chosen name is shown in the picker's rectangle: the hidden picker
     // keeps its room, so the frames below do not move up.
     kit::manterLugar(FRARAZAOSOCIAL);
-    FRAMOSTRARRS = kit::quadro(FRAPESQUISA_FISCAL, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    LBLRAZAOSOCIAL = new RotuloClicavel(QString(), FRAMOSTRARRS);
-    LBLRAZAOSOCIAL->setObjectName(QStringLiteral("LBLRAZAOSOCIAL"));
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->setToolTip(
-        u("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     (new QVBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
 }
 
@@ -331,8 +388,14 @@ void TelaRelatorio::montarQuadroRazao() {
 void TelaRelatorio::montarQuadroUsuario() {
     FRAUSUARIO = kit::quadro(FRAPESQUISA_FISCAL, "FRAUSUARIO", QStringLiteral("USUARIO"));
     CMBUSUARIO = kit::combo(FRAUSUARIO, "CMBUSUARIO", {.editavel = true});
+    QLabel *legenda = kit::rotulo(FRAUSUARIO, "Label1", QStringLiteral("NOME DO USUSARIO-SISTEMA"));
+    if (m_p.forma.emTwips) {
+        kit::colocar(legenda, 240, 360, 4695, 255);
+        kit::colocar(CMBUSUARIO, 240, 600, 4695, 315);
+        return;
+    }
     auto *lu = new QVBoxLayout(FRAUSUARIO);
-    lu->addWidget(kit::rotulo(FRAUSUARIO, "Label1", QStringLiteral("NOME DO USUSARIO-SISTEMA")));
+    lu->addWidget(legenda);
     lu->addWidget(CMBUSUARIO);
 }
 
@@ -347,18 +410,34 @@ void TelaRelatorio::montarQuadroEndereco() {
     BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QString(),
                                   {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA"),
                                    .figura = QStyle::SP_LineEditClearButton});
-    BTLIMPARPESQUISA->setFixedWidth(32);
     // The four prompts on light grey.
     const kit::OpRotulo cinza{.estilo = QStringLiteral("background-color: rgb(224, 224, 224)")};
+    QLabel *estado = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:"), cinza);
+    QLabel *logradouro = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:"), cinza);
+    QLabel *cidade = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:"), cinza);
+    QLabel *bairro = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:"), cinza);
+    if (m_p.forma.emTwips) {
+        kit::colocar(estado, 120, 240, 975, 315);
+        kit::colocar(CMBESTADO_CST, 1080, 240, 2775, 315);
+        kit::colocar(cidade, 120, 600, 975, 315);
+        kit::colocar(CMBCIDADE_CST, 1080, 600, 4335, 315);
+        kit::colocar(logradouro, 5400, 240, 1455, 315);
+        kit::colocar(CMBLOGRADOURO_CST, 6840, 240, 1935, 315);
+        kit::colocar(bairro, 5400, 600, 975, 315);
+        kit::colocar(CMBBAIRRO_CST, 6360, 600, 4695, 315);
+        kit::colocar(BTLIMPARPESQUISA, 10560, 120, 495, 255);
+        return;
+    }
+    BTLIMPARPESQUISA->setFixedWidth(32);
     auto *le = new QGridLayout(FRACIDADEBAIRRO);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:"), cinza), 0, 0);
+    le->addWidget(estado, 0, 0);
     le->addWidget(CMBESTADO_CST, 0, 1);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:"), cinza), 0, 2);
+    le->addWidget(logradouro, 0, 2);
     le->addWidget(CMBLOGRADOURO_CST, 0, 3);
     le->addWidget(BTLIMPARPESQUISA, 0, 4);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:"), cinza), 1, 0);
+    le->addWidget(cidade, 1, 0);
     le->addWidget(CMBCIDADE_CST, 1, 1);
-    le->addWidget(kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:"), cinza), 1, 2);
+    le->addWidget(bairro, 1, 2);
     le->addWidget(CMBBAIRRO_CST, 1, 3, 1, 2);
     le->setColumnStretch(1, 1);
     le->setColumnStretch(3, 1);
@@ -389,57 +468,77 @@ void TelaRelatorio::montarQuadroDatas() {
     CMBANO->setMinimumWidth(kit::px(855));
     for (MaskEdBox *m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
         m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
-    auto *lt = new QGridLayout(FRADATAS);
-    // The frame is as narrow as the screens draw it.
-    const QMargins ml = lt->contentsMargins();
-    lt->setContentsMargins(8, ml.top(), 8, ml.bottom());
-    lt->setHorizontalSpacing(4);
-    lt->addWidget(kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data")), 0, 0);
+    QLabel *filtrar = kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data"));
     LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
     LBLMSELFILTRO->setObjectName(m_p.nomeSelFiltro);
-    lt->addWidget(LBLMSELFILTRO, 0, 1);
-    lt->addWidget(CMBFILTRO, 1, 0);
-    lt->addWidget(CMBDATA, 1, 1);
-    // Right of the period kind the inputs of one kind at a time share one
-    // place: the single value under its caption over both columns; the
-    // part of the year, the range's captions in the first column, the year
-    // and the range's boxes in the second.
-    lt->addWidget(LBLMDATA, 0, 2, 1, 2);
-    lt->addWidget(MSKDATA, 1, 2, 1, 2);
-    lt->addWidget(CMBPB, 1, 2);
-    lt->addWidget(CMBANO, 1, 3);
-    lt->addWidget(LBLINICIO, 0, 2);
-    lt->addWidget(MSKDATAINICIO, 0, 3);
-    lt->addWidget(LBLFIM, 1, 2);
-    lt->addWidget(MSKDATAFIM, 1, 3);
-    for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
-                       static_cast<QWidget *>(MSKDATAFIM), static_cast<QWidget *>(LBLMDATA),
-                       static_cast<QWidget *>(LBLINICIO), static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(CMBPB),
-                       static_cast<QWidget *>(CMBANO)})
-        esconderComEspaco(w);
+    const QVector<QWidget *> entradas = {MSKDATA, MSKDATAINICIO, MSKDATAFIM, LBLMDATA,
+                                         LBLINICIO, LBLFIM,        CMBPB,      CMBANO};
+    if (m_p.forma.emTwips) {
+        // A date box narrower than its date grows to the right.
+        kit::colocar(filtrar, 120, 240, 1815, 315);
+        kit::colocar(CMBFILTRO, 120, 480, 1815, 315);
+        kit::colocar(LBLMSELFILTRO, 2040, 240, 2175, 255);
+        kit::colocar(CMBDATA, 2040, 480, 2175, 315);
+        kit::colocar(CMBPB, 4320, 480, 495, 315);
+        kit::colocar(CMBANO, 4800, 480, 855, 315);
+        kit::colocar(MSKDATA, 4320, 480, 1335, 315);
+        kit::colocar(MSKDATAINICIO, 4920, 240, 975, 315);
+        kit::colocar(MSKDATAFIM, 4920, 600, 975, 315);
+        kit::colocar(LBLMDATA, 4320, 240, 1335, 315);
+        kit::colocar(LBLINICIO, 4320, 240, 615, 315);
+        kit::colocar(LBLFIM, 4320, 600, 615, 315);
+        for (QWidget *w : entradas) w->hide();
+    } else {
+        auto *lt = new QGridLayout(FRADATAS);
+        // The frame is as narrow as the screens draw it.
+        const QMargins ml = lt->contentsMargins();
+        lt->setContentsMargins(8, ml.top(), 8, ml.bottom());
+        lt->setHorizontalSpacing(4);
+        lt->addWidget(filtrar, 0, 0);
+        lt->addWidget(LBLMSELFILTRO, 0, 1);
+        lt->addWidget(CMBFILTRO, 1, 0);
+        lt->addWidget(CMBDATA, 1, 1);
+        // Right of the period kind the inputs of one kind at a time share one
+        // place: the single value under its caption over both columns; the
+        // part of the year, the range's captions in the first column, the
+        // year and the range's boxes in the second.
+        lt->addWidget(LBLMDATA, 0, 2, 1, 2);
+        lt->addWidget(MSKDATA, 1, 2, 1, 2);
+        lt->addWidget(CMBPB, 1, 2);
+        lt->addWidget(CMBANO, 1, 3);
+        lt->addWidget(LBLINICIO, 0, 2);
+        lt->addWidget(MSKDATAINICIO, 0, 3);
+        lt->addWidget(LBLFIM, 1, 2);
+        lt->addWidget(MSKDATAFIM, 1, 3);
+        for (QWidget *w : entradas) esconderComEspaco(w);
+    }
     if (m_p.parteAnoAteEscolha) {
         CMBPB->show();
         CMBANO->show();
     }
 }
 
-// The region beside the period frame.
+// The caption beside the period frame and its box: the region, or the
+// status choice on the members that have it.
 QWidget *TelaRelatorio::montarRegiao() {
-    auto *regiao = new QWidget(FRAPESQUISA_FISCAL);
-    auto *lrg = new QVBoxLayout(regiao);
-    lrg->setContentsMargins(0, 0, 0, 0);
-    LBLMSETSERV = new RotuloClicavel(m_p.comboStatus ? QStringLiteral("STATUS") : QStringLiteral("REGIAO PAIS"), regiao);
+    QWidget *pai = m_p.forma.emTwips ? static_cast<QWidget *>(FRAPESQUISA_FISCAL) : new QWidget(FRAPESQUISA_FISCAL);
+    LBLMSETSERV = new RotuloClicavel(m_p.comboStatus ? QStringLiteral("STATUS") : QStringLiteral("REGIAO PAIS"), pai);
     LBLMSETSERV->setObjectName(QStringLiteral("LBLMSETSERV"));
     CMBREGIAO = nullptr;
-    if (m_p.comboStatus) CMBSTATUS = kit::combo(regiao, "CMBSTATUS", {.editavel = true});
-    else CMBREGIAO = kit::combo(regiao, "CMBREGIAO", {.editavel = true});
+    if (m_p.comboStatus) CMBSTATUS = kit::combo(pai, "CMBSTATUS", {.editavel = true});
+    else CMBREGIAO = kit::combo(pai, "CMBREGIAO", {.editavel = true});
     QWidget *caixa = m_p.comboStatus ? static_cast<QWidget *>(CMBSTATUS) : CMBREGIAO;
-    if (m_p.larguraRotuloRegiao > 0) LBLMSETSERV->setFixedWidth(kit::px(m_p.larguraRotuloRegiao));
-    if (m_p.larguraRegiao > 0) caixa->setFixedWidth(kit::px(m_p.larguraRegiao));
-    lrg->addWidget(LBLMSETSERV, 0, m_p.larguraRotuloRegiao > 0 ? Qt::AlignLeft : Qt::Alignment());
-    lrg->addWidget(caixa, 0, m_p.larguraRegiao > 0 ? Qt::AlignLeft : Qt::Alignment());
+    if (m_p.forma.emTwips) {
+        colocar(LBLMSETSERV, m_p.forma.rotuloRegiao);
+        colocar(caixa, m_p.forma.regiao);
+        return nullptr;
+    }
+    auto *lrg = new QVBoxLayout(pai);
+    lrg->setContentsMargins(0, 0, 0, 0);
+    lrg->addWidget(LBLMSETSERV);
+    lrg->addWidget(caixa);
     lrg->addStretch();
-    return regiao;
+    return pai;
 }
 
 // The view options: analytic or synthetic, the variant, the grid kind and
@@ -452,17 +551,55 @@ void TelaRelatorio::montarQuadroRelatorio() {
     abrirListaAoClicar(CMBORDENAR);
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
     CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
+    QLabel *legenda = kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio"));
+    QLabel *ordenar = kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:"));
+    LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
+    // The register queries lay the variant list out without a caption.
+    if (m_p.opcoesLadoALado) legenda->hide();
+    if (m_p.forma.emTwips) {
+        if (m_p.duasPaginas) {
+            // No views: the variant and the grid kind on the left, the
+            // ordering under its caption on the right.
+            kit::colocar(CMBRELATORIO, 120, 240, 2295, 315);
+            kit::colocar(LBLGRID, 120, 600, 585, 315);
+            kit::colocar(CMBGRID, 720, 600, 1695, 315);
+            kit::colocar(ordenar, 2520, 240, 2175, 315);
+            kit::colocar(CMBORDENAR, 2520, 600, 2175, 315);
+        } else if (m_p.opcoesLadoALado) {
+            // The views side by side, the variant list under them and "Grid"
+            // with its list below it, the ordering under its caption on the
+            // right. The analytic option ends where the synthetic one begins,
+            // and the ordering's caption where its list does.
+            colocarOpcao(OPTANALITICO, 120, 240, 2880, 195);
+            colocarOpcao(OPTSINTETICO, 3000, 240, 3015, 195);
+            kit::colocar(CMBRELATORIO, 120, 600, 2295, 315);
+            kit::colocar(LBLGRID, 120, 960, 585, 315);
+            kit::colocar(CMBGRID, 720, 960, 1695, 315);
+            kit::colocar(ordenar, 3120, 600, 2175, 240);
+            kit::colocar(CMBORDENAR, 3120, 840, 2175, 315);
+        } else {
+            // The views side by side, the ordering beside its caption under
+            // them, the variant under its caption (which ends where the list
+            // begins) with the grid kind beside it.
+            colocarOpcao(OPTANALITICO, 120, 240, 1335, 195);
+            colocarOpcao(OPTSINTETICO, 2640, 240, 1815, 195);
+            kit::colocar(ordenar, 120, 480, 1455, 315);
+            kit::colocar(CMBORDENAR, 1560, 480, 2295, 315);
+            kit::colocar(legenda, 120, 840, 2295, 240);
+            kit::colocar(CMBRELATORIO, 120, 1080, 2295, 315);
+            kit::colocar(LBLGRID, 2520, 960, 615, 330);
+            kit::colocar(CMBGRID, 3120, 960, 1575, 315);
+        }
+        return;
+    }
     auto *lv = new QGridLayout(FRARELATORIO);
     if (m_p.opcoesLadoALado) {
         // The views side by side, the variant list under them and the grid
         // kind below it, the ordering under its caption on the right.
-        auto *legenda = kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio"));
-        legenda->hide();
         lv->addWidget(OPTANALITICO, 0, 0, 1, 2);
         lv->addWidget(OPTSINTETICO, 0, 2);
         lv->addWidget(CMBRELATORIO, 1, 0, 1, 2);
-        lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 1, 2);
-        LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
+        lv->addWidget(ordenar, 1, 2);
         lv->addWidget(LBLGRID, 2, 0);
         lv->addWidget(CMBGRID, 2, 1);
         lv->addWidget(CMBORDENAR, 2, 2);
@@ -474,11 +611,10 @@ void TelaRelatorio::montarQuadroRelatorio() {
     // caption over its list with the grid kind beside them.
     lv->addWidget(OPTANALITICO, 0, 0, Qt::AlignLeft);
     lv->addWidget(OPTSINTETICO, 0, 2, 1, 2, Qt::AlignLeft);
-    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:")), 1, 0);
+    lv->addWidget(ordenar, 1, 0);
     lv->addWidget(CMBORDENAR, 1, 1, 1, 2);
-    lv->addWidget(kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio")), 2, 0, 1, 2);
+    lv->addWidget(legenda, 2, 0, 1, 2);
     lv->addWidget(CMBRELATORIO, 3, 0, 1, 2);
-    LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
     lv->addWidget(LBLGRID, 2, 2, 2, 1);
     lv->addWidget(CMBGRID, 2, 3, 2, 1);
     lv->setColumnStretch(1, 1);

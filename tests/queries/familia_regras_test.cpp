@@ -1,0 +1,288 @@
+// Rules of the report and query family, each one table over the twenty-six
+// members, each row the value that member's own screen gives.
+#include "familia_membros.h"
+#include "platform/tabstrip.h"
+#include "queries/ligar.h"
+#include "reports/relatorios_fixture.h"
+
+#include <QFocusEvent>
+#include <functional>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+class RegrasDaFamilia : public RelatoriosTeste {
+protected:
+    void SetUp() override {
+        ligarConsultas();
+        RelatoriosTeste::SetUp();
+    }
+    void TearDown() override {
+        for (const QString &c : classesDaFamilia()) fecharMembro(telaAberta(c));
+        RelatoriosTeste::TearDown();
+    }
+    // Each member opened afresh by its class name, `f` run on its screen,
+    // then closed.
+    void emCadaMembro(const std::function<void(const QString &, TelaRelatorio &)> &f) {
+        for (const QString &classe : classesDaFamilia()) {
+            SCOPED_TRACE(classe.toStdString());
+            TelaRelatorio *t = abrirMembro(classe);
+            ASSERT_NE(t, nullptr);
+            f(classe, *t);
+            fecharMembro(t);
+        }
+    }
+    // The procedure of the member's form.
+    QVariant procedimento(const TelaRelatorio &t) {
+        QSqlQuery q = sql("SELECT PRC FROM korvande_doc_ast_procedimento WHERE CFS = ?", {t.perfil().cfs});
+        return q.next() ? q.value(0) : QVariant();
+    }
+    // The pre-invoice process with its report of issued pre-invoices, and the
+    // pending-items process, both under the member's procedure.
+    void prenotasEPendencias(const TelaRelatorio &t) {
+        const QVariant prc = procedimento(t);
+        sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 2801");
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (2801, 'A-PRENOTA', ?, 'E')", {prc});
+        sql("DELETE FROM korvande_doc_relatorio WHERE cREL = 901");
+        sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (901, "
+            "'A05-PRENOTAS EMITIDAS-ANALITICO', 'E')");
+        sql("DELETE FROM korvande_doc_relatorio_pse WHERE cREL = 901");
+        sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (2801, 901, 'E')");
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {prc});
+    }
+};
+
+const char *const PENDENCIAS = "PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO";
+
+// The report of issued pre-invoices fixes the date basis to "DATA EMISSÃO"
+// and locks the box. Nothing enables it again while the screen stays open:
+// not the pending-items process's lists laid out afresh by the report mode
+// or by the user's change of view, not a cancel and a new report; the next
+// opening finds it open. A member whose screen has no such report, or that
+// never leaves its start mode, leaves the box open.
+TEST_P(RegrasDaFamilia, ADateBasisLockedByAReportStaysLockedUntilTheScreenOpensAgain) {
+    enum Caso { Trava, SemTrava, SoInicio };
+    const QHash<QString, Caso> casos = {
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Trava},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, SemTrava},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, SemTrava}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, SemTrava},
+        {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, Trava},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, Trava},
+        {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Trava},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Trava},
+        {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Trava},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, SoInicio},
+        {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, Trava},   {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, Trava},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Trava},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, Trava},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, Trava},       {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Trava},
+        {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, Trava},      {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, Trava},
+        {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, Trava},        {u"SIS_FRMCSTA_CADASTRO_GER"_s, Trava},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Trava},         {u"SIS_FRMCSTA_CADASTRO_CEP"_s, SoInicio},
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, Trava},        {u"SIS_FRMCSTA_CADASTRO_FIN"_s, Trava},
+        {u"SIS_FRMCSTA_CADASTRO_CMER"_s, Trava},          {u"SIS_FRMCSTA_CADASTRO_SGI"_s, Trava},
+    };
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        const Caso trava = casos.value(classe);
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        prenotasEPendencias(*t);
+        t->BTCANCELAR_Click();
+        escolher(t->CMBSEL, u"A-PRENOTA"_s);
+        if (trava == SoInicio) {
+            EXPECT_EQ(t->LBLPROCESSO, u"INICIAR"_s);
+            EXPECT_TRUE(t->CMBFILTRO->isEnabled());
+            fecharMembro(t);
+            continue;
+        }
+        escolher(t->CMBOPCAO, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s);
+        if (trava == SemTrava) {
+            EXPECT_TRUE(t->CMBFILTRO->isEnabled());
+            fecharMembro(t);
+            continue;
+        }
+        EXPECT_EQ(itens(t->CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+        EXPECT_FALSE(t->CMBFILTRO->isEnabled());
+
+        escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_FALSE(t->CMBFILTRO->isEnabled()) << "the report mode's lists";
+        if (t->OPTSINTETICO->isVisible()) {
+            QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+            QTest::mouseClick(t->OPTANALITICO, Qt::LeftButton);
+            EXPECT_FALSE(t->CMBFILTRO->isEnabled()) << "the user's change of view";
+        }
+        t->BTCANCELAR_Click();
+        escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_FALSE(t->CMBFILTRO->isEnabled()) << "a cancel and a new report";
+
+        fecharMembro(t);
+        t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        EXPECT_TRUE(t->CMBFILTRO->isEnabled()) << "a new opening";
+        fecharMembro(t);
+    }
+}
+
+// A place in twips: left, top, width, height.
+struct Twips {
+    int l = 0, t = 0, w = 0, h = 0;
+};
+QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}; }
+
+// The information frame's title and six lines, one every 720 twips, on
+// every member; the search frame of 11415 by 5295 twips with the period
+// frame, the report options and the caption and box beside the period frame
+// where each member's screen draws them, and a search page that needs no
+// scrolling to reach the report options. A member whose search page holds
+// panels of its own lays it out in rows.
+TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
+    struct Forma {
+        bool emTwips;
+        Twips datas, relatorio, rotulo, caixa;
+    };
+    const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
+    const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
+    const Forma abaixo{true, {120, 2640, 6015, 975}, {120, 3720, 4935, 1455}, regiaoRotulo, regiaoCaixa};
+    const Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
+    const Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
+    const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
+                       {6360, 3120, 4575, 315}};
+    const Forma emLinhas{false, {}, {}, {}, {}};
+    const QHash<QString, Forma> casos = {
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
+        {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, modelo},   {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, emLinhas},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, consulta},    {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_GER"_s, status},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},      {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_FIN"_s, consulta},
+        {u"SIS_FRMCSTA_CADASTRO_CMER"_s, consulta},        {u"SIS_FRMCSTA_CADASTRO_SGI"_s, consulta},
+    };
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Forma f = casos.value(classe);
+        const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(linhas.size(), 7);
+        for (int i = 0; i < linhas.size(); ++i)
+            EXPECT_EQ(linhas[i]->geometry(), emPixels({120, 240 + 720 * i, 11415, i == 6 ? 1095 : 615})) << i;
+        if (!f.emTwips) return;
+        EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
+        EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
+        EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
+        QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
+        EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+
+        // The search page as the report mode shows it, whole in its tab.
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO == u"INFORMAR"_s) {
+            escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+            EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+            QCoreApplication::processEvents();
+            auto *pagina = qobject_cast<QScrollArea *>(t.TABGERAL->widget(0));
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_TRUE(t.FRAPESQUISA_FISCAL->isVisible());
+            EXPECT_EQ(pagina->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+        }
+    });
+}
+
+// The start mode's clearing: the entity choice alone (its name and kind
+// texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
+// screens clear only that; on the pending-items report and the register
+// listing also the shown name, the entity grouping box it hid and the
+// address codes, so a cancel leaves no earlier entity or address behind for
+// the next report's search and print; the members with no entity picker
+// clear alike, which changes nothing on view.
+TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
+    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,     u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+                                u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,      u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        deixarEscolhaDeEntidade(t);
+        t.LIMPAR_CAMPOS();
+        if (!tudo.contains(classe)) {
+            conferirSoAEscolhaLimpa(t);
+        } else {
+            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
+            EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
+            EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+            EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden() && t.grupo(u"CHKAGRP_RAZAO"_s));
+            EXPECT_EQ((QStringList{t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
+                      (QStringList{{}, {}, {}, {}, {}}));
+        }
+    });
+}
+
+// The load's handler stores neither a location code nor a routine name on
+// any member: a failure while a screen loads is recorded under the error
+// report's own code for an empty one.
+TEST_P(RegrasDaFamilia, TheLoadRecordsNoCodeAndNoNameOfItsOwn) {
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        const PerfilRelatorio &p = t.perfil();
+        EXPECT_TRUE(p.conhece(u"Form_Load"_s));
+        EXPECT_EQ(p.local(u"Form_Load"_s), QString());
+        EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());
+    });
+}
+
+// The entity grouping box losing the focus while an entity is chosen: on
+// the members whose screens have that routine, a warning and the box
+// unticked; on the others nothing happens.
+TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenHasThatRoutine) {
+    const QSet<QString> avisam = {
+        u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s,   u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_CEP"_s,      u"SIS_FRMCSTA_CADASTRO_ADM"_s,
+        u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,
+    };
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const bool aviso = avisam.contains(classe);
+        t.LBLCRS = u"1"_s;
+        t.CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_EQ(dlg->textos().size(), aviso ? 1 : 0) << dlg->textos().join(u"|"_s).toStdString();
+        EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), !aviso);
+    });
+}
+
+// A click on the caption beside the period frame empties the sector label
+// on the members whose screens handle that click; on the others it changes
+// nothing.
+TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
+    const QSet<QString> limpam = {
+        u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
+        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
+        u"SIS_FRMCSTA_CADASTRO_ADM"_s,
+    };
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        t.LBLSETserv = u"5"_s;
+        emit t.LBLMSETSERV->clicado();
+        EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
+}
+
+KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
+
+}  // namespace
