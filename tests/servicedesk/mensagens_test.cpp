@@ -837,6 +837,34 @@ TEST_P(Mensagens, PopupMenuOpensOnTheScreenSurfaceOnly) {
     caso(s, s.MNU_FRMCADTAREFA, s.LBLAJUDA);
 }
 
+// The help buttons of the desk's screens, each as its own screen's rules
+// give it: the desk's help hub stays behind the desk (nothing is shown
+// again), and the service message and manager screens' buttons do nothing.
+// No help screen opens and the session's screen context stays as it was.
+TEST_P(Mensagens, HelpButtonsOfTheDeskScreens) {
+    int ajudas = 0;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { ++ajudas; });
+    auto apertar = [&](QDialog &t, QPushButton *b) {
+        SCOPED_TRACE(t.objectName().toStdString());
+        TELA_ATUAL = QStringLiteral("PAINEL");
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        ajudas = 0;
+        t.show();
+        ASSERT_TRUE(b->isVisible());
+        b->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(TELA_ATUAL, "PAINEL");
+        EXPECT_EQ(TELA_ORIGEM, "PAINEL");
+        t.hide();
+    };
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    apertar(d, d.BTAJUDA);
+    SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
+    apertar(s, s.BTAJUDA);
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    apertar(g, g.BTAJUDA);
+}
+
 // The catalogue lookup of an operation choice that fails (the connection
 // dropped under the screen) is reported with the screen's own code.
 class EscolhaSemCatalogo : public teste::DeskTeste {
