@@ -272,9 +272,11 @@ void PaginaFtp::BTDOWNLOAD_Click() {
     const QString pasta = pastaDownload();
     const QListWidgetItem *i = LSTREMOTO->currentItem();
     const QString remoto = i && i->isSelected() ? i->text() : QString();
-    // Only the name's last part is written, inside the download folder.
-    const QString local = QDir(pasta).filePath(ultimaParte(remoto));
-    if (QFileInfo::exists(local)) {
+    // Only the name's last part is written, inside the download folder:
+    // the folder, a separator and the name (with no name, the folder itself,
+    // which is no file already there).
+    const QString local = pasta + QLatin1Char('/') + ultimaParte(remoto);
+    if (const QFileInfo f(local); f.exists() && !f.isDir()) {
         LBLSTATUS->setText(QStringLiteral("Status : Arquivo ") + remoto + QStringLiteral(" Ja existe"));
         if (cliente.StillExecuting()) cliente.Execute(ClienteFtp::Operacao::Fechar);
         return;

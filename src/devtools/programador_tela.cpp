@@ -74,6 +74,8 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     BtCancelar = botao(this, "BtCancelar", QStringLiteral("&Cancelar"), 9720, 0, 1000, 1000);
     BtSair = botao(this, "BtSair", QStringLiteral("&Sair"), 9720, 0, 1000, 1000);
     BTAJUDA = botao(this, "BTAJUDA", QStringLiteral("AJUDA"), 10800, 0, 1000, 1000);
+    // Its own routine: the screens' shared help sets the context first.
+    BTAJUDA->setProperty("semAjuda", true);
 
     FRAOPCAO = quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1080, 11685, 1440);
     CMBSEL->setParent(FRAOPCAO);
@@ -186,6 +188,7 @@ SIS_FRMAJUDA_PROGRAMADOR::SIS_FRMAJUDA_PROGRAMADOR() {
     connect(BtCancelar, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTATUA, &QPushButton::clicked, this, [this] { BTATUA_Click(); });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] { BTAJUDA_Click(); });
     connect(BTCMER, &QPushButton::clicked, this, [this] { BTCMER_Click(); });
     connect(BtExcluir, &QPushButton::clicked, this, [this] { BtExcluir_Click(); });
     connect(BTIMPRIMIR, &QPushButton::clicked, this, [this] { BTIMPRIMIR_Click(); });
@@ -543,6 +546,8 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTATUA_Click() {
         return;
     MsgBox(QStringLiteral("FIM DA ATUALIZAÇÃO"));
 }
+
+void SIS_FRMAJUDA_PROGRAMADOR::BTAJUDA_Click() { abrirTela(QStringLiteral("SIS_FRMAJUDA")); }
 
 void SIS_FRMAJUDA_PROGRAMADOR::BTCMER_Click() {
     tratar("S005000", "BTCMER_Click", [] { abrirTela(QStringLiteral("SIS_FRMRELATORIO_CADASTRO_CMER")); });

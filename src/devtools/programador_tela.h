@@ -98,6 +98,9 @@ public:
     void BTCANCELAR_Click();
     void BTSAIR_Click();
     void BTATUA_Click();
+    // The help screen, with no context set: it finds what the last screen
+    // that set TELA_ATUAL and TELA_ORIGEM left there.
+    void BTAJUDA_Click();
     void BTCMER_Click();
     void Label8_Click();
 

@@ -280,7 +280,8 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
                 w->setEnabled(true);
             FRAMSG->hide();
             FRAGERENTE->setVisible(m == QStringLiteral("GERENTE"));
-            CMBTAREFA->setEnabled(true);
+            // The task list keeps the state a service item left it in: only
+            // the check before a save frees it.
             // The display opens these two to show any stored text; a new
             // message takes only what their lists offer (the columns are short).
             CMBTIPOSERVICO->setEditable(false);

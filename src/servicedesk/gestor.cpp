@@ -40,6 +40,7 @@ SIS_FRMGESTOR::SIS_FRMGESTOR()
                        {.dica = QStringLiteral("IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO"), .em = barra});
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
                          {.dica = QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA "), .em = barra});
+    BTAJUDA->setProperty("semAjuda", true);  // shown, with no action, as the cancel button
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"),
                         {.dica = QStringLiteral("PERMITI SAIR DA TELA"), .em = barra});
     raiz->addLayout(barra);

@@ -775,21 +775,24 @@ TEST_P(Console, BotaoDoRelatorioComercial) {
 }
 
 // The help button opens the help screen in the start mode and in a working
-// mode (where it is the console's only button of its own), captioned for
-// the console rather than for whichever screen set the context last; the
-// console stays in its mode.
+// mode (where it is the console's only button of its own); the console sets
+// no context before it, so the help screen finds what the last screen that
+// set the context left there, and the console stays in its mode.
 TEST_P(Console, AjudaAbreATelaDeAjudaEmCadaModo) {
-    QStringList origens;
-    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { origens << TELA_ORIGEM; });
+    QStringList contextos;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { contextos << TELA_ORIGEM + u'|' + TELA_ATUAL; });
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
-    TELA_ORIGEM = QStringLiteral("PAINEL");
+    TELA_ORIGEM = QStringLiteral("INFO");
+    TELA_ATUAL = QStringLiteral("SIS_FRMINFO");
     t.BTAJUDA->click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     opcao(t, u"CORREÇÃO KORVANDE"_s);
     ASSERT_TRUE(visivel(t.BTAJUDA));
+    TELA_ORIGEM = QStringLiteral("AJUDA");
     t.BTAJUDA->click();
     EXPECT_EQ(t.LBLPROCESSO, "CORRECAO");
-    EXPECT_EQ(origens, (QStringList{"PROGRAMADOR", "PROGRAMADOR"}));
+    EXPECT_EQ(contextos, (QStringList{"INFO|SIS_FRMINFO", "AJUDA|SIS_FRMINFO"}));
+    EXPECT_EQ(TELA_ORIGEM, "AJUDA");
 }
 
 TEST_P(Console, EnderecoWebSoHttpOuHttps) {

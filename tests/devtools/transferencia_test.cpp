@@ -131,6 +131,18 @@ TEST_P(Transferencia, RecusasEONomeRemotoCortadoNaPastaDeDownload) {
     p.BTUPLOAD->click();
     EXPECT_EQ(p.LBLSTATUS->text(), "Escolha um arquivo para enviar");
 
+    // A download with nothing chosen goes to the client as an empty name
+    // into the download folder itself, which is no file already there: the
+    // client has no file to write, fetches nothing and reports its error.
+    const qsizetype pedidos = servidor.comandos().size();
+    p.BTDOWNLOAD->click();
+    EXPECT_NE(p.LBLSTATUS->text(), "Status : Arquivo  Ja existe");
+    EXPECT_TRUE(p.MENSAGEM_FTP.startsWith(u"Baixado com sucesso @ ("_s)) << p.MENSAGEM_FTP.toStdString();
+    ASSERT_TRUE(p.cliente.aguardar());
+    EXPECT_TRUE(p.LBLSTATUS->text().endsWith(u"(icError)"_s)) << p.LBLSTATUS->text().toStdString();
+    EXPECT_EQ(servidor.comandos().size(), pedidos) << servidor.comandos().join('|').toStdString();
+    EXPECT_TRUE(QDir(PaginaFtp::pastaDownload()).isEmpty());
+
     const QDir destino(PaginaFtp::pastaDownload());
     for (const char *nome : {"pasta/sub/relatorio.txt", "../fora.txt"}) {
         selecionar(p.LSTREMOTO, QString::fromLatin1(nome));

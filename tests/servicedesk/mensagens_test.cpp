@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 using namespace korv;
 
@@ -502,27 +503,66 @@ TEST_P(Mensagens, OnlyAPickFromTheListRunsItsRoutine) {
     EXPECT_EQ(g.LBLCODTAREFA->text(), valor("SELECT CODIGO_TAREFA FROM SIS_TAREFA").toString());
 }
 
-// The task a service item set stays fixed through a new action: only the
-// check before a save frees it, when it finds the task empty.
-TEST_P(Mensagens, TaskFixedByAServiceItemStaysFixedForANewAction) {
+// The task a service item set stays fixed through a new action, a new
+// message (also after a cancel or a message saved) and the manager's mode:
+// only the check before a save frees it, when it finds the task empty.
+TEST_P(Mensagens, TaskFixedByAServiceItemStaysFixedUntilTheCheckFreesIt) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('RETIRAR PEDIDO DE COMPRA', ?)", {chefe});
     entrar(ana);
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    const QString paraBeto = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString();
+    auto fixarPeloItem = [&] {
+        g.CMBTIPOSERVICO->setCurrentText(QStringLiteral("EXTERNO"));
+        g.CMBTIPOSERVICO_Click();
+        g.CMBACAO->setCurrentText(QStringLiteral("RETIRAR PEDIDO DE COMPRA"));
+        g.CMBACAO_Click();
+        g.CMBSERVSEL->setCurrentText(QStringLiteral("FORNECEDOR"));
+        g.CMBSERVSEL_Click();
+    };
     g.BTANOTAR_Click();
-    g.CMBTIPOSERVICO->setCurrentText(QStringLiteral("EXTERNO"));
-    g.CMBTIPOSERVICO_Click();
-    g.CMBACAO->setCurrentText(QStringLiteral("RETIRAR PEDIDO DE COMPRA"));
-    g.CMBACAO_Click();
-    g.CMBSERVSEL->setCurrentText(QStringLiteral("FORNECEDOR"));
-    g.CMBSERVSEL_Click();
+    fixarPeloItem();
     ASSERT_FALSE(g.CMBTAREFA->isEnabled());
     EXPECT_EQ(g.CMBTAREFA->currentText(), "RETIRAR PEDIDO DE COMPRA");
-    for (const char *acao : {"OUTROS", "RETIRAR PEDIDO DE COMPRA"}) {
-        SCOPED_TRACE(acao);
-        g.CMBACAO->setCurrentText(QString::fromUtf8(acao));
-        g.CMBACAO_Click();
+    const struct {
+        const char *passo;
+        std::function<void()> fazer;
+    } passos[] = {
+        {"OUTROS",
+         [&] {
+             g.CMBACAO->setCurrentText(QStringLiteral("OUTROS"));
+             g.CMBACAO_Click();
+         }},
+        {"RETIRAR PEDIDO DE COMPRA",
+         [&] {
+             g.CMBACAO->setCurrentText(QStringLiteral("RETIRAR PEDIDO DE COMPRA"));
+             g.CMBACAO_Click();
+         }},
+        {"ANOTAR", [&] { g.BTANOTAR_Click(); }},
+        {"CANCELAR, ANOTAR",
+         [&] {
+             g.BTCANCELAR_Click();
+             g.BTANOTAR_Click();
+         }},
+        {"GERENTE", [&] { g.BTGERENTE_Click(); }},
+        {"SALVAR, ANOTAR",
+         [&] {
+             g.BTANOTAR_Click();
+             fixarPeloItem();
+             g.CMBDESTINATARIO->setCurrentText(paraBeto);
+             g.CMBDESTINATARIO_Click();
+             g.TXTASSUNTO->setText(QStringLiteral("BUSCAR O PEDIDO"));
+             g.BTENVIAR_Click();
+             ASSERT_EQ(g.LBLPROCESSO, "INICIAR");
+             g.BTANOTAR_Click();
+         }},
+    };
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
         EXPECT_FALSE(g.CMBTAREFA->isEnabled());
     }
-    g.CMBDESTINATARIO->setCurrentText(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_GERSERV").toInt(), 1);
+    g.CMBDESTINATARIO->setCurrentText(paraBeto);
     g.CMBDESTINATARIO_Click();
     g.CMBTAREFA->setEditText(QString());
     g.BTENVIAR_Click();
@@ -795,6 +835,34 @@ TEST_P(Mensagens, PopupMenuOpensOnTheScreenSurfaceOnly) {
     caso(g, g.MNU_GESTOR, g.LBLAJUDA);
     SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
     caso(s, s.MNU_FRMCADTAREFA, s.LBLAJUDA);
+}
+
+// The help buttons of the desk's screens, each as its own screen's rules
+// give it: the desk's help hub stays behind the desk (nothing is shown
+// again), and the service message and manager screens' buttons do nothing.
+// No help screen opens and the session's screen context stays as it was.
+TEST_P(Mensagens, HelpButtonsOfTheDeskScreens) {
+    int ajudas = 0;
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { ++ajudas; });
+    auto apertar = [&](QDialog &t, QPushButton *b) {
+        SCOPED_TRACE(t.objectName().toStdString());
+        TELA_ATUAL = QStringLiteral("PAINEL");
+        TELA_ORIGEM = QStringLiteral("PAINEL");
+        ajudas = 0;
+        t.show();
+        ASSERT_TRUE(b->isVisible());
+        b->click();
+        EXPECT_EQ(ajudas, 0);
+        EXPECT_EQ(TELA_ATUAL, "PAINEL");
+        EXPECT_EQ(TELA_ORIGEM, "PAINEL");
+        t.hide();
+    };
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    apertar(d, d.BTAJUDA);
+    SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
+    apertar(s, s.BTAJUDA);
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    apertar(g, g.BTAJUDA);
 }
 
 // The catalogue lookup of an operation choice that fails (the connection

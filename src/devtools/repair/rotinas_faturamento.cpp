@@ -45,7 +45,8 @@ void registrarRotinasFaturamento() {
 
     // Each active dispatch of a fiscal document of kind 1, 4, 7 or 20 linked
     // to the fiscal billing of its service order (or, for kind 20 without a
-    // service order, of its sale); NR_FAT 0 when that billing is not found.
+    // service order, of its sale); NR_FAT 0 when that billing is not found,
+    // null when the billing line found has none.
     // A dispatch with neither a service order nor, for kind 20, a sale has
     // nothing to look the billing up by and is passed over.
     registrar({
@@ -70,7 +71,11 @@ void registrarRotinasFaturamento() {
                                       {l.valor(s("nVDA"))});
                 else
                     return;
-                const qint64 nrFat = (fat && !fat->nulo(s("NR_FAT"))) ? fat->inteiro(s("NR_FAT")) : 0;
+                // 0 when no line was found; a line without its number gives
+                // a link without one (a null is carried as null).
+                const QVariant nrFat = !fat                   ? QVariant(0)
+                                       : fat->nulo(s("NR_FAT")) ? QVariant()
+                                                              : QVariant(fat->inteiro(s("NR_FAT")));
                 ex.executar(s("INSERT INTO fin_receita_faturamento_relfat (nFAT, NR_FAT, SIT_REG) VALUES (?, ?, 'E')"),
                             {l.valor(s("nFAT")), nrFat});
             },

@@ -15,19 +15,23 @@ TEST_P(RotinasFaturamento, RegistrosDeFaturamento) {
           "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 1, 'E'), (10, 2, 'E')"},
          {{"SELECT NR_FISCAL, DT_EM, HR_EM, CUS, SPS, SIT_REG FROM fin_receita_faturamento ORDER BY NR_FISCAL, nFAT",
            "10|2024-03-05|-|7|719|E;10|2024-03-05|-|7|719|E;11|2024-03-06|10:11:12|-|939|E"}}},
-        {"vinculo pela OS, pela venda do tipo 20, ou NR_FAT 0; sem OS nem venda nada", "GRAVAR_RECEITA_FATURAMENTO_RELFAT",
+        // NR_FAT 0 only when the lookup finds no line; a line found whose
+        // NR_FAT is null gives a link without a billing number.
+        {"vinculo pela OS, pela venda do tipo 20, ou NR_FAT 0 sem linha; NR_FAT nulo fica nulo; sem OS nem venda nada",
+         "GRAVAR_RECEITA_FATURAMENTO_RELFAT",
          {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, SIT_REG) VALUES (10, 4, 'E'), (11, 7, 'E'), (12, 20, 'E'), "
-          "(13, 1, 'E'), (15, 99, 'E')",
+          "(13, 1, 'E'), (15, 99, 'E'), (16, 4, 'E'), (17, 20, 'E')",
           "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 1, 'E'), (11, 2, 'E'), (12, 3, 'E'), "
-          "(13, 4, 'E'), (10, 5, 'E'), (15, 6, 'E')",
+          "(13, 4, 'E'), (10, 5, 'E'), (15, 6, 'E'), (16, 7, 'E'), (17, 8, 'E')",
           "INSERT INTO derec_rmx_reldados (OS_ADECLI, RMX, SIT_REG) VALUES (500, 1, 'E'), (501, 2, 'E'), "
-          "(NULL, 3, 'E'), (NULL, 4, 'E'), (502, 5, 'X'), (500, 6, 'E')",
-          "INSERT INTO fin_receita_faturamento (nFAT, NR_FISCAL, SIT_REG) VALUES (77, 10, 'E'), (78, 12, 'E')",
-          "INSERT INTO fin_receita_relfat_serv (NR_FAT, NR_OS) VALUES (9000, 500)",
-          "INSERT INTO DEREC_RMX_COM (RMX, nVDA, SIT_REG) VALUES (3, 40, 'E')",
-          "INSERT INTO fin_receita_relfat_com (NR_FAT, nVDA) VALUES (9100, 40)"},
-         {{"SELECT nFAT, NR_FAT, SIT_REG FROM fin_receita_faturamento_relfat ORDER BY NR_FAT",
-           "-|0|E;77|9000|E;78|9100|E"}}},
+          "(NULL, 3, 'E'), (NULL, 4, 'E'), (502, 5, 'X'), (500, 6, 'E'), (503, 7, 'E'), (NULL, 8, 'E')",
+          "INSERT INTO fin_receita_faturamento (nFAT, NR_FISCAL, SIT_REG) VALUES (77, 10, 'E'), (78, 12, 'E'), "
+          "(79, 16, 'E'), (80, 17, 'E')",
+          "INSERT INTO fin_receita_relfat_serv (NR_FAT, NR_OS) VALUES (9000, 500), (NULL, 503), (9300, 503)",
+          "INSERT INTO DEREC_RMX_COM (RMX, nVDA, SIT_REG) VALUES (3, 40, 'E'), (8, 41, 'E')",
+          "INSERT INTO fin_receita_relfat_com (NR_FAT, nVDA) VALUES (9100, 40), (NULL, 41)"},
+         {{"SELECT nFAT, NR_FAT, SIT_REG FROM fin_receita_faturamento_relfat ORDER BY NR_FAT, nFAT",
+           "79|-|E;80|-|E;-|0|E;77|9000|E;78|9100|E"}}},
         {"NR_OCC da ultima linha; sem pedido mantem o seu", "ATUALIZAR_NR_OCC_FATURAMENTO",
          {"INSERT INTO fin_receita_faturamento (nFAT, NR_FISCAL, NR_OCC, SIT_REG) VALUES (1, 10, 3, 'E'), "
           "(2, 11, 4, 'E'), (3, 12, 5, 'E'), (4, 13, 6, 'X')",
