@@ -185,6 +185,15 @@ QString mascaraNoveDigitos(const QString &oito) {
     return {};
 }
 
+QString foneNaMascara(const QString &digitos, const QString &oito) {
+    const QString mascara = digitos.size() == posicoes(oito) ? oito : mascaraNoveDigitos(oito);
+    if (mascara.isEmpty() || digitos.size() != posicoes(mascara)) return {};
+    QString r;
+    int i = 0;
+    for (QChar c : mascara) r += ehPosicao(c) ? digitos[i++] : c;
+    return r;
+}
+
 void caixaFone(MaskEdBox *m) { m->setMascaraLonga(mascaraNoveDigitos(m->Mask())); }
 
 void parFone(MaskEdBox *oito, QAbstractButton *opcaoNove, MaskEdBox *nove) {

@@ -87,6 +87,11 @@ private:
 // other mask.
 QString mascaraNoveDigitos(const QString &oito);
 
+// A phone's digits in the form of the eight-digit mask `oito`, or of its
+// nine-digit form for nine digits ("98765-4321" for "987654321" and
+// "####-####"); empty for any other count of digits.
+QString foneNaMascara(const QString &digitos, const QString &oito);
+
 // Makes `m`, a box of one of those eight-digit masks, a phone box: a ninth
 // digit typed into it moves it to the nine-digit form, erasing one brings the
 // eight-digit form back, and a stored nine-digit number is shown in it whole.

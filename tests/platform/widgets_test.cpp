@@ -155,6 +155,10 @@ TEST(MaskEdBox, CaixaDeFoneTomaONonoDigito) {
         EXPECT_EQ(m.Text(), c.oito);
         m.setMaskText(QString::fromLatin1(c.vazio));
         EXPECT_EQ(m.Text(), c.vazio);
+        // The same forms given to a number's digits.
+        EXPECT_EQ(foneNaMascara(QStringLiteral("987654321"), QString::fromLatin1(c.mascara)), c.nove);
+        EXPECT_EQ(foneNaMascara(QStringLiteral("98765432"), QString::fromLatin1(c.mascara)), c.oito);
+        EXPECT_EQ(foneNaMascara(QStringLiteral("9876543"), QString::fromLatin1(c.mascara)), "");
     }
     EXPECT_EQ(mascaraNoveDigitos(QStringLiteral("#####-###")), "");
 }
