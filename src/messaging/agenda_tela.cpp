@@ -123,11 +123,9 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     LBLUF->setFrameShape(QFrame::Panel);
     TXTDDD = kit::caixa(nullptr, "TXTDDD");
     TXTDDD->setMaxLength(4);
-    MSKTELEFONE = kit::mascara(nullptr, "MSKTELEFONE", {.mascara = QStringLiteral("####.####")});
-    MSKFAX = kit::mascara(nullptr, "MSKFAX", {.mascara = QStringLiteral("####.####")});
-    MSKCELULAR = kit::mascara(nullptr, "MSKCELULAR", {.mascara = QStringLiteral("####.####")});
-    // A mobile number has nine digits.
-    for (MaskEdBox *m : {MSKTELEFONE, MSKCELULAR}) m->setMascaraLonga(QStringLiteral("#####.####"));
+    MSKTELEFONE = kit::fone(nullptr, "MSKTELEFONE", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKFAX = kit::fone(nullptr, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKCELULAR = kit::fone(nullptr, "MSKCELULAR", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
     // The pager keeps 15 characters: the box takes no more, so what it shows is what is saved.
     TXTBIP = kit::caixa(nullptr, "TXTBIP", {.maximo = 15});
     TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL", {.maximo = 80});

@@ -141,8 +141,7 @@ void SIS_FRMCORREIO::montarPaginaRazao() {
     CMBFONE->setEditable(true);
     LBLMTEL = kit::rotulo(nullptr, "LBLMTEL", QStringLiteral("INFORME O TELEFONE E TECLE ENTER"));
     // The phone searched for is typed beside its prompt.
-    MSKTELPESQ = kit::mascara(nullptr, "MaskEdBox1", {.mascara = QStringLiteral("####.####")});
-    MSKTELPESQ->setMascaraLonga(QStringLiteral("#####.####"));
+    MSKTELPESQ = kit::fone(nullptr, "MaskEdBox1", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
     gt->addWidget(CMBFONE);
     gt->addWidget(LBLMTEL);
     gt->addWidget(MSKTELPESQ);
@@ -272,11 +271,9 @@ void SIS_FRMCORREIO::montarPaginaContato() {
     LBLUF = kit::rotulo(nullptr, "LBLUF");
     MSKCEP = kit::mascara(nullptr, "MSKCEP", {.mascara = QStringLiteral("#####-###")});
     TXTDDD = kit::caixa(nullptr, "TXTDDD");
-    MSKTEL = kit::mascara(nullptr, "MSKTEL", {.mascara = QStringLiteral("####.####")});
-    MSKFAX = kit::mascara(nullptr, "MSKFAX", {.mascara = QStringLiteral("####.####")});
-    MSKCEL = kit::mascara(nullptr, "MSKCEL", {.mascara = QStringLiteral("####.####")});
-    // A mobile number has nine digits.
-    for (MaskEdBox *m : {MSKTEL, MSKCEL}) m->setMascaraLonga(QStringLiteral("#####.####"));
+    MSKTEL = kit::fone(nullptr, "MSKTEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKFAX = kit::fone(nullptr, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKCEL = kit::fone(nullptr, "MSKCEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
     TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL");
     manterMinusculas(TXTEMAIL);
     const QPair<QString, QWidget *> campos[] = {

@@ -221,7 +221,10 @@ bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
                 return true;
             }
             const QString t = k->text();
-            if (!t.isEmpty() && !t[0].isDigit() && k->key() != Qt::Key_Backspace && t[0].isPrint()) return true;
+            // The CNPJ box takes the letters of an alphanumeric CNPJ too.
+            const bool letraDoCnpj = o == MSKCNPJ && !t.isEmpty() && t[0].isLetter();
+            if (!t.isEmpty() && !t[0].isDigit() && !letraDoCnpj && k->key() != Qt::Key_Backspace && t[0].isPrint())
+                return true;
         } else if (o == MSKCEP && enter) {
             tratar("S-0111-00020", "MSKCEP_KeyPress", [this] { MSKCEP_Enter(); });
             return true;

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/razao.h"
+#include "platform/maskedit.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -96,7 +97,22 @@ QVector<QStringList> pesquisarRazao(int idTipo, const FiltroRazao &f) {
         v << p;
         break;
     }
-    case BuscaRazao::Fone: condicao("TELEFONE", f.texto); break;
+    case BuscaRazao::Fone: {
+        // The registers keep the phone as their own box shows it
+        // ("####-####"), not as the pad's box reads it: the number is
+        // looked for in both forms.
+        QString digitos;
+        for (QChar c : f.texto)
+            if (c.isDigit()) digitos += c;
+        const QString doCadastro = foneNaMascara(digitos, QLatin1String(MASCARA_FONE));
+        if (doCadastro.isEmpty() || !cols.contains(QStringLiteral("TELEFONE"))) {
+            condicao("TELEFONE", f.texto);
+            break;
+        }
+        sql += QStringLiteral(" AND A.TELEFONE IN (?, ?)");
+        v << f.texto << doCadastro;
+        break;
+    }
     case BuscaRazao::Documento:
         if (f.documento == QLatin1String("CNPJ")) condicao("CNPJ", f.texto);
         else if (f.documento == QLatin1String("CPF")) condicao("CPF", f.texto);

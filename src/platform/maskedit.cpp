@@ -1,5 +1,6 @@
 #include "platform/maskedit.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,14 @@ int posicoes(const QString &mask) {
     for (QChar c : mask) n += ehPosicao(c) ? 1 : 0;
     return n;
 }
+// The letter-case marks of the notation take no place in the box.
+bool ehCaixaDeLetra(QChar c) { return c == QLatin1Char('>') || c == QLatin1Char('<'); }
+QString semCaixaDeLetra(const QString &mask) {
+    QString r;
+    for (QChar c : mask)
+        if (!ehCaixaDeLetra(c)) r += c;
+    return r;
+}
 }  // namespace
 
 MaskEdBox::MaskEdBox(QWidget *parent) : QLineEdit(parent) {}
@@ -28,15 +37,19 @@ void MaskEdBox::setMask(const QString &mask) {
 
 void MaskEdBox::setMascaraLonga(const QString &longa) { m_longa = longa; }
 
+void MaskEdBox::setDesvioLongo(std::function<bool(const QString &, int)> desvio) { m_desvio = std::move(desvio); }
+
 void MaskEdBox::aplicarMascara(const QString &mask) {
-    m_mask = mask;
+    m_forma = mask;
+    m_mask = semCaixaDeLetra(mask);
     if (mask.isEmpty()) {
         setInputMask(QString());
         return;
     }
     QString qt;
     for (QChar c : mask) {
-        if (c == QLatin1Char('#') || c == QLatin1Char('9')) qt += QLatin1Char('0');
+        if (ehCaixaDeLetra(c)) qt += c;
+        else if (c == QLatin1Char('#') || c == QLatin1Char('9')) qt += QLatin1Char('0');
         else if (c == QLatin1Char('?')) qt += QLatin1Char('a');
         else if (c == QLatin1Char('A') || c == QLatin1Char('a')) qt += QLatin1Char('n');
         else if (c == QLatin1Char('&') || c == QLatin1Char('C')) qt += QLatin1Char('x');
@@ -66,7 +79,7 @@ void MaskEdBox::setMaskText(const QString &t) {
     if (!m_longa.isEmpty()) {
         int digitados = 0;
         for (QChar c : t) digitados += c != m_prompt && c.isLetterOrNumber() ? 1 : 0;
-        const bool longa = t.size() == m_longa.size() || digitados > posicoes(m_curta);
+        const bool longa = t.size() == semCaixaDeLetra(m_longa).size() || digitados > posicoes(m_curta);
         aplicarMascara(longa ? m_longa : m_curta);
     }
     // Fill position by position so that prompts stay blanks.
@@ -116,7 +129,7 @@ void MaskEdBox::focusInEvent(QFocusEvent *e) {
 
 QString MaskEdBox::textoVazio() const {
     QString r;
-    for (QChar c : m_curta) r += ehPosicao(c) ? m_prompt : c;
+    for (QChar c : semCaixaDeLetra(m_curta)) r += ehPosicao(c) ? m_prompt : c;
     return r;
 }
 
@@ -130,6 +143,10 @@ int MaskEdBox::digitadosAntesDoCursor() const {
 
 void MaskEdBox::trocarForma(const QString &mask, const QString &digitados, int antes) {
     aplicarMascara(mask);
+    mostrarDigitados(digitados, antes);
+}
+
+void MaskEdBox::mostrarDigitados(const QString &digitados, int antes) {
     setText(digitados);
     int pos = 0;
     for (int vistos = 0; pos < m_mask.size() && vistos < antes; ++pos)
@@ -145,21 +162,51 @@ void MaskEdBox::keyPressEvent(QKeyEvent *e) {
         return;
     }
     const QString t = e->text();
-    if (m_mask == m_curta && !hasSelectedText() && t.size() == 1 && t[0].isDigit() &&
+    if (!naFormaLonga() && !hasSelectedText() && t.size() == 1 && t[0].isDigit() &&
         primeiraPosicaoLivre() >= Text().size()) {
         // One digit more than the full shorter form holds: the longer form.
         QString d = ClipText();
         const int antes = digitadosAntesDoCursor();
         d.insert(antes, t[0]);
-        trocarForma(m_longa, d, antes + 1);
+        if (!m_desvio || !m_desvio(d, antes + 1)) trocarForma(m_longa, d, antes + 1);
         e->accept();
         return;
     }
     QLineEdit::keyPressEvent(e);
-    if (m_mask == m_longa) {
+    if (naFormaLonga()) {
         const QString d = ClipText();
         if (d.size() < posicoes(m_longa)) trocarForma(m_curta, d, digitadosAntesDoCursor());
     }
+}
+
+QString mascaraNoveDigitos(const QString &oito) {
+    if (oito == QLatin1String(MASCARA_FONE)) return QStringLiteral("#####-####");
+    if (oito == QLatin1String(MASCARA_FONE_PONTO)) return QStringLiteral("#.####.####");
+    return {};
+}
+
+QString foneNaMascara(const QString &digitos, const QString &oito) {
+    const QString mascara = digitos.size() == posicoes(oito) ? oito : mascaraNoveDigitos(oito);
+    if (mascara.isEmpty() || digitos.size() != posicoes(mascara)) return {};
+    QString r;
+    int i = 0;
+    for (QChar c : mascara) r += ehPosicao(c) ? digitos[i++] : c;
+    return r;
+}
+
+void caixaFone(MaskEdBox *m) { m->setMascaraLonga(mascaraNoveDigitos(m->Mask())); }
+
+void parFone(MaskEdBox *oito, QAbstractButton *opcaoNove, MaskEdBox *nove) {
+    caixaFone(oito);
+    oito->setDesvioLongo([oito, opcaoNove, nove](const QString &digitos, int antes) {
+        // With the option out of view (a search that offers the eight-digit
+        // box alone) the box takes the nine-digit form itself.
+        if (!opcaoNove->isVisibleTo(oito->window()) || !opcaoNove->isEnabled()) return false;
+        opcaoNove->click();
+        nove->mostrarDigitados(digitos, antes);
+        nove->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
 }
 
 }  // namespace korv

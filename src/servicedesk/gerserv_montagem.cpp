@@ -165,12 +165,9 @@ void SIS_FRMGERSERV::montarPagina0() {
     manterMinusculas(TXTEMAIL);
     MSKCEP = new MaskEdBox(FRACONTATO);
     MSKCEP->setMask(QStringLiteral("#####-###"));
-    MSKTEL = new MaskEdBox(FRACONTATO);
-    MSKFAX = new MaskEdBox(FRACONTATO);
-    MSKCEL = new MaskEdBox(FRACONTATO);
-    for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMask(QStringLiteral("####.####"));
-    // A mobile number has nine digits.
-    MSKCEL->setMascaraLonga(QStringLiteral("#####.####"));
+    MSKTEL = kit::fone(FRACONTATO, "MSKTEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKFAX = kit::fone(FRACONTATO, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+    MSKCEL = kit::fone(FRACONTATO, "MSKCEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
     lc->addRow(QStringLiteral("CONTATO"), TXTCONTATO);
     lc->addRow(QStringLiteral("ENDEREÇO"), TXTENDERECO);
     lc->addRow(QStringLiteral("NUMERO"), TXTNUMERO);

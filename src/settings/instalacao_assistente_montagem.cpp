@@ -119,14 +119,13 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         CMBLOCAL->lineEdit()->setMaxLength(10);
         CMBLOGRADOURO->hide();
         TXTDDD = kit::caixa(FRAEMPRESA, "TXTDDD", {.maximo = 4});
-        MSKTEL = kit::mascara(FRAEMPRESA, "MSKTEL", {.mascara = QStringLiteral("####.####")});
-        MSKTEL->setMascaraLonga(QStringLiteral("#####.####"));
-        MSKFAX = kit::mascara(FRAEMPRESA, "MSKFAX", {.mascara = QStringLiteral("####.####")});
+        MSKTEL = kit::fone(FRAEMPRESA, "MSKTEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
+        MSKFAX = kit::fone(FRAEMPRESA, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
         TXTEMAIL = kit::caixa(FRAEMPRESA, "TXTEMAIL", {.maximo = 100});
         TXTSITE = kit::caixa(FRAEMPRESA, "TXTSITE", {.maximo = 100});
         TXTCCM = kit::caixa(FRAEMPRESA, "TXTCCM", {.maximo = 30});
         TXTIE = kit::caixa(FRAEMPRESA, "TXTIE", {.maximo = 30});
-        MSKCNPJ = kit::mascara(FRAEMPRESA, "MSKCNPJ", {.mascara = QStringLiteral("##.###.###/####-##")});
+        MSKCNPJ = kit::mascara(FRAEMPRESA, "MSKCNPJ", {.mascara = QLatin1String(MASCARA_CNPJ)});
         TXTMSG = kit::caixa(FRAEMPRESA, "TXTMSG", {.maximo = 255});
         TXTHRAT = kit::caixa(FRAEMPRESA, "TXTHRAT", {.maximo = 60});
         TXTSAC = kit::caixa(FRAEMPRESA, "TXTSAC", {.maximo = 60});

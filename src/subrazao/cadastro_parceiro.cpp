@@ -187,11 +187,7 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     auto *gd = new QGridLayout(FRADADOS);
     LBLCODIGO = kit::rotulo(FRADADOS, "LBLCODIGO");
     TXTNOME = kit::caixa(FRADADOS, "TXTNOME", {.maximo = 30});
-    MSKTELEFONE = new MaskEdBox(FRADADOS);
-    MSKTELEFONE->setObjectName(QStringLiteral("MSKTELEFONE"));
-    MSKTELEFONE->setMask(QLatin1String(MASCARA_FONE));
-    MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
-    MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
+    MSKTELEFONE = kit::fone(FRADADOS, "MSKTELEFONE", {.dica = QStringLiteral("FONE - TELEFONE ")});
     TXTSITE = kit::caixa(FRADADOS, "TXTSITE", {.maximo = 30});
     TXTEMAIL = kit::caixa(FRADADOS, "TXTEMAIL", {.maximo = 30});
     TXTCONTATOPRINCIPAL = kit::caixa(FRADADOS, "TXTCONTATOPRINCIPAL", {.maximo = 30});

@@ -204,6 +204,13 @@ MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, const OpMascara &op) {
     return m;
 }
 
+MaskEdBox *fone(QWidget *pai, QAnyStringView nome, OpMascara op) {
+    if (op.mascara.isEmpty()) op.mascara = QLatin1String(MASCARA_FONE);
+    MaskEdBox *m = mascara(pai, nome, op);
+    caixaFone(m);
+    return m;
+}
+
 QComboBox *combo(QWidget *pai, QAnyStringView nome, const OpCombo &op) {
     auto *c = new QComboBox(pai);
     nomear(c, nome);

@@ -170,6 +170,10 @@ QGroupBox *quadro(QWidget *pai, QAnyStringView nome, const QString &titulo, cons
 QFrame *moldura(QWidget *pai, QAnyStringView nome, const OpMoldura &op = {});
 QLineEdit *caixa(QWidget *pai, QAnyStringView nome, const OpCaixa &op = {});
 MaskEdBox *mascara(QWidget *pai, QAnyStringView nome, const OpMascara &op = {});
+// A phone box (platform/maskedit.h, `caixaFone`): the masked box of an
+// eight-digit phone mask, "####-####" unless `op` gives "####.####", that
+// takes a ninth digit in that mask's nine-digit form.
+MaskEdBox *fone(QWidget *pai, QAnyStringView nome, OpMascara op = {});
 class CaixaLinhas;
 CaixaLinhas *caixaLinhas(QWidget *pai, QAnyStringView nome, const OpCaixaLinhas &op = {});
 QComboBox *combo(QWidget *pai, QAnyStringView nome, const OpCombo &op = {});

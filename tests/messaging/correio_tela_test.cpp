@@ -10,6 +10,7 @@
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,47 @@ TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
         // The CPF box, put first once, stays there.
         EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(p.MSKCPF));
     }
+}
+
+// The new contact's phone, fax and mobile and the lookup's phone box take a
+// mobile's ninth digit in the nine-digit form; eight digits keep the
+// eight-digit form. The lookup's CNPJ box takes the letters of an
+// alphanumeric CNPJ, as capitals, and finds the client stored with it.
+TEST_P(CorreioTela, NonoDigitoNosFonesELetrasNoCnpj) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, CLASSE, CNPJ, SIT_REG) VALUES "
+        "('LETRAS SA', 1, 'J', '12.ABC.345/01DE-35', 'E')");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    p.show();
+    QApplication::setActiveWindow(&p);
+    operacao(p, 4891);
+    auto digitar = [](MaskEdBox *b, const char *texto) {
+        b->setMaskText(b->textoVazio());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(b, QString::fromLatin1(texto));
+    };
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    p.TABGERAL->setTab(4);
+    for (MaskEdBox *b : {p.MSKTEL, p.MSKFAX, p.MSKCEL, p.MSKTELPESQ}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        digitar(b, "987654321");
+        EXPECT_EQ(b->Text(), "9.8765.4321");
+        digitar(b, "33334444");
+        EXPECT_EQ(b->Text(), "3333.4444");
+    }
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    p.OPTPESQ_DOCUMENTO->click();
+    escolher(p.CMBDOC, "CNPJ");
+    emit p.CMBDOC->activated(p.CMBDOC->currentIndex());
+    digitar(p.MSKCNPJ, "12abc34501de35");
+    EXPECT_EQ(p.MSKCNPJ->Text(), "12.ABC.345/01DE-35");
+    QTest::keyClick(p.MSKCNPJ, Qt::Key_Return);
+    ASSERT_EQ(p.GRIDRAZAO->Rows(), 2);
+    EXPECT_EQ(p.GRIDRAZAO->TextMatrix(1, 1), "LETRAS SA");
 }
 
 TEST_P(CorreioTela, NovoContatoComoRemetente) {

@@ -61,6 +61,27 @@ TEST_P(Remetente, PesquisaEMostraPeloCadastro) {
     EXPECT_EQ(pesquisarRazao(4, f).value(0).value(1), "SILVA PECAS");
 }
 
+// The pad's phone box reads "####.####" (or "#.####.####"), where the
+// registers store the phone as their own box shows it ("####-####" or
+// "#####-####"): the search finds the register's row by its number typed in
+// either form, eight digits or nine, and a row stored in the pad's form still.
+TEST_P(Remetente, FoneDoCadastroPelaCaixaDoCorreio) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, TELEFONE, SIT_REG) VALUES ('FIXO', 1, '3333-4444', 'E'), "
+        "('CELULAR', 1, '98765-4321', 'E'), ('NO CORREIO', 1, '5555.6666', 'E'), ('OUTRO', 1, '3333-4445', 'E')");
+    const struct {
+        const char *digitado, *achado;
+    } casos[] = {{"3333.4444", "FIXO"}, {"9.8765.4321", "CELULAR"}, {"5555.6666", "NO CORREIO"}, {"7777.8888", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        FiltroRazao f;
+        f.busca = BuscaRazao::Fone;
+        f.texto = QString::fromLatin1(c.digitado);
+        QStringList nomes;
+        for (const QStringList &l : pesquisarRazao(1, f)) nomes << l[1];
+        EXPECT_EQ(nomes, c.achado ? QStringList{QString::fromLatin1(c.achado)} : QStringList());
+    }
+}
+
 TEST_P(Remetente, AssinaturaSoPeloSupervisor) {
     const qint32 chefe = usuario("CHEFE", 3), ana = usuario("ANA", 1);
     entrar(ana);

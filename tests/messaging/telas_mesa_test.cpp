@@ -15,6 +15,7 @@
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,52 @@ TEST_P(TelasMesa, AgendaCaixasCabemNasColunas) {
                       .size(),
                   k.cabe)
             << k.coluna;
+}
+
+// The contact's phone, fax and mobile take a mobile's ninth digit in the
+// nine-digit form, stored and shown again as typed; eight digits keep the
+// eight-digit form. (Altered, not included, as above.)
+TEST_P(TelasMesa, AgendaNonoDigitoNosFones) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO, ENDERECO, BAIRRO, CIDADE) "
+        "VALUES (1, ?, 'JOSE', 'ZE', 'T', 'RUA A', 'CENTRO', 'SANTOS')",
+        {ana});
+    SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    a.show();
+    QApplication::setActiveWindow(&a);
+    const struct {
+        const char *digitos, *texto;
+    } numeros[] = {{"987654321", "9.8765.4321"}, {"33334444", "3333.4444"}};
+    const std::pair<MaskEdBox *, const char *> caixas[] = {
+        {a.MSKTELEFONE, "teleFONE"}, {a.MSKFAX, "FAX"}, {a.MSKCELULAR, "CELULAR"}};
+    auto mostrar = [&] {
+        operacao(a, 2004, "EAGE");
+        ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
+        a.GRIDDADOS->setRow(1);
+        a.GRIDDADOS_Click();
+    };
+    for (const auto &n : numeros) {
+        SCOPED_TRACE(n.digitos);
+        mostrar();
+        a.BTALTERAR->click();
+        for (auto [caixa, coluna] : caixas) {
+            caixa->setMaskText(caixa->textoVazio());
+            caixa->setFocus();
+            caixa->setCursorPosition(0);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(n.digitos));
+            EXPECT_EQ(caixa->Text(), n.texto) << coluna;
+        }
+        dlg->limpar();
+        a.BtSalvar->click();
+        EXPECT_EQ(dlg->textos(), QStringList());
+        for (auto [caixa, coluna] : caixas)
+            EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM SIS_AGENDA WHERE NR_CONTATO = 1").arg(QLatin1String(coluna)))
+                          .toString(),
+                      n.texto)
+                << coluna;
+        mostrar();
+        for (auto [caixa, coluna] : caixas) EXPECT_EQ(caixa->Text(), n.texto) << coluna;
+    }
 }
 
 // The contact's tabs: a new contact shows its data, its notes and the frame

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollArea>
@@ -109,6 +110,122 @@ TEST(MaskEdBox, FocoDadoPeloProgramaVaiAPrimeiraPosicaoLivre) {
     EXPECT_EQ(m->cursorPosition(), 0);
     QTest::keyClicks(m, QStringLiteral("33334444"));
     EXPECT_EQ(m->Text(), "3333-4444");
+}
+
+// A phone box takes a ninth digit in its mask's nine-digit form, the form
+// a stored nine-digit number is shown in; eight digits keep the eight-digit
+// form, typed or stored. A ninth digit typed before the first one goes in
+// front (a landline's number made a mobile's).
+TEST(MaskEdBox, CaixaDeFoneTomaONonoDigito) {
+    struct Caso {
+        const char *mascara, *vazio, *nove, *oito, *noveNaFrente, *guardadoNove;
+    };
+    const Caso casos[] = {
+        {"####-####", "____-____", "98765-4321", "9876-5432", "99876-5432", "91234-5678"},
+        {"####.####", "____.____", "9.8765.4321", "9876.5432", "9.9876.5432", "9.1234.5678"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mascara);
+        MaskEdBox m;
+        m.setMask(QString::fromLatin1(c.mascara));
+        caixaFone(&m);
+        EXPECT_EQ(m.Text(), c.vazio);
+        QTest::keyClicks(&m, QStringLiteral("987654321"));
+        EXPECT_EQ(m.Text(), c.nove);
+        EXPECT_EQ(m.ClipText(), "987654321");
+        // Erasing the ninth brings the eight-digit form back, typing it again the nine.
+        QTest::keyClick(&m, Qt::Key_Backspace);
+        EXPECT_EQ(m.Text(), c.oito);
+        QTest::keyClick(&m, Qt::Key_1);
+        EXPECT_EQ(m.Text(), c.nove);
+        m.setMaskText(m.textoVazio());
+        EXPECT_EQ(m.Text(), c.vazio);
+        m.setCursorPosition(0);
+        QTest::keyClicks(&m, QStringLiteral("98765432"));
+        EXPECT_EQ(m.Text(), c.oito);
+        m.setCursorPosition(0);
+        QTest::keyClick(&m, Qt::Key_9);
+        EXPECT_EQ(m.Text(), c.noveNaFrente);
+        // Stored numbers, in the box's forms or in another's digits.
+        m.setMaskText(QString::fromLatin1(c.guardadoNove));
+        EXPECT_EQ(m.Text(), c.guardadoNove);
+        m.setMaskText(QStringLiteral("912345678"));
+        EXPECT_EQ(m.Text(), c.guardadoNove);
+        m.setMaskText(QString::fromLatin1(c.oito));
+        EXPECT_EQ(m.Text(), c.oito);
+        m.setMaskText(QString::fromLatin1(c.vazio));
+        EXPECT_EQ(m.Text(), c.vazio);
+        // The same forms given to a number's digits.
+        EXPECT_EQ(foneNaMascara(QStringLiteral("987654321"), QString::fromLatin1(c.mascara)), c.nove);
+        EXPECT_EQ(foneNaMascara(QStringLiteral("98765432"), QString::fromLatin1(c.mascara)), c.oito);
+        EXPECT_EQ(foneNaMascara(QStringLiteral("9876543"), QString::fromLatin1(c.mascara)), "");
+    }
+    EXPECT_EQ(mascaraNoveDigitos(QStringLiteral("#####-###")), "");
+}
+
+// Of a pair of eight- and nine-digit boxes that two options show in turn, a
+// ninth digit typed into the full eight-digit box chooses the nine-digit
+// option and goes on in its box; with the option out of view the
+// eight-digit box takes the nine-digit form itself.
+TEST(MaskEdBox, NonoDigitoPassaParaACaixaDeNove) {
+    QWidget w;
+    auto *lay = new QVBoxLayout(&w);
+    auto *opcoes = new QWidget(&w);
+    auto *lo = new QVBoxLayout(opcoes);
+    auto *opt8 = new QRadioButton(QStringLiteral("8 DIGITOS"), opcoes);
+    auto *opt9 = new QRadioButton(QStringLiteral("9 DIGITOS"), opcoes);
+    lo->addWidget(opt8);
+    lo->addWidget(opt9);
+    auto *oito = new MaskEdBox(&w);
+    auto *nove = new MaskEdBox(&w);
+    oito->setMask(QLatin1String(MASCARA_FONE_PONTO));
+    nove->setMask(QStringLiteral("#.####.####"));
+    for (QWidget *x : std::initializer_list<QWidget *>{opcoes, oito, nove}) lay->addWidget(x);
+    int cliques = 0;
+    QObject::connect(opt9, &QRadioButton::clicked, &w, [&] {
+        ++cliques;
+        nove->show();
+        oito->hide();
+    });
+    parFone(oito, opt9, nove);
+    opt8->setChecked(true);
+    nove->hide();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    oito->setFocus();
+    QTest::keyClicks(oito, QStringLiteral("98765432"));
+    EXPECT_EQ(oito->Text(), "9876.5432");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_TRUE(opt9->isChecked());
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(nove->Text(), "9.8765.4321");
+    EXPECT_EQ(QApplication::focusWidget(), nove);
+    EXPECT_EQ(oito->Text(), "9876.5432");
+    // The options hidden: the eight-digit box keeps the ninth digit.
+    opcoes->hide();
+    oito->show();
+    oito->setMaskText(oito->textoVazio());
+    oito->setCursorPosition(0);
+    oito->setFocus();
+    QTest::keyClicks(oito, QStringLiteral("987654321"));
+    EXPECT_EQ(oito->Text(), "9.8765.4321");
+    EXPECT_EQ(cliques, 1);
+}
+
+// The CNPJ box takes letters in its first twelve places, shown as capitals
+// whatever their case, and digits only in the two check places.
+TEST(MaskEdBox, CnpjComLetrasMaiusculas) {
+    MaskEdBox m;
+    m.setMask(QLatin1String(MASCARA_CNPJ));
+    EXPECT_EQ(m.Text(), "__.___.___/____-__");
+    EXPECT_EQ(m.textoVazio(), "__.___.___/____-__");
+    QTest::keyClicks(&m, QStringLiteral("12abc34501deX35"));
+    EXPECT_EQ(m.Text(), "12.ABC.345/01DE-35");
+    EXPECT_EQ(m.ClipText(), "12ABC34501DE35");
+    m.setMaskText(QStringLiteral("12.abc.345/01de-35"));
+    EXPECT_EQ(m.Text(), "12.ABC.345/01DE-35");
+    m.setMaskText(QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(m.Text(), "11.222.333/0001-81");
 }
 
 TEST(FlexGrid, MatrizLarguraEMuitasLinhas) {

@@ -12,6 +12,7 @@
 #include "support/escolha_lista.h"
 #include "support/ordem_tab.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -397,6 +398,38 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(n.TXTDDD->text(), "21");
     EXPECT_EQ(n.TXTEMAIL->text(), "NOVO@EX.COM");
     EXPECT_EQ(n.MSKCEP->Text(), "11111-222");
+}
+
+// The new contact's phone, fax and mobile take a mobile's ninth digit in the
+// nine-digit form, and show a stored nine-digit number whole; eight digits
+// keep the eight-digit form.
+TEST_P(Mensagens, NewContactPhonesTakeTheNinthDigit) {
+    sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO, RAZAO_SOCIAL, FONE, FAX) "
+        "VALUES (?, 850, 'VER', 'JOAO CONTATO', '987654321', '9.1234.5678')",
+        {beto});
+    const qint64 nr = db().ultimoId();
+    SIS_FRMGERSERV &g = lista(beto, u"SERVIÇO ANDAMENTO"_s);
+    for (int r = 1; r < g.GRIDGERSERV->Rows(); ++r)
+        if (g.GRIDGERSERV->TextMatrix(r, 7) == QString::number(nr)) g.GRIDGERSERV->setRow(r);
+    g.GRIDGERSERV_DblClick();
+    g.BTLER_Click();
+    EXPECT_EQ(g.MSKTEL->Text(), "9.8765.4321");
+    EXPECT_EQ(g.MSKFAX->Text(), "9.1234.5678");
+    g.BTCANCELAR_Click();
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.BTANOTAR_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "ANOTAR");
+    for (MaskEdBox *b : {g.MSKTEL, g.MSKFAX, g.MSKCEL}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        for (auto [digitos, texto] : {std::pair{"987654321", "9.8765.4321"}, {"33334444", "3333.4444"}}) {
+            b->setMaskText(b->textoVazio());
+            b->setFocus();
+            b->setCursorPosition(0);
+            QTest::keyClicks(b, QString::fromLatin1(digitos));
+            EXPECT_EQ(b->Text(), texto);
+        }
+    }
 }
 
 // An open message is printed into the buffer with its own urgency: none when

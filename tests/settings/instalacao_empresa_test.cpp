@@ -78,6 +78,61 @@ TEST_P(AssistenteEmpresa, CepDesconhecidoGuardaOEnderecoDigitado) {
     }
 }
 
+// The firm's phone and fax take a mobile's ninth digit in the nine-digit
+// form of their mask, kept as typed for the company row and the report
+// headers; eight digits keep the eight-digit form. The CNPJ box takes the
+// letters of an alphanumeric CNPJ as capitals, as every CNPJ box does.
+TEST_P(AssistenteEmpresa, NonoDigitoNosFonesELetrasNoCnpj) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    const struct {
+        const char *tel, *fax, *cnpj, *telVisto, *faxVisto, *cnpjVisto;
+    } casos[] = {{"987654321", "912345678", "12abc34501de35", "9.8765.4321", "9.1234.5678", "12.ABC.345/01DE-35"},
+                 {"12345678", "87654321", "11222333000181", "1234.5678", "8765.4321", "11.222.333/0001-81"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tel);
+        sql("DELETE FROM SIS_RS_EMPRESA");
+        SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.TXTEMPRESA->setText("MINHA FIRMA");
+        t.TXTSUPERVISOR->setText("Chefe");
+        t.TXTSHASUPERVISOR->setText("Forte#1");
+        t.TXTSHASUPERVISOR1->setText("Forte#1");
+        t.BTAVANCAR_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA") << dlg->textos().join('\n').toStdString();
+        t.TXTNOME->setText("FIRMA LTDA");
+        t.TXTFANTASIA->setText("FIRMA");
+        t.MSKCEP->setMaskText("01001000");
+        t.TXTENDERECO->setText("RUA A");
+        t.TXTNUMERO->setText("1");
+        t.CMBCIDADE->setCurrentText(u"SÃO PAULO"_s);
+        t.LBLUF->setText("SP");
+        t.CMBLOCAL->setCurrentText("MATRIZ");
+        t.TXTDDD->setText("11");
+        t.TXTIE->setText("ISENTO");
+        const std::pair<MaskEdBox *, const char *> digitados[] = {{t.MSKTEL, c.tel}, {t.MSKFAX, c.fax}, {t.MSKCNPJ, c.cnpj}};
+        for (auto [caixa, texto] : digitados) {
+            caixa->setMaskText(caixa->textoVazio());
+            caixa->setFocus();
+            caixa->setCursorPosition(0);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texto));
+        }
+        EXPECT_EQ(t.MSKTEL->Text(), c.telVisto);
+        EXPECT_EQ(t.MSKFAX->Text(), c.faxVisto);
+        EXPECT_EQ(t.MSKCNPJ->Text(), c.cnpjVisto);
+        t.BTAVANCAR_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "CONFIGREG") << dlg->textos().join('\n').toStdString();
+        EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_EMPRESA").toString(), c.telVisto);
+        EXPECT_EQ(valor("SELECT FAX FROM SIS_RS_EMPRESA").toString(), c.faxVisto);
+        EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_EMPRESA").toString(), c.cnpjVisto);
+        EXPECT_EQ(DADOS_EMPRESA.FONE, c.telVisto);
+        EXPECT_EQ(DADOS_EMPRESA.FAX, c.faxVisto);
+        EXPECT_EQ(DADOS_EMPRESA.CGC, c.cnpjVisto);
+        descarregarTelas();
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(AssistenteEmpresa);

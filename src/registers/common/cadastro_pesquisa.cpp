@@ -65,8 +65,7 @@ void PesquisaCadastro::montar() {
     MSKCEP_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCEP_PESQUISA"), {.mascara = QStringLiteral("#####-###")});
     MSKCPF_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCPF_PESQUISA"), {.mascara = QStringLiteral("###.###.###-##")});
     MSKCNPJ_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKCNPJ_PESQUISA"), {.mascara = QLatin1String(MASCARA_CNPJ)});
-    MSKFONE_PESQUISA = kit::mascara(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"), {.mascara = QLatin1String(MASCARA_FONE)});
-    MSKFONE_PESQUISA->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
+    MSKFONE_PESQUISA = kit::fone(FRAPESQUISAR, QStringLiteral("MSKFONE_PESQUISA"));
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, CMBPESQUISA, TXTOPCAO, MSKCEP_PESQUISA,
                                                        MSKCPF_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
         hp->addWidget(w);

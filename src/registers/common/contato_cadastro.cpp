@@ -167,7 +167,7 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     hc->addWidget(new QLabel(QStringLiteral("CARGO .:"), FRACARGO));
     hc->addWidget(CMBCARGO, 1);
     gc->addWidget(FRACARGO, l++, 0, 1, 2);
-    MSKTELEFONE = kit::mascara(FRACONTATOS, "MSKTELEFONE", {.mascara = QStringLiteral("####.####")});
+    MSKTELEFONE = kit::fone(FRACONTATOS, "MSKTELEFONE", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
     gc->addWidget(new QLabel(QStringLiteral("TELEFONE .:"), FRACONTATOS), l, 0);
     gc->addWidget(MSKTELEFONE, l++, 1);
     auto *digitos = new QWidget(FRACONTATOS);
@@ -177,6 +177,8 @@ void SIS_FRMCADASTRO_CONTATO::montarRegistro(QVBoxLayout *raiz) {
     OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), digitos), "OPT9");
     MSKCELULAR8 = kit::mascara(digitos, "MSKCELULAR8", {.mascara = QStringLiteral("####.####")});
     MSKCELULAR9 = kit::mascara(digitos, "MSKCELULAR9", {.mascara = QStringLiteral("#.####.####")});
+    // A ninth digit typed into the 8-digit box chooses "9 DIGITOS".
+    parFone(MSKCELULAR8, OPT9, MSKCELULAR9);
     for (QWidget *w : std::initializer_list<QWidget *>{OPT8, OPT9, MSKCELULAR8, MSKCELULAR9}) hd->addWidget(w);
     gc->addWidget(new QLabel(QStringLiteral("CELULAR .:"), FRACONTATOS), l, 0);
     gc->addWidget(digitos, l++, 1, 1, 3);
@@ -248,6 +250,9 @@ void SIS_FRMCADASTRO_CONTATO::montarPesquisa(QVBoxLayout *raiz) {
     OPT8CST = nomear(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
     OPT9CST = nomear(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
     OPT9CST->setChecked(true);
+    // The same in the search; searching a phone, the 8-digit box stands
+    // alone and takes the ninth digit itself.
+    parFone(MSKTEL8, OPT9CST, MSKTEL9);
     hcst->addWidget(OPT8CST);
     hcst->addWidget(OPT9CST);
     gg->addWidget(new QLabel(QStringLiteral("OPÇÃO "), FRAGRID), 2, 0);

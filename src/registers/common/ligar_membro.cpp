@@ -8,7 +8,7 @@ QStringList tabelaDoModelo(const QString &tabela) {
                            "RAZAO_SOCIAL VARCHAR(150), FANTASIA VARCHAR(150), NOME_FILIAL VARCHAR(150), ETIQUETA VARCHAR(10), "
                            "IDcep INT, NUMERO VARCHAR(6), COMPLEMENTO VARCHAR(9), CCE INT, COND INT, CLASSE CHAR(1), "
                            "CNPJ VARCHAR(20), CPF VARCHAR(20), IE VARCHAR(20), RG VARCHAR(20), indIEDest SMALLINT, "
-                           "TELEFONE VARCHAR(10), FAX VARCHAR(9), EMAIL VARCHAR(30), SITE VARCHAR(30), "
+                           "TELEFONE VARCHAR(10), FAX VARCHAR(10), EMAIL VARCHAR(30), SITE VARCHAR(30), "
                            "CONTATO_PRINCIPAL VARCHAR(30), LOCAL_REFERENCIA VARCHAR(255), cATUA INT, cATCOM INT, "
                            "DT_UCTO DATE, DT_NIVER DATE, SPS INT, CUS INT, DT_EM DATE, HR_EM TIME, DT_ATUA DATE, "
                            "SIT_REG CHAR(1))")

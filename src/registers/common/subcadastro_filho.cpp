@@ -245,6 +245,8 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
         MSKCELULAR = new MaskEdBox(FRADADOS);
         MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));
         MSKCELULAR->setMask(QStringLiteral("#.####.####"));
+        // A ninth digit typed into the 8-digit box chooses "9 DIGITOS".
+        parFone(MSKFONE, OPT9, MSKCELULAR);
         apoio::soDigitos(MSKFONE, [this] { rotina("MSKFONE_KeyPress", [this] { focusNextChild(); }); });
         apoio::soDigitos(MSKCELULAR, [this] { rotina("MSKCELULAR_KeyPress", [this] { focusNextChild(); }); });
         gd->addWidget(new QLabel(QStringLiteral("NUMERO .:"), FRADADOS), linha, 0);

@@ -265,10 +265,9 @@ void TelaEntidade::montarOutros() {
     TXTCONTATOPRINCIPAL->setToolTip(QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
     TXTEMAIL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", {.maximo = 30});
     TXTEMAIL->setToolTip(QStringLiteral("EMAIL - ENDEREÇO DE CORREIO ELETRONICO "));
-    MSKTELEFONE = kit::mascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", {.mascara = QStringLiteral("####-####")});
-    MSKTELEFONE->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
+    MSKTELEFONE = kit::fone(FRACONTATOS_PRINCIPAL, "MSKTELEFONE");
     MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
-    MSKFAX = kit::mascara(FRACONTATOS_PRINCIPAL, "MSKFAX", {.mascara = QStringLiteral("####-####")});
+    MSKFAX = kit::fone(FRACONTATOS_PRINCIPAL, "MSKFAX");
     MSKFAX->setToolTip(QStringLiteral("FAX - NUMERO DE FAX"));
     f->addRow(QStringLiteral("CONTATO :"), TXTCONTATOPRINCIPAL);
     f->addRow(QStringLiteral("FONE:"), MSKTELEFONE);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
 #include "registers/common/campo_decimal.h"
+#include "ui/kit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -36,11 +37,7 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
     gradeDados->addWidget(TXTvCAPSOCIAL, r + 1, 1);
     gradeDados->addWidget(CHKSOCIO, r + 1, 2, 1, 2);
     // The mobile beside the main contact; no site, fax or reference here.
-    MSKCELULAR = new MaskEdBox(FRACONTATOS_PRINCIPAL);
-    MSKCELULAR->setObjectName(QStringLiteral("MSKCELULAR"));
-    MSKCELULAR->setMask(QLatin1String(MASCARA_FONE));
-    MSKCELULAR->setMascaraLonga(QLatin1String(MASCARA_CELULAR));
-    MSKCELULAR->setToolTip(QStringLiteral("CELULAR - TELEFONE CELULAR"));
+    MSKCELULAR = kit::fone(FRACONTATOS_PRINCIPAL, "MSKCELULAR", {.dica = QStringLiteral("CELULAR - TELEFONE CELULAR")});
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout())) {
         f->addRow(QStringLiteral("CELULAR:"), MSKCELULAR);
         f->setRowVisible(TXTSITE, false);

@@ -270,6 +270,78 @@ TEST_P(Contatos, RecusasDaValidacao) {
     EXPECT_EQ(contar("SIS_RS_CONTATO", "CRS = 12 AND IDtRS = 3 AND CELULAR = '9.1234.5678' AND cCARGO IS NULL"), 1);
 }
 
+// A mobile's ninth digit typed into the contact's phone box is kept in the
+// nine-digit form the contact's lists read; typed into the full 8-digit
+// mobile box it chooses "9 DIGITOS" and goes on in that box. Stored, shown
+// again and found by the search as typed; eight digits keep their form.
+TEST_P(Contatos, NonoDigitoNoFoneENoCelular) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    auto digitar = [](MaskEdBox *b, const char *digitos) {
+        b->setMaskText(b->textoVazio());
+        b->setFocus();
+        b->setCursorPosition(0);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(digitos));
+    };
+    const struct {
+        const char *nome, *fone, *celular, *foneVisto, *celularVisto;
+        bool oito;
+    } casos[] = {{"ANA NOVE", "987654321", "912345678", "9.8765.4321", "9.1234.5678", false},
+                 {"BIA OITO", "33334444", "11112222", "3333.4444", "1111.2222", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+            t.show();
+            QApplication::setActiveWindow(&t);
+            operacao(t, "IRS98-CADASTRAR CONTATO");
+            preencher(t, QString::fromLatin1(c.nome));
+            digitar(t.MSKTELEFONE, c.fone);
+            EXPECT_EQ(t.MSKTELEFONE->Text(), c.foneVisto);
+            t.OPT8->setChecked(true);
+            t.OPT8_Click();
+            digitar(t.MSKCELULAR8, c.celular);
+            EXPECT_EQ(t.OPT8->isChecked(), c.oito);
+            EXPECT_EQ((c.oito ? t.MSKCELULAR8 : t.MSKCELULAR9)->Text(), c.celularVisto);
+            EXPECT_EQ(t.MSKCELULAR9->isHidden(), c.oito);
+            t.BtSalvar_Click();
+            EXPECT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join("|").toStdString();
+            t.BTSAIR_Click();
+        });
+        abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
+        descarregarPendentes();
+        const QString onde = QStringLiteral("NOME_CONTATO = '%1'").arg(QString::fromLatin1(c.nome));
+        EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_CONTATO WHERE " + onde).toString(), c.foneVisto);
+        EXPECT_EQ(valor("SELECT CELULAR FROM SIS_RS_CONTATO WHERE " + onde).toString(), c.celularVisto);
+    }
+    // Shown again, and found by each number typed in the search's boxes.
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+            t.show();
+            QApplication::setActiveWindow(&t);
+            operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+            for (const char *opcao : {"FONE", "CELULAR"}) {
+                SCOPED_TRACE(opcao);
+                t.CMBOPCST->setCurrentIndex(t.CMBOPCST->findText(QString::fromLatin1(opcao)));
+                t.CMBOPCST_Click();
+                t.OPT8CST->setChecked(true);
+                t.OPT8CST_Click();
+                digitar(t.MSKTEL8, opcao == QLatin1String("FONE") ? c.fone : c.celular);
+                t.BTPESQUISAR_Click();
+                ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+                EXPECT_EQ(t.GRIDCONTATO->TextMatrix(1, 1), c.nome);
+            }
+            t.GRIDCONTATO->setRow(1);
+            t.GRIDCONTATO_Click();
+            EXPECT_EQ(t.MSKTELEFONE->Text(), c.foneVisto);
+            EXPECT_EQ(t.OPT8->isChecked(), c.oito);
+            EXPECT_EQ((c.oito ? t.MSKCELULAR8 : t.MSKCELULAR9)->Text(), c.celularVisto);
+            t.BTSAIR_Click();
+        });
+        abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
+        descarregarPendentes();
+    }
+}
+
 TEST_P(Contatos, ConsultaGeralResolveCadaEntidadePeloSeuTipo) {
     // A client and a supplier with the same key: each contact finds its own.
     sql("INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES (10, 1, 1, 'CLIENTE UM', 'E')");

@@ -6,6 +6,7 @@
 #include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -126,6 +127,53 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     const auto &pergunta = dlg->registros[dlg->registros.size() - 2].mensagem;
     EXPECT_EQ(pergunta.titulo, u"ATENÇÃO !"_s);
     EXPECT_EQ(pergunta.botoes, Botoes::SimNao);
+}
+
+// A mobile's ninth digit typed into the full 8-digit box chooses "9 DIGITOS"
+// and goes on in the 9-digit box: the number is stored in the 9-digit form
+// with no 8-digit mark, and opens again in the 9-digit box. Eight digits
+// keep the 8-digit box, form and mark.
+TEST_P(Telefones, NonoDigitoPassaParaOsNoveDigitos) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    const auto dono = DonoSubcadastro::entidade("4", "501", "ACME LTDA");
+    const struct {
+        const char *digitos, *texto;
+        bool oito;
+    } casos[] = {{"987654321", "9.8765.4321", false}, {"33221100", "3322.1100", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitos);
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            t.show();
+            QApplication::setActiveWindow(&t);
+            EXPECT_TRUE(t.OPT8->isChecked());
+            escolher(t.CMBTIPO, "CELULAR", [&] { t.CMBTIPO_Click(); });
+            escolher(t.CMBOPERADORA, "VIVO", [&] { t.CMBOPERADORA_Click(); });
+            t.MSKFONE->setFocus();
+            t.MSKFONE->setCursorPosition(0);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.digitos));
+            EXPECT_EQ(t.OPT8->isChecked(), c.oito);
+            EXPECT_EQ(t.MSKCELULAR->isHidden(), c.oito);
+            EXPECT_EQ((c.oito ? t.MSKFONE : t.MSKCELULAR)->Text(), c.texto);
+            t.BtSalvar_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+        });
+        abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"IRS96-CADASTRAR IDFONE"_s, "INCLUIR");
+        descarregarPendentes();
+        const QString onde = QStringLiteral("FONE = '%1'").arg(QString::fromLatin1(c.texto));
+        ASSERT_EQ(contar("SIS_RS_IDFONE", onde), 1);
+        const QVariant marca = valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde);
+        EXPECT_EQ(marca.isNull() ? QStringLiteral("<null>") : marca.toString(), c.oito ? "8" : "<null>");
+        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+            for (int i = 1; i < t.GRID->Rows(); ++i)
+                if (t.GRID->TextMatrix(i, 4) == QLatin1String(c.texto)) t.GRID->setRow(i);
+            t.GRIDFONE_Click();
+            EXPECT_EQ(t.OPT8->isChecked(), c.oito);
+            EXPECT_EQ((c.oito ? t.MSKFONE : t.MSKCELULAR)->Text(), c.texto);
+            t.BTSAIR_Click();
+        });
+        abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono);
+        descarregarPendentes();
+    }
 }
 
 // Another station saves the phone while this screen has it open: a column
