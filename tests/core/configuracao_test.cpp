@@ -382,6 +382,41 @@ TEST_F(Configuracao, TodosOsArquivosQueFaltamNomeadosDeUmaVez) {
     EXPECT_FALSE(QFile::exists(v.arquivo));
 }
 
+// A station whose account the server refuses is told the server's own text
+// and, in Portuguese, what its administrator checks: the account's name, its
+// password and the computer it may connect from. The start-up's road gives
+// the same text.
+TEST_F(Configuracao, ContaRecusadaPeloServidorDizOQueConferir) {
+    const QByteArray socket = qgetenv("KORVANDE_TEST_MYSQL_SOCKET");
+    if (socket.isEmpty()) GTEST_SKIP() << "sem servidor MariaDB de teste";
+    for (const QString &n : {u"KORVANDE18.INI"_s, u"KORVANDE18_LOG.INI"_s, u"KORVANDE18_DOC.INI"_s,
+                             u"KORVANDE18_IMPR.INI"_s, u"KORVANDE18_CONFDRU.INI"_s, u"KORVANDE18_SPED.INI"_s,
+                             u"KORVANDE18_ZTR.INI"_s, u"FINANCEIRO.INI"_s, u"KORVANDE18_CEP.INI"_s}) {
+        ValoresConexao v;
+        v.servidor = "localhost";
+        v.usuario = "korv_recusada";
+        v.senha = "errada";
+        v.banco = "korv_modelo";
+        v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
+        ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(n), v));
+    }
+    CONECTAR_BANCO("KORVANDE");
+    EXPECT_FALSE(CONEXAO_ABERTA);
+    const QString motivo = motivoUltimaFalhaConexao();
+    EXPECT_TRUE(motivo.contains(u"Access denied for user 'korv_recusada'"_s)) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(u"KORVANDE18.INI"_s)) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(u"O SERVIDOR DO BANCO DE DADOS RECUSOU A CONTA"_s) &&
+                motivo.contains(u"O NOME DA CONTA"_s) && motivo.contains(u"A SENHA"_s) &&
+                motivo.contains(u"(HOST)"_s))
+        << motivo.toStdString();
+    try {
+        prepararBancos();
+        ADD_FAILURE() << "preparou com a conta recusada";
+    } catch (const ErroBanco &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), motivo);
+    }
+}
+
 // A server that keeps table names' letter case apart is refused when the
 // program connects, with a message that names the setting, and nothing is
 // created on it. The test script starts such a server beside the usual one.
