@@ -24,6 +24,21 @@ protected:
         reiniciarConexoes();
         qunsetenv("KORVANDE_DIR");
     }
+    // The nine settings files, each naming one database of the server on `socket`.
+    void arquivosDoServidor(const QByteArray &socket, const QString &usuario, const QString &senha,
+                            const QString &banco) {
+        for (const char *n : {"KORVANDE18.INI", "KORVANDE18_LOG.INI", "KORVANDE18_DOC.INI", "KORVANDE18_IMPR.INI",
+                              "KORVANDE18_CONFDRU.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI",
+                              "KORVANDE18_CEP.INI"}) {
+            ValoresConexao v;
+            v.servidor = "localhost";
+            v.usuario = usuario;
+            v.senha = senha;
+            v.banco = banco;
+            v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
+            ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(QLatin1String(n)), v));
+        }
+    }
     QString escrever(const QString &nome, const QByteArray &conteudo) {
         const QString c = QDir(dir.path()).filePath(nome);
         QFile f(c);
@@ -389,17 +404,7 @@ TEST_F(Configuracao, TodosOsArquivosQueFaltamNomeadosDeUmaVez) {
 TEST_F(Configuracao, ContaRecusadaPeloServidorDizOQueConferir) {
     const QByteArray socket = qgetenv("KORVANDE_TEST_MYSQL_SOCKET");
     if (socket.isEmpty()) GTEST_SKIP() << "sem servidor MariaDB de teste";
-    for (const QString &n : {u"KORVANDE18.INI"_s, u"KORVANDE18_LOG.INI"_s, u"KORVANDE18_DOC.INI"_s,
-                             u"KORVANDE18_IMPR.INI"_s, u"KORVANDE18_CONFDRU.INI"_s, u"KORVANDE18_SPED.INI"_s,
-                             u"KORVANDE18_ZTR.INI"_s, u"FINANCEIRO.INI"_s, u"KORVANDE18_CEP.INI"_s}) {
-        ValoresConexao v;
-        v.servidor = "localhost";
-        v.usuario = "korv_recusada";
-        v.senha = "errada";
-        v.banco = "korv_modelo";
-        v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
-        ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(n), v));
-    }
+    arquivosDoServidor(socket, u"korv_recusada"_s, u"errada"_s, u"korv_modelo"_s);
     CONECTAR_BANCO("KORVANDE");
     EXPECT_FALSE(CONEXAO_ABERTA);
     const QString motivo = motivoUltimaFalhaConexao();
@@ -434,17 +439,7 @@ TEST_F(Configuracao, ServidorQueDiferenciaCaixaDosNomesERecusado) {
         raiz.close();
     }
     QSqlDatabase::removeDatabase("raiz_caixa");
-    const QStringList nomes = {"KORVANDE18.INI", "KORVANDE18_LOG.INI", "KORVANDE18_DOC.INI", "KORVANDE18_IMPR.INI",
-                               "KORVANDE18_CONFDRU.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI",
-                               "KORVANDE18_CEP.INI"};
-    for (const QString &n : nomes) {
-        ValoresConexao v;
-        v.servidor = "localhost";
-        v.usuario = "root";
-        v.banco = "korv_caixa";
-        v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
-        ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(n), v));
-    }
+    arquivosDoServidor(socket, u"root"_s, QString(), u"korv_caixa"_s);
     CONECTAR_BANCO("KORVANDE");
     EXPECT_FALSE(CONEXAO_ABERTA);
     const QString motivo = motivoUltimaFalhaConexao();

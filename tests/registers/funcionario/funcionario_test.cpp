@@ -43,6 +43,18 @@ protected:
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
         t.TXTEMAIL->setText(QStringLiteral("ANA@KORV.COM"));
     }
+    // Gives a stored employee the fields a save requires, then saves it.
+    void completarEGravar(Tela &t, const QString &apelido, const QString &cpf, const QString &rg) {
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(apelido);
+        t.TXTETIQUETA->setText(apelido);
+        t.MSKCPF->setMaskText(cpf);
+        t.TXTRG->setText(rg);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("7"));
+        dlg->limpar();
+        t.BtSalvar->click();
+    }
     // Opens a stored employee under an operation through the direct search by name.
     void abrirRegistro(Tela &t, const QString &op, const QString &nome, qint64 crs) {
         operacao(t, op);
@@ -338,15 +350,7 @@ TEST_P(Funcionario, SupervisorDaInstalacaoAlteradoESalvo) {
                                    {"IDcRS", 1}, {"SPS", 860}, {"SIT_REG", "E"}});
     auto &t = abrir();
     abrirRegistro(t, MANUTENCAO, "Chefe", s->funcionario);
-    t.BTALTERAR->click();
-    t.TXTFANTASIA->setText(QStringLiteral("CHEFE"));
-    t.TXTETIQUETA->setText(QStringLiteral("CHEFE"));
-    t.MSKCPF->setMaskText(CPF_B);
-    t.TXTRG->setText(QStringLiteral("445566"));
-    cep(t.endPrincipal, QStringLiteral("01310-100"));
-    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("7"));
-    dlg->limpar();
-    t.BtSalvar->click();
+    completarEGravar(t, QStringLiteral("CHEFE"), CPF_B, QStringLiteral("445566"));
     EXPECT_EQ(FLAG_CONSISTE, "");
     EXPECT_EQ(dlg->textos(), QStringList{});
     conferirLinha(s->funcionario, {{"CPF", CPF_B}, {"RG", "445566"}, {"FANTASIA", "CHEFE"}, {"IDcep", 9001},
@@ -362,15 +366,7 @@ TEST_P(Funcionario, LinhaSemTipoDeCadastroAlteradaMesmoAssim) {
     const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_FUNCIONARIO").toLongLong();
     auto &t = abrir();
     abrirRegistro(t, MANUTENCAO, "Velho", crs);
-    t.BTALTERAR->click();
-    t.TXTFANTASIA->setText(QStringLiteral("VELHO"));
-    t.TXTETIQUETA->setText(QStringLiteral("VELHO"));
-    t.MSKCPF->setMaskText(CPF_A);
-    t.TXTRG->setText(QStringLiteral("112233"));
-    cep(t.endPrincipal, QStringLiteral("01310-100"));
-    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("9"));
-    dlg->limpar();
-    t.BtSalvar->click();
+    completarEGravar(t, QStringLiteral("VELHO"), CPF_A, QStringLiteral("112233"));
     EXPECT_EQ(FLAG_CONSISTE, "");
     EXPECT_EQ(dlg->textos(), QStringList{});
     conferirLinha(crs, {{"CPF", CPF_A}, {"FANTASIA", "VELHO"}, {"IDcRS", QVariant()}, {"IDtRS", 3}});
