@@ -890,6 +890,28 @@ QStringList arquivosExpostos() {
 
 // ---- CONECTAR_BANCO -------------------------------------------------------------
 
+namespace {
+
+// The server refused the account itself: unknown user or wrong password,
+// a computer the account may not connect from, no right to the database.
+bool contaRecusada(const QSqlError &e) {
+    static const QStringList codigos{QStringLiteral("1044"), QStringLiteral("1045"), QStringLiteral("1130"),
+                                     QStringLiteral("1698")};
+    return codigos.contains(e.nativeErrorCode());
+}
+
+// What the administrator checks when the server refuses a station's account.
+QString textoContaRecusada(const QString &caminho) {
+    return QStringLiteral("O SERVIDOR DO BANCO DE DADOS RECUSOU A CONTA DESTA ESTAÇÃO. O ADMINISTRADOR DO BANCO DEVE "
+                          "CONFERIR O NOME DA CONTA (LINHA \"usuario\" DE ") +
+           QFileInfo(caminho).fileName() +
+           QStringLiteral("), A SENHA (LINHA \"Senha\") E, NO SERVIDOR, O COMPUTADOR (HOST) DE ONDE ESSA CONTA PODE "
+                          "CONECTAR: ESTE COMPUTADOR, OU 'localhost' QUANDO O SERVIDOR ESTÁ NESTE MESMO COMPUTADOR; "
+                          "E SE A CONTA TEM DIREITO A ESTE BANCO.");
+}
+
+}  // namespace
+
 void CONECTAR_BANCO(const QString &chave) {
     motivoFalha().clear();
     g_falhaSemResposta = false;
@@ -936,6 +958,8 @@ void CONECTAR_BANCO(const QString &chave) {
             motivoFalha() = QStringLiteral("NÃO FOI POSSÍVEL ABRIR O BANCO INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") +
                             QDir::toNativeSeparators(caminho) + QStringLiteral(": ") +
                             (c->db().lastError().isValid() ? c->db().lastError().text() : MSG_FORA);
+            if (motor == Motor::MySQL && contaRecusada(c->db().lastError()))
+                motivoFalha() += QLatin1Char('\n') + textoContaRecusada(caminho);
             CONEXAO_ABERTA = false;
             return;
         }

@@ -69,6 +69,8 @@ struct Registro {
             e.combo = k.contains('C');
             e.filial = k.contains('F');
             e.filiais = l.filiais;
+            // The employee and the guest registers keep persons only.
+            e.pessoas = l.id == 3 || l.id == 13;
             tipos.insert(l.id, e);
         }
     }

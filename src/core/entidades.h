@@ -19,6 +19,8 @@ struct EntidadeTipo {
     // What the shared lookups offer: name lookups, the name combo, the branch lookup.
     bool busca = false, combo = false, filial = false;
     bool filiais = false;                             // has head offices and branches (branch selector)
+    // Every record is a natural person: the register keeps no class (CLASSE).
+    bool pessoas = false;
 };
 
 // Adds or replaces the row of a type.

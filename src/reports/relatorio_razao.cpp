@@ -141,6 +141,7 @@ void SIS_FRMRELATORIO_CADASTRO_RAZAO::CARREGAR_GRIDDADOS() {
         if (!e || e->tabela.isEmpty()) return semResultado();
         FiltroCadastro f;
         f.tabela = e->tabela;
+        f.pessoas = e->pessoas;
         const QString texto = TXTPESQUISA->text();
         f.nome = true;
         if (OPTQQPARTE->isChecked()) f.padraoNome = QLatin1Char('%') + texto + QLatin1Char('%');

@@ -116,11 +116,14 @@ int carregarCadastro(Conexao &c, const FiltroCadastro &f, PreenchimentoGrade &g)
             }
         }
         g << celula;
+        // The documents of the row's class; a register of persons only keeps
+        // no class, and its rows are persons all the same.
         const ValorCampo classe = rs.valor(11);
-        if (!classe.isNull()) {
-            const bool pessoa = classe.forma() == ValorCampo::Forma::Utf8
-                                    ? classe.tamanho() == 1 && classe.bytes()[0] == 'F'
-                                    : textoValor(classe) == QLatin1String("F");
+        if (!classe.isNull() || f.pessoas) {
+            bool pessoa = true;
+            if (!classe.isNull())
+                pessoa = classe.forma() == ValorCampo::Forma::Utf8 ? classe.tamanho() == 1 && classe.bytes()[0] == 'F'
+                                                                   : textoValor(classe) == QLatin1String("F");
             g << rs.valor(pessoa ? 13 : 12) << rs.valor(pessoa ? 15 : 14);
         } else {
             g << QStringView() << QStringView();

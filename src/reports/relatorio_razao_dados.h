@@ -20,6 +20,7 @@ struct FiltroCadastro {
     QString crs;               // the entity chosen ("" none)
     QString cmz;               // the head office with its branches ("" none)
     QString ordem;             // ordering word
+    bool pessoas = false;      // every record a person: a row without class shows CPF and RG
 };
 
 // The eleven columns of the listing.

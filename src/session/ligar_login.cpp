@@ -14,8 +14,11 @@ namespace korv {
 void ligarLogin() {
     registrarTela(QStringLiteral("ABERTURA_SENHA"), [] {
         ABERTURA_SENHA &t = tela<ABERTURA_SENHA>();
-        dialogs().mostrar(&t);
+        // A first run's installation comes before the login is shown: no
+        // login stands behind the wizard and its pages.
         t.VERIFICAR_PRIMEIRA_EXECUCAO();
+        dialogs().mostrar(&t);
+        t.TXTUSUARIO->setFocus();
     });
     registrarTela(QStringLiteral("SIS_FRMATUALIZA_SENHA"), [] { mostrarModal(&tela<SIS_FRMATUALIZA_SENHA>()); });
     // Users, passwords and rights are kept by supervisors only.

@@ -155,15 +155,16 @@ void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO_LOGIN() {
 void ABERTURA_SENHA::VERIFICAR_PRIMEIRA_EXECUCAO() {
     tratar("S130000", "Form_Load", [&] {
         if (existeUsuarioAtivo()) return;
+        // No window stands on the screen between one installation page and
+        // the next: the run goes on all the same.
+        ManterExecucao manter;
         if (!abrirPrimeiraExecucao()) {
             // Without a user nobody can enter: the run ends.
             ENCERRAR_PROGRAMA(0);
         }
         LBLcRSS = codigoInstalacao();
-        // The installation's screens are gone: the login comes to the front,
+        // The installation's screens are gone: the login, shown now, is
         // ready for the new supervisor's name.
-        raise();
-        activateWindow();
         TXTUSUARIO->setFocus();
     });
 }

@@ -84,10 +84,11 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
         c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
         CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
                                       QStringLiteral("CUS"), cus);
-        // The supervisor as employee 1.
+        // The supervisor as employee 1, a row the employee register keeps:
+        // a person (register kind 1) with the register's status.
         TEXTO_SQL = QStringLiteral(
-            "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, CUS, DT_EM, "
-            "HR_EM, SIT_REG) VALUES (1, ?, ?, 'A', 3, ?, ?, ?, 'E')");
+            "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDcRS, IDtRS, CUS, DT_EM, "
+            "HR_EM, SPS, SIT_REG) VALUES (1, ?, ?, 'A', 1, 3, ?, ?, ?, 860, 'E')");
         c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
         s.funcionario = c.ultimoId();
         t.confirmar();

@@ -24,6 +24,21 @@ protected:
         reiniciarConexoes();
         qunsetenv("KORVANDE_DIR");
     }
+    // The nine settings files, each naming one database of the server on `socket`.
+    void arquivosDoServidor(const QByteArray &socket, const QString &usuario, const QString &senha,
+                            const QString &banco) {
+        for (const char *n : {"KORVANDE18.INI", "KORVANDE18_LOG.INI", "KORVANDE18_DOC.INI", "KORVANDE18_IMPR.INI",
+                              "KORVANDE18_CONFDRU.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI",
+                              "KORVANDE18_CEP.INI"}) {
+            ValoresConexao v;
+            v.servidor = "localhost";
+            v.usuario = usuario;
+            v.senha = senha;
+            v.banco = banco;
+            v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
+            ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(QLatin1String(n)), v));
+        }
+    }
     QString escrever(const QString &nome, const QByteArray &conteudo) {
         const QString c = QDir(dir.path()).filePath(nome);
         QFile f(c);
@@ -382,6 +397,31 @@ TEST_F(Configuracao, TodosOsArquivosQueFaltamNomeadosDeUmaVez) {
     EXPECT_FALSE(QFile::exists(v.arquivo));
 }
 
+// A station whose account the server refuses is told the server's own text
+// and, in Portuguese, what its administrator checks: the account's name, its
+// password and the computer it may connect from. The start-up's road gives
+// the same text.
+TEST_F(Configuracao, ContaRecusadaPeloServidorDizOQueConferir) {
+    const QByteArray socket = qgetenv("KORVANDE_TEST_MYSQL_SOCKET");
+    if (socket.isEmpty()) GTEST_SKIP() << "sem servidor MariaDB de teste";
+    arquivosDoServidor(socket, u"korv_recusada"_s, u"errada"_s, u"korv_modelo"_s);
+    CONECTAR_BANCO("KORVANDE");
+    EXPECT_FALSE(CONEXAO_ABERTA);
+    const QString motivo = motivoUltimaFalhaConexao();
+    EXPECT_TRUE(motivo.contains(u"Access denied for user 'korv_recusada'"_s)) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(u"KORVANDE18.INI"_s)) << motivo.toStdString();
+    EXPECT_TRUE(motivo.contains(u"O SERVIDOR DO BANCO DE DADOS RECUSOU A CONTA"_s) &&
+                motivo.contains(u"O NOME DA CONTA"_s) && motivo.contains(u"A SENHA"_s) &&
+                motivo.contains(u"(HOST)"_s))
+        << motivo.toStdString();
+    try {
+        prepararBancos();
+        ADD_FAILURE() << "preparou com a conta recusada";
+    } catch (const ErroBanco &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), motivo);
+    }
+}
+
 // A server that keeps table names' letter case apart is refused when the
 // program connects, with a message that names the setting, and nothing is
 // created on it. The test script starts such a server beside the usual one.
@@ -399,17 +439,7 @@ TEST_F(Configuracao, ServidorQueDiferenciaCaixaDosNomesERecusado) {
         raiz.close();
     }
     QSqlDatabase::removeDatabase("raiz_caixa");
-    const QStringList nomes = {"KORVANDE18.INI", "KORVANDE18_LOG.INI", "KORVANDE18_DOC.INI", "KORVANDE18_IMPR.INI",
-                               "KORVANDE18_CONFDRU.INI", "KORVANDE18_SPED.INI", "KORVANDE18_ZTR.INI", "FINANCEIRO.INI",
-                               "KORVANDE18_CEP.INI"};
-    for (const QString &n : nomes) {
-        ValoresConexao v;
-        v.servidor = "localhost";
-        v.usuario = "root";
-        v.banco = "korv_caixa";
-        v.opcoes = "UNIX_SOCKET=" + QString::fromLocal8Bit(socket);
-        ASSERT_TRUE(gravarArquivoConfiguracao(QDir(dir.path()).filePath(n), v));
-    }
+    arquivosDoServidor(socket, u"root"_s, QString(), u"korv_caixa"_s);
     CONECTAR_BANCO("KORVANDE");
     EXPECT_FALSE(CONEXAO_ABERTA);
     const QString motivo = motivoUltimaFalhaConexao();

@@ -410,6 +410,52 @@ TEST_P(Listagem, EveryFilterListsTheSameRowsWithAndWithoutTheNameIndex) {
     EXPECT_EQ(l[1], u"5|Construção Ágil Ltda||YY-MAR AZUL|CENTRO|VILA|22222-000||22.222.222/0001-22||"_s);
 }
 
+// The documents' columns follow the row's class: CPF and RG for a person
+// ("F"), CNPJ and IE for another class, nothing for a class left empty,
+// but for the registers whose records are all persons, which keep no class:
+// their rows show the CPF and the RG, on the screen and in the workbook.
+TEST_P(Listagem, DocumentosSeguemAClasseEPessoasSemClasseMostramCpfERg) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CPF, RG, SIT_REG) "
+        "VALUES (9501, 'ANA FUNCIONARIA', 3, 1, '111.444.777-35', '12.345.678-9', 'E')");
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, CPF, SIT_REG) "
+        "VALUES (9502, 'BETO DE OUTRO PROGRAMA', 3, 1, 'J', '11.111.111/0001-11', 'ISENTO', '529.982.247-25', 'E')");
+    sql("INSERT INTO SIS_RS_CONVIDADO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CPF, SIT_REG) "
+        "VALUES (9503, 'CAIO CONVIDADO', 13, 1, '529.982.247-25', 'E')");
+    sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CNPJ, CPF, SIT_REG) "
+        "VALUES (9504, 'DORA SEM CLASSE', 4, 1, '22.222.222/0001-22', '111.444.777-35', 'E')");
+    const struct {
+        int crel;
+        const char *crs, *documento, *segundo;
+    } casos[] = {
+        {201, "1", "11.111.111/0001-11", "ISENTO"}, {201, "2", "111.111.111-11", "12345"}, {201, "3", "", ""},
+        {203, "9501", "111.444.777-35", "12.345.678-9"}, {203, "9502", "11.111.111/0001-11", "ISENTO"},
+        {213, "9503", "529.982.247-25", ""},           {204, "9504", "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.crs);
+        auto &t = relatorio(c.crel);
+        pesquisar(t);
+        int linha = 0;
+        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
+            if (t.GRIDDADOS->TextMatrix(r, 0) == QLatin1String(c.crs)) linha = r;
+        ASSERT_GT(linha, 0);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 8), QString::fromUtf8(c.documento));
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 9), QString::fromUtf8(c.segundo));
+    }
+    auto &t = relatorio(203);
+    pesquisar(t);
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    ASSERT_EQ(exportacao.abertos.size(), 1);
+    LeitorXlsx x(exportacao.abertos[0]);
+    ASSERT_TRUE(x.ok);
+    QStringList documentos;
+    for (int r = 4; r <= 5; ++r) documentos << x.texto(QStringLiteral("I%1").arg(r)) + u'/' + x.texto(QStringLiteral("J%1").arg(r));
+    EXPECT_TRUE(documentos.contains(u"111.444.777-35/12.345.678-9"_s)) << documentos.join(u' ').toStdString();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    const QString impresso = paginas().join('\n');
+    EXPECT_TRUE(impresso.contains(u"111.444.777-35"_s) && impresso.contains(u"12.345.678-9"_s));
+}
+
 KORV_NOS_DOIS_MOTORES(Listagem);
 
 }  // namespace

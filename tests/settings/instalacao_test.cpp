@@ -176,22 +176,33 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
 TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     ligarModulos();
     ligarComputadorSeguranca();
-    dlg->aoAbrir("SIS_FRMCONFIGURACAO", [](QDialog *d) {
+    // Every window on the screen but the one named: the screens before it
+    // that are still in use.
+    auto aVista = [](QWidget *exceto) {
+        QStringList r;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != exceto && w->isVisible()) r << w->objectName();
+        r.sort();
+        return r.join(u' ');
+    };
+    QStringList abaixo;
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO", [&](QDialog *d) {
         auto *t = static_cast<SIS_FRMCONFIGURACAO *>(d);
+        // The login is shown only once the installation is done.
+        d->show();
+        abaixo << d->objectName() + u" < "_s + aVista(d);
         preencher(t, QStringLiteral("Forte#1"), QStringLiteral("REVENDA E SERVIÇOS INFORMATICA"), false);
         EXPECT_EQ(t->LBLPROCESSO, "CONFIGURAFORM");
         return 1;
     });
     const QString pasta = QDir::tempPath();
-    QStringList paginas, recusas, abaixo;
+    QStringList paginas, recusas;
     // Shows the page as the user sees it, then advances; each refusal must
     // leave its field in sight with the focus, where the typing goes.
     auto percorrer = [&](QDialog *d, const std::function<void()> &avancar) {
-        // The earlier pages still open beneath this one.
-        QStringList sob;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != d && w->isVisible() && paginas.contains(w->objectName())) sob << w->objectName();
-        abaixo << d->objectName() + u" < "_s + sob.join(u' ');
+        // What else stands on the screen beneath this page.
+        const QString sob = aVista(d);
+        abaixo << d->objectName() + u" < "_s + sob;
         paginas << d->objectName();
         d->show();
         QApplication::setActiveWindow(d);
@@ -262,20 +273,25 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
         percorrer(d, [d] { static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click(); });
         return 1;
     });
+    // The program's start: the login's opener finds no user yet.
+    abrirTela(QStringLiteral("ABERTURA_SENHA"));
     ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
-    login.VERIFICAR_PRIMEIRA_EXECUCAO();
     // The fiscal-notes option names no page, and the firm's activity adds
     // none: the statistics page, with no database page, is the last.
     EXPECT_EQ(paginas, QStringList({"SIS_FRMCONFGERAL", "SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE",
                                     "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA"}));
-    // The stock page alone stays open beneath the pages after it; the
-    // chain's end closes it, and the login follows.
-    EXPECT_EQ(abaixo, QStringList({"SIS_FRMCONFGERAL < ", "SIS_FRMCONFSEGURANCA < ", "SIS_FRMCONFESTOQUE < ",
+    // Each step stands alone on the screen: the wizard unloads itself before
+    // the general page, each page before the next, and the login is not
+    // shown before the chain ends. The stock page alone stays open beneath
+    // the pages after it; the chain's end closes it, and the login follows.
+    EXPECT_EQ(abaixo, QStringList({"SIS_FRMCONFIGURACAO < ", "SIS_FRMCONFGERAL < ", "SIS_FRMCONFSEGURANCA < ",
+                                   "SIS_FRMCONFESTOQUE < ",
                                    "SIS_FRMCONFVENDAS < SIS_FRMCONFESTOQUE",
                                    "SIS_FRMCONFFINANCEIRO < SIS_FRMCONFESTOQUE",
                                    "SIS_FRMCONFESTATISTICA < SIS_FRMCONFESTOQUE"}));
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && paginas.contains(w->objectName())) << w->objectName().toStdString();
+    EXPECT_EQ(aVista(nullptr), u"ABERTURA_SENHA"_s);
     EXPECT_EQ(recusas.value(0), u"FAVOR INFORMAR O  CUSTO DE VENDA DA PEÇA !"_s);
     EXPECT_EQ(OPCOES_INSTALACAO.SISTEMA, "REVSERVINFO");
     // What the pages were given is stored.

@@ -512,6 +512,10 @@ struct PerfilCadastro {
     // LBLIDcRS, held again whenever the screen returns to its start (empty:
     // the start leaves the label empty).
     QString idtRSNaCarga, idcRSNaCarga;
+    // The register kind CONSISTE writes into LBLIDcRS before its checks, for
+    // a member whose records all have one kind and whose screen has no box
+    // for it (empty: the checks take the kind as shown).
+    QString idcRSNaVerificacao;
     // Controls the member's screen carries that no mode shows: buttons
     // (object name, caption) outside the command row, and the record
     // navigation frame Framovimento with its controls by object name ("LBL"

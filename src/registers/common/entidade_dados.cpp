@@ -390,7 +390,10 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         bool naAlteracao;
     } ligacoes[] = {
         // A member whose kind is fixed keeps its code whatever the locked combo shows.
-        {"IDcRS", CMBCADASTRO->currentText().isEmpty() && !p.idcRSFixo ? QVariant() : numeroOuNulo(LBLIDcRS), false},
+        {"IDcRS",
+         CMBCADASTRO->currentText().isEmpty() && !p.idcRSFixo && p.idcRSNaVerificacao.isEmpty() ? QVariant()
+                                                                                                 : numeroOuNulo(LBLIDcRS),
+         false},
         {"IDtRS", numeroOuNulo(LBLIDtRS), false},
         {"IDeRS", numeroOuNulo(LBLIDeRS), true},
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
@@ -512,6 +515,7 @@ void TelaEntidade::CONSISTE() {
     }
     for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
         if (b) b->complementoDigitadoComoEscolha();
+    if (!p.idcRSNaVerificacao.isEmpty()) LBLIDcRS = p.idcRSNaVerificacao;
     const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
     // A record that reached the document checks is keyed "0" until saved.
     if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {

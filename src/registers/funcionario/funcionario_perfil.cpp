@@ -183,6 +183,9 @@ const PerfilCadastro &perfilFuncionario() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("3");
         p.idcRSNaCarga = QStringLiteral("1");
+        // Every employee is a person of kind 1: the check sets it again, so a
+        // row stored without it is kept all the same.
+        p.idcRSNaVerificacao = QStringLiteral("1");
         return p;
     }();
     return p;

@@ -5,6 +5,7 @@
 #include "registers/common/receptores.h"
 #include "registers/funcionario/ligar.h"
 #include "registers/funcionario/funcionario.h"
+#include "settings/instalacao_assistente_dados.h"
 #include "platform/encerrar.h"
 
 #include <QFormLayout>
@@ -41,6 +42,18 @@ protected:
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));
         t.TXTEMAIL->setText(QStringLiteral("ANA@KORV.COM"));
+    }
+    // Gives a stored employee the fields a save requires, then saves it.
+    void completarEGravar(Tela &t, const QString &apelido, const QString &cpf, const QString &rg) {
+        t.BTALTERAR->click();
+        t.TXTFANTASIA->setText(apelido);
+        t.TXTETIQUETA->setText(apelido);
+        t.MSKCPF->setMaskText(cpf);
+        t.TXTRG->setText(rg);
+        cep(t.endPrincipal, QStringLiteral("01310-100"));
+        t.endPrincipal->TXTNUMERO->setText(QStringLiteral("7"));
+        dlg->limpar();
+        t.BtSalvar->click();
     }
     // Opens a stored employee under an operation through the direct search by name.
     void abrirRegistro(Tela &t, const QString &op, const QString &nome, qint64 crs) {
@@ -324,6 +337,39 @@ TEST_P(Funcionario, AlteracaoDeLinhaSemIndicador) {
     EXPECT_EQ(dlg->textos(), QStringList{});
     EXPECT_EQ(coluna("FANTASIA", crs).toString(), "HELINHO");
     EXPECT_TRUE(coluna("indIEDest", crs).isNull());
+}
+
+// The supervisor's own employee row, as the installation wizard records it,
+// is one the register keeps: found, altered and saved like any other, a
+// person of register kind 1 with the register's status.
+TEST_P(Funcionario, SupervisorDaInstalacaoAlteradoESalvo) {
+    sql("DELETE FROM SISINI_ACESSO");
+    const auto s = gravarSupervisor(u"Chefe Geral"_s, u"$argon2id$x"_s, u"2026-12-17"_s, u"09:00:00"_s);
+    ASSERT_TRUE(s.has_value());
+    conferirLinha(s->funcionario, {{"CF", 1}, {"NOME_FUNCIONARIO", "Chefe Geral"}, {"STATUS", "A"}, {"IDtRS", 3},
+                                   {"IDcRS", 1}, {"SPS", 860}, {"SIT_REG", "E"}});
+    auto &t = abrir();
+    abrirRegistro(t, MANUTENCAO, "Chefe", s->funcionario);
+    completarEGravar(t, QStringLiteral("CHEFE"), CPF_B, QStringLiteral("445566"));
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    conferirLinha(s->funcionario, {{"CPF", CPF_B}, {"RG", "445566"}, {"FANTASIA", "CHEFE"}, {"IDcep", 9001},
+                                   {"IDcRS", 1}, {"IDtRS", 3}, {"SPS", 860}, {"CF", 1}, {"STATUS", "A"}});
+}
+
+// A row recorded with no register kind (the wizard of an earlier
+// installation left it so) is altered all the same: the register's own
+// check sets the kind, and the alteration leaves the stored column as it is.
+TEST_P(Funcionario, LinhaSemTipoDeCadastroAlteradaMesmoAssim) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, SIT_REG) "
+        "VALUES (1, 'Velho Chefe', 'Velho Chefe', 'A', 3, 'E')");
+    const qint64 crs = valor("SELECT MAX(CRS) FROM SIS_RS_FUNCIONARIO").toLongLong();
+    auto &t = abrir();
+    abrirRegistro(t, MANUTENCAO, "Velho", crs);
+    completarEGravar(t, QStringLiteral("VELHO"), CPF_A, QStringLiteral("112233"));
+    EXPECT_EQ(FLAG_CONSISTE, "");
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    conferirLinha(crs, {{"CPF", CPF_A}, {"FANTASIA", "VELHO"}, {"IDcRS", QVariant()}, {"IDtRS", 3}});
 }
 
 TEST_P(Funcionario, ExclusaoEListas) {
