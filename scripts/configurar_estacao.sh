@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes one station's nine settings files for a shared MariaDB (or MySQL)
 # server. Asks for the server, the port or socket, the two databases, the
-# program's account and its password (without echo, twice), and writes the
-# files with the program's own writer: the password scrambled as the
-# program reads it back, each file readable by its owner only.
+# program's account and its password (without echo, twice), and the wait
+# for a record in use at another station (empty: the program's own), and
+# writes the files with the program's own writer: the password scrambled as
+# the program reads it back, each file readable by its owner only.
 #
 #   scripts/configurar_estacao.sh [settings folder]
 #
@@ -38,9 +39,11 @@ if [ "$senha" != "$senha2" ]; then
   exit 1
 fi
 
+espera=$(perguntar "Espera por um registro em uso em outro computador, em segundos (vazio: a do programa)" "")
+
 opcoes=""
 if [ -n "$soquete" ]; then opcoes="UNIX_SOCKET=$soquete"; fi
-printf 'servidor=%s\nporta=%s\nopcoes=%s\nusuario=%s\nsenha=%s\nbanco=%s\nbanco_cep=%s\n' \
-  "$servidor" "$porta" "$opcoes" "$usuario" "$senha" "$banco" "$banco_cep" |
+printf 'servidor=%s\nporta=%s\nopcoes=%s\nusuario=%s\nsenha=%s\nbanco=%s\nbanco_cep=%s\nespera_travas=%s\n' \
+  "$servidor" "$porta" "$opcoes" "$usuario" "$senha" "$banco" "$banco_cep" "$espera" |
   "$ferramenta" "$pasta"
 echo "arquivos gravados em $pasta (somente o dono lê)" >&2

@@ -1,6 +1,7 @@
 #include "core/alteracao.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -184,10 +185,7 @@ QStringList gravarAlteracao(Conexao &c, const LinhaCarregada &linha, const QMap<
 
 QStringList gravarAlteracaoSo(Conexao &c, const LinhaCarregada &linha, const QMap<QString, QVariant> &novos,
                               const QMap<QString, QVariant> &carimbos) {
-    Transacao t(c);
-    const QStringList feitas = gravarAlteracao(c, linha, novos, carimbos);
-    t.confirmar();
-    return feitas;
+    return emTransacao(c, [&] { return gravarAlteracao(c, linha, novos, carimbos); });
 }
 
 }  // namespace korv

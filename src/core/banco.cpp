@@ -11,6 +11,7 @@
 #include "core/sqlite_funcoes.h"
 #include "core/texto.h"
 #include "core/texto_pesquisa.h"
+#include "platform/cursor_espera.h"
 #include "platform/numero_texto.h"
 
 #include <QCryptographicHash>
@@ -27,7 +28,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextStream>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -112,23 +115,38 @@ QString avisoNomesDeTabela(const QString &arquivo, const QString &valor) {
 }
 }  // namespace
 
+int esperaTravas(const ValoresConexao &v) {
+    if (v.esperaTravas <= 0) return ESPERA_TRAVAS_PADRAO;
+    return std::min(v.esperaTravas, ESPERA_TRAVAS_MAXIMA);
+}
+
 namespace {
+// The wait for another station's lock as the session's setting: the
+// server's lock wait in whole seconds, the embedded engine's busy time-out
+// in milliseconds.
+QString comandoDeEspera(Motor motor, int segundos) {
+    if (motor == Motor::SQLite) return QStringLiteral("PRAGMA busy_timeout = %1").arg(segundos * 1000);
+    return QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(segundos);
+}
+
 // The settings of a new session: the embedded engine's own functions and
-// pragmas, the server's character set.
-void prepararSessao(Motor motor, QSqlDatabase &db) {
+// pragmas, the server's character set, and on both the wait for another
+// station's lock (the session's own, never the server's for everyone).
+void prepararSessao(Motor motor, QSqlDatabase &db, int espera) {
     QSqlQuery q(db);
     if (motor == Motor::SQLite) {
         registrarFuncoesSqlite(db);
         q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        return;
+    } else {
+        q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
     }
-    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+    q.exec(comandoDeEspera(motor, espera));
 }
 
 // Opens the session of a connection whose settings are set; on a failure
 // notes whether the server did not answer.
-bool abrirSessao(Motor motor, QSqlDatabase &db, bool &semResposta) {
+bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta) {
     semResposta = false;
     if (motor == Motor::SQLite && servidorForaSimulado()) {
         semResposta = true;
@@ -138,7 +156,7 @@ bool abrirSessao(Motor motor, QSqlDatabase &db, bool &semResposta) {
         semResposta = semRespostaDoServidor(motor, db.lastError());
         return false;
     }
-    prepararSessao(motor, db);
+    prepararSessao(motor, db, espera);
     return true;
 }
 }  // namespace
@@ -146,10 +164,12 @@ bool abrirSessao(Motor motor, QSqlDatabase &db, bool &semResposta) {
 bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     c.m_identidade = identidadeDe(v);
     c.m_valores = v;
+    c.m_espera = esperaTravas(v);
     if (c.m_motor == Motor::SQLite) {
         c.m_db.setDatabaseName(v.arquivo);
-        c.m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
-        return abrirSessao(c.m_motor, c.m_db, c.m_semResposta);
+        // The first wait, before the session's own setting is made.
+        c.m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(c.m_espera * 1000));
+        return abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta);
     }
     c.m_db.setHostName(v.servidor);
     c.m_db.setUserName(v.usuario);
@@ -163,7 +183,7 @@ bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     QString opts = QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
     if (!v.opcoes.isEmpty()) opts += QLatin1Char(';') + v.opcoes;
     c.m_db.setConnectOptions(opts);
-    return abrirSessao(c.m_motor, c.m_db, c.m_semResposta);
+    return abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta);
 }
 
 // ---- Conexao ---------------------------------------------------------------
@@ -249,30 +269,46 @@ bool sessaoEncerrada(const QSqlError &e) {
 const QString MSG_PERDIDA = QStringLiteral("conexão com o servidor perdida no meio da operação");
 const QString MSG_FORA = QStringLiteral("o servidor do banco de dados não responde (simulado)");
 
-// The failure of a step as the routine's handler gets it: a conflict with
-// another session's locks is told apart, so that its transaction can be
-// run again (core/transacao_repetida.h), and a server that did not answer,
-// which is not a fault of the program.
+// The failure of a step as the routine's handler gets it: a deadlock is
+// told apart, so that its transaction can be run again
+// (core/transacao_repetida.h), and so are a wait for another station's
+// lock that ran out and a server that did not answer, neither of them a
+// fault of the program.
 [[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto) {
     if (conflitoDeTravas(motor, e)) throw ErroConflitoTravas(texto);
+    if (esperaDeTravaEsgotada(motor, e)) throw ErroRegistroEmUso(texto);
     if (semRespostaDoServidor(motor, e)) throw ErroSemResposta(texto);
     throw ErroBanco(texto);
 }
 
 }  // namespace banco_interno
 
+namespace {
+// The embedded engine's result code of a driver error (-1 when it has none).
+int codigoSqlite(const QSqlError &e) {
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    return ok ? n : -1;
+}
+constexpr int SQLITE_BUSY_ = 5, SQLITE_LOCKED_ = 6, SQLITE_BUSY_SNAPSHOT_ = 5 | (2 << 8);
+}  // namespace
+
 bool conflitoDeTravas(Motor motor, const QSqlError &e) {
     if (e.type() == QSqlError::NoError) return false;
-    const QString codigo = e.nativeErrorCode();
-    if (motor == Motor::MySQL)
-        // Deadlock found; lock wait timeout exceeded.
-        return codigo == QLatin1String("1213") || codigo == QLatin1String("1205");
-    // SQLITE_BUSY and SQLITE_LOCKED, with their extended forms.
-    bool ok = false;
-    const int n = codigo.toInt(&ok);
-    if (!ok) return false;
-    const int primario = n & 0xff;
-    return primario == 5 || primario == 6;
+    if (motor == Motor::MySQL) return e.nativeErrorCode() == QLatin1String("1213");  // deadlock found
+    // SQLITE_LOCKED (with its extended forms) and a read snapshot that
+    // another connection's write made old: the busy time-out does not wait
+    // for either, and the transaction run again starts afresh.
+    const int n = codigoSqlite(e);
+    return n >= 0 && ((n & 0xff) == SQLITE_LOCKED_ || n == SQLITE_BUSY_SNAPSHOT_);
+}
+
+bool esperaDeTravaEsgotada(Motor motor, const QSqlError &e) {
+    if (e.type() == QSqlError::NoError) return false;
+    if (motor == Motor::MySQL) return e.nativeErrorCode() == QLatin1String("1205");  // lock wait timeout exceeded
+    // SQLITE_BUSY and its extended forms, once the busy time-out waited.
+    const int n = codigoSqlite(e);
+    return n >= 0 && (n & 0xff) == SQLITE_BUSY_ && n != SQLITE_BUSY_SNAPSHOT_;
 }
 
 quint64 comandosExecutados() { return g_comandos; }
@@ -293,10 +329,8 @@ void Conexao::verificarQueda(unsigned codigo) {
 
 void Conexao::falharComCodigo(unsigned codigo, const QString &texto) {
     verificarQueda(codigo);
-    if (codigo != 0 && semRespostaDoServidor(m_motor, QSqlError(QString(), QString(), QSqlError::ConnectionError,
-                                                                QString::number(codigo))))
-        throw ErroSemResposta(texto);
-    throw ErroBanco(texto);
+    if (codigo == 0) throw ErroBanco(texto);
+    falhar(m_motor, QSqlError(QString(), QString(), QSqlError::StatementError, QString::number(codigo)), texto);
 }
 
 void Conexao::guardarFluxo() {
@@ -314,7 +348,7 @@ void Conexao::reabrir() {
     m_fluxo = nullptr;
     m_db.close();
     m_perdida = false;
-    if (!abrirSessao(m_motor, m_db, m_semResposta)) {
+    if (!abrirSessao(m_motor, m_db, m_espera, m_semResposta)) {
         m_perdida = true;
         const QString texto = QStringLiteral("conexão não reaberta: ") +
                               (m_semResposta && !m_db.lastError().isValid() ? MSG_FORA : m_db.lastError().text());
@@ -371,11 +405,18 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
     // A search text's control characters never reach a pattern (core/texto_pesquisa.h).
     const QVariantList vinculados = valoresSemControles(sql, valores);
     for (int i = 0; i < vinculados.size(); ++i) q.bindValue(i, vinculados[i]);
-    if (!q.exec()) {
-        verificarQueda(q.lastError());
-        falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
+    const bool escrita = ehEscrita(sql);
+    {
+        // A write outside any transaction may wait for another station's
+        // lock too (a transaction shows the cursor for the whole of it).
+        std::optional<CursorOcupado> ocupado;
+        if (escrita && m_transacao == 0) ocupado.emplace();
+        if (!q.exec()) {
+            verificarQueda(q.lastError());
+            falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);
+        }
     }
-    if (ehEscrita(sql)) escreveu();
+    if (escrita) escreveu();
     QVariant id = q.lastInsertId();
     if (id.isValid() && !id.isNull()) {
         m_ultimoId = id.toLongLong();
@@ -405,12 +446,39 @@ QVariant Conexao::escalar(const QString &sql, const QVariantList &valores) {
 
 qint64 Conexao::ultimoId() { return m_ultimoId; }
 
+void Conexao::esperarTravasPor(int segundos) {
+    // On the server, below the connection's read time-out.
+    segundos = std::max(segundos, 1);
+    if (m_motor == Motor::MySQL) segundos = std::min(segundos, ESPERA_TRAVAS_MAXIMA);
+    if (aberta() && !m_perdida) {
+        QSqlQuery q(db());
+        if (!q.exec(comandoDeEspera(m_motor, segundos))) {
+            verificarQueda(q.lastError());
+            falhar(m_motor, q.lastError(), q.lastError().text());
+        }
+    }
+    m_espera = segundos;
+}
+
+EsperaDeTravas::EsperaDeTravas(Conexao &c, int segundos) : m_c(c), m_antes(c.esperaTravas()) {
+    m_c.esperarTravasPor(segundos);
+}
+
+EsperaDeTravas::~EsperaDeTravas() {
+    try {
+        m_c.esperarTravasPor(m_antes);
+    } catch (const ErroBanco &) {
+        // A session gone meanwhile: the next one opens with the connection's own wait.
+    }
+}
+
 qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabela.value(tabela.toLower(), 0); }
 
 // ---- TravaNomeada -------------------------------------------------------------
 
 TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(c) {
     if (m_c.motor() != Motor::MySQL) return;
+    if (segundos <= 0) segundos = m_c.esperaTravas();
     // Lock names are at most 64 characters long.
     m_nome = nome.size() <= 64 ? nome
                                : nome.left(23) + QLatin1Char(':') +
@@ -418,14 +486,16 @@ TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(
     // The wait is asked of the server a second at a time: a single wait as
     // long as the caller's would outlast the connection's read timeout, and
     // the client would give up on a session that is only waiting its turn.
+    const CursorOcupado ocupado;
     QElapsedTimer espera;
     espera.start();
     const qint64 limite = qint64(segundos) * 1000;
     for (;;) {
-        const QVariant r =
-            m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, ?)"), {m_nome, segundos > 0 ? 1 : 0});
+        const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, 1)"), {m_nome});
         if (!r.isNull() && r.toInt() == 1) break;
-        if (r.isNull() || espera.elapsed() >= limite) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+        if (r.isNull()) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
+        // Held by another station past the wait.
+        if (espera.elapsed() >= limite) throw ErroRegistroEmUso(QStringLiteral("trava em uso em outra estação: ") + m_nome);
     }
     // Held by this session: if it ends, what the lock guards fails until the
     // lock is let go here (see Conexao::perdida).
@@ -760,6 +830,7 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     v.arquivo.clear();
     v.opcoes.clear();
     v.porta = 0;
+    v.esperaTravas = 0;
     const QString texto = decodificar(tudo);
     // A line ends at its line feed, one carriage return before it being a
     // part of the end (the system's files end their lines with both), as is
@@ -802,6 +873,7 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
             else if (linhaExtra(linha, "Arquivo", valor)) v.arquivo = valor;
             else if (linhaExtra(linha, "Opcoes", valor)) v.opcoes = valor;
             else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
+            else if (linhaExtra(linha, "EsperaTravas", valor)) v.esperaTravas = valor.toInt();
         }
     }
     // Without its file the embedded engine would open a database in memory
@@ -843,6 +915,8 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     if (!v.arquivo.isEmpty()) t += QStringLiteral("Arquivo = ") + v.arquivo + QStringLiteral("\r\n");
     if (!v.opcoes.isEmpty()) t += QStringLiteral("Opcoes = ") + v.opcoes + QStringLiteral("\r\n");
     if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
+    if (v.esperaTravas > 0)
+        t += QStringLiteral("EsperaTravas = ") + QString::number(v.esperaTravas) + QStringLiteral("\r\n");
     f.write(t.toUtf8());
     return f.commit();
 }

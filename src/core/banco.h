@@ -23,6 +23,8 @@ struct st_mysql_stmt;
 
 namespace korv {
 
+class CursorOcupado;
+
 enum class Motor { SQLite, MySQL };
 
 // A failed statement or a use of a connection that is not open. It rises to
@@ -31,16 +33,42 @@ struct ErroBanco : std::runtime_error {
     explicit ErroBanco(const QString &m) : std::runtime_error(m.toStdString()) {}
 };
 
-// The failure of a statement or transaction step because of another
-// session's locks (deadlock, lock-wait time-out, busy database). The data
-// layer throws it in place of a plain ErroBanco, with the same text, so that
-// its transaction can be run again (core/transacao_repetida.h).
-struct ErroConflitoTravas : ErroBanco {
+// Another station holds what a step needs, still after the station's wait
+// for it (esperaTravas): a row the server kept locked past the session's
+// lock wait, the embedded database's write lock past the connection's busy
+// time-out, a named lock not let go in time (TravaNomeada). Not a fault of
+// the program nor of the user: nothing of the step is stored (its
+// transaction is rolled back when it unwinds), the handler of the user's
+// action tells the user in one box that the record is being saved or
+// changed at another station and to try again in a moment, the screen
+// keeps what was typed and the station goes on; the error report records
+// nothing of it. The data layer throws it in place of a plain ErroBanco,
+// with the same text.
+struct ErroRegistroEmUso : ErroBanco {
     using ErroBanco::ErroBanco;
 };
 
-// Whether a driver error of an engine is such a conflict.
+// A deadlock: the server rolled this session's transaction back to let
+// another go on (or, on the embedded engine, a conflict that no wait
+// resolves). Not a wait: its transaction is run again at once
+// (core/transacao_repetida.h); one that meets it still after its runs
+// reaches the user as a record in use.
+struct ErroConflitoTravas : ErroRegistroEmUso {
+    using ErroRegistroEmUso::ErroRegistroEmUso;
+};
+
+// Whether a driver error of an engine is a deadlock (ErroConflitoTravas),
+// or a wait for another station's lock that ran out (ErroRegistroEmUso).
 bool conflitoDeTravas(Motor motor, const QSqlError &e);
+bool esperaDeTravaEsgotada(Motor motor, const QSqlError &e);
+
+// How long a step waits for another station's lock, in seconds, when the
+// settings file names no wait of its own ("EsperaTravas = <segundos>"), and
+// the longest wait a file may name: below the connection's read time-out
+// of 60 s, past which the client would give up on a session that is only
+// waiting its turn.
+inline constexpr int ESPERA_TRAVAS_PADRAO = 5;
+inline constexpr int ESPERA_TRAVAS_MAXIMA = 50;
 
 // The database server did not answer: it refused the connection or could
 // not be reached, it ended the session (a connection lost, killed or timed
@@ -91,7 +119,15 @@ struct ValoresConexao {
     QString arquivo;  // SQLite database file
     QString opcoes;   // driver connect options (e.g. UNIX_SOCKET=...)
     int porta = 0;
+    // The wait for another station's lock, in seconds ("EsperaTravas");
+    // 0: ESPERA_TRAVAS_PADRAO.
+    int esperaTravas = 0;
 };
+
+// The wait for another station's lock that a connection of these values
+// keeps, in seconds: the file's own, within 1 and ESPERA_TRAVAS_MAXIMA, or
+// ESPERA_TRAVAS_PADRAO.
+int esperaTravas(const ValoresConexao &v);
 
 class Fluxo;
 class FluxoServidor;
@@ -143,7 +179,8 @@ public:
 
     // On SQLite a transaction takes the write lock at its start (BEGIN
     // IMMEDIATE), waiting up to the busy time-out for another station's;
-    // one inside another is a savepoint.
+    // one inside another is a savepoint. The outermost one shows the busy
+    // cursor until it ends (platform/cursor_espera.h).
     void iniciarTransacao();
     void confirmar();
     void desfazer();
@@ -171,6 +208,15 @@ public:
     // opens, the commit throws ErroConfirmacaoIncerta.
     using ConferenciaGravacao = std::function<bool(Conexao &)>;
     void conferirGravacao(ConferenciaGravacao f);
+
+    // The wait of this connection's session for another station's lock,
+    // in seconds: on the server the session's innodb_lock_wait_timeout, on
+    // the embedded engine the connection's busy time-out; the default of a
+    // named lock taken on it. Set when the session opens, from its settings
+    // file (esperaTravas); esperarTravasPor changes it for the session
+    // (EsperaDeTravas).
+    int esperaTravas() const { return m_espera; }
+    void esperarTravasPor(int segundos);
 
     // The statement in this engine's dialect; on both engines a "LIKE ?"
     // that states no escape character gets one no one types, so that a
@@ -240,6 +286,9 @@ private:
     qint64 m_chaveInserida = 0;
     int m_nivelInserido = 0;
     int m_travas = 0;  // named locks held
+    int m_espera = ESPERA_TRAVAS_PADRAO;  // see esperaTravas()
+    // The busy cursor of the outermost transaction open.
+    std::unique_ptr<CursorOcupado> m_cursor;
     bool m_perdida = false;
     // The last open failed because the server did not answer.
     bool m_semResposta = false;
@@ -325,15 +374,33 @@ private:
     bool m_feita = false;
 };
 
+// For as long as it lives, a connection's session waits `segundos` for
+// another station's lock instead of its own wait (the schema's pass at a
+// start, which other stations starting at once wait for as a whole; on the
+// server no more than ESPERA_TRAVAS_MAXIMA); its own comes back after.
+class EsperaDeTravas {
+public:
+    EsperaDeTravas(Conexao &c, int segundos);
+    ~EsperaDeTravas();
+    EsperaDeTravas(const EsperaDeTravas &) = delete;
+    EsperaDeTravas &operator=(const EsperaDeTravas &) = delete;
+
+private:
+    Conexao &m_c;
+    int m_antes;
+};
+
 // A lock by name, held until destruction, that another station's lock of
-// the same name waits for (up to `segundos`; ErroBanco past that). On
+// the same name waits for, up to `segundos` (the connection's own wait,
+// Conexao::esperaTravas, when none is given), with the busy cursor shown;
+// ErroRegistroEmUso when it is still held after that. On
 // MariaDB a named lock of the server, taken before the transaction it
 // guards starts so that the transaction reads what the previous holder
 // committed; on SQLite nothing: the write lock that every transaction takes
 // at its start already orders them.
 class TravaNomeada {
 public:
-    TravaNomeada(Conexao &c, const QString &nome, int segundos = 60);
+    TravaNomeada(Conexao &c, const QString &nome, int segundos = 0);
     ~TravaNomeada();
     TravaNomeada(const TravaNomeada &) = delete;
     TravaNomeada &operator=(const TravaNomeada &) = delete;

@@ -6,6 +6,7 @@
 #include "core/banco_fluxo.h"
 #include "core/banco_interno.h"
 #include "platform/acao_usuario.h"
+#include "platform/cursor_espera.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -114,7 +115,11 @@ void Conexao::iniciarTransacao() {
     }
     descartarAntecipadas();
     guardarFluxo();
+    // The outermost transaction shows the busy cursor from its start, which
+    // may wait for another station's write lock, to its end.
+    std::unique_ptr<CursorOcupado> ocupado;
     if (m_transacao == 0) {
+        ocupado = std::make_unique<CursorOcupado>();
         avisarGancho(*this, QStringLiteral("START TRANSACTION"));
         iniciarGravacaoDaAcao();
     }
@@ -152,6 +157,7 @@ void Conexao::iniciarTransacao() {
         m_tabelaInserida.clear();
         m_chaveInserida = 0;
         m_nivelInserido = 0;
+        m_cursor = std::move(ocupado);
     }
     ++m_transacao;
     m_niveis.append({acaoAtual(), false});
@@ -199,6 +205,8 @@ void Conexao::confirmar() {
     if (m_motor == Motor::SQLite && servidorForaSimulado()) encerrarSessaoSimulada();
     const Nivel nivel = m_niveis.takeLast();
     --m_transacao;
+    // The busy cursor goes with the outermost transaction, however it ends.
+    const std::unique_ptr<CursorOcupado> ocupado = m_transacao == 0 ? std::move(m_cursor) : nullptr;
     // The server rolled back the work of a session that ended: a commit
     // now would confirm nothing.
     if (m_perdida) throw ErroSemResposta(MSG_PERDIDA);
@@ -268,6 +276,7 @@ void Conexao::desfazer() {
         m_nivelInserido = 0;
     }
     --m_transacao;
+    const std::unique_ptr<CursorOcupado> ocupado = m_transacao == 0 ? std::move(m_cursor) : nullptr;
     if (m_perdida) return;  // the server already rolled it back
     if (m_transacao == 0) {
         if (!m_db.rollback()) verificarQueda(m_db.lastError());

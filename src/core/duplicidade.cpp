@@ -95,9 +95,14 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
 
 void esquecerDocumentoVerificado() { verificado().reset(); }
 
+struct DocumentoGuardado {
+    Documento d;
+};
+
 GuardaDocumento::GuardaDocumento(Conexao &c) : m_c(c) {
     if (!verificado()) return;
-    const Documento &d = *verificado();
+    m_doc = std::make_unique<DocumentoGuardado>(DocumentoGuardado{*verificado()});
+    const Documento &d = m_doc->d;
     m_trava = std::make_unique<TravaNomeada>(c, QStringLiteral("korvande_doc:%1:%2:%3")
                                                     .arg(d.tabela.toLower(), d.coluna, d.documento));
 }
@@ -105,10 +110,9 @@ GuardaDocumento::GuardaDocumento(Conexao &c) : m_c(c) {
 GuardaDocumento::~GuardaDocumento() = default;
 
 QString GuardaDocumento::conferir() {
-    if (!verificado()) return {};
-    const Documento d = *verificado();
     verificado().reset();
-    return procurar(m_c, d);
+    if (!m_doc) return {};
+    return procurar(m_c, m_doc->d);
 }
 
 }  // namespace korv

@@ -7,6 +7,7 @@ namespace korv {
 
 class Conexao;
 class TravaNomeada;
+struct DocumentoGuardado;
 
 // True when no other live row of the register of the entity type holds the
 // document (CNPJ for "PESSOA JURIDICA", CPF for any other person kind), so
@@ -36,11 +37,13 @@ public:
     ~GuardaDocumento();
     // "" when the document is still free (or no check let one pass), else
     // the type's message naming the row that now holds it. The checked
-    // document is forgotten either way.
+    // document is forgotten either way, but the guard keeps it: a
+    // transaction run again (core/transacao_repetida.h) searches again.
     QString conferir();
 
 private:
     Conexao &m_c;
+    std::unique_ptr<DocumentoGuardado> m_doc;  // the document guarded
     std::unique_ptr<TravaNomeada> m_trava;
 };
 // Forgets the document the last check let pass (a save that goes no

@@ -133,9 +133,10 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, co
     return numero;
 }
 
-// Whether the failure being handled is a server that did not answer, and
-// whether a commit's outcome was left unknown.
-enum class Falha { Programa, SemResposta, Incerta };
+// Whether the failure being handled is a server that did not answer,
+// whether a commit's outcome was left unknown, and whether another station
+// held what the action needed.
+enum class Falha { Programa, SemResposta, Incerta, EmUso };
 Falha tipoDaFalha(const std::exception_ptr &falha) {
     if (!falha) return Falha::Programa;
     try {
@@ -144,6 +145,8 @@ Falha tipoDaFalha(const std::exception_ptr &falha) {
         return Falha::Incerta;
     } catch (const ErroSemResposta &) {
         return Falha::SemResposta;
+    } catch (const ErroRegistroEmUso &) {
+        return Falha::EmUso;
     } catch (...) {
     }
     return Falha::Programa;
@@ -175,6 +178,14 @@ QString textoSemResposta(SemResposta s) {
     return QStringLiteral("O SERVIDOR DO BANCO DE DADOS NÃO RESPONDEU. O QUE VOCÊ DIGITOU NÃO FOI GRAVADO E CONTINUA "
                           "NA TELA: TENTE DE NOVO DAQUI A POUCO.") +
            avise;
+}
+
+QString textoRegistroEmUso(bool gravado) {
+    const QString emUso = QStringLiteral("ESTE REGISTRO ESTÁ SENDO GRAVADO OU ALTERADO EM OUTRO COMPUTADOR. ");
+    if (gravado)
+        return emUso + QStringLiteral("ESTA ALTERAÇÃO JÁ TINHA SIDO GRAVADA: NÃO É PRECISO GRAVÁ-LA DE NOVO, MAS A TELA "
+                                      "PODE NÃO TER SIDO ATUALIZADA.");
+    return emUso + QStringLiteral("NADA FOI GRAVADO E O QUE VOCÊ DIGITOU CONTINUA NA TELA: TENTE DE NOVO DAQUI A POUCO.");
 }
 
 QString textoErro1(qint64 nr, const QString &codigo, const QString &rotina) {
@@ -219,20 +230,29 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
         // Nothing more of the action runs: its own handler tells the user.
         if (tratadoresEmCurso() > 0) std::rethrow_exception(falha);
         subindo = nullptr;
-        const SemResposta s = tipo == Falha::Incerta ? SemResposta::Incerto
-                              : gravouNaAcao()       ? SemResposta::Gravado
-                                                     : SemResposta::NadaGravado;
-        // Kept on the station's log: the server cannot take the report.
-        qWarning("servidor do banco de dados sem resposta em %s %s: %s", qPrintable(local), qPrintable(rotina),
-                 qPrintable(texto));
+        QString aviso;
+        if (tipo == Falha::EmUso) {
+            aviso = textoRegistroEmUso(gravouNaAcao());
+            // Kept on the station's log only: no fault to report, and the
+            // report would meet the same station's locks.
+            qWarning("registro em uso em outra estação em %s %s: %s", qPrintable(local), qPrintable(rotina),
+                     qPrintable(texto));
+        } else {
+            aviso = textoSemResposta(tipo == Falha::Incerta ? SemResposta::Incerto
+                                     : gravouNaAcao()       ? SemResposta::Gravado
+                                                            : SemResposta::NadaGravado);
+            // Kept on the station's log: the server cannot take the report.
+            qWarning("servidor do banco de dados sem resposta em %s %s: %s", qPrintable(local), qPrintable(rotina),
+                     qPrintable(texto));
+        }
         FECHAR_CONEXAO();
-        // An action that runs while the box is open (a timer's) and finds the
-        // server silent too adds no second box over it.
+        // An action that runs while the box is open (a timer's) and meets the
+        // same adds no second box over it.
         static bool avisando = false;
         if (avisando) return;
         avisando = true;
         try {
-            MsgBox(textoSemResposta(s), Botoes::Ok, Icone::Exclamacao, TITULO_SEM_RESPOSTA);
+            MsgBox(aviso, Botoes::Ok, Icone::Exclamacao, TITULO_SEM_RESPOSTA);
         } catch (...) {
             avisando = false;
             throw;

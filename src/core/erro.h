@@ -16,7 +16,10 @@ namespace korv {
 // (rethrown), so that nothing more of the action runs; at the action's own
 // handler the user is told in one box that the server did not answer and
 // whether what the action did was stored, and the report returns. The
-// screen keeps what was typed, and the next action connects again.
+// screen keeps what was typed, and the next action connects again. So too,
+// with a box of its own, for a record that another station held past the
+// station's wait for it (ErroRegistroEmUso): nothing is recorded, the
+// user's session stays open, and the next save stores what was typed.
 void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC);
 
 // Texts of the two boxes.
@@ -28,6 +31,9 @@ QString textoErro2(qint64 nr, const QString &codigo, const QString &rotina);
 enum class SemResposta { NadaGravado, Gravado, Incerto };
 QString textoSemResposta(SemResposta s);
 extern const QString TITULO_SEM_RESPOSTA;
+// What the box of a record in use at another station says (under the same
+// title): nothing of the action stored, or a write of it stored before.
+QString textoRegistroEmUso(bool gravado);
 // The box after the error report's two when the action's write was stored.
 extern const QString MENSAGEM_GRAVADO_ANTES_DO_ERRO;
 

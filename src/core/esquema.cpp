@@ -343,6 +343,9 @@ QString carimboGravado(Conexao &c, Base base) {
 }
 
 namespace {
+// How long a station waits for another's pass of the schema, in seconds.
+constexpr int ESPERA_ESQUEMA = 600;
+
 void semear(Conexao &c, Base base, RelatorioEsquema *rel) {
     const QStringList sementes = arquivos(raizEsquema(base) + QStringLiteral("/seed"));
     if (!sementes.isEmpty()) {
@@ -370,7 +373,10 @@ void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // SQLite the whole schema is one transaction (its write lock is taken
     // at the start, so the next station waits and then finds every table
     // made); on MariaDB, where each table commits by itself, a named lock.
-    TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), 600);
+    // The pass is no user's save: the stations wait for it whole, not the
+    // station's short wait for a record.
+    const EsperaDeTravas longa(c, ESPERA_ESQUEMA);
+    TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), ESPERA_ESQUEMA);
     std::optional<Transacao> tudo;
     if (c.motor() == Motor::SQLite) tudo.emplace(c);
     const QString raiz = raizEsquema(base);
@@ -492,8 +498,9 @@ void prepararBancos() {
         if (carimboGravado(c, base) == esperado) return;
         if (c.motor() == Motor::SQLite) {
             // The embedded default brings itself up to date. A station that
-            // waited for another's pass finds it done.
+            // waited for another's pass (as long as a pass takes) finds it done.
             {
+                const EsperaDeTravas longa(c, ESPERA_ESQUEMA);
                 Transacao vez(c);
                 if (carimboGravado(c, base) == esperado) {
                     vez.confirmar();

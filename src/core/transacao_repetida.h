@@ -1,13 +1,14 @@
 #pragma once
-// A transaction that another session's locks made fail is run again whole.
-// On the server a deadlock makes it roll this session's transaction back,
-// and a lock wait that times out leaves the transaction unable to go on;
-// on the embedded engine the write lock may not come within the busy
-// time-out. The work then is not lost: the data layer rolls back what is
-// left, waits a little and runs the whole transaction again, a few times,
-// before the failure goes on to the routine's handler and so to the error
-// report. Every transaction that other stations' work can meet goes
-// through here.
+// A transaction that a deadlock made fail is run again whole: the server
+// rolled this session's transaction back to let another station's go on,
+// and the work is not lost for it. The data layer rolls back what is left,
+// waits a little and runs the whole transaction again, a few times, before
+// the failure goes on to the routine's handler (which tells the user that
+// the record is in use at another station). A wait for another station's
+// lock is not run again: the step already waited the station's whole wait
+// for it (Conexao::esperaTravas), and what is still held after it reaches
+// the user at once as a record in use (ErroRegistroEmUso). Every
+// transaction that other stations' work can meet goes through here.
 #include "core/banco.h"
 
 #include <type_traits>
@@ -15,7 +16,7 @@
 namespace korv {
 
 // The data layer throws ErroConflitoTravas (core/banco.h) for a step that
-// another session's locks made fail.
+// a deadlock made fail.
 
 // How many times a transaction is run at most.
 inline constexpr int TENTATIVAS_TRANSACAO = 4;
@@ -31,12 +32,12 @@ void antesDeRepetir(int tentativa);
 quint64 transacoesRepetidas();
 
 // Runs `f` inside one transaction on `c` and commits it, and returns what
-// `f` returns. When the transaction fails on a conflict of locks, it is
-// rolled back and `f` runs again from its start, up to
+// `f` returns. When the transaction fails on a deadlock, it is rolled back
+// and `f` runs again from its start, up to
 // TENTATIVAS_TRANSACAO runs in all; `f` must therefore do the whole work of
 // the transaction and keep no state of a previous run. Any other failure
 // rolls back and goes on at once. Called inside a transaction already open
-// on `c`, it is a part of that one (a savepoint) and a conflict goes on to
+// on `c`, it is a part of that one (a savepoint) and a deadlock goes on to
 // the outer transaction, which is the one that is run again.
 template <class F>
 auto emTransacao(Conexao &c, F &&f) -> std::invoke_result_t<F &> {

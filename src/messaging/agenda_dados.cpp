@@ -2,6 +2,7 @@
 
 #include "core/alteracao.h"
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 #include "messaging/correio_dados.h"
 
 namespace korv {
@@ -99,11 +100,7 @@ bool alterarContato(qint32 usuario, const ContatoAgenda &k, const std::optional<
         novos.insert(colunas[i], v[i]);
         if (lido) linha.lidos.insert(colunas[i], antes[i]);
     }
-    {
-        Transacao t(c);
-        gravarAlteracao(c, linha, novos, {{QStringLiteral("DT_ATUALIZACAO"), dataSql()}});
-        t.confirmar();
-    }
+    emTransacao(c, [&] { gravarAlteracao(c, linha, novos, {{QStringLiteral("DT_ATUALIZACAO"), dataSql()}}); });
     FECHAR_CONEXAO();
     return true;
 }
@@ -208,11 +205,7 @@ bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std
         linha.valoresChave << usuario;
     }
     if (lido) linha.lidos.insert(QStringLiteral("NOME_TAREFA"), *lido);
-    {
-        Transacao t(c);
-        gravarAlteracao(c, linha, {{QStringLiteral("NOME_TAREFA"), nome.left(60)}});
-        t.confirmar();
-    }
+    emTransacao(c, [&] { gravarAlteracao(c, linha, {{QStringLiteral("NOME_TAREFA"), nome.left(60)}}); });
     FECHAR_CONEXAO();
     return true;
 }

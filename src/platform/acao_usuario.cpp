@@ -1,5 +1,7 @@
 #include "platform/acao_usuario.h"
 
+#include "platform/cursor_espera.h"
+
 namespace korv {
 
 namespace {
@@ -19,9 +21,13 @@ TratadorEmCurso::TratadorEmCurso() {
 
 TratadorEmCurso::~TratadorEmCurso() { --g_tratadores; }
 
-LacoAninhado::LacoAninhado() : m_tratadores(g_tratadores), m_acao(g_acao) { g_tratadores = 0; }
+LacoAninhado::LacoAninhado() : m_tratadores(g_tratadores), m_acao(g_acao) {
+    g_tratadores = 0;
+    CursorOcupado::suspender();
+}
 
 LacoAninhado::~LacoAninhado() {
+    CursorOcupado::retomar();
     g_tratadores = m_tratadores;
     g_acao = m_acao;
 }

@@ -29,7 +29,8 @@ public:
 
 // For as long as it lives, a nested event loop: the actions it runs are
 // actions of their own, with no handler of the action that opened it
-// around them.
+// around them, and the busy cursor of that action's waits is put away
+// (platform/cursor_espera.h).
 class LacoAninhado {
 public:
     LacoAninhado();

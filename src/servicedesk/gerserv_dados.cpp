@@ -82,14 +82,15 @@ void marcarMensagemGerserv(qint64 nr, qint64 usuario, int sps, const std::option
     // Only the addressee marks his own message.
     Conexao &c = banco(KORVANDE);
     if (spsLido) {
-        Transacao t(c);
-        if (!c.escalar(QStringLiteral("SELECT NR_GERSERV FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?"), {nr, usuario})
-                 .isValid())
-            return;
-        gravarAlteracao(c, LinhaCarregada(QStringLiteral("SIS_GERSERV"), {QStringLiteral("NR_GERSERV")}, {nr},
-                                          {{QStringLiteral("SPS"), *spsLido}}),
-                        {{QStringLiteral("SPS"), sps}});
-        t.confirmar();
+        emTransacao(c, [&] {
+            if (!c.escalar(QStringLiteral("SELECT NR_GERSERV FROM SIS_GERSERV WHERE NR_GERSERV = ? AND CF = ?"),
+                           {nr, usuario})
+                     .isValid())
+                return;
+            gravarAlteracao(c, LinhaCarregada(QStringLiteral("SIS_GERSERV"), {QStringLiteral("NR_GERSERV")}, {nr},
+                                              {{QStringLiteral("SPS"), *spsLido}}),
+                            {{QStringLiteral("SPS"), sps}});
+        });
         FECHAR_CONEXAO();
         return;
     }

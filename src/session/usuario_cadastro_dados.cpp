@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/entidades.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "session/acesso_supervisor.h"
 #include "session/senha_cadastro_dados.h"
 
@@ -114,12 +115,13 @@ void alterarUsuarioCadastro(Conexao &c, const LinhaCarregada &lida, int pse, con
         if (!d.idtRS.isEmpty()) novos.insert(QStringLiteral("IDtRS"), d.idtRS.toInt());
         novos.insert(QStringLiteral("NOME"), nulo(d.nome));
     }
-    Transacao t(c);
-    gravarAlteracao(c, lida, novos);
-    // A release restarts the password's validity, as the password register's
-    // does: a user blocked by its expiry would be blocked again at his login.
-    if (pse == 106) renovarValidadeSenha(c, lida.valoresChave.value(0).toInt());
-    t.confirmar();
+    emTransacao(c, [&] {
+        gravarAlteracao(c, lida, novos);
+        // A release restarts the password's validity, as the password
+        // register's does: a user blocked by its expiry would be blocked
+        // again at his login.
+        if (pse == 106) renovarValidadeSenha(c, lida.valoresChave.value(0).toInt());
+    });
 }
 
 void excluirUsuarioCadastro(qint32 cus) {

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 
 namespace korv {
@@ -71,35 +72,33 @@ ConfGeralLida lerConfGeral(Conexao &c, qint64 id) {
 
 void gravarConfGeral(Conexao &c, const QString &empresa, const QVariantList &valores, const QVariant &atividade,
                      const QVariant &mensagem, QMap<QString, QVariant> novos, const LinhaCarregada &lida) {
-    Transacao t(c);
-    if (!lida.vazia()) {
-        // The row shown is the one written: gone since (deleted at another
-        // station), the save is refused rather than add a row or write the
-        // values into another firm's row.
-        novos.insert(QStringLiteral("CODIGO_E"), 1);
-        gravarAlteracao(c, lida, novos);
-        t.confirmar();
-        return;
-    }
-    const qint64 id = linhaDaEmpresa(c, empresa);
-    if (id == 0) {
-        // No row for the firm yet: the save adds it.
-        QVariantList v{empresa};
-        v << valores << atividade << mensagem;
-        c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
-                                  "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
-                   v);
-    } else {
-        // Only what changed since the row was shown, unless another
-        // station changed the same columns meanwhile.
-        novos.insert(QStringLiteral("CODIGO_E"), 1);
+    novos.insert(QStringLiteral("CODIGO_E"), 1);
+    emTransacao(c, [&] {
+        if (!lida.vazia()) {
+            // The row shown is the one written: gone since (deleted at another
+            // station), the save is refused rather than add a row or write the
+            // values into another firm's row.
+            gravarAlteracao(c, lida, novos);
+            return;
+        }
+        const qint64 id = linhaDaEmpresa(c, empresa);
+        if (id == 0) {
+            // No row for the firm yet: the save adds it.
+            QVariantList v{empresa};
+            v << valores << atividade << mensagem;
+            c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "
+                                      "TIPO_E, ATIVIDADE, MENSAGER, CODIGO_E, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'E')"),
+                       v);
+            return;
+        }
+        // Only what changed since the row was shown, unless another station
+        // changed the same columns meanwhile.
         const LinhaCarregada alvo = lida.valoresChave == QVariantList{id}
                                         ? lida
                                         : LinhaCarregada{QStringLiteral("CONFDRU_GERAL"), {QStringLiteral("ID")}, {id}, {}};
         gravarAlteracao(c, alvo, novos);
-    }
-    t.confirmar();
+    });
 }
 
 }  // namespace korv

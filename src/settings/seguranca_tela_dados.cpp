@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/configuracoes.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "session/codigo_instalacao.h"
 
 namespace korv {
@@ -44,9 +45,7 @@ QStringList lerSeguranca(qint64 id, const QStringList &colunas, QHash<QString, Q
 }
 
 void gravarSeguranca(Conexao &c, const LinhaCarregada &lida, const QMap<QString, QVariant> &novos) {
-    Transacao t(c);
-    gravarAlteracao(c, lida, novos);
-    t.confirmar();
+    emTransacao(c, [&] { gravarAlteracao(c, lida, novos); });
 }
 
 }  // namespace korv

@@ -486,10 +486,12 @@ TEST_F(Configuracao, ComandoDaEstacaoGravaArquivosQueOProgramaLe) {
         p.start("bash", {QStringLiteral(KORV_SCRIPTS) + "/configurar_estacao.sh", pasta});
         ASSERT_TRUE(p.waitForStarted());
         // Server, socket, port (TCP only), main and postal-code databases,
-        // user, password twice.
+        // user, password twice, the wait for a record in use (left out:
+        // the program's own).
         QByteArray respostas = "db.firma.local\n";
         respostas += soquete ? "/run/mysqld/mysqld.sock\n" : "\n3307\n";
         respostas += "korv_firma\n\nkorvande\n Se=nh@ ç \n Se=nh@ ç \n";
+        if (soquete) respostas += "8\n";
         p.write(respostas);
         p.closeWriteChannel();
         ASSERT_TRUE(p.waitForFinished(60000));
@@ -506,6 +508,7 @@ TEST_F(Configuracao, ComandoDaEstacaoGravaArquivosQueOProgramaLe) {
             EXPECT_EQ(v.banco, arquivoDaChave(chave) == "KORVANDE18_CEP.INI" ? "korvande18_cep" : "korv_firma");
             EXPECT_EQ(v.porta, soquete ? 0 : 3307);
             EXPECT_EQ(v.opcoes, soquete ? "UNIX_SOCKET=/run/mysqld/mysqld.sock" : "");
+            EXPECT_EQ(v.esperaTravas, soquete ? 8 : 0);
             EXPECT_TRUE(v.driver.isEmpty());
             EXPECT_EQ(QFile::permissions(caminho) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                                      QFileDevice::WriteGroup | QFileDevice::WriteOther),

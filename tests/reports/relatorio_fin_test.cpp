@@ -2,6 +2,7 @@
 // items (status ceilings, periods, entity, orderings, the grouped view and
 // its work table), and the screen driven through its modes, checks,
 // search, print and export.
+#include "core/erro.h"
 #include "core/exportar_grid_leitor.h"
 #include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
@@ -10,9 +11,12 @@
 #include "relatorios_fixture.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_fin.h"
+#include "support/outra_estacao.h"
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -432,6 +436,62 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     t.CHKAGRP_STATUS->setTristate(false);
     t.CHKAGRP_STATUS->setChecked(false);
 }
+
+// The work table of the grouped view held by another station (every row and
+// gap of it locked on the server, the database's write lock on the embedded
+// engine): the search waits the station's wait (one second here), says the
+// record is in use and leaves the screen as it was, with every filter as
+// typed and no rows of the run in the work table; once the other station
+// lets go, the same search fills and shows every group.
+class PendenciasEmUso : public Pendencias {
+protected:
+    bool bancoProprio() const override { return true; }
+    int esperaTravas() const override { return 1; }
+};
+
+TEST_P(PendenciasEmUso, TabelaDeTrabalhoSeguraEmOutraEstacao) {
+    OutraEstacao outra(motor(), pasta.path(), nomeBanco);
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032020");
+    t.CMBFILTRO->setEditText(u"NÃO FILTRAR"_s);
+    // What the search shows with nothing held.
+    t.BTPESQUISAR_Click();
+    const int linhas = t.GRIDDADOS->Rows();
+    const QString total = t.LBLQTDE_REG->text();
+    ASSERT_GT(linhas, 2);
+    t.GRIDDADOS->setRows(1);
+
+    outra.segurar(QStringLiteral("SELECT * FROM zxtemp_relderec FOR UPDATE"));
+    dlg->limpar();
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_THROW(t.BTPESQUISAR_Click());
+    const qint64 ms = relogio.elapsed();
+    EXPECT_EQ(dlg->textos(), QStringList{textoRegistroEmUso(false)});
+    EXPECT_GE(ms, 900);
+    EXPECT_LT(ms, 3500);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.MSKDATA->Text(), u"03/2020"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"NÃO FILTRAR"_s);
+    EXPECT_TRUE(t.OPTSINTETICO->isChecked());
+    EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked());
+    EXPECT_EQ(outra.contar("zxtemp_relderec"), 0);
+    EXPECT_EQ(outra.contar("KORVANDE_ERRO"), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    outra.soltar();
+    dlg->limpar();
+    ASSERT_NO_THROW(t.BTPESQUISAR_Click());
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+    EXPECT_EQ(t.LBLQTDE_REG->text(), total);
+    EXPECT_EQ(outra.contar("zxtemp_relderec"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(PendenciasEmUso);
 
 // The date basis as typed: empty asks for one, "NÃO FILTRAR" skips the
 // check and the period, a word the statements do not know is checked and

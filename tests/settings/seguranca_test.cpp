@@ -5,14 +5,17 @@
 #include "configuracoes_fixture.h"
 #include "core/alteracao.h"
 #include "core/configuracoes.h"
+#include "core/erro.h"
 #include "platform/tabstrip.h"
 #include "session/login_primeira_execucao.h"
 #include "settings/cadeia_instalacao.h"
 #include "settings/seguranca_tabelas.h"
 #include "settings/seguranca_tela.h"
+#include "support/outra_estacao.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -305,6 +308,51 @@ TEST_P(ConfSeguranca, AvancarDaInstalacaoSegueACadeia) {
 }
 
 KORV_NOS_DOIS_MOTORES(ConfSeguranca);
+
+// The security row held by another station (its row lock on the server, the
+// database's write lock on the embedded engine) while this one applies a
+// change: the press waits the station's wait (one second here), says the
+// record is in use, and leaves the page as it was, every switch as ticked;
+// nothing is stored nor recorded as a fault. Once the other station lets
+// go, the same press stores both switches.
+class ConfSegurancaEmUso : public ConfSeguranca {
+protected:
+    bool bancoProprio() const override { return true; }
+    int esperaTravas() const override { return 1; }
+};
+
+TEST_P(ConfSegurancaEmUso, LinhaSeguraEmOutraEstacao) {
+    CRIAR_LINHA_SEGURANCA(cRSS);
+    teste::OutraEstacao outra(motor(), pasta.path(), nomeBanco);
+    SIS_FRMCONFSEGURANCA &t = abrir();
+    escolher(t, ALTERAR);
+    t.BtAlterar_Click();
+    caixa(t, "CHKSESTOQUEENTRADAE")->setChecked(true);
+    caixa(t, "CHKSADMMKTS")->setChecked(true);
+    outra.segurar(QStringLiteral("SELECT cRSS FROM CONFDRU_SEGURANCA WHERE cRSS = ? FOR UPDATE"), {cRSS});
+    dlg->limpar();
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_THROW(t.BTAPLICAR->click());
+    const qint64 ms = relogio.elapsed();
+    EXPECT_EQ(dlg->textos(), QStringList{textoRegistroEmUso(false)});
+    EXPECT_GE(ms, 900);
+    EXPECT_LT(ms, 3500);
+    EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_TRUE(caixa(t, "CHKSESTOQUEENTRADAE")->isChecked());
+    EXPECT_TRUE(caixa(t, "CHKSADMMKTS")->isChecked());
+    EXPECT_EQ(outra.contar("CONFDRU_SEGURANCA", "cRSS = ? AND (SESTOQUEENTRADAE = 'S' OR SADMMKTS = 'S')", {cRSS}), 0);
+    EXPECT_EQ(outra.contar("KORVANDE_ERRO"), 0);
+
+    outra.soltar();
+    dlg->limpar();
+    ASSERT_NO_THROW(t.BTAPLICAR->click());
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(outra.contar("CONFDRU_SEGURANCA", "cRSS = ? AND SESTOQUEENTRADAE = 'S' AND SADMMKTS = 'S'", {cRSS}), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(ConfSegurancaEmUso);
 
 // Every installation has the security row the login reads.
 class LinhaSeguranca : public LoginTeste {

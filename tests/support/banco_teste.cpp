@@ -380,7 +380,8 @@ std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info) {
     return info.param == Motor::SQLite ? std::string("SQLite") : std::string("MariaDB");
 }
 
-void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket) {
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket,
+                          int esperaTravas) {
     const QStringList arquivos = {QStringLiteral("KORVANDE18.INI"),        QStringLiteral("KORVANDE18_LOG.INI"),
                                   QStringLiteral("KORVANDE18_IMPR.INI"),   QStringLiteral("KORVANDE18_CEP.INI"),
                                   QStringLiteral("KORVANDE18_DOC.INI"),    QStringLiteral("KORVANDE18_CONFDRU.INI"),
@@ -400,6 +401,7 @@ void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nome
             v.banco = cep ? nomeBanco + QStringLiteral("_cep") : nomeBanco;
             v.opcoes = QStringLiteral("UNIX_SOCKET=") + (socket.isEmpty() ? socketMysql() : socket);
         }
+        v.esperaTravas = esperaTravas;
         gravarArquivoConfiguracao(QDir(pasta).filePath(a), v);
     }
 }
@@ -423,11 +425,15 @@ void BancoTeste::SetUp() {
     qputenv("KORVANDE_DIR", pasta.path().toLocal8Bit());
     if (motor() == Motor::SQLite) {
         copiarModeloSqlite(pasta.path());
-        escreverConfiguracao(pasta.path(), Motor::SQLite, QString());
+        escreverConfiguracao(pasta.path(), Motor::SQLite, QString(), {}, esperaTravas());
+    } else if (bancoProprio()) {
+        nomeBanco = nomeBancoProprio(QStringLiteral("korv_proprio"));
+        criarBancoMysqlProprio(nomeBanco);
+        escreverConfiguracao(pasta.path(), Motor::MySQL, nomeBanco, {}, esperaTravas());
     } else {
-        const QString nome = bancoDoPrograma();
-        escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
-        garantirBancoMysql(nome);
+        nomeBanco = bancoDoPrograma();
+        escreverConfiguracao(pasta.path(), Motor::MySQL, nomeBanco, {}, esperaTravas());
+        garantirBancoMysql(nomeBanco);
         db().iniciarTransacao();
         CONECTAR_BANCO(QStringLiteral("KORVANDE18_CEP"));
         if (CONEXAO_BANCO) CONEXAO_BANCO->iniciarTransacao();
@@ -452,8 +458,9 @@ void derrubarConexoes(const QString &pasta) {
 }
 
 void BancoTeste::TearDown() {
-    if (motor() == Motor::MySQL && mysqlDisponivel()) sairDaTransacaoDoCaso();
+    if (motor() == Motor::MySQL && mysqlDisponivel() && !bancoProprio()) sairDaTransacaoDoCaso();
     else reiniciarConexoes();
+    if (motor() == Motor::MySQL && bancoProprio() && !nomeBanco.isEmpty()) apagarBancoMysqlProprio(nomeBanco);
     esquecerTelas();
     dlg.reset();
     qunsetenv("KORVANDE_DIR");

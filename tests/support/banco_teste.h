@@ -50,9 +50,17 @@ protected:
     QSqlQuery sql(const QString &s, const QVariantList &v = {});
     QVariant valor(const QString &s, const QVariantList &v = {});
     qint64 contar(const QString &tabela, const QString &onde = QString(), const QVariantList &v = {});
+    // A case whose saves meet another station (support/outra_estacao.h)
+    // commits: it runs out of any case transaction and, on MariaDB, on
+    // databases of its own, made for it and dropped at its end (nomeBanco).
+    virtual bool bancoProprio() const { return false; }
+    // The station's wait for another station's lock in its settings files,
+    // in seconds (0: the program's own).
+    virtual int esperaTravas() const { return 0; }
 
     std::unique_ptr<DialogsRoteirizados> dlg;
     QTemporaryDir pasta;
+    QString nomeBanco;  // the case's MariaDB database
 };
 
 // Drops the main and catalogue connections of an SQLite test for good: the
@@ -66,8 +74,10 @@ void derrubarConexoes(const QString &pasta);
 void sairDaTransacaoDoCaso();
 
 // Writes the nine settings files of an engine into `pasta`; on MariaDB they
-// name the test server's socket, or `socket` when given.
-void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket = {});
+// name the test server's socket, or `socket` when given; `esperaTravas`, a
+// wait for another station's lock of their own (seconds; 0: the program's).
+void escreverConfiguracao(const QString &pasta, Motor motor, const QString &nomeBanco, const QString &socket = {},
+                          int esperaTravas = 0);
 // The test server's socket.
 QString socketMysql();
 std::string nomeMotor(const ::testing::TestParamInfo<Motor> &info);

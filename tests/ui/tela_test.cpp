@@ -232,54 +232,70 @@ TEST_F(Tela_, InstanciaUnicaEAberturaPorNome) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A database server that does not answer in a routine that another one of
-// the same action runs: the failure goes on to the action's own handler,
-// which tells the user once and ends nothing; nothing more of the action
-// runs. A modal screen that the action opens runs actions of its own: the
-// failure of one is told there, and the action that opened it goes on.
-TEST_F(Tela_, ServidorSemRespostaVaiAoTratadorDaAcao) {
-    auto &t = tela<SIS_FRMTESTE>();
-    t.TXTNOME->setObjectName("TXTNOME");
-    t.TXTEMAIL->setObjectName("TXTEMAIL");
-    bool depoisDaRotina = false, depoisDoModal = false;
-    int rodadas = 0;
-    t.connect(t.TXTNOME, &QLineEdit::returnPressed, &t, [&] {
-        ++rodadas;
-        t.tratar("S777002", "GRAVAR", [] { throw ErroSemResposta("o servidor não responde"); });
-        depoisDaRotina = true;
-    });
-    t.TXTNOME->setText("ALFA");
-    const QString aviso = textoSemResposta(SemResposta::NadaGravado);
-    ASSERT_NO_THROW(emit t.TXTNOME->returnPressed());
-    EXPECT_FALSE(depoisDaRotina);
-    EXPECT_EQ(dlg->textos(), QStringList{aviso});
-    EXPECT_EQ(dlg->ultima()->titulo, TITULO_SEM_RESPOSTA);
-    EXPECT_EQ(t.TXTNOME->text(), "ALFA");
-    // The next action runs again.
-    dlg->limpar();
-    ASSERT_NO_THROW(emit t.TXTNOME->returnPressed());
-    EXPECT_EQ(rodadas, 2);
-    EXPECT_EQ(dlg->textos(), QStringList{aviso});
+// A failure that is no fault of the program (a database server that does
+// not answer, a record another station held past the wait for it, a
+// deadlock that its transaction's runs did not get past) in a routine that
+// another one of the same action runs: the failure goes on to the action's
+// own handler, which tells the user once and ends nothing; nothing more of
+// the action runs. A modal screen that the action opens runs actions of its
+// own: the failure of one is told there, and the action that opened it
+// goes on.
+TEST_F(Tela_, FalhaQueNaoEhDoProgramaVaiAoTratadorDaAcao) {
+    const struct {
+        const char *nome;
+        std::function<void()> falhar;
+        QString aviso;
+    } casos[] = {
+        {"servidor sem resposta", [] { throw ErroSemResposta("o servidor não responde"); },
+         textoSemResposta(SemResposta::NadaGravado)},
+        {"registro em uso", [] { throw ErroRegistroEmUso("Lock wait timeout exceeded"); }, textoRegistroEmUso(false)},
+        {"impasse", [] { throw ErroConflitoTravas("Deadlock found"); }, textoRegistroEmUso(false)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto &t = tela<SIS_FRMTESTE>();
+        t.TXTNOME->setObjectName("TXTNOME");
+        t.TXTEMAIL->setObjectName("TXTEMAIL");
+        bool depoisDaRotina = false, depoisDoModal = false;
+        int rodadas = 0;
+        t.connect(t.TXTNOME, &QLineEdit::returnPressed, &t, [&] {
+            ++rodadas;
+            t.tratar("S777002", "GRAVAR", c.falhar);
+            depoisDaRotina = true;
+        });
+        t.TXTNOME->setText("ALFA");
+        dlg->limpar();
+        ASSERT_NO_THROW(emit t.TXTNOME->returnPressed());
+        EXPECT_FALSE(depoisDaRotina);
+        EXPECT_EQ(dlg->textos(), QStringList{c.aviso});
+        if (!dlg->textos().isEmpty()) EXPECT_EQ(dlg->ultima()->titulo, TITULO_SEM_RESPOSTA);
+        EXPECT_EQ(t.TXTNOME->text(), "ALFA");
+        // The next action runs again.
+        dlg->limpar();
+        ASSERT_NO_THROW(emit t.TXTNOME->returnPressed());
+        EXPECT_EQ(rodadas, 2);
+        EXPECT_EQ(dlg->textos(), QStringList{c.aviso});
 
-    auto *modal = new QDialog(&t);
-    modal->setObjectName("SIS_FRMMODAL");
-    auto *botao = new QPushButton(modal);
-    botao->setObjectName("BTOK");
-    ligar(modal, botao, &QPushButton::clicked, [] { throw ErroSemResposta("o servidor não responde"); });
-    t.connect(t.TXTEMAIL, &QLineEdit::returnPressed, &t, [&] {
-        mostrarModal(modal);
-        depoisDoModal = true;
-    });
-    dlg->aoAbrir("SIS_FRMMODAL", [&](QDialog *) {
-        botao->click();
-        return 0;
-    });
-    dlg->limpar();
-    ASSERT_NO_THROW(emit t.TXTEMAIL->returnPressed());
-    EXPECT_TRUE(depoisDoModal);
-    EXPECT_EQ(dlg->textos(), QStringList{aviso});
-    Global<SIS_FRMTESTE>::descarregar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *modal = new QDialog(&t);
+        modal->setObjectName("SIS_FRMMODAL");
+        auto *botao = new QPushButton(modal);
+        botao->setObjectName("BTOK");
+        ligar(modal, botao, &QPushButton::clicked, c.falhar);
+        t.connect(t.TXTEMAIL, &QLineEdit::returnPressed, &t, [&] {
+            mostrarModal(modal);
+            depoisDoModal = true;
+        });
+        dlg->aoAbrir("SIS_FRMMODAL", [&](QDialog *) {
+            botao->click();
+            return 0;
+        });
+        dlg->limpar();
+        ASSERT_NO_THROW(emit t.TXTEMAIL->returnPressed());
+        EXPECT_TRUE(depoisDoModal);
+        EXPECT_EQ(dlg->textos(), QStringList{c.aviso});
+        Global<SIS_FRMTESTE>::descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 struct Receptor {

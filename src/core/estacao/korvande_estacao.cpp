@@ -8,6 +8,7 @@
 //   korvande_estacao <settings folder>
 //   servidor=<host>  porta=<port>  opcoes=<driver options>  usuario=<user>
 //   senha=<password, blanks kept>  banco=<main database>  banco_cep=<postal-code database>
+//   espera_travas=<seconds a save waits for a record in use at another station; empty: the program's>
 #include "core/banco.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ int main(int argc, char **argv) {
         v.opcoes = valores.value(QStringLiteral("opcoes"));
         v.usuario = valores.value(QStringLiteral("usuario"));
         v.senha = valores.value(QStringLiteral("senha"));
+        v.esperaTravas = valores.value(QStringLiteral("espera_travas")).toInt();
         v.banco = nome == QLatin1String("KORVANDE18_CEP.INI") ? valores.value(QStringLiteral("banco_cep"))
                                                               : valores.value(QStringLiteral("banco"));
         const QString caminho = QDir(pasta).filePath(nome);

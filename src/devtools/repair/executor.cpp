@@ -124,11 +124,14 @@ QString textoDe(std::exception_ptr p) {
 
 Resultado falhou(const Falha &f, const ContextoExecucao &ctx) {
     FECHAR_CONEXAO();
-    // A server that did not answer is no failure of the routine: the
-    // screen's handler tells the user, and nothing of the run was stored.
+    // A server that did not answer, or rows another station held past the
+    // wait for them, is no failure of the routine: the screen's handler
+    // tells the user, and nothing of the run was stored.
     try {
         if (f.excecao) std::rethrow_exception(f.excecao);
     } catch (const ErroSemResposta &) {
+        throw;
+    } catch (const ErroRegistroEmUso &) {
         throw;
     } catch (...) {
     }

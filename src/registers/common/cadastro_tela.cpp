@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/duplicidade.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "registers/common/cadastro_teclas.h"
 #include "ui/rotinas_abertas.h"
@@ -264,12 +265,12 @@ bool TelaCadastro::gravarNumaTransacao(Conexao &c, int rotinaInicial, const char
     bool recusada = false;
     try {
         GuardaDocumento guarda(c);
-        Transacao t(c);
-        duplicado = guarda.conferir();
-        if (duplicado.isEmpty()) {
-            escrever(etapa);
-            t.confirmar();
-        }
+        // Run again whole on a deadlock: the document searched again, every
+        // writer from its start.
+        emTransacao(c, [&] {
+            duplicado = guarda.conferir();
+            if (duplicado.isEmpty()) escrever(etapa);
+        });
     } catch (const AlteracaoRecusada &) {
         recusada = true;
     } catch (...) {

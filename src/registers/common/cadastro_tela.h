@@ -76,7 +76,9 @@ public:
     virtual void GRAVAR() {}
     // Names the writer under way: its routine number and name.
     using EtapaGravacao = std::function<void(int rotina, const char *nome)>;
-    // Runs the writers of one save in one transaction on `c`, after the
+    // Runs the writers of one save in one transaction on `c` (run again
+    // whole on a deadlock, so `escrever` keeps nothing of a run before:
+    // core/transacao_repetida.h), after the
     // document that CONSISTE let pass is checked again in it under its lock
     // (a duplicate saved meanwhile by another station: its message, nothing
     // written, FLAG_CONSISTE "VER", false); an alteration refused because

@@ -557,14 +557,18 @@ void TelaEntidade::GRAVAR() {
     const QString pse = operacaoDaGravacao();
     const bool inclusao = p.ehInclusao(pse);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    RegistroEntidade r = paraRegistro();
-    if (inclusao) r.crs = 0;
+    RegistroEntidade daTela = paraRegistro();
+    if (inclusao) daTela.crs = 0;
+    RegistroEntidade r;
     const QString crsAntes = LBLCRS;
     const QByteArray principal = p.nomeRecordado(QStringLiteral("GRAVAR")).toUtf8();
     // The whole save is one transaction; a failure leaves nothing half-written
-    // and the screen as it was.
+    // and the screen as it was. Run again after a deadlock, it starts from
+    // the record as the screen holds it.
     const bool feito = gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), principal.constData(),
                                            [&](const EtapaGravacao &etapa) {
+                                               r = daTela;
+                                               LBLCRS = crsAntes;
                                                // An alteration of a record the display found
                                                // deleted: there is no row to write.
                                                if (!inclusao && r.crs == 0) throw AlteracaoRecusada({});

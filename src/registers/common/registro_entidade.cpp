@@ -6,6 +6,7 @@
 #include "core/duplicidade.h"
 #include "core/globais.h"
 #include "core/texto.h"
+#include "core/transacao_repetida.h"
 #include "registers/common/cadastro_servicos.h"
 
 #include <QDate>
@@ -492,19 +493,22 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
 
 QString RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {
     Conexao &c = banco(kBanco);
-    RegistroEntidade copia = *this;
-    {
-        // The document the check let pass is searched again under its lock, inside the transaction.
+    RegistroEntidade copia;
+    try {
+        // The document the check let pass is searched again under its lock,
+        // inside the transaction; a run again after a deadlock starts from
+        // the record as it was given.
         GuardaDocumento guarda(c);
-        Transacao t(c);
-        const QString duplicado = guarda.conferir();
-        if (!duplicado.isEmpty()) return duplicado;
-        try {
+        const QString duplicado = emTransacao(c, [&] {
+            const QString d = guarda.conferir();
+            if (!d.isEmpty()) return d;
+            copia = *this;
             copia.escrever(c, p, pse);
-        } catch (const AlteracaoRecusada &) {
-            return MENSAGEM_REGISTRO_ALTERADO;
-        }
-        t.confirmar();
+            return QString();
+        });
+        if (!duplicado.isEmpty()) return duplicado;
+    } catch (const AlteracaoRecusada &) {
+        return MENSAGEM_REGISTRO_ALTERADO;
     }
     *this = copia;
     return {};

@@ -8,13 +8,12 @@
 // to behave as one that stops answering. The saves commit, so on MariaDB
 // the cases run on a database of their own.
 #include "core/erro.h"
-#include "core/sqlite_funcoes.h"
 #include "fixture_cliente.h"
 #include "platform/encerrar.h"
+#include "support/outra_estacao.h"
 #include "support/servidor_intermediario.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
 
 using namespace korv;
 using namespace korv::teste;
@@ -109,31 +108,7 @@ protected:
     }
     // Counted on a connection of the case's own, which no stop touches.
     qint64 contarDireto(const QString &tabela, const QString &onde = QString(), const QVariantList &v = {}) {
-        qint64 n = -1;
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(motor() == Motor::MySQL ? QStringLiteral("QMYSQL")
-                                                                               : QStringLiteral("QSQLITE"),
-                                                       QStringLiteral("korv_sem_resposta_contagem"));
-            if (motor() == Motor::MySQL) {
-                d.setUserName(QStringLiteral("root"));
-                d.setDatabaseName(nome);
-                d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketMysql());
-            } else {
-                d.setDatabaseName(pasta.filePath(QStringLiteral("principal.db")));
-            }
-            if (d.open()) {
-                // The embedded database's columns compare with the program's own collation.
-                if (motor() == Motor::SQLite) registrarFuncoesSqlite(d);
-                QSqlQuery q(d);
-                q.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
-                          (onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde));
-                for (int i = 0; i < v.size(); ++i) q.bindValue(i, v[i]);
-                if (q.exec() && q.next()) n = q.value(0).toLongLong();
-                else ADD_FAILURE() << q.lastError().text().toStdString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("korv_sem_resposta_contagem"));
-        return n;
+        return OutraEstacao(motor(), pasta.path(), nome).contar(tabela, onde, v);
     }
     qint64 empresas() { return contarDireto(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CNPJ = ?"), {CNPJ_A}); }
     // The company's rows in its own tables beside the main one.
@@ -145,16 +120,7 @@ protected:
         return n;
     }
     // What the user typed, as the screen shows it.
-    void digitadoNaTela(SIS_FRMCADASTRO_CLIENTE &t) {
-        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
-        EXPECT_EQ(t.TXTNOMECLIENTE->text(), NOME);
-        EXPECT_EQ(t.TXTFANTASIA->text(), NOME.left(10));
-        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
-        EXPECT_EQ(t.TXTIE->text(), "110042490114");
-        EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "1000");
-        EXPECT_EQ(t.endEntrega->TXTNUMERO->text(), "15");
-        EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "12B");
-    }
+    void digitadoNaTela(SIS_FRMCADASTRO_CLIENTE &t) { empresaNaTela(t, NOME, CNPJ_A); }
 
     static inline QString s_nome;  // the suite's database on MariaDB
     QString nome;

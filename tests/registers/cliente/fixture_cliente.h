@@ -59,6 +59,18 @@ protected:
             t.endFatura->OPTISENTO->click();
         }
     }
+    // What preencherEmpresa typed with both addresses of their own, as the
+    // screen shows it under the include.
+    static void empresaNaTela(SIS_FRMCADASTRO_CLIENTE &t, const QString &nome, const QString &cnpj) {
+        EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), nome);
+        EXPECT_EQ(t.TXTFANTASIA->text(), nome.left(10));
+        EXPECT_EQ(t.MSKCNPJ->Text(), cnpj);
+        EXPECT_EQ(t.TXTIE->text(), "110042490114");
+        EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "1000");
+        EXPECT_EQ(t.endEntrega->TXTNUMERO->text(), "15");
+        EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "12B");
+    }
     void preencherPessoa(SIS_FRMCADASTRO_CLIENTE &t, const QString &nome, const QString &cpf) {
         operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
         escolher(t.CMBCLASSE, u"PESSOA FISICA"_s);
