@@ -80,6 +80,13 @@ PerfilRelatorio criarPerfil() {
     p.seletorEntidade = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
+    // Its start mode's clearing is empty, and it has no caption beside the
+    // period frame to click.
+    p.limpezaVazia = true;
+    p.limparSetorNoRotulo = false;
+    // Both views list the same rows: a change of view leaves the search's
+    // result to print and export.
+    p.visaoPedePesquisa = false;
     // Its search page holds the product block and the name search: laid out in rows.
     p.forma.emTwips = false;
     p.agrupamentoAoEntrar = false;

@@ -63,6 +63,14 @@ PerfilRelatorio criarPerfil() {
     p.forma.emTwips = false;
     p.cascataEndereco = true;
     p.tipoDefineIdtRS = true;
+    // The start mode's clearing empties the entity choice alone (the
+    // address codes go when a report is prepared).
+    p.limpaSoEscolhaEntidade = true;
+    // The help button does nothing.
+    p.ajuda = false;
+    // Both views list the same rows: a change of view leaves the search's
+    // result to print and export.
+    p.visaoPedePesquisa = false;
     p.pesquisarSempre = true;
     p.visoes = {{QString(), {}, {QStringLiteral("EMISSÃO"), QStringLiteral("ATUALIZAÇÃO")}, {QStringLiteral("NORMAL")},
                  {QStringLiteral("PADRÃO")},

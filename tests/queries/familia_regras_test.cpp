@@ -204,19 +204,25 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
-// screens clear only that; on the pending-items report and the register
-// listing also the shown name, the entity grouping box it hid and the
-// address codes, so a cancel leaves no earlier entity or address behind for
-// the next report's search and print; the members with no entity picker
-// clear alike, which changes nothing on view.
+// screens clear only that, the pending-items report and the register
+// listing among them; nothing at all on the stock listing, whose clearing
+// is empty; on the service listing and the service and stock queries also
+// the shown name, the entity grouping box it hid and the address codes
+// (no entity picker there, so nothing changes on view).
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,     u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-                                u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
-                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,      u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
-        if (!tudo.contains(classe)) {
+        if (nada.contains(classe)) {
+            EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"CLIENTE UM"_s);
+            EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+            EXPECT_EQ((QStringList{t.LBLCRS, t.LBLCMZ, t.LBLTIPOCST_RS, t.LBLNIVELATUAL}),
+                      (QStringList{u"1"_s, u"1"_s, u"MATRIZ + FILIAL"_s, u"2"_s}));
+            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
+        } else if (!tudo.contains(classe)) {
             conferirSoAEscolhaLimpa(t);
         } else {
             EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
@@ -271,7 +277,7 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
         u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
         u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
         u"SIS_FRMCSTA_CADASTRO_ADM"_s,
@@ -280,6 +286,50 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
+}
+
+// The help button: on the members whose screens leave its click open it
+// opens the help screen (the screen's name its context); on those whose
+// screens give it no action a click does nothing.
+TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpScreenOnlyWhereTheScreenLeavesItOpen) {
+    const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
+                                 u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, abrem.contains(classe) ? t.perfil().nomeTela : QString());
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    });
+}
+
+// A view chosen by the user after a search: on the pending-items report,
+// whose two views fill the grid with rows of two different layouts, it asks
+// for a new search (the search button back, print, export and the result
+// page gone), so the grouped rows are never printed as the detailed list;
+// on the other members the view options leave the search's buttons as they
+// were (both views of the register and stock listings list the same rows).
+TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheViewsDiffer) {
+    const QSet<QString> pedem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO != u"INFORMAR"_s) return;
+        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        if (!t.OPTSINTETICO->isVisible()) return;
+        // As a search that found rows leaves them.
+        t.BTPESQUISAR->hide();
+        t.BtImp->show();
+        t.BTEXCEL->show();
+        t.TABGERAL->setTabVisible(p.paginaResultado, true);
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        ASSERT_TRUE(t.OPTSINTETICO->isChecked());
+        const bool pede = pedem.contains(classe);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), pede);
+        EXPECT_EQ(t.BtImp->isVisible(), !pede);
+        EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
+        EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
     });
 }
 

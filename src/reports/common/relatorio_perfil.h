@@ -337,6 +337,8 @@ struct PerfilRelatorio {
     // nothing writes: the chosen name's label, the entity grouping box and
     // the address labels stay as they were.
     bool limpaSoEscolhaEntidade = false;
+    // The start mode's clearing is empty: it clears nothing at all.
+    bool limpezaVazia = false;
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;
