@@ -207,13 +207,11 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::AJUSTAR_GRIDCADESTOQUE() {
 FiltroEstoque SIS_FRMRELATORIO_CADASTRO_ESTOQUE::filtroDaTela() const {
     FiltroEstoque f;
     f.valores = filtros->codigos();
-    // A typed box that its choice hides (the possessor's IE and state once
-    // another possession code is chosen) keeps its text but narrows nothing.
+    // Every typed box narrows the listing, shown or hidden.
     for (const CondicaoEstoque &c : condicoesEstoque()) {
         const QString nome = QString::fromLatin1(c.controle);
-        if (!nome.startsWith(QLatin1String("TXT")) || nome == QLatin1String("TXTPESQUISA")) continue;
-        const auto *caixa = filtros->controle<QLineEdit>(nome);
-        if (caixa && !caixa->isHidden()) f.valores.insert(nome, caixa->text());
+        if (nome.startsWith(QLatin1String("TXT")) && nome != QLatin1String("TXTPESQUISA"))
+            f.valores.insert(nome, filtros->texto(nome));
     }
     f.valores.insert(QStringLiteral("LBLCODPROD"), produto->LBLCODPROD);
     const QString texto = TXTPESQUISA->text();
