@@ -87,8 +87,10 @@ PerfilRelatorio criarPerfil() {
     // Both views list the same rows: a change of view leaves the search's
     // result to print and export.
     p.visaoPedePesquisa = false;
-    // Its search page holds the product block and the name search: laid out in rows.
-    p.forma.emTwips = false;
+    // Its search page: the product block at the top, the name search under
+    // it, the period and the report options where the template has them.
+    p.forma.topo = {120, 120, 11175, 1095};
+    p.forma.nome = {120, 1320, 11175, 975};
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
     p.pesquisaPorNome = true;
@@ -163,7 +165,7 @@ const PerfilRelatorio &perfilRelatorioEstoque() {
 }
 
 SIS_FRMRELATORIO_CADASTRO_ESTOQUE::SIS_FRMRELATORIO_CADASTRO_ESTOQUE() : TelaRelatorio(perfilRelatorioEstoque()) {
-    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{});
+    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{.emTwips = true});
     adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
     filtros = new FiltrosEstoque(*this);

@@ -59,8 +59,16 @@ PerfilRelatorio criarPerfil() {
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoRefazListas = false;
     p.pesquisaPorNome = true;
-    // Its search page holds the name search: laid out in rows.
-    p.forma.emTwips = false;
+    // Its search page: the name search where the template has the address,
+    // the address under it, the period and the report options side by side
+    // below, the region under the period.
+    p.forma.nome = {120, 1560, 11175, 975};
+    p.forma.endereco = {120, 2640, 11175, 975};
+    p.forma.esquerdaCidade = 960;
+    p.forma.datas = {120, 3720, 6015, 975};
+    p.forma.relatorio = {6240, 3720, 4935, 1455};
+    p.forma.rotuloRegiao = {120, 4800, 1335, 315};
+    p.forma.regiao = {1560, 4800, 1935, 315};
     p.cascataEndereco = true;
     p.tipoDefineIdtRS = true;
     // The start mode's clearing empties the entity choice alone (the

@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <functional>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -139,14 +140,20 @@ QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}
 
 // The information frame's title and six lines, one every 720 twips, on
 // every member; the search frame of 11415 by 5295 twips with the period
-// frame, the report options and the caption and box beside the period frame
-// where each member's screen draws them, and a search page that needs no
-// scrolling to reach the report options. A member whose search page holds
-// panels of its own lays it out in rows.
+// frame, the report options, the caption and box beside the period frame,
+// the address frame, the name search and the product block where each
+// member's screen draws them, and a search page that needs no scrolling to
+// reach the report options. A member whose search page holds panels of its
+// own that its screen does not place lays it out in rows.
 TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
     struct Forma {
         bool emTwips;
         Twips datas, relatorio, rotulo, caixa;
+        // The address frame; the name search and the product block (none
+        // when empty); no address, user or region frame on the page.
+        Twips endereco{120, 1560, 11175, 975}, nome{}, produto{};
+        int esquerdaCidade = 1080;
+        bool semEndereco = false;
     };
     const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
     const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
@@ -156,9 +163,18 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
                        {6360, 3120, 4575, 315}};
     const Forma emLinhas{false, {}, {}, {}, {}};
+    // The register listing: the name search where the template has the
+    // address, the address under it, the period and the report options side
+    // by side below, the region under the period.
+    const Forma razao{true,          {120, 3720, 6015, 975},    {6240, 3720, 4935, 1455}, {120, 4800, 1335, 315},
+                      {1560, 4800, 1935, 315}, {120, 2640, 11175, 975}, {120, 1560, 11175, 975}, {}, 960};
+    // The stock listing: the product block at the top, the name search under
+    // it, the period and the report options where the template has them.
+    const Forma estoque{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa,
+                        {},   {120, 1320, 11175, 975}, {120, 120, 11175, 1095}, 1080, true};
     const QHash<QString, Forma> casos = {
-        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, emLinhas},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
@@ -182,9 +198,21 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
-        EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
-        EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+        if (f.semEndereco) {
+            for (QWidget *w : {static_cast<QWidget *>(t.FRACIDADEBAIRRO), static_cast<QWidget *>(t.FRAUSUARIO),
+                               static_cast<QWidget *>(t.FRARAZAOSOCIAL), static_cast<QWidget *>(t.LBLMSETSERV), caixa})
+                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        } else {
+            EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
+            EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+            EXPECT_EQ(t.FRACIDADEBAIRRO->geometry(), emPixels(f.endereco));
+            EXPECT_EQ(t.CMBCIDADE_CST->geometry(), emPixels({f.esquerdaCidade, 600, 4335, 315}));
+        }
+        if (f.nome.w > 0) {
+            ASSERT_NE(t.FRAGRID, nullptr);
+            EXPECT_EQ(t.FRAGRID->geometry(), emPixels(f.nome));
+        }
 
         // The search page as the report mode shows it, whole in its tab.
         const PerfilRelatorio &p = t.perfil();
@@ -198,6 +226,12 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
             EXPECT_TRUE(t.FRAPESQUISA_FISCAL->isVisible());
             EXPECT_EQ(pagina->verticalScrollBar()->maximum(), 0);
             EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+            // The product block's search frame, which the report mode shows.
+            if (f.produto.w > 0) {
+                auto *bloco = t.FRAPESQUISA_FISCAL->findChild<QGroupBox *>(u"FRAPRODUTO"_s);
+                ASSERT_NE(bloco, nullptr);
+                EXPECT_EQ(QRect(bloco->mapTo(t.FRAPESQUISA_FISCAL, QPoint(0, 0)), bloco->size()), emPixels(f.produto));
+            }
         }
     });
 }
