@@ -5,6 +5,7 @@
 #include "core/entidades.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
+#include "reports/common/pendencias.h"
 #include "reports/relatorio_razao_dados.h"
 
 #include <QComboBox>
@@ -99,6 +100,16 @@ PerfilRelatorio criarPerfil() {
     p.processos = {{7101, QStringLiteral("LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL")}};
     for (const auto &[crel, tipo] : tiposDosRelatorios())
         p.relatorios.append({crel, QStringLiteral("%1-CADASTRO %2").arg(crel).arg(QString::fromUtf8(tipo)), 7101});
+    // The grouped listing the screen carries, which nothing on it starts: the
+    // pending-items report's, grouped by entity and status, the entity taken
+    // by its type and key, the group's name in the grouped grid.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")).mid(2);
+    v->nomeMatriz.clear();
+    v->matrizNaCarga = false;
+    v->entidadePorTipo = false;
+    v->impressoes.clear();
+    p.variantes = {v};
     return p;
 }
 
