@@ -281,13 +281,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
         ++linha;
     }
     if (m_p.pesquisaPorNome) {
-        // The name search: the text and where it must stand in the name.
-        const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
-        FRAGRID = q.quadro;
-        TXTPESQUISA = q.pesquisa;
-        OPTQQPARTE = q.qqParte;
-        OPTCOMECA = q.comeco;
-        OPTFIM = q.fim;
+        montarQuadroNome();
         lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
     }
     if (endereco) {
@@ -353,15 +347,20 @@ void TelaRelatorio::montarPesquisaEmTwips(QWidget *pagina0) {
     TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
 }
 
-// The name search at its place: its caption and text on the first row, where
-// the name must stand and the clearing caption on the second.
-void TelaRelatorio::montarQuadroNomeEmTwips() {
+// The name search: the text and where it must stand in the name.
+void TelaRelatorio::montarQuadroNome() {
     const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
     FRAGRID = q.quadro;
     TXTPESQUISA = q.pesquisa;
     OPTQQPARTE = q.qqParte;
     OPTCOMECA = q.comeco;
     OPTFIM = q.fim;
+}
+
+// The name search at its place: its caption and text on the first row, where
+// the name must stand and the clearing caption on the second.
+void TelaRelatorio::montarQuadroNomeEmTwips() {
+    montarQuadroNome();
     delete FRAGRID->layout();
     colocar(FRAGRID, m_p.forma.nome);
     kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLMNOME")), 120, 240, 1935, 315);
