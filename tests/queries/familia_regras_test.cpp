@@ -328,7 +328,7 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
 // screens give it no action a click does nothing.
 TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpScreenOnlyWhereTheScreenLeavesItOpen) {
     const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
-                                 u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
+                                 u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         TELA_ORIGEM.clear();
         dlg->limpar();
