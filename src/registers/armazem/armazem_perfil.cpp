@@ -74,6 +74,8 @@ const PerfilCadastro &perfilArmazem() {
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Nothing puts "SIM" back: the exit only unloads the screen.
+        p.prontaAoSair.clear();
         // The load writes its entity type, which the start leaves in place.
         p.idtRSNaCarga = QStringLiteral("16");
         // The display writes over what the screen holds, clearing nothing

@@ -769,6 +769,13 @@ struct PerfilCadastro {
     // The load copies the saved mode into the caller's mode (false: it leaves
     // the caller's mode as it was).
     bool modoOrigemNaCarga = true;
+    // The load copies the opener's context into TELA_ORIGEM (false: the
+    // screen reads no opener's context and leaves TELA_ORIGEM as it was).
+    bool origemNaCarga = true;
+    // What the exit button writes into the panel's ready flag before the
+    // screen unloads (empty: it leaves the flag as the load or the opener
+    // left it). Closing the window by its close box writes nothing.
+    QString prontaAoSair = QStringLiteral("SIM");
     // The place search's city caption and the object name of the direct
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
@@ -816,9 +823,6 @@ struct PerfilCadastro {
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
-    // The contact button saves the screen's mode in MODO_TELA_SALVO for the
-    // contact register (false: it leaves there what the last opener saved).
-    bool modoAoContato = true;
     // The list mode "INFORMAR" under the maintenance operation shows the
     // contact button too (false: the list modes show no list button).
     bool contatoNaListaDaManutencao = false;

@@ -193,9 +193,13 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LblDtCadastro->setText(data("DT_EM"));
             if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
-            // No species, or one its table lacks: the combo shows none, whatever it showed.
-            if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
-            else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            // No species, or one its table lacks: the combo shows none, whatever
+            // it showed. A member with no species table keeps the text its
+            // combo filler wrote.
+            if (!p.tabelaEspecie.isEmpty()) {
+                if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
+                else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            }
             m_especieDoCodigo = CMBESPECIE->currentText();
             if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
             LBLSPS = t("SPS");

@@ -23,6 +23,12 @@ void TelaEntidade::iniciar() {
     // leaves them off the screen.
     for (QWidget *w : std::initializer_list<QWidget *>{CMBATUACAO, CMBESPECIE})
         if (w->parentWidget() == this) w->hide();
+    // A species box with no list of its own holds the member's species as
+    // its text alone.
+    if (perfil().tabelaEspecie.isEmpty() && !perfil().especiePadrao.isEmpty()) {
+        CMBESPECIE->setEditable(true);
+        CMBESPECIE->setInsertPolicy(QComboBox::NoInsert);
+    }
     montarRelacionamento();
     for (const auto &f : perfil().blocosTela) adicionarBloco(f(*this));
     // A button named there takes the text as its own caption.
@@ -284,8 +290,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!p.especiePadrao.isEmpty()) {
             CMBESPECIE->setCurrentText(p.especiePadrao);
             m_especieDoCodigo = p.especiePadrao;
-            LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
-                                                               QStringLiteral("IDeRS")));
+            // A member with no species table only shows the text: no code goes with it.
+            if (!p.tabelaEspecie.isEmpty())
+                LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie,
+                                                                   QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
             classePelaEspecie();
         }
         LblDtCadastro->setText(DATA_SISTEMA);

@@ -469,8 +469,9 @@ void TelaEntidade::BTCONTATO_Click() {
     // The owner's name the contact register shows: the member's own box where it names one.
     const QString &nomeDono = perfil().campoDonoContato;
     const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
-    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(),
-                  perfil().modoAoContato ? LBLPROCESSO : MODO_TELA_SALVO);
+    // The contact register finds in MODO_TELA_SALVO what the last opener
+    // saved there: the button writes no mode of its own.
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), MODO_TELA_SALVO);
     if (perfil().contatosAoFecharOCadastro) CARREGAR_GRIDCONTATO();
 }
 

@@ -20,6 +20,14 @@ const PerfilCadastro &perfilFuncionario() {
         p.tituloDesenho = QStringLiteral("RH - CADASTRO DE FUNCIONARIO");
         p.prefixoErro = QStringLiteral("S-0094-");
         p.substantivo = QStringLiteral("FUNCIONARIO");
+        // Its load writes neither the current screen nor the ready flag, and
+        // copies no opener's context but into its own LBLOUTROFORM; its exit
+        // only unloads it.
+        p.atualNaCarga = false;
+        p.prontaNaCarga.clear();
+        p.origemNaCarga = false;
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         p.menu = QStringLiteral("MNU_CADFUNC");
         // Its popup menu holds the postal-code register alone.
         p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
@@ -51,6 +59,9 @@ const PerfilCadastro &perfilFuncionario() {
         p.classeNova = QStringLiteral("PESSOA FISICA");
         // Its rows keep no class: the register writes none.
         p.classeGravada = false;
+        // The species box, with no list of its own, reads "USUARIO" once the
+        // combos of a record or an include are filled; nothing stores it.
+        p.especiePadrao = QStringLiteral("USUARIO");
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.enderecos = ModeloEndereco::Principal;
         // The employee keeps no IE indicator: neither asked for nor written.

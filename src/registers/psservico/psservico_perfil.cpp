@@ -42,6 +42,9 @@ const PerfilCadastro &perfilPrestador() {
         p.foneVazioComMascara = true;
         // The load writes the panel's ready flag unaccented.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The load copies no opener's mode; the exit leaves the flag "NAO".
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         // The help button records its own location code and hands the help
         // hub only the context the load copied from the opener.
         p.ajudaDaTabela = true;

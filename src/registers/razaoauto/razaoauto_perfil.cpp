@@ -158,8 +158,6 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
-        // Its contacts button writes no saved mode.
-        p.modoAoContato = false;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = false;
         return p;

@@ -43,6 +43,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.tituloDesenho = QString::fromLatin1(m.titulo);
     // The load writes the panel's ready flag unaccented.
     p.prontaNaCarga = QStringLiteral("NAO");
+    // Nor the opener's mode; nothing on the screen sets the flag back.
+    p.modoOrigemNaCarga = false;
+    p.prontaAoSair.clear();
     // The help button records its own location code and hands the help hub
     // only the context the load copied from the opener.
     p.ajudaDaTabela = true;

@@ -1,0 +1,158 @@
+// What each member of the register family writes into the session's context
+// as one table over the members: the globals its load and its exit write, the
+// pop-up menu it offers and the context of its postal-code item, the species
+// an include starts with and what its contact button leaves as the saved mode.
+#include "apoio_teste.h"
+#include "fixture_entidade.h"
+#include "ligar_membros_teste.h"
+#include "tela_membro_teste.h"
+#include "address/receptor_cep.h"
+#include "core/globais.h"
+#include "registers/common/contato_cadastro.h"
+#include "registers/common/tela_entidade.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const char *const NAO = "NAO";
+const char *const NAO_TIL = "NÃO";
+const char *const SIM = "SIM";
+
+const char *const CLASSES_DOS_MEMBROS[] = {
+    "SIS_FRMCADASTRO_CLIENTE",        "SIS_FRMCADASTRO_FORNECEDOR",     "SIS_FRMCADASTRO_EMPRESA",
+    "SIS_FRMCADASTRO_FUNCIONARIO",    "SIS_FRMCADASTRO_FORESTRANGEIRO", "SIS_FRMCADASTRO_ORGAOPUBLICO",
+    "SIS_FRMCADASTRO_IGREJA_GERAL",   "SIS_FRMCADASTRO_FUNDACAO",       "SIS_FRMCADASTRO_CARTORIO",
+    "SIS_FRMCADASTRO_ONG",            "SIS_FRMCADASTRO_PSPUBLICO",      "SIS_FRMCADASTRO_SINDICATO",
+    "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "SIS_FRMCADASTRO_SEGURADORA",  "SIS_FRMCADASTRO_BANCO",
+    "SIS_FRMCADASTRO_ADMINISTRADORA", "SIS_FRMCADASTRO_TRANSPORTADORA", "SIS_FRMCADASTRO_CONVIDADO",
+    "SIS_FRMCADASTRO_SOCIO",          "SIS_FRMCADASTRO_RAZAOAUTO",      "SIS_FRMCADASTRO_CONDOMINIO",
+    "SIS_FRMCADASTRO_CONTADOR",       "SIS_FRMCADASTRO_ARMAZEM",        "SIS_FRMCADASTRO_PSSERVICO",
+    "SIS_FRMCADASTRO_RENDA_GANHO",    "SIS_FRMCADASTRO_FORDIADIA",
+};
+
+class ContextoDosMembros : public TelaDeMembroTeste {
+protected:
+    void SetUp() override {
+        ligarMembrosDaFamilia();
+        EntidadeTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        DATA_SISTEMA = QStringLiteral("17/12/2026");
+        DATA_SISTEMA_SQL = QStringLiteral("2026-12-17");
+    }
+    // The context an opener left, each global with a text of its own.
+    static void contextoDoAbridor() {
+        TELA_ATUAL = QStringLiteral("ATUAL DO ABRIDOR");
+        TELA_PRONTA = QStringLiteral("PRONTA DO ABRIDOR");
+        TELA_CHAMADORA = QStringLiteral("CHAMADORA DO ABRIDOR");
+        TELA_ORIGEM = QStringLiteral("ORIGEM DO ABRIDOR");
+        MODO_TELA_SALVO = QStringLiteral("MODO DO ABRIDOR");
+        MODO_TELA_ORIGEM = QStringLiteral("MODO ORIGEM DO ABRIDOR");
+    }
+};
+
+// What the load writes into the session's context (null: the global keeps
+// what the opener left there), and what the exit button and the window's
+// close box write into the panel's ready flag (null: nothing). The close box
+// writes it for no member.
+TEST_P(ContextoDosMembros, CargaESaidaNoContexto) {
+    const struct {
+        const char *classe;
+        bool atual;           // TELA_ATUAL takes the display name
+        const char *pronta;   // TELA_PRONTA
+        bool origem, modo;    // TELA_ORIGEM and MODO_TELA_ORIGEM copy the opener's
+        const char *sair;     // TELA_PRONTA after "Sair"
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_FORNECEDOR", true, NAO, true, false, nullptr},
+        {"SIS_FRMCADASTRO_EMPRESA", true, NAO, false, false, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", false, nullptr, false, false, nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, NAO, true, false, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_FUNDACAO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_CARTORIO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_ONG", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_SINDICATO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_SEGURADORA", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_BANCO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_CONVIDADO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_SOCIO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, NAO_TIL, true, true, SIM},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true, NAO, true, true, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", true, nullptr, true, true, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", true, NAO, true, false, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", true, NAO, true, false, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", true, NAO, true, false, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", true, NAO, true, false, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        contextoDoAbridor();
+        TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(TELA_ATUAL, c.atual ? t.perfil().nomeTela : u"ATUAL DO ABRIDOR"_s);
+        EXPECT_EQ(TELA_PRONTA, c.pronta ? QString::fromUtf8(c.pronta) : u"PRONTA DO ABRIDOR"_s);
+        EXPECT_EQ(TELA_ORIGEM, c.origem ? u"CHAMADORA DO ABRIDOR"_s : u"ORIGEM DO ABRIDOR"_s);
+        EXPECT_EQ(MODO_TELA_ORIGEM, c.modo ? u"MODO DO ABRIDOR"_s : u"MODO ORIGEM DO ABRIDOR"_s);
+        TELA_PRONTA = QStringLiteral("ANTES DE SAIR");
+        t.BTSAIR->click();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_PRONTA, c.sair ? QString::fromUtf8(c.sair) : u"ANTES DE SAIR"_s);
+        TelaEntidade &fechada = abrir(c.classe);
+        TELA_PRONTA = QStringLiteral("ANTES DE FECHAR");
+        fechada.close();
+        descarregarPendentes();
+        EXPECT_EQ(TELA_PRONTA, u"ANTES DE FECHAR"_s);
+    }
+}
+
+// The species the include starts with in the species box: the client and the
+// employee "USUARIO", the estate agent "IMOBILIARIA"; every other member none.
+TEST_P(ContextoDosMembros, EspecieDaInclusao) {
+    semearReferencias();
+    const QHash<QString, QString> especie{{u"SIS_FRMCADASTRO_CLIENTE"_s, u"USUARIO"_s},
+                                          {u"SIS_FRMCADASTRO_FUNCIONARIO"_s, u"USUARIO"_s},
+                                          {u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"IMOBILIARIA"_s}};
+    for (const char *classe : CLASSES_DOS_MEMBROS) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.CMBESPECIE->currentText(), especie.value(QString::fromLatin1(classe)));
+    }
+}
+
+// The contact button opens the contact register with the saved mode as the
+// last opener left it: no member's button writes its own mode there.
+TEST_P(ContextoDosMembros, ContatoDeixaOModoSalvo) {
+    int vistos = 0;
+    for (const char *classe : CLASSES_DOS_MEMBROS) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        if (t.perfil().semListas || t.perfil().listasSemBotoes) continue;
+        ++vistos;
+        t.LBLCRS = QStringLiteral("4242");
+        t.LBLPROCESSO = QStringLiteral("ALTERAR");
+        MODO_TELA_SALVO = QStringLiteral("MODO DO ABRIDOR");
+        QString modo;
+        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO",
+                                         [&](SIS_FRMCADASTRO_CONTATO &) { modo = MODO_TELA_SALVO; });
+        t.BTCONTATO_Click();
+        descarregarPendentes();
+        EXPECT_EQ(modo, "MODO DO ABRIDOR");
+        EXPECT_EQ(MODO_TELA_SALVO, "MODO DO ABRIDOR");
+    }
+    EXPECT_EQ(vistos, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ContextoDosMembros, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
+
+}  // namespace
