@@ -32,6 +32,9 @@ const PerfilCadastro &perfilFuncionario() {
         // Its popup menu holds the postal-code register alone.
         p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
         p.itensMenu = {QStringLiteral("CEP")};
+        // Its item shows the postal-code screen setting no context: the screen
+        // serves whatever request name the last opener left.
+        p.cepDoMenuSemContexto = true;
         // Enter in the label goes on to the CPF.
         p.enterEtiqueta = QStringLiteral("MSKCPF");
         OperacoesCadastro &o = p.operacoes;

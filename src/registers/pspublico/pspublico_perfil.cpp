@@ -31,6 +31,9 @@ const PerfilCadastro &perfilPsPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;
+        // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP")};
         semRgNemIndicacao(p);
         p.status.gravado = false;  // it keeps no status

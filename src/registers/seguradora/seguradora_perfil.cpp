@@ -15,6 +15,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.ajudaDaTabela = true;
         // Its help is the client register's.
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
         // No last contact stamped and no status kept; a new insurer shows the

@@ -8,6 +8,7 @@
 #include "tela_membro_teste.h"
 #include "address/receptor_cep.h"
 #include "core/globais.h"
+#include "ui/registro_telas.h"
 #include "registers/common/contato_cadastro.h"
 #include "registers/common/tela_entidade.h"
 
@@ -115,6 +116,84 @@ TEST_P(ContextoDosMembros, CargaESaidaNoContexto) {
     }
 }
 
+// The pop-up menu a right click on the screen offers: its title and its
+// items (none: the member's screen pops up no menu), and what its postal-code
+// item writes into the postal-code screen's caller name and the panel's ready
+// flag before it shows that screen (null: the global keeps what it held).
+TEST_P(ContextoDosMembros, MenuDoMembro) {
+    const QString cep = QStringLiteral("CADASTRO CEP"), contato = QStringLiteral("CADASTRO CONTATO"),
+                  condominio = QStringLiteral("CADASTRO CONDOMINIO");
+    const QString cliente = QStringLiteral("MENU CLIENTE");
+    const struct {
+        const char *classe;
+        QString titulo;
+        QStringList itens;
+        const char *chamador, *pronta;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_FORNECEDOR", u"CADASTRO"_s,
+         {u"CADASTRO RELAÇÃO FORNECEDOR CATEGORIA"_s, u"CADASTRO RELAÇÃO FORNECEDOR MARCA FABRICANTE"_s,
+          u"CADASTRO RELAÇÃO FORNECEDOR MARCA DISTRIBUIÇÃO"_s},
+         nullptr, nullptr},
+        {"SIS_FRMCADASTRO_EMPRESA", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", u"CADASTRO FUNCIONARIO"_s, {cep}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", cliente, {cep}, CAD_CEP, NAO},
+        // The church has no mouse handler: its menu never shows.
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_CARTORIO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_ONG", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_PSPUBLICO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_SINDICATO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_SEGURADORA", cliente, {cep}, CAD_CEP, NAO},
+        // The bank's one item would query a central-bank screen the system
+        // lacks; whether it is offered is left open, and it is not.
+        {"SIS_FRMCADASTRO_BANCO", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONVIDADO", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_SOCIO", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", cliente, {cep, contato}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_CONDOMINIO", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", u"CADASTRO"_s, {cep}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", {}, {}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", {}, {}, nullptr, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        QStringList itens;
+        QAction *itemCep = nullptr;
+        for (QAction *a : t.menu->actions()) {
+            if (a->isSeparator()) continue;
+            itens << a->text();
+            if (a->text() == cep) itemCep = a;
+        }
+        EXPECT_EQ(itens, c.itens);
+        if (!c.itens.isEmpty()) EXPECT_EQ(t.menu->title(), c.titulo);
+        if (!itemCep) continue;
+        CHAMADOR_CEP = QStringLiteral("PEDIDO ANTERIOR");
+        TELA_PRONTA = QStringLiteral("PRONTA ANTERIOR");
+        QString chamador, pronta;
+        int aberta = 0;
+        registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
+            ++aberta;
+            chamador = CHAMADOR_CEP;
+            pronta = TELA_PRONTA;
+        });
+        itemCep->trigger();
+        registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
+        EXPECT_EQ(aberta, 1);
+        EXPECT_EQ(chamador, c.chamador ? QString::fromLatin1(c.chamador) : u"PEDIDO ANTERIOR"_s);
+        EXPECT_EQ(pronta, c.pronta ? QString::fromLatin1(c.pronta) : u"PRONTA ANTERIOR"_s);
+    }
+}
+
 // The species the include starts with in the species box: the client and the
 // employee "USUARIO", the estate agent "IMOBILIARIA"; every other member none.
 TEST_P(ContextoDosMembros, EspecieDaInclusao) {
@@ -127,6 +206,27 @@ TEST_P(ContextoDosMembros, EspecieDaInclusao) {
         TelaEntidade &t = abrir(classe);
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         EXPECT_EQ(t.CMBESPECIE->currentText(), especie.value(QString::fromLatin1(classe)));
+    }
+}
+
+// The include shows the session's date as the new record's registration and
+// update dates, and on the members named here as its last contact too.
+TEST_P(ContextoDosMembros, DatasDaInclusao) {
+    semearReferencias();
+    const QStringList comUltimoContato{
+        u"SIS_FRMCADASTRO_FORNECEDOR"_s,  u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s, u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s,
+        u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, u"SIS_FRMCADASTRO_FUNDACAO"_s,      u"SIS_FRMCADASTRO_CARTORIO"_s,
+        u"SIS_FRMCADASTRO_ONG"_s,          u"SIS_FRMCADASTRO_PSPUBLICO"_s,     u"SIS_FRMCADASTRO_SINDICATO"_s,
+        u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s, u"SIS_FRMCADASTRO_SEGURADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, u"SIS_FRMCADASTRO_SOCIO"_s,
+        u"SIS_FRMCADASTRO_RAZAOAUTO"_s,    u"SIS_FRMCADASTRO_ARMAZEM"_s,       u"SIS_FRMCADASTRO_PSSERVICO"_s,
+        u"SIS_FRMCADASTRO_RENDA_GANHO"_s,  u"SIS_FRMCADASTRO_FORDIADIA"_s};
+    for (const char *classe : CLASSES_DOS_MEMBROS) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
+        if (comUltimoContato.contains(QString::fromLatin1(classe))) EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
+        else EXPECT_NE(t.LBLDTULTIMOCONTATO->text(), DATA_SISTEMA);
     }
 }
 
