@@ -166,7 +166,6 @@ const PerfilCadastro &perfilArmazem() {
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = false;
         p.listasAposExcluir = false;
-        p.cepDevolvido = false;
         return p;
     }();
     return p;

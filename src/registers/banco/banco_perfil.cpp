@@ -146,6 +146,8 @@ const PerfilCadastro &perfilBanco() {
         p.listasAposExcluir = false;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

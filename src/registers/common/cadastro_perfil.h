@@ -891,8 +891,10 @@ struct PerfilCadastro {
     // it as the panel does, under the postal-code register's own name).
     bool cepDoMenuSemContexto = false;
     // The postal-code screen hands a code chosen there back to the main
-    // address (false: the address is taken by typing the code and Enter).
-    bool cepDevolvido = true;
+    // address: the member registers as a receiver under its display name
+    // (false: the screen serves it nothing, and the address is taken by
+    // typing the code and Enter).
+    bool cepDevolvido = false;
     // The postal-code criteria of the "OUTROS" search compare the code that
     // Enter in their box found, while the box still shows that code; a code
     // typed and not confirmed, or one the postal codes lack, compares

@@ -159,6 +159,8 @@ const PerfilCadastro &perfilContador() {
         // A save in them reloads its lists; a deletion leaves the row listed
         // until the next load.
         p.listasAposExcluir = false;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

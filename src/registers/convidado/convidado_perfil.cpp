@@ -112,6 +112,8 @@ const PerfilCadastro &perfilConvidado() {
         p.complementoMantidoNaEscolha = true;
         // A postal code with no complement of its own leaves the kind's code as it was.
         p.codigoComplementoMantidoNoCep = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -193,6 +193,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.quadroMovimento = botoesDeMovimento();
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("10");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

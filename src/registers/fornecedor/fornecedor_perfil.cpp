@@ -193,6 +193,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -197,6 +197,8 @@ const PerfilCadastro &perfilFuncionario() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("3");
         p.idcRSNaCarga = QStringLiteral("1");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

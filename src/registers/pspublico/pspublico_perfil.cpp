@@ -111,6 +111,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -172,7 +172,6 @@ const PerfilCadastro &perfilPrestador() {
         // closes; the postal-code screen hands it no code.
         p.listasAposGravar = p.listasAposExcluir = false;
         p.contatosAoFecharOCadastro = true;
-        p.cepDevolvido = false;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;
         // The contact list's load puts the provider's own type in the type

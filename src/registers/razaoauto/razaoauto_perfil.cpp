@@ -160,6 +160,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = false;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -1089,12 +1089,13 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
 
 // Who reloads a member's lists and hands it a postal code back: the phone
 // and channel sub-screens and the contact register reload the opener's list
-// after a save and after a deletion, and the postal-code screen hands its
-// code to the main address, for every member but where its own rule leaves
-// them out (the insurer's and the warehouse's lists change only when a record
-// is shown again and their address is typed; the bank's, the accounting
-// firm's, the authorised entity's and the condominium's lists keep a deleted
-// row until then).
+// after a save and after a deletion, for every member but where its own rule
+// leaves them out (the insurer's and the warehouse's lists change only when a
+// record is shown again; the bank's, the accounting firm's, the authorised
+// entity's and the condominium's lists keep a deleted row until then). The
+// postal-code screen hands its code to the main address only of the members
+// whose request name its table serves; every other member takes its address
+// by typing the code and Enter.
 TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
     const struct {
         const char *classe;
@@ -1103,24 +1104,25 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         {"SIS_FRMCADASTRO_CLIENTE", true, true, true},        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
         {"SIS_FRMCADASTRO_EMPRESA", true, true, true},        {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, true},
         // A foreign supplier's address is typed, with no postal code.
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, true},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, true},   {"SIS_FRMCADASTRO_FUNDACAO", true, true, true},
-        {"SIS_FRMCADASTRO_CARTORIO", true, true, true},       {"SIS_FRMCADASTRO_ONG", true, true, true},
-        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, true},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, true},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false},  {"SIS_FRMCADASTRO_FUNDACAO", true, true, false},
+        {"SIS_FRMCADASTRO_CARTORIO", true, true, false},      {"SIS_FRMCADASTRO_ONG", true, true, false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, false},
         {"SIS_FRMCADASTRO_SEGURADORA", false, false, false},  {"SIS_FRMCADASTRO_BANCO", true, false, true},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
-        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, true},
+        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, false},
         // The authorised entity's and condominium's lists keep a deleted row
         // until the next load, as the bank's do.
-        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, true},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, false},
         // The accounting firm's lists keep a deleted row until the next load; no
-        // screen calls the warehouse back, nor hands it a postal code.
+        // screen calls the warehouse back.
         {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
-        // No screen calls the service provider back, nor hands it a postal
-        // code; its contact list is read again as the contact register closes.
-        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
-        {"SIS_FRMCADASTRO_FORDIADIA", true, true, true},
+        // No screen calls the service provider back; its contact list is read
+        // again as the contact register closes. The income source and the
+        // everyday supplier never open the postal-code screen.
+        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, false},
+        {"SIS_FRMCADASTRO_FORDIADIA", true, true, false},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {

@@ -90,10 +90,11 @@ TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
         EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
-        // The postal-code screen hands its code back to the main address.
+        // The postal-code screen hands its code back only where it serves the
+        // member's request name.
         const auto pedido = pedidoCep(p.chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        ASSERT_EQ(pedido.has_value(), p.cepDevolvido);
+        if (pedido) EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         const qint64 crs = incluir(m, t, QStringLiteral("PREFEITURA D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -176,25 +177,23 @@ TEST_P(Juridica, DatasDoRelogioNaGravacao) {
 }
 
 // The public body's postal-code button names it to the postal-code screen
-// by its caller text, under which a code chosen there still comes back to
-// its address.
+// by its caller text, which that screen does not serve: the address stays as
+// it was when the screen closes.
 TEST_P(Juridica, BotaoDoCepComOChamadorDoOrgaoPublico) {
     const Membro &m = membro("orgao publico");
     TelaJuridica &t = m.abrir();
     QString chamador;
     registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
         chamador = CHAMADOR_CEP;
-        const auto pedido = pedidoCep(CHAMADOR_CEP);
-        ASSERT_TRUE(pedido.has_value());
-        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
-        ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
-        entregarCep(*r, *pedido, QStringLiteral("9002"), QStringLiteral("20040-002"));
+        EXPECT_FALSE(pedidoCep(CHAMADOR_CEP).has_value());
     });
     escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    const QString id = t.endPrincipal->LBLIDcep;
     t.endPrincipal->BTCEP->click();
     EXPECT_EQ(chamador, "CADASTRO ORGAOPUBLICO");
-    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9002");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, id);
     registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
     m.fechar();
 }
