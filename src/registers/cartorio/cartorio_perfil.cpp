@@ -96,6 +96,9 @@ const PerfilCadastro &perfilCartorio() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("18");
         p.idcRSNaCarga = QStringLiteral("1");
+        // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
+        // with that kind's code.
+        p.codigoComplementoMantidoNoCep = false;
         return p;
     }();
     return p;

@@ -120,8 +120,6 @@ const PerfilCadastro &perfilCondominio() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a complement kind of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");

@@ -110,8 +110,6 @@ const PerfilCadastro &perfilConvidado() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code with no complement of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -176,8 +176,6 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;
-    // A postal code with no complement of its own leaves the kind's code as it was.
-    p.codigoComplementoMantidoNoCep = true;
     // The include opens the address on its boxes.
     p.enderecoAbertoNaInclusao = true;
     // The "OUTROS" search starts with no criterion chosen.

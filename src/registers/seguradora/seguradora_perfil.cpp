@@ -108,9 +108,6 @@ const PerfilCadastro &perfilSeguradora() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a large user's complement kind shows
-        // "S/COMPLEMENTO" and leaves the code of the kind picked before.
-        p.codigoComplementoMantidoNoCep = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown

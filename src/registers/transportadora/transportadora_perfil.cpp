@@ -161,6 +161,9 @@ const PerfilCadastro &perfilTransportadora() {
         p.subtelasNoInicio = true;
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
+        // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
+        // with that kind's code.
+        p.codigoComplementoMantidoNoCep = false;
         return p;
     }();
     return p;

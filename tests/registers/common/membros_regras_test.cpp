@@ -886,29 +886,28 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 }
 
 // A kind picked, then a postal code found whose large user names no kind:
-// the combo reads "S/COMPLEMENTO" and its code goes with it, but on the
-// members whose own rule leaves the code of the kind picked before until
-// another kind is picked (the insurer, the bank, the guest, the partner,
-// the authorised entity, the condominium, and the income source and
-// everyday supplier, whose postal-code entry is one).
+// the combo reads "S/COMPLEMENTO" and the code of the kind picked before
+// stays until another kind is picked, but on the foundation, the notary
+// office, the administrator and the carrier, whose display takes the code of
+// "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
         const char *classe;
         bool mantem;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", false},
-        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false},   {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
-        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
-        {"SIS_FRMCADASTRO_PSPUBLICO", false},        {"SIS_FRMCADASTRO_SINDICATO", false},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_CLIENTE", true},           {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", false},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", true},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", false},
-        {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
