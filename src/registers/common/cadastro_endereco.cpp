@@ -297,7 +297,13 @@ void BlocoEndereco::enterCep() {
            [this] {
                emit cepProcurado(palavraBusca(), MSKCEP->Text());
                const QString cep = MSKCEP->Text();
-               auto procurar = [&] { LBLIDcep = QString::number(idDoCep(cep)); };
+               // The id and the kind of the one row found first: a code's
+               // other rows (a city-wide code's streets) do not lend it theirs.
+               CepDoCodigo achado;
+               auto procurar = [&] {
+                   achado = cepDoCodigo(cep);
+                   LBLIDcep = QString::number(achado.id);
+               };
                procurar();
                if (LBLIDcep == QLatin1String("0")) {
                    if (!baseNacional || !servicos::BUSCAR_CEP(cep)) {
@@ -307,9 +313,7 @@ void BlocoEndereco::enterCep() {
                    }
                    procurar();
                }
-               const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
-                                                              QStringLiteral("IDtCEP"));
-               if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
+               if (achado.tipo == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
                if (!mostrarComSeuLocal()) return;
                if (levaAoNumero) {
