@@ -820,6 +820,10 @@ struct PerfilCadastro {
     // The company class puts the IE indicator first in the tab order (false:
     // the order stays).
     bool indicadorPrimeiroNaEmpresa = true;
+    // The person class puts the CPF first in the tab order (false: a member
+    // with no class combo, whose screen keeps its order: the label, the CPF,
+    // the RG).
+    bool cpfPrimeiroNaClasse = true;
     // The phone and channel buttons open their sub-screens on the owner's
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).

@@ -31,7 +31,7 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         MSKCPF->show();
         TXTRG->show();
-        primeiroNaOrdem(MSKCPF);
+        if (perfil().cpfPrimeiroNaClasse) primeiroNaOrdem(MSKCPF);
         if (perfil().contatoDoNomeNaClasse) TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
             CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));

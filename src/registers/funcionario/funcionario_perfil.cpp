@@ -54,10 +54,13 @@ const PerfilCadastro &perfilFuncionario() {
         o.manutencaoPeloNumero = true;
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
-        // A street's postal code puts the number first in the tab order under the include too.
+        // A street's postal code puts the number first in the tab order under
+        // the include too; Enter on it leads on to the number while it is empty.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
-        // Enter on a postal code leaves the focus in its box.
-        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
+        // It has no class combo: the person's layout leaves the tab order
+        // as the screen has it, the CPF after the label.
+        p.cpfPrimeiroNaClasse = false;
+        p.indicadorCpfPrimeiro = false;
         p.classes = {QStringLiteral("PESSOA FISICA")};
         p.classeNova = QStringLiteral("PESSOA FISICA");
         // Its rows keep no class: the register writes none.

@@ -591,6 +591,8 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         // The supplier's pick only stores the code: the focus stays on the list.
         {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
         {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr, nullptr, "", "MSKCNPJ", true},
+        // The employee has no class combo: the person's layout keeps the order.
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "", nullptr, nullptr, nullptr, nullptr, false},
         // The exempt indicator is set as its pick sets it, which puts the CNPJ first.
         {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
         {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
@@ -1758,10 +1760,10 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
 }
 
 // Enter on a postal code typed under the include: where the focus goes is
-// the member's own rule. The company's number box takes it for a street's
-// code (its include is at once a branch's); the employee's and the income
-// source's focus stays in the postal-code box (the income source knows its
-// include by the public body's option text, which its list never shows).
+// the member's own rule. The company's and the employee's number box takes it
+// for a street's code (the company's include is at once a branch's); the
+// income source's focus stays in the postal-code box (it knows its include by
+// the public body's option text, which its list never shows).
 // Where only a street's code leads on to the number, a code of another kind
 // leaves the focus in the postal-code box.
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
@@ -1771,7 +1773,7 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     const struct {
         const char *classe, *cep, *tipo, *foco;
     } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "TXTNUMERO"},
                  {"SIS_FRMCADASTRO_RENDA_GANHO", "01310-100", "1", "MSKCEP"},
                  {"SIS_FRMCADASTRO_PSSERVICO", "01310-100", "1", "TXTNUMERO"},
                  {"SIS_FRMCADASTRO_EMPRESA", "01002-000", "2", "MSKCEP"},
