@@ -1017,6 +1017,23 @@ TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
     }
 }
 
+// The search way's routine of the foundation and of the notary office
+// records the name "CmbOpcao_Click" with each screen's own code.
+TEST_P(Juridica, RotinaDoModoDePesquisaComONomeDaFundacao) {
+    const QList<QPair<const char *, const char *>> casos{{"fundacao", "S498024"}, {"cartorio", "S499013"}};
+    for (const auto &[nome, local] : casos) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina("CmbOpcao_Click", [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(local));
+        EXPECT_EQ(ROTINA_ERRO, "CmbOpcao_Click");
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Juridica);
 
 // A failed routine of the foundation or the NGO reports its own location
