@@ -414,6 +414,9 @@ struct PerfilCadastro {
     // that head office's name.
     qint64 matrizFixa = 0;
     QString tabelaEspecie;           // species table ("" none)
+    // The display reads the species key from the joined species row, so a
+    // key that names no species shows as none (false: the row's own key).
+    bool especieDaJuncao = false;
     // The register combo lists the species (the kind is fixed to 1): the
     // legal-entity template's members.
     bool especieNoCadastro = false;

@@ -54,11 +54,12 @@ QString TelaEntidade::selecaoDoRegistro() const {
                       "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
                       "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
                       "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
-                      "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
+                      "%6.IDeRS AS IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
                       "%2.cATCOM, N.NOME_ATIVIDADE")
                       .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                            livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
-                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"));
+                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"),
+                           p.especieDaJuncao && !p.tabelaEspecie.isEmpty() ? QStringLiteral("H") : QStringLiteral("A"));
     sql += colunas(QStringLiteral("A"), QString(), QString(), false);
     const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {
@@ -396,7 +397,13 @@ RegistroEntidade TelaEntidade::paraRegistro() {
         // A member whose kind is fixed keeps its code whatever the locked combo shows.
         {"IDcRS", CMBCADASTRO->currentText().isEmpty() && !p.idcRSFixo ? QVariant() : numeroOuNulo(LBLIDcRS), false},
         {"IDtRS", numeroOuNulo(LBLIDtRS), false},
-        {"IDeRS", numeroOuNulo(LBLIDeRS), true},
+        // A species key the display showed as none, because no species row
+        // has it, is not erased by an alteration that did not pick one.
+        {"IDeRS",
+         LBLIDeRS.isEmpty() && p.especieDaJuncao && r.crs && !p.ehInclusao(operacaoDaGravacao())
+             ? m_registro.valor(QStringLiteral("IDeRS"))
+             : numeroOuNulo(LBLIDeRS),
+         true},
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
         {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), p.nomeFilialNaAlteracao},
         {"CMZ", numeroOuNulo(LBLCMZ), true},

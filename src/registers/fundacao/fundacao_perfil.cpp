@@ -81,6 +81,8 @@ const PerfilCadastro &perfilFundacao() {
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
         // with that kind's code.
         p.codigoComplementoMantidoNoCep = false;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

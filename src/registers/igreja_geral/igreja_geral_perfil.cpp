@@ -112,6 +112,8 @@ const PerfilCadastro &perfilIgreja() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("19");
         p.idcRSNaCarga = QStringLiteral("1");
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

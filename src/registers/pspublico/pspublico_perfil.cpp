@@ -113,6 +113,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.subtelasNoInicio = true;
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

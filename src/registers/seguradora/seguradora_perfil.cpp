@@ -114,6 +114,8 @@ const PerfilCadastro &perfilSeguradora() {
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = false;
         p.listasAposExcluir = false;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

@@ -1237,11 +1237,20 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
                 int codigo;
                 const char *texto;
             } casos[] = {{77, "ESPECIE GUARDADA"}, {999, ""}};
+            // The members whose display reads the species key from the
+            // species row: a key that names none shows as none (and the
+            // alteration, which did not change it, leaves it stored).
+            const QStringList daJuncao{u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s,
+                                       u"SIS_FRMCADASTRO_FUNDACAO"_s,     u"SIS_FRMCADASTRO_CARTORIO"_s,
+                                       u"SIS_FRMCADASTRO_ONG"_s,          u"SIS_FRMCADASTRO_PSPUBLICO"_s,
+                                       u"SIS_FRMCADASTRO_SINDICATO"_s,    u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
+                                       u"SIS_FRMCADASTRO_SEGURADORA"_s};
             for (const auto &c : casos) {
                 SCOPED_TRACE(c.codigo);
                 mostrar("IDeRS", c.codigo);
                 EXPECT_EQ(especie->currentText(), QString::fromLatin1(c.texto));
-                EXPECT_EQ(t.LBLIDeRS, QString::number(c.codigo));
+                const bool orfa = !*c.texto && daJuncao.contains(QLatin1String(m.classe));
+                EXPECT_EQ(t.LBLIDeRS, orfa ? QString() : QString::number(c.codigo));
                 t.LBLPROCESSO = QStringLiteral("ALTERAR");
                 RegistroEntidade de = t.paraRegistro();
                 EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());

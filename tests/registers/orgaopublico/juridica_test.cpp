@@ -518,8 +518,8 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_TRUE(t.LblDtCadastro->text().isEmpty());
         EXPECT_TRUE(t.LblDtAtualizacao->text().isEmpty());
         EXPECT_TRUE(t.LBLSPS.isEmpty());
-        // A stored species key the table lacks stays in its label, so a save keeps it.
-        EXPECT_EQ(t.LBLIDeRS, "9999");
+        // A stored species key the table lacks shows as none (the row keeps it).
+        EXPECT_TRUE(t.LBLIDeRS.isEmpty());
         EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLCIDADE->text().isEmpty());
