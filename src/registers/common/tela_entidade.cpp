@@ -125,7 +125,8 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         CMBINDICADORIE->setCurrentIndex(-1);
         CMBATUACAO->setCurrentIndex(-1);
         CMBATIVIDADE->setCurrentIndex(-1);
-        for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV})
+        for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV,
+                          LBLCRS_PRIV})
             l->clear();
         // Every value of the record on screen goes, so none is saved onto the next record.
         for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
