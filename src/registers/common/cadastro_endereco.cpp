@@ -268,11 +268,14 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     if (e.NOME_CCE.isEmpty()) {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
         // The kind shown and its code go together, but in the members whose
-        // code stays as it was.
+        // code stays as it was until a kind is picked: the text the display
+        // wrote is no kind typed, which a save would take as picked.
         if (!codigoComplementoMantido)
             LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"),
                                                              QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
                                                              QStringLiteral("CCE")));
+        else
+            m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     } else {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);

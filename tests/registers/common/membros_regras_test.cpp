@@ -928,6 +928,10 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         EXPECT_EQ(b->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
         EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
         EXPECT_EQ(b->LBLCCE, c.mantem ? "2" : "1");
+        // The text the display wrote is no kind typed by the user: the save
+        // keeps the code as the display left it.
+        b->complementoDigitadoComoEscolha();
+        EXPECT_EQ(b->LBLCCE, c.mantem ? "2" : "1");
     }
 }
 
