@@ -174,7 +174,8 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
     BtSair = botao("BtSair", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton);
     BtSair->setObjectName(m_p.nomeSair);
     for (const BotaoExtra &e : m_p.botoesExtras) {
-        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogInfoView);
+        // With the search button's picture.
+        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogContentsView);
         b->setObjectName(e.nome);
         extras << b;
         const QString nome = e.nome;
