@@ -286,6 +286,16 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     });
 }
 
+// The window carries the help button's picture as its icon on every member
+// (the integrated-management and commercial-area screens give it; the
+// others leave the window's icon open).
+TEST_P(RegrasDaFamilia, TheWindowCarriesTheHelpButtonsPicture) {
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        ASSERT_FALSE(t.windowIcon().isNull());
+        EXPECT_EQ(t.windowIcon().pixmap(32, 32).toImage(), t.BTAJUDA->icon().pixmap(32, 32).toImage());
+    });
+}
+
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register

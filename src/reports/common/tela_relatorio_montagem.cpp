@@ -172,6 +172,8 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
     BTAJUDA = botao("BTAJUDA", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton);
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
     BtSair = botao("BtSair", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton);
+    // The window's icon is the help button's picture.
+    setWindowIcon(BTAJUDA->icon());
     BtSair->setObjectName(m_p.nomeSair);
     for (const BotaoExtra &e : m_p.botoesExtras) {
         // With the search button's picture.
