@@ -271,16 +271,42 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
-        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
-        u"SIS_FRMCSTA_CADASTRO_ADM"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
+        u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,       u"SIS_FRMCSTA_CADASTRO_ADM"_s,
     };
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
     });
+}
+
+// The help button: shown in every mode; on the pending-items report, the
+// register and stock listings and the accounting query its click opens the
+// help hub with the screen as its context; on every other member, the
+// service listing among them, the click does nothing at all.
+TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpHubOnlyWhereTheScreenGivesItAnAction) {
+    const QSet<QString> abrem = {
+        u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,
+    };
+    bool aberta = false;
+    registrarTela(u"SIS_FRMAJUDA"_s, [&] { aberta = true; });
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const bool abre = abrem.contains(classe);
+        aberta = false;
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        EXPECT_TRUE(t.BTAJUDA->isVisible());
+        QTest::mouseClick(t.BTAJUDA, Qt::LeftButton);
+        EXPECT_EQ(aberta, abre);
+        EXPECT_EQ(TELA_ORIGEM, abre ? t.perfil().nomeTela : QString());
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    });
+    registrarTela(u"SIS_FRMAJUDA"_s, [] {});
 }
 
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
