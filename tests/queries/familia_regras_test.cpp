@@ -142,7 +142,8 @@ QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}
 // frame, the report options and the caption and box beside the period frame
 // where each member's screen draws them, and a search page that needs no
 // scrolling to reach the report options. A member whose search page holds
-// panels of its own lays it out in rows.
+// panels of its own lays it out in rows, but for the service listing, whose
+// panels stand in the search frame too.
 TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
     struct Forma {
         bool emTwips;
@@ -156,9 +157,12 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
                        {6360, 3120, 4575, 315}};
     const Forma emLinhas{false, {}, {}, {}, {}};
+    // The service listing: its filters and product block above the period
+    // frame and the report options, which stand along the frame's foot.
+    const Forma servico{true, {120, 3720, 6255, 1455}, {6480, 3720, 4815, 1455}, regiaoRotulo, regiaoCaixa};
     const QHash<QString, Forma> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, emLinhas},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, servico},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},

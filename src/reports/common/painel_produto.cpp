@@ -40,7 +40,8 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     OPTTIPO_COMERCIO = kit::opcao(FRATIPODEESTOQUE, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"));
     OPTTIPO_SERVICO = kit::opcao(FRATIPODEESTOQUE, "OPTTIPO_SERVICO", u("SERVIÇO"));
     OPTTIPO_COMERCIO->setChecked(true);
-    auto *lt = new QVBoxLayout(FRATIPODEESTOQUE);
+    QBoxLayout *lt = perfil.tiposLadoALado ? static_cast<QBoxLayout *>(new QHBoxLayout(FRATIPODEESTOQUE))
+                                           : new QVBoxLayout(FRATIPODEESTOQUE);
     lt->addWidget(OPTTIPO_COMERCIO);
     lt->addWidget(OPTTIPO_SERVICO);
     auto *busca = new QWidget(FRAPRODUTO);

@@ -31,6 +31,9 @@ struct PerfilBlocoProduto {
     // it, so that a listing that reads the product is never narrowed to one
     // the block no longer shows.
     bool naoAchadoMantem = false;
+    // The two kinds side by side in their frame (else one over the other),
+    // so that the block takes one row less.
+    bool tiposLadoALado = false;
 };
 
 class PainelProduto : public QObject {

@@ -338,7 +338,11 @@ void TelaRelatorio::montarPesquisaEmTwips(QWidget *pagina0) {
     kit::colocar(FRACIDADEBAIRRO, 120, 1560, 11175, 975);
     colocar(FRADATAS, m_p.forma.datas);
     colocar(FRARELATORIO, m_p.forma.relatorio);
-    if (!m_p.quadrosUsuarioEndereco)
+    // Without the entity picker its frames are not on the page, nor are the
+    // user, address and region frames beside it.
+    if (!m_p.seletorEntidade)
+        for (QWidget *w : {FRARAZAOSOCIAL, FRAMOSTRARRS}) w->setVisible(false);
+    if (!m_p.quadrosUsuarioEndereco || !m_p.seletorEntidade)
         for (QWidget *w : {static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO),
                            static_cast<QWidget *>(LBLMSETSERV), CMBSTATUS ? static_cast<QWidget *>(CMBSTATUS)
                                                                           : static_cast<QWidget *>(CMBREGIAO)})
@@ -808,6 +812,12 @@ TabStrip *TelaRelatorio::abasInternas(const QString &nome) const {
 }
 
 void TelaRelatorio::adicionarNaPesquisa(QWidget *w) { m_topoPesquisa->layout()->addWidget(w); }
+
+void TelaRelatorio::colocarNaPesquisa(QWidget *w, const Lugar &lugar) {
+    w->setParent(FRAPESQUISA_FISCAL);
+    colocar(w, lugar);
+    w->show();
+}
 
 QCheckBox *TelaRelatorio::grupo(const QString &nome) const {
     for (QCheckBox *c : m_grupos)
