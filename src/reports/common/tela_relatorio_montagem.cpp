@@ -628,7 +628,6 @@ void TelaRelatorio::montarQuadroRelatorio() {
 // The grouping page; a screen of two pages keeps its boxes off the screen.
 void TelaRelatorio::montarPaginaAgrupamento() {
     auto *pagina1 = new QWidget;
-    auto *lp1 = new QVBoxLayout(pagina1);
     FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
     // The grouping frame and its boxes on pale green.
     QPalette verde = FRAAGRUPAMENTO->palette();
@@ -643,8 +642,17 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
     LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
     montarGrupos();
-    lp1->addWidget(FRAAGRUPAMENTO);
-    lp1->addStretch();
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // Under the row of tabs, 120 twips in from the strip's edge, as the
+        // search frame stands.
+        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        const QRect r = FRAAGRUPAMENTO->geometry();
+        pagina1->setMinimumSize(r.right() + 1, r.bottom() + 1);
+    } else {
+        auto *lp1 = new QVBoxLayout(pagina1);
+        lp1->addWidget(FRAAGRUPAMENTO);
+        lp1->addStretch();
+    }
     if (m_p.duasPaginas) {
         // No grouping page and no views: the boxes stay off the screen.
         pagina1->setParent(this);
@@ -777,6 +785,26 @@ void TelaRelatorio::montarGrupos() {
     const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
                                            CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
     for (QCheckBox *c : proprios) c->setVisible(false);
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // At their places in twips: 240 high at left 360, one every 360
+        // twips, the status box apart low in the frame, the help at their
+        // right.
+        const struct {
+            QCheckBox *caixa;
+            int topo, largura;
+        } lugares[] = {{CHKAGRP_RAZAO, 720, 2535}, {CHKAGRP_UF, 1080, 1575},   {CHKAGRP_CIDADE, 1440, 2535},
+                       {CHKAGRP_BAIRRO, 1800, 3855}, {CHKAGRP_REGIAO, 2160, 3015}, {CHKAGRP_STATUS, 4560, 4095}};
+        for (const GrupoAgrupamento &g : padrao)
+            for (const auto &l : lugares)
+                if (l.caixa->objectName() == g.nome) {
+                    l.caixa->setText(g.legenda);
+                    l.caixa->setVisible(true);
+                    kit::colocar(l.caixa, 360, l.topo, l.largura, 240);
+                    m_grupos << l.caixa;
+                }
+        kit::colocar(LBLAJUDASINTETICO, 4680, 480, 6495, 4485);
+        return;
+    }
     auto *la = new QGridLayout(FRAAGRUPAMENTO);
     int n = 0;
     for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
