@@ -40,6 +40,9 @@ PerfilRelatorio criarPerfil() {
     // The region caption handles no click: nothing on the screen writes the
     // sector label.
     p.limparSetorNoRotulo = false;
+    // The part-of-the-year and year lists stand in the period frame, empty,
+    // until the first date basis hides them.
+    p.parteAnoAteEscolha = true;
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;

@@ -310,6 +310,32 @@ TEST_P(RegrasDaFamilia, TheGroupingBoxesStandWhereTheScreensDrawThem) {
     });
 }
 
+// The part-of-the-year and year lists of the period frame: on the members
+// whose screens show them at design they stand in the frame, empty, until
+// the first choice of a date basis hides them with the other period inputs;
+// on the others they are hidden from the start.
+TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstDateBasisWhereTheScreenShowsThem) {
+    const QSet<QString> ate = {
+        u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,      u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,        u"SIS_FRMCSTA_CADASTRO_GER"_s,
+        u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,         u"SIS_FRMCSTA_CADASTRO_FISCAL"_s,
+        u"SIS_FRMCSTA_CADASTRO_FIN"_s,           u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_SGI"_s,
+    };
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const bool mostra = ate.contains(classe);
+        EXPECT_EQ(!t.CMBPB->isHidden(), mostra);
+        EXPECT_EQ(!t.CMBANO->isHidden(), mostra);
+        EXPECT_TRUE(t.CMBPB->currentText().isEmpty() && t.CMBANO->currentText().isEmpty());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        t.CMBFILTRO->setCurrentIndex(t.CMBFILTRO->count() - 1);
+        t.CMBFILTRO_Click();
+        EXPECT_TRUE(t.CMBPB->isHidden() && t.CMBANO->isHidden());
+    });
+}
+
 // The help button: shown in every mode; on the pending-items report, the
 // register and stock listings and the accounting query its click opens the
 // help hub with the screen as its context; on every other member, the
