@@ -147,7 +147,7 @@ SIS_FRMRELATORIO_CADASTRO_SERVICO::SIS_FRMRELATORIO_CADASTRO_SERVICO() : TelaRel
     // Its listing does not read the product: a look-up that finds nothing
     // leaves the one found before.
     produto = new PainelProduto(*this, BTPESQUISAR,
-                                PerfilBlocoProduto{.amostraAoAbrir = true, .naoAchadoMantem = true, .tiposLadoALado = true});
+                                PerfilBlocoProduto{.amostraAoAbrir = true, .naoAchadoMantem = true, .emTwips = true});
     produto->aoEscolher = [this] { BTPESQUISAR->show(); };
     filtros = new FiltrosServico(*this);
     // The filters' rows 315 twips high, as narrow as their frames' places
@@ -160,10 +160,10 @@ SIS_FRMRELATORIO_CADASTRO_SERVICO::SIS_FRMRELATORIO_CADASTRO_SERVICO() : TelaRel
         for (QLabel *l : q->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) l->setMaximumHeight(kit::px(315));
         if (q->layout()) q->layout()->setSpacing(kit::px(45));
     }
-    colocarNaPesquisa(produto->bloco, {120, 120, 11175, 1335});
-    colocarNaPesquisa(filtros->FRAFORMA_PRODUTO, {120, 1515, 6735, 2130});
-    colocarNaPesquisa(filtros->FRADEPTO_SETOR, {6960, 1515, 4335, 1335});
-    colocarNaPesquisa(filtros->FRAFORMACODIGO, {6960, 2910, 4335, 735});
+    colocarNaPesquisa(produto->bloco, {120, 120, 11175, 1095});
+    colocarNaPesquisa(filtros->FRAFORMA_PRODUTO, {120, 1200, 6735, 2415});
+    colocarNaPesquisa(filtros->FRADEPTO_SETOR, {6960, 1200, 4335, 1335});
+    colocarNaPesquisa(filtros->FRAFORMACODIGO, {6960, 2640, 4335, 975});
     // The details page: the service and cost-centre lists, which stay empty.
     if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
 }

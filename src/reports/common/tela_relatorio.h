@@ -221,6 +221,8 @@ private:
     void montarQuadroDados();
     void montarPaginaPesquisa();
     void montarPesquisaEmTwips(QWidget *pagina0);
+    void montarQuadroNome();
+    void montarQuadroNomeEmTwips();
     void montarQuadroRazao();
     void montarQuadroUsuario();
     void montarQuadroEndereco();
