@@ -130,9 +130,23 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
-    // Another report refills the lists: no code of the cascade is left.
+    // Another report refills the manufacturer, equipment and model lists with
+    // every row and empties their texts; the codes already in the labels
+    // stay, and so do the sector list and the levels' visibility.
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    const QStringList marcas = itens(combo(t, "CMBMARCA"));
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
-    for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"901"_s);
+    EXPECT_EQ(codigo(t, "LBLcMAR"), u"911"_s);
+    EXPECT_EQ(codigo(t, "LBLcDepto").isEmpty(), false);
+    EXPECT_EQ(codigo(t, "LBLcSetor"), u"961"_s);
+    EXPECT_TRUE(combo(t, "CMBFABRICANTE")->currentText().isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), marcas);
+    EXPECT_EQ(itens(combo(t, "CMBNOME_SETOR")), QStringList{u"OFICINA"_s});
+    EXPECT_FALSE(combo(t, "CMBCLASSE")->isVisible());
+    // Those codes still filter the listing.
+    EXPECT_EQ(pesquisar(t), (QStringList{"601"}));
 }
 
 // Each attribute code keeps its products, each order sorts by its own
@@ -526,10 +540,11 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
     escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
     EXPECT_FALSE(nivel("CMBMARCA") || nivel("CMBEQUIPAMENTO") || nivel("CMBCLASSE") || nivel("CMBMODELO"));
     EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty());
-    // Another report brings the first fill back.
+    // Another report refills the lists and leaves the levels as they were.
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
-    for (const char *c : {"CMBFABRICANTE", "CMBMARCA", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"}) EXPECT_TRUE(nivel(c)) << c;
-    EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
+    EXPECT_TRUE(nivel("CMBFABRICANTE"));
+    EXPECT_FALSE(nivel("CMBMARCA") || nivel("CMBEQUIPAMENTO") || nivel("CMBCLASSE") || nivel("CMBMODELO"));
+    EXPECT_EQ(itens(combo(t, "CMBFABRICANTE")), QStringList{u"FAB ALFA"_s});
 }
 
 // The block names a product for the print alone: a look-up that finds
