@@ -52,6 +52,8 @@ protected:
         t.MSKCPF->setMaskText(cpf);
         t.TXTRG->setText(rg);
         cep(t.endPrincipal, QStringLiteral("01310-100"));
+        // A row stored with no complement kind keeps none after the code.
+        semComplemento(t.endPrincipal);
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("7"));
         dlg->limpar();
         t.BtSalvar->click();
