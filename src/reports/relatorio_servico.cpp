@@ -64,8 +64,10 @@ PerfilRelatorio criarPerfil() {
                          {QStringLiteral("CMBCLASSE_Click"), QStringLiteral("CmbClasse_Click")},
                          {QStringLiteral("CMBNOME_DEPTO_Click"), QStringLiteral("CMBNOME_DEPTO_Click ")},
                          {QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click ")}};
-    // Its help button does nothing; the screen has no sector caption beside
-    // a period frame to click.
+    // Its start mode's clearing changes no control; its help button does
+    // nothing; the screen has no sector caption beside a period frame to
+    // click.
+    p.limpezaVazia = true;
     p.ajuda = false;
     p.limparSetorNoRotulo = false;
     p.abas = abasServico();
