@@ -149,6 +149,27 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_EQ(pesquisar(t), (QStringList{"601"}));
 }
 
+// A search that finds nothing after one that listed rows takes the earlier
+// result away: no count of rows that are no longer listed, and neither the
+// print nor the export of the emptied grid. A model choice and a new order
+// refresh nothing, so the earlier result was still on view.
+TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    ASSERT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.LBLITENSELECIONADOS->isVisible());
+    // As a model of no listed product leaves its code.
+    t.filtros->setCodigo(u"LBLcMODE"_s, u"999"_s);
+    escolher(t.CMBORDENAR, u"Produto"_s);
+    ASSERT_TRUE(t.BtImp->isVisible());
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+}
+
 // Each attribute code keeps its products, each order sorts by its own
 // column, and a period tests the date its column names, both ends included.
 TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
