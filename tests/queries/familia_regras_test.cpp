@@ -5,6 +5,7 @@
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <functional>
 #include <QGroupBox>
@@ -172,9 +173,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     // it, the period and the report options where the template has them.
     const Forma estoque{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa,
                         {},   {120, 1320, 11175, 975}, {120, 120, 11175, 1095}, 1080, true};
+    // The service listing: the product block at the top, its filters under
+    // it, the period and the report options along the frame's foot; no
+    // entity picker, address, user or region frame.
+    const Forma servico{true, {120, 3720, 6255, 1455}, {6480, 3720, 4815, 1455}, regiaoRotulo, regiaoCaixa,
+                        {},   {},                      {120, 120, 11175, 1095},  1080,         true};
     const QHash<QString, Forma> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, servico},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
@@ -299,14 +305,13 @@ TEST_P(RegrasDaFamilia, TheWindowCarriesTheHelpButtonsPicture) {
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register
-// listing among them; nothing at all on the stock listing, whose clearing
-// is empty; on the service listing and the service and stock queries also
+// listing among them; nothing at all on the stock and service listings,
+// whose clearing changes no control; on the service and stock queries also
 // the shown name, the entity grouping box it hid and the address codes
 // (no entity picker there, so nothing changes on view).
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
-                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
-    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> tudo = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
@@ -371,8 +376,6 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
         u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
         u"SIS_FRMCSTA_CADASTRO_ADM"_s,
     };
@@ -380,6 +383,56 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
+}
+
+// The grouping page as the screens draw it: the grouping frame of 11295 by
+// 5295 twips under the row of tabs, its six boxes 240 twips high at left
+// 360, one every 360 twips from 720 down to 2160 and the status box apart at
+// 4560, the help text at their right. The members whose search page is laid
+// out in rows, and the stock listing with boxes of its own, are not drawn so.
+TEST_P(RegrasDaFamilia, TheGroupingBoxesStandWhereTheScreensDrawThem) {
+    const QSet<QString> fora = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        if (fora.contains(classe)) return;
+        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(), QRect(120 / 15 - 2, 0, 11295 / 15, 5295 / 15));
+        const struct {
+            QCheckBox *caixa;
+            Twips lugar;
+        } caixas[] = {
+            {t.CHKAGRP_RAZAO, {360, 720, 2535, 240}},  {t.CHKAGRP_UF, {360, 1080, 1575, 240}},
+            {t.CHKAGRP_CIDADE, {360, 1440, 2535, 240}}, {t.CHKAGRP_BAIRRO, {360, 1800, 3855, 240}},
+            {t.CHKAGRP_REGIAO, {360, 2160, 3015, 240}}, {t.CHKAGRP_STATUS, {360, 4560, 4095, 240}},
+        };
+        for (const auto &c : caixas) EXPECT_EQ(c.caixa->geometry(), emPixels(c.lugar)) << c.caixa->objectName().toStdString();
+        EXPECT_EQ(t.LBLAJUDASINTETICO->geometry(), emPixels({4680, 480, 6495, 4485}));
+    });
+}
+
+// The part-of-the-year and year lists of the period frame: on the members
+// whose screens show them at design they stand in the frame, empty, until
+// the first choice of a date basis hides them with the other period inputs;
+// on the others they are hidden from the start.
+TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstDateBasisWhereTheScreenShowsThem) {
+    const QSet<QString> ate = {
+        u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,      u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,        u"SIS_FRMCSTA_CADASTRO_GER"_s,
+        u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,         u"SIS_FRMCSTA_CADASTRO_FISCAL"_s,
+        u"SIS_FRMCSTA_CADASTRO_FIN"_s,           u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_SGI"_s,
+    };
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const bool mostra = ate.contains(classe);
+        EXPECT_EQ(!t.CMBPB->isHidden(), mostra);
+        EXPECT_EQ(!t.CMBANO->isHidden(), mostra);
+        EXPECT_TRUE(t.CMBPB->currentText().isEmpty() && t.CMBANO->currentText().isEmpty());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        t.CMBFILTRO->setCurrentIndex(t.CMBFILTRO->count() - 1);
+        t.CMBFILTRO_Click();
+        EXPECT_TRUE(t.CMBPB->isHidden() && t.CMBANO->isHidden());
     });
 }
 
