@@ -6,6 +6,7 @@
 #include "core/alteracao.h"
 #include "core/globais.h"
 #include "core/numeros.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
@@ -16,6 +17,7 @@
 #include "session/painel_formulario.h"
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
+#include "support/impasse.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1881,5 +1883,45 @@ TEST_P(Modulos, SoOSupervisorAbreEGravaAsConfiguracoes) {
 }
 
 KORV_NOS_DOIS_MOTORES(Modulos);
+
+// A deadlock in the middle of a save (the server undid this station's
+// transaction to let another go on; made here at the first operation kind
+// written, after the settings row): the whole save runs again at once from
+// the screen, and stores the row's change and the switch once, with no box.
+class ModulosImpasse : public Modulos {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(ModulosImpasse, ImpasseNaGravacaoRodaDeNovoEGravaTudo) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFINANCEIRO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, TAXAJRMIN, TAXAJRMAX, TAR_CADE, "
+        "SIT_REG) VALUES (?, 840, 1, 'S', 10, 2, 1, 3, 5, 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTPAR_MAX")->setText("12");
+    t.c<QLineEdit>("TXTPAR_MIN")->setText("1");
+    t.c<QLineEdit>("TXTTAXAJR")->setText("4,5");
+    t.c<QCheckBox>("CHKOPFI_3")->setChecked(false);
+    const qint64 ligados = contar("FINZTR_OPFI", "SIT_REG = 'E'");
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"UPDATE FINZTR_OPFI"_s});
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BTAPLICAR_Click());
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 4.5);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "I");
+    EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), ligados - 1);
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(ModulosImpasse);
 
 }  // namespace
