@@ -245,14 +245,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 // The grouping page as the screens draw it: the frame of 11295 by 5295
 // twips with the six boxes at 360 twips from its left edge, one every 360
 // twips from 720, the status box apart at 4560, and the help text beside
-// them. The stock listing has grouping boxes of its own; the service
-// listing and the service and stock queries lay their pages out in rows;
+// them. The stock listing has grouping boxes of its own; the service and
+// stock queries lay their pages out in rows;
 // the register and postal-code queries have no grouping page.
 TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     enum Caso { Modelo, Proprios, EmLinhas, SemPagina };
     const QHash<QString, Caso> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, EmLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, Modelo},
@@ -268,7 +268,7 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     ASSERT_EQ(casos.size(), classesDaFamilia().size());
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         if (casos.value(classe) != Modelo) return;
-        EXPECT_EQ(t.FRAAGRUPAMENTO->size(), QSize(11295 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(), QRect(120 / 15 - 2, 0, 11295 / 15, 5295 / 15));
         const struct {
             QWidget *w;
             Twips lugar;
@@ -383,30 +383,6 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
-    });
-}
-
-// The grouping page as the screens draw it: the grouping frame of 11295 by
-// 5295 twips under the row of tabs, its six boxes 240 twips high at left
-// 360, one every 360 twips from 720 down to 2160 and the status box apart at
-// 4560, the help text at their right. The members whose search page is laid
-// out in rows, and the stock listing with boxes of its own, are not drawn so.
-TEST_P(RegrasDaFamilia, TheGroupingBoxesStandWhereTheScreensDrawThem) {
-    const QSet<QString> fora = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
-                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
-    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
-        if (fora.contains(classe)) return;
-        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(), QRect(120 / 15 - 2, 0, 11295 / 15, 5295 / 15));
-        const struct {
-            QCheckBox *caixa;
-            Twips lugar;
-        } caixas[] = {
-            {t.CHKAGRP_RAZAO, {360, 720, 2535, 240}},  {t.CHKAGRP_UF, {360, 1080, 1575, 240}},
-            {t.CHKAGRP_CIDADE, {360, 1440, 2535, 240}}, {t.CHKAGRP_BAIRRO, {360, 1800, 3855, 240}},
-            {t.CHKAGRP_REGIAO, {360, 2160, 3015, 240}}, {t.CHKAGRP_STATUS, {360, 4560, 4095, 240}},
-        };
-        for (const auto &c : caixas) EXPECT_EQ(c.caixa->geometry(), emPixels(c.lugar)) << c.caixa->objectName().toStdString();
-        EXPECT_EQ(t.LBLAJUDASINTETICO->geometry(), emPixels({4680, 480, 6495, 4485}));
     });
 }
 
