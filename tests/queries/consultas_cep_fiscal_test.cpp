@@ -229,15 +229,83 @@ TEST_P(ConsultasCepFiscal, TheRegistersQueryLeavesTheWorkTableAndItsGridAlone) {
     EXPECT_EQ(contar("zxtemp_relderec"), 2);
 }
 
-// The codes and names the handlers record: the load stores neither on the
-// two queries; the fiscal query's ordering key filter records the click's name.
-TEST(ConsultasCepFiscalCodigos, TheLoadAndTheOrderingFilterRecordWhatTheQuerySays) {
+// The codes and names the handlers of the postal-code, fiscal and finance
+// queries record, routine by routine: the load stores neither; the report
+// list's filler records the report choice's name (the finance query's its
+// own) under the code the first day's key filter shares; each of the fiscal
+// query's routines records what its finance counterpart records, under the
+// prefix S710, its ordering key filter among them.
+TEST(ConsultasCepFiscalCodigos, EachLiveRoutineRecordsTheCodeAndNameOfItsQuery) {
     const CodigoDeRotina casos[] = {
         {perfilConsultaCep, "Form_Load", "", ""},
+        {perfilConsultaCep, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaCep, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
+        {perfilConsultaCep, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},
+        {perfilConsultaCep, "PREPARAR_RELATORIO", "S710004", "CMBOPCAO_Click"},
+        {perfilConsultaCep, "MOSTRAR_BOTOES", "S710005", "MOSTRAR_BOTOES"},
+        {perfilConsultaCep, "MOSTRAR_OBJETOS", "S710006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaCep, "BTAJUDA_Click", "S710011", "BTAJUDA_Click"},
+        {perfilConsultaCep, "BtSair_Click", "S710042", "BtSair_Click"},
+
         {perfilConsultaFiscal, "Form_Load", "", ""},
-        {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_Click"},
+        {perfilConsultaFiscal, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaFiscal, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
+        {perfilConsultaFiscal, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},
+        {perfilConsultaFiscal, "PREPARAR_RELATORIO", "S710004", "CMBOPCAO_Click"},
+        {perfilConsultaFiscal, "MSKDATAINICIO_KeyPress", "S710004", "MSKDATAINICIO_KeyPress"},
+        {perfilConsultaFiscal, "MOSTRAR_BOTOES", "S710005", "MOSTRAR_BOTOES"},
+        {perfilConsultaFiscal, "MOSTRAR_OBJETOS", "S710006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaFiscal, "CONSISTE", "S710007", "CONSISTE"},
+        {perfilConsultaFiscal, "BTPESQUISAR_Click", "S710008", "BTPESQUISAR_Click"},
+        {perfilConsultaFiscal, "BTAJUDA_Click", "S710011", "BTAJUDA_Click"},
+        {perfilConsultaFiscal, "CMBFILTRO_Click", "S710014", "CMBFILTRO_Click"},
+        {perfilConsultaFiscal, "CMBORDENAR_Click", "S710034", "CMBORDENAR_Click"},
+        {perfilConsultaFiscal, "BTCANCELAR_Click", "S710039", "BTCANCELAR_Click"},
+        {perfilConsultaFiscal, "BtImp_Click", "S710040", "BtImp_Click"},
+        {perfilConsultaFiscal, "IMPRESSAO", "S710041", "IMPRESSAO"},
+        {perfilConsultaFiscal, "BtSair_Click", "S710042", "BtSair_Click"},
+        {perfilConsultaFiscal, "CMBOPCAO_Click", "S710044", "CMBOPCAO_Click"},
+        {perfilConsultaFiscal, "Timer1_Timer", "S710048", "Timer1_Timer"},
+        {perfilConsultaFiscal, "CMBDATA_KeyPress", "S710103", "CMBDATA_KeyPress"},
+        {perfilConsultaFiscal, "CMBDATA_Click", "S710104", "CMBDATA_Click"},
+        {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_KeyPress"},
         {perfilConsultaFiscal, "CMBOPCAO_KeyPress", "S710106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaFiscal, "CMBSEL_Click", "S710124", "CMBSEL_Click"},
+        {perfilConsultaFiscal, "CONSISTE_TEMPO", "S710125", "CONSISTE_TEMPO"},
+        {perfilConsultaFiscal, "IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
+        {perfilConsultaFiscal, "OPTANALITICO_Click", "S710147", "OPTANALITICO_Click"},
+        {perfilConsultaFiscal, "OPTSINTETICO_Click", "S710148", "OPTSINTETICO_Click"},
+        {perfilConsultaFiscal, "ATUALIZAR_PESQUISA", "S710152", "ATUALIZAR_PESQUISA"},
+
+        {perfilConsultaFin, "Form_Load", "", ""},
+        {perfilConsultaFin, "IDENTIFICAR_FORMULARIO", "S720001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaFin, "INICIAR_TELA", "S720002", "INICIAR_TELA"},
+        {perfilConsultaFin, "LIMPAR_CAMPOS", "S720003", "LIMPAR_CAMPOS"},
+        {perfilConsultaFin, "PREPARAR_RELATORIO", "S720004", "CARREGAR_COMBO_RELATORIO"},
+        {perfilConsultaFin, "MSKDATAINICIO_KeyPress", "S720004", "MSKDATAINICIO_KeyPress"},
+        {perfilConsultaFin, "MOSTRAR_BOTOES", "S720005", "MOSTRAR_BOTOES"},
+        {perfilConsultaFin, "MOSTRAR_OBJETOS", "S720006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaFin, "CONSISTE", "S720007", "CONSISTE"},
+        {perfilConsultaFin, "BTPESQUISAR_Click", "S720008", "BTPESQUISAR_Click"},
+        {perfilConsultaFin, "BTAJUDA_Click", "S720011", "BTAJUDA_Click"},
+        {perfilConsultaFin, "CMBFILTRO_Click", "S720014", "CMBFILTRO_Click"},
+        {perfilConsultaFin, "CMBORDENAR_Click", "S720034", "CMBORDENAR_Click"},
+        {perfilConsultaFin, "BTCANCELAR_Click", "S720039", "BTCANCELAR_Click"},
+        {perfilConsultaFin, "BtImp_Click", "S720040", "BtImp_Click"},
+        {perfilConsultaFin, "IMPRESSAO", "S720041", "IMPRESSAO"},
+        {perfilConsultaFin, "BtSair_Click", "S720042", "BtSair_Click"},
+        {perfilConsultaFin, "CMBOPCAO_Click", "S720044", "CMBOPCAO_Click"},
+        {perfilConsultaFin, "Timer1_Timer", "S720048", "Timer1_Timer"},
+        {perfilConsultaFin, "CMBDATA_KeyPress", "S720103", "CMBDATA_KeyPress"},
+        {perfilConsultaFin, "CMBDATA_Click", "S720104", "CMBDATA_Click"},
         {perfilConsultaFin, "CMBORDENAR_KeyPress", "S720105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaFin, "CMBOPCAO_KeyPress", "S720106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaFin, "CMBSEL_Click", "S720124", "CMBSEL_Click"},
+        {perfilConsultaFin, "CONSISTE_TEMPO", "S720125", "CONSISTE_TEMPO"},
+        {perfilConsultaFin, "IDENTIFICAR_RELATORIO", "S720146", "IDENTIFICAR_RELATORIO"},
+        {perfilConsultaFin, "OPTANALITICO_Click", "S720147", "OPTANALITICO_Click"},
+        {perfilConsultaFin, "OPTSINTETICO_Click", "S720148", "OPTSINTETICO_Click"},
+        {perfilConsultaFin, "ATUALIZAR_PESQUISA", "S720152", "ATUALIZAR_PESQUISA"},
     };
     conferirCodigos(casos);
 }

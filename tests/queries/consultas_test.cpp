@@ -715,9 +715,7 @@ TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
             const QString r = QString::fromLatin1(c.rotina);
             EXPECT_TRUE(p.conhece(r)) << c.rotina;
             EXPECT_EQ(p.local(r), QString::fromLatin1(m->prefixo) + QString::fromLatin1(c.numero)) << c.rotina;
-            // The fiscal query's ordering filter records the click's name.
-            const bool clique = &p == &perfilConsultaFiscal() && r == u"CMBORDENAR_KeyPress"_s;
-            EXPECT_EQ(p.nomeRecordado(r), clique ? u"CMBORDENAR_Click"_s : r);
+            EXPECT_EQ(p.nomeRecordado(r), r);
         }
         const bool fiscal = &p == &perfilConsultaFiscal() || &p == &perfilConsultaFin();
         EXPECT_EQ(p.conhece(u"Timer1_Timer"_s), fiscal);
