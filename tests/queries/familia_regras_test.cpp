@@ -367,6 +367,45 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
     });
 }
 
+// The entity kinds laid out afresh by a new report, with an entity chosen:
+// the pending-items report and the register listing end the choice (key
+// and shown name go, since the name box starts empty again); the registers
+// query keeps the chosen entity's labels until the next lookup or clear.
+// The other members offer no kind, so their kind list stays empty.
+TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
+    enum Caso { Termina, Mantem, SemTipos };
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, SemTipos);
+    casos[u"SIS_FRMRELATORIO_CADASTRO_FIN"_s] = Termina;
+    casos[u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s] = Termina;
+    casos[u"SIS_FRMCSTA_CADASTRO_RAZAO"_s] = Mantem;
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO != u"INFORMAR"_s) {
+            EXPECT_EQ(caso, SemTipos);
+            return;
+        }
+        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        if (caso == SemTipos) {
+            EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+            EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+            return;
+        }
+        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
+        t.LBLCRS = u"1"_s;
+        t.LBLIDtRS = u"1"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        escolher(t.CMBOPCAO, p.relatorios.value(1).nome);
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        const bool mantem = caso == Mantem;
+        EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
+        if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace
