@@ -5,6 +5,7 @@
 #include "queries/ligar.h"
 #include "reports/relatorios_fixture.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <functional>
 #include <QGroupBox>
@@ -403,6 +404,50 @@ TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSa
         EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
         if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
         EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+    });
+}
+
+// The grouping page: the template's frame of 11295 by 5295 twips under the
+// tab row, its six boxes at 360 twips from its left, one every 360 twips
+// from 720 and the status box apart at 4560, the help at 4680, 480, 6495 by
+// 4485, on every member with the template's six boxes (the screens that
+// give the places all give these; the others are silent). The stock
+// listing lays its own twelve boxes out in rows; the registers and
+// postal-code queries have no grouping page.
+TEST_P(RegrasDaFamilia, TheGroupingBoxesStandWhereTheTemplateDrawsThem) {
+    enum Caso { Modelo, Proprios, SemPagina };
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, Modelo);
+    casos[u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s] = Proprios;
+    casos[u"SIS_FRMCSTA_CADASTRO_RAZAO"_s] = SemPagina;
+    casos[u"SIS_FRMCSTA_CADASTRO_CEP"_s] = SemPagina;
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const int pagina = t.perfil().paginaAgrupamento;
+        const bool naPagina = t.TABGERAL->indexOf(t.FRAAGRUPAMENTO->parentWidget()) >= 0;
+        EXPECT_EQ(naPagina, caso != SemPagina);
+        if (caso != Modelo) return;
+        EXPECT_EQ(t.TABGERAL->indexOf(t.FRAAGRUPAMENTO->parentWidget()), pagina);
+        EXPECT_EQ(t.FRAAGRUPAMENTO->size(), QSize(11295 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRAAGRUPAMENTO->y(), 0);
+        const struct {
+            QCheckBox *caixa;
+            Twips lugar;
+        } caixas[] = {
+            {t.CHKAGRP_RAZAO, {360, 720, 2535, 240}},   {t.CHKAGRP_UF, {360, 1080, 1575, 240}},
+            {t.CHKAGRP_CIDADE, {360, 1440, 2535, 240}}, {t.CHKAGRP_BAIRRO, {360, 1800, 3855, 240}},
+            {t.CHKAGRP_REGIAO, {360, 2160, 3015, 240}}, {t.CHKAGRP_STATUS, {360, 4560, 4095, 240}},
+        };
+        for (const auto &c : caixas) {
+            EXPECT_EQ(c.caixa->parentWidget(), t.FRAAGRUPAMENTO);
+            EXPECT_EQ(c.caixa->geometry(), emPixels(c.lugar)) << c.caixa->objectName().toStdString();
+            // The caption whole in its box.
+            EXPECT_LE(c.caixa->sizeHint().width(), c.caixa->width()) << c.caixa->objectName().toStdString();
+        }
+        EXPECT_EQ(t.LBLAJUDASINTETICO->geometry(), emPixels({4680, 480, 6495, 4485}));
+        // The help whole in its frame.
+        EXPECT_LE(t.LBLAJUDASINTETICO->heightForWidth(t.LBLAJUDASINTETICO->width()),
+                  t.LBLAJUDASINTETICO->height());
     });
 }
 

@@ -79,6 +79,16 @@ void caberNoLugar(QLabel *l) {
     }
 }
 
+// A check box whose caption is wider than its place: its type a little
+// smaller, until mark and caption fit.
+void caberNoLugar(QCheckBox *c) {
+    QFont f = c->font();
+    while (c->sizeHint().width() > c->width() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        c->setFont(f);
+    }
+}
+
 // An option at its place, as tall as its mark and caption need (within the
 // 240 twips of its row), centred on the row it is drawn on.
 void colocarOpcao(QWidget *w, int l, int t, int lar, int alt) {
@@ -128,6 +138,8 @@ void TelaRelatorio::montarTela() {
         else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
         else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
     }
+    if (m_p.grupos.isEmpty())
+        for (QCheckBox *c : std::as_const(m_grupos)) caberNoLugar(c);
     if (m_p.forma.emTwips) {
         for (QLabel *l : FRAPESQUISA_FISCAL->findChildren<QLabel *>()) caberNoLugar(l);
         // A caption that reaches into the box under it lies beneath it, as
@@ -647,7 +659,6 @@ void TelaRelatorio::montarQuadroRelatorio() {
 // The grouping page; a screen of two pages keeps its boxes off the screen.
 void TelaRelatorio::montarPaginaAgrupamento() {
     auto *pagina1 = new QWidget;
-    auto *lp1 = new QVBoxLayout(pagina1);
     FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
     // The grouping frame and its boxes on pale green.
     QPalette verde = FRAAGRUPAMENTO->palette();
@@ -662,8 +673,17 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
     LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
     montarGrupos();
-    lp1->addWidget(FRAAGRUPAMENTO);
-    lp1->addStretch();
+    if (m_p.grupos.isEmpty()) {
+        // The template's frame, 120 twips in from the tab strip's edge and
+        // under its row of tabs, as the search frame stands.
+        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        const QRect r = FRAAGRUPAMENTO->geometry();
+        pagina1->setMinimumSize(r.right() + 1, r.bottom() + 1);
+    } else {
+        auto *lp1 = new QVBoxLayout(pagina1);
+        lp1->addWidget(FRAAGRUPAMENTO);
+        lp1->addStretch();
+    }
     if (m_p.duasPaginas) {
         // No grouping page and no views: the boxes stay off the screen.
         pagina1->setParent(this);
@@ -785,20 +805,24 @@ void TelaRelatorio::montarPaginasExtras() {
 // The grouping boxes of the profile, top to bottom; the template's six
 // that a profile leaves out are not on the page.
 void TelaRelatorio::montarGrupos() {
-    const QVector<GrupoAgrupamento> padrao = {
-        {QStringLiteral("CHKAGRP_RAZAO"), u("RAZÃO SOCIAL")},
-        {QStringLiteral("CHKAGRP_UF"), QStringLiteral("UF")},
-        {QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CIDADE")},
-        {QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("BAIRRO")},
-        {QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("REGIAO")},
-        {QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("STATUS DO PROCESSO KORVANDE")},
-    };
     const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
                                            CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
+    if (m_p.grupos.isEmpty()) {
+        // The template's six at their places: one every 360 twips from 720,
+        // the status box apart at 4560, the help at their right.
+        const int larguras[] = {2535, 1575, 2535, 3855, 3015, 4095};
+        const int topos[] = {720, 1080, 1440, 1800, 2160, 4560};
+        for (int i = 0; i < proprios.size(); ++i) {
+            kit::colocar(proprios[i], 360, topos[i], larguras[i], 240);
+            m_grupos << proprios[i];
+        }
+        kit::colocar(LBLAJUDASINTETICO, 4680, 480, 6495, 4485);
+        return;
+    }
     for (QCheckBox *c : proprios) c->setVisible(false);
     auto *la = new QGridLayout(FRAAGRUPAMENTO);
     int n = 0;
-    for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
+    for (const GrupoAgrupamento &g : m_p.grupos) {
         QCheckBox *c = nullptr;
         for (QCheckBox *p : proprios)
             if (p->objectName() == g.nome) c = p;
@@ -806,13 +830,6 @@ void TelaRelatorio::montarGrupos() {
         c->setText(g.legenda);
         c->setVisible(true);
         m_grupos << c;
-        // The template's status box stands apart, low in the frame (4560
-        // twips from its top where the others end at 2160), as far as the
-        // page's height allows.
-        if (m_p.grupos.isEmpty() && c == CHKAGRP_STATUS) {
-            la->setRowMinimumHeight(n, kit::px(1200));
-            la->setRowStretch(n++, 1);
-        }
         la->addWidget(c, n++, 0);
     }
     la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
