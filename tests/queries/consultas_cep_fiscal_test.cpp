@@ -229,6 +229,51 @@ TEST_P(ConsultasCepFiscal, TheRegistersQueryLeavesTheWorkTableAndItsGridAlone) {
     EXPECT_EQ(contar("zxtemp_relderec"), 2);
 }
 
+// The printed lists the fiscal and finance queries carry, over a grid whose
+// rows each run past a column's room and take two lines: the pages break
+// by their budget of grid rows, and earlier when the next row and the
+// closing block would run off the sheet, so every sheet carries its
+// captions once and the number of its own closing block, and no row is
+// lost.
+TEST_P(ConsultasCepFiscal, ThePrintedListsLandWholeOnTheirSheetsWhenRowsTakeTwoLines) {
+    for (const Consulta *c : {&consultas[1], &consultas[2]}) {
+        TelaRelatorio &t = abrir(*c);
+        ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        QVector<QVector<QString>> linhas;
+        for (int i = 1; i <= 93; ++i) {
+            QVector<QString> l(28);
+            l[1] = QString::number(i);
+            l[3] = u"PRODUTO %1"_s.arg(i);
+            l[4] = u"PN-CLIENTE-COM-25-LETRAS."_s;
+            l[5] = QString(60, u'S');
+            linhas << l;
+        }
+        t.GRIDDADOS->setLinhas(linhas);
+        for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(t.perfil().classe.toStdString() + " " + rotina);
+            impressora->itens.clear();
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromLatin1(rotina)));
+            QMap<int, int> numeroDaFolha, legendas;  // sheet -> its footer's number, its captions
+            QSet<QString> impressas;
+            bool rodape = false;
+            for (const auto &i : impressora->itens) {
+                if (rodape) numeroDaFolha[i.pagina] = i.texto.trimmed().toInt();
+                rodape = i.texto == u"Pág .:"_s;
+                if (i.texto == u"Nome do Produto"_s) ++legendas[i.pagina];
+                if (i.texto.size() == 6 && i.texto.startsWith(u"000"_s)) impressas << i.texto;
+            }
+            EXPECT_EQ(impressas.size(), 93);
+            ASSERT_GE(numeroDaFolha.size(), 3);
+            EXPECT_EQ(numeroDaFolha.size(), legendas.size());
+            for (auto f = numeroDaFolha.cbegin(); f != numeroDaFolha.cend(); ++f) {
+                EXPECT_EQ(f.value(), f.key()) << "sheet " << f.key();
+                EXPECT_EQ(legendas.value(f.key()), 1) << "sheet " << f.key();
+            }
+        }
+        c->fechar();
+    }
+}
+
 // The codes and names the handlers of the postal-code, fiscal and finance
 // queries record, routine by routine: the load stores neither; the report
 // list's filler records the report choice's name (the finance query's its
