@@ -63,6 +63,16 @@ protected:
 
 const char *const PENDENCIAS = "PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO";
 
+// A rule's row for each of the twenty-six: `comum` for every member but
+// those named with their own value.
+template <class Caso>
+QHash<QString, Caso> porMembro(Caso comum, std::initializer_list<std::pair<QString, Caso>> proprios) {
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, comum);
+    for (const auto &[classe, caso] : proprios) casos[classe] = caso;
+    return casos;
+}
+
 // The report of issued pre-invoices fixes the date basis to "DATA EMISSÃO"
 // and locks the box. Nothing enables it again while the screen stays open:
 // not the pending-items process's lists laid out afresh by the report mode
@@ -375,11 +385,9 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
 // The other members offer no kind, so their kind list stays empty.
 TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
     enum Caso { Termina, Mantem, SemTipos };
-    QHash<QString, Caso> casos;
-    for (const QString &c : classesDaFamilia()) casos.insert(c, SemTipos);
-    casos[u"SIS_FRMRELATORIO_CADASTRO_FIN"_s] = Termina;
-    casos[u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s] = Termina;
-    casos[u"SIS_FRMCSTA_CADASTRO_RAZAO"_s] = Mantem;
+    const QHash<QString, Caso> casos = porMembro(SemTipos, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
+                                                            {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Termina},
+                                                            {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Mantem}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Caso caso = casos.value(classe);
         const PerfilRelatorio &p = t.perfil();
@@ -416,11 +424,9 @@ TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSa
 // postal-code queries have no grouping page.
 TEST_P(RegrasDaFamilia, TheGroupingBoxesStandWhereTheTemplateDrawsThem) {
     enum Caso { Modelo, Proprios, SemPagina };
-    QHash<QString, Caso> casos;
-    for (const QString &c : classesDaFamilia()) casos.insert(c, Modelo);
-    casos[u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s] = Proprios;
-    casos[u"SIS_FRMCSTA_CADASTRO_RAZAO"_s] = SemPagina;
-    casos[u"SIS_FRMCSTA_CADASTRO_CEP"_s] = SemPagina;
+    const QHash<QString, Caso> casos = porMembro(Modelo, {{u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios},
+                                                          {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, SemPagina},
+                                                          {u"SIS_FRMCSTA_CADASTRO_CEP"_s, SemPagina}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Caso caso = casos.value(classe);
         const int pagina = t.perfil().paginaAgrupamento;
