@@ -79,9 +79,10 @@ void caberNoLugar(QLabel *l) {
     }
 }
 
-// A check box whose caption is wider than its place: its type a little
-// smaller, until mark and caption fit.
-void caberNoLugar(QCheckBox *c) {
+// A grouping box whose caption runs past the place its screen gives it: its
+// type a little smaller, until the caption fits beside its mark.
+void caberMarca(QCheckBox *c) {
+    if (c->width() <= 0) return;
     QFont f = c->font();
     while (c->sizeHint().width() > c->width() && f.pointSizeF() > 6) {
         f.setPointSizeF(f.pointSizeF() - 0.25);
@@ -138,10 +139,10 @@ void TelaRelatorio::montarTela() {
         else if (auto *l = qobject_cast<QLabel *>(o)) l->setText(it.value());
         else if (auto *b = qobject_cast<QAbstractButton *>(o)) b->setText(it.value());
     }
-    if (m_p.grupos.isEmpty())
-        for (QCheckBox *c : std::as_const(m_grupos)) caberNoLugar(c);
     if (m_p.forma.emTwips) {
         for (QLabel *l : FRAPESQUISA_FISCAL->findChildren<QLabel *>()) caberNoLugar(l);
+        if (m_p.grupos.isEmpty())
+            for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) caberMarca(c);
         // A caption that reaches into the box under it lies beneath it, as
         // the screens draw their captions: the box's text shows whole.
         for (QWidget *q : FRAPESQUISA_FISCAL->findChildren<QGroupBox *>())
@@ -171,9 +172,12 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
     BTAJUDA = botao("BTAJUDA", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton);
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
     BtSair = botao("BtSair", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton);
+    // The window's icon is the help button's picture.
+    setWindowIcon(BTAJUDA->icon());
     BtSair->setObjectName(m_p.nomeSair);
     for (const BotaoExtra &e : m_p.botoesExtras) {
-        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogInfoView);
+        // With the search button's picture.
+        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogContentsView);
         b->setObjectName(e.nome);
         extras << b;
         const QString nome = e.nome;
@@ -673,12 +677,11 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
     LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
     montarGrupos();
-    if (m_p.grupos.isEmpty()) {
-        // The template's frame, 120 twips in from the tab strip's edge and
-        // under its row of tabs, as the search frame stands.
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // The template's six boxes at their places in twips: the frame 120
+        // twips in from the tab strip's edge and under its row of tabs.
         FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
-        const QRect r = FRAAGRUPAMENTO->geometry();
-        pagina1->setMinimumSize(r.right() + 1, r.bottom() + 1);
+        pagina1->setMinimumSize(FRAAGRUPAMENTO->geometry().right() + 1, FRAAGRUPAMENTO->geometry().bottom() + 1);
     } else {
         auto *lp1 = new QVBoxLayout(pagina1);
         lp1->addWidget(FRAAGRUPAMENTO);
@@ -805,24 +808,35 @@ void TelaRelatorio::montarPaginasExtras() {
 // The grouping boxes of the profile, top to bottom; the template's six
 // that a profile leaves out are not on the page.
 void TelaRelatorio::montarGrupos() {
+    const QVector<GrupoAgrupamento> padrao = {
+        {QStringLiteral("CHKAGRP_RAZAO"), u("RAZÃO SOCIAL")},
+        {QStringLiteral("CHKAGRP_UF"), QStringLiteral("UF")},
+        {QStringLiteral("CHKAGRP_CIDADE"), QStringLiteral("CIDADE")},
+        {QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("BAIRRO")},
+        {QStringLiteral("CHKAGRP_REGIAO"), QStringLiteral("REGIAO")},
+        {QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("STATUS DO PROCESSO KORVANDE")},
+    };
     const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
                                            CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
-    if (m_p.grupos.isEmpty()) {
-        // The template's six at their places: one every 360 twips from 720,
-        // the status box apart at 4560, the help at their right.
-        const int larguras[] = {2535, 1575, 2535, 3855, 3015, 4095};
-        const int topos[] = {720, 1080, 1440, 1800, 2160, 4560};
+    for (QCheckBox *c : proprios) c->setVisible(false);
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // One box every 360 twips from 720, the status box apart at 4560,
+        // the help text beside them.
+        const int lugares[][4] = {{360, 720, 2535, 240},  {360, 1080, 1575, 240}, {360, 1440, 2535, 240},
+                                  {360, 1800, 3855, 240}, {360, 2160, 3015, 240}, {360, 4560, 4095, 240}};
         for (int i = 0; i < proprios.size(); ++i) {
-            kit::colocar(proprios[i], 360, topos[i], larguras[i], 240);
-            m_grupos << proprios[i];
+            QCheckBox *c = proprios[i];
+            c->setText(padrao[i].legenda);
+            c->setVisible(true);
+            m_grupos << c;
+            kit::colocar(c, lugares[i][0], lugares[i][1], lugares[i][2], lugares[i][3]);
         }
         kit::colocar(LBLAJUDASINTETICO, 4680, 480, 6495, 4485);
         return;
     }
-    for (QCheckBox *c : proprios) c->setVisible(false);
     auto *la = new QGridLayout(FRAAGRUPAMENTO);
     int n = 0;
-    for (const GrupoAgrupamento &g : m_p.grupos) {
+    for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {
         QCheckBox *c = nullptr;
         for (QCheckBox *p : proprios)
             if (p->objectName() == g.nome) c = p;
@@ -830,6 +844,13 @@ void TelaRelatorio::montarGrupos() {
         c->setText(g.legenda);
         c->setVisible(true);
         m_grupos << c;
+        // The template's status box stands apart, low in the frame (4560
+        // twips from its top where the others end at 2160), as far as the
+        // page's height allows.
+        if (m_p.grupos.isEmpty() && c == CHKAGRP_STATUS) {
+            la->setRowMinimumHeight(n, kit::px(1200));
+            la->setRowStretch(n++, 1);
+        }
         la->addWidget(c, n++, 0);
     }
     la->addWidget(LBLAJUDASINTETICO, 0, 1, std::max(n, 1), 1);
