@@ -63,6 +63,16 @@ protected:
 
 const char *const PENDENCIAS = "PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO";
 
+// A rule's row for each of the twenty-six: `comum` for every member but
+// those named with their own value.
+template <class Caso>
+QHash<QString, Caso> porMembro(Caso comum, std::initializer_list<std::pair<QString, Caso>> proprios) {
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, comum);
+    for (const auto &[classe, caso] : proprios) casos[classe] = caso;
+    return casos;
+}
+
 // The report of issued pre-invoices fixes the date basis to "DATA EMISSÃO"
 // and locks the box. Nothing enables it again while the screen stays open:
 // not the pending-items process's lists laid out afresh by the report mode
@@ -453,6 +463,43 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
         EXPECT_EQ(t.BtImp->isVisible(), !pede);
         EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
         EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
+    });
+}
+
+// The entity kinds laid out afresh by a new report, with an entity chosen:
+// the pending-items report and the register listing end the choice (key
+// and shown name go, since the name box starts empty again); the registers
+// query keeps the chosen entity's labels until the next lookup or clear.
+// The other members offer no kind, so their kind list stays empty.
+TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
+    enum Caso { Termina, Mantem, SemTipos };
+    const QHash<QString, Caso> casos = porMembro(SemTipos, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
+                                                            {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Termina},
+                                                            {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Mantem}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO != u"INFORMAR"_s) {
+            EXPECT_EQ(caso, SemTipos);
+            return;
+        }
+        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        if (caso == SemTipos) {
+            EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+            EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+            return;
+        }
+        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
+        t.LBLCRS = u"1"_s;
+        t.LBLIDtRS = u"1"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        escolher(t.CMBOPCAO, p.relatorios.value(1).nome);
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        const bool mantem = caso == Mantem;
+        EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
+        if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
     });
 }
 
