@@ -17,6 +17,8 @@ const PerfilCadastro &perfilAdministradora() {
         PerfilCadastro p =
             modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+        // The start empties what the carrier's does, and the IE and the phone.
+        p.limposNoInicio << QStringLiteral("TXTIE") << QStringLiteral("MSKTELEFONE");
         // Its postal-code and list buttons have no tool tips.
         p.dicasCepEListas = false;
         p.prefixoErro = QStringLiteral("S209");

@@ -151,9 +151,12 @@ const PerfilCadastro &perfilArmazem() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // The place reference typed is saved and shown with the row.
         p.referenciaNaGravacao = true;
-        // The clearing leaves what was typed there as it stands, and the
-        // head-office key of the record shown before for a branch included next.
-        p.mantidosNaLimpeza = {QStringLiteral("TXTREFERENCIALOCALEND"), QStringLiteral("LBLCMZ")};
+        // The start empties the key, the name and documents, the number and
+        // complement and the five masked boxes; the e-mail, the main contact,
+        // the kind, class and indicator, the address labels, the place
+        // reference and the head-office key of the record shown before (for a
+        // branch included next) stay as they were.
+        p.limposNoInicio = limpezaDeFornecedor();
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.

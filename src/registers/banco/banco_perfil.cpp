@@ -143,6 +143,11 @@ const PerfilCadastro &perfilBanco() {
         p.listasAposExcluir = false;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The start empties the species combo, where the template empties the
+        // kind's (here the type's, which stays with its code, the bank and its
+        // number, the agency's digit and the manager), and the agency.
+        p.limposNoInicio.replace(p.limposNoInicio.indexOf(QStringLiteral("CMBCADASTRO")), QStringLiteral("CMBESPECIE_RS"));
+        p.limposNoInicio << QStringLiteral("TXTAGENCIA");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -105,7 +105,8 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento 
 }
 
 void BlocoFornecimento::blocoLimpar() {
-    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
+    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO})
+        if (m_tela.limpeza().limpa(c->objectName())) c->setChecked(false);
 }
 
 void BlocoFornecimento::blocoDoRegistro(const RegistroEntidade &r) {

@@ -459,23 +459,51 @@ void BlocoEndereco::codigosNosRotulos() {
     if (LBLCPAISV) LBLCPAISV->setText(LBLCPAIS);
 }
 
-void BlocoEndereco::limpar() {
-    MSKCEP->setMaskText(MSKCEP->textoVazio());
-    for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->clear();
-    TXTNUMERO->clear();
-    TXTCOMPLEMENTO->clear();
-    for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
-    m_complementoDoCodigo.clear();
+void BlocoEndereco::limpar(const Limpeza &l) {
+    const QString s = sufixo();
+    auto vai = [&](const char *nome) { return l.limpa(QLatin1String(nome) + s); };
+    // The postal code takes its key with it; the city and the country their
+    // codes, and the complement kind its code.
+    if (vai("MSKCEP")) {
+        MSKCEP->setMaskText(MSKCEP->textoVazio());
+        LBLIDcep.clear();
+    }
+    for (auto [r, nome] : {std::pair{LBLPAIS, "LBLPAIS"}, {LBLESTADO, "LBLESTADO"}, {LBLUF, "LBLUF"},
+                           {LBLCIDADE, "LBLCIDADE"}, {LBLBAIRRO, "LBLBAIRRO"}, {LBLREGIAOCIDADE, "LBLREGIAOCIDADE"},
+                           {LBLENDERECO, "LBLENDERECO"}})
+        if (vai(nome)) r->clear();
+    if (vai("LBLCIDADE")) LBLCMUN.clear();
+    if (vai("LBLPAIS")) LBLCPAIS.clear();
+    if (vai("TXTNUMERO")) TXTNUMERO->clear();
+    if (vai("TXTCOMPLEMENTO")) TXTCOMPLEMENTO->clear();
+    if (l.nomeia(QStringLiteral("CMBCOMPLEMENTO") + s)) {
+        CMBCOMPLEMENTO->setCurrentIndex(-1);
+        LBLCCE.clear();
+    }
+    // The street's code: LBLCODLGRA on the extra addresses of the company's screen.
+    for (auto [c, nome, outro] :
+         {std::tuple<QString *, const char *, const char *>{&LBLIDcep, "LBLIDcep", ""}, {&LBLCPAIS, "LBLCPAIS", ""},
+          {&LBLCUF, "LBLCUF", ""}, {&LBLCMUN, "LBLCMUN", ""}, {&LBLcBAIRRO, "LBLcBAIRRO", ""},
+          {&LBLcRegiao, "LBLcRegiao", ""}, {&LBLCLG, "LBLCLG", "LBLCODLGRA"}, {&LBLCCE, "LBLCCE", ""}})
+        if (vai(nome) || (*outro && vai(outro))) c->clear();
+    if (LBLCCE.isEmpty()) m_complementoDoCodigo.clear();
     codigosNosRotulos();
     if (textoLivre()) {
-        for (QLineEdit *t : {TXTZIPCODE, TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
-        CMBPAIS->setCurrentIndex(-1);
+        for (auto [t, nome] : {std::pair{TXTZIPCODE, "TXTZIPCODE"}, {TXTENDERECO, "TXTENDERECO"},
+                               {TXTBAIRRO, "TXTBAIRRO"}, {TXTCIDADE, "TXTCIDADE"}})
+            if (vai(nome)) t->clear();
+        if (vai("CMBPAIS")) {
+            CMBPAIS->setCurrentIndex(-1);
+            LBLCPAIS.clear();
+        }
     }
     if (MSKCNPJ) {
-        MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
-        TXTIE->clear();
-        TXTIE->setEnabled(true);
-        OPTIE->setChecked(true);
+        if (vai("MSKCNPJ")) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
+        if (vai("TXTIE")) {
+            TXTIE->clear();
+            TXTIE->setEnabled(true);
+            OPTIE->setChecked(true);
+        }
     }
 }
 

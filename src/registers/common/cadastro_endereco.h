@@ -4,6 +4,7 @@
 // billing, pickup) the CNPJ and state registration of that establishment.
 // A register holds one block per address of its address model.
 #include "address/receptor_cep.h"
+#include "registers/common/limpeza.h"
 #include "platform/maskedit.h"
 
 #include <QCheckBox>
@@ -86,8 +87,9 @@ public:
     void mostrarAjuda(bool ajuda);
     // Copies this address from a record display row whose columns carry the suffix.
     void preencherDoRegistro(const Recordset &rs);
-    // Empties every field and code.
-    void limpar();
+    // Empties what the clearing names of this address (its suffix on each
+    // name), every field and code for the clearing before a display.
+    void limpar(const Limpeza &l);
 
     // Runs a routine under the owning screen's failure handler.
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;

@@ -3,6 +3,7 @@
 // that the shared register screen, its blocks and its search read. A new
 // register declares one of these and adds only its own blocks.
 #include "platform/flexgrid.h"
+#include "registers/common/limpeza.h"
 
 #include <QHash>
 #include <QMap>
@@ -437,9 +438,14 @@ struct PerfilCadastro {
     bool outrosNosDados = false;
     // The screen shows the reference point box (false: it has none).
     bool referenciaVisivel = true;
-    // What the clearing leaves as it stands, by name: the reference point box
-    // "TXTREFERENCIALOCALEND", the head-office key "LBLCMZ" (none: it empties both).
-    QStringList mantidosNaLimpeza;
+    // ---- The start and the save: what the clearing empties, the screen named current ----
+    // What the start's clearing (LIMPAR_CAMPOS under "INICIAR") empties, by
+    // name (Limpeza); everything else keeps what the last record or the
+    // user left in it. A hidden code goes with the box or label that shows
+    // it (the postal code's key with its box, a list's code with its list),
+    // so that none is saved onto the next record unseen. The clearing before
+    // a record is shown empties every field, whatever the list.
+    QStringList limposNoInicio = limpezaDoCliente();
     // The address and information pages show their own tab bar only while
     // they hold more than one page (false: always).
     bool abasInternasSoComVarias = false;
@@ -512,8 +518,9 @@ struct PerfilCadastro {
     // or the search kind; a criterion's own box still takes it).
     bool focoAoIniciarPesquisa = true;
     // The entity type and register kind the load writes into LBLIDtRS and
-    // LBLIDcRS, held again whenever the screen returns to its start (empty:
-    // the start leaves the label empty).
+    // LBLIDcRS; a later return to the start leaves what the labels hold
+    // (empty: the load writes none, and the start empties the label with
+    // the kind's list where its clearing empties that list).
     QString idtRSNaCarga, idcRSNaCarga;
     // The register kind CONSISTE writes into LBLIDcRS before its checks, for
     // a member whose records all have one kind and whose screen has no box
@@ -874,9 +881,8 @@ struct PerfilCadastro {
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
     bool especieTambemNoCadastro = false;
-    // The entity type and the register kind (1) hold the member's own from
-    // the load on: the clearing leaves them set (false: it empties them
-    // until the include or the display sets them).
+    // The load writes the member's own entity type and the register kind
+    // (1), as idtRSNaCarga and idcRSNaCarga would (false: those two say).
     bool identidadeDaCarga = false;
     // Routines whose failure reaches the error report with no routine name
     // of their own (an empty name; their code is the one `locaisProprios`

@@ -340,11 +340,12 @@ QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
 QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
     auto caixa = [](const char *coluna, QLineEdit *w) {
         return Ligacao{QString::fromLatin1(coluna), [w] { return textoOuNulo(w->text()); },
-                       [w](const QVariant &v) { w->setText(v.toString()); }};
+                       [w](const QVariant &v) { w->setText(v.toString()); }, w->objectName()};
     };
     auto mascara = [](const char *coluna, MaskEdBox *m) {
         return Ligacao{QString::fromLatin1(coluna), [m] { return QVariant(m->Text()); },
-                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); }};
+                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); },
+                       m->objectName()};
     };
     MaskEdBox *niver = MSKNIVER;
     return QVector<Ligacao>{caixa("FANTASIA", TXTFANTASIA),
@@ -362,17 +363,19 @@ QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
                  niver->setMaskText(v.isNull() ? niver->textoVazio()
                                                : QDate::fromString(textoValor(v).left(10), QStringLiteral("yyyy-MM-dd"))
                                                      .toString(QStringLiteral("dd/MM/yyyy")));
-             }}} +
+             },
+             niver->objectName()}} +
            m_ligacoesProprias;
 }
 
 void TelaEntidade::ligarCampo(const QString &coluna, QLineEdit *caixa) {
     m_ligacoesProprias << Ligacao{coluna, [caixa] { return textoOuNulo(caixa->text()); },
-                                  [caixa](const QVariant &v) { caixa->setText(v.toString()); }};
+                                  [caixa](const QVariant &v) { caixa->setText(v.toString()); }, caixa->objectName()};
 }
 
 void TelaEntidade::ligarData(const QString &coluna, MaskEdBox *data) {
-    m_ligacoesProprias << Ligacao{coluna, [data] { return dataOuNulo(data); }, [data](const QVariant &v) { mostrarData(data, v); }};
+    m_ligacoesProprias << Ligacao{coluna, [data] { return dataOuNulo(data); }, [data](const QVariant &v) { mostrarData(data, v); },
+                                  data->objectName()};
 }
 
 // The bindings: every field of the screen into the record that the display loaded.

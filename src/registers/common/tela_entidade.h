@@ -142,6 +142,7 @@ public:
         QString coluna;
         std::function<QVariant()> ler;
         std::function<void(const QVariant &)> mostrar;
+        QString nome;  // the field's name on the screen
     };
     QVector<Ligacao> ligacoes() const;
     // The widget of a field named by a failed check.
@@ -149,6 +150,9 @@ public:
 
     // Public routines called by other screens.
     void LIMPAR_CAMPOS() override;
+    // What the clearing under way empties: the member's blocks ask it for
+    // their own fields.
+    const Limpeza &limpeza() const { return m_limpeza; }
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void CmbClasse_Click();
@@ -274,6 +278,10 @@ private:
     // The species text the code in LBLIDeRS was set for (a pick, the
     // member's preset, the record shown).
     QString m_especieDoCodigo;
+    // What the clearing under way empties.
+    Limpeza m_limpeza;
+    // The load's start has written the member's entity type and kind.
+    bool m_identidadeEscrita = false;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

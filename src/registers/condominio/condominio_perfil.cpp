@@ -30,6 +30,20 @@ const PerfilCadastro &perfilCondominio() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
         // Its load writes its own spelling of "not ready" into the panel's flag.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // search text, main contact, e-mail, IE, number, the two dates, the
+        // state, the postal code, phone, fax and CNPJ; the name, trade name,
+        // site, complement, the type and the "OUTROS" page stay.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),    QStringLiteral("TXTPESQUISA"),
+                            QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"),
+                            QStringLiteral("TXTIE"),       QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LBLUF"),       QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKTELEFONE"), QStringLiteral("MSKFAX"),
+                            QStringLiteral("MSKCNPJ")};
         // Its exit leaves the panel's ready flag as it is.
         p.prontaAoSair.clear();
         p.prefixoErro = QStringLiteral("S186");

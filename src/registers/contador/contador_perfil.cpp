@@ -75,6 +75,20 @@ const PerfilCadastro &perfilContador() {
         p.limparAntesDeExibir = false;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The start empties the country and state labels, the two dates, the
+        // complement, e-mail, site, CRC, the five masked boxes and the
+        // search; the firm's and the accountant's names, the number, the main
+        // contact and the address labels stay. The key goes too while the
+        // firm's own document check still leaves the key shown out on an
+        // include.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LBLUF"),
+                            QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTEMAIL"),
+                            QStringLiteral("TXTSITE"),     QStringLiteral("TXTCRC"),
+                            QStringLiteral("MSKCEP"),      QStringLiteral("MSKTELEFONE"),
+                            QStringLiteral("MSKFAX"),      QStringLiteral("MSKCNPJ"),
+                            QStringLiteral("MSKCPF"),      QStringLiteral("CMBOPCAO"),
+                            QStringLiteral("TXTOPCAO"),    QStringLiteral("CMBSEL")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "

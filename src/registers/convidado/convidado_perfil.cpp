@@ -14,6 +14,22 @@ const PerfilCadastro &perfilConvidado() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // name, trade name, RG, number, complement, main contact, the address
+        // labels, the three dates, the postal code and the CPF; the e-mail,
+        // site, reference, phone, fax, birthday and exemption options stay.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),         QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),       QStringLiteral("LBLBAIRRO"),
+                            QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTCONTATOPRINCIPAL"),
+                            QStringLiteral("LBLENDERECO"),    QStringLiteral("TXTFANTASIA"),
+                            QStringLiteral("TXTNOMECLIENTE"), QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("TXTRG"),          QStringLiteral("LblDtAtualizacao"),
+                            QStringLiteral("LblDtCadastro"),  QStringLiteral("LBLUF"),
+                            QStringLiteral("LBLDTULTIMOCONTATO"), QStringLiteral("LBLCIDADE"),
+                            QStringLiteral("LBLREGIAOCIDADE"), QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKCPF")};
         // The client's popup menu, whose third item opens nothing.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");

@@ -16,6 +16,9 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
+        // Its entity type is in its label from the load on: its own, under
+        // which its rows and their lists are kept.
+        p.idtRSNaCarga = QStringLiteral("27");
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;

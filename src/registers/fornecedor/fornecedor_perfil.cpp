@@ -193,6 +193,12 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The start empties the key, the name and documents, the number and
+        // complement, the country and state labels and the five masked
+        // boxes; the e-mail, contact, reference, birthday, last contact, every
+        // combo, the other address labels, the extras and the kinds of supply
+        // stay as they were.
+        p.limposNoInicio = limpezaDeFornecedor();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -169,10 +169,15 @@ void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
-    for (QLineEdit *t : {TXTAGENCIA, TXTCONTA}) t->clear();
-    MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
-    CMBPROFISSAO->setCurrentIndex(-1);
-    LBLcPROF.clear();
+    const Limpeza &l = limpeza();
+    for (QLineEdit *t : {TXTAGENCIA, TXTCONTA})
+        if (l.limpa(t->objectName())) t->clear();
+    if (l.limpa(QStringLiteral("MSKDESLIG"))) MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
+    // The profession with its code.
+    if (l.limpa(QStringLiteral("CMBPROFISSAO"))) {
+        CMBPROFISSAO->setCurrentIndex(-1);
+        LBLcPROF.clear();
+    }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
@@ -181,6 +186,8 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
     CMBPROFISSAO->setCurrentIndex(-1);
     CMBBANCO->setCurrentIndex(-1);
+    // The lists refilled choose nothing: no code stays behind them.
+    LBLcPROF.clear();
 }
 
 // Placed with the screen, on a page of its own (the constructor).

@@ -33,6 +33,8 @@ const PerfilCadastro &perfilPrestador() {
         p.tipoRazao = QStringLiteral("PSSERVICO");
         // The load's entity type, the supplier's, until the include's kind sets the provider's.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The start empties what the supplier's does.
+        p.limposNoInicio = limpezaDeFornecedor();
         p.idtRS = 26;
         p.cfs = 525;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");

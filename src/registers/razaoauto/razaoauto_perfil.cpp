@@ -52,6 +52,26 @@ const PerfilCadastro &perfilRazaoAuto() {
         usarTipoProprio(p, QStringLiteral("TIPO DE AUTORIZAÇÃO"),
                               QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // search text, name, trade name, number, complement, the address
+        // labels, the two dates, the postal code and the CPF; the e-mail,
+        // site, main contact, documents, phone, fax and the authorisation type
+        // stay. Whether an include that picks no principal writes the one
+        // still held is left open: the principal goes too, so none is written
+        // that no frame shows.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),          QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),        QStringLiteral("TXTPESQUISA"),
+                            QStringLiteral("TXTCOMPLEMENTO"),  QStringLiteral("TXTFANTASIA"),
+                            QStringLiteral("TXTNOMECLIENTE"),  QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("LBLBAIRRO"),       QStringLiteral("LBLENDERECO"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LBLUF"),           QStringLiteral("LBLCIDADE"),
+                            QStringLiteral("LBLREGIAOCIDADE"), QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKCPF"),          QStringLiteral("LBLCRS_PRI"),
+                            QStringLiteral("LBLIDtRSPRI"),     QStringLiteral("LBLIDcRSPRI"),
+                            QStringLiteral("LBLCMZPRI"),       QStringLiteral("LBLRAZAOPRINCIPAL")};
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;
         // A street's postal code found with Enter leads to the number under

@@ -66,7 +66,21 @@ void TelaDiaDia::ocultarLinha(QGridLayout *g, QWidget *w) {
         if (rotulo->widget() && rotulo->widget() != w) rotulo->widget()->hide();
 }
 
-void TelaDiaDia::blocoLimpar() { m_rua.clear(); }
+void TelaDiaDia::aposIdentificar() {
+    TelaEntidade::aposIdentificar();
+    const QString &cadastro = perfil().cadastroNovo;
+    if (!perfil().cadastroNaTela || cadastro.isEmpty()) return;
+    // Its kind, with the entity type and the plain kind, at every start.
+    if (CMBCADASTRO->findText(cadastro) < 0) CMBCADASTRO->addItem(cadastro);
+    CMBCADASTRO->setCurrentText(cadastro);
+    LBLIDtRS = QString::number(perfil().idtRS);
+    LBLIDcRS = QStringLiteral("1");
+}
+
+// The street kept as text goes with the street's label.
+void TelaDiaDia::blocoLimpar() {
+    if (limpeza().limpa(QStringLiteral("LBLENDERECO"))) m_rua.clear();
+}
 
 void TelaDiaDia::blocoMostrarObjetos() {
     // No status flags of the modules: only the record's status code.

@@ -162,15 +162,23 @@ void BlocoTransportadora::CMBMODAL_TRANSPORTE_Click() {
 }
 
 void BlocoTransportadora::blocoLimpar() {
-    TXTRNTC->clear();
-    TXTREGIAO->clear();
-    CHKCOMPROVANTE->setChecked(false);
-    CMBNOME_FRETE->clear();
-    CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
-    CMBFATURAFRETE->setCurrentIndex(-1);
-    LBLIDtTransp.clear();
-    LBLcFRETE.clear();
-    LBLcMTransp.clear();
+    const Limpeza &l = m_tela.limpeza();
+    if (l.limpa(QStringLiteral("TXTRNTC"))) TXTRNTC->clear();
+    if (l.limpa(QStringLiteral("TXTREGIAO"))) TXTREGIAO->clear();
+    if (l.limpa(QStringLiteral("CHKCOMPROVANTE"))) CHKCOMPROVANTE->setChecked(false);
+    // Each list with the code of its pick; the carrier type is the register combo's.
+    if (l.limpa(QStringLiteral("CMBNOME_FRETE"))) {
+        CMBNOME_FRETE->clear();
+        LBLcFRETE.clear();
+    }
+    if (l.limpa(QStringLiteral("CMBMODAL_TRANSPORTE"))) {
+        CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
+        LBLcMTransp.clear();
+    }
+    if (l.limpa(QStringLiteral("CMBFATURAFRETE"))) CMBFATURAFRETE->setCurrentIndex(-1);
+    if (l.limpa(QStringLiteral("LBLIDtTransp"), QStringLiteral("CMBCADASTRO"))) LBLIDtTransp.clear();
+    if (l.limpa(QStringLiteral("LBLcFRETE"))) LBLcFRETE.clear();
+    if (l.limpa(QStringLiteral("LBLcMTransp"))) LBLcMTransp.clear();
 }
 
 void BlocoTransportadora::blocoCarregarCombos() {
@@ -188,6 +196,7 @@ void BlocoTransportadora::blocoCarregarCombos() {
     // The lists refilled choose nothing: no code stays behind a box that
     // shows none (an include picked while a carrier is altered); a record
     // shown next sets its own.
+    LBLIDtTransp.clear();
     LBLcMTransp.clear();
 }
 

@@ -502,14 +502,16 @@ TEST_P(Cliente, IsentoDeEmpresaSalva) {
 
 TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
     auto &t = abrir();
+    // The person first: the start leaves the company's activity, reference
+    // and marketing in their boxes for an include that follows.
+    preencherPessoa(t, QStringLiteral("BETA DA SILVA"), CPF_A);
+    const qint64 beta = salvar(t);
     preencherEmpresa(t, QStringLiteral("ALFA COMERCIO LTDA"), CNPJ_A, true, false);
     t.TXTREFERENCIALOCALEND->setText("PERTO DA PRACA");
     t.CHKMPE->setChecked(true);
     escolher(t.CMBATUACAO, "INDUSTRIA");
     escolher(t.CMBATIVIDADE, "METALURGICA");
     const qint64 alfa = salvar(t);
-    preencherPessoa(t, QStringLiteral("BETA DA SILVA"), CPF_A);
-    const qint64 beta = salvar(t);
     ASSERT_GT(alfa, 0);
     ASSERT_GT(beta, 0);
 

@@ -378,11 +378,15 @@ TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
     QTest::keyClick(t.MSKTELEFONE, Qt::Key_8);
     EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
     const qint64 celular = salvar(t);
+    // The start leaves the phone of the client saved before: the user empties it.
     preencherPessoa(t, "FONE FIXO", CPF_B);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
     digitar("33334444");
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
     const qint64 fixo = salvar(t);
     preencherPessoa(t, "FONE VAZIO", QStringLiteral("123.456.789-09"));
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
     const qint64 vazio = salvar(t);
     ASSERT_GT(celular, 0);
     ASSERT_GT(fixo, 0);

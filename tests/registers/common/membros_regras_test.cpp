@@ -1054,27 +1054,45 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
 }
 
 // The entity type and register kind in the hidden labels of a screen just
-// opened and back at its start: the members named with a type keep their own
-// from the load on (the type of the screen, and the plain kind where one is
-// named); every other member leaves both empty until an include or a record
-// sets them.
+// opened, as each member's load writes them (the client's none; the
+// everyday supplier its own type 27, under which its rows are kept), and
+// back at the start after an include: the start leaves what the include
+// wrote, but the client, whose start empties the kind's list, empties them
+// with it, and the income source, whose start names its kind again.
 TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
     const struct {
         const char *classe, *tipo, *cadastro;
+        const char *tipoNoInicio, *cadastroNoInicio;  // null: as the include left it
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "", ""},       {"SIS_FRMCADASTRO_FORNECEDOR", "4", ""},
-        {"SIS_FRMCADASTRO_EMPRESA", "10", ""},       {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1"},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "", ""}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1"},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1"},  {"SIS_FRMCADASTRO_FUNDACAO", "21", "1"},
-        {"SIS_FRMCADASTRO_CARTORIO", "18", "1"},      {"SIS_FRMCADASTRO_ONG", "22", "1"},
-        {"SIS_FRMCADASTRO_PSPUBLICO", "17", "1"},     {"SIS_FRMCADASTRO_SINDICATO", "", ""},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "", ""}, {"SIS_FRMCADASTRO_SEGURADORA", "23", "1"},
-        {"SIS_FRMCADASTRO_BANCO", "8", "1"},       {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
-        {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
-        {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "11", "1"},
-        {"SIS_FRMCADASTRO_ARMAZEM", "16", ""},     {"SIS_FRMCADASTRO_PSSERVICO", "4", ""},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
+        {"SIS_FRMCADASTRO_CLIENTE", "", "", "", ""},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_EMPRESA", "10", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", "21", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", "18", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ONG", "22", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "17", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SINDICATO", "25", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "24", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", "23", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", "8", "1", nullptr, nullptr},
+        // The administrator's and the carrier's load will write theirs once
+        // the save refuses an empty type by the type's box: until then the
+        // kind's label empty at the start is what refuses it.
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "", "", "", ""},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", "", "", ""},
+        {"SIS_FRMCADASTRO_CONVIDADO", "13", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", "7", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "12", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "15", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", "11", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", "16", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "29", "1", "29", "1"},
+        {"SIS_FRMCADASTRO_FORDIADIA", "27", "", nullptr, nullptr},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
@@ -1085,10 +1103,11 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        const QString tipo = t.LBLIDtRS, cadastro = t.LBLIDcRS;
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
-        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
-        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
+        EXPECT_EQ(t.LBLIDtRS, c.tipoNoInicio ? QString::fromLatin1(c.tipoNoInicio) : tipo);
+        EXPECT_EQ(t.LBLIDcRS, c.cadastroNoInicio ? QString::fromLatin1(c.cadastroNoInicio) : cadastro);
     }
 }
 

@@ -63,6 +63,9 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     // Floors and units take digits only.
     t.BTCancel->click();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    // The start leaves the "OUTROS" page as the record shown left it.
+    EXPECT_EQ(t.TXTANDARES->text(), "12");
+    t.TXTANDARES->clear();
     QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
     EXPECT_EQ(t.TXTANDARES->text(), "12");
 }
