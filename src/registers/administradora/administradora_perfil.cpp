@@ -19,6 +19,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
         // The start empties what the carrier's does, and the IE and the phone.
         p.limposNoInicio << QStringLiteral("TXTIE") << QStringLiteral("MSKTELEFONE");
+        // The save button makes the screen the current one.
+        p.atualAoSalvar = true;
         // Its postal-code and list buttons have no tool tips.
         p.dicasCepEListas = false;
         p.prefixoErro = QStringLiteral("S209");

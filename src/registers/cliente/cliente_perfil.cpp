@@ -242,8 +242,10 @@ const PerfilCadastro &perfilCliente() {
         p.cepDaPesquisaPeloEnter = true;
         // A click on the result grid holding no client opens its title "CODIGO".
         p.tituloDaGradeSeleciona = true;
-        // The load leaves TELA_ATUAL as the opener set it.
+        // The load leaves TELA_ATUAL as the opener set it; the save button
+        // makes the screen the current one.
         p.atualNaCarga = false;
+        p.atualAoSalvar = true;
         // Picking a name column shows the search button.
         p.colunaDiretaMostraPesquisar = true;
         p.chamadorCep = QStringLiteral("CADASTRO CLIENTE-PRINCIPAL");

@@ -446,6 +446,10 @@ struct PerfilCadastro {
     // so that none is saved onto the next record unseen. The clearing before
     // a record is shown empties every field, whatever the list.
     QStringList limposNoInicio = limpezaDoCliente();
+    // The save button first makes the screen the current one: TELA_ATUAL
+    // takes its display name, whatever the mode (false: the save leaves
+    // TELA_ATUAL as it was).
+    bool atualAoSalvar = false;
     // The address and information pages show their own tab bar only while
     // they hold more than one page (false: always).
     bool abasInternasSoComVarias = false;

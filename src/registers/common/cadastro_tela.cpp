@@ -470,7 +470,7 @@ void TelaCadastro::GRIDDADOS_Click() {
 
 void TelaCadastro::BtSalvar_Click() {
     rotina("BTSALVAR_Click", [this] {
-        TELA_ATUAL = m_perfil.nomeTela;
+        if (m_perfil.atualAoSalvar) TELA_ATUAL = m_perfil.nomeTela;
         if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL", "ENCERRAR_DESLIGAR"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();

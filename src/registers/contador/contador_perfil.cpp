@@ -139,6 +139,8 @@ const PerfilCadastro &perfilContador() {
         // The load leaves the panel's ready flag as the opener set it.
         p.prontaNaCarga.clear();
         p.prontaAoSair.clear();
+        // The save button makes the screen the current one.
+        p.atualAoSalvar = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},
