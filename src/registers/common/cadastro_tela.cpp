@@ -479,11 +479,9 @@ void TelaCadastro::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
-        // The record is saved: the user is told so before the screen is reset,
-        // so that a failure of the reset (reported under the reset's own
-        // routine) never reads as a save that did not happen.
+        // The include's notice follows the screen's next state: the start
+        // laid out again, or the screen closed.
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
-        if (!msg.isEmpty()) MsgBox(msg);
         if (m_perfil.textos.mantemAposSalvar ||
             (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado)) {
             // The opener reads what was saved from the screen as it stands.
@@ -493,6 +491,7 @@ void TelaCadastro::BtSalvar_Click() {
         } else {
             rotina("CARREGAR_DADOS", [this] { BTSAIR_Click(); });
         }
+        if (!msg.isEmpty()) MsgBox(msg);
     });
 }
 
