@@ -80,8 +80,17 @@ PerfilRelatorio criarPerfil() {
     p.seletorEntidade = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
-    // Its search page holds the product block and the name search: laid out in rows.
-    p.forma.emTwips = false;
+    // Its start mode's clearing is empty, and it has no caption beside the
+    // period frame to click.
+    p.limpezaVazia = true;
+    p.limparSetorNoRotulo = false;
+    // Both views list the same rows: a change of view leaves the search's
+    // result to print and export.
+    p.visaoPedePesquisa = false;
+    // Its search page: the product block at the top, the name search under
+    // it, the period and the report options where the template has them.
+    p.forma.topo = {120, 120, 11175, 1095};
+    p.forma.nome = {120, 1320, 11175, 975};
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
     p.pesquisaPorNome = true;
@@ -156,7 +165,7 @@ const PerfilRelatorio &perfilRelatorioEstoque() {
 }
 
 SIS_FRMRELATORIO_CADASTRO_ESTOQUE::SIS_FRMRELATORIO_CADASTRO_ESTOQUE() : TelaRelatorio(perfilRelatorioEstoque()) {
-    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{});
+    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{.emTwips = true});
     adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
     filtros = new FiltrosEstoque(*this);
@@ -200,13 +209,11 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::AJUSTAR_GRIDCADESTOQUE() {
 FiltroEstoque SIS_FRMRELATORIO_CADASTRO_ESTOQUE::filtroDaTela() const {
     FiltroEstoque f;
     f.valores = filtros->codigos();
-    // A typed box that its choice hides (the possessor's IE and state once
-    // another possession code is chosen) keeps its text but narrows nothing.
+    // Every typed box narrows the listing, shown or hidden.
     for (const CondicaoEstoque &c : condicoesEstoque()) {
         const QString nome = QString::fromLatin1(c.controle);
-        if (!nome.startsWith(QLatin1String("TXT")) || nome == QLatin1String("TXTPESQUISA")) continue;
-        const auto *caixa = filtros->controle<QLineEdit>(nome);
-        if (caixa && !caixa->isHidden()) f.valores.insert(nome, caixa->text());
+        if (nome.startsWith(QLatin1String("TXT")) && nome != QLatin1String("TXTPESQUISA"))
+            f.valores.insert(nome, filtros->texto(nome));
     }
     f.valores.insert(QStringLiteral("LBLCODPROD"), produto->LBLCODPROD);
     const QString texto = TXTPESQUISA->text();

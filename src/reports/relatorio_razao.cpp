@@ -5,6 +5,7 @@
 #include "core/entidades.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
+#include "reports/common/pendencias.h"
 #include "reports/relatorio_razao_dados.h"
 
 #include <QComboBox>
@@ -59,10 +60,26 @@ PerfilRelatorio criarPerfil() {
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoRefazListas = false;
     p.pesquisaPorNome = true;
-    // Its search page holds the name search: laid out in rows.
-    p.forma.emTwips = false;
+    // Its search page: the name search where the template has the address,
+    // the address under it, the period and the report options side by side
+    // below, the region under the period.
+    p.forma.nome = {120, 1560, 11175, 975};
+    p.forma.endereco = {120, 2640, 11175, 975};
+    p.forma.esquerdaCidade = 960;
+    p.forma.datas = {120, 3720, 6015, 975};
+    p.forma.relatorio = {6240, 3720, 4935, 1455};
+    p.forma.rotuloRegiao = {120, 4800, 1335, 315};
+    p.forma.regiao = {1560, 4800, 1935, 315};
     p.cascataEndereco = true;
     p.tipoDefineIdtRS = true;
+    // The start mode's clearing empties the entity choice alone (the
+    // address codes go when a report is prepared).
+    p.limpaSoEscolhaEntidade = true;
+    // The help button does nothing.
+    p.ajuda = false;
+    // Both views list the same rows: a change of view leaves the search's
+    // result to print and export.
+    p.visaoPedePesquisa = false;
     p.pesquisarSempre = true;
     p.visoes = {{QString(), {}, {QStringLiteral("EMISSÃO"), QStringLiteral("ATUALIZAÇÃO")}, {QStringLiteral("NORMAL")},
                  {QStringLiteral("PADRÃO")},
@@ -83,6 +100,16 @@ PerfilRelatorio criarPerfil() {
     p.processos = {{7101, QStringLiteral("LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL")}};
     for (const auto &[crel, tipo] : tiposDosRelatorios())
         p.relatorios.append({crel, QStringLiteral("%1-CADASTRO %2").arg(crel).arg(QString::fromUtf8(tipo)), 7101});
+    // The grouped listing the screen carries, which nothing on it starts: the
+    // pending-items report's, grouped by entity and status, the entity taken
+    // by its type and key, the group's name in the grouped grid.
+    auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
+    v->rotinas = rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")).mid(2);
+    v->nomeMatriz.clear();
+    v->matrizNaCarga = false;
+    v->entidadePorTipo = false;
+    v->impressoes.clear();
+    p.variantes = {v};
     return p;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <functional>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -139,14 +140,20 @@ QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}
 
 // The information frame's title and six lines, one every 720 twips, on
 // every member; the search frame of 11415 by 5295 twips with the period
-// frame, the report options and the caption and box beside the period frame
-// where each member's screen draws them, and a search page that needs no
-// scrolling to reach the report options. A member whose search page holds
-// panels of its own lays it out in rows.
+// frame, the report options, the caption and box beside the period frame,
+// the address frame, the name search and the product block where each
+// member's screen draws them, and a search page that needs no scrolling to
+// reach the report options. A member whose search page holds panels of its
+// own that its screen does not place lays it out in rows.
 TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
     struct Forma {
         bool emTwips;
         Twips datas, relatorio, rotulo, caixa;
+        // The address frame; the name search and the product block (none
+        // when empty); no address, user or region frame on the page.
+        Twips endereco{120, 1560, 11175, 975}, nome{}, produto{};
+        int esquerdaCidade = 1080;
+        bool semEndereco = false;
     };
     const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
     const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
@@ -156,9 +163,18 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
                        {6360, 3120, 4575, 315}};
     const Forma emLinhas{false, {}, {}, {}, {}};
+    // The register listing: the name search where the template has the
+    // address, the address under it, the period and the report options side
+    // by side below, the region under the period.
+    const Forma razao{true,          {120, 3720, 6015, 975},    {6240, 3720, 4935, 1455}, {120, 4800, 1335, 315},
+                      {1560, 4800, 1935, 315}, {120, 2640, 11175, 975}, {120, 1560, 11175, 975}, {}, 960};
+    // The stock listing: the product block at the top, the name search under
+    // it, the period and the report options where the template has them.
+    const Forma estoque{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa,
+                        {},   {120, 1320, 11175, 975}, {120, 120, 11175, 1095}, 1080, true};
     const QHash<QString, Forma> casos = {
-        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, emLinhas},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, emLinhas}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
@@ -182,9 +198,21 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
-        EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
-        EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+        if (f.semEndereco) {
+            for (QWidget *w : {static_cast<QWidget *>(t.FRACIDADEBAIRRO), static_cast<QWidget *>(t.FRAUSUARIO),
+                               static_cast<QWidget *>(t.FRARAZAOSOCIAL), static_cast<QWidget *>(t.LBLMSETSERV), caixa})
+                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        } else {
+            EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
+            EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
+            EXPECT_EQ(t.FRACIDADEBAIRRO->geometry(), emPixels(f.endereco));
+            EXPECT_EQ(t.CMBCIDADE_CST->geometry(), emPixels({f.esquerdaCidade, 600, 4335, 315}));
+        }
+        if (f.nome.w > 0) {
+            ASSERT_NE(t.FRAGRID, nullptr);
+            EXPECT_EQ(t.FRAGRID->geometry(), emPixels(f.nome));
+        }
 
         // The search page as the report mode shows it, whole in its tab.
         const PerfilRelatorio &p = t.perfil();
@@ -198,25 +226,37 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
             EXPECT_TRUE(t.FRAPESQUISA_FISCAL->isVisible());
             EXPECT_EQ(pagina->verticalScrollBar()->maximum(), 0);
             EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
+            // The product block's search frame, which the report mode shows.
+            if (f.produto.w > 0) {
+                auto *bloco = t.FRAPESQUISA_FISCAL->findChild<QGroupBox *>(u"FRAPRODUTO"_s);
+                ASSERT_NE(bloco, nullptr);
+                EXPECT_EQ(QRect(bloco->mapTo(t.FRAPESQUISA_FISCAL, QPoint(0, 0)), bloco->size()), emPixels(f.produto));
+            }
         }
     });
 }
 
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
-// screens clear only that; on the pending-items report and the register
-// listing also the shown name, the entity grouping box it hid and the
-// address codes, so a cancel leaves no earlier entity or address behind for
-// the next report's search and print; the members with no entity picker
-// clear alike, which changes nothing on view.
+// screens clear only that, the pending-items report and the register
+// listing among them; nothing at all on the stock listing, whose clearing
+// is empty; on the service listing and the service and stock queries also
+// the shown name, the entity grouping box it hid and the address codes
+// (no entity picker there, so nothing changes on view).
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,     u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-                                u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
-                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,      u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
-        if (!tudo.contains(classe)) {
+        if (nada.contains(classe)) {
+            EXPECT_EQ(t.CMBRAZAOSOCIAL->currentText(), u"CLIENTE UM"_s);
+            EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+            EXPECT_EQ((QStringList{t.LBLCRS, t.LBLCMZ, t.LBLTIPOCST_RS, t.LBLNIVELATUAL}),
+                      (QStringList{u"1"_s, u"1"_s, u"MATRIZ + FILIAL"_s, u"2"_s}));
+            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
+        } else if (!tudo.contains(classe)) {
             conferirSoAEscolhaLimpa(t);
         } else {
             EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
@@ -271,7 +311,7 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,  u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
         u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
         u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
         u"SIS_FRMCSTA_CADASTRO_ADM"_s,
@@ -280,6 +320,50 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
+}
+
+// The help button: on the members whose screens leave its click open it
+// opens the help screen (the screen's name its context); on those whose
+// screens give it no action a click does nothing.
+TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpScreenOnlyWhereTheScreenLeavesItOpen) {
+    const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
+                                 u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        TELA_ORIGEM.clear();
+        dlg->limpar();
+        t.BTAJUDA->click();
+        EXPECT_EQ(TELA_ORIGEM, abrem.contains(classe) ? t.perfil().nomeTela : QString());
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    });
+}
+
+// A view chosen by the user after a search: on the pending-items report,
+// whose two views fill the grid with rows of two different layouts, it asks
+// for a new search (the search button back, print, export and the result
+// page gone), so the grouped rows are never printed as the detailed list;
+// on the other members the view options leave the search's buttons as they
+// were (both views of the register and stock listings list the same rows).
+TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheViewsDiffer) {
+    const QSet<QString> pedem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO != u"INFORMAR"_s) return;
+        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        if (!t.OPTSINTETICO->isVisible()) return;
+        // As a search that found rows leaves them.
+        t.BTPESQUISAR->hide();
+        t.BtImp->show();
+        t.BTEXCEL->show();
+        t.TABGERAL->setTabVisible(p.paginaResultado, true);
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+        ASSERT_TRUE(t.OPTSINTETICO->isChecked());
+        const bool pede = pedem.contains(classe);
+        EXPECT_EQ(t.BTPESQUISAR->isVisible(), pede);
+        EXPECT_EQ(t.BtImp->isVisible(), !pede);
+        EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
+        EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "reports/relatorio_estoque.h"
 #include "reports/relatorio_fiscal.h"
 #include "reports/relatorio_ger.h"
+#include "reports/relatorio_razao.h"
 #include "reports/relatorios_fixture.h"
 #include "ui/painel_pesquisa.h"
 
@@ -73,6 +74,7 @@ const Membro membros[] = {
     {"fiscal", MEMBRO(SIS_FRMRELATORIO_CADASTRO_FISCAL), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
     {"cep", MEMBRO(SIS_FRMRELATORIO_CADASTRO_CEP), "BANCADA", true, SINTETICA, 7, true, 2},
     {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
+    {"razao", MEMBRO(SIS_FRMRELATORIO_CADASTRO_RAZAO), "", true, SINTETICA, 7, false, 2},
     {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2},
     {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
     {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
@@ -455,6 +457,7 @@ TEST_P(VariantesNaTela, AFailureEndsInTheHandlerOfTheStepThatFailed) {
         {"fiscal", "S-0718-00061 -'CARREGAR_GRIDPENDENCIA", "S-0718-00168 -'CARREGAR_GRIDPDCIA_FISCAL", "S-0718-00"},
         {"cep", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -'CARREGAR_GRIDPDCIA_FISCAL", "S710"},
         {"estoque", "", "S-0711-00168 -CARREGAR_GRIDPDCIA_FISCAL", ""},
+        {"razao", "", "S710168 -'CARREGAR_GRIDPDCIA_FISCAL", ""},
         {"consulta adm", "S713061 -CARREGAR_GRIDPENDENCIA", "S713168 -CARREGAR_GRIDPDCIA_FISCAL", "S713"},
         {"consulta comercio", "S714061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S714168 -CARREGAR_GRIDPDCIA_FISCAL",
          "S714"},

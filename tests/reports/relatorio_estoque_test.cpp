@@ -1,8 +1,8 @@
 // The stock listing: the report mode with its pages and lists, the search,
 // the filter conditions as one table, the cascade looked up within each
-// parent, a name no longer found that filters on code 0, a list filled
-// again that no longer filters, the product handed back by the
-// lookup, print and export.
+// parent, a name no longer found that filters on code 0, the codes a report
+// chosen again leaves in force, the product handed back by the lookup,
+// print and export.
 #include "core/banco.h"
 #include "core/exportar_grid_leitor.h"
 #include "platform/area_trabalho.h"
@@ -395,7 +395,12 @@ TEST_P(Estoque, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
     EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && codigo(t, "LBLUNIDADE").isEmpty());
 }
 
-TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
+// The report chosen again fills the lists again and empties the two sector
+// codes; every other code stays in force although its list shows no choice
+// (the units, the fiscal situation, the cascade's levels, whose lists the
+// report's lists do not touch); a name that left its table since its list
+// was filled filters on "0".
+TEST_P(Estoque, AReportChosenAgainEmptiesTheSectorCodesAndLeavesTheOtherCodesInForce) {
     sql("DELETE FROM fiscalztr_unidade_comercial WHERE IduCOM = 1");
     sql("INSERT INTO fiscalztr_unidade_comercial (IduCOM, uCOM, NOME_uCOMERCIAL, SIT_REG) VALUES (1, 'UN', 'UNIDADE', 'E')");
     sql("DELETE FROM fiscalztr_unidade_tributaria WHERE IduTRIB = 1");
@@ -408,16 +413,39 @@ TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
     escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
     EXPECT_TRUE(codigo(t, "LBLSETCOM").isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
-    // The unit lists: the hidden id goes with the abbreviation shown.
+    // The unit lists: the id and the abbreviation shown stay, and filter,
+    // until the unit's caption empties them.
     for (const char *unidade : {"CMBUNIDADE", "CMBUNIDADE_TRIB"}) {
+        const bool comercial = qstrcmp(unidade, "CMBUNIDADE") == 0;
         escolher(combo(t, unidade), u"UNIDADE"_s);
         EXPECT_EQ(pesquisar(t), QStringList{"502"}) << unidade;
         escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
-        EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && codigo(t, "LBLIDTRIB").isEmpty()) << unidade;
+        EXPECT_TRUE(combo(t, unidade)->currentText().isEmpty()) << unidade;
+        EXPECT_EQ(codigo(t, comercial ? "LBLIDCOM" : "LBLIDTRIB"), u"1"_s) << unidade;
+        EXPECT_EQ(codigo(t, comercial ? "LBLUNIDADE" : "LBLUNIDADETRIB"), u"UN"_s) << unidade;
+        EXPECT_EQ(pesquisar(t), QStringList{"502"}) << unidade;
+        if (comercial) t.filtros->LBLMuCom_Click();
+        else t.filtros->LBLMuTrib_Click();
         EXPECT_EQ(pesquisar(t).size(), 3) << unidade;
     }
+    // A manufacturer chosen: the report's lists leave the cascade as it
+    // stands, the manufacturer shown and in force; the stock kind's list is
+    // filled again with no kind shown, its code beside it.
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE VENDA"_s);
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
+    EXPECT_TRUE(combo(t, "CMBESTOQUE")->currentText().isEmpty());
+    EXPECT_EQ(codigo(t, "LBLCODESTQ"), u"1"_s);
+    EXPECT_FALSE(combo(t, "CMBFABRICANTE")->isHidden());
+    EXPECT_EQ(combo(t, "CMBFABRICANTE")->currentText(), u"FAB BETA"_s);
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"902"_s);
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), QStringList{u"MARCA X"_s});
+    EXPECT_EQ(pesquisar(t), QStringList{"502"});
+    escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s);
+    EXPECT_EQ(pesquisar(t).size(), 3);
     // A name that left its table since the list was filled filters on "0";
-    // the list filled again drops that choice.
+    // the list filled again leaves that code in force.
     escolher(combo(t, "CMBSITUACAO_FISCAL"), u"TRIBUTADO"_s);
     EXPECT_EQ(codigo(t, "LBLSFRP"), u"2"_s);
     sql("DELETE FROM estoqueztr_sfrp WHERE sFRP = 2");
@@ -425,8 +453,13 @@ TEST_P(Estoque, AReloadedListAndAFailedLookUpNoLongerFilter) {
     EXPECT_EQ(codigo(t, "LBLSFRP"), u"0"_s);
     EXPECT_TRUE(pesquisar(t).isEmpty());
     escolher(t.CMBOPCAO, u"151-CADASTRO ESTOQUE"_s);
-    EXPECT_TRUE(codigo(t, "LBLSFRP").isEmpty());
-    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_TRUE(combo(t, "CMBSITUACAO_FISCAL")->currentText().isEmpty());
+    EXPECT_EQ(codigo(t, "LBLSFRP"), u"0"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+}
+
+TEST_P(Estoque, TheProductBlockFindsByCodeAndClientPartNumberWithinItsType) {
+    auto &t = relatorio();
     // The product block: found by code, then a code that is not there.
     t.produto->TXTCODPECA->setText(u"1002"_s);
     QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
@@ -701,11 +734,12 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     EXPECT_EQ(pesquisar(t), antes);
 }
 
-// A choice whose field a later choice hides no longer narrows the listing:
-// the OEM manufacturer when the stock kind hides the manufacturer type, the
-// service sector when the product status hides its frame, the possessor's
-// IE when another possession code hides its box (the typed text stays).
-TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
+// A choice whose field a later choice hides stays in force: the OEM
+// manufacturer behind the manufacturer type a stock kind hides (and behind
+// a second click on "OEM", which fills its list again), the service sector
+// behind the new-product frame (it still names the report, "+SETOR"), the
+// possessor's IE behind the box another possession code hides.
+TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesStaysInForce) {
     sql("DELETE FROM FISCALZTR_SPED_CODPOSSE WHERE CPOSSE IN (1, 3)");
     sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (3, 'TERCEIROS', 'E')");
     sql("INSERT INTO FISCALZTR_SPED_CODPOSSE (CPOSSE, NOME_POSSE, SIT_REG) VALUES (1, 'PROPRIO', 'E')");
@@ -716,8 +750,8 @@ TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
     const struct {
         const char *campo;
         std::function<void(Tela &, FiltrosEstoque &)> escolha, esconde;
-        QString rotulo;
-        QStringList antes, depois;
+        QString rotulo, valor;
+        bool setor;
     } casos[] = {
         {"CMBFABRICANTE_OEM",
          [this](Tela &t, FiltrosEstoque &f) {
@@ -725,38 +759,41 @@ TEST_P(Estoque, AChoiceWhoseFieldALaterChoiceHidesNoLongerFilters) {
              QTest::mouseClick(f.OPTFABR_OEM, Qt::LeftButton);
              escolher(combo(t, "CMBFABRICANTE_OEM"), u"FAB BETA"_s);
          },
-         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s); },
-         u"LBLcFABR_OEM"_s, {"501"}, {"501", "502", "503"}},
+         [this](Tela &t, FiltrosEstoque &f) {
+             QTest::mouseClick(f.OPTFABR_OEM, Qt::LeftButton);
+             EXPECT_TRUE(combo(t, "CMBFABRICANTE_OEM")->currentText().isEmpty());
+             escolher(combo(t, "CMBESTOQUE"), u"ESTOQUE DE CONSUMO"_s);
+         },
+         u"LBLcFABR_OEM"_s, u"902"_s, false},
         {"CMBSETOR_SERV", [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSETOR_SERV"), u"OFICINA"_s); },
-         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s); }, u"LBLcSetor"_s, {"501"},
-         {"501", "502"}},
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBSITPRODUTO"), u"NOVO"_s); }, u"LBLcSetor"_s,
+         u"961"_s, true},
         {"TXTIE_POSSE",
          [this](Tela &t, FiltrosEstoque &f) {
              escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
              f.controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
          },
-         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s); }, QString(), {"501"},
-         {"501", "502", "503"}},
+         [this](Tela &t, FiltrosEstoque &) { escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s); }, QString(), QString(),
+         false},
     };
     for (const auto &c : casos) {
         auto &t = relatorio();
         FiltrosEstoque &f = *t.filtros;
         c.escolha(t, f);
-        EXPECT_EQ(pesquisar(t), c.antes) << c.campo;
+        EXPECT_EQ(pesquisar(t), QStringList{"501"}) << c.campo;
         c.esconde(t, f);
-        if (!c.rotulo.isEmpty()) EXPECT_TRUE(f.codigo(c.rotulo).isEmpty()) << c.campo;
-        EXPECT_EQ(pesquisar(t), c.depois) << c.campo;
+        if (!c.rotulo.isEmpty()) EXPECT_EQ(f.codigo(c.rotulo), c.valor) << c.campo;
+        EXPECT_EQ(pesquisar(t), QStringList{"501"}) << c.campo;
         t.IDENTIFICAR_RELATORIO();
-        EXPECT_FALSE(t.CHAVE_RELATORIO.contains(u"+SETOR"_s)) << c.campo;
+        EXPECT_EQ(t.CHAVE_RELATORIO.contains(u"+SETOR"_s), c.setor) << c.campo;
     }
-    // The typed IE stays in its box, and filters again once its box shows.
+    // The typed IE stays in its hidden box.
     auto &t = relatorio();
     escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
     t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->setText(u"123"_s);
     escolher(combo(t, "CMBCODPOSE"), u"PROPRIO"_s);
-    escolher(combo(t, "CMBCODPOSE"), u"TERCEIROS"_s);
+    EXPECT_TRUE(t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->isHidden());
     EXPECT_EQ(t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s)->text(), u"123"_s);
-    EXPECT_EQ(pesquisar(t), QStringList{"501"});
 }
 
 // The attribute lists change only by a pick from their list: the wheel over

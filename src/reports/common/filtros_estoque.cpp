@@ -171,6 +171,7 @@ const QStringList CASCATA = {QStringLiteral("CMBMARCA"), QStringLiteral("CMBMODE
 }  // namespace
 
 FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(tela), camposEstoque()) {
+    encherLimpaCodigos = false;
     // The manufacturer type: "NORMAL" or "OEM" with the OEM manufacturer.
     QGroupBox *tipo = tela.quadroDaTela(QStringLiteral("FRATIPOFABR"));
     OPTFABR_NORMAL = kit::opcao(tipo, "OPTFABR_NORMAL", QStringLiteral("NORMAL"));
@@ -275,19 +276,13 @@ void FiltrosEstoque::mostrarLista(const QString &n, const QStringList &itens) {
     mostrarNivel(n, true);
 }
 
+// The lists filled again empty the two sector codes; every other code stays
+// in force until its field is picked again, and the cascade that the stock
+// kind starts stands as it was.
 void FiltrosEstoque::CARREGAR_LISTAS() {
     encherListas();
-    // The unit lists keep their id in a second label, beside the
-    // abbreviation the refill empties: it no longer filters either.
-    setCodigo(QStringLiteral("LBLIDCOM"), QString());
-    setCodigo(QStringLiteral("LBLIDTRIB"), QString());
-    // The stock kind starts the cascade: with its list filled again, the
-    // cascade is back at its start.
-    limparNiveis({QStringLiteral("CMBFABRICANTE")});
-    limparNiveis(CASCATA);
-    for (const char *n : {"FRATIPOFABR", "FRATIPOVENDA"})
-        if (auto *q = controle<QGroupBox>(QString::fromLatin1(n))) q->setVisible(false);
-    OPTFABR_NORMAL_Click();
+    setCodigo(QStringLiteral("LBLSETCOM"), QString());
+    setCodigo(QStringLiteral("LBLcSetor"), QString());
     if (QComboBox *m = combo(QStringLiteral("CMBMOEDA"))) {
         m->setEditText(CONFIGURACAO_SISTEMA.MOEDAPADRAO);
         escolher(QStringLiteral("CMBMOEDA"));
@@ -305,9 +300,6 @@ void FiltrosEstoque::CMBESTOQUE_Click() {
     const QString te = codigo(QStringLiteral("LBLCODESTQ"));
     if (te == QLatin1String("1") || te == QLatin1String("3") || te == QLatin1String("5"))
         controle<QGroupBox>(QStringLiteral("FRATIPOFABR"))->setVisible(true);
-    // A kind without the manufacturer type leaves no OEM manufacturer in
-    // force behind the hidden frame.
-    else OPTFABR_NORMAL_Click();
     if (te == QLatin1String("1")) controle<QGroupBox>(QStringLiteral("FRATIPOVENDA"))->setVisible(true);
 }
 
@@ -467,7 +459,6 @@ void FiltrosEstoque::OPTFABR_OEM_Click() {
         CARREGAR_COMBO(combo(QStringLiteral("CMBFABRICANTE_OEM")), QStringLiteral("SIS_PRODUTO_FABR"),
                        QStringLiteral("FABRICANTE"));
         combo(QStringLiteral("CMBFABRICANTE_OEM"))->setEditText(QString());
-        setCodigo(QStringLiteral("LBLcFABR_OEM"), QString());
     });
 }
 
@@ -519,12 +510,7 @@ void FiltrosEstoque::CMBSITPRODUTO_Click() {
     const bool novo = codigo(QStringLiteral("LBLSPE")) == QLatin1String("1");
     controle<QGroupBox>(QStringLiteral("FRAPRODUTONOVO"))->setVisible(novo);
     controle<QGroupBox>(QStringLiteral("FRASETOR"))->setVisible(!novo);
-    // The service sector stands in the frame a new product hides: its
-    // choice no longer narrows the listing nor names the report.
-    if (novo) {
-        combo(QStringLiteral("CMBSETOR_SERV"))->setEditText(QString());
-        setCodigo(QStringLiteral("LBLcSetor"), QString());
-    } else {
+    if (!novo) {
         CARREGAR_COMBO(combo(QStringLiteral("CMBESPECIEPROD")), QStringLiteral("sis_produto_estoque_eprod"),
                        QStringLiteral("ESPECIE_PRODUTO"));
         combo(QStringLiteral("CMBESPECIEPROD"))->setEditText(QString());

@@ -166,8 +166,9 @@ void PainelCampos::encherListas() {
             continue;
         }
         c->setEditText(f.textoInicial);
-        // A list filled again shows no choice: its code no longer filters.
-        if (!f.rotulo.isEmpty()) setCodigo(f.rotulo, QString());
+        // A list filled again shows no choice: its code no longer filters,
+        // on a panel that does not keep it.
+        if (encherLimpaCodigos && !f.rotulo.isEmpty()) setCodigo(f.rotulo, QString());
         if (f.clicaAposEncher) escolher(f.combo);
     }
 }

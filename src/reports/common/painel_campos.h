@@ -6,7 +6,7 @@
 // table gives the code "0", which still filters, so the listing comes out
 // empty rather than unfiltered while the combo shows the name; a field
 // marked so empties its label instead. A list filled again empties the
-// codes of its field. The codes are plain values of the panel; a code label
+// codes of its field, unless the panel keeps them. The codes are plain values of the panel; a code label
 // shown on the screen mirrors its value beside the combo.
 #include <QHash>
 #include <QObject>
@@ -95,6 +95,10 @@ public:
     void colocarLargo(const QString &quadro, QWidget *w);
     // Shows or hides a combo with its caption and its code label.
     void mostrarNivel(const QString &combo, bool visivel);
+
+    // A list filled again empties the code of its field (off: the code stays
+    // in force although the list shows no choice).
+    bool encherLimpaCodigos = true;
 
     // Runs after the generic pick of a field, by combo name (members' own steps).
     std::function<void(const QString &combo)> aposEscolha;

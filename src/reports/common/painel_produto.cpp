@@ -90,10 +90,10 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     ls->addWidget(BTAPAGADOR, 0, 0, 2, 1);
     // The column heads: one line over the three labels, its blanks setting
     // each head above its label.
-    ls->addWidget(kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr,
-                              QStringLiteral("     CODIGO              PN CLIENTE                                   "
-                                             "           NOME DO PRODUTO")),
-                  0, 1, 1, 3);
+    QLabel *cabecalho = kit::rotulo(FRAPRODUTO_SELECIONADO, nullptr,
+                                    QStringLiteral("     CODIGO              PN CLIENTE                                   "
+                                                   "           NOME DO PRODUTO"));
+    ls->addWidget(cabecalho, 0, 1, 1, 3);
     ls->addWidget(LBLCODIGO, 1, 1);
     ls->addWidget(LBLPNCLIENTE, 1, 2);
     ls->addWidget(LBLPRODUTO, 1, 3);
@@ -107,6 +107,36 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     pilha->setContentsMargins(0, 0, 0, 0);
     pilha->addWidget(FRAPRODUTO, 0, 0);
     pilha->addWidget(FRAPRODUTO_SELECIONADO, 0, 0);
+    if (perfil.emTwips) {
+        // Each control at its place in twips, the two frames in one place.
+        for (QWidget *w : {static_cast<QWidget *>(FRATIPODEESTOQUE), busca, static_cast<QWidget *>(FRAPRODUTO),
+                           static_cast<QWidget *>(FRAPRODUTO_SELECIONADO), bloco})
+            delete w->layout();
+        bloco->setMinimumSize(kit::px(11175), kit::px(1095));
+        kit::colocar(FRAPRODUTO, 0, 0, 11175, 1095);
+        kit::colocar(FRAPRODUTO_SELECIONADO, 0, 0, 11175, 1095);
+        BTCSTPRODUTO->setFixedSize(kit::px(645), kit::px(645));
+        kit::colocar(BTCSTPRODUTO, 120, 240, 645, 645);
+        kit::colocar(FRATIPODEESTOQUE, 960, 120, 1575, 855);
+        kit::colocar(OPTTIPO_COMERCIO, 120, 240, 1335, 255);
+        kit::colocar(OPTTIPO_SERVICO, 120, 540, 1335, 255);
+        // The search inputs from 2640 twips on, their places counted from the frame.
+        const int x = 2640;
+        kit::colocar(busca, x, 0, 11175 - x, 1095);
+        kit::colocar(OPTBUSCA_CODIGO, 2640 - x, 120, 1815, 240);
+        kit::colocar(OPTBUSCA_PNCLIENTE, 4560 - x, 120, 1815, 240);
+        kit::colocar(OPTBUSCA_NOME, 6480 - x, 120, 2535, 240);
+        kit::colocar(TXTCODPECA, 2640 - x, 360, 1935, 555);
+        kit::colocar(LBLMCSTCODIGO, 4560 - x, 360, 6255, 555);
+        kit::colocar(LBLMCSTPNPRODUTO, 2640 - x, 360, 2415, 555);
+        kit::colocar(TXTPNCLIENTE, 5040 - x, 360, 5655, 555);
+        BTAPAGADOR->setFixedSize(kit::px(615), kit::px(735));
+        kit::colocar(BTAPAGADOR, 120, 240, 615, 735);
+        kit::colocar(cabecalho, 840, 120, 10215, 255);
+        kit::colocar(LBLCODIGO, 840, 360, 1695, 585);
+        kit::colocar(LBLPNCLIENTE, 2520, 360, 2655, 585);
+        kit::colocar(LBLPRODUTO, 5160, 360, 5895, 585);
+    }
     if (perfil.amostraAoAbrir) {
         LBLCODIGO->setText(QStringLiteral("0123456"));
         LBLPNCLIENTE->setText(QStringLiteral("PN-0000-00"));

@@ -31,6 +31,9 @@ struct PerfilBlocoProduto {
     // it, so that a listing that reads the product is never narrowed to one
     // the block no longer shows.
     bool naoAchadoMantem = false;
+    // The two frames, 11175 by 1095 twips, and their controls at their
+    // places in twips (off: laid out in rows).
+    bool emTwips = false;
 };
 
 class PainelProduto : public QObject {

@@ -123,17 +123,24 @@ struct Lugar {
 
 // The search page as the screen draws it: the search frame (11415 by 5295
 // twips) with its frames at their places, in twips. The period frame, the
-// report options and the caption and box beside the period frame stand
-// where the member draws them; the picker, the user and the address frames
-// stand where every member draws them. Off, the page is laid out in rows
-// (the members whose page holds panels of their own) and scrolls when it is
-// taller than its tab.
+// report options, the caption and box beside the period frame, the address
+// frame, the name search and a member's panels stand where the member draws
+// them; the picker and the user frames stand where every member draws them.
+// Off, the page is laid out in rows (the members whose page holds panels of
+// their own that they do not place) and scrolls when it is taller than its
+// tab.
 struct FormaPesquisa {
     bool emTwips = true;
     Lugar datas{120, 2520, 6015, 975};
     Lugar relatorio{120, 3600, 4935, 1455};
     Lugar rotuloRegiao{6360, 2880, 1935, 255};
     Lugar regiao{6360, 3120, 1935, 315};
+    Lugar endereco{120, 1560, 11175, 975};
+    int esquerdaCidade = 1080;  // the city list's left edge in the address frame
+    // The name-search frame (FRAGRID) and the member's panels (width 0:
+    // not on the page).
+    Lugar nome{};
+    Lugar topo{};
 };
 // The query screens' search page: the period frame and the report options
 // lower and wider than the report screens' (the options laid out side by
@@ -337,6 +344,8 @@ struct PerfilRelatorio {
     // nothing writes: the chosen name's label, the entity grouping box and
     // the address labels stay as they were.
     bool limpaSoEscolhaEntidade = false;
+    // The start mode's clearing is empty: it clears nothing at all.
+    bool limpezaVazia = false;
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;

@@ -150,6 +150,7 @@ void TelaRelatorio::aposIdentificar() {
 }
 
 void TelaRelatorio::LIMPAR_CAMPOS() {
+    if (m_p.limpezaVazia) return;
     rotina("LIMPAR_CAMPOS", [this] {
         if (m_p.limpaSoEscolhaEntidade) {
             CMBRAZAOSOCIAL->setEditText(QString());

@@ -326,26 +326,50 @@ void TelaRelatorio::montarPesquisaEmTwips(QWidget *pagina0) {
     montarQuadroDatas();
     montarRegiao();
     montarQuadroRelatorio();
-    // No panel of a member stands on this page.
+    // The member's panels, at their place on the page (none: not on it).
     m_topoPesquisa = new QWidget(FRAPESQUISA_FISCAL);
-    new QVBoxLayout(m_topoPesquisa);
-    m_topoPesquisa->hide();
+    (new QVBoxLayout(m_topoPesquisa))->setContentsMargins(0, 0, 0, 0);
+    if (m_p.forma.topo.largura > 0) colocar(m_topoPesquisa, m_p.forma.topo);
+    else m_topoPesquisa->hide();
+    if (m_p.pesquisaPorNome) montarQuadroNomeEmTwips();
 
     // 120 twips in from the tab strip's edge and under its row of tabs.
     FRAPESQUISA_FISCAL->setGeometry(kit::px(120) - 2, 0, kit::px(11415), kit::px(5295));
     for (QWidget *q : {FRARAZAOSOCIAL, FRAMOSTRARRS}) kit::colocar(q, 120, 240, 5415, 1215);
     kit::colocar(FRAUSUARIO, 5760, 240, 5535, 1215);
-    kit::colocar(FRACIDADEBAIRRO, 120, 1560, 11175, 975);
+    colocar(FRACIDADEBAIRRO, m_p.forma.endereco);
     colocar(FRADATAS, m_p.forma.datas);
     colocar(FRARELATORIO, m_p.forma.relatorio);
-    if (!m_p.quadrosUsuarioEndereco)
+    QWidget *caixa = CMBSTATUS ? static_cast<QWidget *>(CMBSTATUS) : static_cast<QWidget *>(CMBREGIAO);
+    if (!m_p.quadrosUsuarioEndereco || !m_p.seletorEntidade)
         for (QWidget *w : {static_cast<QWidget *>(FRAUSUARIO), static_cast<QWidget *>(FRACIDADEBAIRRO),
-                           static_cast<QWidget *>(LBLMSETSERV), CMBSTATUS ? static_cast<QWidget *>(CMBSTATUS)
-                                                                          : static_cast<QWidget *>(CMBREGIAO)})
+                           static_cast<QWidget *>(LBLMSETSERV), caixa})
             w->setVisible(false);
+    // Without the entity picker its frames are not on the page either.
+    if (!m_p.seletorEntidade)
+        for (QWidget *w : {FRARAZAOSOCIAL, FRAMOSTRARRS}) w->setVisible(false);
     const QRect r = FRAPESQUISA_FISCAL->geometry();
     pagina0->setMinimumSize(r.right() + 1, r.bottom() + 1);
     TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
+}
+
+// The name search at its place: its caption and text on the first row, where
+// the name must stand and the clearing caption on the second.
+void TelaRelatorio::montarQuadroNomeEmTwips() {
+    const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
+    FRAGRID = q.quadro;
+    TXTPESQUISA = q.pesquisa;
+    OPTQQPARTE = q.qqParte;
+    OPTCOMECA = q.comeco;
+    OPTFIM = q.fim;
+    delete FRAGRID->layout();
+    colocar(FRAGRID, m_p.forma.nome);
+    kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLMNOME")), 120, 240, 1935, 315);
+    kit::colocar(TXTPESQUISA, 2160, 240, 8895, 315);
+    colocarOpcao(OPTQQPARTE, 2160, 600, 1575, 240);
+    colocarOpcao(OPTCOMECA, 3840, 600, 1575, 240);
+    colocarOpcao(OPTFIM, 5520, 600, 1095, 240);
+    kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA")), 9000, 600, 2055, 255);
 }
 
 // The entity picker (kind and name) and, in its place once chosen, the
@@ -420,7 +444,7 @@ void TelaRelatorio::montarQuadroEndereco() {
         kit::colocar(estado, 120, 240, 975, 315);
         kit::colocar(CMBESTADO_CST, 1080, 240, 2775, 315);
         kit::colocar(cidade, 120, 600, 975, 315);
-        kit::colocar(CMBCIDADE_CST, 1080, 600, 4335, 315);
+        kit::colocar(CMBCIDADE_CST, m_p.forma.esquerdaCidade, 600, 4335, 315);
         kit::colocar(logradouro, 5400, 240, 1455, 315);
         kit::colocar(CMBLOGRADOURO_CST, 6840, 240, 1935, 315);
         kit::colocar(bairro, 5400, 600, 975, 315);
