@@ -559,6 +559,11 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
                 legenda = legenda || (l->isVisibleTo(pagina) && l->text() == u"STATUS DO SISTEMA KORVANDE-STATUS DEREC"_s);
             EXPECT_TRUE(legenda);
         }
+        // The box takes typing (in upper case), which chooses nothing.
+        if (estoque) status->setFocus();
+        QTest::keyClicks(status, u"em"_s);
+        EXPECT_EQ(status->currentText(), u"EM"_s);
+        EXPECT_TRUE(sps.isEmpty());
         t.CHKAGRP_STATUS->setChecked(true);
         t.BTPESQUISAR->hide();
         t.BtImp->show();
@@ -712,7 +717,7 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
                 codigo = lugar(s->filtros->FRAFORMACODIGO);
     EXPECT_LT(formacao.right(), rSetor.left());
     EXPECT_LT(formacao.right(), codigo.left());
-    EXPECT_LT(rSetor.bottom(), codigo.top());
+    EXPECT_LE(rSetor.bottom(), codigo.top());
     EXPECT_GE(rSetor.top(), formacao.top());
     EXPECT_LT(t.FRADATAS->geometry().right(), t.FRARELATORIO->x());
     for (QLabel *l : s->filtros->FRAFORMA_PRODUTO->findChildren<QLabel *>())

@@ -143,8 +143,9 @@ QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}
 // frame, the report options, the caption and box beside the period frame,
 // the address frame, the name search and the product block where each
 // member's screen draws them, and a search page that needs no scrolling to
-// reach the report options. A member whose search page holds panels of its
-// own that its screen does not place lays it out in rows.
+// reach the report options; the frames and captions of a member's own at
+// their places on the search frame. A member whose search page holds panels
+// of its own that its screen does not place lays it out in rows.
 TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
     struct Forma {
         bool emTwips;
@@ -154,6 +155,9 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         Twips endereco{120, 1560, 11175, 975}, nome{}, produto{};
         int esquerdaCidade = 1080;
         bool semEndereco = false;
+        // The member's own controls, by name, at their places on the search
+        // frame (the caption beside the period among them stands there).
+        QVector<QPair<QString, Twips>> proprios{};
     };
     const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
     const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
@@ -172,6 +176,23 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     // it, the period and the report options where the template has them.
     const Forma estoque{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa,
                         {},   {120, 1320, 11175, 975}, {120, 120, 11175, 1095}, 1080, true};
+    // The services query: the product block at the top, the product's
+    // formation on the left under it, the department and the codes on the
+    // right, the period and the report options side by side at the bottom.
+    const Forma consultaServico{true, {120, 3840, 6255, 1335}, {6480, 3840, 4815, 1335}, {}, {}, {}, {},
+                                {120, 120, 11175, 1095}, 1080, true,
+                                {{u"Frame1"_s, {120, 1200, 6735, 2535}},
+                                 {u"FRASETOR"_s, {6960, 1320, 4335, 735}},
+                                 {u"FRAFORMACODIGO"_s, {6960, 2040, 4335, 1695}}}};
+    // The stock query: the product block at the top, the fiscal situation
+    // and the status under it, the period and the report options of the
+    // queries.
+    const Forma consultaEstoque{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {}, {}, {}, {},
+                                {120, 120, 11175, 1095}, 1080, true,
+                                {{u"LBLMSETSERV"_s, {120, 1680, 2295, 315}},
+                                 {u"CMBREGIAO"_s, {2400, 1680, 1935, 315}},
+                                 {u"LBLMSTATUS"_s, {120, 2160, 2295, 315}},
+                                 {u"CMBSTATUS"_s, {120, 2400, 11175, 315}}}};
     const QHash<QString, Forma> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
         {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
@@ -179,8 +200,8 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, modelo},   {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, emLinhas},
-        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, emLinhas},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, consultaServico},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, consultaEstoque},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
         {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, consulta},    {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, consulta},
         {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_GER"_s, status},
         {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},      {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
@@ -199,10 +220,15 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
+        auto proprio = [&f](const QWidget *w) {
+            for (const auto &[nome, lugar] : f.proprios)
+                if (nome == w->objectName()) return true;
+            return false;
+        };
         if (f.semEndereco) {
             for (QWidget *w : {static_cast<QWidget *>(t.FRACIDADEBAIRRO), static_cast<QWidget *>(t.FRAUSUARIO),
                                static_cast<QWidget *>(t.FRARAZAOSOCIAL), static_cast<QWidget *>(t.LBLMSETSERV), caixa})
-                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+                if (!proprio(w)) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         } else {
             EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
             EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
@@ -212,6 +238,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         if (f.nome.w > 0) {
             ASSERT_NE(t.FRAGRID, nullptr);
             EXPECT_EQ(t.FRAGRID->geometry(), emPixels(f.nome));
+        }
+        for (const auto &[nome, lugar] : f.proprios) {
+            SCOPED_TRACE(nome.toStdString());
+            const QList<QWidget *> achados = t.FRAPESQUISA_FISCAL->findChildren<QWidget *>(nome);
+            ASSERT_EQ(achados.size(), 1);
+            QWidget *w = achados[0];
+            EXPECT_FALSE(w->isHidden());
+            EXPECT_EQ(QRect(w->mapTo(t.FRAPESQUISA_FISCAL, QPoint(0, 0)), w->size()), emPixels(lugar));
         }
 
         // The search page as the report mode shows it, whole in its tab.

@@ -234,9 +234,6 @@ struct PerfilRelatorio {
     FormaPesquisa forma;
     // The entity picker, user, address and region frames of the search page.
     bool seletorEntidade = true;
-    // Without the entity picker: the period frame stands above the view
-    // frame (false: beside it).
-    bool periodoSobreOpcoes = false;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 
