@@ -63,8 +63,10 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
     p.limparPeriodoNoRotulo = true;
-    // The help button's handler is empty: a click does nothing.
+    // The help button's handler is empty: a click does nothing; so is the
+    // start mode's clearing.
     p.ajuda = false;
+    p.limpezaVazia = true;
     return p;
 }
 

@@ -273,14 +273,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register
-// listing among them; nothing at all on the stock listing, whose clearing
-// is empty; on the service listing and the service and stock queries also
-// the shown name, the entity grouping box it hid and the address codes
-// (no entity picker there, so nothing changes on view).
+// listing among them; nothing at all on the stock listing and the services
+// and stock queries, whose clearing is empty; on the service listing also
+// the shown name, the entity grouping box it hid and the address codes (no
+// entity picker there, so nothing changes on view).
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
+    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
                                 u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
-    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
