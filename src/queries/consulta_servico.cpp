@@ -67,6 +67,8 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     // start mode's clearing.
     p.ajuda = false;
     p.limpezaVazia = true;
+    // No caption of these screens clears the sector label on a click.
+    p.limparSetorNoRotulo = false;
     return p;
 }
 

@@ -347,8 +347,6 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
         u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
         u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
-        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
-        u"SIS_FRMCSTA_CADASTRO_ADM"_s,
     };
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.LBLSETserv = u"5"_s;
