@@ -136,9 +136,10 @@ QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaPro
 
 // Each report starts on the search inputs with service products and the
 // client part-number search, the cursor in its box. The product chosen
-// before goes with the frame that showed it.
+// before stays chosen, its frame behind the inputs.
 void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoEntrarRelatorio() {
-    produto->BTAPAGADOR_Click();
+    produto->FRAPRODUTO->show();
+    produto->FRAPRODUTO->raise();
     produto->OPTTIPO_SERVICO_Click();
     produto->OPTBUSCA_PNCLIENTE_Click();
     encherStatusConsulta(CMBSTATUS);

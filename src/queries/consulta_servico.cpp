@@ -74,8 +74,11 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
 
 PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela) {
     // The lookup screen has no hand-back row for the queries: a product is
-    // chosen by the direct look-up only. The block at its places in twips.
-    auto *produto = new PainelProduto(tela, tela.BTPESQUISAR, PerfilBlocoProduto{.emTwips = true});
+    // chosen by the direct look-up only, and a look-up that finds nothing
+    // leaves the product found before in the labels. The block at its
+    // places in twips.
+    auto *produto =
+        new PainelProduto(tela, tela.BTPESQUISAR, PerfilBlocoProduto{.naoAchadoMantem = true, .emTwips = true});
     tela.adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [&tela] { tela.BTPESQUISAR->show(); };
     return produto;
