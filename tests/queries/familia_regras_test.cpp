@@ -158,14 +158,18 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         // The member's own controls, by name, at their places on the search
         // frame (the caption beside the period among them stands there).
         QVector<QPair<QString, Twips>> proprios{};
+        // The date basis's caption in the period frame: as high as the other
+        // controls of the frame on the report screens, as the period kind's
+        // caption on the queries.
+        int alturaFiltrar = 315;
     };
     const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
     const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
     const Forma abaixo{true, {120, 2640, 6015, 975}, {120, 3720, 4935, 1455}, regiaoRotulo, regiaoCaixa};
-    const Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
-    const Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
-    const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
-                       {6360, 3120, 4575, 315}};
+    Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
+    Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
+    Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
+                 {6360, 3120, 4575, 315}};
     const Forma emLinhas{false, {}, {}, {}, {}};
     // The register listing: the name search where the template has the
     // address, the address under it, the period and the report options side
@@ -179,7 +183,7 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     // The services query: the product block at the top, the product's
     // formation on the left under it, the department and the codes on the
     // right, the period and the report options side by side at the bottom.
-    const Forma consultaServico{true, {120, 3840, 6255, 1335}, {6480, 3840, 4815, 1335}, {}, {}, {}, {},
+    Forma consultaServico{true, {120, 3840, 6255, 1335}, {6480, 3840, 4815, 1335}, {}, {}, {}, {},
                                 {120, 120, 11175, 1095}, 1080, true,
                                 {{u"Frame1"_s, {120, 1200, 6735, 2535}},
                                  {u"FRASETOR"_s, {6960, 1320, 4335, 735}},
@@ -187,12 +191,13 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     // The stock query: the product block at the top, the fiscal situation
     // and the status under it, the period and the report options of the
     // queries.
-    const Forma consultaEstoque{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {}, {}, {}, {},
+    Forma consultaEstoque{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {}, {}, {}, {},
                                 {120, 120, 11175, 1095}, 1080, true,
                                 {{u"LBLMSETSERV"_s, {120, 1680, 2295, 315}},
                                  {u"CMBREGIAO"_s, {2400, 1680, 1935, 315}},
                                  {u"LBLMSTATUS"_s, {120, 2160, 2295, 315}},
                                  {u"CMBSTATUS"_s, {120, 2400, 11175, 315}}}};
+    for (Forma *f : {&consulta, &semVisoes, &status, &consultaServico, &consultaEstoque}) f->alturaFiltrar = 255;
     const QHash<QString, Forma> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
         {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
@@ -219,6 +224,7 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
+        EXPECT_EQ(t.FRADATAS->findChild<QLabel *>(u"LBLMFILTRAR"_s)->geometry(), emPixels({120, 240, 1815, f.alturaFiltrar}));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
         auto proprio = [&f](const QWidget *w) {
             for (const auto &[nome, lugar] : f.proprios)

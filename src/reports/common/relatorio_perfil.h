@@ -141,9 +141,12 @@ struct FormaPesquisa {
     // not on the page).
     Lugar nome{};
     Lugar topo{};
+    // The height of the date basis's caption in the period frame.
+    int alturaFiltrar = 315;
 };
 // The query screens' search page: the period frame and the report options
-// lower and wider than the report screens' (the options laid out side by
+// lower and wider than the report screens' and the date basis's caption as
+// high as the period kind's (the options laid out side by
 // side, `opcoesLadoALado`).
 FormaPesquisa formaConsulta();
 

@@ -505,7 +505,7 @@ void TelaRelatorio::montarQuadroDatas() {
                                          LBLINICIO, LBLFIM,        CMBPB,      CMBANO};
     if (m_p.forma.emTwips) {
         // A date box narrower than its date grows to the right.
-        kit::colocar(filtrar, 120, 240, 1815, 315);
+        kit::colocar(filtrar, 120, 240, 1815, m_p.forma.alturaFiltrar);
         kit::colocar(CMBFILTRO, 120, 480, 1815, 315);
         kit::colocar(LBLMSELFILTRO, 2040, 240, 2175, 255);
         kit::colocar(CMBDATA, 2040, 480, 2175, 315);
