@@ -3,12 +3,14 @@
 #include "familia_membros.h"
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
+#include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
 
 #include <QFocusEvent>
 #include <functional>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -402,6 +404,42 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
         EXPECT_EQ(t.BtImp->isVisible(), !pede);
         EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
         EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
+    });
+}
+
+// A product look-up of the product block that finds nothing: the message
+// and the search inputs; the product found before stays in the labels on
+// the members whose screens keep it, and goes on the stock listing, whose
+// statement reads the product the block no longer shows. The members
+// without a product block have none.
+TEST_P(RegrasDaFamilia, AProductNotFoundKeepsTheProductFoundBeforeWhereTheScreenKeepsIt) {
+    enum Caso { SemBloco, Mantem, Descarta };
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, SemBloco);
+    casos.insert(u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Descarta);
+    for (const char *c : {"SIS_FRMRELATORIO_CADASTRO_SERVICO", "SIS_FRMCSTA_CADASTRO_SERVICO", "SIS_FRMCSTA_CADASTRO_ESTOQUE"})
+        casos.insert(QString::fromLatin1(c), Mantem);
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (801, 8001, 'CABO USB', 'E', 'E')");
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        PainelProduto *b = t.findChild<PainelProduto *>();
+        ASSERT_EQ(b != nullptr, caso != SemBloco);
+        if (!b) return;
+        b->OPTBUSCA_CODIGO_Click();
+        b->OPTTIPO_COMERCIO_Click();
+        b->TXTCODPECA->setText(u"8001"_s);
+        b->EXIBIR_TELA_PRODUTO();
+        ASSERT_EQ(b->LBLCODPROD, u"801"_s);
+        dlg->limpar();
+        b->TXTCODPECA->setText(u"9999"_s);
+        b->EXIBIR_TELA_PRODUTO();
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        EXPECT_FALSE(b->FRAPRODUTO->isHidden());
+        EXPECT_TRUE(b->FRAPRODUTO_SELECIONADO->isHidden());
+        const bool mantem = caso == Mantem;
+        EXPECT_EQ(b->LBLCODPROD, mantem ? u"801"_s : QString());
+        EXPECT_EQ(b->LBLCODIGO->text(), mantem ? u"8001"_s : QString());
+        EXPECT_EQ(b->LBLPRODUTO->text(), mantem ? u"CABO USB"_s : QString());
     });
 }
 
