@@ -1,6 +1,7 @@
 // Rules of the report and query family, each one table over the twenty-six
 // members, each row the value that member's own screen gives.
 #include "familia_membros.h"
+#include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
 #include "reports/common/painel_produto.h"
@@ -404,6 +405,27 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
         EXPECT_EQ(t.BtImp->isVisible(), !pede);
         EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
         EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
+    });
+}
+
+// A click on the period kind's caption ("OPÇÃO DE FILTRO") on the members
+// whose screens handle it: no kind of period any more, its inputs hidden and
+// the search offered again; on the others it changes nothing.
+TEST_P(RegrasDaFamilia, AClickOnThePeriodKindsCaptionClearsTheKindWhereTheScreenHandlesIt) {
+    const QSet<QString> limpam = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
+                                  u"SIS_FRMCSTA_CADASTRO_RAZAO"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        t.CMBDATA->clear();
+        t.CMBDATA->addItems({u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s});
+        t.CMBDATA->setCurrentIndex(2);
+        t.MSKDATAINICIO->show();
+        t.BTPESQUISAR->hide();
+        QTest::mouseClick(t.LBLMSELFILTRO, Qt::LeftButton);
+        const bool limpa = limpam.contains(classe);
+        EXPECT_EQ(t.CMBDATA->currentText(), limpa ? QString() : u"PERIODO"_s);
+        EXPECT_EQ(t.CMBDATA->count(), 3) << "the list stays";
+        EXPECT_EQ(t.MSKDATAINICIO->isHidden(), limpa);
+        EXPECT_EQ(t.BTPESQUISAR->isHidden(), !limpa);
     });
 }
 
