@@ -226,7 +226,7 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     }
     // The details page: the service and cost-centre lists under their
     // captions; nothing fills or reads them.
-    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d, true);
     // The frames and the sector list under this screen's own names.
     filtros->FRAFORMA_PRODUTO->setObjectName(QStringLiteral("Frame1"));
     filtros->FRADEPTO_SETOR->setObjectName(QStringLiteral("FRASETOR"));

@@ -756,10 +756,19 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
     for (QLabel *l : detalhes->findChildren<QLabel *>())
         if (l->isVisible()) rotulos << l->text();
     EXPECT_EQ(rotulos, (QStringList{u"SERVIÇO"_s, u"CCSP"_s}));
-    for (const char *n : {"Combo1", "Combo2"}) {
+    // At their places in the frame: the service list 2655 twips wide, the
+    // cost-centre list 6735 under it.
+    const struct {
+        const char *nome;
+        QRect lugar;
+    } listas[] = {{"Combo1", QRect(1560 / 15, 480 / 15, 2655 / 15, 315 / 15)},
+                  {"Combo2", QRect(1560 / 15, 1080 / 15, 6735 / 15, 315 / 15)}};
+    for (const auto &[n, lugar] : listas) {
         SCOPED_TRACE(n);
         auto *c = detalhes->findChild<QComboBox *>(QString::fromLatin1(n));
         ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), lugar);
+        EXPECT_TRUE(detalhes->rect().contains(c->geometry())) << "whole in its frame";
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->count(), 0);
         QTest::keyClicks(c, u"ab"_s);
