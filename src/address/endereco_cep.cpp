@@ -66,11 +66,17 @@ std::optional<EnderecoCepLido> lerEnderecoCep(const QString &idCep) {
     return e;
 }
 
-qint64 idDoCep(const QString &cep) {
+CepDoCodigo cepDoCodigo(const QString &cep) {
     Conexao &c = banco(QStringLiteral("KORVANDE"));
-    const QVariant v = c.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep"), {cep});
-    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+    Recordset rs(&c, QStringLiteral("SELECT IDcep, IDtCEP FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep"), {cep});
+    CepDoCodigo r;
+    if (rs.EOF_()) return r;
+    r.id = rs.texto(QStringLiteral("IDcep")).toLongLong();
+    r.tipo = rs.texto(QStringLiteral("IDtCEP")).toInt();
+    return r;
 }
+
+qint64 idDoCep(const QString &cep) { return cepDoCodigo(cep).id; }
 
 QString textoHomologacao(const QString &sitReg, bool nulo) {
     if (nulo || sitReg.isEmpty() || sitReg == QLatin1String("E"))

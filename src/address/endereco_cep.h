@@ -30,7 +30,16 @@ QString consultaEnderecoCep();
 // nothing when the id is empty, not a number or has no row.
 std::optional<EnderecoCepLido> lerEnderecoCep(const QString &idCep);
 
-// IDcep of the first row with that code text ("#####-###"); 0 when none.
+// The first row with that code text ("#####-###"), in the order of its key:
+// its IDcep and its kind IDtCEP (both 0 when there is none). A code may have
+// several rows (a city-wide code and its streets): the id and the kind are
+// those of the same row.
+struct CepDoCodigo {
+    qint64 id = 0;
+    qint32 tipo = 0;
+};
+CepDoCodigo cepDoCodigo(const QString &cep);
+// IDcep of that row; 0 when none.
 qint64 idDoCep(const QString &cep);
 
 // The homologation text of a code's SIT_REG: null or 'E' "CEP CADASTRADO

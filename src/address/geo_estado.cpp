@@ -83,7 +83,7 @@ const PerfilConsultaGeo &perfilEstado() {
             {QStringLiteral("LBLMNOMEPRODUTO_Click"), {"S364022", "LBLMNOMEPRODUTO_Click"}},
             {QStringLiteral("LBLLIMPARPESQUISA_Click"), {"S364026", "LBLLIMPARPESQUISA_Click"}},
         },
-        QSize(709, 489),
+        QSize(709, 380),
         true,
     };
     return p;

@@ -31,12 +31,9 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO CLIENTE-ENTREGA", "CADASTRO CLIENTE", EnderecoCep::Entrega, false},
         {"CADASTRO CLIENTE-FATURA", "CADASTRO CLIENTE", EnderecoCep::Fatura, false},
         {"CADASTRO FORNECEDOR", "CADASTRO FORNECEDOR", EnderecoCep::Principal, false},
-        {"CADASTRO FORNECEDOR-ENTREGA", "CADASTRO FORNECEDOR", EnderecoCep::Entrega, false},
-        {"CADASTRO FORNECEDOR-RETIRA", "CADASTRO FORNECEDOR", EnderecoCep::Fatura, false},
         {"CADASTRO ADMINISTRADORA", "CADASTRO ADMINISTRADORA", EnderecoCep::Principal, false},
         {"CADASTRO BANCO", "CADASTRO BANCO", EnderecoCep::Principal, false},
         {"CADASTRO PS PUBLICO", "CADASTRO PS PUBLICO", EnderecoCep::Principal, false},
-        {"CADASTRO ORGAOPUBLICO", "CADASTRO ORGAO PUBLICO", EnderecoCep::Principal, false},
         {"CADASTRO TRANSPORTADORA", "CADASTRO TRANSPORTADORA", EnderecoCep::Principal, false},
         {"CONFIGURACAO", "CONFIGURACAO", EnderecoCep::Principal, true},
         {"CADASTRO CONTADOR", "CADASTRO CONTADOR", EnderecoCep::Principal, false},
@@ -46,15 +43,10 @@ std::optional<PedidoCep> pedidoCep(const QString &requisicao) {
         {"CADASTRO EMPRESA", "CADASTRO EMPRESA", EnderecoCep::Principal, false},
         {"CADASTRO EMPRESA-ENTREGA", "CADASTRO EMPRESA", EnderecoCep::Entrega, false},
         {"CADASTRO EMPRESA-FATURA", "CADASTRO EMPRESA", EnderecoCep::Fatura, false},
-        {"CADASTRO PSSERVICO", "CADASTRO PSSERVIÇO", EnderecoCep::Principal, false},
-        {"CADASTRO FOR DIA DIA", "CADASTRO FOR DIA DIA", EnderecoCep::Principal, false},
     };
     for (const Linha &l : tabela)
         if (requisicao == QLatin1String(l.requisicao))
             return PedidoCep{QString::fromUtf8(l.receptor), l.endereco, l.texto};
-    // Any other register that receives codes under the request's name: its main address.
-    if (!requisicao.isEmpty() && Receptores<ReceptorCep>::buscar(requisicao))
-        return PedidoCep{requisicao, EnderecoCep::Principal, false};
     return std::nullopt;
 }
 

@@ -13,9 +13,9 @@
 // request name up in its request table (pedidoCep), finds the receiver by the
 // table's display name, writes the code's IDcep into the hidden field of that
 // address (definirIdCep) and calls the matching MOSTRAR_CEP routine, all
-// before abrirTelaCep returns. A request name outside the table gets its
-// main address back when a receiver is registered under that very name;
-// otherwise, or when the table's receiver is not registered, nothing.
+// before abrirTelaCep returns. A request name outside the table, or one whose
+// receiver is not registered, gets nothing back, whatever is registered under
+// that name: such a register takes its address by the code typed and Enter.
 //
 // On Enter in a postal-code box a register resolves the code itself; when
 // the code is city-wide (kind 4) the client and supplier registers open the

@@ -41,6 +41,9 @@ qint32 inteiro32(const QVariant &v, const QString &coluna) {
 qint32 inteiro32(const Recordset &rs, const QString &coluna) { return inteiro32(rs.Fields(coluna), coluna); }
 
 QString vivasPrimeiro(Conexao &c, const QString &tabela) {
+    // The postal codes' SIT_REG is their homologation ('E' not homologated,
+    // 'U' and 'H' homologated), not a deletion: no row of theirs goes first.
+    if (tabela.compare(QLatin1String("ZTR_CEP"), Qt::CaseInsensitive) == 0) return QString();
     // Whether a table has the column is asked once per database and table.
     static QHash<QString, bool> comStatus;
     static QMutex vez;

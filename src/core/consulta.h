@@ -20,7 +20,8 @@ qint32 inteiro32(const QVariant &v, const QString &coluna);
 // For a lookup that reads deleted rows as well and takes the first row that
 // matches: " ORDER BY" the live rows ('E') first, when the table has a row
 // status; empty otherwise. A name or text given anew after its row was
-// deleted then answers with the live row, the one its combo listed.
+// deleted then answers with the live row, the one its combo listed. The
+// postal codes (ZTR_CEP), whose status is their homologation, keep their order.
 QString vivasPrimeiro(Conexao &c, const QString &tabela);
 
 }  // namespace korv

@@ -222,9 +222,11 @@ FiltroEstoque SIS_FRMRELATORIO_CADASTRO_ESTOQUE::filtroDaTela() const {
         else if (OPTCOMECA->isChecked()) f.padraoNome = texto + QLatin1Char('%');
         else if (OPTFIM->isChecked()) f.padraoNome = QLatin1Char('%') + texto;
     }
-    const Periodo p = periodo({u("EMISSÃO"), u("ATUALIZAÇÃO")});
+    // The product's entry day under "EMISSÃO" and "NF ENTRADA" (the product
+    // keeps no invoice of its own), its last change under "ATUALIZAÇÃO".
+    const Periodo p = periodo({u("EMISSÃO"), QStringLiteral("NF ENTRADA"), u("ATUALIZAÇÃO")});
     if (p.ativo) {
-        f.colunaPeriodo = CMBFILTRO->currentText() == u("EMISSÃO") ? QStringLiteral("DT_EM") : QStringLiteral("DT_ATUA");
+        f.colunaPeriodo = CMBFILTRO->currentText() == u("ATUALIZAÇÃO") ? QStringLiteral("DT_ATUA") : QStringLiteral("DT_EM");
         f.inicio = p.inicio;
         f.fim = p.fim;
     }

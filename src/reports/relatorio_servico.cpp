@@ -77,6 +77,8 @@ PerfilRelatorio criarPerfil() {
     // Both views list the same products: a change of view leaves the result
     // to print and export.
     p.visaoPedePesquisa = false;
+    // The help button does nothing.
+    p.ajuda = false;
     p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};

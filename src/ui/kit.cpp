@@ -440,7 +440,23 @@ void caberLegenda(QAbstractButton *b, int maior, int menor) {
             return;
         }
     }
-    reduzir(texto);
+    if (reduzir(texto)) return;
+    // A picture button draws a caption too wide for one line of the smallest
+    // type on two (linhasDaLegenda), in a type that fits both.
+    if (dynamic_cast<BotaoFigura *>(b) && texto.contains(QLatin1Char(' ')) && !texto.contains(QLatin1Char('\n'))) {
+        const qsizetype corte = brancoDoMeio(texto);
+        reduzir(texto.left(corte) + QLatin1Char('\n') + texto.mid(corte + 1));
+    }
+}
+
+QStringList BotaoFigura::linhasDaLegenda() const {
+    const QString t = text();
+    const QFontMetrics m(font());
+    if (m.horizontalAdvance(QString(t).remove(QLatin1Char('&'))) <= width() - 8 || !t.contains(QLatin1Char(' ')) ||
+        t.contains(QLatin1Char('\n')))
+        return {t};
+    const qsizetype corte = brancoDoMeio(t);
+    return {t.left(corte), t.mid(corte + 1)};
 }
 
 void BotaoFigura::paintEvent(QPaintEvent *) {
@@ -456,7 +472,8 @@ void BotaoFigura::paintEvent(QPaintEvent *) {
     icon().paint(&p, figura, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     const QRect legenda(r.left(), figura.bottom() + 2, r.width(), r.bottom() - figura.bottom() - 1);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(legenda, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+    p.drawText(legenda, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic,
+               linhasDaLegenda().join(QLatin1Char('\n')));
 }
 
 QPushButton *botaoDaBarra(QWidget *tela, QAnyStringView nome, const QString &texto, int l,

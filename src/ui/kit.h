@@ -279,6 +279,9 @@ void desmarcar(QAbstractButton *o);
 class BotaoFigura : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    // The caption as it is drawn under the picture: one line, or two split
+    // at its middle blank when one line does not fit the button's width.
+    QStringList linhasDaLegenda() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

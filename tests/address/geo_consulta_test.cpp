@@ -462,6 +462,29 @@ TEST_P(GeoConsulta, BotoesNaoSeMovemNaPesquisaENaExibicao) {
 // Entering the search puts the search text first in the tab order, with
 // the focus, in the country and state registers, each time it is entered;
 // the city register leaves the text where it stands.
+// The country's and the state's windows are of one size, the frame's
+// 10635 by 5700 twips at the least height their frames take at the screen
+// font; the city's 10635 by 7335 twips are taller. Each keeps its size
+// through the search.
+TEST_P(GeoConsulta, TamanhoDaJanelaDeCadaConsulta) {
+    auto tamanho = [](TelaConsultaGeo &t, const QString &consulta) {
+        t.show();
+        QCoreApplication::processEvents();
+        const QSize aberta = t.size();
+        escolher(t.CMBSEL, consulta);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.size(), aberta);
+        t.descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return aberta;
+    };
+    const QSize pais = tamanho(tela<SIS_SUBFRMCADASTRO_PAIS>(), u"CCP00-CONSULTAR PAIS"_s);
+    const QSize estado = tamanho(tela<SIS_SUBFRMCADASTRO_ESTADO>(), u"CCE00-CONSULTAR ESTADO"_s);
+    EXPECT_EQ(pais.width(), 709);
+    EXPECT_LT(pais.height(), 489);
+    EXPECT_EQ(estado, pais);
+}
+
 TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
     struct Caso {
         TelaConsultaGeo &(*abrir)();

@@ -2,6 +2,7 @@
 #include "address/endereco_cep.h"
 #include "address/receptor_cep.h"
 #include "support/banco_teste.h"
+#include "ui/registro_telas.h"
 
 using namespace korv;
 
@@ -47,6 +48,29 @@ TEST(PedidoCep, TabelaDeRequisicoes) {
     for (const char *fora : {"CADASTRO CONDOMINIO", "cadastro cliente-principal", "CADASTRO CLIENTE-PRINCIPAL ",
                              "CAD.CEP", ""})
         EXPECT_FALSE(pedidoCep(QString::fromLatin1(fora))) << fora;
+}
+
+// A request name outside the table gets nothing back, even where a register
+// that receives codes is loaded under that very name: the trade union, the
+// condominium and the other registers the table does not name, and the
+// supplier's delivery and pickup addresses.
+TEST(PedidoCep, NomeForaDaTabelaNaoRecebeMesmoComReceptor) {
+    const char *fora[] = {"CADASTRO SINDICATO",          "CADASTRO CONDOMINIO",        "CADASTRO AGENTE IMOBILIARIO",
+                          "CADASTRO ORGAOPUBLICO",       "CADASTRO IGREJA",            "CADASTRO FUNDACAO",
+                          "CADASTRO CARTORIO",           "CADASTRO ONG",               "CADASTRO SEGURADORA",
+                          "CADASTRO SOCIO",              "CADASTRO ARMAZEM",           "CADASTRO PSSERVICO",
+                          "CADASTRO FOR DIA DIA",        "CADASTRO FORNECEDOR-ENTREGA", "CADASTRO FORNECEDOR-RETIRA"};
+    QList<ReceptorTeste *> receptores;
+    for (const char *nome : fora) {
+        auto *r = new ReceptorTeste;
+        receptores << r;
+        Receptores<ReceptorCep>::registrar(QString::fromUtf8(nome), r);
+    }
+    for (const char *nome : fora) EXPECT_FALSE(pedidoCep(QString::fromUtf8(nome))) << nome;
+    for (int i = 0; i < receptores.size(); ++i) {
+        Receptores<ReceptorCep>::remover(QString::fromUtf8(fora[i]), receptores[i]);
+        delete receptores[i];
+    }
 }
 
 TEST(PedidoCep, EntregaEscreveSoOCampoDoEnderecoEChamaSuaRotina) {

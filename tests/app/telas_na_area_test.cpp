@@ -622,7 +622,7 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
         if (t->LBLMSELFILTRO->objectName() != nomeSel) fora << nome + u": "_s + nomeSel;
         // The template's status box apart from the others.
         if (t->perfil().grupos.isEmpty()) {
-            t->FRAAGRUPAMENTO->layout()->activate();
+            if (QLayout *l = t->FRAAGRUPAMENTO->layout()) l->activate();
             const int passo = t->CHKAGRP_REGIAO->y() - t->CHKAGRP_BAIRRO->y();
             if (t->CHKAGRP_STATUS->y() - t->CHKAGRP_REGIAO->y() < passo + kit::px(1200))
                 fora << nome + u": CHKAGRP_STATUS"_s;

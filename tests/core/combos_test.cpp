@@ -173,6 +173,11 @@ TEST_P(Combos, FieldLookups) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR', 1)");
     const qint64 tarefa = db().ultimoId();
     EXPECT_EQ(BUSCAR_CODIGO(QString("LIGAR"), "SIS_TAREFA", "NOME_TAREFA", "CODIGO_TAREFA"), tarefa);
+    // The postal codes' status is their homologation: a homologated row
+    // before one that is not keeps its place.
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (9701, '01397-000', 4, 'H'), (9702, '01397-000', 1, 'E')");
+    EXPECT_EQ(BUSCAR_CODIGO(QString("01397-000"), "ZTR_CEP", "CEP", "IDcep"), 9701);
+    EXPECT_EQ(BUSCAR_CODIGO(QString("01397-000"), "ZTR_CEP", "CEP", "IDtCEP"), 4);
 
     QLabel rotulo(QString::number(crs));
     EXPECT_EQ(BUSCAR_CAMPO_TEXTO(&rotulo, "SIS_RS_FORNECEDOR", "CRS", "RAZAO_SOCIAL"), u"D'ÁGUA LTDA"_s);

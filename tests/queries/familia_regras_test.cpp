@@ -279,6 +279,66 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     });
 }
 
+// The grouping page as the screens draw it: the frame of 11295 by 5295
+// twips with the six boxes at 360 twips from its left edge, one every 360
+// twips from 720, the status box apart at 4560, and the help text beside
+// them. The stock listing has grouping boxes of its own; the service
+// listing and the service and stock queries lay their pages out in rows;
+// the register and postal-code queries have no grouping page.
+TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
+    enum Caso { Modelo, Proprios, EmLinhas, SemPagina };
+    const QHash<QString, Caso> casos = {
+        {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, EmLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Modelo},      {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, EmLinhas},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, EmLinhas},      {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, Modelo},       {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, Modelo},         {u"SIS_FRMCSTA_CADASTRO_GER"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, SemPagina},       {u"SIS_FRMCSTA_CADASTRO_CEP"_s, SemPagina},
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, Modelo},         {u"SIS_FRMCSTA_CADASTRO_FIN"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_CMER"_s, Modelo},           {u"SIS_FRMCSTA_CADASTRO_SGI"_s, Modelo},
+    };
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        if (casos.value(classe) != Modelo) return;
+        EXPECT_EQ(t.FRAAGRUPAMENTO->size(), QSize(11295 / 15, 5295 / 15));
+        const struct {
+            QWidget *w;
+            Twips lugar;
+        } lugares[] = {
+            {t.CHKAGRP_RAZAO, {360, 720, 2535, 240}},  {t.CHKAGRP_UF, {360, 1080, 1575, 240}},
+            {t.CHKAGRP_CIDADE, {360, 1440, 2535, 240}}, {t.CHKAGRP_BAIRRO, {360, 1800, 3855, 240}},
+            {t.CHKAGRP_REGIAO, {360, 2160, 3015, 240}}, {t.CHKAGRP_STATUS, {360, 4560, 4095, 240}},
+            {t.LBLAJUDASINTETICO, {4680, 480, 6495, 4485}},
+        };
+        for (const auto &l : lugares) {
+            SCOPED_TRACE(l.w->objectName().toStdString());
+            EXPECT_EQ(l.w->parentWidget(), t.FRAAGRUPAMENTO);
+            EXPECT_EQ(l.w->geometry(), emPixels(l.lugar));
+        }
+        // The help text whole in its place.
+        const QRect texto = t.LBLAJUDASINTETICO->fontMetrics().boundingRect(
+            t.LBLAJUDASINTETICO->contentsRect(), Qt::TextWordWrap, t.LBLAJUDASINTETICO->text());
+        EXPECT_LE(texto.height(), t.LBLAJUDASINTETICO->contentsRect().height());
+        // The longest caption whole beside its mark.
+        EXPECT_LE(t.CHKAGRP_STATUS->sizeHint().width(), t.CHKAGRP_STATUS->width());
+    });
+}
+
+// The window carries the help button's picture as its icon on every member
+// (the integrated-management and commercial-area screens give it; the
+// others leave the window's icon open).
+TEST_P(RegrasDaFamilia, TheWindowCarriesTheHelpButtonsPicture) {
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        ASSERT_FALSE(t.windowIcon().isNull());
+        EXPECT_EQ(t.windowIcon().pixmap(32, 32).toImage(), t.BTAJUDA->icon().pixmap(32, 32).toImage());
+    });
+}
+
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register
@@ -369,7 +429,7 @@ TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereThe
 // screens give it no action a click does nothing.
 TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpScreenOnlyWhereTheScreenLeavesItOpen) {
     const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
-                                 u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
+                                 u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         TELA_ORIGEM.clear();
         dlg->limpar();

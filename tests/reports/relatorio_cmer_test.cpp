@@ -8,6 +8,7 @@
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_sgi.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QPushButton>
@@ -109,6 +110,29 @@ TEST_P(RelatorioCmer, TheQueryButtonOpensTheQueryScreenAndTheStatisticsButtonNot
     auto topo = [](const TelaRelatorio &r, const QWidget *w) { return w->mapTo(r.FRAPESQUISA_FISCAL, QPoint()).y(); };
     EXPECT_GT(topo(t, t.FRADATAS), topo(sgi, sgi.FRADATAS));
     EXPECT_GT(topo(t, t.FRARELATORIO), topo(sgi, sgi.FRARELATORIO));
+}
+
+// The two buttons carry the search button's picture, and each caption shows
+// whole in its square: too wide for one line of the smallest type, on two.
+TEST_P(RelatorioCmer, TheTwoButtonsCarryTheSearchButtonsPictureAndShowTheirCaptionsWhole) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    auto &t = tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+    t.show();
+    const QImage lupa = t.BTPESQUISAR->icon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(lupa.isNull());
+    const struct {
+        const char *nome;
+        QStringList linhas;
+    } casos[] = {{"BTCSTA_CMER", {u"Consulta"_s, u"CMER"_s}}, {"BTESTATISTICA", {u"Estatistica"_s, u"CMER"_s}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto *b = dynamic_cast<kit::BotaoFigura *>(t.findChild<QPushButton *>(QString::fromLatin1(c.nome)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->icon().pixmap(32, 32).toImage(), lupa);
+        EXPECT_EQ(b->linhasDaLegenda(), c.linhas);
+        for (const QString &l : b->linhasDaLegenda())
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(l), b->width() - 8) << l.toStdString();
+    }
 }
 
 // The part-of-the-year and year lists stand empty in the period frame of

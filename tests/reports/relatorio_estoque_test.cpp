@@ -615,7 +615,8 @@ TEST_P(Estoque, TheWorkbookHoldsOneKindInEachColumn) {
 }
 
 // Each period kind narrows the listing on the emission day, both ends of a
-// range included, and the printed listing names it in its filter line.
+// range included, and the printed listing names it in its filter line; the
+// typed basis "NF ENTRADA" narrows it on the same day.
 TEST_P(Estoque, EachPeriodKindNarrowsTheListingAndNamesItselfInThePrint) {
     auto &t = relatorio();
     const struct {
@@ -647,6 +648,14 @@ TEST_P(Estoque, EachPeriodKindNarrowsTheListingAndNamesItselfInThePrint) {
             if (i.texto.startsWith(u"Filtro.:"_s)) filtros << i.texto;
         EXPECT_EQ(filtros, *c.linha ? QStringList{QString::fromUtf8(c.linha)} : QStringList());
     }
+    // "NF ENTRADA", which no list offers, typed as the basis: the period is
+    // applied, on the product's entry day; "ATUALIZAÇÃO" on its last change.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, u"05032021"_s);
+    t.CMBFILTRO->setEditText(u"NF ENTRADA"_s);
+    t.BTPESQUISAR->show();
+    EXPECT_EQ(pesquisar(t), QStringList{"501"});
 }
 
 TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) {

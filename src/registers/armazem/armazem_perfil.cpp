@@ -74,6 +74,8 @@ const PerfilCadastro &perfilArmazem() {
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Nothing puts "SIM" back: the exit only unloads the screen.
+        p.prontaAoSair.clear();
         // The load writes its entity type, which the start leaves in place.
         p.idtRSNaCarga = QStringLiteral("16");
         // The display writes over what the screen holds, clearing nothing
@@ -164,7 +166,6 @@ const PerfilCadastro &perfilArmazem() {
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = false;
         p.listasAposExcluir = false;
-        p.cepDevolvido = false;
         return p;
     }();
     return p;

@@ -136,9 +136,6 @@ const PerfilCadastro &perfilBanco() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a large user's complement kind shows
-        // "S/COMPLEMENTO" and leaves the code of the kind picked before.
-        p.codigoComplementoMantidoNoCep = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A save in them reloads its list; a deletion leaves the row listed
@@ -146,6 +143,8 @@ const PerfilCadastro &perfilBanco() {
         p.listasAposExcluir = false;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -55,7 +55,7 @@ const PerfilCadastro &perfilCartorio() {
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
             {"BTAJUDA_Click", 8}, {"BTCancel_Click", 9, "BTCANCELAR_Click"}, {"BTSAIR_Click", 10},
-            {"MOSTRAR_DADOS", 11}, {"CMBSEL_Click", 12}, {"CmbOpcao_Click", 13, "CMBOPCAO_Click"},
+            {"MOSTRAR_DADOS", 11}, {"CMBSEL_Click", 12}, {"CmbOpcao_Click", 13},
             {"BTPESQUISAR_Click", 14}, {"BTCEP_Click", 19}, {"BtAlterar_Click", 20}, {"BTCONTATO_Click", 22},
             {"btexcluir_Click", 23, "BtExcluir_Click"}, {"BTSALVAR_Click", 25}, {"CMBCOMPLEMENTO_Click", 27},
             {"CMBCADASTRO_Click", 28}, {"GRIDDADOS_Click", 32}, {"MSKCEP_KeyPress", 34}, {"MOSTRAR_CEP", 35},
@@ -96,6 +96,11 @@ const PerfilCadastro &perfilCartorio() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("18");
         p.idcRSNaCarga = QStringLiteral("1");
+        // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
+        // with that kind's code.
+        p.codigoComplementoMantidoNoCep = false;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

@@ -252,6 +252,8 @@ const PerfilCadastro &perfilCliente() {
                      {QStringLiteral("CORREIO"), QStringLiteral("CADASTRO DE CLIENTE CORREIO")},
                      {QStringLiteral("VENDEDOR"), QStringLiteral("CADASTRO DE CLIENTE VENDEDOR")}};
         rotinasCliente(p);
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -128,6 +128,7 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
     if (t("TIPO_RS") == QLatin1String("SUBCLIENTE")) LBLCLISUB = t("CLISUB");
     LBLCRS_PRI = t("CLISUB");
+    LBLCRS_PRIV->setText(LBLCRS_PRI);
     CHKMPE->setChecked(t("MEP") == QLatin1String("S"));
     // A code the record does not hold stays empty, as on a new record, so
     // that a save with nothing changed writes none back (not a code 0).

@@ -268,11 +268,14 @@ bool BlocoEndereco::MOSTRAR_CEP() {
     if (e.NOME_CCE.isEmpty()) {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
         // The kind shown and its code go together, but in the members whose
-        // code stays as it was.
+        // code stays as it was until a kind is picked: the text the display
+        // wrote is no kind typed, which a save would take as picked.
         if (!codigoComplementoMantido)
             LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"),
                                                              QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
                                                              QStringLiteral("CCE")));
+        else
+            m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     } else {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
@@ -297,7 +300,13 @@ void BlocoEndereco::enterCep() {
            [this] {
                emit cepProcurado(palavraBusca(), MSKCEP->Text());
                const QString cep = MSKCEP->Text();
-               auto procurar = [&] { LBLIDcep = QString::number(idDoCep(cep)); };
+               // The id and the kind of the one row found first: a code's
+               // other rows (a city-wide code's streets) do not lend it theirs.
+               CepDoCodigo achado;
+               auto procurar = [&] {
+                   achado = cepDoCodigo(cep);
+                   LBLIDcep = QString::number(achado.id);
+               };
                procurar();
                if (LBLIDcep == QLatin1String("0")) {
                    if (!baseNacional || !servicos::BUSCAR_CEP(cep)) {
@@ -307,9 +316,7 @@ void BlocoEndereco::enterCep() {
                    }
                    procurar();
                }
-               const qint64 tipoCep = servicos::BUSCAR_CODIGO(cep, QStringLiteral("ZTR_CEP"), QStringLiteral("CEP"),
-                                                              QStringLiteral("IDtCEP"));
-               if (tipoCep == 4 && baseNacional) abrirListaCepCidade(nomeTela);
+               if (achado.tipo == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                // A code found leads on to the number, still to be typed.
                if (!mostrarComSeuLocal()) return;
                if (levaAoNumero) {

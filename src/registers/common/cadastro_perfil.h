@@ -414,6 +414,9 @@ struct PerfilCadastro {
     // that head office's name.
     qint64 matrizFixa = 0;
     QString tabelaEspecie;           // species table ("" none)
+    // The display reads the species key from the joined species row, so a
+    // key that names no species shows as none (false: the row's own key).
+    bool especieDaJuncao = false;
     // The register combo lists the species (the kind is fixed to 1): the
     // legal-entity template's members.
     bool especieNoCadastro = false;
@@ -777,6 +780,13 @@ struct PerfilCadastro {
     // The load copies the saved mode into the caller's mode (false: it leaves
     // the caller's mode as it was).
     bool modoOrigemNaCarga = true;
+    // The load copies the opener's context into TELA_ORIGEM (false: the
+    // screen reads no opener's context and leaves TELA_ORIGEM as it was).
+    bool origemNaCarga = true;
+    // What the exit button writes into the panel's ready flag before the
+    // screen unloads (empty: it leaves the flag as the load or the opener
+    // left it). Closing the window by its close box writes nothing.
+    QString prontaAoSair = QStringLiteral("SIM");
     // The place search's city caption and the object name of the direct
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
@@ -788,8 +798,9 @@ struct PerfilCadastro {
     // under "S/COMPLEMENTO" (false: the pick empties it).
     bool complementoMantidoNaEscolha = false;
     // A postal code with no complement of its own shows "S/COMPLEMENTO" and
-    // leaves the kind's code as it was (false: the code of "S/COMPLEMENTO").
-    bool codigoComplementoMantidoNoCep = false;
+    // leaves the kind's code as it was, until the user picks a kind (false:
+    // the code of "S/COMPLEMENTO" goes with its text).
+    bool codigoComplementoMantidoNoCep = true;
     // The entity type the contact list's load writes into LBLIDtRS before it
     // reads; the lists loaded after it and the list buttons then use it
     // (empty: the load leaves the label as the record's display set it).
@@ -820,13 +831,14 @@ struct PerfilCadastro {
     // The company class puts the IE indicator first in the tab order (false:
     // the order stays).
     bool indicadorPrimeiroNaEmpresa = true;
+    // The person class puts the CPF first in the tab order (false: a member
+    // with no class combo, whose screen keeps its order: the label, the CPF,
+    // the RG).
+    bool cpfPrimeiroNaClasse = true;
     // The phone and channel buttons open their sub-screens on the owner's
     // list ("INICIAR") and hand over no operation (false: the chosen
     // operation's include or maintenance text and mode go with them).
     bool subtelasNoInicio = false;
-    // The contact button saves the screen's mode in MODO_TELA_SALVO for the
-    // contact register (false: it leaves there what the last opener saved).
-    bool modoAoContato = true;
     // The list mode "INFORMAR" under the maintenance operation shows the
     // contact button too (false: the list modes show no list button).
     bool contatoNaListaDaManutencao = false;
@@ -895,8 +907,10 @@ struct PerfilCadastro {
     // it as the panel does, under the postal-code register's own name).
     bool cepDoMenuSemContexto = false;
     // The postal-code screen hands a code chosen there back to the main
-    // address (false: the address is taken by typing the code and Enter).
-    bool cepDevolvido = true;
+    // address: the member registers as a receiver under its display name
+    // (false: the screen serves it nothing, and the address is taken by
+    // typing the code and Enter).
+    bool cepDevolvido = false;
     // The postal-code criteria of the "OUTROS" search compare the code that
     // Enter in their box found, while the box still shows that code; a code
     // typed and not confirmed, or one the postal codes lack, compares

@@ -313,7 +313,7 @@ void TelaCadastro::Form_Load() {
         if (m_perfil.atualNaCarga) TELA_ATUAL = m_perfil.nomeTela;
         LBLFORMULARIO = m_perfil.nomeTela;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;
-        TELA_ORIGEM = TELA_CHAMADORA;
+        if (m_perfil.origemNaCarga) TELA_ORIGEM = TELA_CHAMADORA;
         if (m_perfil.modoOrigemNaCarga) MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
@@ -409,9 +409,9 @@ void TelaCadastro::BTCancel_Click() {
 
 void TelaCadastro::BTSAIR_Click() {
     rotina("BTSAIR_Click", [this] {
-        // Every member gives the panel its idle exit back on leaving (the
-        // exit counts only while TELA_PRONTA reads "SIM").
-        TELA_PRONTA = QStringLiteral("SIM");
+        // The panel's automatic exit counts again only where the member's
+        // exit says so; the others leave the flag as their load left it.
+        if (!m_perfil.prontaAoSair.isEmpty()) TELA_PRONTA = m_perfil.prontaAoSair;
         descarregar();
     });
 }

@@ -54,11 +54,12 @@ QString TelaEntidade::selecaoDoRegistro() const {
                       "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
                       "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
                       "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
-                      "A.IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
+                      "%6.IDeRS AS IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
                       "%2.cATCOM, N.NOME_ATIVIDADE")
                       .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                            livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
-                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"));
+                           p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"),
+                           p.especieDaJuncao && !p.tabelaEspecie.isEmpty() ? QStringLiteral("H") : QStringLiteral("A"));
     sql += colunas(QStringLiteral("A"), QString(), QString(), false);
     const char *aliases[] = {"K", "L"}, *sufixos[] = {"_EE", "_EF"}, *cadeias[] = {"E", "F"};
     for (int i = 0; i < p.extras.size() && i < 2; ++i) {
@@ -193,9 +194,13 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LblDtCadastro->setText(data("DT_EM"));
             if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
-            // No species, or one its table lacks: the combo shows none, whatever it showed.
-            if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
-            else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            // No species, or one its table lacks: the combo shows none, whatever
+            // it showed. A member with no species table keeps the text its
+            // combo filler wrote.
+            if (!p.tabelaEspecie.isEmpty()) {
+                if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
+                else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+            }
             m_especieDoCodigo = CMBESPECIE->currentText();
             if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
             LBLSPS = t("SPS");
@@ -395,7 +400,13 @@ RegistroEntidade TelaEntidade::paraRegistro() {
                                                                                                  : numeroOuNulo(LBLIDcRS),
          false},
         {"IDtRS", numeroOuNulo(LBLIDtRS), false},
-        {"IDeRS", numeroOuNulo(LBLIDeRS), true},
+        // A species key the display showed as none, because no species row
+        // has it, is not erased by an alteration that did not pick one.
+        {"IDeRS",
+         LBLIDeRS.isEmpty() && p.especieDaJuncao && r.crs && !p.ehInclusao(operacaoDaGravacao())
+             ? m_registro.valor(QStringLiteral("IDeRS"))
+             : numeroOuNulo(LBLIDeRS),
+         true},
         {"RAZAO_SOCIAL", textoOuNulo(TXTNOMECLIENTE->text()), true},
         {"NOME_FILIAL", LBLIDcRS.toInt() == 4 ? textoOuNulo(TXTNOMECLIENTE->text()) : QVariant(), p.nomeFilialNaAlteracao},
         {"CMZ", numeroOuNulo(LBLCMZ), true},

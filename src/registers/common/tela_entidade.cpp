@@ -23,6 +23,12 @@ void TelaEntidade::iniciar() {
     // leaves them off the screen.
     for (QWidget *w : std::initializer_list<QWidget *>{CMBATUACAO, CMBESPECIE})
         if (w->parentWidget() == this) w->hide();
+    // A species box with no list of its own holds the member's species as
+    // its text alone.
+    if (perfil().tabelaEspecie.isEmpty() && !perfil().especiePadrao.isEmpty()) {
+        CMBESPECIE->setEditable(true);
+        CMBESPECIE->setInsertPolicy(QComboBox::NoInsert);
+    }
     montarRelacionamento();
     for (const auto &f : perfil().blocosTela) adicionarBloco(f(*this));
     // A button named there takes the text as its own caption.
@@ -119,7 +125,8 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         CMBINDICADORIE->setCurrentIndex(-1);
         CMBATUACAO->setCurrentIndex(-1);
         CMBATIVIDADE->setCurrentIndex(-1);
-        for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV})
+        for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV,
+                          LBLCRS_PRIV})
             l->clear();
         // Every value of the record on screen goes, so none is saved onto the next record.
         for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
@@ -284,8 +291,10 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         if (!p.especiePadrao.isEmpty()) {
             CMBESPECIE->setCurrentText(p.especiePadrao);
             m_especieDoCodigo = p.especiePadrao;
-            LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie, QStringLiteral("ESPECIE_RS"),
-                                                               QStringLiteral("IDeRS")));
+            // A member with no species table only shows the text: no code goes with it.
+            if (!p.tabelaEspecie.isEmpty())
+                LBLIDeRS = QString::number(servicos::BUSCAR_CODIGO(p.especiePadrao, p.tabelaEspecie,
+                                                                   QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
             classePelaEspecie();
         }
         LblDtCadastro->setText(DATA_SISTEMA);

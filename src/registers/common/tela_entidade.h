@@ -91,6 +91,9 @@ public:
     QComboBox *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
     QPushButton *BTCANCELAR_RS, *BTCONFIRMAR_RS;
     QLabel *LBLRAZAOPRINCIPALV, *LBLMATRIZV, *LBLCMZV;
+    // The principal's key beside its name (LBLCRS_PRI on the screen), shown
+    // for a sub-client only, and the picture of the principal's selection.
+    QLabel *LBLCRS_PRIV, *PCTSUBRAZAO;
     QGridLayout *gradeDados;  // where the members add their own rows
     // Addresses: the main one and the extras of the address model (the
     // second and third tabs, delivery and billing or pickup).

@@ -31,7 +31,7 @@ void TelaEntidade::CmbClasse_Click() {
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         MSKCPF->show();
         TXTRG->show();
-        primeiroNaOrdem(MSKCPF);
+        if (perfil().cpfPrimeiroNaClasse) primeiroNaOrdem(MSKCPF);
         if (perfil().contatoDoNomeNaClasse) TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
             CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
@@ -212,10 +212,13 @@ void TelaEntidade::CMBCADASTRO_Click() {
         FRACLIENTE->setEnabled(true);
         FRASELRAZAO->show();
         FRASELRAZAO->setEnabled(true);
+        PCTSUBRAZAO->setEnabled(true);
         CMBRAZAOSOCIAL->setEnabled(true);
+        LBLCRS_PRIV->show();
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("RAZAO")) {
         LBLIDtRS = idt;
+        LBLCRS_PRIV->hide();
         LBLCRS_PRI = QStringLiteral("0");
         LBLCMZ = QStringLiteral("0");
     } else if (k == QLatin1String("MATRIZ")) {
@@ -251,6 +254,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         LBLCMZV->setText(LBLCMZ);
         LBLCRS_PRI = QStringLiteral("0");
     }
+    LBLCRS_PRIV->setText(LBLCRS_PRI);
     LBLCRSVISIVEL->setText(LBLCRS);
 }
 
@@ -277,6 +281,7 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
     const QString tipo = CMBTIPORAZAO->currentText();
     // The entry picked names its own row, also among clients of one name.
     LBLCRS_PRI = QString::number(servicos::BUSCAR_CRS_RAZAO(tipo, CMBRAZAOSOCIAL));
+    LBLCRS_PRIV->setText(LBLCRS_PRI);
     LBLCMZPRI = QString::number(servicos::BUSCAR_CMZ_RAZAO(tipo, CMBRAZAOSOCIAL));
     LBLRAZAOPRINCIPAL = nome;
     LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, CMBRAZAOSOCIAL));
@@ -351,6 +356,7 @@ void TelaEntidade::BTCANCELAR_RS_Click() {
         LBLIDcRSPRI = m_principalGuardado[3];
         LBLRAZAOPRINCIPAL = m_principalGuardado[4];
         LBLRAZAOPRINCIPALV->setText(LBLRAZAOPRINCIPAL);
+        LBLCRS_PRIV->setText(LBLCRS_PRI);
     }
 }
 
@@ -469,8 +475,9 @@ void TelaEntidade::BTCONTATO_Click() {
     // The owner's name the contact register shows: the member's own box where it names one.
     const QString &nomeDono = perfil().campoDonoContato;
     const auto *dono = nomeDono.isEmpty() ? nullptr : findChild<QLineEdit *>(nomeDono);
-    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(),
-                  perfil().modoAoContato ? LBLPROCESSO : MODO_TELA_SALVO);
+    // The contact register finds in MODO_TELA_SALVO what the last opener
+    // saved there: the button writes no mode of its own.
+    abrirContatos(LBLFORMULARIO, LBLIDtRS, LBLCRS, (dono ? dono : TXTNOMECLIENTE)->text(), MODO_TELA_SALVO);
     if (perfil().contatosAoFecharOCadastro) CARREGAR_GRIDCONTATO();
 }
 

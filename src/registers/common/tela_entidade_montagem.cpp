@@ -150,6 +150,10 @@ void TelaEntidade::montarDados() {
     FRASELRAZAO = new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), FRACLIENTE);
     FRASELRAZAO->setObjectName(QStringLiteral("FRASELRAZAO"));
     auto *hs = new QHBoxLayout(FRASELRAZAO);
+    PCTSUBRAZAO = kit::rotulo(FRASELRAZAO, "PCTSUBRAZAO");
+    PCTSUBRAZAO->setFixedSize(kit::px(480), kit::px(480));
+    PCTSUBRAZAO->setEnabled(false);
+    hs->addWidget(PCTSUBRAZAO);
     hs->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRASELRAZAO));
     CMBTIPORAZAO = kit::combo(FRASELRAZAO, "CMBTIPORAZAO");
     CMBRAZAOSOCIAL = kit::combo(FRASELRAZAO, "CMBRAZAOSOCIAL");
@@ -163,7 +167,11 @@ void TelaEntidade::montarDados() {
     FRACLIENTEPRINCIPAL = new QGroupBox(QStringLiteral("CLIENTE PRINCIPAL"), FRACLIENTE);
     FRACLIENTEPRINCIPAL->setObjectName(QStringLiteral("FRACLIENTEPRINCIPAL"));
     LBLRAZAOPRINCIPALV = kit::rotulo(FRACLIENTEPRINCIPAL, "LBLRAZAOPRINCIPAL");
-    (new QHBoxLayout(FRACLIENTEPRINCIPAL))->addWidget(LBLRAZAOPRINCIPALV);
+    LBLCRS_PRIV = kit::rotulo(FRACLIENTEPRINCIPAL, "LBLCRS_PRI");
+    LBLCRS_PRIV->hide();
+    auto *hp = new QHBoxLayout(FRACLIENTEPRINCIPAL);
+    hp->addWidget(LBLCRS_PRIV);
+    hp->addWidget(LBLRAZAOPRINCIPALV);
     g->addWidget(FRACLIENTEPRINCIPAL, r++, 0, 1, 4);
     FRAMATRIZ = new QGroupBox(QStringLiteral("MATRIZ"), FRACLIENTE);
     FRAMATRIZ->setObjectName(QStringLiteral("FRAMATRIZ"));

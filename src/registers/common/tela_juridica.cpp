@@ -7,7 +7,6 @@
 #include "registers/common/cadastro_teclas.h"
 #include "ui/kit.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -377,15 +376,6 @@ void TelaJuridica::montarRelacionamento() {
         FRAOUTROS->show();
     } else if (auto *v = qobject_cast<QVBoxLayout *>(FRACONTATOS_PRINCIPAL->parentWidget()->layout()))
         v->insertWidget(v->indexOf(FRACONTATOS_PRINCIPAL) + 1, FRAOUTROS);
-}
-
-void TelaJuridica::closeEvent(QCloseEvent *e) {
-    // The panel's idle exit counts only while TELA_PRONTA reads "SIM": a
-    // register closed by its window's close box, like one left by "Sair",
-    // gives the panel back its count, or the session would never end by
-    // itself again.
-    TELA_PRONTA = QStringLiteral("SIM");
-    TelaEntidade::closeEvent(e);
 }
 
 void TelaJuridica::blocoLimpar() { TXTSITE->clear(); }

@@ -91,8 +91,6 @@ protected:
     // The reference point and the dates sit on the information page, under
     // the main contact, or close the data frame where the member puts them there.
     void montarRelacionamento() override;
-    // Closed by its close box, the screen lets the panel's automatic exit run again.
-    void closeEvent(QCloseEvent *e) override;
 };
 
 // The screen class of one member (one global instance per member).

@@ -30,6 +30,8 @@ const PerfilCadastro &perfilCondominio() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
         // Its load writes its own spelling of "not ready" into the panel's flag.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Its exit leaves the panel's ready flag as it is.
+        p.prontaAoSair.clear();
         p.prefixoErro = QStringLiteral("S186");
         p.formatoLocal = FormatoLocal::Compacto;
         p.menu.clear();  // no popup menu
@@ -118,8 +120,6 @@ const PerfilCadastro &perfilCondominio() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a complement kind of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
@@ -128,8 +128,6 @@ const PerfilCadastro &perfilCondominio() {
         p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
-        // Its contacts button writes no saved mode.
-        p.modoAoContato = false;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = false;
         return p;

@@ -124,6 +124,7 @@ const PerfilCadastro &perfilContador() {
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         // The load leaves the panel's ready flag as the opener set it.
         p.prontaNaCarga.clear();
+        p.prontaAoSair.clear();
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},
@@ -158,6 +159,8 @@ const PerfilCadastro &perfilContador() {
         // A save in them reloads its lists; a deletion leaves the row listed
         // until the next load.
         p.listasAposExcluir = false;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -14,6 +14,10 @@ const PerfilCadastro &perfilConvidado() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
+        // The client's popup menu, whose third item opens nothing.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};
         // The reference, the birthday and the dates close the data frame.
         p.outrosNosDados = true;
         // The address and information pages hold their frames with no tab bar of their own.
@@ -106,8 +110,8 @@ const PerfilCadastro &perfilConvidado() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code with no complement of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

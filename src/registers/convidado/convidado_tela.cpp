@@ -16,8 +16,6 @@ SIS_FRMCADASTRO_CONVIDADO::SIS_FRMCADASTRO_CONVIDADO() : TelaJuridica(perfilConv
     int linha, coluna, linhas, colunas;
     gradeDados->getItemPosition(gradeDados->indexOf(TXTETIQUETA), &linha, &coluna, &linhas, &colunas);
     if (QLayoutItem *r = gradeDados->itemAtPosition(linha, 0); r && r->widget()) r->widget()->hide();
-    // The menu's third item opens nothing.
-    menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
     // The fax: digits only; Enter looks it up, then the e-mail.
     regraTeclas(MSKFAX, [this](int k) {
         if (k == 13) {

@@ -38,6 +38,11 @@ const PerfilCadastro &perfilEmpresa() {
         p.itensMenu.clear();
         // Its load pauses the panel's idle exit with the word its menu item writes.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // It reads no opener's context at its load, and its exit leaves the
+        // panel's ready flag as the load set it.
+        p.origemNaCarga = false;
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 25;
         o.consultar = 38;
@@ -188,6 +193,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.quadroMovimento = botoesDeMovimento();
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("10");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

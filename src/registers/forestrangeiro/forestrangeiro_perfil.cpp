@@ -41,6 +41,9 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // No popup menu: a right click on the screen does nothing.
         p.itensMenu.clear();
         p.prontaNaCarga = QStringLiteral("NAO");
+        // No opener's mode is copied, and nothing puts "SIM" back.
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         // A branch's head office is not chosen on this screen: the kind
         // "FILIAL" opens no selector and the head-office frame shows what it holds.
         p.seletorFilial = false;

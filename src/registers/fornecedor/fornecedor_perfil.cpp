@@ -19,6 +19,10 @@ const PerfilCadastro &perfilFornecedor() {
         p.menu = QStringLiteral("MNU_FRMCADFOR");
         // Its load pauses the panel's idle exit with the word its menu item writes.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The load copies the opener's context but not its mode; the exit
+        // leaves the panel's ready flag as it is.
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         // Its popup menu holds the three purchasing relations alone (added by
         // the screen): none of the template's postal-code and contact items.
         p.itensMenu.clear();
@@ -189,6 +193,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

@@ -20,10 +20,21 @@ const PerfilCadastro &perfilFuncionario() {
         p.tituloDesenho = QStringLiteral("RH - CADASTRO DE FUNCIONARIO");
         p.prefixoErro = QStringLiteral("S-0094-");
         p.substantivo = QStringLiteral("FUNCIONARIO");
+        // Its load writes neither the current screen nor the ready flag, and
+        // copies no opener's context but into its own LBLOUTROFORM; its exit
+        // only unloads it.
+        p.atualNaCarga = false;
+        p.prontaNaCarga.clear();
+        p.origemNaCarga = false;
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         p.menu = QStringLiteral("MNU_CADFUNC");
         // Its popup menu holds the postal-code register alone.
         p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
         p.itensMenu = {QStringLiteral("CEP")};
+        // Its item shows the postal-code screen setting no context: the screen
+        // serves whatever request name the last opener left.
+        p.cepDoMenuSemContexto = true;
         // Enter in the label goes on to the CPF.
         p.enterEtiqueta = QStringLiteral("MSKCPF");
         OperacoesCadastro &o = p.operacoes;
@@ -43,14 +54,20 @@ const PerfilCadastro &perfilFuncionario() {
         o.manutencaoPeloNumero = true;
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
-        // A street's postal code puts the number first in the tab order under the include too.
+        // A street's postal code puts the number first in the tab order under
+        // the include too; Enter on it leads on to the number while it is empty.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
-        // Enter on a postal code leaves the focus in its box.
-        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
+        // It has no class combo: the person's layout leaves the tab order
+        // as the screen has it, the CPF after the label.
+        p.cpfPrimeiroNaClasse = false;
+        p.indicadorCpfPrimeiro = false;
         p.classes = {QStringLiteral("PESSOA FISICA")};
         p.classeNova = QStringLiteral("PESSOA FISICA");
         // Its rows keep no class: the register writes none.
         p.classeGravada = false;
+        // The species box, with no list of its own, reads "USUARIO" once the
+        // combos of a record or an include are filled; nothing stores it.
+        p.especiePadrao = QStringLiteral("USUARIO");
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.enderecos = ModeloEndereco::Principal;
         // The employee keeps no IE indicator: neither asked for nor written.
@@ -186,6 +203,8 @@ const PerfilCadastro &perfilFuncionario() {
         // Every employee is a person of kind 1: the check sets it again, so a
         // row stored without it is kept all the same.
         p.idcRSNaVerificacao = QStringLiteral("1");
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

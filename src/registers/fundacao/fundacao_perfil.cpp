@@ -78,6 +78,11 @@ const PerfilCadastro &perfilFundacao() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("21");
         p.idcRSNaCarga = QStringLiteral("1");
+        // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
+        // with that kind's code.
+        p.codigoComplementoMantidoNoCep = false;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

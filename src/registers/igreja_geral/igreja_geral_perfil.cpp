@@ -24,6 +24,8 @@ const PerfilCadastro &perfilIgreja() {
         // stamps no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // A new record shows the session's date as its last contact too.
+        p.textos.dataUltimoContatoNova = true;
         // Never a head office nor a branch: the insert writes no head-office key.
         p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
@@ -32,6 +34,9 @@ const PerfilCadastro &perfilIgreja() {
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.tituloDesenho = QStringLiteral("CADASTRO DE IGREJA");
+        // No mouse handler: a right click pops up no menu, and its postal-code
+        // screen is reached through the button alone.
+        p.itensMenu.clear();
         p.prefixoErro = QStringLiteral("S497");
         // Its channels list keeps a fifth column, captionless and empty.
         p.colunaVaziaComunicacao = true;
@@ -107,6 +112,8 @@ const PerfilCadastro &perfilIgreja() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("19");
         p.idcRSNaCarga = QStringLiteral("1");
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

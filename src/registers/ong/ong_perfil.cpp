@@ -76,6 +76,8 @@ const PerfilCadastro &perfilOng() {
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

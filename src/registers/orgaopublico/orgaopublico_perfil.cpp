@@ -21,12 +21,18 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
+        p.itensMenu = {QStringLiteral("CEP")};
         // Its postal-code caller text, without the blank of its display name.
         p.chamadorCep = QStringLiteral("CADASTRO ORGAOPUBLICO");
         // Its saves stamp the computer's date, not the session's; the insert
         // stamps no last contact.
         p.datasDoRelogio = true;
         p.textos.dataUltimoContatoNaInclusao = false;
+        // A new record shows the session's date as its last contact too.
+        p.textos.dataUltimoContatoNova = true;
         // Never a head office nor a branch: the insert writes no head-office key.
         p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
@@ -107,6 +113,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("5");
         p.idcRSNaCarga = QStringLiteral("1");
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

@@ -31,6 +31,9 @@ const PerfilCadastro &perfilPsPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;
+        // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP")};
         semRgNemIndicacao(p);
         p.status.gravado = false;  // it keeps no status
@@ -108,6 +111,10 @@ const PerfilCadastro &perfilPsPublico() {
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

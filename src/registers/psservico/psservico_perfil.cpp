@@ -42,6 +42,9 @@ const PerfilCadastro &perfilPrestador() {
         p.foneVazioComMascara = true;
         // The load writes the panel's ready flag unaccented.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The load copies no opener's mode; the exit leaves the flag "NAO".
+        p.modoOrigemNaCarga = false;
+        p.prontaAoSair.clear();
         // The help button records its own location code and hands the help
         // hub only the context the load copied from the opener.
         p.ajudaDaTabela = true;
@@ -169,7 +172,6 @@ const PerfilCadastro &perfilPrestador() {
         // closes; the postal-code screen hands it no code.
         p.listasAposGravar = p.listasAposExcluir = false;
         p.contatosAoFecharOCadastro = true;
-        p.cepDevolvido = false;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;
         // The contact list's load puts the provider's own type in the type

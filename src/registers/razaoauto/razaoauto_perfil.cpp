@@ -150,8 +150,6 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a complement kind of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
@@ -160,10 +158,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.outrosNosDados = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
-        // Its contacts button writes no saved mode.
-        p.modoAoContato = false;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = false;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
         return p;
     }();
     return p;

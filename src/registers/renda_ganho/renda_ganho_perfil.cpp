@@ -43,6 +43,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.tituloDesenho = QString::fromLatin1(m.titulo);
     // The load writes the panel's ready flag unaccented.
     p.prontaNaCarga = QStringLiteral("NAO");
+    // Nor the opener's mode; nothing on the screen sets the flag back.
+    p.modoOrigemNaCarga = false;
+    p.prontaAoSair.clear();
     // The help button records its own location code and hands the help hub
     // only the context the load copied from the opener.
     p.ajudaDaTabela = true;
@@ -173,8 +176,6 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;
-    // A postal code with no complement of its own leaves the kind's code as it was.
-    p.codigoComplementoMantidoNoCep = true;
     // The include opens the address on its boxes.
     p.enderecoAbertoNaInclusao = true;
     // The "OUTROS" search starts with no criterion chosen.

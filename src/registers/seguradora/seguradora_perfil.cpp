@@ -15,6 +15,9 @@ const PerfilCadastro &perfilSeguradora() {
         p.ajudaDaTabela = true;
         // Its help is the client register's.
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
+        p.tituloMenu = QStringLiteral("MENU CLIENTE");
+        p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP")};
         p.datasDoRelogio = true;
         // No last contact stamped and no status kept; a new insurer shows the
@@ -105,16 +108,14 @@ const PerfilCadastro &perfilSeguradora() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code without a large user's complement kind shows
-        // "S/COMPLEMENTO" and leaves the code of the kind picked before.
-        p.codigoComplementoMantidoNoCep = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = false;
         p.listasAposExcluir = false;
-        p.cepDevolvido = false;
+        // The species key shown is the species row's: one that names none shows as none.
+        p.especieDaJuncao = true;
         return p;
     }();
     return p;

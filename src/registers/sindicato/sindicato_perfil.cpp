@@ -46,8 +46,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // The display leaves the member's own entity type in LBLIDtRS, whatever
     // the row holds: its lists are read under that type.
     p.tipoDoMembroNaExibicao = true;
-    // The contact button saves no mode of its own for the contact register.
-    p.modoAoContato = false;
+    // The species key shown is the species row's: one that names none shows as none.
+    p.especieDaJuncao = true;
     // The "CEP" search compares the code Enter in its box found; a code typed
     // and not confirmed compares nothing.
     p.cepDaPesquisaPeloEnter = true;

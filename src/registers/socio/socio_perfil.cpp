@@ -139,8 +139,6 @@ const PerfilCadastro &perfilSocio() {
         // include only, whatever the box holds; elsewhere the number only goes
         // first in the tab order.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
-        // A postal code with no complement of its own leaves the kind's code as it was.
-        p.codigoComplementoMantidoNoCep = true;
         return p;
     }();
     return p;

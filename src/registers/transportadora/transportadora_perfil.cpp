@@ -159,6 +159,11 @@ const PerfilCadastro &perfilTransportadora() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The postal-code screen hands a code chosen there back to its main address.
+        p.cepDevolvido = true;
+        // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
+        // with that kind's code.
+        p.codigoComplementoMantidoNoCep = false;
         return p;
     }();
     return p;

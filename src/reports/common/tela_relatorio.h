@@ -218,6 +218,7 @@ private:
     void montarQuadroDados();
     void montarPaginaPesquisa();
     void montarPesquisaEmTwips(QWidget *pagina0);
+    void montarQuadroNome();
     void montarQuadroNomeEmTwips();
     void montarQuadroRazao();
     void montarQuadroUsuario();

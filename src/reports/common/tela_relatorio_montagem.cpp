@@ -79,6 +79,17 @@ void caberNoLugar(QLabel *l) {
     }
 }
 
+// A grouping box whose caption runs past the place its screen gives it: its
+// type a little smaller, until the caption fits beside its mark.
+void caberMarca(QCheckBox *c) {
+    if (c->width() <= 0) return;
+    QFont f = c->font();
+    while (c->sizeHint().width() > c->width() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        c->setFont(f);
+    }
+}
+
 // An option at its place, as tall as its mark and caption need (within the
 // 240 twips of its row), centred on the row it is drawn on.
 void colocarOpcao(QWidget *w, int l, int t, int lar, int alt) {
@@ -136,6 +147,8 @@ void TelaRelatorio::montarTela() {
             const int largura = std::min(OPTANALITICO->sizeHint().width(), OPTSINTETICO->x() - OPTANALITICO->x());
             if (largura > OPTANALITICO->width()) OPTANALITICO->resize(largura, OPTANALITICO->height());
         }
+        if (m_p.grupos.isEmpty())
+            for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) caberMarca(c);
         // A caption that reaches into the box under it lies beneath it, as
         // the screens draw their captions: the box's text shows whole.
         for (QWidget *q : FRAPESQUISA_FISCAL->findChildren<QGroupBox *>())
@@ -165,9 +178,12 @@ QHBoxLayout *TelaRelatorio::montarBarra() {
     BTAJUDA = botao("BTAJUDA", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton);
     if (!m_p.ajuda) BTAJUDA->setProperty("semAjuda", true);
     BtSair = botao("BtSair", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton);
+    // The window's icon is the help button's picture.
+    setWindowIcon(BTAJUDA->icon());
     BtSair->setObjectName(m_p.nomeSair);
     for (const BotaoExtra &e : m_p.botoesExtras) {
-        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogInfoView);
+        // With the search button's picture.
+        QPushButton *b = botao(nullptr, e.legenda, QStyle::SP_FileDialogContentsView);
         b->setObjectName(e.nome);
         extras << b;
         const QString nome = e.nome;
@@ -287,13 +303,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
         ++linha;
     }
     if (m_p.pesquisaPorNome) {
-        // The name search: the text and where it must stand in the name.
-        const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
-        FRAGRID = q.quadro;
-        TXTPESQUISA = q.pesquisa;
-        OPTQQPARTE = q.qqParte;
-        OPTCOMECA = q.comeco;
-        OPTFIM = q.fim;
+        montarQuadroNome();
         lpf->addWidget(FRAGRID, linha++, 0, 1, 2);
     }
     if (endereco) {
@@ -359,15 +369,20 @@ void TelaRelatorio::montarPesquisaEmTwips(QWidget *pagina0) {
     TABGERAL->addTab(rolavel(pagina0), m_p.abas.value(0, QStringLiteral("PESQUISA")));
 }
 
-// The name search at its place: its caption and text on the first row, where
-// the name must stand and the clearing caption on the second.
-void TelaRelatorio::montarQuadroNomeEmTwips() {
+// The name search: the text and where it must stand in the name.
+void TelaRelatorio::montarQuadroNome() {
     const kit::QuadroNome q = kit::quadroNome(FRAPESQUISA_FISCAL, QStringLiteral("NOME DO PRODUTO"));
     FRAGRID = q.quadro;
     TXTPESQUISA = q.pesquisa;
     OPTQQPARTE = q.qqParte;
     OPTCOMECA = q.comeco;
     OPTFIM = q.fim;
+}
+
+// The name search at its place: its caption and text on the first row, where
+// the name must stand and the clearing caption on the second.
+void TelaRelatorio::montarQuadroNomeEmTwips() {
+    montarQuadroNome();
     delete FRAGRID->layout();
     colocar(FRAGRID, m_p.forma.nome);
     kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLMNOME")), 120, 240, 1935, 315);
@@ -665,7 +680,6 @@ void TelaRelatorio::montarQuadroRelatorio() {
 // The grouping page; a screen of two pages keeps its boxes off the screen.
 void TelaRelatorio::montarPaginaAgrupamento() {
     auto *pagina1 = new QWidget;
-    auto *lp1 = new QVBoxLayout(pagina1);
     FRAAGRUPAMENTO = kit::quadro(pagina1, "FRAAGRUPAMENTO", u("OPÇOES DE AGRUPAMENTO"));
     // The grouping frame and its boxes on pale green.
     QPalette verde = FRAAGRUPAMENTO->palette();
@@ -680,8 +694,16 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     CHKAGRP_STATUS = kit::marca(FRAAGRUPAMENTO, "CHKAGRP_STATUS", u("STATUS DO PROCESSO KORVANDE"));
     LBLAJUDASINTETICO = kit::rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO", u(AJUDA_SINTETICO), {.quebrar = true});
     montarGrupos();
-    lp1->addWidget(FRAAGRUPAMENTO);
-    lp1->addStretch();
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // The template's six boxes at their places in twips: the frame 120
+        // twips in from the tab strip's edge and under its row of tabs.
+        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        pagina1->setMinimumSize(FRAAGRUPAMENTO->geometry().right() + 1, FRAAGRUPAMENTO->geometry().bottom() + 1);
+    } else {
+        auto *lp1 = new QVBoxLayout(pagina1);
+        lp1->addWidget(FRAAGRUPAMENTO);
+        lp1->addStretch();
+    }
     if (m_p.duasPaginas) {
         // No grouping page and no views: the boxes stay off the screen.
         pagina1->setParent(this);
@@ -814,6 +836,21 @@ void TelaRelatorio::montarGrupos() {
     const QVector<QCheckBox *> proprios = {CHKAGRP_RAZAO, CHKAGRP_UF,     CHKAGRP_CIDADE,
                                            CHKAGRP_BAIRRO, CHKAGRP_REGIAO, CHKAGRP_STATUS};
     for (QCheckBox *c : proprios) c->setVisible(false);
+    if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
+        // One box every 360 twips from 720, the status box apart at 4560,
+        // the help text beside them.
+        const int lugares[][4] = {{360, 720, 2535, 240},  {360, 1080, 1575, 240}, {360, 1440, 2535, 240},
+                                  {360, 1800, 3855, 240}, {360, 2160, 3015, 240}, {360, 4560, 4095, 240}};
+        for (int i = 0; i < proprios.size(); ++i) {
+            QCheckBox *c = proprios[i];
+            c->setText(padrao[i].legenda);
+            c->setVisible(true);
+            m_grupos << c;
+            kit::colocar(c, lugares[i][0], lugares[i][1], lugares[i][2], lugares[i][3]);
+        }
+        kit::colocar(LBLAJUDASINTETICO, 4680, 480, 6495, 4485);
+        return;
+    }
     auto *la = new QGridLayout(FRAAGRUPAMENTO);
     int n = 0;
     for (const GrupoAgrupamento &g : m_p.grupos.isEmpty() ? padrao : m_p.grupos) {

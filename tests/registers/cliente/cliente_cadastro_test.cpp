@@ -261,6 +261,8 @@ TEST_P(Cliente, CaixaDeEnderecoIgualNaManutencao) {
     t.CHKEND_FATIGUAL->setChecked(false);
     EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
     cep(t.endFatura, QStringLiteral("01001-000"));
+    // The address was the main one: its kind's code is picked as the code shows none.
+    semComplemento(t.endFatura);
     t.endFatura->TXTNUMERO->setText(QStringLiteral("9"));
     t.endFatura->MSKCNPJ->setMaskText(CNPJ_A);
     t.endFatura->TXTIE->setText(QStringLiteral("110042490114"));

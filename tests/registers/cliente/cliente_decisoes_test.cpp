@@ -178,7 +178,7 @@ TEST_P(ClienteDecisoes, CepAusenteECepDeCidade) {
     auto &t = abrir();
     operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
     conferirCepBaseNacional(t, *dlg, true, "cliente");
-    conferirCepSemComplemento(t, "cliente");
+    conferirCepSemComplemento(t, "cliente", true);
 }
 
 // Each CEP button opens the postal-code screen under its address's caller

@@ -392,6 +392,32 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     }
 }
 
+// The sub-client's kind shows the principal's key beside its name and opens
+// the selection's picture; the plain kind hides the key again, at "0".
+TEST_P(ClienteEntrada, ChaveDoPrincipalAVistaNoSubcliente) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("PRINCIPAL LTDA"), CNPJ_A, false, false);
+    const qint64 principal = salvar(t);
+    ASSERT_GT(principal, 0);
+    preencherPessoa(t, QStringLiteral("SUB DA SILVA"), CPF_A);
+    auto *chave = t.FRACLIENTEPRINCIPAL->findChild<QLabel *>(QStringLiteral("LBLCRS_PRI"));
+    auto *figura = t.FRASELRAZAO->findChild<QWidget *>(QStringLiteral("PCTSUBRAZAO"));
+    ASSERT_TRUE(chave);
+    ASSERT_TRUE(figura);
+    escolher(t.CMBCADASTRO, "SUBCLIENTE");
+    EXPECT_TRUE(chave->isVisibleTo(t.FRACLIENTEPRINCIPAL));
+    EXPECT_TRUE(figura->isVisibleTo(t.FRASELRAZAO));
+    EXPECT_TRUE(figura->isEnabled());
+    escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_EQ(chave->text(), QString::number(principal));
+    EXPECT_TRUE(chave->isVisible());
+    escolher(t.CMBCADASTRO, "RAZAO");
+    EXPECT_FALSE(chave->isVisibleTo(t.FRACLIENTEPRINCIPAL));
+    EXPECT_EQ(t.LBLCRS_PRI, "0");
+    EXPECT_EQ(chave->text(), "0");
+}
+
 // A control dropped onto the data frame asks for the kind of client first,
 // only while a client is being included.
 TEST_P(ClienteEntrada, ControleSoltoNoQuadroDeDados) {

@@ -20,9 +20,14 @@ using namespace Qt::StringLiterals;
 inline void conferirCepBaseNacional(TelaEntidade &t, DialogsRoteirizados &dlg, bool importa, const char *membro) {
     SCOPED_TRACE(membro);
     Conexao &db = banco(QStringLiteral("KORVANDE"));
-    db.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE CEP IN ('30130-010', '01399-000')"));
+    db.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE CEP IN ('30130-010', '01399-000', '01398-000')"));
     db.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
                                "VALUES (9004, '01399-000', 4, 1, 'GERAL', 90501, 'E')"));
+    // A city-wide code homologated by a user, with a street row of the same
+    // code after it: the id and the kind come from the one row found first.
+    db.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                               "VALUES (9005, '01398-000', 4, 1, 'GERAL', 90501, 'U'), "
+                               "(9006, '01398-000', 1, 1, 'RUA DA CIDADE', 90501, 'E')"));
     int listas = 0;
     registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [&] { ++listas; });
     auto cep = [&](const char *codigo) {
@@ -54,6 +59,10 @@ inline void conferirCepBaseNacional(TelaEntidade &t, DialogsRoteirizados &dlg, b
     EXPECT_EQ(listas, importa ? 1 : 0);
     EXPECT_EQ(e->LBLIDcep, "9004");
     EXPECT_EQ(e->MSKCEP->Text(), "01399-000");
+    cep("01398-000");
+    EXPECT_EQ(listas, importa ? 2 : 0);
+    EXPECT_EQ(e->LBLIDcep, "9005");
+    EXPECT_EQ(e->LBLTIPOCEP, "4");
     registrarTela(QStringLiteral("SIS_SUBFRMCEP"), [] {});
 }
 

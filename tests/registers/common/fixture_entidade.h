@@ -106,6 +106,14 @@ protected:
         b->MSKCEP->setMaskText(codigo);
         QTest::keyClick(b->MSKCEP, Qt::Key_Return);
     }
+    // "S/COMPLEMENTO" picked from the complement list, as the user does where a
+    // postal code's display leaves the kind's code as it was.
+    static void semComplemento(BlocoEndereco *b) {
+        const int i = b->CMBCOMPLEMENTO->findText(QStringLiteral("S/COMPLEMENTO"));
+        ASSERT_GE(i, 0);
+        b->CMBCOMPLEMENTO->setCurrentIndex(i);
+        emit b->CMBCOMPLEMENTO->activated(i);
+    }
     // Chooses an operation of the screen's list.
     template <class T>
     static void operacao(T &t, const QString &texto) {

@@ -591,6 +591,8 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         // The supplier's pick only stores the code: the focus stays on the list.
         {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "CMBINDICADORIE", nullptr, "", "", false},
         {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr, nullptr, "", "MSKCNPJ", true},
+        // The employee has no class combo: the person's layout keeps the order.
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "", nullptr, nullptr, nullptr, nullptr, false},
         // The exempt indicator is set as its pick sets it, which puts the CNPJ first.
         {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
         {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "CMBINDICADORIE", "MSKCNPJ", "MSKCNPJ", "", false},
@@ -886,29 +888,28 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 }
 
 // A kind picked, then a postal code found whose large user names no kind:
-// the combo reads "S/COMPLEMENTO" and its code goes with it, but on the
-// members whose own rule leaves the code of the kind picked before until
-// another kind is picked (the insurer, the bank, the guest, the partner,
-// the authorised entity, the condominium, and the income source and
-// everyday supplier, whose postal-code entry is one).
+// the combo reads "S/COMPLEMENTO" and the code of the kind picked before
+// stays until another kind is picked, but on the foundation, the notary
+// office, the administrator and the carrier, whose display takes the code of
+// "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
         const char *classe;
         bool mantem;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", false},
-        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false},   {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
-        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
-        {"SIS_FRMCADASTRO_PSPUBLICO", false},        {"SIS_FRMCADASTRO_SINDICATO", false},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_CLIENTE", true},           {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", false},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", true},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", false},
-        {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
@@ -926,6 +927,10 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         cep(b, QStringLiteral("01310-100"));
         EXPECT_EQ(b->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
         EXPECT_TRUE(b->TXTCOMPLEMENTO->isHidden());
+        EXPECT_EQ(b->LBLCCE, c.mantem ? "2" : "1");
+        // The text the display wrote is no kind typed by the user: the save
+        // keeps the code as the display left it.
+        b->complementoDigitadoComoEscolha();
         EXPECT_EQ(b->LBLCCE, c.mantem ? "2" : "1");
     }
 }
@@ -1089,12 +1094,13 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
 
 // Who reloads a member's lists and hands it a postal code back: the phone
 // and channel sub-screens and the contact register reload the opener's list
-// after a save and after a deletion, and the postal-code screen hands its
-// code to the main address, for every member but where its own rule leaves
-// them out (the insurer's and the warehouse's lists change only when a record
-// is shown again and their address is typed; the bank's, the accounting
-// firm's, the authorised entity's and the condominium's lists keep a deleted
-// row until then).
+// after a save and after a deletion, for every member but where its own rule
+// leaves them out (the insurer's and the warehouse's lists change only when a
+// record is shown again; the bank's, the accounting firm's, the authorised
+// entity's and the condominium's lists keep a deleted row until then). The
+// postal-code screen hands its code to the main address only of the members
+// whose request name its table serves; every other member takes its address
+// by typing the code and Enter.
 TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
     const struct {
         const char *classe;
@@ -1103,24 +1109,25 @@ TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
         {"SIS_FRMCADASTRO_CLIENTE", true, true, true},        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
         {"SIS_FRMCADASTRO_EMPRESA", true, true, true},        {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, true},
         // A foreign supplier's address is typed, with no postal code.
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, true},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, true},   {"SIS_FRMCADASTRO_FUNDACAO", true, true, true},
-        {"SIS_FRMCADASTRO_CARTORIO", true, true, true},       {"SIS_FRMCADASTRO_ONG", true, true, true},
-        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, true},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, true},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false},  {"SIS_FRMCADASTRO_FUNDACAO", true, true, false},
+        {"SIS_FRMCADASTRO_CARTORIO", true, true, false},      {"SIS_FRMCADASTRO_ONG", true, true, false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, false},
         {"SIS_FRMCADASTRO_SEGURADORA", false, false, false},  {"SIS_FRMCADASTRO_BANCO", true, false, true},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
-        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, true},
+        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, false},
         // The authorised entity's and condominium's lists keep a deleted row
         // until the next load, as the bank's do.
-        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, true},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, false},
         // The accounting firm's lists keep a deleted row until the next load; no
-        // screen calls the warehouse back, nor hands it a postal code.
+        // screen calls the warehouse back.
         {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
-        // No screen calls the service provider back, nor hands it a postal
-        // code; its contact list is read again as the contact register closes.
-        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, true},
-        {"SIS_FRMCADASTRO_FORDIADIA", true, true, true},
+        // No screen calls the service provider back; its contact list is read
+        // again as the contact register closes. The income source and the
+        // everyday supplier never open the postal-code screen.
+        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, false},
+        {"SIS_FRMCADASTRO_FORDIADIA", true, true, false},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
@@ -1234,11 +1241,20 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
                 int codigo;
                 const char *texto;
             } casos[] = {{77, "ESPECIE GUARDADA"}, {999, ""}};
+            // The members whose display reads the species key from the
+            // species row: a key that names none shows as none (and the
+            // alteration, which did not change it, leaves it stored).
+            const QStringList daJuncao{u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s,
+                                       u"SIS_FRMCADASTRO_FUNDACAO"_s,     u"SIS_FRMCADASTRO_CARTORIO"_s,
+                                       u"SIS_FRMCADASTRO_ONG"_s,          u"SIS_FRMCADASTRO_PSPUBLICO"_s,
+                                       u"SIS_FRMCADASTRO_SINDICATO"_s,    u"SIS_FRMCADASTRO_AGENTEIMOBILIARIO"_s,
+                                       u"SIS_FRMCADASTRO_SEGURADORA"_s};
             for (const auto &c : casos) {
                 SCOPED_TRACE(c.codigo);
                 mostrar("IDeRS", c.codigo);
                 EXPECT_EQ(especie->currentText(), QString::fromLatin1(c.texto));
-                EXPECT_EQ(t.LBLIDeRS, QString::number(c.codigo));
+                const bool orfa = !*c.texto && daJuncao.contains(QLatin1String(m.classe));
+                EXPECT_EQ(t.LBLIDeRS, orfa ? QString() : QString::number(c.codigo));
                 t.LBLPROCESSO = QStringLiteral("ALTERAR");
                 RegistroEntidade de = t.paraRegistro();
                 EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
@@ -1786,10 +1802,10 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
 }
 
 // Enter on a postal code typed under the include: where the focus goes is
-// the member's own rule. The company's number box takes it for a street's
-// code (its include is at once a branch's); the employee's and the income
-// source's focus stays in the postal-code box (the income source knows its
-// include by the public body's option text, which its list never shows).
+// the member's own rule. The company's and the employee's number box takes it
+// for a street's code (the company's include is at once a branch's); the
+// income source's focus stays in the postal-code box (it knows its include by
+// the public body's option text, which its list never shows).
 // Where only a street's code leads on to the number, a code of another kind
 // leaves the focus in the postal-code box.
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
@@ -1799,7 +1815,7 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     const struct {
         const char *classe, *cep, *tipo, *foco;
     } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "MSKCEP"},
+                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "TXTNUMERO"},
                  {"SIS_FRMCADASTRO_RENDA_GANHO", "01310-100", "1", "MSKCEP"},
                  {"SIS_FRMCADASTRO_PSSERVICO", "01310-100", "1", "TXTNUMERO"},
                  {"SIS_FRMCADASTRO_EMPRESA", "01002-000", "2", "MSKCEP"},

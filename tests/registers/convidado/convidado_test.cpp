@@ -22,10 +22,12 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         const PerfilCadastro &p = t.perfil();
         EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
         EXPECT_EQ(t.CMBSEL->count(), 3);
-        // The postal-code screen hands its code back to the main address.
+        // The postal-code screen hands its code back to the guest's main
+        // address; the partner's request name it does not serve.
         const auto pedido = pedidoCep(p.chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        const bool convidado = p.classeTela == QLatin1String("SIS_FRMCADASTRO_CONVIDADO");
+        ASSERT_EQ(pedido.has_value(), convidado);
+        if (pedido) EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         // A person: no register kind, the CPF and RG shown, no CNPJ.
         escolherOperacao(t, m.incluir);
         EXPECT_TRUE(t.CMBCADASTRO->isHidden());

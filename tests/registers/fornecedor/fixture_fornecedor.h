@@ -43,6 +43,7 @@ protected:
     static void endereco(BlocoEndereco *b, const QString &cepTexto, const QString &numero, const QString &cnpj,
                          const QString &ie) {
         cep(b, cepTexto);
+        semComplemento(b);
         b->TXTNUMERO->setText(numero);
         if (!cnpj.isEmpty()) b->MSKCNPJ->setMaskText(cnpj);
         if (ie == QLatin1String("ISENTO")) b->OPTISENTO->click();

@@ -7,6 +7,7 @@
 #include "registers/funcionario/funcionario.h"
 #include "settings/instalacao_assistente_dados.h"
 #include "platform/encerrar.h"
+#include "support/ordem_tab.h"
 
 #include <QFormLayout>
 
@@ -51,6 +52,8 @@ protected:
         t.MSKCPF->setMaskText(cpf);
         t.TXTRG->setText(rg);
         cep(t.endPrincipal, QStringLiteral("01310-100"));
+        // A row stored with no complement kind keeps none after the code.
+        semComplemento(t.endPrincipal);
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("7"));
         dlg->limpar();
         t.BtSalvar->click();
@@ -686,6 +689,34 @@ TEST_P(Funcionario, MenuSoDoCep) {
     for (QAction *a : t.menu->actions()) itens << a->text();
     EXPECT_EQ(itens, QStringList{u"CADASTRO CEP"_s});
     EXPECT_EQ(t.menu->title(), "CADASTRO FUNCIONARIO");
+}
+
+// The keyboard path of an include: Tab from the label goes on to the CPF
+// and then the RG; Enter on a street's postal code leads on to the empty
+// number, which then takes what is typed, and puts it first in the tab order.
+TEST_P(Funcionario, CaminhoDoTecladoNaInclusao) {
+    auto &t = abrir();
+    t.activateWindow();
+    QApplication::setActiveWindow(&t);
+    operacao(t, INCLUIR);
+    t.TABGERAL->setTab(0);
+    t.TXTETIQUETA->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), t.TXTETIQUETA);
+    QTest::keyClick(t.TXTETIQUETA, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t.MSKCPF);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTRG);
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->TXTNUMERO->clear();
+    t.endPrincipal->MSKCEP->setFocus();
+    t.endPrincipal->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(t.endPrincipal->LBLIDcep, "9001");
+    EXPECT_EQ(QApplication::focusWidget(), t.endPrincipal->TXTNUMERO);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
+    EXPECT_EQ(t.endPrincipal->TXTNUMERO->text(), "250");
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "01310-100");
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
 }
 
 // The installation's catalogue words the maintenance as it likes: a record

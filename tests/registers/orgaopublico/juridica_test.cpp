@@ -90,10 +90,11 @@ TEST_P(Juridica, InclusaoComEspecieEClasseIsenta) {
         EXPECT_EQ(t.LBLFORMULARIO, p.nomeTela);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
-        // The postal-code screen hands its code back to the main address.
+        // The postal-code screen hands its code back only where it serves the
+        // member's request name.
         const auto pedido = pedidoCep(p.chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        ASSERT_EQ(pedido.has_value(), p.cepDevolvido);
+        if (pedido) EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         const qint64 crs = incluir(m, t, QStringLiteral("PREFEITURA D'ALVA"), QStringLiteral("ALVA"), CNPJ_A);
         ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -176,25 +177,23 @@ TEST_P(Juridica, DatasDoRelogioNaGravacao) {
 }
 
 // The public body's postal-code button names it to the postal-code screen
-// by its caller text, under which a code chosen there still comes back to
-// its address.
+// by its caller text, which that screen does not serve: the address stays as
+// it was when the screen closes.
 TEST_P(Juridica, BotaoDoCepComOChamadorDoOrgaoPublico) {
     const Membro &m = membro("orgao publico");
     TelaJuridica &t = m.abrir();
     QString chamador;
     registrarTela(QStringLiteral("SIS_FRMCEP"), [&] {
         chamador = CHAMADOR_CEP;
-        const auto pedido = pedidoCep(CHAMADOR_CEP);
-        ASSERT_TRUE(pedido.has_value());
-        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
-        ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
-        entregarCep(*r, *pedido, QStringLiteral("9002"), QStringLiteral("20040-002"));
+        EXPECT_FALSE(pedidoCep(CHAMADOR_CEP).has_value());
     });
     escolherOperacao(t, texto(m, t.perfil().operacoes.incluir));
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    const QString id = t.endPrincipal->LBLIDcep;
     t.endPrincipal->BTCEP->click();
     EXPECT_EQ(chamador, "CADASTRO ORGAOPUBLICO");
-    EXPECT_EQ(t.endPrincipal->LBLIDcep, "9002");
+    EXPECT_EQ(t.endPrincipal->LBLIDcep, id);
     registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
     m.fechar();
 }
@@ -519,8 +518,8 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_TRUE(t.LblDtCadastro->text().isEmpty());
         EXPECT_TRUE(t.LblDtAtualizacao->text().isEmpty());
         EXPECT_TRUE(t.LBLSPS.isEmpty());
-        // A stored species key the table lacks stays in its label, so a save keeps it.
-        EXPECT_EQ(t.LBLIDeRS, "9999");
+        // A stored species key the table lacks shows as none (the row keeps it).
+        EXPECT_TRUE(t.LBLIDeRS.isEmpty());
         EXPECT_TRUE(t.CMBCADASTRO->currentText().isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
         EXPECT_TRUE(t.endPrincipal->LBLCIDADE->text().isEmpty());
@@ -1014,6 +1013,23 @@ TEST_P(Juridica, FundacaoEOngAbremASuaAjuda) {
         t.BTAJUDA->click();
         EXPECT_EQ(TELA_ATUAL, t.perfil().nomeTela);
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        m.fechar();
+    }
+}
+
+// The search way's routine of the foundation and of the notary office
+// records the name "CmbOpcao_Click" with each screen's own code.
+TEST_P(Juridica, RotinaDoModoDePesquisaComONomeDaFundacao) {
+    const QList<QPair<const char *, const char *>> casos{{"fundacao", "S498024"}, {"cartorio", "S499013"}};
+    for (const auto &[nome, local] : casos) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.rotina("CmbOpcao_Click", [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(local));
+        EXPECT_EQ(ROTINA_ERRO, "CmbOpcao_Click");
         m.fechar();
     }
 }

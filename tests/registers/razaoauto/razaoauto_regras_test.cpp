@@ -101,9 +101,11 @@ TEST_P(AutorizadosRegras, CepDevolvidoLevaAoNumeroComoOEnter) {
         escolherOperacao(t, c.operacao);
         t.TABGERAL->setTab(1);
         t.BtSalvar->setFocus();
+        // The condominium is served no code: its display of a code runs the
+        // same step when Enter found it.
         const auto pedido = pedidoCep(t.perfil().chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        ReceptorCep *r = Receptores<ReceptorCep>::buscar(pedido->receptor);
+        ASSERT_EQ(pedido.has_value(), c.numero);
+        ReceptorCep *r = pedido ? Receptores<ReceptorCep>::buscar(pedido->receptor) : static_cast<ReceptorCep *>(&t);
         ASSERT_EQ(r, static_cast<ReceptorCep *>(&t));
         r->definirIdCep(EnderecoCep::Principal, QStringLiteral("9002"));
         r->MOSTRAR_CEP();

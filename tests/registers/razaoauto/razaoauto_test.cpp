@@ -64,10 +64,11 @@ TEST_P(Autorizados, InclusaoDuplicadoPesquisaAlteracaoListasEExclusao) {
         EXPECT_EQ(t.windowTitle(), p.tituloDesenho);
         EXPECT_EQ(t.CMBSEL->count(), 3);
         EXPECT_EQ(t.LBLAJUDA->text(), p.textos.ajudaIniciar);
-        // The postal-code screen hands its code back to the main address.
+        // The postal-code screen hands its code back to the authorised
+        // entity's main address; the condominium's request name it does not serve.
         const auto pedido = pedidoCep(p.chamadorCep);
-        ASSERT_TRUE(pedido.has_value());
-        EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
+        ASSERT_EQ(pedido.has_value(), QLatin1String(c.nome) != "condominio");
+        if (pedido) EXPECT_EQ(Receptores<ReceptorCep>::buscar(pedido->receptor), static_cast<ReceptorCep *>(&t));
         const qint64 norte = c.incluir(t, QStringLiteral("NORTE D'ALVA LTDA"), CNPJ_A);
         ASSERT_GT(norte, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
