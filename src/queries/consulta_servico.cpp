@@ -25,6 +25,8 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     // The product block at the top of the search frame; the member's own
     // frames and the period and report options where its screen draws them.
     p.forma.topo = {120, 120, 11175, 1095};
+    // The grouping frame 240 twips in from the tab strip's edge.
+    p.forma.esquerdaAgrupamento = 240;
     const QVector<QPair<const char *, int>> rotinas = {
         {"MSKDATAINICIO_KeyPress", 4}, {"TXTPNCLIENTE_KeyPress", 6},     {"EXIBIR_TELA_PRODUTO", 7},
         {"OPTBUSCA_CODIGO_Click", 8},  {"BTCSTPRODUTO_Click", 9},        {"OPTBUSCA_NOME_Click", 9},

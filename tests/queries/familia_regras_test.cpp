@@ -282,11 +282,13 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 // The grouping page as the screens draw it: the frame of 11295 by 5295
 // twips with the six boxes at 360 twips from its left edge, one every 360
 // twips from 720, the status box apart at 4560, and the help text beside
-// them. The stock listing has grouping boxes of its own; the service
-// listing and the service and stock queries lay their pages out in rows;
-// the register and postal-code queries have no grouping page.
+// them; the frame 120 twips in from the tab strip's edge, 240 on the
+// services and stock queries. The stock listing has grouping boxes of its
+// own; the service listing lays its page out in rows; the register and
+// postal-code queries have no grouping page.
 TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     enum Caso { Modelo, Proprios, EmLinhas, SemPagina };
+    const QSet<QString> maisDentro = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
     const QHash<QString, Caso> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, EmLinhas},
@@ -294,8 +296,8 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, Modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Modelo},      {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, EmLinhas},
-        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, EmLinhas},      {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Modelo},      {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, Modelo},        {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, Modelo},       {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, Modelo},         {u"SIS_FRMCSTA_CADASTRO_GER"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, SemPagina},       {u"SIS_FRMCSTA_CADASTRO_CEP"_s, SemPagina},
@@ -306,6 +308,7 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         if (casos.value(classe) != Modelo) return;
         EXPECT_EQ(t.FRAAGRUPAMENTO->size(), QSize(11295 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRAAGRUPAMENTO->x(), (maisDentro.contains(classe) ? 240 : 120) / 15 - 2);
         const struct {
             QWidget *w;
             Twips lugar;

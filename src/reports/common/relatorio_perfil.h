@@ -143,6 +143,9 @@ struct FormaPesquisa {
     Lugar topo{};
     // The height of the date basis's caption in the period frame.
     int alturaFiltrar = 315;
+    // The grouping frame's left edge on its page, in twips from the tab
+    // strip's.
+    int esquerdaAgrupamento = 120;
 };
 // The query screens' search page: the period frame and the report options
 // lower and wider than the report screens' and the date basis's caption as

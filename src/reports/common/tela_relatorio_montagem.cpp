@@ -696,8 +696,9 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     montarGrupos();
     if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
         // The template's six boxes at their places in twips: the frame 120
-        // twips in from the tab strip's edge and under its row of tabs.
-        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        // twips (or the member's) in from the tab strip's edge and under its
+        // row of tabs.
+        FRAAGRUPAMENTO->setGeometry(kit::px(m_p.forma.esquerdaAgrupamento) - 2, 0, kit::px(11295), kit::px(5295));
         pagina1->setMinimumSize(FRAAGRUPAMENTO->geometry().right() + 1, FRAAGRUPAMENTO->geometry().bottom() + 1);
     } else {
         auto *lp1 = new QVBoxLayout(pagina1);
