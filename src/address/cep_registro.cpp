@@ -10,6 +10,7 @@
 #include "address/receptor_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
+#include "core/transacao_repetida.h"
 #include "core/validar_cep.h"
 #include "platform/dialogs.h"
 #include "platform/maskedit.h"
@@ -287,27 +288,29 @@ void SIS_FRMCEP::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         // The code and its detail row are written together or not at all.
+        // One transaction, made again whole from the screen when a deadlock
+        // undid it (an include takes its new key again).
         if (LBLPSE == QLatin1String("16")) {
-            Transacao t(c);
-            gravarCep(c);
-            gravarDetalhe(c);
-            t.confirmar();
+            emTransacao(c, [&] {
+                gravarCep(c);
+                gravarDetalhe(c);
+            });
         } else {
             // An alteration writes only what the user changed; refused (another
             // station changed the same since), the code is shown as it now stands.
             const bool feito = gravarOuRecarregar(
                 [&] {
-                    Transacao t(c);
-                    bool recusada = false;
-                    tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
-                        try {
-                            alterarCep(c, m_lido, registroCep(), detalheDaTela());
-                        } catch (const AlteracaoRecusada &) {
-                            recusada = true;
-                        }
+                    emTransacao(c, [&] {
+                        bool recusada = false;
+                        tratar("S-0134-00026", "GRAVAR_ZTR_CEP", [&] {
+                            try {
+                                alterarCep(c, m_lido, registroCep(), detalheDaTela());
+                            } catch (const AlteracaoRecusada &) {
+                                recusada = true;
+                            }
+                        });
+                        if (recusada) throw AlteracaoRecusada({});
                     });
-                    if (recusada) throw AlteracaoRecusada({});
-                    t.confirmar();
                 },
                 [&] {
                     LBLPROCESSO = QStringLiteral("SEL");

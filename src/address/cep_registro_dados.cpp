@@ -1,6 +1,7 @@
 #include "address/cep_registro_dados.h"
 
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
 
 namespace korv {
 
@@ -150,12 +151,12 @@ void gravarCepGrandeUsuario(Conexao &c, qint64 idCep, const QString &usuario, co
 }
 
 void excluirCep(Conexao &c, qint64 idCep) {
-    Transacao t(c);
-    c.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
-    // Its detail rows go with it: a later code could otherwise be given
-    // the same key and inherit them.
-    apagarDetalhesCep(c, idCep);
-    t.confirmar();
+    emTransacao(c, [&] {
+        c.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+        // Its detail rows go with it: a later code could otherwise be given
+        // the same key and inherit them.
+        apagarDetalhesCep(c, idCep);
+    });
 }
 
 }  // namespace korv

@@ -6,6 +6,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "ui/kit.h"
 
@@ -156,9 +157,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::BtExcluir_Click() {
             // Only by its number, and only for level 5.
             if (ok && nivelCinco()) {
                 Conexao &c = banco(KORVANDE);
-                Transacao t(c);
-                excluirCorrecao(c, nr);
-                t.confirmar();
+                emTransacao(c, [&] { excluirCorrecao(c, nr); });
             }
         }
         BtExcluir->hide();
@@ -192,10 +191,10 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBERROC_Click() {
 void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_CORRECAO() {
     comAviso("GRAVAR_CORRECAO", aviso(" GRAVAR_CORRECAO  "), [this] {
         Conexao &c = banco(KORVANDE);
-        Transacao t(c);
-        incluirCorrecao(c, CMBFORM1->currentText(), TXTCORRECAO->toPlainText(), numeroOuNulo(LBLMOD1->text()),
-                        dataSessao());
-        t.confirmar();
+        emTransacao(c, [&] {
+            incluirCorrecao(c, CMBFORM1->currentText(), TXTCORRECAO->toPlainText(), numeroOuNulo(LBLMOD1->text()),
+                            dataSessao());
+        });
     });
 }
 
@@ -245,9 +244,8 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBMODULO2_Click() {
 void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_FORMULARIO() {
     comAviso("GRAVAR_FORMULARIO", aviso("GRAVAR_FORMULARIO   "), [this] {
         Conexao &c = banco(KORVANDE);
-        Transacao t(c);
-        const qint32 cfs = incluirFormulario(c, TXTNOMEFORM->text(), numeroOuNulo(LBLCODMOD2->text()));
-        t.confirmar();
+        const qint32 cfs =
+            emTransacao(c, [&] { return incluirFormulario(c, TXTNOMEFORM->text(), numeroOuNulo(LBLCODMOD2->text())); });
         LBLCODFFORM1->setText(QString::number(cfs));
     });
 }
@@ -354,9 +352,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_RELTABBCODADOS() {
         e.permiteDeletar = OPTS->isChecked();
         e.dataIso = dataSessao();
         Conexao &c = banco(KORVANDE);
-        Transacao t(c);
-        incluirEntradaLog(c, e);
-        t.confirmar();
+        emTransacao(c, [&] { incluirEntradaLog(c, e); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/banco.h"
 #include "core/data_br.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "messaging/remetente.h"
 
 #include <QDate>
@@ -82,23 +83,24 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::o
                    const QString &spsExclusao) {
     if (nrMsg <= 0 || usuario <= 0) return false;
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
-    const QVariant dono = c.escalar(TEXTO_SQL, {nrMsg});
-    if (!dono.isValid() || dono.isNull() || dono.toLongLong() != usuario) {
-        FECHAR_CONEXAO();
-        return false;
-    }
-    Transacao t(c);
-    if (acao == AcaoMensagem::Excluir) {
-        if (spsExclusao.isEmpty()) {
-            TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
-            c.executar(TEXTO_SQL, {nrMsg, usuario});
-        } else {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE SIS_CORREIO SET SPS = ?, SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
-            c.executar(TEXTO_SQL, {spsExclusao.toInt(), nrMsg, usuario});
+    // One transaction, made again whole when a deadlock undid it: the owner
+    // and the read log are read again in each run.
+    const bool mudou = emTransacao(c, [&] {
+        TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
+        const QVariant dono = c.escalar(TEXTO_SQL, {nrMsg});
+        if (!dono.isValid() || dono.isNull() || dono.toLongLong() != usuario) return false;
+        if (acao == AcaoMensagem::Excluir) {
+            if (spsExclusao.isEmpty()) {
+                TEXTO_SQL = QStringLiteral(
+                    "UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+                c.executar(TEXTO_SQL, {nrMsg, usuario});
+            } else {
+                TEXTO_SQL = QStringLiteral(
+                    "UPDATE SIS_CORREIO SET SPS = ?, SIT_REG = 'X' WHERE NR_MSG = ? AND SIT_REG = 'E' AND cUS_Dest = ?");
+                c.executar(TEXTO_SQL, {spsExclusao.toInt(), nrMsg, usuario});
+            }
+            return true;
         }
-    } else {
         const int sps = acao == AcaoMensagem::Ler ? SPS_MSG_LIDA : SPS_MSG_ARQUIVADA;
         if (spsLido) {
             // Guarded by the status the screen showed (the owner and the live state were checked above).
@@ -121,10 +123,10 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::o
             TEXTO_SQL = QStringLiteral("UPDATE SIS_CORREIO_ARQPOSICAO SET DT_ARQ = ?, HR_ARQ = ? WHERE ID_POSICAO = ?");
             c.executar(TEXTO_SQL, {dataSql(), horaAgora(), pos});
         }
-    }
-    t.confirmar();
+        return true;
+    });
     FECHAR_CONEXAO();
-    return true;
+    return mudou;
 }
 
 bool CelulasMensagem::statusE(QLatin1StringView t) const {

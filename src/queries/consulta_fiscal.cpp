@@ -71,8 +71,6 @@ const PerfilRelatorio &perfilConsultaFiscal() {
         // The load's handler stores neither a code nor a name of its own.
         f.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
         f.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
-        // The ordering list's key filter records the name of the list's click.
-        f.nomesRecordados.insert(QStringLiteral("CMBORDENAR_KeyPress"), QStringLiteral("CMBORDENAR_Click"));
         return f;
     }();
     return p;

@@ -43,6 +43,8 @@ PerfilRelatorio criarPerfil() {
     // of the strip as they are.
     p.analiticoEscondeQuadro = true;
     p.sinteticoMudaPagina = false;
+    // The region caption handles no click: its list is layout only.
+    p.limparSetorNoRotulo = false;
     // The branch selector does not know this screen and hands it nothing.
     p.recebeFilial = false;
     // A cancel clears only the entity choice.

@@ -37,6 +37,12 @@ PerfilRelatorio criarPerfil() {
     p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
+    // The region caption handles no click: nothing on the screen writes the
+    // sector label.
+    p.limparSetorNoRotulo = false;
+    // The part-of-the-year and year lists stand in the period frame, empty,
+    // until the first date basis hides them.
+    p.parteAnoAteEscolha = true;
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;

@@ -7,9 +7,12 @@
 #include "reports/common/layouts_produto.h"
 #include "reports/common/painel_produto.h"
 #include "reports/relatorio_servico_dados.h"
+#include "ui/kit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,6 +64,12 @@ PerfilRelatorio criarPerfil() {
                          {QStringLiteral("CMBCLASSE_Click"), QStringLiteral("CmbClasse_Click")},
                          {QStringLiteral("CMBNOME_DEPTO_Click"), QStringLiteral("CMBNOME_DEPTO_Click ")},
                          {QStringLiteral("LBLMCSTCODIGO_Click"), QStringLiteral("LBLMCSTCODIGO_Click ")}};
+    // Its start mode's clearing changes no control; its help button does
+    // nothing; the screen has no sector caption beside a period frame to
+    // click.
+    p.limpezaVazia = true;
+    p.ajuda = false;
+    p.limparSetorNoRotulo = false;
     p.abas = abasServico();
     p.paginaAgrupamento = 4;
     p.paginaResultado = 5;
@@ -69,16 +78,18 @@ PerfilRelatorio criarPerfil() {
     p.seletorEntidade = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
-    // Its search page holds the service filters and the product block: laid out in rows.
-    p.forma.emTwips = false;
+    // Its search page in twips: the product block across the top, the
+    // product's formation under it with the department and sector and the
+    // part-number family beside it, the period frame and the report options
+    // along the bottom.
+    p.forma.datas = {120, 3720, 6255, 1455};
+    p.forma.relatorio = {6480, 3720, 4815, 1455};
     p.agrupamentoAoEntrar = false;
     p.analiticoEscondeAgrupamento = true;
     p.sinteticoRefazListas = false;
     // Both views list the same products: a change of view leaves the result
     // to print and export.
     p.visaoPedePesquisa = false;
-    // The help button does nothing.
-    p.ajuda = false;
     p.pesquisaImediata = {QStringLiteral("45"), QStringLiteral("37")};
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};
@@ -137,13 +148,24 @@ SIS_FRMRELATORIO_CADASTRO_SERVICO::SIS_FRMRELATORIO_CADASTRO_SERVICO() : TelaRel
     // here by the direct look-up only.
     // Its listing does not read the product: a look-up that finds nothing
     // leaves the one found before.
-    produto = new PainelProduto(*this, BTPESQUISAR, PerfilBlocoProduto{.amostraAoAbrir = true, .naoAchadoMantem = true});
+    produto = new PainelProduto(*this, BTPESQUISAR,
+                                PerfilBlocoProduto{.amostraAoAbrir = true, .naoAchadoMantem = true, .emTwips = true});
     produto->aoEscolher = [this] { BTPESQUISAR->show(); };
     filtros = new FiltrosServico(*this);
-    adicionarNaPesquisa(filtros->FRADEPTO_SETOR);
-    adicionarNaPesquisa(filtros->FRAFORMA_PRODUTO);
-    adicionarNaPesquisa(filtros->FRAFORMACODIGO);
-    adicionarNaPesquisa(produto->bloco);
+    // The filters' rows 315 twips high, as narrow as their frames' places
+    // allow, their captions whole beside them.
+    for (QGroupBox *q : {filtros->FRAFORMA_PRODUTO, filtros->FRADEPTO_SETOR, filtros->FRAFORMACODIGO}) {
+        for (QComboBox *c : q->findChildren<QComboBox *>()) {
+            c->setMinimumWidth(kit::px(1335));
+            c->setFixedHeight(kit::px(315));
+        }
+        for (QLabel *l : q->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) l->setMaximumHeight(kit::px(315));
+        if (q->layout()) q->layout()->setSpacing(kit::px(45));
+    }
+    colocarNaPesquisa(produto->bloco, {120, 120, 11175, 1095});
+    colocarNaPesquisa(filtros->FRAFORMA_PRODUTO, {120, 1200, 6735, 2415});
+    colocarNaPesquisa(filtros->FRADEPTO_SETOR, {6960, 1200, 4335, 1335});
+    colocarNaPesquisa(filtros->FRAFORMACODIGO, {6960, 2640, 4335, 975});
     // The details page: the service and cost-centre lists, which stay empty.
     if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
 }

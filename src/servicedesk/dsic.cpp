@@ -5,6 +5,7 @@
 #include "core/combos.h"
 #include "core/globais.h"
 #include "core/imprimir_copias.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/impressora.h"
@@ -598,6 +599,42 @@ void SIS_FRMDSIC::CONSISTE() {
     });
 }
 
+// The protocol's writes in one transaction of the catalogue, made again
+// whole when a deadlock undid it: each run starts from the protocol number,
+// the error as shown, the mode and the checks' flag as the click found them.
+// False when `escrever` refused the save (AlteracaoRecusada): nothing is
+// written, and the number and the error are as the click found them (the
+// mode and the flag as the refusal left them). A failure leaves the screen
+// as the click found it.
+bool SIS_FRMDSIC::emTransacaoDoProtocolo(const std::function<void()> &escrever) {
+    const QString numero = LBLNR_DSIC->text();
+    const LinhaCarregada erro = m_lidaErro;
+    const QString modo = LBLPROCESSO;
+    const QString flag = FLAG_CONSISTE;
+    auto voltarDados = [&] {
+        LBLNR_DSIC->setText(numero);
+        m_lidaErro = erro;
+    };
+    auto voltar = [&] {
+        voltarDados();
+        LBLPROCESSO = modo;
+        FLAG_CONSISTE = flag;
+    };
+    try {
+        emTransacao(banco(QStringLiteral("KORVANDE_DOC")), [&] {
+            voltar();
+            escrever();
+        });
+    } catch (const AlteracaoRecusada &) {
+        voltarDados();
+        return false;
+    } catch (...) {
+        voltar();
+        throw;
+    }
+    return true;
+}
+
 void SIS_FRMDSIC::BtSalvar_Click() {
     tratar("S-0113-00103", "BtSalvar_Click ", [&] {
         codigosMostrados(false);
@@ -605,14 +642,12 @@ void SIS_FRMDSIC::BtSalvar_Click() {
         CONSISTE();
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
-        bool marcado = true;
-        {
-            // The protocol and the mark on its error are written together, or neither.
-            Transacao t(banco(QStringLiteral("KORVANDE_DOC")));
+        // The protocol and the mark on its error are written together, or
+        // neither; a run a deadlock undid is made again whole.
+        const bool marcado = emTransacaoDoProtocolo([&] {
             GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1")) marcado = GRAVAR_KORVANDE_ERRO();
-            if (marcado) t.confirmar();
-        }
+            if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) throw AlteracaoRecusada({});
+        });
         if (!marcado) return erroAlteradoNoutraEstacao();
         imprimirEAvisar([this] { IMPRIMIR_DSIC(); }, QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO!!!"));
         BTCANCELAR_Click();
@@ -732,54 +767,65 @@ void SIS_FRMDSIC::CHKFIN_Click() {
 void SIS_FRMDSIC::btconcluir_Click() {
     tratar("S-0113-00083", "btconcluir_Click", [&] {
         if (!acessoPermitido()) return;
-        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) codigosMostrados(false);
+        const bool novo = LBLNR_DSIC->text() == QStringLiteral("NOVO");
+        if (novo) codigosMostrados(false);
         // The status box counts only where the protocol's page shows it.
         if (!FRAPDS->isHidden()) statusMostrado();
-        auto t = std::make_unique<Transacao>(banco(QStringLiteral("KORVANDE_DOC")));
-        if (LBLNR_DSIC->text() == QStringLiteral("NOVO")) {
-            LBLPROCESSO = QStringLiteral("GERAR");
-            CONSISTE();
-            if (FLAG_CONSISTE == QStringLiteral("VER")) return;
-            GRAVAR_DSIC();
-            if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
-                t.reset();  // the protocol generated above is undone with the refused mark
-                return erroAlteradoNoutraEstacao();
+        // How the click ended: concluded, a protocol generated and its
+        // conclusion refused by the checks, or nothing written.
+        enum class Fim { Concluido, SoGerado, Consiste, ErroMarcado, Recusado };
+        Fim fim = Fim::Concluido;
+        // Refused: nothing of the click is written.
+        auto desfazer = [&](Fim f) {
+            fim = f;
+            throw AlteracaoRecusada({});
+        };
+        // A run a deadlock undid is made again whole, from the protocol and
+        // the error as the click found them.
+        emTransacaoDoProtocolo([&] {
+            if (novo) {
+                LBLPROCESSO = QStringLiteral("GERAR");
+                CONSISTE();
+                if (FLAG_CONSISTE == QStringLiteral("VER")) {
+                    fim = Fim::Consiste;
+                    return;
+                }
+                GRAVAR_DSIC();
+                // The protocol generated above is undone with the refused mark.
+                if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) desfazer(Fim::ErroMarcado);
             }
-        }
-        LBLPROCESSO = QStringLiteral("CONCLUIR");
-        CONSISTE();
-        if (FLAG_CONSISTE == QStringLiteral("VER")) {
-            // A protocol generated above stays generated.
-            t->confirmar();
+            LBLPROCESSO = QStringLiteral("CONCLUIR");
+            CONSISTE();
+            if (FLAG_CONSISTE == QStringLiteral("VER")) {
+                // A protocol generated above stays generated.
+                fim = Fim::SoGerado;
+                return;
+            }
+            // Nothing of the conclusion is written (the transaction is undone)
+            // when the protocol, or the error's mark, or the process status
+            // this conclusion changes was changed by another station since it
+            // was shown.
+            if (!GRAVAR_DSIC()) desfazer(Fim::Recusado);
+            GRAVAR_POSICAO_DSIC();
+            if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) desfazer(Fim::Recusado);
+            if (!GRAVAR_PSE_PROCESSO()) desfazer(Fim::Recusado);
+            fim = Fim::Concluido;
+        });
+        switch (fim) {
+        case Fim::Consiste:
+        case Fim::SoGerado:
             return;
-        }
-        if (!GRAVAR_DSIC()) {
-            // Nothing of the conclusion is written (the transaction is undone);
-            // the protocol is shown as it now stands.
+        case Fim::ErroMarcado:
+            return erroAlteradoNoutraEstacao();
+        case Fim::Recusado:
+            // The protocol is shown as it now stands.
             MsgBox(MENSAGEM_REGISTRO_ALTERADO);
             FLAG_CONSISTE = QStringLiteral("VER");
             MOSTRAR_DADOS();
             return;
+        case Fim::Concluido:
+            break;
         }
-        GRAVAR_POSICAO_DSIC();
-        if (LBLIDtDSIC == QStringLiteral("1") && !GRAVAR_KORVANDE_ERRO()) {
-            // Another desk gave the error its own protocol since it was shown:
-            // nothing of the conclusion is written.
-            t.reset();
-            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
-            FLAG_CONSISTE = QStringLiteral("VER");
-            MOSTRAR_DADOS();
-            return;
-        }
-        if (!GRAVAR_PSE_PROCESSO()) {
-            // Another station changed the process status this conclusion changes.
-            t.reset();
-            MsgBox(MENSAGEM_REGISTRO_ALTERADO);
-            FLAG_CONSISTE = QStringLiteral("VER");
-            MOSTRAR_DADOS();
-            return;
-        }
-        t->confirmar();
         BTCANCELAR_Click();
     });
 }
@@ -819,22 +865,25 @@ void SIS_FRMDSIC::BTPDS_Click() {
         if (FLAG_CONSISTE == QStringLiteral("VER")) return;
         if (!acessoPermitido()) return;
         statusMostrado();
+        QString existe;
         {
             // One PDS protocol per process: the check is made again under a
             // lock of the process, inside the insert's transaction, so that
-            // two desks saving at once do not both pass it.
+            // two desks saving at once do not both pass it (and again in each
+            // run a deadlock makes again).
             Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
             TravaNomeada vez(c, QStringLiteral("korvande_dsic_pse:") + LBLPSE_CSTA->text());
-            Transacao t(c);
-            const QString existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
-            if (!existe.isEmpty()) {
-                MsgBox(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
-                FLAG_CONSISTE = QStringLiteral("VER");
-                return;
-            }
-            GRAVAR_DSIC();
-            GRAVAR_PSE_PROCESSO();
-            t.confirmar();
+            emTransacaoDoProtocolo([&] {
+                existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
+                if (!existe.isEmpty()) return;
+                GRAVAR_DSIC();
+                GRAVAR_PSE_PROCESSO();
+            });
+        }
+        if (!existe.isEmpty()) {
+            MsgBox(QStringLiteral(" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> ") + existe);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            return;
         }
         if (CHECKDSIC->isChecked()) {
             MsgBox(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));

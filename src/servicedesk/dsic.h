@@ -6,6 +6,8 @@
 #include "core/alteracao.h"
 #include "servicedesk/tela_atendimento.h"
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -147,6 +149,9 @@ private:
     bool GRAVAR_KORVANDE_ERRO();
     // After such a refusal: nothing was written; the error is shown again as it now stands.
     void erroAlteradoNoutraEstacao();
+    // Runs the protocol's writes as one transaction of the catalogue, made
+    // again whole after a deadlock; false when they refused the save.
+    bool emTransacaoDoProtocolo(const std::function<void()> &escrever);
     void GRAVAR_POSICAO_DSIC();
     // False when the conclusion was refused: another station changed the process status the screen changed too.
     bool GRAVAR_PSE_PROCESSO();

@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "core/texto.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
@@ -779,8 +780,8 @@ void SIS_FRMCADASTRO_SENHA::GRAVAR_SISINI_ACESSO() {
                     {}))
                 return;
         }
-        TXTSENHA->clear();
-        TXTCONFIRMA->clear();
+        // The password boxes are emptied once the save is done (BtSalvar_Click):
+        // a run of the transaction made again reads them again.
         FECHAR_CONEXAO();
     });
 }
@@ -811,13 +812,21 @@ void SIS_FRMCADASTRO_SENHA::BtSalvar_Click() {
         ATUALIZAR_STATUS_KORVANDE();
         const int p = pse();
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        {
-            Transacao t(c);
-            if (p >= 2030 && p <= 2033) GRAVAR_SISINI_ACESSO();
-            // Refused because another station changed the access meanwhile: nothing written.
-            if (FLAG_CONSISTE != QStringLiteral("VER")) {
-                if (!(p == 2030 || p == 2032 || p == 2033) || GRAVAR_SIS_SRS_USUARIO()) t.confirmar();
-            }
+        const QString flagAntes = FLAG_CONSISTE;
+        // One transaction, made again whole from the screen when a deadlock
+        // undid it (core/transacao_repetida.h).
+        try {
+            emTransacao(c, [&] {
+                FLAG_CONSISTE = flagAntes;
+                if (p >= 2030 && p <= 2033) GRAVAR_SISINI_ACESSO();
+                // Refused because another station changed the access meanwhile: nothing written.
+                if (FLAG_CONSISTE == QStringLiteral("VER") ||
+                    ((p == 2030 || p == 2032 || p == 2033) && !GRAVAR_SIS_SRS_USUARIO()))
+                    throw AlteracaoRecusada({});
+            });
+            TXTSENHA->clear();
+            TXTCONFIRMA->clear();
+        } catch (const AlteracaoRecusada &) {
         }
         FECHAR_CONEXAO();
         // The access shown again as it now stands, or the screen started again.
@@ -832,18 +841,18 @@ void SIS_FRMCADASTRO_SENHA::bloquearOuLiberar(const QString &pergunta) {
     ATUALIZAR_STATUS_KORVANDE();
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     bool feito = false;
-    {
-        Transacao t(c);
-        // Refused (another station changed the user since he was shown): nothing written.
-        if (GRAVAR_SIS_SRS_USUARIO()) {
+    try {
+        emTransacao(c, [&] {
+            // Refused (another station changed the user since he was shown): nothing written.
+            if (!GRAVAR_SIS_SRS_USUARIO()) throw AlteracaoRecusada({});
             if (pse() == 2036) {
                 // A release restarts the password's validity, so that a user
                 // blocked by its expiry can enter again.
                 renovarValidadeSenha(c, LBLCUS.toInt());
             }
-            t.confirmar();
-            feito = true;
-        }
+        });
+        feito = true;
+    } catch (const AlteracaoRecusada &) {
     }
     FECHAR_CONEXAO();
     if (!feito) {

@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 
 #include <QList>
 #include "ui/registro_telas.h"
@@ -59,13 +60,13 @@ void CadeiaInstalacao::desfazerLinhas() {
         if (!bancos.contains(l.banco)) bancos << l.banco;
     for (const QString &b : bancos) {
         Conexao &c = banco(b);
-        Transacao t(c);
-        for (int i = linhas().size() - 1; i >= 0; --i) {
-            const LinhaAnotada &l = linhas().at(i);
-            if (l.banco != b) continue;
-            c.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l.tabela, l.coluna), {l.chave});
-        }
-        t.confirmar();
+        emTransacao(c, [&] {
+            for (int i = linhas().size() - 1; i >= 0; --i) {
+                const LinhaAnotada &l = linhas().at(i);
+                if (l.banco != b) continue;
+                c.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(l.tabela, l.coluna), {l.chave});
+            }
+        });
         FECHAR_CONEXAO();
     }
     linhas().clear();

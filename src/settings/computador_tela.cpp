@@ -5,6 +5,7 @@
 #include "core/combos.h"
 #include "core/contexto.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "core/verificacoes.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -290,10 +291,14 @@ void SIS_FRMCADASTRO_COMPUTADOR::BtSalvar_Click() {
 
 bool SIS_FRMCADASTRO_COMPUTADOR::gravarTudo(const std::function<void(Conexao &)> &escritores) {
     Conexao &c = banco(KORVANDE);
-    m_recusada = false;
+    // A run undone by a deadlock is made again whole from the screen: the
+    // key an include took in it went with it.
+    const QString chaveAntes = LBLcCUDRU;
     const bool feito = gravarOuRecarregar(
         [&] {
             emTransacao(c, [&] {
+                m_recusada = false;
+                LBLcCUDRU = chaveAntes;
                 escritores(c);
                 if (m_recusada) throw AlteracaoRecusada({});
             });

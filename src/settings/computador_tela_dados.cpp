@@ -106,12 +106,6 @@ ComputadorLido lerComputador(qint64 cCUDRU) {
     return r;
 }
 
-void emTransacao(Conexao &c, const std::function<void()> &escritores) {
-    Transacao t(c);
-    escritores();
-    t.confirmar();
-}
-
 qint64 incluirComputador(Conexao &c, const QString &computador, const QString &local, const QString &idTipo,
                          const QString &tecnica, const QString &spsNovo) {
     TEXTO_SQL = QStringLiteral(

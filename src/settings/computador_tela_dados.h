@@ -56,8 +56,6 @@ struct ComputadorLido {
 };
 ComputadorLido lerComputador(qint64 cCUDRU);
 
-// Runs `escritores` in one transaction on `c`.
-void emTransacao(Conexao &c, const std::function<void()> &escritores);
 // Adds the computer (texts cut to 255 characters); returns its key.
 qint64 incluirComputador(Conexao &c, const QString &computador, const QString &local, const QString &idTipo,
                          const QString &tecnica, const QString &spsNovo);

@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/configuracoes.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "session/login_versao.h"
 #include "settings/cadeia_instalacao.h"
 
@@ -45,7 +46,7 @@ QVariant codigoPorNome(Conexao &c, const char *tabela, const char *chave, const 
 
 std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QString &hash, const QString &hoje,
                                                   const QString &agora) {
-    SupervisorGravado s;
+    std::optional<SupervisorGravado> r;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     {
         // Stations that run the wizard at once take turns here, as they do
@@ -53,80 +54,86 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
         // transaction's write lock, taken at its start): the next one finds
         // the supervisor the first recorded and stops.
         TravaNomeada vez(c, QStringLiteral("korvande_instalacao:") + c.identidade());
-        Transacao t(c);
-        // Only an installation without users is set up here: existing
-        // users are never replaced. Checked again under the turn.
-        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SISINI_ACESSO WHERE SIT_REG = 'E'")).toInt() > 0) {
-            FECHAR_CONEXAO();
-            return std::nullopt;
-        }
-        c.executar(QStringLiteral(
-                       "INSERT INTO SIS_SRS_USUARIO (NOME, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, 856, 'E')"),
-                   {nome.toUpper(), hoje, agora});
-        const qint64 cus = c.ultimoId();
-        c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET CF_CAD = ? WHERE CUS = ?"), {cus, cus});
-        // The supervisor's access row: what the login reads (user, hash,
-        // level 4, every module) and the wizard's own columns.
-        QString colunas = QStringLiteral(
-            "CUS, USUARIO, ACESSO, NA_SHA, P_PC, CF_CAD, DT_ATUA, DT_EM, HR_EM, ACESSO_SUPERVISOR, ACESSO_USUARIO, "
-            "NOME_USUARIO, CF, STATUS, SIT_REG");
-        QString valores = QStringLiteral("?, ?, ?, 4, 'L', ?, ?, ?, ?, ?, ?, ?, 1, 'A', 'E'");
-        for (const char *f : FLAGS_LOGIN) {
-            colunas += QStringLiteral(", ") + QLatin1String(f);
-            valores += QStringLiteral(", 'S'");
-        }
-        for (const char *f : FLAGS_INSTALACAO) {
-            colunas += QStringLiteral(", ") + QLatin1String(f);
-            valores += QStringLiteral(", 'S'");
-        }
-        TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
-                    valores + QStringLiteral(")");
-        c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
-        CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
-                                      QStringLiteral("CUS"), cus);
-        // The supervisor as employee 1, a row the employee register keeps:
-        // a person (register kind 1) with the register's status.
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDcRS, IDtRS, CUS, DT_EM, "
-            "HR_EM, SPS, SIT_REG) VALUES (1, ?, ?, 'A', 1, 3, ?, ?, ?, 860, 'E')");
-        c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
-        s.funcionario = c.ultimoId();
-        t.confirmar();
-        s.cus = qint32(cus);
+        // One transaction, made again whole when a deadlock undid it: the
+        // users are counted again and the keys taken again.
+        r = emTransacao(c, [&]() -> std::optional<SupervisorGravado> {
+            // Only an installation without users is set up here: existing
+            // users are never replaced. Checked again under the turn.
+            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SISINI_ACESSO WHERE SIT_REG = 'E'")).toInt() > 0)
+                return std::nullopt;
+            SupervisorGravado s;
+            c.executar(QStringLiteral(
+                           "INSERT INTO SIS_SRS_USUARIO (NOME, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, 856, 'E')"),
+                       {nome.toUpper(), hoje, agora});
+            const qint64 cus = c.ultimoId();
+            c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET CF_CAD = ? WHERE CUS = ?"), {cus, cus});
+            // The supervisor's access row: what the login reads (user, hash,
+            // level 4, every module) and the wizard's own columns.
+            QString colunas = QStringLiteral(
+                "CUS, USUARIO, ACESSO, NA_SHA, P_PC, CF_CAD, DT_ATUA, DT_EM, HR_EM, ACESSO_SUPERVISOR, ACESSO_USUARIO, "
+                "NOME_USUARIO, CF, STATUS, SIT_REG");
+            QString valores = QStringLiteral("?, ?, ?, 4, 'L', ?, ?, ?, ?, ?, ?, ?, 1, 'A', 'E'");
+            for (const char *f : FLAGS_LOGIN) {
+                colunas += QStringLiteral(", ") + QLatin1String(f);
+                valores += QStringLiteral(", 'S'");
+            }
+            for (const char *f : FLAGS_INSTALACAO) {
+                colunas += QStringLiteral(", ") + QLatin1String(f);
+                valores += QStringLiteral(", 'S'");
+            }
+            TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
+                        valores + QStringLiteral(")");
+            c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
+            // The supervisor as employee 1, a row the employee register keeps:
+            // a person (register kind 1) with the register's status.
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDcRS, IDtRS, CUS, DT_EM, "
+                "HR_EM, SPS, SIT_REG) VALUES (1, ?, ?, 'A', 1, 3, ?, ?, ?, 860, 'E')");
+            c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
+            s.funcionario = c.ultimoId();
+            s.cus = qint32(cus);
+            return s;
+        });
     }
+    // Noted once it is stored: the access row of a run undone is no row of this installation.
+    if (r)
+        CadeiaInstalacao::anotarLinha(QStringLiteral("KORVANDE"), QStringLiteral("SISINI_ACESSO"),
+                                      QStringLiteral("CUS"), r->cus);
     FECHAR_CONEXAO();
-    return s;
+    return r;
 }
 
 qint64 gravarEmpresa(const EmpresaInstalacao &e) {
-    qint64 id = 0;
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
     const QString tabela = QString::fromLatin1(TABELA_EMPRESA_CONFDRU);
-    Transacao t(c);
-    TEXTO_SQL = QStringLiteral("SELECT CRS FROM %1 WHERE CE = ?").arg(tabela);
-    Recordset rs(&c, TEXTO_SQL, {CE_INSTALACAO});
-    const bool existe = !rs.EOF_();
-    rs.Close();
-    if (!existe) {
-        CONFIGURACAO_SISTEMA.EMPRESA = e.nome;
-        // The row is also the company register's: a company (entity type
-        // 10), the head office or a branch as LOCAL says, with its trade
-        // name where the register shows it; a head office hangs on itself.
-        const int idc = e.local == QLatin1String("FILIAL") ? 4 : 3;
-        TEXTO_SQL = QStringLiteral(
-                        "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
-                        "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, DT_EM, "
-                        "HR_EM, SIT_REG) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
-                        .arg(tabela);
-        c.executar(TEXTO_SQL, {e.nome, seTiver(e.fantasia), CE_INSTALACAO, e.endereco, e.numero,
-                               seTiver(e.complemento), e.cidade, e.uf, e.fone, e.fax, seTiver(e.email),
-                               seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
-                               seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia), hojeSql(), agoraSql()});
-        id = c.ultimoId();
-        if (idc == 3) c.executar(QStringLiteral("UPDATE %1 SET CMZ = CRS WHERE CRS = ?").arg(tabela), {id});
-    }
-    t.confirmar();
+    // One transaction, made again whole when a deadlock undid it.
+    const qint64 id = emTransacao(c, [&]() -> qint64 {
+        qint64 crs = 0;
+        TEXTO_SQL = QStringLiteral("SELECT CRS FROM %1 WHERE CE = ?").arg(tabela);
+        Recordset rs(&c, TEXTO_SQL, {CE_INSTALACAO});
+        const bool existe = !rs.EOF_();
+        rs.Close();
+        if (!existe) {
+            CONFIGURACAO_SISTEMA.EMPRESA = e.nome;
+            // The row is also the company register's: a company (entity type
+            // 10), the head office or a branch as LOCAL says, with its trade
+            // name where the register shows it; a head office hangs on itself.
+            const int idc = e.local == QLatin1String("FILIAL") ? 4 : 3;
+            TEXTO_SQL = QStringLiteral(
+                            "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
+                            "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, DT_EM, "
+                            "HR_EM, SIT_REG) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
+                            .arg(tabela);
+            c.executar(TEXTO_SQL, {e.nome, seTiver(e.fantasia), CE_INSTALACAO, e.endereco, e.numero,
+                                   seTiver(e.complemento), e.cidade, e.uf, e.fone, e.fax, seTiver(e.email),
+                                   seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
+                                   seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia), hojeSql(), agoraSql()});
+            crs = c.ultimoId();
+            if (idc == 3) c.executar(QStringLiteral("UPDATE %1 SET CMZ = CRS WHERE CRS = ?").arg(tabela), {crs});
+        }
+        return crs;
+    });
     FECHAR_CONEXAO();
     return id;
 }
@@ -220,26 +227,28 @@ void gravarInfoSistema(const QString &empresa, const QString &supervisor, const 
         // The registered firm and the installation record where the panel
         // reads them (the record joined with the firm by its cRSS).
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Transacao t(c);
-        const QVariant pais = nomePais == QLatin1String("EUA")
-                                  ? codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", QStringLiteral("ESTADOS UNIDOS"))
-                                  : codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", nomePais);
-        const QVariant moeda = codigoPorNome(c, "ZTR_MOEDA", "cMOEDA", "MOEDA", nomeMoeda);
-        const QVariant idioma = codigoPorNome(c, "ZTR_IDIOMA", "cIDIOMA", "IDIOMA", nomeIdioma);
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_REGCLI (CE, EMPRESA, SUPERVISOR, cPAIS, cMO, cIDIOMA, DT_EM, HR_EM, SIT_REG) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {QString::number(CE_INSTALACAO), empresa, supervisor, pais,
-                               moeda, idioma, data, agora});
-        cRSS = c.ultimoId();
-        c.executar(QStringLiteral("DELETE FROM KORVANDE_INFOSISTEMA"));
-        TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_INFOSISTEMA (cRSS, REDE, SIT_MESGER, DT_ULTIMA, DT, VERSAO_SIS, VERSAO_BD, "
-            "VERSAO_RPT, ESTOQUE, VENDAS, NOTA, FINANCEIRO, ESTATISTICA, BANCO, SISTEMA, SIT_REG) "
-            "VALUES (?, 'N', 'N', ?, ?, '6.0', '2.0', '2.5', ?, ?, ?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {cRSS, data, data, seTiver(o.ESTOQUE), seTiver(o.VENDAS), seTiver(o.NOTA),
-                               seTiver(o.FINANCEIRO), seTiver(o.ESTATISTICA), seTiver(o.BANCO), o.SISTEMA});
-        t.confirmar();
+        // One transaction, made again whole when a deadlock undid it.
+        cRSS = emTransacao(c, [&] {
+            const QVariant pais = nomePais == QLatin1String("EUA")
+                                      ? codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", QStringLiteral("ESTADOS UNIDOS"))
+                                      : codigoPorNome(c, "ZTR_PAIS", "cPAIS", "PAIS", nomePais);
+            const QVariant moeda = codigoPorNome(c, "ZTR_MOEDA", "cMOEDA", "MOEDA", nomeMoeda);
+            const QVariant idioma = codigoPorNome(c, "ZTR_IDIOMA", "cIDIOMA", "IDIOMA", nomeIdioma);
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO KORVANDE_REGCLI (CE, EMPRESA, SUPERVISOR, cPAIS, cMO, cIDIOMA, DT_EM, HR_EM, SIT_REG) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {QString::number(CE_INSTALACAO), empresa, supervisor, pais,
+                                   moeda, idioma, data, agora});
+            const qint64 novo = c.ultimoId();
+            c.executar(QStringLiteral("DELETE FROM KORVANDE_INFOSISTEMA"));
+            TEXTO_SQL = QStringLiteral(
+                "INSERT INTO KORVANDE_INFOSISTEMA (cRSS, REDE, SIT_MESGER, DT_ULTIMA, DT, VERSAO_SIS, VERSAO_BD, "
+                "VERSAO_RPT, ESTOQUE, VENDAS, NOTA, FINANCEIRO, ESTATISTICA, BANCO, SISTEMA, SIT_REG) "
+                "VALUES (?, 'N', 'N', ?, ?, '6.0', '2.0', '2.5', ?, ?, ?, ?, ?, ?, ?, 'E')");
+            c.executar(TEXTO_SQL, {novo, data, data, seTiver(o.ESTOQUE), seTiver(o.VENDAS), seTiver(o.NOTA),
+                                   seTiver(o.FINANCEIRO), seTiver(o.ESTATISTICA), seTiver(o.BANCO), o.SISTEMA});
+            return novo;
+        });
         FECHAR_CONEXAO();
     }
     {
@@ -255,14 +264,14 @@ void gravarInfoSistema(const QString &empresa, const QString &supervisor, const 
         // login's version check finds the running version.
         const Versao v = versaoPrograma();
         Conexao &d = banco(QStringLiteral("KORVANDE_DOC"));
-        Transacao t(d);
-        if (!d.escalar(QStringLiteral(
-                           "SELECT CMS FROM korvande18_modulo_atversao WHERE SIT_REG = 'E' AND CMS = 1"))
-                 .isValid())
-            d.executar(QStringLiteral("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, "
-                                      "DT_ATUA, HR_ATUA, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, 'E')"),
-                       {v.maior, v.menor, v.rev, cus, hojeSql(), agora});
-        t.confirmar();
+        emTransacao(d, [&] {
+            if (!d.escalar(QStringLiteral(
+                               "SELECT CMS FROM korvande18_modulo_atversao WHERE SIT_REG = 'E' AND CMS = 1"))
+                     .isValid())
+                d.executar(QStringLiteral("INSERT INTO korvande18_modulo_atversao (CMS, MAIOR, MENOR, REV, CF_ATUA, "
+                                          "DT_ATUA, HR_ATUA, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, 'E')"),
+                           {v.maior, v.menor, v.rev, cus, hojeSql(), agora});
+        });
         FECHAR_CONEXAO();
     }
 }
@@ -282,11 +291,11 @@ std::optional<QString> ufDaCidade(const QString &cidade) {
 void desfazerInstalacao(qint32 cus, qint64 funcionario, qint64 empresa) {
     if (cus != 0) {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        Transacao t(c);
-        c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {cus});
-        c.executar(QStringLiteral("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?"), {cus});
-        c.executar(QStringLiteral("DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = ?"), {funcionario});
-        t.confirmar();
+        emTransacao(c, [&] {
+            c.executar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = ?"), {cus});
+            c.executar(QStringLiteral("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?"), {cus});
+            c.executar(QStringLiteral("DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = ?"), {funcionario});
+        });
         FECHAR_CONEXAO();
     }
     if (empresa != 0) {

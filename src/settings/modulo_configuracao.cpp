@@ -5,6 +5,7 @@
 #include "core/banco.h"
 #include "core/globais.h"
 #include "core/numeros.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "platform/tabstrip.h"
 #include "session/acesso_supervisor.h"
@@ -677,9 +678,6 @@ void ModuloConfiguracao::GRAVAR() {
             FLAG_CONSISTE = QStringLiteral("VER");
             return;
         }
-        QStringList colunas;
-        QVariantList valores;
-        valoresDaTela(colunas, valores);
         const int chave = codigoInstalacao().toInt();
         auto soNaInclusao = [&](const QString &coluna) {
             for (int i = 0; i < m_modulo.nLigacoes; ++i)
@@ -687,49 +685,60 @@ void ModuloConfiguracao::GRAVAR() {
             return false;
         };
         Conexao &con = banco(txt(m_modulo.banco));
+        // The row this save added, noted for the installation run once it
+        // is committed.
+        bool incluida = false;
         // Only what the user changed since the row was shown; refused, with
         // the row shown again, when another station changed the same columns.
         gravarOuRecarregar(
             [&] {
-                Transacao t(con);
-                // The row the display reads: by the installation's key, or
-                // by its own key where several rows share that code.
-                LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
-                bool existe = false;
-                if (m_modulo.chaveLinha) {
-                    const QString colLinha = txt(m_modulo.chaveLinha);
-                    const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colLinha,
-                                                      m_modulo.soLinhaViva);
-                    existe = id.isValid() && !id.isNull();
-                    daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
-                } else {
-                    existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
-                }
-                if (existe) {
-                    nulosDaLinha(colunas, valores);
-                    QMap<QString, QVariant> novos;
-                    for (int i = 0; i < colunas.size(); ++i)
-                        if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
-                            novos.insert(colunas[i], valores[i]);
-                    LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
-                    if (m_lida.vazia() && !m_lida.mostrados.isEmpty()) {
-                        // Shown before the row existed: another station's first
-                        // save added it since. Both started from the screen as
-                        // shown here, so that is what this save compares with.
-                        lida = daLinha;
-                        lida.lidos = m_lida.mostrados;
-                        lida.mostrados = m_lida.mostrados;
+                // One transaction, made again whole from the screen when a
+                // deadlock undid it: what the row holds is read again.
+                emTransacao(con, [&] {
+                    incluida = false;
+                    QStringList colunas;
+                    QVariantList valores;
+                    valoresDaTela(colunas, valores);
+                    // The row the display reads: by the installation's key, or
+                    // by its own key where several rows share that code.
+                    LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                    bool existe = false;
+                    if (m_modulo.chaveLinha) {
+                        const QString colLinha = txt(m_modulo.chaveLinha);
+                        const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
+                                                          colLinha, m_modulo.soLinhaViva);
+                        existe = id.isValid() && !id.isNull();
+                        daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
+                    } else {
+                        existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
                     }
-                    gravarAlteracao(con, lida, novos);
-                } else {
-                    // The first save of the installation adds its row.
-                    incluirLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas, valores);
-                    if (emCadeia())
-                        CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
-                                                      chave);
-                }
-                if (m_modulo.linhas) gravarLinhas();
-                t.confirmar();
+                    if (existe) {
+                        nulosDaLinha(colunas, valores);
+                        QMap<QString, QVariant> novos;
+                        for (int i = 0; i < colunas.size(); ++i)
+                            if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
+                                novos.insert(colunas[i], valores[i]);
+                        LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
+                        if (m_lida.vazia() && !m_lida.mostrados.isEmpty()) {
+                            // Shown before the row existed: another station's first
+                            // save added it since. Both started from the screen as
+                            // shown here, so that is what this save compares with.
+                            lida = daLinha;
+                            lida.lidos = m_lida.mostrados;
+                            lida.mostrados = m_lida.mostrados;
+                        }
+                        gravarAlteracao(con, lida, novos);
+                    } else {
+                        // The first save of the installation adds its row.
+                        incluirLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas,
+                                                 valores);
+                        incluida = true;
+                    }
+                    if (m_modulo.linhas) gravarLinhas();
+                });
+                if (incluida && emCadeia())
+                    CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
+                                                  chave);
             },
             [&] {
                 // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.

@@ -6,6 +6,8 @@
 #include "cep_fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "core/transacao_repetida.h"
+#include "support/impasse.h"
 #include "support/ordem_tab.h"
 #include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
@@ -1010,5 +1012,39 @@ TEST_P(TelaCep, ImportacaoDaBaseNacionalDeVerdade) {
 
 
 KORV_NOS_DOIS_MOTORES(TelaCep);
+
+// A deadlock in the middle of an include (the server undid this station's
+// transaction to let another go on; made here at the range row, after the
+// code's): the whole include runs again at once, and stores one code with
+// one range row under its key, with no box.
+class TelaCepImpasse : public TelaCep {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(TelaCepImpasse, ImpasseNaInclusaoRodaDeNovoEGravaTudoUmaVez) {
+    const qint64 codigos = contar(QStringLiteral("ZTR_CEP"));
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    preencher(t, u"CEP FAIXA DE NUMERACAO"_s, u"01310-600"_s, QStringLiteral("NOVA"));
+    t.TXTNRI->setText(QStringLiteral("10"));
+    t.TXTNRF->setText(QStringLiteral("90"));
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"INSERT INTO ZTR_CEP_FAIXANR"_s});
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), codigos + 1);
+    const QVariant id = valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = '01310-600'"));
+    ASSERT_TRUE(id.isValid());
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("NR_MENORQ = 90")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("IDCEP = ? AND NR_MENORQ = 90"), {id}), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(TelaCepImpasse);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
+#include "core/transacao_repetida.h"
+#include "support/impasse.h"
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
 
@@ -681,5 +683,40 @@ TEST_P(CorreioTela, MensagensProntasVemComAConsulta) {
 }
 
 KORV_NOS_DOIS_MOTORES(CorreioTela);
+
+// A deadlock in the middle of a read (the server undid this station's
+// transaction to let another go on; made here at the read log, after the
+// status): the whole change runs again at once, and stores the status and
+// one read log, with no box.
+class CorreioTelaImpasse : public CorreioTela {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(CorreioTelaImpasse, ImpasseAoLerRodaDeNovoEGravaTudoUmaVez) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) "
+        "VALUES (?, ?, 'ANA', 'X', 'LIGAR PARA O CLIENTE', 925, 'E')",
+        {beto, ana});
+    SIS_FRMCORREIO &q = abrir(beto);
+    ASSERT_EQ(q.GRIDCORREIO->Rows(), 2);
+    q.GRIDCORREIO->setRow(1);
+    q.GRIDCORREIO_DblClick();
+    ASSERT_EQ(q.LBLPROCESSO, "SEL");
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"INSERT INTO SIS_CORREIO_ARQPOSICAO"_s});
+        dlg->limpar();
+        q.BTLER->click();
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(q.LBLPROCESSO, "LER");
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_CORREIO").toInt(), 926);
+    EXPECT_EQ(contar("SIS_CORREIO_ARQPOSICAO"), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(CorreioTelaImpasse);
 
 }  // namespace

@@ -229,15 +229,128 @@ TEST_P(ConsultasCepFiscal, TheRegistersQueryLeavesTheWorkTableAndItsGridAlone) {
     EXPECT_EQ(contar("zxtemp_relderec"), 2);
 }
 
-// The codes and names the handlers record: the load stores neither on the
-// two queries; the fiscal query's ordering key filter records the click's name.
-TEST(ConsultasCepFiscalCodigos, TheLoadAndTheOrderingFilterRecordWhatTheQuerySays) {
+// The printed lists the fiscal and finance queries carry, over a grid whose
+// rows each run past a column's room and take two lines: the pages break
+// by their budget of grid rows, and earlier when the next row and the
+// closing block would run off the sheet, so every sheet carries its
+// captions once and the number of its own closing block, and no row is
+// lost.
+TEST_P(ConsultasCepFiscal, ThePrintedListsLandWholeOnTheirSheetsWhenRowsTakeTwoLines) {
+    for (const Consulta *c : {&consultas[1], &consultas[2]}) {
+        TelaRelatorio &t = abrir(*c);
+        ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        QVector<QVector<QString>> linhas;
+        for (int i = 1; i <= 93; ++i) {
+            QVector<QString> l(28);
+            l[1] = QString::number(i);
+            l[3] = u"PRODUTO %1"_s.arg(i);
+            l[4] = u"PN-CLIENTE-COM-25-LETRAS."_s;
+            l[5] = QString(60, u'S');
+            linhas << l;
+        }
+        t.GRIDDADOS->setLinhas(linhas);
+        for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(t.perfil().classe.toStdString() + " " + rotina);
+            impressora->itens.clear();
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromLatin1(rotina)));
+            QMap<int, int> numeroDaFolha, legendas;  // sheet -> its footer's number, its captions
+            QSet<QString> impressas;
+            bool rodape = false;
+            for (const auto &i : impressora->itens) {
+                if (rodape) numeroDaFolha[i.pagina] = i.texto.trimmed().toInt();
+                rodape = i.texto == u"Pág .:"_s;
+                if (i.texto == u"Nome do Produto"_s) ++legendas[i.pagina];
+                if (i.texto.size() == 6 && i.texto.startsWith(u"000"_s)) impressas << i.texto;
+            }
+            EXPECT_EQ(impressas.size(), 93);
+            ASSERT_GE(numeroDaFolha.size(), 3);
+            EXPECT_EQ(numeroDaFolha.size(), legendas.size());
+            for (auto f = numeroDaFolha.cbegin(); f != numeroDaFolha.cend(); ++f) {
+                EXPECT_EQ(f.value(), f.key()) << "sheet " << f.key();
+                EXPECT_EQ(legendas.value(f.key()), 1) << "sheet " << f.key();
+            }
+        }
+        c->fechar();
+    }
+}
+
+// The codes and names the handlers of the postal-code, fiscal and finance
+// queries record, routine by routine: the load stores neither; the report
+// list's filler records the report choice's name (the finance query's its
+// own) under the code the first day's key filter shares; each of the fiscal
+// query's routines records what its finance counterpart records, under the
+// prefix S710, its ordering key filter among them.
+TEST(ConsultasCepFiscalCodigos, EachLiveRoutineRecordsTheCodeAndNameOfItsQuery) {
     const CodigoDeRotina casos[] = {
         {perfilConsultaCep, "Form_Load", "", ""},
+        {perfilConsultaCep, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaCep, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
+        {perfilConsultaCep, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},
+        {perfilConsultaCep, "PREPARAR_RELATORIO", "S710004", "CMBOPCAO_Click"},
+        {perfilConsultaCep, "MOSTRAR_BOTOES", "S710005", "MOSTRAR_BOTOES"},
+        {perfilConsultaCep, "MOSTRAR_OBJETOS", "S710006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaCep, "BTAJUDA_Click", "S710011", "BTAJUDA_Click"},
+        {perfilConsultaCep, "BtSair_Click", "S710042", "BtSair_Click"},
+
         {perfilConsultaFiscal, "Form_Load", "", ""},
-        {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_Click"},
+        {perfilConsultaFiscal, "IDENTIFICAR_FORMULARIO", "S710001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaFiscal, "INICIAR_TELA", "S710002", "INICIAR_TELA"},
+        {perfilConsultaFiscal, "LIMPAR_CAMPOS", "S710003", "LIMPAR_CAMPOS"},
+        {perfilConsultaFiscal, "PREPARAR_RELATORIO", "S710004", "CMBOPCAO_Click"},
+        {perfilConsultaFiscal, "MSKDATAINICIO_KeyPress", "S710004", "MSKDATAINICIO_KeyPress"},
+        {perfilConsultaFiscal, "MOSTRAR_BOTOES", "S710005", "MOSTRAR_BOTOES"},
+        {perfilConsultaFiscal, "MOSTRAR_OBJETOS", "S710006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaFiscal, "CONSISTE", "S710007", "CONSISTE"},
+        {perfilConsultaFiscal, "BTPESQUISAR_Click", "S710008", "BTPESQUISAR_Click"},
+        {perfilConsultaFiscal, "BTAJUDA_Click", "S710011", "BTAJUDA_Click"},
+        {perfilConsultaFiscal, "CMBFILTRO_Click", "S710014", "CMBFILTRO_Click"},
+        {perfilConsultaFiscal, "CMBORDENAR_Click", "S710034", "CMBORDENAR_Click"},
+        {perfilConsultaFiscal, "BTCANCELAR_Click", "S710039", "BTCANCELAR_Click"},
+        {perfilConsultaFiscal, "BtImp_Click", "S710040", "BtImp_Click"},
+        {perfilConsultaFiscal, "IMPRESSAO", "S710041", "IMPRESSAO"},
+        {perfilConsultaFiscal, "BtSair_Click", "S710042", "BtSair_Click"},
+        {perfilConsultaFiscal, "CMBOPCAO_Click", "S710044", "CMBOPCAO_Click"},
+        {perfilConsultaFiscal, "Timer1_Timer", "S710048", "Timer1_Timer"},
+        {perfilConsultaFiscal, "CMBDATA_KeyPress", "S710103", "CMBDATA_KeyPress"},
+        {perfilConsultaFiscal, "CMBDATA_Click", "S710104", "CMBDATA_Click"},
+        {perfilConsultaFiscal, "CMBORDENAR_KeyPress", "S710105", "CMBORDENAR_KeyPress"},
         {perfilConsultaFiscal, "CMBOPCAO_KeyPress", "S710106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaFiscal, "CMBSEL_Click", "S710124", "CMBSEL_Click"},
+        {perfilConsultaFiscal, "CONSISTE_TEMPO", "S710125", "CONSISTE_TEMPO"},
+        {perfilConsultaFiscal, "IDENTIFICAR_RELATORIO", "S710146", "IDENTIFICAR_RELATORIO"},
+        {perfilConsultaFiscal, "OPTANALITICO_Click", "S710147", "OPTANALITICO_Click"},
+        {perfilConsultaFiscal, "OPTSINTETICO_Click", "S710148", "OPTSINTETICO_Click"},
+        {perfilConsultaFiscal, "ATUALIZAR_PESQUISA", "S710152", "ATUALIZAR_PESQUISA"},
+
+        {perfilConsultaFin, "Form_Load", "", ""},
+        {perfilConsultaFin, "IDENTIFICAR_FORMULARIO", "S720001", "IDENTIFICAR_FORMULARIO"},
+        {perfilConsultaFin, "INICIAR_TELA", "S720002", "INICIAR_TELA"},
+        {perfilConsultaFin, "LIMPAR_CAMPOS", "S720003", "LIMPAR_CAMPOS"},
+        {perfilConsultaFin, "PREPARAR_RELATORIO", "S720004", "CARREGAR_COMBO_RELATORIO"},
+        {perfilConsultaFin, "MSKDATAINICIO_KeyPress", "S720004", "MSKDATAINICIO_KeyPress"},
+        {perfilConsultaFin, "MOSTRAR_BOTOES", "S720005", "MOSTRAR_BOTOES"},
+        {perfilConsultaFin, "MOSTRAR_OBJETOS", "S720006", "MOSTRAR_OBJETOS"},
+        {perfilConsultaFin, "CONSISTE", "S720007", "CONSISTE"},
+        {perfilConsultaFin, "BTPESQUISAR_Click", "S720008", "BTPESQUISAR_Click"},
+        {perfilConsultaFin, "BTAJUDA_Click", "S720011", "BTAJUDA_Click"},
+        {perfilConsultaFin, "CMBFILTRO_Click", "S720014", "CMBFILTRO_Click"},
+        {perfilConsultaFin, "CMBORDENAR_Click", "S720034", "CMBORDENAR_Click"},
+        {perfilConsultaFin, "BTCANCELAR_Click", "S720039", "BTCANCELAR_Click"},
+        {perfilConsultaFin, "BtImp_Click", "S720040", "BtImp_Click"},
+        {perfilConsultaFin, "IMPRESSAO", "S720041", "IMPRESSAO"},
+        {perfilConsultaFin, "BtSair_Click", "S720042", "BtSair_Click"},
+        {perfilConsultaFin, "CMBOPCAO_Click", "S720044", "CMBOPCAO_Click"},
+        {perfilConsultaFin, "Timer1_Timer", "S720048", "Timer1_Timer"},
+        {perfilConsultaFin, "CMBDATA_KeyPress", "S720103", "CMBDATA_KeyPress"},
+        {perfilConsultaFin, "CMBDATA_Click", "S720104", "CMBDATA_Click"},
         {perfilConsultaFin, "CMBORDENAR_KeyPress", "S720105", "CMBORDENAR_KeyPress"},
+        {perfilConsultaFin, "CMBOPCAO_KeyPress", "S720106", "CMBOPCAO_KeyPress"},
+        {perfilConsultaFin, "CMBSEL_Click", "S720124", "CMBSEL_Click"},
+        {perfilConsultaFin, "CONSISTE_TEMPO", "S720125", "CONSISTE_TEMPO"},
+        {perfilConsultaFin, "IDENTIFICAR_RELATORIO", "S720146", "IDENTIFICAR_RELATORIO"},
+        {perfilConsultaFin, "OPTANALITICO_Click", "S720147", "OPTANALITICO_Click"},
+        {perfilConsultaFin, "OPTSINTETICO_Click", "S720148", "OPTSINTETICO_Click"},
+        {perfilConsultaFin, "ATUALIZAR_PESQUISA", "S720152", "ATUALIZAR_PESQUISA"},
     };
     conferirCodigos(casos);
 }

@@ -484,15 +484,16 @@ TEST_P(Consultas, RegistersQueryPicksClientsAndCompaniesAndAHeadOffice) {
     EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible());
     EXPECT_TRUE(dlg->textos().isEmpty());
 
-    // A choice ends with another report (its name box starts empty), then a
-    // listed name whose row went meanwhile: no entity is shown as chosen
-    // without its key.
+    // A choice kept across another report (the kinds and names laid out
+    // afresh, the picker shown again), then a listed name whose row went
+    // meanwhile: no entity is shown as chosen without its key.
     escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
     ASSERT_EQ(t.LBLCRS, u"1"_s);
     escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
     ASSERT_TRUE(t.FRARAZAOSOCIAL->isVisible());
-    EXPECT_TRUE(t.LBLCRS.isEmpty());
-    EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+    EXPECT_EQ(t.LBLCRS, u"1"_s);
+    EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"ALFA LTDA"_s);
     const int delta = int(itens(t.CMBRAZAOSOCIAL).indexOf(u"DELTA ME"_s));
     ASSERT_GE(delta, 0);
     sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = 4");
@@ -715,9 +716,7 @@ TEST_P(Consultas, TheKeyHandlersOfTheQueriesCarryTheirOwnCodes) {
             const QString r = QString::fromLatin1(c.rotina);
             EXPECT_TRUE(p.conhece(r)) << c.rotina;
             EXPECT_EQ(p.local(r), QString::fromLatin1(m->prefixo) + QString::fromLatin1(c.numero)) << c.rotina;
-            // The fiscal query's ordering filter records the click's name.
-            const bool clique = &p == &perfilConsultaFiscal() && r == u"CMBORDENAR_KeyPress"_s;
-            EXPECT_EQ(p.nomeRecordado(r), clique ? u"CMBORDENAR_Click"_s : r);
+            EXPECT_EQ(p.nomeRecordado(r), r);
         }
         const bool fiscal = &p == &perfilConsultaFiscal() || &p == &perfilConsultaFin();
         EXPECT_EQ(p.conhece(u"Timer1_Timer"_s), fiscal);

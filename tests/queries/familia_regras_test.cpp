@@ -7,6 +7,7 @@
 #include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <functional>
 #include <QGroupBox>
@@ -64,6 +65,16 @@ protected:
 };
 
 const char *const PENDENCIAS = "PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO";
+
+// A rule's row for each of the twenty-six: `comum` for every member but
+// those named with their own value.
+template <class Caso>
+QHash<QString, Caso> porMembro(Caso comum, std::initializer_list<std::pair<QString, Caso>> proprios) {
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, comum);
+    for (const auto &[classe, caso] : proprios) casos[classe] = caso;
+    return casos;
+}
 
 // The report of issued pre-invoices fixes the date basis to "DATA EMISSÃO"
 // and locks the box. Nothing enables it again while the screen stays open:
@@ -201,9 +212,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
                                  {u"LBLMSTATUS"_s, {120, 2160, 2295, 315}},
                                  {u"CMBSTATUS"_s, {120, 2400, 11175, 315}}}};
     for (Forma *f : {&consulta, &semVisoes, &status, &consultaServico, &consultaEstoque}) f->alturaFiltrar = 255;
+    // The service listing: the product block at the top, its filters under
+    // it, the period and the report options along the frame's foot; no
+    // entity picker, address, user or region frame.
+    const Forma servico{true, {120, 3720, 6255, 1455}, {6480, 3720, 4815, 1455}, regiaoRotulo, regiaoCaixa,
+                        {},   {},                      {120, 120, 11175, 1095},  1080,         true};
     const QHash<QString, Forma> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, razao},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, emLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, estoque},  {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, servico},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, abaixo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
@@ -284,14 +300,13 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 // twips from 720, the status box apart at 4560, and the help text beside
 // them; the frame 120 twips in from the tab strip's edge, 240 on the
 // services and stock queries. The stock listing has grouping boxes of its
-// own; the service listing lays its page out in rows; the register and
-// postal-code queries have no grouping page.
+// own; the register and postal-code queries have no grouping page.
 TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     enum Caso { Modelo, Proprios, EmLinhas, SemPagina };
     const QSet<QString> maisDentro = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
     const QHash<QString, Caso> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, EmLinhas},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_ADM"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, Modelo},
@@ -307,8 +322,8 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     ASSERT_EQ(casos.size(), classesDaFamilia().size());
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         if (casos.value(classe) != Modelo) return;
-        EXPECT_EQ(t.FRAAGRUPAMENTO->size(), QSize(11295 / 15, 5295 / 15));
-        EXPECT_EQ(t.FRAAGRUPAMENTO->x(), (maisDentro.contains(classe) ? 240 : 120) / 15 - 2);
+        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(),
+                  QRect((maisDentro.contains(classe) ? 240 : 120) / 15 - 2, 0, 11295 / 15, 5295 / 15));
         const struct {
             QWidget *w;
             Twips lugar;
@@ -345,14 +360,11 @@ TEST_P(RegrasDaFamilia, TheWindowCarriesTheHelpButtonsPicture) {
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register
-// listing among them; nothing at all on the stock listing and the services
-// and stock queries, whose clearing is empty; on the service listing also
-// the shown name, the entity grouping box it hid and the address codes (no
-// entity picker there, so nothing changes on view).
+// listing among them; nothing at all on the stock and service listings and
+// the services and stock queries, whose clearing changes no control.
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s};
-    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,
-                                u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
@@ -362,15 +374,8 @@ TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
             EXPECT_EQ((QStringList{t.LBLCRS, t.LBLCMZ, t.LBLTIPOCST_RS, t.LBLNIVELATUAL}),
                       (QStringList{u"1"_s, u"1"_s, u"MATRIZ + FILIAL"_s, u"2"_s}));
             EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
-        } else if (!tudo.contains(classe)) {
-            conferirSoAEscolhaLimpa(t);
         } else {
-            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
-            EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
-            EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
-            EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden() && t.grupo(u"CHKAGRP_RAZAO"_s));
-            EXPECT_EQ((QStringList{t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
-                      (QStringList{{}, {}, {}, {}, {}}));
+            conferirSoAEscolhaLimpa(t);
         }
     });
 }
@@ -417,13 +422,37 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
-        u"SIS_FRMRELATORIO_CADASTRO_ADM"_s,      u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s,
     };
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.LBLSETserv = u"5"_s;
         emit t.LBLMSETSERV->clicado();
         EXPECT_EQ(t.LBLSETserv.isEmpty(), limpam.contains(classe));
+    });
+}
+
+// The part-of-the-year and year lists of the period frame: on the members
+// whose screens show them at design they stand in the frame, empty, until
+// the first choice of a date basis hides them with the other period inputs;
+// on the others they are hidden from the start.
+TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstDateBasisWhereTheScreenShowsThem) {
+    const QSet<QString> ate = {
+        u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s,
+        u"SIS_FRMRELATORIO_CADASTRO_SGI"_s,      u"SIS_FRMRELATORIO_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s,      u"SIS_FRMCSTA_CADASTRO_COMPRA"_s,
+        u"SIS_FRMCSTA_CADASTRO_CONTAB"_s,        u"SIS_FRMCSTA_CADASTRO_GER"_s,
+        u"SIS_FRMCSTA_CADASTRO_RAZAO"_s,         u"SIS_FRMCSTA_CADASTRO_FISCAL"_s,
+        u"SIS_FRMCSTA_CADASTRO_FIN"_s,           u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+        u"SIS_FRMCSTA_CADASTRO_SGI"_s,
+    };
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const bool mostra = ate.contains(classe);
+        EXPECT_EQ(!t.CMBPB->isHidden(), mostra);
+        EXPECT_EQ(!t.CMBANO->isHidden(), mostra);
+        EXPECT_TRUE(t.CMBPB->currentText().isEmpty() && t.CMBANO->currentText().isEmpty());
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        t.CMBFILTRO->setCurrentIndex(t.CMBFILTRO->count() - 1);
+        t.CMBFILTRO_Click();
+        EXPECT_TRUE(t.CMBPB->isHidden() && t.CMBANO->isHidden());
     });
 }
 
@@ -525,6 +554,43 @@ TEST_P(RegrasDaFamilia, AProductNotFoundKeepsTheProductFoundBeforeWhereTheScreen
         EXPECT_EQ(b->LBLCODPROD, mantem ? u"801"_s : QString());
         EXPECT_EQ(b->LBLCODIGO->text(), mantem ? u"8001"_s : QString());
         EXPECT_EQ(b->LBLPRODUTO->text(), mantem ? u"CABO USB"_s : QString());
+    });
+}
+
+// The entity kinds laid out afresh by a new report, with an entity chosen:
+// the pending-items report and the register listing end the choice (key
+// and shown name go, since the name box starts empty again); the registers
+// query keeps the chosen entity's labels until the next lookup or clear.
+// The other members offer no kind, so their kind list stays empty.
+TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
+    enum Caso { Termina, Mantem, SemTipos };
+    const QHash<QString, Caso> casos = porMembro(SemTipos, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
+                                                            {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Termina},
+                                                            {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Mantem}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const PerfilRelatorio &p = t.perfil();
+        escolher(t.CMBSEL, p.processos.value(0).second);
+        if (t.LBLPROCESSO != u"INFORMAR"_s) {
+            EXPECT_EQ(caso, SemTipos);
+            return;
+        }
+        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        if (caso == SemTipos) {
+            EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+            EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+            return;
+        }
+        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
+        t.LBLCRS = u"1"_s;
+        t.LBLIDtRS = u"1"_s;
+        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        escolher(t.CMBOPCAO, p.relatorios.value(1).nome);
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        const bool mantem = caso == Mantem;
+        EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
+        if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
     });
 }
 

@@ -130,9 +130,44 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
-    // Another report refills the lists: no code of the cascade is left.
+    // Another report refills the manufacturer, equipment and model lists with
+    // every row and empties their texts; the codes already in the labels
+    // stay, and so do the sector list and the levels' visibility.
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    const QStringList marcas = itens(combo(t, "CMBMARCA"));
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
-    for (const char *r : {"LBLcFABR", "LBLcMAR", "LBLEQP", "LBLcDepto", "LBLcSetor"}) EXPECT_TRUE(codigo(t, r).isEmpty()) << r;
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"901"_s);
+    EXPECT_EQ(codigo(t, "LBLcMAR"), u"911"_s);
+    EXPECT_EQ(codigo(t, "LBLcDepto").isEmpty(), false);
+    EXPECT_EQ(codigo(t, "LBLcSetor"), u"961"_s);
+    EXPECT_TRUE(combo(t, "CMBFABRICANTE")->currentText().isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBMARCA")), marcas);
+    EXPECT_EQ(itens(combo(t, "CMBNOME_SETOR")), QStringList{u"OFICINA"_s});
+    EXPECT_FALSE(combo(t, "CMBCLASSE")->isVisible());
+    // Those codes still filter the listing.
+    EXPECT_EQ(pesquisar(t), (QStringList{"601"}));
+}
+
+// A search that finds nothing after one that listed rows takes the earlier
+// result away: no count of rows that are no longer listed, and neither the
+// print nor the export of the emptied grid. A model choice and a new order
+// refresh nothing, so the earlier result was still on view.
+TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    ASSERT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.LBLITENSELECIONADOS->isVisible());
+    // As a model of no listed product leaves its code.
+    t.filtros->setCodigo(u"LBLcMODE"_s, u"999"_s);
+    escolher(t.CMBORDENAR, u"Produto"_s);
+    ASSERT_TRUE(t.BtImp->isVisible());
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(5));
 }
 
 // Each attribute code keeps its products, each order sorts by its own
@@ -526,10 +561,11 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
     escolher(combo(t, "CMBFABRICANTE"), u"FAB BETA"_s);
     EXPECT_FALSE(nivel("CMBMARCA") || nivel("CMBEQUIPAMENTO") || nivel("CMBCLASSE") || nivel("CMBMODELO"));
     EXPECT_TRUE(codigo(t, "LBLcFABR").isEmpty());
-    // Another report brings the first fill back.
+    // Another report refills the lists and leaves the levels as they were.
     escolher(t.CMBOPCAO, u"370-CADASTRO SERVIÇO"_s);
-    for (const char *c : {"CMBFABRICANTE", "CMBMARCA", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"}) EXPECT_TRUE(nivel(c)) << c;
-    EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
+    EXPECT_TRUE(nivel("CMBFABRICANTE"));
+    EXPECT_FALSE(nivel("CMBMARCA") || nivel("CMBEQUIPAMENTO") || nivel("CMBCLASSE") || nivel("CMBMODELO"));
+    EXPECT_EQ(itens(combo(t, "CMBFABRICANTE")), QStringList{u"FAB ALFA"_s});
 }
 
 // The block names a product for the print alone: a look-up that finds

@@ -10,6 +10,8 @@
 #include "servicedesk/dsic.h"
 #include "servicedesk/dsic_dados.h"
 #include "core/banco.h"
+#include "core/transacao_repetida.h"
+#include "support/impasse.h"
 #include "support/ordem_tab.h"
 
 #include <QCheckBox>
@@ -865,5 +867,50 @@ TEST_P(Desk, RefusedWithoutALiveAccessRow) {
 }
 
 KORV_NOS_DOIS_MOTORES(Desk);
+
+// A deadlock in the middle of a conclusion that also generates its protocol
+// (the server undid this station's transaction to let another go on; made
+// here at the position, after the new protocol and the error's mark): the
+// whole click runs again at once from the screen as it found it, and
+// stores one protocol, generated and concluded, with its error and process,
+// and no box.
+class DeskImpasse : public Desk {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(DeskImpasse, ImpasseNaConclusaoRodaDeNovoEGravaTudoUmaVez) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5454);
+    pesquisarModulo(d);
+    d.GRIDERRO->setRow(linhaDoErro(d, e1));
+    d.GRIDERRO_Click();
+    ASSERT_EQ(d.LBLNR_DSIC->text(), "NOVO");
+    d.TXTDETALHE_DSIC->setPlainText(QStringLiteral("falha ao carregar a grade"));
+    d.CHKFIN_Click();
+    ASSERT_EQ(d.CMBPOSICAO_DSIC->count(), 2);
+    d.CMBPOSICAO_DSIC->setCurrentIndex(1);
+    d.TXTPOSICAO_DSIC->setPlainText(QStringLiteral("CORRIGIDO NA VERSAO 2"));
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"INSERT INTO KORVANDE_DSIC_ARQPOSICAO"_s});
+        dlg->limpar();
+        d.btconcluir_Click();
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    ASSERT_EQ(contar("KORVANDE_DSIC"), 1);
+    const qint64 nr = valor("SELECT NR_DSIC FROM KORVANDE_DSIC").toLongLong();
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_DSIC WHERE NR_DSIC = ?", {nr}).toInt(), 999);
+    EXPECT_EQ(valor("SELECT SPS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toInt(), 999);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {e1}).toLongLong(), nr);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO"), 1);
+    EXPECT_EQ(contar("KORVANDE_DSIC_ARQPOSICAO", "NR_DSIC = ? AND POSICAO_DSIC = 'CORRIGIDO NA VERSAO 2'", {nr}), 1);
+    EXPECT_EQ(valor("SELECT NR_DSIC FROM korvande_doc_pse_processo WHERE PSE = 7001").toLongLong(), nr);
+}
+
+KORV_NOS_DOIS_MOTORES(DeskImpasse);
 
 }  // namespace

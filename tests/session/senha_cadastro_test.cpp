@@ -1,11 +1,13 @@
 // The password and permission register and the user register.
 #include "app/areas.h"
 #include "core/alteracao.h"
+#include "core/transacao_repetida.h"
 #include "login_fixture.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/senha_cadastro.h"
 #include "session/usuario_cadastro.h"
+#include "support/impasse.h"
 #include "ui/kit.h"
 
 #include <QApplication>
@@ -1243,7 +1245,60 @@ TEST_P(CadastroUsuario, ListaPeloStatusDoProcessoEOpcoesDeBusca) {
     EXPECT_TRUE(t.TXTPESQUISA->text().isEmpty());
 }
 
+// A deadlock in the middle of a save (the server undid this station's
+// transaction to let another go on; made here at the step after the first
+// write): the whole save runs again at once from the screen, and stores
+// everything once, with no box. A new password is stored whole, not the
+// empty boxes a first run would have left; a release restarts the term.
+class CadastroSenhaImpasse : public CadastroSenha {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(CadastroSenhaImpasse, ImpasseNaGravacaoRodaDeNovoEGravaTudo) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 857);
+    sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.TXTUSUARIO->setText("AnaNova");
+    t.TXTSENHA->setText("Nova9x");
+    t.TXTCONFIRMA->setText("Nova9x");
+    quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"UPDATE SIS_SRS_USUARIO"_s});
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BtSalvar_Click());
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    QString velha = "abc123", nova = "Nova9x";
+    EXPECT_EQ(VALIDAR_ACESSO("ana", velha, 1), 0);
+    EXPECT_EQ(VALIDAR_ACESSO("AnaNova", nova, 1), cus);
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+
+    sql("UPDATE SIS_SRS_USUARIO SET SPS = 858 WHERE CUS = ?", {cus});
+    abrir(u"ERS05-LIBERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"UPDATE SISINI_ACESSO SET DT_ATUA"_s});
+        dlg->limpar();
+        dlg->responder(Resposta::Sim);
+        ASSERT_NO_THROW(t.BTLIBERAR_Click());
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_EQ(dlg->textos(), QStringList{"DESEJA REALMENTE LIBERAR A SENHA DESTE USUARIO ?"});
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toInt(), 856);
+    EXPECT_EQ(valor("SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = ?", {cus}).toString().left(10),
+              QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(CadastroSenha);
 KORV_NOS_DOIS_MOTORES(CadastroUsuario);
+KORV_NOS_DOIS_MOTORES(CadastroSenhaImpasse);

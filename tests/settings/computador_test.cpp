@@ -3,10 +3,12 @@
 #include "configuracoes_fixture.h"
 #include "core/alteracao.h"
 #include "core/impressao.h"
+#include "core/transacao_repetida.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/senha_cadastro.h"
 #include "settings/computador_tela.h"
+#include "support/impasse.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -805,5 +807,43 @@ TEST_P(CadastroComputador, PermittedPartyFollowsTheNameTheListShows) {
 }
 
 KORV_NOS_DOIS_MOTORES(CadastroComputador);
+
+// A deadlock at the last step of an include (the server undid this
+// station's transaction to let another go on; made here at the computer's
+// user, after the computer and its other rows): the whole include runs
+// again at once, and stores one computer, each of its rows under the key of
+// the run that stood, with no box.
+class CadastroComputadorImpasse : public CadastroComputador {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(CadastroComputadorImpasse, ImpasseNaInclusaoRodaDeNovoEGravaTudoUmaVez) {
+    const qint32 ana = usuario("ana", "abc123", "ANA");
+    SIS_FRMCADASTRO_COMPUTADOR &t = comecarInclusao();
+    tipo(t, "1-USUARIO");
+    ASSERT_TRUE(escolherItem(t.CMBUSUARIO, "ANA"));
+    t.CMBUSUARIO_Click();
+    ASSERT_TRUE(escolherItem(t.CMBIMPR_RELATORIO, "HP LASER"));
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_USUARIO"_s});
+        salvarSemMensagem(t);
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    ASSERT_EQ(contar("KORVANDE_COMPUTADOR"), 1);
+    const qint64 pc = valor("SELECT cCUDRU FROM KORVANDE_COMPUTADOR").toLongLong();
+    for (const char *tabela : {"KORVANDE_COMPUTADOR_MODULO", "KORVANDE_COMPUTADOR_PERMISSAO",
+                               "KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "korvande_computador_printer"}) {
+        EXPECT_EQ(contar(QLatin1String(tabela)), 1) << tabela;
+        EXPECT_EQ(contar(QLatin1String(tabela), "cCUDRU = ?", {pc}), 1) << tabela;
+    }
+    EXPECT_EQ(comValor("KORVANDE_COMPUTADOR_PERMISSAO_USUARIO", "CUS", pc, ana), 1);
+    EXPECT_EQ(comValor("korvande_computador_printer", "DEVICE_RELATORIO", pc, u"HP LASER"_s), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(CadastroComputadorImpasse);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/alteracao.h"
 #include "core/globais.h"
 #include "core/numeros.h"
+#include "core/transacao_repetida.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
 #include "platform/scripted_dialogs.h"
@@ -16,6 +17,7 @@
 #include "session/painel_formulario.h"
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
+#include "support/impasse.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1327,6 +1329,101 @@ TEST_P(Modulos, RecebimentoMostraOpcoesGuardadasEMapeiaAPrenota) {
     EXPECT_EQ(t.localDaRotina("CMBTIPOEMISSAOPRNF"), "S219016");
 }
 
+// A list whose picked item's code the save stores (the label beside it)
+// refuses, on APLICAR, a text typed over the pick or typed without one: the
+// screen would show one item and store another's code, or none, while the
+// save is reported done. The refusal writes nothing and leaves the screen
+// in its alteration; an item picked and left so is stored by its code. One
+// row per such list of the module screens (the fiscal screens' own table
+// is in fiscal_test.cpp).
+TEST_P(Modulos, ListaDeCodigoGravaOItemEscolhidoERecusaOTextoDigitado) {
+    const QString recusa = u"FAVOR ESCOLHER UM ITEM DA LISTA !"_s;
+    const char *const FINANCEIRO =
+        "INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, TAXAJRMIN, TAXAJRMAX, TAR_CADE, "
+        "SIT_REG) VALUES (?, 840, 1, 'S', 10, 2, 1, 3, 5, 'E')";
+    const char *const SERVICO = "INSERT INTO CONFDRU_REVSERVINFO (CRS, CMVSERV, IDhtc, MCCS, vHTECNICA, HMAX, TMM) "
+                                "VALUES (?, 'N', 1, 1, 50, '48', '3')";
+    const char *const DEREC =
+        "INSERT INTO CONFDRU_DEREC (CRS, CKL_EMB, DIAS_RME, DIAS_RMR, Te_PRNF, vHREMB) VALUES (?, 'SIM', 30, 10, 1, 12.5)";
+    struct Caso {
+        const char *classe;
+        int cfs;
+        const char *linha, *lista, *rotulo, *coluna;
+        const char *mostrado;  // the code label as the display leaves it
+        const char *item;      // an item other than the one shown, and its code
+        int codigo;
+        const char *outro;  // another item's text (the one shown, if any), typed over the pick
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCONFFINANCEIRO", 102, FINANCEIRO, "CMBMOEDA_ORIGINAL", "LBLcMO", "cMO", "840", "EURO", 978,
+         "DOLAR AMERICANO"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105, SERVICO, "CMBHORATECNICA", "LBLIDhtc", "IDhtc", "1",
+         "2-TABELA DE SERVIÇOS", 2, "3-VALOR DO TECNICO"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105, SERVICO, "CMBMCCS", "LBLMCCS", "MCCS", "1",
+         "2-SOBRE O LUCRO DO SERVIÇO", 2, "1-SOBRE O VALOR DO SERVIÇO"},
+        {"SIS_FRMCONFDEREC", 219, DEREC, "CMBTIPOEMISSAOPRNF", "LBLTe_PRNF", "Te_PRNF", "1", "3-AUTOMATICO", 3,
+         "2-ATRAVES DO RME-SOMENTE"},
+        // Quality control and administration do not show the stored type.
+        {"SIS_FRMCONFCTRLQ", 378, DEREC, "CMBTIPOEMISSAOPRNF", "LBLTe_PRNF", "Te_PRNF", "", "3-AUTOMATICO", 3,
+         "2-ATRAVES DO RME-SOMENTE"},
+        {"SIS_FRMCONFCTRLP", 379, DEREC, "CMBTIPOEMISSAOPRNF", "LBLTe_PRNF", "Te_PRNF", "1", "3-AUTOMATICO", 3,
+         "2-ATRAVES DO RME-SOMENTE"},
+        {"SIS_FRMCONFADM", 380, DEREC, "CMBTIPOEMISSAOPRNF", "LBLTe_PRNF", "Te_PRNF", "", "3-AUTOMATICO", 3,
+         "2-ATRAVES DO RME-SOMENTE"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.lista);
+        const PerfilModulo &p = perfilDe(c.classe);
+        sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(p.tabela)));
+        sql(QLatin1String(c.linha), {cRSS});
+        const QVariant guardado = coluna(p, c.coluna);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        // Every other field the checks ask for holds a value.
+        for (int i = 0; i < p.nVerificacoes; ++i)
+            if (auto *e = t.c<QLineEdit>(p.verificacoes[i].controle); e && e->text().isEmpty()) e->setText(u"3"_s);
+        auto *lista = t.c<QComboBox>(c.lista);
+        auto *rotulo = t.c<QLabel>(c.rotulo);
+        ASSERT_TRUE(lista && rotulo);
+        EXPECT_EQ(rotulo->text(), QLatin1String(c.mostrado));
+        const auto picar = [&](const QString &item) {
+            const int i = lista->findText(item);
+            ASSERT_GE(i, 0) << item.toStdString();
+            lista->setCurrentIndex(i);
+            emit lista->activated(i);
+        };
+        const auto recusada = [&](const char *como) {
+            SCOPED_TRACE(como);
+            dlg->limpar();
+            t.BTAPLICAR_Click();
+            ASSERT_EQ(dlg->textos(), QStringList{recusa});
+            EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÂO"_s);
+            EXPECT_EQ(dlg->ultima()->icone, Icone::Exclamacao);
+            if (lista->isVisibleTo(&t)) EXPECT_EQ(t.focusWidget(), lista);
+            EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+            EXPECT_EQ(coluna(p, c.coluna), guardado);
+        };
+        // Another item's text typed, not picked: the label keeps its code.
+        lista->setEditText(QString::fromUtf8(c.item));
+        EXPECT_EQ(rotulo->text(), QLatin1String(c.mostrado));
+        recusada("digitado sem escolha");
+        // Picked, then typed over.
+        picar(QString::fromUtf8(c.item));
+        EXPECT_EQ(rotulo->text(), QString::number(c.codigo));
+        lista->setEditText(QString::fromUtf8(c.outro));
+        recusada("escolhido e digitado por cima");
+        // Picked and left so: its code is stored.
+        picar(QString::fromUtf8(c.item));
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(coluna(p, c.coluna).toInt(), c.codigo);
+        fechar(t);
+    }
+}
+
 // The stored pre-note type is named by the type table on the receiving
 // screen, and by the three fixed items on production control, where a code
 // no item holds leaves the list's text as it is.
@@ -1881,5 +1978,45 @@ TEST_P(Modulos, SoOSupervisorAbreEGravaAsConfiguracoes) {
 }
 
 KORV_NOS_DOIS_MOTORES(Modulos);
+
+// A deadlock in the middle of a save (the server undid this station's
+// transaction to let another go on; made here at the first operation kind
+// written, after the settings row): the whole save runs again at once from
+// the screen, and stores the row's change and the switch once, with no box.
+class ModulosImpasse : public Modulos {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(ModulosImpasse, ImpasseNaGravacaoRodaDeNovoEGravaTudo) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFINANCEIRO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, TAXAJRMIN, TAXAJRMAX, TAR_CADE, "
+        "SIT_REG) VALUES (?, 840, 1, 'S', 10, 2, 1, 3, 5, 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTPAR_MAX")->setText("12");
+    t.c<QLineEdit>("TXTPAR_MIN")->setText("1");
+    t.c<QLineEdit>("TXTTAXAJR")->setText("4,5");
+    t.c<QCheckBox>("CHKOPFI_3")->setChecked(false);
+    const qint64 ligados = contar("FINZTR_OPFI", "SIT_REG = 'E'");
+    const quint64 antes = transacoesRepetidas();
+    {
+        teste::ImpasseUmaVez impasse({u"UPDATE FINZTR_OPFI"_s});
+        dlg->limpar();
+        ASSERT_NO_THROW(t.BTAPLICAR_Click());
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 4.5);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 3").toString(), "I");
+    EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), ligados - 1);
+    EXPECT_EQ(contar("KORVANDE_ERRO"), 0);
+}
+
+KORV_NOS_DOIS_MOTORES(ModulosImpasse);
 
 }  // namespace

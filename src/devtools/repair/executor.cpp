@@ -4,6 +4,7 @@
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/numeros.h"
+#include "core/transacao_repetida.h"
 #include "devtools/repair/registro.h"
 #include "platform/dialogs.h"
 #include "platform/encerrar.h"
@@ -204,22 +205,35 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
 
     QStringList mensagens;
     std::optional<Falha> falha;
+    const qint64 contadorAntes = ex.contadorDaTela;
+    bool primeiraVez = true;
     try {
         c = &banco(KORVANDE);
-        Transacao t(*c);
-        try {
-            for (const Rotina *x : rotinasDaExecucao) {
-                if (x != r) linhas = leitura(*x, ex);
-                andar(*x, linhas, ex);
-                if (x->contagem != Contagem::Nenhuma) mensagens << textoContagem(x->contagem, ex.contador);
+        // The run is one transaction, made again whole when a deadlock
+        // undid it: from the screen's counter as the run found it, with
+        // every reading taken again (the rows the question counted may
+        // have changed meanwhile).
+        emTransacao(*c, [&] {
+            try {
+                mensagens.clear();
+                ex.contadorDaTela = contadorAntes;
+                for (const Rotina *x : rotinasDaExecucao) {
+                    if (x != r || !primeiraVez) linhas = leitura(*x, ex);
+                    andar(*x, linhas, ex);
+                    if (x->contagem != Contagem::Nenhuma) mensagens << textoContagem(x->contagem, ex.contador);
+                }
+            } catch (const ErroConflitoTravas &) {
+                primeiraVez = false;
+                throw;
+            } catch (const ProgramaEncerrado &) {
+                throw;
+            } catch (...) {
+                // Where it failed, kept before the transaction is undone.
+                falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception()),
+                              std::current_exception()};
+                throw;
             }
-            t.confirmar();
-        } catch (const ProgramaEncerrado &) {
-            throw;
-        } catch (...) {
-            falha = Falha{ex.rotinaAtual, ex.linhaAtual, ex.totalLinhas, textoDe(std::current_exception()),
-                          std::current_exception()};
-        }
+        });
     } catch (const ProgramaEncerrado &) {
         throw;
     } catch (...) {

@@ -123,6 +123,7 @@ const QStringList FORMACAO = {QStringLiteral("CMBMARCA"), QStringLiteral("CMBEQU
 }  // namespace
 
 FiltrosServico::FiltrosServico(TelaRelatorio &tela) : PainelCampos(criarQuadros(tela), camposServico()) {
+    encherLimpaCodigos = false;
     FRADEPTO_SETOR = tela.quadroDaTela(QStringLiteral("FRADEPTO_SETOR"));
     FRAFORMA_PRODUTO = tela.quadroDaTela(QStringLiteral("FRAFORMA_PRODUTO"));
     FRAFORMACODIGO = tela.quadroDaTela(QStringLiteral("FRAFORMACODIGO"));
@@ -177,23 +178,17 @@ std::optional<QString> FiltrosServico::buscar(const QString &n, const QString &c
     return std::nullopt;
 }
 
-// Only when the report mode is entered under the listing's process: every
-// list filled again, the cascade back to its first fill, no code left.
+// Only when the report mode is entered under the listing's process: the
+// department list and the lists of the table filled again, their texts
+// emptied. The brand, class and sector lists, which their cascades fill,
+// keep their entries; the code labels and the levels' visibility stay as
+// they were, so a code chosen before still filters.
 void FiltrosServico::CARREGAR_COMBOS_TELA() {
     QComboBox *depto = combo(QStringLiteral("CMBNOME_DEPTO"));
     CARREGAR_COMBO_FILTRO_TEXTO(depto, QStringLiteral("sis_rs_empresa_diretoria_depto"), QStringLiteral("NOME_DEPTO"),
                                 QStringLiteral("SEL_SERV"), QStringLiteral("S"));
     depto->setEditText(QString());
     encherListas();
-    for (const QString &n : {QStringLiteral("CMBMARCA"), QStringLiteral("CMBCLASSE"), QStringLiteral("CMBNOME_SETOR")})
-        combo(n)->clear();
-    esvaziar({QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CMBMARCA"),
-              QStringLiteral("CMBCLASSE")},
-             false);
-    for (const QString &n : {QStringLiteral("CMBFABRICANTE"), QStringLiteral("CMBMARCA"), QStringLiteral("CMBEQUIPAMENTO"),
-                             QStringLiteral("CMBCLASSE"), QStringLiteral("CMBMODELO")})
-        mostrarNivel(n, true);
-    esconderCodigoDaMarca();
 }
 
 void FiltrosServico::CMBFABRICANTE_Click() {

@@ -699,16 +699,16 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
     for (int r = 1; r < g.Rows(); ++r) {
         ++item;
         ++linhas;
-        if (linhas > l.limiteLinhas) {
+        auto quebrar = [&] {
             ++pagina;
             p.NovaLinha();
             linhas = IMPRIMIR_CABECALHO(l.codigo, l.versao, QStringLiteral("NORMAL"), qint16(pagina));
             p.NewPage();
             cabecalhos();
-        }
+        };
+        if (linhas > l.limiteLinhas) quebrar();
         if (g.TextMatrix(r, l.colunaObrigatoria).isEmpty()) continue;
-        const double inicio = p.CurrentY;
-        const int paginaInicio = p.Page();
+        QStringList valores;
         for (const ColunaListagem &c : l.colunas) {
             QString v;
             switch (c.valor) {
@@ -729,8 +729,28 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
                 break;
             }
             if (c.limite > 0) v = v.left(c.limite);
-            p.Tab(c.tabValor);
-            p.Print(v);
+            valores << v;
+        }
+        // The lines the row takes (a value wider than its room sends the rest
+        // of the row to the next line): when they and the page's closing
+        // block would run past the sheet, the page closes first, so no sheet
+        // is begun by the printer alone, without captions or number.
+        if (p.TextHeight() > 0) {
+            int tomadas = 1;
+            double x = 0;
+            for (int i = 0; i < l.colunas.size(); ++i) {
+                const double tab = (qMax(l.colunas[i].tabValor, 1) - 1) * p.larguraColuna();
+                if (i > 0 && x > tab + 1e-6) ++tomadas;
+                x = tab + p.TextWidth(valores[i]);
+            }
+            const int fechamento = 3;  // the rule, an empty line and the form code
+            if (p.CurrentY + (tomadas + fechamento + 1) * p.TextHeight() > p.ScaleHeight() + 1e-6) quebrar();
+        }
+        const double inicio = p.CurrentY;
+        const int paginaInicio = p.Page();
+        for (int i = 0; i < l.colunas.size(); ++i) {
+            p.Tab(l.colunas[i].tabValor);
+            p.Print(valores[i]);
         }
         // A value wider than the room before the next column sends the
         // rest of the row to the line below: where the layout says so, the

@@ -349,6 +349,11 @@ struct PerfilRelatorio {
     bool limpaSoEscolhaEntidade = false;
     // The start mode's clearing is empty: it clears nothing at all.
     bool limpezaVazia = false;
+    // The name list filled again for a kind (a kind picked, or the kinds laid
+    // out afresh by a new report) ends the entity chosen before: its key,
+    // scope and shown name go, and the entity grouping box is offered again.
+    // Off, the chosen entity's labels stay until the next lookup or clear.
+    bool tipoEncerraEscolha = true;
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;

@@ -665,7 +665,7 @@ void TelaRelatorio::CMBTIPORAZAO_Click() {
     // The name box is empty again, so no entity is chosen any more: the name
     // shown for an earlier choice (kept through a cancel) neither heads the
     // print nor keeps the grouping by entity hidden.
-    if (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty()) {
+    if (m_p.tipoEncerraEscolha && (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty())) {
         LBLTIPOCST_RS.clear();
         LBLCRS.clear();
         LBLRAZAOSOCIAL->clear();

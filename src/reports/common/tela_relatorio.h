@@ -168,6 +168,9 @@ public:
     TabStrip *abasInternas(const QString &nome) const;
     // Places a member's panel at the top of the search page.
     void adicionarNaPesquisa(QWidget *w);
+    // Places a member's panel on a search page drawn in twips, at its place
+    // in the search frame.
+    void colocarNaPesquisa(QWidget *w, const Lugar &lugar);
     // The grouping check box of that name (nullptr if the profile has none).
     QCheckBox *grupo(const QString &nome) const;
 

@@ -888,6 +888,12 @@ TabStrip *TelaRelatorio::abasInternas(const QString &nome) const {
 
 void TelaRelatorio::adicionarNaPesquisa(QWidget *w) { m_topoPesquisa->layout()->addWidget(w); }
 
+void TelaRelatorio::colocarNaPesquisa(QWidget *w, const Lugar &lugar) {
+    w->setParent(FRAPESQUISA_FISCAL);
+    colocar(w, lugar);
+    w->show();
+}
+
 QCheckBox *TelaRelatorio::grupo(const QString &nome) const {
     for (QCheckBox *c : m_grupos)
         if (c->objectName() == nome) return c;

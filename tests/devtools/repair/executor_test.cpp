@@ -4,7 +4,9 @@
 #include "devtools/repair/reparo_fixture.h"
 
 #include "core/erro.h"
+#include "core/transacao_repetida.h"
 #include "platform/encerrar.h"
+#include "support/impasse.h"
 
 #include <QSet>
 
@@ -178,5 +180,48 @@ TEST_P(Executor, EntradasPerguntadasEPassadasAoComando) {
 }
 
 KORV_NOS_DOIS_MOTORES(Executor);
+
+// A deadlock in the middle of a run (the server undid this station's
+// transaction to let another go on; made here at the first row of the
+// routine that follows): the whole run goes again at once, each routine
+// with its reading taken again, and stores every row once; each count is
+// told once, after the run.
+class ExecutorImpasse : public Executor {
+protected:
+    bool bancoProprio() const override { return true; }
+};
+
+TEST_P(ExecutorImpasse, ImpasseNaExecucaoRodaDeNovoTudoUmaVez) {
+    entrar(5);
+    Rotina r = marcadora("MARCAR");
+    r.seguinte = QStringLiteral("MARCAR_OUTRO");
+    registrar(r);
+    Rotina outro;
+    outro.nome = QStringLiteral("MARCAR_OUTRO");
+    outro.descricao = QStringLiteral("MARCA AS OS DO CLIENTE CRS 83");
+    outro.leitura = QStringLiteral("SELECT NR_OS FROM os_disponivel WHERE SIT_REG = 'E' AND CRS = 83 ORDER BY NR_OS");
+    outro.porLinha = [](Execucao &ex, const Linha &l) {
+        ex.executar(QStringLiteral("UPDATE os_disponivel SET CMZ = 76 WHERE NR_OS = ?"), {l.valor(QStringLiteral("NR_OS"))});
+        ++ex.contador;
+    };
+    outro.contagem = Contagem::Forma;
+    registrar(outro);
+    const quint64 antes = transacoesRepetidas();
+    {
+        ImpasseUmaVez impasse({QStringLiteral("UPDATE os_disponivel SET CMZ = 76")});
+        EXPECT_EQ(rodar("MARCAR"), Resultado::Feito);
+        EXPECT_EQ(impasse.feitos(), 1);
+    }
+    EXPECT_EQ(transacoesRepetidas() - antes, 1u);
+    const QStringList t = dlg->textos();
+    ASSERT_EQ(t.size(), 3) << t.join('|').toStdString();
+    EXPECT_EQ(t[1], "FORMA ATUALIZADOS 3");
+    EXPECT_EQ(t[2], "FORMA ATUALIZADOS 1");
+    EXPECT_EQ(marcadas(), 3);
+    EXPECT_EQ(contar("os_disponivel", "CMZ = 75 AND CRS = 82"), 3);
+    EXPECT_EQ(contar("os_disponivel", "CMZ = 76 AND NR_OS = 4"), 1);
+}
+
+KORV_NOS_DOIS_MOTORES(ExecutorImpasse);
 
 }  // namespace korv::teste
