@@ -184,17 +184,9 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     filtros = new FiltrosServico(*this);
     // Under the product block: the product formation on the left, the sector
     // above the codes on its right.
-    const struct {
-        QGroupBox *quadro;
-        int esquerda, topo, largura, altura;
-    } quadros[] = {{filtros->FRAFORMA_PRODUTO, 120, 1200, 6735, 2535},
-                   {filtros->FRADEPTO_SETOR, 6960, 1320, 4335, 735},
-                   {filtros->FRAFORMACODIGO, 6960, 2040, 4335, 1695}};
-    for (const auto &q : quadros) {
-        q.quadro->setParent(FRAPESQUISA_FISCAL);
-        kit::colocar(q.quadro, q.esquerda, q.topo, q.largura, q.altura);
-        q.quadro->show();
-    }
+    colocarNaPesquisa(filtros->FRAFORMA_PRODUTO, {120, 1200, 6735, 2535});
+    colocarNaPesquisa(filtros->FRADEPTO_SETOR, {6960, 1320, 4335, 735});
+    colocarNaPesquisa(filtros->FRAFORMACODIGO, {6960, 2040, 4335, 1695});
     // This screen's own sector and bar-code frames: one sector list, picked
     // from its list only, under "DEPARTAMENTO "; the two bar codes above the
     // part number. Nothing fills them here.
