@@ -141,9 +141,15 @@ struct FormaPesquisa {
     // not on the page).
     Lugar nome{};
     Lugar topo{};
+    // The height of the date basis's caption in the period frame.
+    int alturaFiltrar = 315;
+    // The grouping frame's left edge on its page, in twips from the tab
+    // strip's.
+    int esquerdaAgrupamento = 120;
 };
 // The query screens' search page: the period frame and the report options
-// lower and wider than the report screens' (the options laid out side by
+// lower and wider than the report screens' and the date basis's caption as
+// high as the period kind's (the options laid out side by
 // side, `opcoesLadoALado`).
 FormaPesquisa formaConsulta();
 
@@ -234,9 +240,6 @@ struct PerfilRelatorio {
     FormaPesquisa forma;
     // The entity picker, user, address and region frames of the search page.
     bool seletorEntidade = true;
-    // Without the entity picker: the period frame stands above the view
-    // frame (false: beside it).
-    bool periodoSobreOpcoes = false;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 
