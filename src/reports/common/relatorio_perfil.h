@@ -342,12 +342,11 @@ struct PerfilRelatorio {
     // period frame until the first choice of a date basis or a period kind
     // hides them (else hidden from the start).
     bool parteAnoAteEscolha = false;
-    // The start mode's clearing empties only the entity choice (the name and
-    // kind texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS) and LBLNIVELATUAL, which
-    // nothing writes: the chosen name's label, the entity grouping box and
-    // the address labels stay as they were.
-    bool limpaSoEscolhaEntidade = false;
-    // The start mode's clearing is empty: it clears nothing at all.
+    // The start mode's clearing is empty: it clears nothing at all (else it
+    // empties only the entity choice: the name and kind texts, LBLCMZ,
+    // LBLCRS, LBLTIPOCST_RS, and LBLNIVELATUAL, which nothing writes; the
+    // chosen name's label, the entity grouping box and the address labels
+    // stay as they were).
     bool limpezaVazia = false;
     // The name list filled again for a kind (a kind picked, or the kinds laid
     // out afresh by a new report) ends the entity chosen before: its key,
