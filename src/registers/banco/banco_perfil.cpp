@@ -120,8 +120,6 @@ const PerfilCadastro &perfilBanco() {
             // The direct search's triggers and the search boxes' key handlers.
             {"MSKCNPJ_PESQUISA_KeyPress", 36}, {"OPTFIM_Click", 44}, {"OPTQQPARTE_Click", 45}, {"OPTCOMECA_Click", 46},
             {"LBLLIMPARPESQUISA_Click", 47}, {"TXTOPCAO_KeyPress", 65}, {"TXTPESQUISA_Change", 66}});
-        // A list load that fails is recorded under the loader's own code, whatever ran it.
-        p.cargaDaListaComSeuLocal = true;
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.

@@ -481,10 +481,6 @@ struct PerfilCadastro {
     // A state chosen in the "CIDADE/BAIRRO" search leaves the neighbourhood
     // combo's list and text as they stand (false: it empties them).
     bool bairroMantidoNaEscolhaDoEstado = false;
-    // The list loader run from the direct search (Enter, a keystroke, a match
-    // option) records a failure under its own code and name (false: under
-    // the routine whose event ran it).
-    bool cargaDaListaComSeuLocal = false;
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;

@@ -95,9 +95,6 @@ const PerfilCadastro &perfilConvidado() {
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // Its place search: a new state keeps the neighbourhood list.

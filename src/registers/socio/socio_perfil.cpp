@@ -127,9 +127,6 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code

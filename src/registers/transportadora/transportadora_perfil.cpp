@@ -142,9 +142,6 @@ const PerfilCadastro &perfilTransportadora() {
         // search kind, the criterion, the value list and the sort take it as
         // a text, and only a pick runs their click rule.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.
