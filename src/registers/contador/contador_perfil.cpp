@@ -32,6 +32,8 @@ const PerfilCadastro &perfilContador() {
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
         // The search list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;

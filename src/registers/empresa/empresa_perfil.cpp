@@ -127,6 +127,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
         // Its three postal-code criteria compare the main address, and the

@@ -69,6 +69,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // The direct search's field combo takes a typed text, which picks no field.
         p.campoDiretoDigitavel = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;

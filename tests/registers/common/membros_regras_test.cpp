@@ -272,18 +272,42 @@ TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
 }
 
 // The object names the members give the postal-code item of their pop-up
-// menu and the live-search label of the name search, where they name them.
+// menu, where this table names it, and the live-search label of the name
+// search, each member's as its screen names it.
 TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
     const struct {
         const char *classe, *itemCep, *rotuloVivo;
     } casos[] = {
-        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CLIENTE", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FUNDACAO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        // The insurer's, the bank's, the administrator's, the carrier's, the
+        // guest's and the partner's screens leave the label's name open.
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CONTADOR", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ARMAZEM", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSSERVICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, "LBLMNOMEPRODUTO"},
     };
+    static_assert(std::size(casos) == std::size(MEMBROS));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
@@ -293,7 +317,8 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
             for (QAction *a : t.menu->actions()) itens << a->objectName();
             EXPECT_TRUE(itens.contains(QLatin1String(c.itemCep))) << itens.join(u' ').toStdString();
         }
-        EXPECT_TRUE(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)));
+        EXPECT_EQ(t.pesquisa->LBLMNOMECLIENTE->objectName(), c.rotuloVivo);
+        EXPECT_EQ(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)), t.pesquisa->LBLMNOMECLIENTE);
     }
 }
 
