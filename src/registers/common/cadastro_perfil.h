@@ -323,6 +323,13 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
     return v;
 }
 
+// "CODIGO" compares the key of the record's postal code, not the record's
+// own key, where the member's search does so.
+inline void codigoPeloCep(QVector<CriterioPesquisa> &criterios) {
+    for (CriterioPesquisa &c : criterios)
+        if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
+}
+
 // The search result grid most registers show: key, name, entity type,
 // phone, main contact and city (`cidade`: the expression the city is read from).
 inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {

@@ -61,7 +61,7 @@ const PerfilCadastro &perfilConvidado() {
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS"), QStringLiteral("CIDADE/BAIRRO")};
         // The guest's search kinds; the advertising channel compares nothing
-        // (a guest keeps none), the code is the guest's key.
+        // (a guest keeps none).
         const QStringList kinds{QStringLiteral("CEP"),           QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
                                 QStringLiteral("ENDEREÇO_NR"),   QStringLiteral("ENDEREÇO_COMPL"),
@@ -69,6 +69,8 @@ const PerfilCadastro &perfilConvidado() {
                                 QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA"),
                                 QStringLiteral("PROPAGANDA"),    QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // "CODIGO" lists the guests at the postal code of that key.
+        codigoPeloCep(p.criterios);
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

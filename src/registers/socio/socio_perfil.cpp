@@ -71,6 +71,8 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // "CODIGO" lists the partners at the postal code of that key.
+        codigoPeloCep(p.criterios);
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
