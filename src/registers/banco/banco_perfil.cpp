@@ -100,6 +100,8 @@ const PerfilCadastro &perfilBanco() {
         // Its six search fields; a bank keeps no CPF, so a search by one finds none.
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},

@@ -71,6 +71,8 @@ const PerfilCadastro &perfilConvidado() {
         criteriosDoModelo(p, kinds);
         // "CODIGO" lists the guests at the postal code of that key.
         codigoPeloCep(p.criterios);
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},

@@ -73,6 +73,8 @@ const PerfilCadastro &perfilSocio() {
         criteriosDoModelo(p, kinds);
         // "CODIGO" lists the partners at the postal code of that key.
         codigoPeloCep(p.criterios);
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
