@@ -34,6 +34,11 @@ const PerfilCadastro &perfilContador() {
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The sort is offered and read by no routine: the rows come in the
+        // server's order; like the search kinds and the criteria, the sort
+        // takes every typed key as nothing.
+        p.ordemDaPesquisaLida = false;
+        p.ordemSoDaLista = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;
