@@ -3,8 +3,9 @@
 // list follows the sort chosen and whether that box takes typed keys, how a
 // phone saved blank shows in the list, what a click on an empty list's title
 // row does, the caption of the place search's city list, the state
-// registration's box after another criterion, and the criterion under an
-// operation whose option text the catalogue names otherwise.
+// registration's box after another criterion, the postal code typed over
+// the one found, and the criterion under an operation whose option text the
+// catalogue names otherwise.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
@@ -43,37 +44,41 @@ struct PesquisaDoMembro {
     // length the criterion before left, another number its own, -1 the
     // member has no such criterion.
     int limiteIE;
+    // What the "CEP" criterion compares: 'E' the code Enter in its box found
+    // while the box still shows it, 'V' the code the box shows (looked up
+    // at the search), '-' the member has no such criterion.
+    char cep;
 };
 
 const PesquisaDoMembro MEMBROS[] = {
-    {"SIS_FRMCADASTRO_CLIENTE", true, true, false, false, true, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_FORNECEDOR", false, true, false, true, false, "CIDADADE.:", 0},
-    {"SIS_FRMCADASTRO_EMPRESA", false, true, false, true, true, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, false, true, false, "CIDADE.:", -1},
-    {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false, true, false, "CIDADE.:", -1},
-    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_FUNDACAO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_CARTORIO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_ONG", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_PSPUBLICO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_SINDICATO", false, false, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false, false, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_SEGURADORA", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_BANCO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_CONVIDADO", false, true, false, true, false, "CIDADE.:", -1},
+    {"SIS_FRMCADASTRO_CLIENTE", true, true, false, false, true, "CIDADE.:", 0, 'E'},
+    {"SIS_FRMCADASTRO_FORNECEDOR", false, true, false, true, false, "CIDADADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_EMPRESA", false, true, false, true, true, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, false, true, false, "CIDADE.:", -1, 'V'},
+    {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false, true, false, "CIDADE.:", -1, '-'},
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_FUNDACAO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_CARTORIO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_ONG", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_PSPUBLICO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_SINDICATO", false, false, false, true, false, "CIDADE.:", 0, 'E'},
+    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false, false, false, true, false, "CIDADE.:", 0, 'E'},
+    {"SIS_FRMCADASTRO_SEGURADORA", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_BANCO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_CONVIDADO", false, true, false, true, false, "CIDADE.:", -1, 'V'},
     // The partner's state registration: a length of its own, the Part
     // leaving it open.
-    {"SIS_FRMCADASTRO_SOCIO", false, true, false, true, false, "CIDADE.:", 20},
-    {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_CONDOMINIO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_CONTADOR", false, false, true, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_ARMAZEM", false, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_PSSERVICO", true, true, false, true, false, "CIDADE.:", 0},
-    {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, false, true, false, "CIDADE.:", -1},
-    {"SIS_FRMCADASTRO_FORDIADIA", true, true, false, true, false, "CIDADADE.:", -1},
+    {"SIS_FRMCADASTRO_SOCIO", false, true, false, true, false, "CIDADE.:", 20, 'V'},
+    {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_CONDOMINIO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_CONTADOR", false, false, true, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_ARMAZEM", false, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_PSSERVICO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, false, true, false, "CIDADE.:", -1, '-'},
+    {"SIS_FRMCADASTRO_FORDIADIA", true, true, false, true, false, "CIDADADE.:", -1, '-'},
 };
 
 class PesquisaDosMembros : public TelaDeMembroTeste {
@@ -224,6 +229,38 @@ TEST_P(PesquisaDosMembros, CliqueNoTituloDaListaVazia) {
         } else {
             EXPECT_EQ(t.LBLPROCESSO, modo);
         }
+        t.BTCancel->click();
+    }
+}
+
+// A postal code found with Enter in the "CEP" box, then another typed over
+// it and not confirmed: the search compares the code the box shows, or,
+// where the member compares the code Enter found while the box shows it,
+// nothing (every record is listed).
+TEST_P(PesquisaDosMembros, CepDigitadoSobreOEncontrado) {
+    for (const PesquisaDoMembro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        if (m.cep == '-') {
+            EXPECT_FALSE(t.perfil().criterio(QStringLiteral("CEP")));
+            continue;
+        }
+        gravar(t.perfil(), 9002, QStringLiteral("NA PAULISTA"), 9001);
+        gravar(t.perfil(), 9003, QStringLiteral("NO CENTRO"), 9002);
+        ASSERT_TRUE(consultar(t));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(t.pesquisa->MSKCEP_PESQUISA, Qt::Key_Return);
+        ASSERT_TRUE(t.BTPESQUISAR->isVisible());
+        t.BTPESQUISAR->click();
+        EXPECT_EQ(chaves(t), QStringList{u"9002"_s});
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("20040-002"));
+        t.BTPESQUISAR->show();
+        t.BTPESQUISAR->click();
+        QStringList k = chaves(t);
+        k.sort();
+        EXPECT_EQ(k, m.cep == 'V' ? QStringList{u"9003"_s} : (QStringList{u"9002"_s, u"9003"_s}));
         t.BTCancel->click();
     }
 }
