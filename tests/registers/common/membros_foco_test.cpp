@@ -56,6 +56,7 @@ protected:
         ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        semearCatalogoNoServidor();
         semearReferencias();
     }
     // The operation picked with the focus on the operation list, as the user picks it.
