@@ -446,7 +446,7 @@ TEST_P(Modulos, LinhaDeOutraInstalacaoNaoEMostradaNemGravada) {
         // A live row, where the member reads only live ones.
         QStringList cols{QString::fromLatin1(p->chave)};
         QVariantList vals{outra};
-        if (p->soLinhaViva) {
+        if (p->soLinhaViva && !v.contains(u"SIT_REG"_s)) {
             cols << u"SIT_REG"_s;
             vals << u"E"_s;
         }
