@@ -347,6 +347,31 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     });
 }
 
+// The help line in regular type of 8.25 points on every member: the
+// commerce and purchasing listings (their screen's texts in 8.25 points,
+// the help line not among the bold captions) and the integrated-management
+// and commercial-area listings ("everything else ... regular 8.25 points")
+// give it; the other screens leave the help line's type to the family.
+TEST_P(RegrasDaFamilia, TheHelpLineIsInRegularTypeOfEightPointTwentyFive) {
+    struct Fonte {
+        bool negrito;
+        qreal pontos;
+    };
+    const QHash<QString, Fonte> casos = porMembro(Fonte{false, 8.25}, {});
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Fonte f = casos.value(classe);
+        EXPECT_EQ(t.LBLAJUDA->font().bold(), f.negrito);
+        EXPECT_DOUBLE_EQ(t.LBLAJUDA->font().pointSizeF(), f.pontos);
+        // Every text of the mode whole in its place.
+        for (const QString &texto : {u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s,
+                                     u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s}) {
+            const QRect r = t.LBLAJUDA->fontMetrics().boundingRect(t.LBLAJUDA->contentsRect(), Qt::TextWordWrap, texto);
+            EXPECT_LE(r.height(), t.LBLAJUDA->contentsRect().height());
+        }
+    });
+}
+
 // The window carries the help button's picture as its icon on every member
 // (the integrated-management and commercial-area screens give it; the
 // others leave the window's icon open).

@@ -236,8 +236,10 @@ void TelaRelatorio::montarQuadroOpcao() {
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {},
                            {.quebrar = true, .estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
                                                                       "border: 1px solid black")});
+    // In regular type of 8.25 points, as the screen's plain texts.
     QFont fa = LBLAJUDA->font();
-    fa.setBold(true);
+    fa.setBold(false);
+    fa.setPointSizeF(8.25);
     LBLAJUDA->setFont(fa);
     kit::colocar(LBLSELECAOVISIVEL, 120, 240, 5175, 315);
     kit::colocar(CMBSEL, 120, 600, 5175, 315);
