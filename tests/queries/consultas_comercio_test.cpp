@@ -343,9 +343,10 @@ TEST_P(ConsultasComercio, ACancelEmptiesOnlyTheEntityChoice) {
 }
 
 // The report-options frame of the commerce and purchasing queries: the two
-// views side by side, the variant list under them, "Grid" with its list
-// below it, and the ordering list under its caption on the right, both at
-// 3120 twips, right of where the synthetic view begins.
+// views side by side (the analytic caption ending before the synthetic view
+// begins), the variant list under them, "Grid" with its list below it, and
+// the ordering list under its caption on the right, both at 3120 twips,
+// right of where the synthetic view begins.
 TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
     for (const Membro *m : {&membros[1], &membros[2]}) {
         SCOPED_TRACE(m->localAviso);
@@ -363,7 +364,7 @@ TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
         const QRect analitico = g("OPTANALITICO"), sintetico = g("OPTSINTETICO"), variante = g("CMBRELATORIO"),
                     ordem = g("CMBORDENAR"), legendaOrdem = g("LBLMORDENAR"), grade = g("CMBGRID");
         EXPECT_EQ(sintetico.center().y(), analitico.center().y());
-        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_LE(analitico.left() + t.OPTANALITICO->sizeHint().width(), sintetico.left());
         EXPECT_EQ(variante.left(), analitico.left());
         EXPECT_GT(variante.top(), analitico.bottom());
         EXPECT_EQ(grid->geometry().left(), analitico.left());

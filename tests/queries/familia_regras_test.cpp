@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <algorithm>
 #include <functional>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace korv;
@@ -344,6 +346,111 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
         EXPECT_LE(texto.height(), t.LBLAJUDASINTETICO->contentsRect().height());
         // The longest caption whole beside its mark.
         EXPECT_LE(t.CHKAGRP_STATUS->sizeHint().width(), t.CHKAGRP_STATUS->width());
+    });
+}
+
+// The help line in regular type of 8.25 points on every member: the
+// commerce and purchasing listings (their screen's texts in 8.25 points,
+// the help line not among the bold captions) and the integrated-management
+// and commercial-area listings ("everything else ... regular 8.25 points")
+// give it; the other screens leave the help line's type to the family.
+TEST_P(RegrasDaFamilia, TheHelpLineIsInRegularTypeOfEightPointTwentyFive) {
+    struct Fonte {
+        bool negrito;
+        qreal pontos;
+    };
+    const QHash<QString, Fonte> casos = porMembro(Fonte{false, 8.25}, {});
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Fonte f = casos.value(classe);
+        EXPECT_EQ(t.LBLAJUDA->font().bold(), f.negrito);
+        EXPECT_DOUBLE_EQ(t.LBLAJUDA->font().pointSizeF(), f.pontos);
+        // Every text of the mode whole in its place.
+        for (const QString &texto : {u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s,
+                                     u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s}) {
+            const QRect r = t.LBLAJUDA->fontMetrics().boundingRect(t.LBLAJUDA->contentsRect(), Qt::TextWordWrap, texto);
+            EXPECT_LE(r.height(), t.LBLAJUDA->contentsRect().height());
+        }
+    });
+}
+
+// The report options at the sizes the screens give: the views 195 twips
+// high, the analytic one 1335 and the synthetic one 1815 wide where the
+// report screens arrange them (the commerce, purchasing, integrated-
+// management and commercial-area listings give it, the others leave it to
+// the family), both 3015 wide where the queries set them side by side (the
+// commercial-area queries give it, the commerce, purchasing and fiscal
+// queries give only their places), the synthetic view lying over the end of
+// the analytic one; the caption "Relatorio" 315 high over its list, which
+// covers the caption's foot. A view whose caption in the screen's type
+// needs more room takes the least that shows its mark and caption whole:
+// no view caption fits in 195 twips at the screen font, and a caption wider
+// than its place widens up to the next view. The register and postal-code
+// queries have no views; the services query and the side-by-side
+// arrangement have no caption over the variant list.
+TEST_P(RegrasDaFamilia, TheReportOptionsTakeTheSizesEachScreenGives) {
+    struct Opcoes {
+        Twips analitico, sintetico, legenda;  // a width of 0: none
+    };
+    const Twips analitico{120, 240, 1335, 195}, sintetico{2640, 240, 1815, 195};
+    const Opcoes relatorio{analitico, sintetico, {120, 840, 2295, 315}};
+    const Opcoes semLegenda{analitico, sintetico, {}};
+    const Opcoes ladoALado{{120, 240, 3015, 195}, {3000, 240, 3015, 195}, {}};
+    const Opcoes semVisoes{};
+    const QHash<QString, Opcoes> casos =
+        porMembro(relatorio, {{u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, semLegenda},
+                              {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_ADM"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_GER"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},
+                              {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
+                              {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_FIN"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_CMER"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_SGI"_s, ladoALado}});
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Opcoes o = casos.value(classe);
+        auto *legenda = t.FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s);
+        ASSERT_NE(legenda, nullptr);
+        if (o.analitico.w == 0) {
+            EXPECT_TRUE(t.OPTANALITICO->isHidden());
+            EXPECT_TRUE(t.OPTSINTETICO->isHidden());
+        }
+        for (const auto &[w, lugar] : {std::pair{t.OPTANALITICO, o.analitico}, std::pair{t.OPTSINTETICO, o.sintetico}}) {
+            if (lugar.w == 0) break;
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_EQ(w->parentWidget(), t.FRARELATORIO);
+            // The mark and the caption's line whole.
+            const int precisa = std::max(w->fontMetrics().height(),
+                                         w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, w));
+            const int alto = std::max(lugar.h / 15, precisa);
+            int largo = lugar.w / 15;
+            if (w == t.OPTANALITICO) largo = std::max(largo, std::min(w->sizeHint().width(), (o.sintetico.l - lugar.l) / 15));
+            EXPECT_EQ(w->geometry(), QRect(lugar.l / 15, lugar.t / 15 + (lugar.h / 15 - alto) / 2, largo, alto));
+        }
+        if (o.analitico.w > 0) {
+            // The analytic caption ends before the synthetic view, which
+            // lies over the analytic view where the two meet.
+            EXPECT_LE(t.OPTANALITICO->x() + t.OPTANALITICO->sizeHint().width(), t.OPTSINTETICO->x());
+            const QPoint encontro(t.OPTSINTETICO->x() + 1, t.OPTSINTETICO->y() + t.OPTSINTETICO->height() / 2);
+            if (t.OPTANALITICO->geometry().contains(encontro))
+                EXPECT_EQ(t.FRARELATORIO->childAt(encontro), t.OPTSINTETICO);
+        }
+        if (o.legenda.w == 0) {
+            EXPECT_TRUE(legenda->isHidden());
+            return;
+        }
+        EXPECT_FALSE(legenda->isHidden());
+        EXPECT_EQ(legenda->geometry(), emPixels(o.legenda));
+        // Its text whole above the list that lies over the caption's foot.
+        const QRect texto = legenda->fontMetrics().boundingRect(legenda->contentsRect(), int(legenda->alignment()),
+                                                                 legenda->text());
+        EXPECT_LE(legenda->y() + texto.bottom(), t.CMBRELATORIO->y() - 1);
+        EXPECT_GE(texto.top(), 0);
     });
 }
 
