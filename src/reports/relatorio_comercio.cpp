@@ -38,9 +38,10 @@ PerfilRelatorio criarPerfil() {
     // The region caption handles no click: nothing on the screen writes the
     // sector label.
     p.limparSetorNoRotulo = false;
-    // The part-of-the-year and year lists stand in the period frame, empty,
-    // until the first date basis hides them.
+    // The part-of-the-year and year lists and the three date boxes stand in
+    // the period frame, empty, until the first date basis hides them.
     p.parteAnoAteEscolha = true;
+    p.datasAteEscolha = true;
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;

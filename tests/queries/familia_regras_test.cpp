@@ -551,15 +551,24 @@ TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstD
         u"SIS_FRMCSTA_CADASTRO_FIN"_s,           u"SIS_FRMCSTA_CADASTRO_CMER"_s,
         u"SIS_FRMCSTA_CADASTRO_SGI"_s,
     };
+    // The commerce and purchasing screens show the three date boxes, empty
+    // and without their captions, the same way.
+    const QSet<QString> datas = {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const bool mostra = ate.contains(classe);
         EXPECT_EQ(!t.CMBPB->isHidden(), mostra);
         EXPECT_EQ(!t.CMBANO->isHidden(), mostra);
         EXPECT_TRUE(t.CMBPB->currentText().isEmpty() && t.CMBANO->currentText().isEmpty());
+        for (MaskEdBox *m : {t.MSKDATA, t.MSKDATAINICIO, t.MSKDATAFIM}) {
+            EXPECT_EQ(!m->isHidden(), datas.contains(classe)) << m->objectName().toStdString();
+            EXPECT_EQ(m->Text(), m->textoVazio());
+        }
+        EXPECT_TRUE(t.LBLMDATA->isHidden() && t.LBLINICIO->isHidden() && t.LBLFIM->isHidden());
         t.CMBFILTRO->addItem(u"EMISSÃO"_s);
         t.CMBFILTRO->setCurrentIndex(t.CMBFILTRO->count() - 1);
         t.CMBFILTRO_Click();
         EXPECT_TRUE(t.CMBPB->isHidden() && t.CMBANO->isHidden());
+        EXPECT_TRUE(t.MSKDATA->isHidden() && t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden());
     });
 }
 

@@ -342,6 +342,9 @@ struct PerfilRelatorio {
     // period frame until the first choice of a date basis or a period kind
     // hides them (else hidden from the start).
     bool parteAnoAteEscolha = false;
+    // The same for the three date boxes (MSKDATA, MSKDATAINICIO, MSKDATAFIM),
+    // shown empty without their captions until that first choice.
+    bool datasAteEscolha = false;
     // The start mode's clearing is empty: it clears nothing at all (else it
     // empties only the entity choice: the name and kind texts, LBLCMZ,
     // LBLCRS, LBLTIPOCST_RS, and LBLNIVELATUAL, which nothing writes; the

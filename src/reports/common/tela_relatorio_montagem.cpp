@@ -568,6 +568,10 @@ void TelaRelatorio::montarQuadroDatas() {
         CMBPB->show();
         CMBANO->show();
     }
+    if (m_p.datasAteEscolha)
+        for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
+                           static_cast<QWidget *>(MSKDATAFIM)})
+            w->show();
 }
 
 // The caption beside the period frame and its box: the region, or the
