@@ -727,9 +727,9 @@ struct PerfilCadastro {
     // (false: it may stay empty, and is stored as null).
     bool indicadorObrigatorio = true;
     // ---- The checks before a save and what the save writes ----
-    // The kind check also refuses a kind combo left empty while the kind's
-    // code is fixed (false: it reads the code alone, which a member whose
-    // records all have one kind always holds).
+    // The kind check of an include also refuses a kind combo left empty
+    // while the kind's code is fixed (false: it reads the code alone, which
+    // a member whose records all have one kind always holds).
     bool cadastroVazioRecusado = false;
     // The save looks the record's document up among the register's rows
     // (false: the member's chain calls no duplicate lookup at all).

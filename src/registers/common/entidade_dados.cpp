@@ -380,6 +380,7 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     const PerfilCadastro &p = perfil();
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
+    r.cadastroEmBranco = CMBCADASTRO->currentText().isEmpty();
     const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
     const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa);
     // A document that may stay empty is stored as null while its box shows
@@ -528,8 +529,9 @@ void TelaEntidade::CONSISTE() {
         if (b) b->complementoDigitadoComoEscolha();
     if (!p.idcRSNaVerificacao.isEmpty()) LBLIDcRS = p.idcRSNaVerificacao;
     const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
-    // A record that reached the document checks is keyed "0" until saved.
-    if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {
+    // A record that reached the document checks is keyed "0" until saved,
+    // where the member's chain does so.
+    if (p.chaveZeroNaVerificacao && (!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {
         LBLCRS = QStringLiteral("0");
         LBLCRSVISIVEL->setText(LBLCRS);
     }

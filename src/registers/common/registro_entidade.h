@@ -69,6 +69,9 @@ struct RegistroEntidade {
     QMap<QString, QVariant> proprios;   // the member's blocks' own values
     // The main-row columns an update writes: those loaded by key or set since.
     bool carregado = false;
+    // The screen's register-kind combo showed no kind, whatever kind code
+    // the record holds (the kind check of a member that reads the combo).
+    bool cadastroEmBranco = false;
 
     QVariant valor(const QString &coluna) const { return colunas.value(coluna); }
     QString texto(const QString &coluna) const { return colunas.value(coluna).toString(); }
