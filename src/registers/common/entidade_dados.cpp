@@ -381,8 +381,9 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
     r.cadastroEmBranco = CMBCADASTRO->currentText().isEmpty();
-    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa);
+    // A member whose every class keeps the company's documents reads no person's.
+    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA") && !p.documentosDaEmpresaEmTodaClasse;
+    const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa) || p.documentosDaEmpresaEmTodaClasse;
     // A document that may stay empty is stored as null while its box shows
     // the blank mask, unless the member keeps the mask.
     auto documento = [&p](MaskEdBox *m) {
@@ -585,7 +586,7 @@ void TelaEntidade::GRAVAR() {
                                                // An alteration of a record the display found
                                                // deleted: there is no row to write.
                                                if (!inclusao && r.crs == 0) throw AlteracaoRecusada({});
-                                               r.escrever(c, p, pse.toInt(), etapa);
+                                               r.escrever(c, p, pse.toInt(), etapa, LBLPSE.toInt());
                                                LBLCRS = QString::number(r.crs);
                                                for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);
                                            },

@@ -293,7 +293,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
 // ---- Save ------------------------------------------------------------------
 
 void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
-                                const std::function<void(int, const char *)> &etapaDada) {
+                                const std::function<void(int, const char *)> &etapaDada, qint32 opcao) {
     const auto etapa = etapaDada ? etapaDada : [](int, const char *) {};
     const bool inclusao = p.operacoes.inclusao.contains(pse);
     // The session's date, or the computer's own at the moment of saving.
@@ -308,10 +308,13 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                          !p.colunasSoNaInclusao.contains(it.key())))
             linha.insert(it.key(), it.value());
     linha.remove(QStringLiteral("CRS"));
-    // A record of known class keeps only its class's documents (a foreign entity carries none).
+    // A record of known class keeps only its class's documents (a foreign
+    // entity carries none; a member whose every class keeps the company's
+    // documents keeps those).
     if (!texto(QStringLiteral("CLASSE")).isEmpty()) {
         for (const char *c : {"CNPJ", "IE"})
-            if (!empresa() && !(p.documentosDeEmpresaSalvoPessoa && !pessoa()) && linha.contains(QLatin1String(c)))
+            if (!empresa() && !(p.documentosDeEmpresaSalvoPessoa && !pessoa()) && !p.documentosDaEmpresaEmTodaClasse &&
+                linha.contains(QLatin1String(c)))
                 linha.insert(QLatin1String(c), QVariant());
         for (const char *c : {"CPF", "RG"})
             if (!pessoa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
@@ -451,7 +454,15 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         }
     }
     for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
-    if (p.operacoes.participante.contains(pse)) {
+    // The fiscal participant of the option chosen. Where that option saves
+    // an alteration, the row is inserted only for a record that has none:
+    // the participant's key is the record's, and a second one would fail.
+    const bool participante =
+        p.operacoes.participante.contains(opcao ? opcao : pse) &&
+        (inclusao || !c.escalar(QStringLiteral("SELECT CRS FROM SIS_RS_PARTICIPANTE WHERE IDtRS = ? AND CRS = ?"),
+                                {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs})
+                           .isValid());
+    if (participante) {
         const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
         etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
         const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
@@ -477,10 +488,11 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                                                         : textoOuNulo(principal.uf)});
         }
     }
-    // The extra addresses of a company that are not the main one.
+    // The extra addresses that are not the main one: a company's, or any
+    // record's where the member writes them whatever the class.
     for (int i = 0; i < p.extras.size(); ++i) {
         const EnderecoRegistro &e = extra(i);
-        if (!inteiro || !empresa() || e.igual) continue;
+        if (!inteiro || (!empresa() && !p.extrasEmTodaClasse) || e.igual) continue;
         const QByteArray rotina = p.extras[i].rotina.toUtf8();
         etapa(p.extras[i].codigoRotina, rotina.constData());
         const QString &tabela = p.extras[i].tabela;
