@@ -25,7 +25,9 @@ QString duplicado(const PerfilCadastro &p, qint64 crs, const QString &nome) {
 }
 
 // A record whose document another row of the member's table holds, saved
-// as an include: refused or let through. `empresa`: the record is a company
+// as an include (and, the same rule, as an alteration under the
+// maintenance, also where the member's Part checks no document there):
+// refused or let through. `empresa`: the record is a company
 // (its CNPJ), else a person (its CPF); a member with no documents has no row
 // (nullopt). `vivo`: the other row is live, and the include was chosen while
 // that very row was shown, so the screen still holds its key; `apagado`: the
@@ -115,6 +117,22 @@ TEST_P(ChecagensDosMembros, DocumentoDeOutraLinha) {
         incluirComoEsta(t, true);
         EXPECT_EQ(salvarContando(t), d.apagado ? 0 : 1) << dlg->textos().join(u'|').toStdString();
         if (d.apagado) EXPECT_EQ(dlg->textos(), QStringList{duplicado(p, crs, QStringLiteral("VALIDO LTDA"))});
+        apagarTudo(p);
+
+        // Under the maintenance, as the include: the record altered keeping
+        // its own document is saved, and one given another row's document is
+        // refused wherever the member looks documents up.
+        const qint64 outraLinha = gravarValido(p, {*d.empresa, outro}, QStringLiteral("OUTRA LTDA"));
+        const qint64 proprio = gravarValido(p, {*d.empresa, doc});
+        mostrarParaAlterar(t, proprio);
+        t.MSKTELEFONE->setMaskText(QStringLiteral("3333-5555"));
+        salvarContando(t);
+        EXPECT_EQ(coluna(t, "TELEFONE", proprio).toString(), "3333-5555") << dlg->textos().join(u'|').toStdString();
+        mostrarParaAlterar(t, proprio);
+        (*d.empresa ? t.MSKCNPJ : t.MSKCPF)->setMaskText(outro);
+        salvarContando(t);
+        EXPECT_EQ(coluna(t, colunaDoc, proprio).toString(), d.vivo ? doc : outro) << dlg->textos().join(u'|').toStdString();
+        if (d.vivo) EXPECT_EQ(dlg->textos(), QStringList{duplicado(p, outraLinha, QStringLiteral("OUTRA LTDA"))});
         apagarTudo(p);
     }
 }
