@@ -99,6 +99,17 @@ protected:
         return r.crs;
     }
 
+    // The screen of a member named as its class is, without "SIS_FRMCADASTRO_".
+    TelaEntidade &abrirDoMembro(const char *membro) {
+        return abrir((QStringLiteral("SIS_FRMCADASTRO_") + QLatin1String(membro)).toLatin1().constData());
+    }
+    // The document a member's record is stored with where the case does not
+    // choose: a person's CPF for a member of persons, else a company's CNPJ.
+    static DocumentoDoMembro documentoDoMembro(const PerfilCadastro &p) {
+        const bool pessoa = p.classeFixa() == QLatin1String("F");
+        return {!pessoa, pessoa ? CPF_A : CNPJ_A};
+    }
+
     // Shows the record `crs` in the member's screen and starts its
     // alteration, as the maintenance's alter button does.
     void mostrarParaAlterar(TelaEntidade &t, qint64 crs) {

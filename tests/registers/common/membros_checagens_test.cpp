@@ -16,8 +16,6 @@ namespace {
 
 class ChecagensDosMembros : public MembroValidoTeste {};
 
-const QString S = QStringLiteral("SIS_FRMCADASTRO_");
-
 // The message the duplicate-document lookup shows, naming the row that holds the document.
 QString duplicado(const PerfilCadastro &p, qint64 crs, const QString &nome) {
     const EntidadeTipo *e = entidade(p.idtRS);
@@ -75,10 +73,9 @@ const Duplicado DUPLICADOS[] = {
 
 TEST_P(ChecagensDosMembros, DocumentoDeOutraLinha) {
     for (const Duplicado &d : DUPLICADOS) {
-        const QByteArray classe = (S + QLatin1String(d.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(d.membro);
         if (!d.empresa) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(d.membro);
         const PerfilCadastro &p = t.perfil();
         const QString doc = *d.empresa ? CNPJ_A : CPF_A, outro = *d.empresa ? CNPJ_B : CPF_B;
         const char *colunaDoc = *d.empresa ? "CNPJ" : "CPF";
@@ -177,10 +174,9 @@ const Inscricao INSCRICOES[] = {
 
 TEST_P(ChecagensDosMembros, InscricaoQueOEstadoRecusa) {
     for (const Inscricao &c : INSCRICOES) {
-        const QByteArray classe = (S + QLatin1String(c.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(c.membro);
         if (!c.recusada) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(c.membro);
         const PerfilCadastro &p = t.perfil();
         const qint64 crs = gravarValido(p, {true, CNPJ_A});
         sql(QStringLiteral("UPDATE %1 SET IE = ? WHERE CRS = ?").arg(p.tabela), {IE_RECUSADA, crs});
@@ -235,10 +231,9 @@ const Digitos DIGITOS[] = {
 
 TEST_P(ChecagensDosMembros, DocumentoComDigitosErrados) {
     for (const Digitos &d : DIGITOS) {
-        const QByteArray classe = (S + QLatin1String(d.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(d.membro);
         SCOPED_TRACE(d.empresa ? "CNPJ" : "CPF");
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(d.membro);
         const PerfilCadastro &p = t.perfil();
         const qint64 crs = gravarValido(p, {d.empresa, d.empresa ? CNPJ_A : CPF_A});
         mostrarParaAlterar(t, crs);
@@ -292,10 +287,9 @@ const Indicador INDICADORES[] = {
 
 TEST_P(ChecagensDosMembros, IndicadorNuncaEscolhido) {
     for (const Indicador &c : INDICADORES) {
-        const QByteArray classe = (S + QLatin1String(c.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(c.membro);
         if (!c.recusado) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(c.membro);
         const PerfilCadastro &p = t.perfil();
         const qint64 crs = gravarValido(p, {true, CNPJ_A});
         mostrarParaAlterar(t, crs);
@@ -331,9 +325,8 @@ const Chave CHAVES[] = {
 
 TEST_P(ChecagensDosMembros, ChaveDepoisDasChecagens) {
     for (const Chave &c : CHAVES) {
-        const QByteArray classe = (S + QLatin1String(c.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
-        TelaEntidade &t = abrir(classe.constData());
+        SCOPED_TRACE(c.membro);
+        TelaEntidade &t = abrirDoMembro(c.membro);
         const PerfilCadastro &p = t.perfil();
         const bool pessoa = p.classeFixa() == QLatin1String("F") || c.membro == QLatin1String("SOCIO");
         const qint64 crs = gravarValido(p, {!pessoa, pessoa ? CPF_A : CNPJ_A});
@@ -392,10 +385,9 @@ const Cadastro CADASTROS[] = {
 
 TEST_P(ChecagensDosMembros, CadastroEmBranco) {
     for (const Cadastro &c : CADASTROS) {
-        const QByteArray classe = (S + QLatin1String(c.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(c.membro);
         if (!c.mensagem) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(c.membro);
         const PerfilCadastro &p = t.perfil();
         const qint64 crs = gravarValido(p, {true, CNPJ_A});
         mostrarParaAlterar(t, crs);
@@ -433,10 +425,9 @@ const TipoRazao TIPOS_RAZAO[] = {
 
 TEST_P(ChecagensDosMembros, TipoDeRazaoEmBranco) {
     for (const TipoRazao &c : TIPOS_RAZAO) {
-        const QByteArray classe = (S + QLatin1String(c.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(c.membro);
         if (!c.mensagem) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(c.membro);
         const PerfilCadastro &p = t.perfil();
         const qint64 crs = gravarValido(p, {true, CNPJ_A});
         mostrarParaAlterar(t, crs);

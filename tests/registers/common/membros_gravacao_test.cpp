@@ -17,8 +17,6 @@ namespace {
 
 class GravacaoDosMembros : public MembroValidoTeste {};
 
-const QString S = QStringLiteral("SIS_FRMCADASTRO_");
-
 // Puts on the screen a value other than the stored one for a column, as
 // the user would through its box (the class: the other one of its list).
 void mudar(TelaEntidade &t, const QString &coluna) {
@@ -89,13 +87,11 @@ const SoNaInclusao SO_NA_INCLUSAO[] = {
 
 TEST_P(GravacaoDosMembros, ColunasQueAAlteracaoDeixa) {
     for (const SoNaInclusao &m : SO_NA_INCLUSAO) {
-        const QByteArray classe = (S + QLatin1String(m.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(m.membro);
         if (m.colunas.isEmpty()) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(m.membro);
         const PerfilCadastro &p = t.perfil();
-        const bool pessoa = p.classeFixa() == QLatin1String("F");
-        const qint64 crs = gravarValido(p, {!pessoa, pessoa ? CPF_A : CNPJ_A});
+        const qint64 crs = gravarValido(p, documentoDoMembro(p));
         QMap<QString, QString> antes;
         for (const QString &c : m.colunas) {
             if (c != QLatin1String("CLASSE")) sql(QStringLiteral("UPDATE %1 SET %2 = '5' WHERE CRS = ?").arg(p.tabela, c), {crs});
@@ -166,13 +162,11 @@ const NaoGravadas NAO_GRAVADAS[] = {
 
 TEST_P(GravacaoDosMembros, ColunasQueNenhumaGravacaoEscreve) {
     for (const NaoGravadas &m : NAO_GRAVADAS) {
-        const QByteArray classe = (S + QLatin1String(m.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
+        SCOPED_TRACE(m.membro);
         if (m.colunas.isEmpty()) continue;
-        TelaEntidade &t = abrir(classe.constData());
+        TelaEntidade &t = abrirDoMembro(m.membro);
         const PerfilCadastro &p = t.perfil();
-        const bool pessoa = p.classeFixa() == QLatin1String("F");
-        const qint64 crs = gravarValido(p, {!pessoa, pessoa ? CPF_A : CNPJ_A});
+        const qint64 crs = gravarValido(p, documentoDoMembro(p));
         for (const QString &c : m.colunas) sql(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE CRS = ?").arg(p.tabela, c), {crs});
         // The include of the record shown, each column's box holding a value.
         mostrarParaAlterar(t, crs);
@@ -217,9 +211,8 @@ const ExtrasDaPessoa EXTRAS[] = {
 
 TEST_P(GravacaoDosMembros, EnderecosExtrasDeQuemNaoEEmpresa) {
     for (const ExtrasDaPessoa &m : EXTRAS) {
-        const QByteArray classe = (S + QLatin1String(m.membro)).toLatin1();
-        SCOPED_TRACE(classe.constData());
-        TelaEntidade &t = abrir(classe.constData());
+        SCOPED_TRACE(m.membro);
+        TelaEntidade &t = abrirDoMembro(m.membro);
         const PerfilCadastro &p = t.perfil();
         ASSERT_EQ(p.extras.size(), 2);
         const qint64 crs = gravarValido(p, {true, CNPJ_A});
