@@ -32,8 +32,6 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
-    // A cancel clears only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
     // The part-of-the-year and year lists stand in the period frame, empty,

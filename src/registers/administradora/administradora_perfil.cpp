@@ -115,10 +115,9 @@ const PerfilCadastro &perfilAdministradora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         p.ordemSoDaLista = true;
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         // The administrator type takes typed text; only a pick sets its code.
         p.listasDigitaveis = {QStringLiteral("CMBCADASTRO")};
         // A street's postal code found with Enter leads to the number under the

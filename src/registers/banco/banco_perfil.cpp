@@ -107,6 +107,8 @@ const PerfilCadastro &perfilBanco() {
         // Its six search fields; a bank keeps no CPF, so a search by one finds none.
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},
@@ -127,8 +129,6 @@ const PerfilCadastro &perfilBanco() {
             // The direct search's triggers and the search boxes' key handlers.
             {"MSKCNPJ_PESQUISA_KeyPress", 36}, {"OPTFIM_Click", 44}, {"OPTQQPARTE_Click", 45}, {"OPTCOMECA_Click", 46},
             {"LBLLIMPARPESQUISA_Click", 47}, {"TXTOPCAO_KeyPress", 65}, {"TXTPESQUISA_Change", 66}});
-        // A list load that fails is recorded under the loader's own code, whatever ran it.
-        p.cargaDaListaComSeuLocal = true;
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.

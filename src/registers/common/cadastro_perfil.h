@@ -325,6 +325,13 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
     return v;
 }
 
+// "CODIGO" compares the key of the record's postal code, not the record's
+// own key, where the member's search does so.
+inline void codigoPeloCep(QVector<CriterioPesquisa> &criterios) {
+    for (CriterioPesquisa &c : criterios)
+        if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
+}
+
 // The search result grid most registers show: key, name, entity type,
 // phone, main contact and city (`cidade`: the expression the city is read from).
 inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {
@@ -483,10 +490,6 @@ struct PerfilCadastro {
     // A state chosen in the "CIDADE/BAIRRO" search leaves the neighbourhood
     // combo's list and text as they stand (false: it empties them).
     bool bairroMantidoNaEscolhaDoEstado = false;
-    // The list loader run from the direct search (Enter, a keystroke, a match
-    // option) records a failure under its own code and name (false: under
-    // the routine whose event ran it).
-    bool cargaDaListaComSeuLocal = false;
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;

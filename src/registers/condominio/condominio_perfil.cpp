@@ -82,6 +82,8 @@ const PerfilCadastro &perfilCondominio() {
         // filters nothing) and has no routine of its own for a pick.
         p.foneVazioComMascara = true;
         p.campoDiretoDigitavel = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the focus where it is, and the tab order.

@@ -137,6 +137,11 @@ const PerfilCadastro &perfilEmpresa() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // A click on the list always takes column 0 of its current row: on an
+        // empty list its title "CODIGO", whose display finds no company.
+        p.tituloDaGradeSeleciona = true;
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
         // Its three postal-code criteria compare the main address, and the

@@ -55,9 +55,10 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         o.incluir = 971;
         o.consultar = 972;
         o.reparar = 973;
+        // The consult and the maintenance are told by their process numbers
+        // (the search's criterion, the buttons of a record shown), whatever
+        // the catalogue calls them.
         o.textoIncluir = QStringLiteral("IRS28-CADASTRAR FORESTRANGEIRO");
-        o.textoManutencao = QStringLiteral("ERS28-MANUTENÇÃO FORESTRANGEIRO");
-        o.textoConsultar = QStringLiteral("CRS28-CONSULTAR FORESTRANGEIRO");
         o.validar = {971, 973};
         o.inclusao = {971};
         o.verificarDuplicado = {};
@@ -71,6 +72,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // The direct search's field combo takes a typed text, which picks no field.
         p.campoDiretoDigitavel = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;

@@ -88,6 +88,10 @@ const PerfilCadastro &perfilPrestador() {
         p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The consult and the repair move no focus, nor does the pick of a
+        // search kind: the focus stays where the choice left it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         TextosCadastro &t = p.textos;
         textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
         t.abaDados = QStringLiteral("DADOS");

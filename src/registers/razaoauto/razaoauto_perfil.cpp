@@ -82,6 +82,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         TextosCadastro &t = p.textos;
         // The include stamps its time and user only; no save stamps a date or a status.
         p.status.gravado = false;

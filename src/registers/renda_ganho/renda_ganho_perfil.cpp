@@ -118,6 +118,12 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     }
     perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    // Its live-search label is named as the product search's.
+    p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+    // The consult and the repair move no focus, nor does the pick of a
+    // search kind: the focus stays where the choice left it.
+    p.focoAoIniciarPesquisa = false;
+    p.focoNaPesquisa = false;
     TextosCadastro &t = p.textos;
     // Neither keeps a label, class or postal code check.
     textosDeFornecedor(t, nome, false);

@@ -71,6 +71,10 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // "CODIGO" lists the partners at the postal code of that key.
+        codigoPeloCep(p.criterios);
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
@@ -130,9 +134,6 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code

@@ -141,6 +141,12 @@ void TelaRelatorio::montarTela() {
     }
     if (m_p.forma.emTwips) {
         for (QLabel *l : FRAPESQUISA_FISCAL->findChildren<QLabel *>()) caberNoLugar(l);
+        // The first view, its caption in the screen's type wider than its
+        // place, widens up to the view beside it.
+        if (OPTANALITICO->y() == OPTSINTETICO->y() && OPTANALITICO->x() < OPTSINTETICO->x()) {
+            const int largura = std::min(OPTANALITICO->sizeHint().width(), OPTSINTETICO->x() - OPTANALITICO->x());
+            if (largura > OPTANALITICO->width()) OPTANALITICO->resize(largura, OPTANALITICO->height());
+        }
         if (m_p.grupos.isEmpty())
             for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) caberMarca(c);
         // A caption that reaches into the box under it lies beneath it, as
@@ -313,7 +319,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
         QVector<QWidget *> fora = {FRAUSUARIO, FRACIDADEBAIRRO, regiao};
         if (!m_p.seletorEntidade) fora << FRARAZAOSOCIAL << FRAMOSTRARRS;
         for (QWidget *w : fora) w->setVisible(false);
-        if (m_p.seletorEntidade || m_p.periodoSobreOpcoes) {
+        if (m_p.seletorEntidade) {
             lpf->addWidget(FRADATAS, linha++, 0);
             lpf->addWidget(FRARELATORIO, linha++, 0);
         } else {
@@ -514,7 +520,7 @@ void TelaRelatorio::montarQuadroDatas() {
                                          LBLINICIO, LBLFIM,        CMBPB,      CMBANO};
     if (m_p.forma.emTwips) {
         // A date box narrower than its date grows to the right.
-        kit::colocar(filtrar, 120, 240, 1815, 315);
+        kit::colocar(filtrar, 120, 240, 1815, m_p.forma.alturaFiltrar);
         kit::colocar(CMBFILTRO, 120, 480, 1815, 315);
         kit::colocar(LBLMSELFILTRO, 2040, 240, 2175, 255);
         kit::colocar(CMBDATA, 2040, 480, 2175, 315);
@@ -584,8 +590,13 @@ QWidget *TelaRelatorio::montarRegiao() {
 // the ordering.
 void TelaRelatorio::montarQuadroRelatorio() {
     FRARELATORIO = kit::quadro(FRAPESQUISA_FISCAL, "FRARELATORIO", u("Opçoes de Relatorio"));
-    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO", QStringLiteral("Analitico"), {.marcada = true});
-    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO", QStringLiteral("Sintetico"));
+    // The views under the member's captions from the start: their places
+    // are taken for those captions.
+    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO",
+                              m_p.legendas.value(QStringLiteral("OPTANALITICO"), QStringLiteral("Analitico")),
+                              {.marcada = true});
+    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO",
+                              m_p.legendas.value(QStringLiteral("OPTSINTETICO"), QStringLiteral("Sintetico")));
     CMBORDENAR = kit::combo(FRARELATORIO, "CMBORDENAR", {.somenteEscolha = true});
     abrirListaAoClicar(CMBORDENAR);
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
@@ -619,13 +630,19 @@ void TelaRelatorio::montarQuadroRelatorio() {
         } else {
             // The views side by side, the ordering beside its caption under
             // them, the variant under its caption (which ends where the list
-            // begins) with the grid kind beside it.
+            // begins) with the grid kind beside it; a variant list without a
+            // caption stands on the grid kind's row.
             colocarOpcao(OPTANALITICO, 120, 240, 1335, 195);
             colocarOpcao(OPTSINTETICO, 2640, 240, 1815, 195);
             kit::colocar(ordenar, 120, 480, 1455, 315);
             kit::colocar(CMBORDENAR, 1560, 480, 2295, 315);
-            kit::colocar(legenda, 120, 840, 2295, 240);
-            kit::colocar(CMBRELATORIO, 120, 1080, 2295, 315);
+            if (m_p.legendas.value(QStringLiteral("LBLMRELATORIO"), legenda->text()).isEmpty()) {
+                legenda->hide();
+                kit::colocar(CMBRELATORIO, 120, 960, 2295, 315);
+            } else {
+                kit::colocar(legenda, 120, 840, 2295, 240);
+                kit::colocar(CMBRELATORIO, 120, 1080, 2295, 315);
+            }
             kit::colocar(LBLGRID, 2520, 960, 615, 330);
             kit::colocar(CMBGRID, 3120, 960, 1575, 315);
         }
@@ -679,8 +696,9 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     montarGrupos();
     if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
         // The template's six boxes at their places in twips: the frame 120
-        // twips in from the tab strip's edge and under its row of tabs.
-        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        // twips (or the member's) in from the tab strip's edge and under its
+        // row of tabs.
+        FRAAGRUPAMENTO->setGeometry(kit::px(m_p.forma.esquerdaAgrupamento) - 2, 0, kit::px(11295), kit::px(5295));
         pagina1->setMinimumSize(FRAAGRUPAMENTO->geometry().right() + 1, FRAAGRUPAMENTO->geometry().bottom() + 1);
     } else {
         auto *lp1 = new QVBoxLayout(pagina1);

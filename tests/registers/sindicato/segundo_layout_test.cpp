@@ -200,8 +200,21 @@ void SegundoLayout::passosComuns(const Membro &m) {
     EXPECT_EQ(pesquisar(t, consultar, QStringLiteral("FONE"),
                         [&] { t.pesquisa->MSKFONE_PESQUISA->setMaskText(QStringLiteral("9999-0000")); }),
               QStringList{});
-    EXPECT_EQ(pesquisar(t, consultar, QStringLiteral("CODIGO"), [&] { t.pesquisa->TXTOPCAO->setText(QString::number(crs)); }),
-              QStringList{QString::number(crs)});
+    // "CODIGO" the key, but on the trade union and the estate agent the key
+    // of the postal code: every record at that code.
+    const bool peloCep = QLatin1String(m.nome) == QLatin1String("sindicato") ||
+                         QLatin1String(m.nome) == QLatin1String("agente imobiliario");
+    const qint64 idCep = coluna(t, "IDcep", crs).toLongLong();
+    QStringList noCep;
+    for (QSqlQuery q = sql(QStringLiteral("SELECT CRS FROM %1 WHERE IDcep = ? AND SIT_REG = 'E'").arg(p.tabela), {idCep});
+         q.next();)
+        noCep << q.value(0).toString();
+    noCep.sort();
+    QStringList achados = pesquisar(t, consultar, QStringLiteral("CODIGO"), [&] {
+        t.pesquisa->TXTOPCAO->setText(QString::number(peloCep ? idCep : crs));
+    });
+    achados.sort();
+    EXPECT_EQ(achados, peloCep ? noCep : QStringList{QString::number(crs)});
     // By trade name, shown read-only with the address handed back.
     mostrar(t, consultar, QStringLiteral("NORTE"));
     EXPECT_EQ(t.LBLCRS, QString::number(crs));
