@@ -30,6 +30,14 @@ const PerfilCadastro &perfilAdministradora() {
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;
         p.idcRSFixo = 1;
+        // The type combo left empty refuses the save, as the entity type
+        // would, both with the administrator's message.
+        p.cadastroVazioRecusado = true;
+        p.textos.tipoRazao = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        // Its chain looks no CNPJ up among the other administrators and never
+        // writes the key label; the state's rule of the IE still runs.
+        p.documentoProcurado = false;
+        p.chaveZeroNaVerificacao = false;
         // Always a company: no class, CPF, RG nor IE indicator; the IE typed or exempt.
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};

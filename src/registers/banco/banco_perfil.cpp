@@ -54,6 +54,11 @@ const PerfilCadastro &perfilBanco() {
         p.outrosNosDados = true;
         p.documentosObrigatorios = false;
         p.documentoVazioComMascara = true;
+        // Its chain looks no document up, runs no state's rule of the IE and
+        // never writes the key label (a CNPJ's digits are still refused).
+        p.documentoProcurado = false;
+        p.inscricaoPelaRegraDoEstado = false;
+        p.chaveZeroNaVerificacao = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
@@ -87,7 +92,9 @@ const PerfilCadastro &perfilBanco() {
         p.verificacoes = {
             {vazio("IDeRS"), QStringLiteral("É OBRIGARIO INFORMAR A ESPECIE DO BANCO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBESPECIE_RS"), -1, {}, true},
-            {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
+            // The type combo left empty, whatever type code it held before.
+            {[](const RegistroEntidade &r) { return r.texto(QStringLiteral("IDtIF")).isEmpty() || r.cadastroEmBranco; },
+             QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBTIPO_RS"), -1, {}, true},
             {vazio("FANTASIA"), p.textos.fantasia, EstiloAviso::Aviso, 0, -1, QStringLiteral("TXTFANTASIA"), -1, {}, false,
              true},

@@ -64,6 +64,8 @@ const PerfilCadastro &perfilContador() {
         p.cadastroNovo = QStringLiteral("RAZAO");
         p.idcRSFixo = 1;
         p.documentos = ModeloDocumento::Nenhum;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.status.gravado = false;
         p.emailMinusculo = true;
         // The contact register shows the accountant as the contacts' owner.

@@ -13,6 +13,8 @@ namespace korv {
 const PerfilCadastro &perfilConvidado() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
         // The client's popup menu, whose third item opens nothing.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");

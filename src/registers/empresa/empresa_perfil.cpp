@@ -71,6 +71,16 @@ const PerfilCadastro &perfilEmpresa() {
         p.classeNovaNaExibicao = true;
         // The branch kind leaves the class combo open.
         p.classeTravadaPeloCadastro = false;
+        // The screen has no CPF box: a company of any class keeps its CNPJ
+        // and IE, and the person class asks for no document and looks none up.
+        p.documentosDaEmpresaEmTodaClasse = true;
+        // The delivery and billing addresses are written whatever the class.
+        p.extrasEmTodaClasse = true;
+        // An alteration leaves the class and the municipal and SUFRAMA
+        // registrations as the include wrote them; the company's screen
+        // keeps no birthday.
+        p.colunasSoNaInclusao = {QStringLiteral("CLASSE"), QStringLiteral("CCM"), QStringLiteral("SUFRAMA")};
+        p.colunasNaoGuardadas = {QStringLiteral("DT_NIVER")};
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
         // An alteration leaves the stored status and the row's dates as they are.

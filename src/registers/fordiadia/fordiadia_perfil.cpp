@@ -21,6 +21,8 @@ const PerfilCadastro &perfilForDiaDia() {
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         return p;
     }();
     return p;

@@ -51,6 +51,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         PerfilCadastro p = modeloJuridico(12, 189, "SIS_FRMCADASTRO_RAZAOAUTO", "RAZAO AUTORIZADA", 58, 59, 60);
         usarTipoProprio(p, QStringLiteral("TIPO DE AUTORIZAÇÃO"),
                               QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;

@@ -110,6 +110,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         p.cadastrosFixos = {QStringLiteral("RENDA GANHO")};
         p.cadastroNovo = QStringLiteral("RENDA GANHO");
         p.idcRSFixo = 1;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
     }
     perfilComumDeFornecedor(p);

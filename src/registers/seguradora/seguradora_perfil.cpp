@@ -36,6 +36,10 @@ const PerfilCadastro &perfilSeguradora() {
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
+        // Its chain asks for no IE indicator: a record saved without one stores none.
+        p.indicadorObrigatorio = false;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
         // The dates close the data frame, after the documents: the information

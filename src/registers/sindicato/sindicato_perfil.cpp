@@ -10,6 +10,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
     numeracaoCompacta(p);
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
+    // The kind check reads the kind combo: one left empty refuses the save.
+    p.cadastroVazioRecusado = true;
     // The species on a row of its own: the data frame keeps the window at
     // the size its load gives it.
     p.especieEmLinhaPropria = true;

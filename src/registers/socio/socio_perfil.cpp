@@ -104,8 +104,11 @@ const PerfilCadastro &perfilSocio() {
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
-        // Nor is the CNPJ checked on leaving its box: the save checks it.
+        // Nor is the CNPJ checked on leaving its box, nor at the save, and a
+        // company's state registration goes through no state's rule.
         p.cnpjAoSair = false;
+        p.cnpjConferidoNaGravacao = false;
+        p.inscricaoPelaRegraDoEstado = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());

@@ -35,6 +35,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;
         p.idcRSFixo = 1;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;

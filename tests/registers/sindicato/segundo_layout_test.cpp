@@ -171,12 +171,20 @@ void SegundoLayout::passosComuns(const Membro &m) {
               {"TELEFONE", "3333-4444"},
               {"SITE", "WWW.EXEMPLO.COM"}, {"SIT_REG", "E"}, {"CUS", 7}});
 
-    // The same CNPJ again is refused, naming the record that has it.
+    // The same CNPJ again is refused, naming the record that has it; the
+    // bank looks no CNPJ up.
     dlg->limpar();
-    EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A, QStringLiteral("1111-2222")), 0);
-    EXPECT_EQ(FLAG_CONSISTE, "VER");
-    EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
-                                         QStringLiteral("-NORTE D'ALVA S.A")});
+    const qint64 outra =
+        incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A, QStringLiteral("1111-2222"));
+    if (p.documentoProcurado) {
+        EXPECT_EQ(outra, 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                             QStringLiteral("-NORTE D'ALVA S.A")});
+    } else {
+        EXPECT_GT(outra, crs);
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {outra});
+    }
     t.BTCancel->click();
     const qint64 sul = incluir(m, t, QStringLiteral("SUL S.A"), QStringLiteral("SUL"), CNPJ_B, QStringLiteral("5555-6666"));
     ASSERT_GT(sul, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
