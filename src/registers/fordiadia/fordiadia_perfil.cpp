@@ -19,9 +19,13 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its entity type is in its label from the load on: its own, under
         // which its rows and their lists are kept.
         p.idtRSNaCarga = QStringLiteral("27");
+        // The place search's city list is captioned as its screen spells it.
+        p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         return p;
     }();
     return p;
