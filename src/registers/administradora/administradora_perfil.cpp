@@ -38,6 +38,9 @@ const PerfilCadastro &perfilAdministradora() {
         // would, both with the administrator's message.
         p.cadastroVazioRecusado = true;
         p.textos.tipoRazao = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        // The load writes its type and kind 1; the type combo, not the
+        // labels, is what refuses an include with no type picked.
+        p.identidadeDaCarga = true;
         // Its chain looks no CNPJ up among the other administrators and never
         // writes the key label; the state's rule of the IE still runs.
         p.documentoProcurado = false;

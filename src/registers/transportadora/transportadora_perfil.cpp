@@ -37,6 +37,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.idcRSFixo = 1;
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
+        // The load writes its type and kind 1.
+        p.identidadeDaCarga = true;
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;

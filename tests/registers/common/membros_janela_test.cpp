@@ -299,9 +299,8 @@ TEST_P(JanelaDosMembros, IdentidadeDaCarga) {
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr, nullptr},
         {"SIS_FRMCADASTRO_SEGURADORA", nullptr, nullptr},
         {"SIS_FRMCADASTRO_BANCO", nullptr, nullptr},
-        // Until their load writes their own (see TipoEKindNaCargaENoInicio).
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, nullptr},
         {"SIS_FRMCADASTRO_CONVIDADO", nullptr, nullptr},
         {"SIS_FRMCADASTRO_SOCIO", nullptr, nullptr},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, nullptr},

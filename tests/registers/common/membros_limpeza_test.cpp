@@ -23,9 +23,9 @@ using namespace korv::teste;
 
 namespace {
 
-// The names each member's own clearing empties (where the screen names a
-// field otherwise than the member's description, the screen's name stands,
-// with the description's in the comment).
+// The names each member's own clearing empties (where the clearing of the
+// old screen named a field otherwise, the screen's name stands, with the
+// old name in the comment).
 const QStringList CLIENTE{"LBLCRS", "CMBSEL", "CMBOPCAO", "CMBCADASTRO", "MSKNIVER", "MSKCEP", "MSKCNPJ", "MSKCPF",
                           "TXTNOMECLIENTE", "TXTFANTASIA", "TXTIE", "TXTRG", "TXTNUMERO", "TXTCOMPLEMENTO", "CMBCLASSE",
                           "CMBESPECIE", "LBLENDERECO", "LBLBAIRRO", "LBLCIDADE", "LBLUF", "LBLREGIAOCIDADE",
@@ -33,7 +33,7 @@ const QStringList CLIENTE{"LBLCRS", "CMBSEL", "CMBOPCAO", "CMBCADASTRO", "MSKNIV
 const QStringList FORNECEDOR{"LBLCRS", "LBLPAIS", "LblDtCadastro", "LblDtAtualizacao", "LBLUF", "TXTCOMPLEMENTO", "TXTIE",
                              "TXTNOMECLIENTE", "TXTNUMERO", "TXTETIQUETA", "TXTFANTASIA", "TXTRG", "MSKCEP",
                              "MSKTELEFONE", "MSKFAX", "MSKCNPJ", "MSKCPF", "CMBOPCAO", "CMBSEL"};
-// LBLCMZ is the description's LBLCODMATRIZ; LBLCLG_EE and _EF its LBLCODLGRA_EE and _EF.
+// LBLCMZ was LBLCODMATRIZ there; LBLCLG_EE and _EF were LBLCODLGRA_EE and _EF.
 const QStringList EMPRESA{
     "TXTCCM", "TXTCOMPLEMENTO", "TXTCOMPLEMENTO_EE", "TXTCOMPLEMENTO_EF", "TXTCONTATOPRINCIPAL", "TXTEMAIL",
     "TXTETIQUETA", "TXTFANTASIA", "TXTIE", "TXTNOMECLIENTE", "TXTNUMERO", "TXTNUMERO_EE", "TXTOPCAO", "TXTPESQUISA",
@@ -41,7 +41,7 @@ const QStringList EMPRESA{
     "LBLcATUA", "LBLcBAIRRO", "LBLCCE", "LBLCCE_EE", "LBLCCE_EF", "LBLCIDADE", "LBLCIDADE_EE", "LBLCIDADE_EF", "LBLCMUN",
     "LBLcMUN_EE", "LBLcMUN_EF", "LBLCODCONDOMINIO", "LBLCODIDIE", "LBLCLG", "LBLCLG_EE", "LBLCLG_EF", "LBLCMZ",
     "LBLCODPESQUISA", "LBLCRS", "LBLCONDOMINIO", "LBLCPAIS", "LBLCSTMATRIZ", "LBLCUF", "LBLCUF_EE", "LBLCUF_EF"};
-// MSKNIVER is the description's MSKNSCIMENTO.
+// MSKNIVER was MSKNSCIMENTO there.
 const QStringList FUNCIONARIO{"LBLCRS",   "TXTAGENCIA", "TXTCOMPLEMENTO", "TXTCONTA",  "MSKCPF", "TXTCPROF",
                               "TXTEMAIL", "MSKDESLIG",  "MSKDTADM",       "MSKNIVER",  "TXTNUMERO", "TXTPIS",
                               "TXTRG",    "LBLUF"};
@@ -65,8 +65,8 @@ const QStringList SOCIO{"LBLCRS", "CMBSEL", "CMBOPCAO", "TXTFANTASIA", "TXTETIQU
                         "TXTCONTATOPRINCIPAL", "LBLENDERECO", "LBLBAIRRO", "LBLCSTMATRIZ", "LblDtAtualizacao",
                         "LblDtCadastro", "LBLUF", "LBLDTULTIMOCONTATO", "LBLCIDADE", "LBLREGIAOCIDADE", "MSKCEP",
                         "MSKCPF"};
-// The principal's labels too: the description leaves open whether an
-// include that picks no principal writes the one still held.
+// The principal's labels too, so that an include that picks no principal
+// writes none still held from the record shown before.
 const QStringList RAZAOAUTO{"LBLCRS",      "CMBSEL",      "CMBOPCAO",       "TXTPESQUISA", "TXTCOMPLEMENTO",
                             "TXTFANTASIA", "TXTNOMECLIENTE", "TXTNUMERO",   "LBLBAIRRO",   "LBLENDERECO",
                             "LblDtAtualizacao", "LblDtCadastro", "LBLUF",   "LBLCIDADE",   "LBLREGIAOCIDADE",

@@ -1104,11 +1104,8 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "24", "1", nullptr, nullptr},
         {"SIS_FRMCADASTRO_SEGURADORA", "23", "1", nullptr, nullptr},
         {"SIS_FRMCADASTRO_BANCO", "8", "1", nullptr, nullptr},
-        // The administrator's and the carrier's load will write theirs once
-        // the save refuses an empty type by the type's box: until then the
-        // kind's label empty at the start is what refuses it.
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", "", "", "", ""},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", "", "", ""},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "9", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "6", "1", nullptr, nullptr},
         {"SIS_FRMCADASTRO_CONVIDADO", "13", "1", nullptr, nullptr},
         {"SIS_FRMCADASTRO_SOCIO", "7", "1", nullptr, nullptr},
         {"SIS_FRMCADASTRO_RAZAOAUTO", "12", "1", nullptr, nullptr},
