@@ -60,9 +60,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // search text, name, trade name, number, complement, the address
         // labels, the two dates, the postal code and the CPF; the e-mail,
         // site, main contact, documents, phone, fax and the authorisation type
-        // stay. Whether an include that picks no principal writes the one
-        // still held is left open: the principal goes too, so none is written
-        // that no frame shows.
+        // stay. The principal goes too: an include that picks none would
+        // otherwise write the one still held, which no frame shows.
         p.limposNoInicio = {QStringLiteral("LBLCRS"),          QStringLiteral("CMBSEL"),
                             QStringLiteral("CMBOPCAO"),        QStringLiteral("TXTPESQUISA"),
                             QStringLiteral("TXTCOMPLEMENTO"),  QStringLiteral("TXTFANTASIA"),
