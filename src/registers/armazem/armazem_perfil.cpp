@@ -164,8 +164,8 @@ const PerfilCadastro &perfilArmazem() {
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
-        p.listasAposGravar = false;
-        p.listasAposExcluir = false;
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -140,7 +140,7 @@ const PerfilCadastro &perfilBanco() {
         p.subtelasNoInicio = true;
         // A save in them reloads its list; a deletion leaves the row listed
         // until the record is shown again.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The postal-code screen hands a code chosen there back to its main address.

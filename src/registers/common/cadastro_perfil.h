@@ -894,10 +894,14 @@ struct PerfilCadastro {
     // not write keep what they held; a record no longer active still leaves
     // the screen empty, with no key).
     bool limparAntesDeExibir = true;
-    // The phone and channel sub-screens and the contact register reload the
-    // lists of the record on screen after a save and after a deletion
-    // (false: the member's lists change only when a record is shown again).
-    bool listasAposGravar = true, listasAposExcluir = true;
+    // Which lists of the record on screen the phone and channel sub-screens
+    // and the contact register reload after a save and after a deletion (a
+    // list left out changes only when a record is shown again).
+    struct ListasRecarregadas {
+        bool fones = true, comunicacoes = true, contatos = true;
+        static ListasRecarregadas nenhuma() { return {false, false, false}; }
+    };
+    ListasRecarregadas listasAposGravar, listasAposExcluir;
     // The contact list is read again once the contact register opened from
     // its button closes, whatever was done there (false: only the contact
     // register's call-back reads it again).

@@ -838,7 +838,9 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
 // The opener's contact list, by the name the screen was opened with.
 void SIS_FRMCADASTRO_CONTATO::chamarDeVolta(bool exclusao) {
     if (modoGeral()) return;
-    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDCONTATO();
+    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM);
+        r && r->contatosRecarregadosApos(exclusao))
+        r->CARREGAR_GRIDCONTATO();
 }
 
 void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {

@@ -634,9 +634,10 @@ bool SubcadastroFilho::GRAVAR() {
 
 void SubcadastroFilho::chamarDeVolta(bool exclusao) {
     if (m_p.telefone) {
-        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDFONE();
+        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM); r && r->fonesRecarregadosApos(exclusao))
+            r->CARREGAR_GRIDFONE();
     } else {
-        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao))
+        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM); r && r->comunicacoesRecarregadasApos(exclusao))
             r->CARREGAR_GRIDCOM();
     }
 }

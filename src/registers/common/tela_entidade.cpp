@@ -63,8 +63,14 @@ void TelaEntidade::receber() {
     if (perfil().cepDevolvido) Receptores<ReceptorCep>::registrar(nome, this);
 }
 
-bool TelaEntidade::recarregaApos(bool exclusao) const {
-    return exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar;
+bool TelaEntidade::fonesRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).fones;
+}
+bool TelaEntidade::comunicacoesRecarregadasApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).comunicacoes;
+}
+bool TelaEntidade::contatosRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).contatos;
 }
 
 BlocoEndereco *TelaEntidade::bloco(EnderecoCep e) const {

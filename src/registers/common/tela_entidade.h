@@ -164,7 +164,9 @@ public:
     void CARREGAR_GRIDCONTATO() override;
     void CARREGAR_GRIDFONE() override;
     void CARREGAR_GRIDCOM() override;
-    bool recarregaApos(bool exclusao) const override;
+    bool fonesRecarregadosApos(bool exclusao) const override;
+    bool comunicacoesRecarregadasApos(bool exclusao) const override;
+    bool contatosRecarregadosApos(bool exclusao) const override;
     void receberFilial(const EscolhaFilial &escolha) override;
     void CMBRAZAOSOCIAL_Click();
 

@@ -129,7 +129,7 @@ const PerfilCadastro &perfilCondominio() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -158,7 +158,7 @@ const PerfilCadastro &perfilContador() {
         p.subtelasNoInicio = true;
         // A save in them reloads its lists; a deletion leaves the row listed
         // until the next load.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -170,7 +170,7 @@ const PerfilCadastro &perfilPrestador() {
         // No screen calls it back: its phones and channels show once the
         // record is shown again, its contacts as the contact register
         // closes; the postal-code screen hands it no code.
-        p.listasAposGravar = p.listasAposExcluir = false;
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.contatosAoFecharOCadastro = true;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;

@@ -159,7 +159,7 @@ const PerfilCadastro &perfilRazaoAuto() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -112,8 +112,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
-        p.listasAposGravar = false;
-        p.listasAposExcluir = false;
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
         return p;
