@@ -186,6 +186,8 @@ const PerfilCadastro &perfilFornecedor() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deleted channel or contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, false, false};
         // On the screen and shown in no mode: the consult button, which leaves
         // the screen, the print button and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};

@@ -104,6 +104,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deleted contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the consult button, whose
         // routine loads nothing, and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta()};

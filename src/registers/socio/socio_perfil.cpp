@@ -31,6 +31,8 @@ const PerfilCadastro &perfilSocio() {
         p.colunaVaziaComunicacao = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;
