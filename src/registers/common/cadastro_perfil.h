@@ -562,6 +562,9 @@ struct PerfilCadastro {
     // lists that head office's branches and a branch confirmed there becomes
     // the principal).
     bool seletorDoPrincipalSemVolta = false;
+    // The selector opened for a head-office principal is handed the screen's
+    // mode word in MODO_TELA_SALVO (false: an empty text).
+    bool modoAoSeletorDoPrincipal = false;
     // The cancel beside the principal's selection abandons the pick made in
     // it: the principal held when the selection opened comes back (false: it
     // only closes the selection, and a later save links the principal picked).

@@ -78,7 +78,6 @@ struct EscolhaFilial {
     QString idtrs;   // entity type of the head office's register
     QString nome;    // text shown in the selector: the branch name, or the head
                      // office's name followed by " - MATRIZ" / " - MATRIZ E FILIAIS"
-    QString matriz;  // head office's name
     QString cnpj;    // the picked branch's CNPJ (empty for the head-office options)
 };
 

@@ -62,6 +62,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A head-office principal opens the branch selector, which takes
         // nothing from this screen and writes nothing back.
         p.seletorDoPrincipalSemVolta = true;
+        // It hands the selector its mode word.
+        p.modoAoSeletorDoPrincipal = true;
         // Its cancel only closes the selection: the principal picked stays for the save.
         p.cancelarPrincipalDesfaz = false;
         // The channels list ends in an untitled, empty column.

@@ -657,7 +657,7 @@ TEST_P(Fornecedor, FilialComAChaveDaMatriz) {
     e.opcao = OpcaoFilial::Matriz;
     e.crs = e.cmz = QString::number(matriz);
     e.idtrs = "4";
-    e.matriz = "MATRIZ FORNECE SA";
+    e.nome = "MATRIZ FORNECE SA - MATRIZ";
     auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORNECEDOR");
     ASSERT_NE(receptor, nullptr);
     receptor->receberFilial(e);
