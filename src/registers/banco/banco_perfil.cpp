@@ -37,6 +37,9 @@ const PerfilCadastro &perfilBanco() {
         // A bank's entity type is read from its own row: one the entity-type
         // table lacks still keys its phones, channels and contacts.
         p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The complement box shows for a kind other than "S/COMPLEMENTO" only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // Every bank is a legal person: its row keeps no class, and the

@@ -873,6 +873,33 @@ struct PerfilCadastro {
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
     bool tipoDoMembroNaExibicao = false;
+    // Where the display reads the register kind that LBLIDcRS takes from:
+    // SIS_RS_IDCADASTRO, so a kind that table lacks reads empty (the
+    // default), or the row itself.
+    enum class KindNaExibicao { DaTabela, DaLinha };
+    KindNaExibicao idcRSNaExibicao = KindNaExibicao::DaTabela;
+    // The codes of the field of activity and of the activity are read from
+    // their tables: one the table lacks shows empty with its name, and a
+    // field of activity the table lacks empties the activity too (false:
+    // the row's code stays in its label).
+    bool atuacaoDaJuncao = false, atividadeDaJuncao = false;
+    // A company's display makes the IE option pair visible (false: the pair
+    // keeps the visibility the layout gave it).
+    bool opcoesIEVisiveisNaExibicao = true;
+    // How the display treats the complement box of each address: it leaves
+    // its visibility as it was (the default); shows it for a stored kind
+    // other than "none" or a stored text, on every address; does so on the
+    // delivery address only; or shows it for a kind whose name is not
+    // "S/COMPLEMENTO" and hides it otherwise.
+    enum class ComplementoNaExibicao { Intocado, PorCodigoOuTexto, SoNaEntrega, PorNome };
+    ComplementoNaExibicao complementoNaExibicao = ComplementoNaExibicao::Intocado;
+    // A postal code with no street kind empties the street label (false: the
+    // label keeps what it showed).
+    bool ruaSemTipoEsvaziada = false;
+    // The delivery address's state registration is shown as its text alone:
+    // no option is chosen and the box keeps its state (false: "ISENTO" picks
+    // the exempt option and locks the box).
+    bool ieDaEntregaSoTexto = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).

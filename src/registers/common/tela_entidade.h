@@ -160,6 +160,11 @@ public:
     QString buscaCep() const override { return LBLBUSCACEP; }
     QString cepDigitado() const override { return LBLCEP; }
     void OPTIE_Click();
+    // The codes of the field of activity and of the activity a save writes
+    // (a stored code the display showed as none stays as stored while no
+    // other field of activity was picked).
+    QVariant codigoDaAtuacao() const;
+    QVariant codigoDaAtividade() const;
     void AJUSTAR_GRIDCONTATO();
     void CARREGAR_GRIDCONTATO() override;
     void CARREGAR_GRIDFONE() override;
@@ -276,6 +281,11 @@ private:
     // The species text the code in LBLIDeRS was set for (a pick, the
     // member's preset, the record shown).
     QString m_especieDoCodigo;
+    // The record shown, the field of activity's label as it showed it, and
+    // the stored codes it showed as none because their tables lack them.
+    qint64 m_crsMostrado = 0;
+    QString m_atuaMostrada;
+    QVariant m_atuaOculta, m_atcomOculta;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

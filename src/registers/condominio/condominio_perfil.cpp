@@ -68,6 +68,8 @@ const PerfilCadastro &perfilCondominio() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
         t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
                                             ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "

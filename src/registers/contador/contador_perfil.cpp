@@ -73,6 +73,8 @@ const PerfilCadastro &perfilContador() {
         // over what the screen holds, clearing nothing first.
         t.dataAtualizadaExibida = false;
         p.limparAntesDeExibir = false;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         t.ajudaIniciar = QStringLiteral(

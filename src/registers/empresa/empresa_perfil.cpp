@@ -188,6 +188,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display leaves LBLIDtRS at the company type.
+        p.tipoDoMembroNaExibicao = true;
         // A deleted contact stays listed until a record is shown again.
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the print button and the record navigation.

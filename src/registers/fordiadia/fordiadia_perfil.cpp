@@ -16,6 +16,9 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
+        // The display takes the type and the kind from the row itself.
+        p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;

@@ -43,6 +43,10 @@ const PerfilCadastro &perfilFornecedor() {
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;
+        // The display reads the codes of the field of activity and of the activity from their tables.
+        p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // It shows or hides the complement box of the delivery address only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),

@@ -108,6 +108,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.contatoDoNomeNaClasse = false;
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;

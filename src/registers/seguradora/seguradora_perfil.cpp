@@ -44,6 +44,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.outrosNosDados = true;
         // The display writes over what the screen holds, clearing nothing first.
         p.limparAntesDeExibir = false;
+        // A stored complement shows with its box.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorCodigoOuTexto;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         TextosCadastro &t = p.textos;
@@ -116,6 +118,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // The display leaves LBLIDtRS at the insurer type: the row's is not shown.
+        p.tipoDoMembroNaExibicao = true;
         return p;
     }();
     return p;

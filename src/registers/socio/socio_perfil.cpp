@@ -115,6 +115,9 @@ const PerfilCadastro &perfilSocio() {
         // typed in maintenance is not stored. Nor does the display read a last contact.
         p.colunasSoNaInclusao = {QStringLiteral("ETIQUETA")};
         p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
+        // The kind is the row's own, and the display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The IE indicator is not asked for at the save: a company without one stores none.
         p.indicadorObrigatorio = false;
         // The company class picks the first indicator, which sends the focus

@@ -79,6 +79,8 @@ const PerfilCadastro &perfilTransportadora() {
         // on include, and the indicator is open for a company, locked for a person.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
         // Its own captions of the contact, the dates and the address.
         auto legenda = [](const char *campo, const char *texto) {
             return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};

@@ -578,7 +578,8 @@ TEST_P(ClienteListas, EnderecosExibidosComoGuardados) {
     EXPECT_EQ(f->MSKCEP->Text(), "01001-000");
     EXPECT_EQ(f->TXTNUMERO->text(), "7");
     EXPECT_EQ(f->TXTCOMPLEMENTO->text(), "SALA 3");
-    EXPECT_FALSE(f->TXTCOMPLEMENTO->isHidden());
+    // The billing address's box keeps the visibility the layout gave it.
+    EXPECT_TRUE(f->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(f->TXTIE->text(), "ISENTO");
     EXPECT_FALSE(f->OPTISENTO->isChecked());
     EXPECT_EQ(f->MSKCNPJ->Text(), f->MSKCNPJ->textoVazio());

@@ -1154,6 +1154,10 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
             const QStringList semNome{u"SIS_FRMCADASTRO_BANCO"_s,         u"SIS_FRMCADASTRO_ADMINISTRADORA"_s,
                                       u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, u"SIS_FRMCADASTRO_RAZAOAUTO"_s,
                                       u"SIS_FRMCADASTRO_CONDOMINIO"_s,     u"SIS_FRMCADASTRO_PSPUBLICO"_s};
+            // The members whose display reads the kind's code from the row
+            // itself keep one the table lacks in the label.
+            const QStringList kindDaLinha{u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s, u"SIS_FRMCADASTRO_BANCO"_s,
+                                          u"SIS_FRMCADASTRO_SOCIO"_s, u"SIS_FRMCADASTRO_FORDIADIA"_s};
             const struct {
                 int codigo;
                 const char *texto, *rotulo;
@@ -1163,11 +1167,14 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
                 mostrar("IDcRS", c.codigo);
                 if (!semNome.contains(QLatin1String(m.classe)))
                     EXPECT_EQ(t.CMBCADASTRO->currentText(), QString::fromLatin1(c.texto));
-                EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.rotulo));
+                EXPECT_EQ(t.LBLIDcRS, kindDaLinha.contains(QLatin1String(m.classe)) ? QString::number(c.codigo)
+                                                                                     : QString::fromLatin1(c.rotulo));
             }
             mostrar("IDcRS", 1);
         }
-        if (p.aliasAtividade == QLatin1String("A")) {
+        // The members that read the codes from their tables:
+        // ExibicaoDosMembros.CodigosDaAtividade.
+        if (p.aliasAtividade == QLatin1String("A") && !p.atuacaoDaJuncao && !p.atividadeDaJuncao) {
             const struct {
                 int atua, atcom;
                 const char *atuacao, *cAtua, *atividade, *cAtcom;

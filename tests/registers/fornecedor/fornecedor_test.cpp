@@ -1242,7 +1242,8 @@ TEST_P(Fornecedor, ExibicaoDeLinhasDeOutroPrograma) {
     EXPECT_EQ(t.CMBATUACAO->currentText(), "INDUSTRIA");
     EXPECT_EQ(t.LBLcATCOM, "");
     EXPECT_TRUE(t.endEntrega->TXTCOMPLEMENTO->isHidden());
-    EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
+    // The pickup address's box keeps the visibility the layout gave it.
+    EXPECT_TRUE(t.endFatura->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "X1");
     EXPECT_EQ(CEP_INFORMADO, "01001-000");
     EXPECT_EQ(t.LBLCADASTROENTREGA, "N");

@@ -1,0 +1,275 @@
+// How each member shows a stored record, as one table over the members per
+// rule: where the entity type and the register kind come from, a species
+// its list no longer offers, the complement box of a stored complement, the
+// codes of the field of activity and of the activity, and the street label
+// of a postal code with no street kind. A row stored with codes the
+// reference tables lack (orphans) shows where each is read from.
+#include "apoio_teste.h"
+#include "fixture_entidade.h"
+#include "ligar_membros_teste.h"
+#include "tela_membro_teste.h"
+#include "registers/common/cadastro_endereco.h"
+#include "registers/common/tela_entidade.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const char *const MEMBROS[] = {
+    "SIS_FRMCADASTRO_CLIENTE",        "SIS_FRMCADASTRO_FORNECEDOR",        "SIS_FRMCADASTRO_EMPRESA",
+    "SIS_FRMCADASTRO_FUNCIONARIO",    "SIS_FRMCADASTRO_FORESTRANGEIRO",    "SIS_FRMCADASTRO_ORGAOPUBLICO",
+    "SIS_FRMCADASTRO_IGREJA_GERAL",   "SIS_FRMCADASTRO_FUNDACAO",          "SIS_FRMCADASTRO_CARTORIO",
+    "SIS_FRMCADASTRO_ONG",            "SIS_FRMCADASTRO_PSPUBLICO",         "SIS_FRMCADASTRO_SINDICATO",
+    "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "SIS_FRMCADASTRO_SEGURADORA",     "SIS_FRMCADASTRO_BANCO",
+    "SIS_FRMCADASTRO_ADMINISTRADORA", "SIS_FRMCADASTRO_TRANSPORTADORA",    "SIS_FRMCADASTRO_CONVIDADO",
+    "SIS_FRMCADASTRO_SOCIO",          "SIS_FRMCADASTRO_RAZAOAUTO",         "SIS_FRMCADASTRO_CONDOMINIO",
+    "SIS_FRMCADASTRO_CONTADOR",       "SIS_FRMCADASTRO_ARMAZEM",           "SIS_FRMCADASTRO_PSSERVICO",
+    "SIS_FRMCADASTRO_RENDA_GANHO",    "SIS_FRMCADASTRO_FORDIADIA",
+};
+
+class ExibicaoDosMembros : public TelaDeMembroTeste {
+protected:
+    void SetUp() override {
+        ligarMembrosDaFamilia();
+        EntidadeTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearCatalogoNoServidor();
+        semearReferencias();
+    }
+    // A record of the member saved with every value its checks ask for.
+    qint64 gravar(const PerfilCadastro &p, const QString &nome) {
+        RegistroEntidade r = registroEmpresa(p, nome, CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        const QString falha = r.gravar(p, p.operacoes.incluir);
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+        return r.crs;
+    }
+    // The row keyed `crs` shown as a pick from the search list shows it.
+    static void mostrar(TelaEntidade &t, qint64 crs) {
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(crs);
+        t.INICIAR_TELA();
+    }
+};
+
+// The entity type in LBLIDtRS and the register kind in LBLIDcRS of a row
+// whose type and kind the reference tables lack: "" read through their
+// table (empty), "membro" the member's own type whatever the row holds, or
+// the row's own code.
+TEST_P(ExibicaoDosMembros, TipoEKindDaLinha) {
+    const struct {
+        const char *classe, *tipo, *kind;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "", ""},        {"SIS_FRMCADASTRO_FORNECEDOR", "", ""},
+        {"SIS_FRMCADASTRO_EMPRESA", "membro", ""},  {"SIS_FRMCADASTRO_FUNCIONARIO", "membro", ""},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "77", "99"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "membro", ""}, {"SIS_FRMCADASTRO_IGREJA_GERAL", "membro", ""},
+        {"SIS_FRMCADASTRO_FUNDACAO", "membro", ""}, {"SIS_FRMCADASTRO_CARTORIO", "membro", ""},
+        {"SIS_FRMCADASTRO_ONG", "membro", ""},      {"SIS_FRMCADASTRO_PSPUBLICO", "membro", ""},
+        {"SIS_FRMCADASTRO_SINDICATO", "membro", ""}, {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "membro", ""},
+        {"SIS_FRMCADASTRO_SEGURADORA", "membro", ""}, {"SIS_FRMCADASTRO_BANCO", "77", "99"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "membro", ""}, {"SIS_FRMCADASTRO_TRANSPORTADORA", "membro", ""},
+        {"SIS_FRMCADASTRO_CONVIDADO", "membro", ""}, {"SIS_FRMCADASTRO_SOCIO", "membro", "99"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "membro", ""}, {"SIS_FRMCADASTRO_CONDOMINIO", "membro", ""},
+        {"SIS_FRMCADASTRO_CONTADOR", "membro", ""}, {"SIS_FRMCADASTRO_ARMAZEM", "", ""},
+        // The service provider's display reads the type through its table; its
+        // contact list, loaded right after, writes its own type.
+        {"SIS_FRMCADASTRO_PSSERVICO", "membro", ""}, {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},
+        {"SIS_FRMCADASTRO_FORDIADIA", "77", "99"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = gravar(p, QStringLiteral("TIPO ORFAO LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET IDtRS = 77, IDcRS = 99 WHERE CRS = ?").arg(p.tabela), {crs});
+        mostrar(t, crs);
+        ASSERT_EQ(t.LBLCRS, QString::number(crs));
+        const QString tipo = qstrcmp(c.tipo, "membro") == 0 ? QString::number(p.idtRS) : QString::fromLatin1(c.tipo);
+        EXPECT_EQ(t.LBLIDtRS, tipo);
+        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.kind));
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// A species its list no longer offers (taken out of use): every member
+// that keeps a species writes the species' name as its combo's text, the
+// list holding it or not ('x'); null: the member shows no species.
+TEST_P(ExibicaoDosMembros, EspecieQueAListaNaoOferece) {
+    const struct {
+        const char *classe, *mostra;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "x"},       {"SIS_FRMCADASTRO_FORNECEDOR", "x"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},   {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "x"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "x"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "x"},  {"SIS_FRMCADASTRO_FUNDACAO", "x"},
+        {"SIS_FRMCADASTRO_CARTORIO", "x"},      {"SIS_FRMCADASTRO_ONG", "x"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "x"},     {"SIS_FRMCADASTRO_SINDICATO", "x"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "x"}, {"SIS_FRMCADASTRO_SEGURADORA", "x"},
+        {"SIS_FRMCADASTRO_BANCO", "x"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr}, {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr},   {"SIS_FRMCADASTRO_PSSERVICO", nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "x"},   {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.mostra == nullptr, p.tabelaEspecie.isEmpty());
+        if (!c.mostra) continue;
+        sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS = 78").arg(p.tabelaEspecie));
+        sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (78, 'ESPECIE APAGADA', 'X')")
+                .arg(p.tabelaEspecie));
+        const qint64 crs = gravar(p, QStringLiteral("ESPECIE APAGADA LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET IDeRS = 78 WHERE CRS = ?").arg(p.tabela), {crs});
+        mostrar(t, crs);
+        QComboBox *especie = p.especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE;
+        EXPECT_EQ(especie->currentText(), *c.mostra == 'x' ? QStringLiteral("ESPECIE APAGADA") : QString());
+        // Saved again with nothing changed, the row keeps its species.
+        t.LBLPROCESSO = QStringLiteral("ALTERAR");
+        RegistroEntidade de = t.paraRegistro();
+        EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
+        EXPECT_EQ(valor(QStringLiteral("SELECT IDeRS FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toInt(), 78);
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// The main address's complement box as a stored complement is shown: the
+// first letter for a box hidden before the display and a stored kind 2 with
+// its text, the second for a box shown before and the kind "S/COMPLEMENTO"
+// (1) with a text ('x' shown after the display, '-' hidden); null: the
+// member's address is typed, with no postal code.
+TEST_P(ExibicaoDosMembros, CaixaDoComplementoGuardado) {
+    const struct {
+        const char *classe, *caixa;
+    } casos[] = {
+        // The client's and the supplier's displays show or hide the box of
+        // the delivery address only.
+        {"SIS_FRMCADASTRO_CLIENTE", "-x"},      {"SIS_FRMCADASTRO_FORNECEDOR", "-x"},
+        {"SIS_FRMCADASTRO_EMPRESA", "-x"},      {"SIS_FRMCADASTRO_FUNCIONARIO", "-x"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-x"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"}, {"SIS_FRMCADASTRO_FUNDACAO", "-x"},
+        {"SIS_FRMCADASTRO_CARTORIO", "-x"},     {"SIS_FRMCADASTRO_ONG", "-x"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "-x"},    {"SIS_FRMCADASTRO_SINDICATO", "-x"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "-x"},
+        // The insurer leaves it open: a stored complement shows with its box.
+        {"SIS_FRMCADASTRO_SEGURADORA", "xx"},
+        // The bank shows the box for a kind other than "S/COMPLEMENTO" only.
+        {"SIS_FRMCADASTRO_BANCO", "x-"},        {"SIS_FRMCADASTRO_ADMINISTRADORA", "-x"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "-x"}, {"SIS_FRMCADASTRO_CONVIDADO", "-x"},
+        {"SIS_FRMCADASTRO_SOCIO", "-x"},        {"SIS_FRMCADASTRO_RAZAOAUTO", "-x"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "-x"},   {"SIS_FRMCADASTRO_CONTADOR", "-x"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "-x"},      {"SIS_FRMCADASTRO_PSSERVICO", "-x"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "-x"},  {"SIS_FRMCADASTRO_FORDIADIA", "-x"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.caixa == nullptr, p.enderecos == ModeloEndereco::TextoLivreComPais && p.enderecoDigitado);
+        if (!c.caixa) continue;
+        const qint64 crs = gravar(p, QStringLiteral("COMPLEMENTO LTDA"));
+        const struct {
+            int cce;
+            bool antes;
+        } passos[] = {{2, false}, {1, true}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            sql(QStringLiteral("UPDATE %1 SET CCE = ?, COMPLEMENTO = 'BLOCO 9' WHERE CRS = ?").arg(p.tabela),
+                {passos[i].cce, crs});
+            t.endPrincipal->TXTCOMPLEMENTO->setVisible(passos[i].antes);
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(crs);
+            t.MOSTRAR_DADOS();
+            EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "BLOCO 9");
+            EXPECT_EQ(!t.endPrincipal->TXTCOMPLEMENTO->isHidden(), c.caixa[i] == 'x');
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// The codes of the field of activity and of the activity a stored row
+// shows in LBLcATUA and LBLcATCOM: for a field of activity the table lacks
+// (with a known activity 10), then for an activity the table lacks (with the
+// known field 1); "99" a code kept from the row, "10" the activity's table's
+// own, "" empty. Saved again with nothing changed, the row keeps them. Null:
+// the member keeps no field of activity.
+TEST_P(ExibicaoDosMembros, CodigosDaAtividade) {
+    const struct {
+        const char *classe;
+        const char *atuaOrfa, *atcomComAtuaOrfa, *atcomOrfa;
+    } casos[] = {
+        // The client reads the field from its table: one it lacks empties both codes.
+        {"SIS_FRMCADASTRO_CLIENTE", "", "", "99"},
+        // The supplier reads both codes through the joins.
+        {"SIS_FRMCADASTRO_FORNECEDOR", "", "", ""},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr, nullptr, nullptr},
+        // The foreign supplier keeps the row's field but reads the activity's code from its table.
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "99", "10", ""},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ONG", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SINDICATO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", "99", "10", "99"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, nullptr, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        if (!c.atuaOrfa) continue;
+        const qint64 crs = gravar(p, QStringLiteral("ATIVIDADE ORFA LTDA"));
+        // The client keeps them in its marketing row.
+        const QString tabela = p.aliasAtividade == QLatin1String("A") ? p.tabela : QStringLiteral("sis_rs_cliente_MARKETING");
+        if (!contar(tabela, QStringLiteral("CRS = %1").arg(crs)))
+            sql(QStringLiteral("INSERT INTO %1 (CRS) VALUES (?)").arg(tabela), {crs});
+        const struct {
+            int atua, atcom;
+            const char *cAtua, *cAtcom;
+        } passos[] = {{99, 10, c.atuaOrfa, c.atcomComAtuaOrfa}, {1, 99, "1", c.atcomOrfa}};
+        for (const auto &s : passos) {
+            SCOPED_TRACE(s.atua * 1000 + s.atcom);
+            sql(QStringLiteral("UPDATE %1 SET cATUA = ?, cATCOM = ? WHERE CRS = ?").arg(tabela), {s.atua, s.atcom, crs});
+            mostrar(t, crs);
+            EXPECT_EQ(t.LBLcATUA, QString::fromLatin1(s.cAtua));
+            EXPECT_EQ(t.LBLcATCOM, QString::fromLatin1(s.cAtcom));
+            t.LBLPROCESSO = QStringLiteral("ALTERAR");
+            RegistroEntidade de = t.paraRegistro();
+            EXPECT_TRUE(de.gravar(p, p.operacoes.reparar).isEmpty());
+            EXPECT_EQ(valor(QStringLiteral("SELECT cATUA FROM %1 WHERE CRS = ?").arg(tabela), {crs}).toInt(), s.atua);
+            EXPECT_EQ(valor(QStringLiteral("SELECT cATCOM FROM %1 WHERE CRS = ?").arg(tabela), {crs}).toInt(), s.atcom);
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ExibicaoDosMembros);
+
+}  // namespace
