@@ -70,6 +70,8 @@ const PerfilCadastro &perfilCondominio() {
         p.opcaoIESoMarcadaNaExibicao = true;
         // The display writes no LBLIDtRS.
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
         t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
                                             ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "

@@ -75,6 +75,8 @@ const PerfilCadastro &perfilContador() {
         p.limparAntesDeExibir = false;
         // The display writes no LBLIDtRS.
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         t.ajudaIniciar = QStringLiteral(

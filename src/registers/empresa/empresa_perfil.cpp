@@ -190,6 +190,9 @@ const PerfilCadastro &perfilEmpresa() {
         p.subtelasNoInicio = true;
         // The display leaves LBLIDtRS at the company type.
         p.tipoDoMembroNaExibicao = true;
+        // The display shows the date of entry alone.
+        p.textos.dataAtualizadaExibida = false;
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // A deleted contact stays listed until a record is shown again.
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the print button and the record navigation.

@@ -21,6 +21,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");

@@ -110,6 +110,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.opcaoIESoMarcadaNaExibicao = true;
         // The display writes no LBLIDtRS.
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;

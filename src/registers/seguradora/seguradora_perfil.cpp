@@ -120,6 +120,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.especieDaJuncao = true;
         // The display leaves LBLIDtRS at the insurer type: the row's is not shown.
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         return p;
     }();
     return p;

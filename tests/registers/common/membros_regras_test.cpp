@@ -680,38 +680,58 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         }
     }
 }
-
-// A last contact another program stored shows on the members whose display
-// reads it; the foundation, the notary office, the NGO, the public service
-// provider, the trade union, the estate agent, the carrier and the partner
-// do not read it, and their label stays as the display's clearing left it.
+// The dates of the last contact (DT_UCTO, LBLDTULTIMOCONTATO) and of the
+// last change (DT_ATUA, LblDtAtualizacao) of a stored record, as each
+// member's display shows them: 'x' the stored date, '-' the label not
+// written by the display, 'a' the label holds another date (the employee's
+// admission).
 TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
     semearReferencias();
-    const QStringList semUltimoContato{
-        QStringLiteral("SIS_FRMCADASTRO_FUNDACAO"),       QStringLiteral("SIS_FRMCADASTRO_CARTORIO"),
-        QStringLiteral("SIS_FRMCADASTRO_ONG"),            QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO"),
-        QStringLiteral("SIS_FRMCADASTRO_SINDICATO"),
-        QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"), QStringLiteral("SIS_FRMCADASTRO_TRANSPORTADORA"),
-        QStringLiteral("SIS_FRMCADASTRO_SOCIO")};
-    for (const Membro &m : MEMBROS) {
-        SCOPED_TRACE(m.classe);
-        TelaEntidade &t = abrir(m.classe);
+    const struct {
+        const char *classe, *datas;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "xx"},       {"SIS_FRMCADASTRO_FORNECEDOR", "xx"},
+        // The company shows its date of entry alone.
+        {"SIS_FRMCADASTRO_EMPRESA", "--"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "xa"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "xx"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-x"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"},  {"SIS_FRMCADASTRO_FUNDACAO", "-x"},
+        {"SIS_FRMCADASTRO_CARTORIO", "-x"},      {"SIS_FRMCADASTRO_ONG", "-x"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "-x"},     {"SIS_FRMCADASTRO_SINDICATO", "-x"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "-x"}, {"SIS_FRMCADASTRO_SEGURADORA", "-x"},
+        {"SIS_FRMCADASTRO_BANCO", "xx"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "-x"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "-x"}, {"SIS_FRMCADASTRO_CONVIDADO", "xx"},
+        {"SIS_FRMCADASTRO_SOCIO", "-x"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "-x"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "--"},    {"SIS_FRMCADASTRO_CONTADOR", "--"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "xx"},       {"SIS_FRMCADASTRO_PSSERVICO", "xx"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "xx"},   {"SIS_FRMCADASTRO_FORDIADIA", "xx"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
         const PerfilCadastro &p = t.perfil();
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("CONTATO LTDA"), CNPJ_A);
         if (p.semDocumentos())
-            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+            for (const char *col : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(col));
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
-        // A member whose table keeps no such date has nothing to show.
-        if (sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).record().indexOf(
-                QStringLiteral("DT_UCTO")) < 0)
-            continue;
-        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = '2001-02-03' WHERE CRS = ?").arg(p.tabela), {r.crs});
-        t.LBLDTULTIMOCONTATO->setText(QStringLiteral("ANTES"));
+        // A member whose table keeps no such date has none to show.
+        const QSqlRecord colunas =
+            sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).record();
+        for (const char *col : {"DT_UCTO", "DT_ATUA"})
+            if (colunas.indexOf(QLatin1String(col)) >= 0)
+                sql(QStringLiteral("UPDATE %1 SET %2 = '2001-02-03' WHERE CRS = ?").arg(p.tabela, QLatin1String(col)),
+                    {r.crs});
+        t.LBLDTULTIMOCONTATO->clear();
+        t.LblDtAtualizacao->clear();
         t.LBLPROCESSO = QStringLiteral("SEL");
         t.LBLCRS = QString::number(r.crs);
         t.MOSTRAR_DADOS();
-        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(),
-                  semUltimoContato.contains(QLatin1String(m.classe)) ? QString() : QStringLiteral("03/02/2001"));
+        QLabel *rotulos[] = {t.LBLDTULTIMOCONTATO, t.LblDtAtualizacao};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            if (c.datas[i] == 'a') continue;
+            EXPECT_EQ(rotulos[i]->text(), c.datas[i] == 'x' ? QStringLiteral("03/02/2001") : QString());
+        }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
 }
