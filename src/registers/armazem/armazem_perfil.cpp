@@ -85,6 +85,8 @@ const PerfilCadastro &perfilArmazem() {
         p.limparAntesDeExibir = false;
         p.classeRefeitaNaExibicao = true;
         p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The display writes "ISENTO" and marks its option, running none of its action.
+        p.opcaoIESoMarcadaNaExibicao = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;

@@ -199,6 +199,8 @@ const PerfilCadastro &perfilCliente() {
         p.atuacaoDaJuncao = true;
         // It shows or hides the complement box of the delivery address only.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person shown with an indicator other than 1, 2 or 9 keeps the exempt text.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         p.cfs = 92;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_CLIENTE");
         p.nomeTela = QStringLiteral("CADASTRO CLIENTE");

@@ -68,6 +68,8 @@ const PerfilCadastro &perfilCondominio() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes the IE and marks its option; the pair's visibility stays as it was.
+        p.opcoesIEVisiveisNaExibicao = false;
         // The display writes no LBLIDtRS.
         p.tipoDoMembroNaExibicao = true;
         // The display does not read the date of the last contact.

@@ -47,6 +47,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
         // It shows or hides the complement box of the delivery address only.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person with another indicator keeps the exempt text; with none the combo is empty.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),

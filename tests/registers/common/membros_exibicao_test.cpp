@@ -270,6 +270,55 @@ TEST_P(ExibicaoDosMembros, CodigosDaAtividade) {
     }
 }
 
+// A company stored as exempt ("ISENTO"): the IE box shows the word and the
+// exempt option is chosen; the first letter says whether the box is locked
+// by the exempt option's own action ('L') or keeps the state it had ('o');
+// the second whether the display shows the option pair hidden before it
+// ('x') or leaves it as it was ('-'). Null: the member keeps no company IE.
+TEST_P(ExibicaoDosMembros, InscricaoIsentaGuardada) {
+    const struct {
+        const char *classe, *ie;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "Lx"},      {"SIS_FRMCADASTRO_FORNECEDOR", "Lx"},
+        {"SIS_FRMCADASTRO_EMPRESA", "Lx"},      {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "Lx"}, {"SIS_FRMCADASTRO_IGREJA_GERAL", "Lx"},
+        {"SIS_FRMCADASTRO_FUNDACAO", "Lx"},     {"SIS_FRMCADASTRO_CARTORIO", "Lx"},
+        {"SIS_FRMCADASTRO_ONG", "Lx"},          {"SIS_FRMCADASTRO_PSPUBLICO", "Lx"},
+        {"SIS_FRMCADASTRO_SINDICATO", "Lx"},    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "Lx"},
+        {"SIS_FRMCADASTRO_SEGURADORA", "Lx"},   {"SIS_FRMCADASTRO_BANCO", "Lx"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "Lx"}, {"SIS_FRMCADASTRO_TRANSPORTADORA", "Lx"},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr}, {"SIS_FRMCADASTRO_SOCIO", "Lx"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "ox"},
+        // The condominium writes the word and marks the option, nothing more.
+        {"SIS_FRMCADASTRO_CONDOMINIO", "o-"},   {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        // So do the warehouse and the service provider (which shows no option pair).
+        {"SIS_FRMCADASTRO_ARMAZEM", "ox"},      {"SIS_FRMCADASTRO_PSSERVICO", "o-"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr}, {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.ie == nullptr, p.semDocumentos() || p.documentos == ModeloDocumento::Pessoa);
+        if (!c.ie) continue;
+        const qint64 crs = gravar(p, QStringLiteral("ISENTA LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET IE = 'ISENTO' WHERE CRS = ?").arg(p.tabela), {crs});
+        t.TXTIE->setEnabled(true);
+        t.OPTISENTO->hide();
+        t.OPTIE->hide();
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(crs);
+        t.MOSTRAR_DADOS();
+        EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_EQ(t.TXTIE->testAttribute(Qt::WA_ForceDisabled), c.ie[0] == 'L');
+        EXPECT_EQ(!t.OPTISENTO->isHidden(), c.ie[1] == 'x');
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ExibicaoDosMembros);
 
 }  // namespace
