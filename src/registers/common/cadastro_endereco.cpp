@@ -421,8 +421,6 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &com
     if (!nulo("LOGRADOURO")) {
         if (nulo("ENDERECO")) LBLENDERECO->clear();
         else LBLENDERECO->setText(t("LOGRADOURO") + QLatin1Char(' ') + t("ENDERECO"));
-    } else if (como.ruaSemTipoEsvaziada) {
-        LBLENDERECO->clear();
     }
     TXTNUMERO->setText(t("NUMERO"));
     LBLCCE = t("CCE");

@@ -87,12 +87,10 @@ public:
     // How a record's display writes the address where a register's own
     // display differs: the complement box's visibility (left as it was; shown
     // for a stored kind other than "none" or a stored text; shown for a kind
-    // whose name is not "S/COMPLEMENTO", hidden otherwise), the street label
-    // of a code with no street kind (emptied, or kept), and a delivery IE
-    // shown as its text alone (no option chosen, the box's state kept).
+    // whose name is not "S/COMPLEMENTO", hidden otherwise), and a delivery
+    // IE shown as its text alone (no option chosen, the box's state kept).
     struct Exibicao {
         enum Complemento { Intocado, PeloCodigoOuTexto, PeloNome } complemento = PeloCodigoOuTexto;
-        bool ruaSemTipoEsvaziada = false;
         bool ieSoTexto = false;
     };
     // Copies this address from a record display row whose columns carry the suffix.

@@ -893,9 +893,6 @@ struct PerfilCadastro {
     // "S/COMPLEMENTO" and hides it otherwise.
     enum class ComplementoNaExibicao { Intocado, PorCodigoOuTexto, SoNaEntrega, PorNome };
     ComplementoNaExibicao complementoNaExibicao = ComplementoNaExibicao::Intocado;
-    // A postal code with no street kind empties the street label (false: the
-    // label keeps what it showed).
-    bool ruaSemTipoEsvaziada = false;
     // The delivery address's state registration is shown as its text alone:
     // no option is chosen and the box keeps its state (false: "ISENTO" picks
     // the exempt option and locks the box).

@@ -176,7 +176,6 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                          b->tipo() == BlocoEndereco::Tipo::Entrega)
                                     ? BlocoEndereco::Exibicao::PeloCodigoOuTexto
                                     : BlocoEndereco::Exibicao::Intocado;
-                e.ruaSemTipoEsvaziada = p.ruaSemTipoEsvaziada;
                 e.ieSoTexto = p.ieDaEntregaSoTexto;
                 return e;
             };

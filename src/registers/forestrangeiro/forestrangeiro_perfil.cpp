@@ -149,6 +149,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The activity's code is read from the activity table, the field of activity's from the row.
         p.atividadeDaJuncao = true;
+        // A record shown read-only leaves the address frame as it was: no routine locks it.
+        p.enderecoLivreNaSelecao = true;
         // The lists are read again only when a record is shown.
         p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;

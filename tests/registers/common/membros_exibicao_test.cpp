@@ -319,6 +319,56 @@ TEST_P(ExibicaoDosMembros, InscricaoIsentaGuardada) {
     }
 }
 
+// The street label of a stored address whose street has no street kind:
+// 'k' it keeps what it showed before the display, 'v' it is emptied. Null:
+// the member's address is typed in boxes of its own.
+TEST_P(ExibicaoDosMembros, RuaSemTipoDeLogradouro) {
+    const struct {
+        const char *classe, *rua;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "k"},       {"SIS_FRMCADASTRO_FORNECEDOR", "k"},
+        {"SIS_FRMCADASTRO_EMPRESA", "k"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "k"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "k"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "k"},  {"SIS_FRMCADASTRO_FUNDACAO", "k"},
+        {"SIS_FRMCADASTRO_CARTORIO", "k"},      {"SIS_FRMCADASTRO_ONG", "k"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "k"},     {"SIS_FRMCADASTRO_SINDICATO", "k"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "k"}, {"SIS_FRMCADASTRO_SEGURADORA", "k"},
+        // The bank's label is emptied when the street kind or the street is
+        // missing (the display's clearing has emptied it already).
+        {"SIS_FRMCADASTRO_BANCO", "v"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "k"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "k"}, {"SIS_FRMCADASTRO_CONVIDADO", "k"},
+        {"SIS_FRMCADASTRO_SOCIO", "k"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "k"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "k"},    {"SIS_FRMCADASTRO_CONTADOR", "k"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "k"},       {"SIS_FRMCADASTRO_PSSERVICO", "k"},
+        // The everyday supplier keeps its street in its row, with the street kind's code.
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "k"},   {"SIS_FRMCADASTRO_FORDIADIA", "k"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '04000-000', 1, NULL, 'SEM TIPO', 90501, 'E')");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.rua == nullptr, p.enderecoDigitado);
+        if (!c.rua) continue;
+        const qint64 crs = gravar(p, QStringLiteral("SEM TIPO LTDA"));
+        if (p.enderecoLivre())
+            sql(QStringLiteral("UPDATE %1 SET CLG = NULL, ENDERECO = 'SEM TIPO' WHERE CRS = ?").arg(p.tabela), {crs});
+        else
+            sql(QStringLiteral("UPDATE %1 SET IDcep = 9004 WHERE CRS = ?").arg(p.tabela), {crs});
+        // What the label showed before: the clearing's empty text, or,
+        // where the display does not clear the screen first, a text of before.
+        t.endPrincipal->LBLENDERECO->setText(QStringLiteral("RUA DE ANTES"));
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(crs);
+        t.MOSTRAR_DADOS();
+        const QString antes = p.limparAntesDeExibir ? QString() : QStringLiteral("RUA DE ANTES");
+        EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), *c.rua == 'k' ? antes : QString());
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ExibicaoDosMembros);
 
 }  // namespace

@@ -739,10 +739,10 @@ TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
 // A record shown read-only: every member locks its data frame; the address
 // and the main contact's frame are locked too, but where the member's
 // read-only view leaves them as they were: the income source both, the
-// service provider and the everyday supplier their address.
+// foreign supplier, the service provider and the everyday supplier their address.
 TEST_P(MembrosDaFamilia, SelecaoTravaOsQuadros) {
     const QStringList enderecoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s, u"SIS_FRMCADASTRO_PSSERVICO"_s,
-                                    u"SIS_FRMCADASTRO_FORDIADIA"_s};
+                                    u"SIS_FRMCADASTRO_FORDIADIA"_s, u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s};
     const QStringList contatoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
