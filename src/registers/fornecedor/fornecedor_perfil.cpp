@@ -49,6 +49,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
         // A person with another indicator keeps the exempt text; with none the combo is empty.
         p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The delivery's state registration is shown as its text alone.
+        p.ieDaEntregaSoTexto = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),
