@@ -19,9 +19,13 @@ const PerfilCadastro &perfilForDiaDia() {
         // The display takes the type and the kind from the row itself.
         p.idtRSDaLinha = true;
         p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The place search's city list is captioned as its screen spells it.
+        p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         return p;
     }();
     return p;
