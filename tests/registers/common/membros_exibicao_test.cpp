@@ -9,6 +9,7 @@
 #include "ligar_membros_teste.h"
 #include "tela_membro_teste.h"
 #include "registers/common/cadastro_endereco.h"
+#include "registers/common/cadastro_status.h"
 #include "registers/common/tela_entidade.h"
 
 #include <QSqlQuery>
@@ -365,6 +366,47 @@ TEST_P(ExibicaoDosMembros, RuaSemTipoDeLogradouro) {
         t.MOSTRAR_DADOS();
         const QString antes = p.limparAntesDeExibir ? QString() : QStringLiteral("RUA DE ANTES");
         EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), *c.rua == 'k' ? antes : QString());
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// A stored status 840 ("CADASTRO ATIVO") in the status panel of the supplier
+// registers, whose status codes 833 to 843 the panel reads: the colours of
+// its six boxes, 'g' green, 'r' red. All six are green, as the status
+// routine itself gives 840 (the relationship box included). Null: the
+// member's screen shows none of the supplier's status codes.
+TEST_P(ExibicaoDosMembros, Status840DosFornecedores) {
+    const struct {
+        const char *classe, *cores;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", nullptr},   {"SIS_FRMCADASTRO_FORNECEDOR", "gggggg"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},   {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "gggggg"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr}, {"SIS_FRMCADASTRO_FUNDACAO", nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr},  {"SIS_FRMCADASTRO_ONG", nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr}, {"SIS_FRMCADASTRO_SINDICATO", nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr}, {"SIS_FRMCADASTRO_SEGURADORA", nullptr},
+        {"SIS_FRMCADASTRO_BANCO", nullptr},     {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr}, {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", "gggggg"},  {"SIS_FRMCADASTRO_PSSERVICO", nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr}, {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    const int verde = 49152, vermelho = 255;
+    for (const auto &c : casos) {
+        if (!c.cores) continue;
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = gravar(p, QStringLiteral("ATIVO LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET SPS = 840 WHERE CRS = ?").arg(p.tabela), {crs});
+        mostrar(t, crs);
+        QVector<int> cores, esperadas;
+        for (QLabel *b : t.FRAMOSTRA->caixas) cores << PainelStatus::corDe(b);
+        for (const char *l = c.cores; *l; ++l) esperadas << (*l == 'g' ? verde : vermelho);
+        EXPECT_EQ(cores, esperadas);
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
     }
 }
