@@ -235,6 +235,10 @@ void BlocoTransportadora::blocoMostrarDados(const Recordset &rs) {
             CMBNOME_FRETE->setCurrentText(frete);
         }
         LBLcFRETE = r.texto(QStringLiteral("cFRETE"));
+    } else {
+        // No freight kind of that code: the combo is emptied.
+        CMBNOME_FRETE->setCurrentIndex(-1);
+        if (CMBNOME_FRETE->isEditable()) CMBNOME_FRETE->setEditText(QString());
     }
     if (!rs.nulo(QStringLiteral("MODAL_TRANSPORTE"))) {
         CMBMODAL_TRANSPORTE->setCurrentText(rs.texto(QStringLiteral("MODAL_TRANSPORTE")));
