@@ -85,6 +85,8 @@ const PerfilCadastro &perfilArmazem() {
         p.limparAntesDeExibir = false;
         p.classeRefeitaNaExibicao = true;
         p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The display writes "ISENTO" and marks its option, running none of its action.
+        p.opcaoIESoMarcadaNaExibicao = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
@@ -167,8 +169,8 @@ const PerfilCadastro &perfilArmazem() {
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
-        p.listasAposGravar = false;
-        p.listasAposExcluir = false;
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

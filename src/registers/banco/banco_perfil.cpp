@@ -37,6 +37,9 @@ const PerfilCadastro &perfilBanco() {
         // A bank's entity type is read from its own row: one the entity-type
         // table lacks still keys its phones, channels and contacts.
         p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The complement box shows for a kind other than "S/COMPLEMENTO" only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // Every bank is a legal person: its row keeps no class, and the
@@ -147,7 +150,7 @@ const PerfilCadastro &perfilBanco() {
         p.subtelasNoInicio = true;
         // A save in them reloads its list; a deletion leaves the row listed
         // until the record is shown again.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The start empties the species combo, where the template empties the

@@ -193,6 +193,12 @@ const PerfilCadastro &perfilCliente() {
         p.tabela = tabelaDaEntidade(1);
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
+        // The display reads the field of activity's code from its table.
+        p.atuacaoDaJuncao = true;
+        // It shows or hides the complement box of the delivery address only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person shown with an indicator other than 1, 2 or 9 keeps the exempt text.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         p.cfs = 92;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_CLIENTE");
         p.nomeTela = QStringLiteral("CADASTRO CLIENTE");

@@ -183,9 +183,10 @@ void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
     const struct {
         const char *coluna;
         const QString &valor;
-    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda},
-                   {"cATUA", LBLcATUA},           {"cATCOM", LBLcATCOM}};
+    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda}};
     for (const auto &k : codigos) r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
+    r.proprios.insert(QStringLiteral("cATUA"), codigoDaAtuacao());
+    r.proprios.insert(QStringLiteral("cATCOM"), codigoDaAtividade());
 }
 
 namespace {

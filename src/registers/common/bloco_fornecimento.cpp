@@ -126,8 +126,8 @@ void BlocoFornecimento::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("TF_S"), sn(CHKSERVICO));
     r.definir(QStringLiteral("TF_P"), sn(CHKPRODUTO));
     r.definir(QStringLiteral("TF_C"), sn(CHKCONSUMO));
-    r.definir(QStringLiteral("cATUA"), numeroOuNulo(m_tela.LBLcATUA));
-    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(m_tela.LBLcATCOM));
+    r.definir(QStringLiteral("cATUA"), m_tela.codigoDaAtuacao());
+    r.definir(QStringLiteral("cATCOM"), m_tela.codigoDaAtividade());
 }
 
 }  // namespace korv

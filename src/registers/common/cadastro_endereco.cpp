@@ -395,7 +395,7 @@ void BlocoEndereco::OPTISENTO_Click() {
     TXTIE->setEnabled(false);
 }
 
-void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
+void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &como) {
     const QString s = sufixo();
     auto col = [&](const char *c) { return QString::fromLatin1(c) + s; };
     auto t = [&](const char *c) { return rs.texto(col(c)); };
@@ -427,23 +427,28 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     }
     TXTNUMERO->setText(t("NUMERO"));
     LBLCCE = t("CCE");
-    // A stored complement comes back with its box, on every address: a kind
-    // other than "none" shows it, and so does a stored complement text.
-    TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
+    // Where the register's display shows a stored complement with its box:
+    // a kind other than "none" shows it, and so does a stored complement text.
+    if (como.complemento == Exibicao::PeloCodigoOuTexto)
+        TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
     // A kind the complement table does not hold (or none) shows no name;
     // its code stays in LBLCCE.
     if (nulo("NOME_CCE")) CMBCOMPLEMENTO->setCurrentIndex(-1);
     else CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
     m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
-    if (!nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (como.complemento == Exibicao::PeloCodigoOuTexto && !nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (como.complemento == Exibicao::PeloNome)
+        TXTCOMPLEMENTO->setVisible(!nulo("NOME_CCE") && t("NOME_CCE") != QLatin1String("S/COMPLEMENTO"));
     if (MSKCNPJ) {
         const QString cnpj = t("CNPJ");
         if (cnpj.isEmpty()) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
         else MSKCNPJ->setMaskText(cnpj);
         const QString ie = t("IE");
         TXTIE->setText(ie);
-        if (ie == QLatin1String("ISENTO") && m_tipo == Tipo::Entrega) {
+        if (como.ieSoTexto) {
+            // The text alone: no option chosen, the box's state as it was.
+        } else if (ie == QLatin1String("ISENTO") && m_tipo == Tipo::Entrega) {
             OPTISENTO->setChecked(true);
             OPTISENTO_Click();
         } else if (m_tipo == Tipo::Entrega) {

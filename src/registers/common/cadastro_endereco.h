@@ -85,8 +85,17 @@ public:
     void mostrarRegistro(const EnderecoRegistro &e);
     // Help state or shown state.
     void mostrarAjuda(bool ajuda);
+    // How a record's display writes the address where a register's own
+    // display differs: the complement box's visibility (left as it was; shown
+    // for a stored kind other than "none" or a stored text; shown for a kind
+    // whose name is not "S/COMPLEMENTO", hidden otherwise), and a delivery
+    // IE shown as its text alone (no option chosen, the box's state kept).
+    struct Exibicao {
+        enum Complemento { Intocado, PeloCodigoOuTexto, PeloNome } complemento = PeloCodigoOuTexto;
+        bool ieSoTexto = false;
+    };
     // Copies this address from a record display row whose columns carry the suffix.
-    void preencherDoRegistro(const Recordset &rs);
+    void preencherDoRegistro(const Recordset &rs, const Exibicao &como);
     // Empties what the clearing names of this address (its suffix on each
     // name), every field and code for the clearing before a display.
     void limpar(const Limpeza &l);

@@ -578,6 +578,9 @@ struct PerfilCadastro {
     // lists that head office's branches and a branch confirmed there becomes
     // the principal).
     bool seletorDoPrincipalSemVolta = false;
+    // The selector opened for a head-office principal is handed the screen's
+    // mode word in MODO_TELA_SALVO (false: an empty text).
+    bool modoAoSeletorDoPrincipal = false;
     // The cancel beside the principal's selection abandons the pick made in
     // it: the principal held when the selection opened comes back (false: it
     // only closes the selection, and a later save links the principal picked).
@@ -911,6 +914,30 @@ struct PerfilCadastro {
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
     bool tipoDoMembroNaExibicao = false;
+    // Where the display reads the register kind that LBLIDcRS takes from:
+    // SIS_RS_IDCADASTRO, so a kind that table lacks reads empty (the
+    // default), or the row itself.
+    enum class KindNaExibicao { DaTabela, DaLinha };
+    KindNaExibicao idcRSNaExibicao = KindNaExibicao::DaTabela;
+    // The codes of the field of activity and of the activity are read from
+    // their tables: one the table lacks shows empty with its name, and a
+    // field of activity the table lacks empties the activity too (false:
+    // the row's code stays in its label).
+    bool atuacaoDaJuncao = false, atividadeDaJuncao = false;
+    // A company's display makes the IE option pair visible (false: the pair
+    // keeps the visibility the layout gave it).
+    bool opcoesIEVisiveisNaExibicao = true;
+    // How the display treats the complement box of each address: it leaves
+    // its visibility as it was (the default); shows it for a stored kind
+    // other than "none" or a stored text, on every address; does so on the
+    // delivery address only; or shows it for a kind whose name is not
+    // "S/COMPLEMENTO" and hides it otherwise.
+    enum class ComplementoNaExibicao { Intocado, PorCodigoOuTexto, SoNaEntrega, PorNome };
+    ComplementoNaExibicao complementoNaExibicao = ComplementoNaExibicao::Intocado;
+    // The delivery address's state registration is shown as its text alone:
+    // no option is chosen and the box keeps its state (false: "ISENTO" picks
+    // the exempt option and locks the box).
+    bool ieDaEntregaSoTexto = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
@@ -934,10 +961,14 @@ struct PerfilCadastro {
     // not write keep what they held; a record no longer active still leaves
     // the screen empty, with no key).
     bool limparAntesDeExibir = true;
-    // The phone and channel sub-screens and the contact register reload the
-    // lists of the record on screen after a save and after a deletion
-    // (false: the member's lists change only when a record is shown again).
-    bool listasAposGravar = true, listasAposExcluir = true;
+    // Which lists of the record on screen the phone and channel sub-screens
+    // and the contact register reload after a save and after a deletion (a
+    // list left out changes only when a record is shown again).
+    struct ListasRecarregadas {
+        bool fones = true, comunicacoes = true, contatos = true;
+        static ListasRecarregadas nenhuma() { return {false, false, false}; }
+    };
+    ListasRecarregadas listasAposGravar, listasAposExcluir;
     // The contact list is read again once the contact register opened from
     // its button closes, whatever was done there (false: only the contact
     // register's call-back reads it again).

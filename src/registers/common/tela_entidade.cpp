@@ -63,8 +63,14 @@ void TelaEntidade::receber() {
     if (perfil().cepDevolvido) Receptores<ReceptorCep>::registrar(nome, this);
 }
 
-bool TelaEntidade::recarregaApos(bool exclusao) const {
-    return exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar;
+bool TelaEntidade::fonesRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).fones;
+}
+bool TelaEntidade::comunicacoesRecarregadasApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).comunicacoes;
+}
+bool TelaEntidade::contatosRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).contatos;
 }
 
 BlocoEndereco *TelaEntidade::bloco(EnderecoCep e) const {
@@ -86,8 +92,12 @@ void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
     if (perfil().seletorDoPrincipalSemVolta) return;
     rotina("CMBCADASTRO_Click", [&] {
         if (modoEh({"INCLUIR_FILIAL"})) {
-            LBLMATRIZ = escolha.matriz.isEmpty() ? escolha.nome : escolha.matriz;
-            // The new branch is saved under its head office's key.
+            // The head office's frame shows the selector's text as it stood.
+            LBLMATRIZ = escolha.nome;
+            // The new branch is saved under the key of the head office chosen
+            // for it: kept as the screen held it, the branch would be stored
+            // under no head office (0) or under the one of the record shown
+            // before, while the frame names the chosen one.
             LBLCMZ = escolha.cmz;
             CmbClasse_Click();
             CMBCLASSE->setEnabled(false);

@@ -164,11 +164,18 @@ public:
     QString buscaCep() const override { return LBLBUSCACEP; }
     QString cepDigitado() const override { return LBLCEP; }
     void OPTIE_Click();
+    // The codes of the field of activity and of the activity a save writes
+    // (a stored code the display showed as none stays as stored while no
+    // other field of activity was picked).
+    QVariant codigoDaAtuacao() const;
+    QVariant codigoDaAtividade() const;
     void AJUSTAR_GRIDCONTATO();
     void CARREGAR_GRIDCONTATO() override;
     void CARREGAR_GRIDFONE() override;
     void CARREGAR_GRIDCOM() override;
-    bool recarregaApos(bool exclusao) const override;
+    bool fonesRecarregadosApos(bool exclusao) const override;
+    bool comunicacoesRecarregadasApos(bool exclusao) const override;
+    bool contatosRecarregadosApos(bool exclusao) const override;
     void receberFilial(const EscolhaFilial &escolha) override;
     void CMBRAZAOSOCIAL_Click();
 
@@ -282,6 +289,11 @@ private:
     Limpeza m_limpeza;
     // The load's start has written the member's entity type and kind.
     bool m_identidadeEscrita = false;
+    // The record shown, the field of activity's label as it showed it, and
+    // the stored codes it showed as none because their tables lack them.
+    qint64 m_crsMostrado = 0;
+    QString m_atuaMostrada;
+    QVariant m_atuaOculta, m_atcomOculta;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

@@ -84,6 +84,12 @@ const PerfilCadastro &perfilCondominio() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes the IE and marks its option; the pair's visibility stays as it was.
+        p.opcoesIEVisiveisNaExibicao = false;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
         t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
                                             ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "
@@ -147,7 +153,7 @@ const PerfilCadastro &perfilCondominio() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -86,6 +86,10 @@ const PerfilCadastro &perfilContador() {
         // over what the screen holds, clearing nothing first.
         t.dataAtualizadaExibida = false;
         p.limparAntesDeExibir = false;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The start empties the country and state labels, the two dates, the
@@ -187,7 +191,7 @@ const PerfilCadastro &perfilContador() {
         p.subtelasNoInicio = true;
         // A save in them reloads its lists; a deletion leaves the row listed
         // until the next load.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -49,6 +49,10 @@ const PerfilCadastro &perfilConvidado() {
         p.colunaVaziaComunicacao = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display writes the kind only, not LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         // Its rows keep no class: every guest is a person.
         p.classeGravada = false;

@@ -203,6 +203,13 @@ const PerfilCadastro &perfilEmpresa() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display leaves LBLIDtRS at the company type.
+        p.tipoDoMembroNaExibicao = true;
+        // The display shows the date of entry alone.
+        p.textos.dataAtualizadaExibida = false;
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
+        // A deleted contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the print button and the record navigation.
         p.botoesNuncaMostrados = {{QStringLiteral("BTIMPRIMIR"), QStringLiteral("Imprimir")}};
         p.quadroMovimento = botoesDeMovimento();

@@ -19,6 +19,9 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its entity type is in its label from the load on: its own, under
         // which its rows and their lists are kept.
         p.idtRSNaCarga = QStringLiteral("27");
+        // The display takes the type and the kind from the row itself.
+        p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The place search's city list is captioned as its screen spells it.
         p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         // The supplier registers' view process saves as an include, through its checks.

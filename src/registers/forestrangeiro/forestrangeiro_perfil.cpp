@@ -161,6 +161,15 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display takes the type and the kind from the row itself.
+        p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The activity's code is read from the activity table, the field of activity's from the row.
+        p.atividadeDaJuncao = true;
+        // A record shown read-only leaves the address frame as it was: no routine locks it.
+        p.enderecoLivreNaSelecao = true;
+        // The lists are read again only when a record is shown.
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -43,6 +43,14 @@ const PerfilCadastro &perfilFornecedor() {
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;
+        // The display reads the codes of the field of activity and of the activity from their tables.
+        p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // It shows or hides the complement box of the delivery address only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person with another indicator keeps the exempt text; with none the combo is empty.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The delivery's state registration is shown as its text alone.
+        p.ieDaEntregaSoTexto = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         // The delivery and pickup addresses are written whatever the class.
         p.extrasEmTodaClasse = true;
@@ -188,6 +196,8 @@ const PerfilCadastro &perfilFornecedor() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deleted channel or contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, false, false};
         // On the screen and shown in no mode: the consult button, which leaves
         // the screen, the print button and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};

@@ -199,6 +199,10 @@ const PerfilCadastro &perfilFuncionario() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display leaves LBLIDtRS at the employee type.
+        p.tipoDoMembroNaExibicao = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // On the screen and shown in no mode: the record navigation.
         p.quadroMovimento = botoesDeMovimento();
         // The load's entity type and register kind.

@@ -83,6 +83,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A head-office principal opens the branch selector, which takes
         // nothing from this screen and writes nothing back.
         p.seletorDoPrincipalSemVolta = true;
+        // It hands the selector its mode word.
+        p.modoAoSeletorDoPrincipal = true;
         // Its cancel only closes the selection: the principal picked stays for the save.
         p.cancelarPrincipalDesfaz = false;
         // The channels list ends in an untitled, empty column.
@@ -131,6 +133,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.contatoDoNomeNaClasse = false;
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;
@@ -184,7 +190,7 @@ const PerfilCadastro &perfilRazaoAuto() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -108,8 +108,10 @@ void TelaDiaDia::blocoMostrarDados(const Recordset &rs) {
     BlocoEndereco *e = endPrincipal;
     m_rua = rs.texto(QStringLiteral("ENDERECO_LINHA"));
     e->LBLCLG = rs.texto(QStringLiteral("CLG_LINHA"));
+    // A street with no street kind leaves the label as it was.
     if (m_rua.isEmpty()) e->LBLENDERECO->clear();
-    else e->LBLENDERECO->setText(rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + m_rua);
+    else if (!rs.nulo(QStringLiteral("LOGRADOURO")))
+        e->LBLENDERECO->setText(rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + m_rua);
     e->LBLBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO_LINHA")));
     e->LBLCIDADE->setText(rs.texto(QStringLiteral("CIDADE_LINHA")));
 }

@@ -49,6 +49,8 @@ const PerfilCadastro &perfilSocio() {
         p.colunaVaziaComunicacao = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;
@@ -138,6 +140,9 @@ const PerfilCadastro &perfilSocio() {
         // typed in maintenance is not stored. Nor does the display read a last contact.
         p.colunasSoNaInclusao = {QStringLiteral("ETIQUETA")};
         p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
+        // The kind is the row's own, and the display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The IE indicator is not asked for at the save: a company without one stores none.
         p.indicadorObrigatorio = false;
         // The company class picks the first indicator, which sends the focus

@@ -135,10 +135,12 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
         const char *classe;
         bool isentoNoCodigoSemItem, isentoSemCodigo, travado;
     } proprios[] = {
-        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
+        {"SIS_FRMCADASTRO_CLIENTE", true, false, false},
+        {"SIS_FRMCADASTRO_FORNECEDOR", true, false, true},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, false, false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
         {"SIS_FRMCADASTRO_ARMAZEM", true, false, true},
+        {"SIS_FRMCADASTRO_PSSERVICO", true, false, true},
     };
     const QString isento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
     for (const char *classe : MEMBROS) {

@@ -131,7 +131,7 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         // The insurer register keeps the contact register's own caption.
         anexarContato(t, crs, QStringLiteral("BRUNO"),
                       p.nomeTela == QLatin1String("CADASTRO SEGURADORA") ? u"CADASTRO DE CONTATOS "_s : QString());
-        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), p.listasAposGravar ? 3 : 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), p.listasAposGravar.contatos ? 3 : 2);
 
         // The alteration saves; the delete marks the row only.
         t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE II S.A"));
