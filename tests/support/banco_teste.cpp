@@ -189,6 +189,14 @@ std::unique_ptr<QLockFile> travaMroonga() {
     return f;
 }
 
+// The engine keeps the files of every database whose name indexes it has
+// opened (some four hundred a database) until the tables are flushed; with
+// a database a test program, a run's server came near its open-file limit,
+// where the engine fails to make an index and ends the server. Closing the
+// tables no connection uses, once a copy's indexes are made, leaves open
+// only the databases the running programs use (a table in use stays open).
+void fecharIndicesSemUso(QSqlQuery &q) { exigir(q, QStringLiteral("FLUSH TABLES")); }
+
 // `destino` (and its postal-code database) made again with the ready
 // databases' tables and triggers, no rows. Called with the server's DDL
 // lock held.
@@ -207,11 +215,13 @@ void copiarEstrutura(QSqlQuery &q, const QString &destino) {
             if (c.startsWith(MARCA_MROONGA)) {
                 if (!so) so = travaMroonga();
                 c.remove(0, MARCA_MROONGA.size());
-            } else {
+            } else if (so) {
+                fecharIndicesSemUso(q);
                 so.reset();
             }
             exigir(q, c.replace(QStringLiteral("{copia}"), para));
         }
+        if (so) fecharIndicesSemUso(q);
     }
 }
 
