@@ -317,10 +317,12 @@ void BlocoEndereco::enterCep() {
                    procurar();
                }
                if (achado.tipo == 4 && baseNacional) abrirListaCepCidade(nomeTela);
-               // A code found leads on to the number, still to be typed.
                if (!mostrarComSeuLocal()) return;
-               if (levaAoNumero) {
-                   if (!levaAoNumero()) return;
+               // The member's own step opens the number and leads on to it.
+               // Else a code found leads on to the number still to be typed,
+               // wherever it can be typed: left in the full postal-code box,
+               // the number typed next would be lost there.
+               if (levaAoNumero && levaAoNumero()) {
                    TXTNUMERO->setEnabled(true);
                    TXTNUMERO->setFocus();
                } else if (TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) {

@@ -107,8 +107,8 @@ public:
     // Whether the register keeps a code of its own for a routine of the block.
     std::function<bool(const char *rotina)> temLocal;
     QString LBLTIPOCEP;                      // kind of the last code shown
-    // Whether a code just shown leads on to the number box (unset: while the
-    // number is still empty).
+    // Whether a code just shown opens the number box and leads on to it
+    // (unset or false: it leads on only while the number is empty).
     std::function<bool()> levaAoNumero;
     // The name the register's table records for a routine of the block (empty: the block's own).
     std::function<QString(const char *rotina)> recordado;

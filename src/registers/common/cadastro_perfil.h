@@ -756,9 +756,10 @@ struct PerfilCadastro {
     // (false: the help shows until a postal code is found).
     bool enderecoAbertoNaInclusao = false;
     // Where a postal code found with Enter leads: to the number box while it
-    // is empty (the default), to the number only for an ordinary code (kind
-    // 1) under the include, or nowhere (the focus stays in the code box).
-    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
+    // is empty and takes input (the default); or, for an ordinary code (kind
+    // 1) under the include, to the number box opened for it (any other code
+    // then as the default).
+    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
     // That step is part of the address display, so a code handed back by the
     // postal-code screen leads on as one found with Enter (false: only Enter).

@@ -232,9 +232,7 @@ void TelaEntidade::montarEnderecos() {
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
         b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
-        if (p.focoAposCep == PerfilCadastro::FocoAposCep::Nenhum)
-            b->levaAoNumero = [] { return false; };
-        else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
+        if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
             b->levaAoNumero = [this, b] {
                 return b->LBLTIPOCEP == QLatin1String("1") &&
                        (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("INCLUIR_FILIAL"));

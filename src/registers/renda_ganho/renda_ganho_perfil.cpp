@@ -78,9 +78,6 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.
     p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
-    // For the same reason no code found leads the focus to the number: it
-    // stays in the postal-code box.
-    p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
     // A record shown read-only leaves the address page as it was.
     p.enderecoLivreNaSelecao = true;
     if (!m.fornecedor) {

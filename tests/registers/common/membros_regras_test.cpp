@@ -1801,38 +1801,81 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
-// Enter on a postal code typed under the include: where the focus goes is
-// the member's own rule. The company's and the employee's number box takes it
-// for a street's code (the company's include is at once a branch's); the
-// income source's focus stays in the postal-code box (it knows its include by
-// the public body's option text, which its list never shows).
-// Where only a street's code leads on to the number, a code of another kind
-// leaves the focus in the postal-code box.
+// A postal code found with Enter under the include leads on to the empty
+// number box, a street's code (kind 1) as a code of any other kind, so the
+// number typed next does not go into the full postal-code box. A code the
+// postal-code screen hands back leads on to the number only where the
+// member's address display takes that step (null: the screen hands this
+// member nothing back).
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     semearReferencias();
     sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
         "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
+    const char *const NUMERO = "TXTNUMERO", *const CEP = "MSKCEP";
     const struct {
-        const char *classe, *cep, *tipo, *foco;
-    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_RENDA_GANHO", "01310-100", "1", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_PSSERVICO", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_EMPRESA", "01002-000", "2", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_PSSERVICO", "01002-000", "2", "MSKCEP"}};
+        const char *classe, *rua, *outro, *devolvido;  // null: no postal code
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_FORNECEDOR", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_EMPRESA", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, nullptr, nullptr},  // a typed address, no postal code
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_ONG", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_SINDICATO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_CONVIDADO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_SOCIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_CONDOMINIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_ARMAZEM", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", NUMERO, NUMERO, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.classe) + " " + c.cep);
+        SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.perfil().cepDevolvido, c.devolvido != nullptr);
+        if (!c.rua) {
+            EXPECT_TRUE(t.endPrincipal->textoLivre());
+            continue;
+        }
+        for (const auto &[cep, tipo, foco] : {std::tuple{"01310-100", "1", c.rua}, std::tuple{"01002-000", "2", c.outro}}) {
+            SCOPED_TRACE(cep);
+            ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+            t.TABGERAL->setTab(1);
+            MaskEdBox *caixa = t.endPrincipal->MSKCEP;
+            t.endPrincipal->TXTNUMERO->clear();
+            caixa->setFocus();
+            caixa->setMaskText(QString::fromLatin1(cep));
+            QTest::keyClick(caixa, Qt::Key_Return);
+            ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, QString::fromLatin1(tipo));
+            ASSERT_NE(t.focusWidget(), nullptr);
+            EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(foco));
+            t.BTCancel->click();
+        }
+        if (!c.devolvido) continue;
+        // The postal-code screen writes the code's key and runs the display.
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.TABGERAL->setTab(1);
-        MaskEdBox *cep = t.endPrincipal->MSKCEP;
         t.endPrincipal->TXTNUMERO->clear();
-        cep->setFocus();
-        cep->setMaskText(QString::fromLatin1(c.cep));
-        QTest::keyClick(cep, Qt::Key_Return);
-        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, QString::fromLatin1(c.tipo));
+        t.endPrincipal->MSKCEP->setFocus();
+        t.endPrincipal->LBLIDcep = QStringLiteral("9001");
+        t.MOSTRAR_CEP();
+        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
         ASSERT_NE(t.focusWidget(), nullptr);
-        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.devolvido)) << "devolvido";
         t.BTCancel->click();
     }
 }

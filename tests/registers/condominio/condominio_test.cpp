@@ -144,9 +144,10 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
-// A postal code found with Enter leaves the focus in the code box: the
-// condominium's address has no step that leads on to the number.
-TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
+// A postal code found with Enter leads on to the empty number box, though
+// the condominium's address display takes no focus step of its own: the
+// number typed next would otherwise go into the full postal-code box.
+TEST_P(Autorizados, CondominioCepLevaAoNumeroVazio) {
     auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     t.activateWindow();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
@@ -156,7 +157,7 @@ TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
     QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
     ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
     EXPECT_NE(t.endPrincipal->LBLIDcep, "0");
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
 }
 
 // The search list shows what is stored: a phone saved blank keeps its mask,

@@ -311,14 +311,12 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
 }
-// Where Enter on a postal code found leads, by member: the accounting firm
-// on to the number under the include only, the warehouse to an empty number
-// in any mode.
+// Enter on a postal code found leads both members on to an empty number, in
+// the include and in an alteration.
 TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
     const struct {
         int membro;
-        bool naAlteracao;
-    } casos[] = {{0, false}, {1, true}};
+    } casos[] = {{0}, {1}};
     for (const auto &c : casos) {
         const Membro &m = membros().at(c.membro);
         SCOPED_TRACE(m.nome);
@@ -346,7 +344,7 @@ TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
         mostrar(t, m.manutencao, QStringLiteral("CASA DO CEP"));
         t.BTALTERAR->click();
         enter();
-        EXPECT_EQ(t.focusWidget() == t.endPrincipal->TXTNUMERO, c.naAlteracao);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
         t.BTCancel->click();
         m.fechar();
     }
