@@ -764,6 +764,14 @@ struct PerfilCadastro {
     // That step is part of the address display, so a code handed back by the
     // postal-code screen leads on as one found with Enter (false: only Enter).
     bool focoAposCepNaDevolucao = false;
+    // Enter on the main postal code also puts the code typed into
+    // CEP_INFORMADO, which the postal-code screen reads.
+    bool cepInformadoNoEnter = false;
+    // Enter on a delivery or billing postal code puts the code typed into
+    // CEP_INFORMADO and leaves the screen's context (its mode, its name and
+    // the lookup's labels) as it was (false: it writes them as the main
+    // address's Enter does).
+    bool extrasSoComCepInformado = false;
     // A street's postal code (kind 1) shown puts the address's number first
     // in the tab order outside the include operation (the default), under
     // every operation, or never.

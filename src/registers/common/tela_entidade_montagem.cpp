@@ -2,6 +2,7 @@
 // frame, the address pages and the contacts and relationship pages.
 #include "registers/common/tela_entidade.h"
 
+#include "address/receptor_cep.h"
 #include "core/globais.h"
 #include "ui/kit.h"
 
@@ -237,7 +238,10 @@ void TelaEntidade::montarEnderecos() {
                 return b->LBLTIPOCEP == QLatin1String("1") &&
                        (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("INCLUIR_FILIAL"));
             };
-        connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
+        connect(b, &BlocoEndereco::cepProcurado, this, [this, b](const QString &palavra, const QString &cep) {
+            const bool extra = b != endPrincipal;
+            if (extra ? perfil().extrasSoComCepInformado : perfil().cepInformadoNoEnter) CEP_INFORMADO = cep;
+            if (extra && perfil().extrasSoComCepInformado) return;
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
             LBLBUSCACEP = palavra;
