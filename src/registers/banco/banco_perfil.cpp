@@ -127,6 +127,9 @@ const PerfilCadastro &perfilBanco() {
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::Livre;
+        // The institution's type, species and bank lists take typed text,
+        // which selects nothing.
+        p.listasDigitaveis << QStringLiteral("CMBTIPO_RS") << QStringLiteral("CMBESPECIE_RS") << QStringLiteral("CMBBANCO");
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         // A control dropped onto the data frame under the include process.

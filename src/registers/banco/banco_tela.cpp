@@ -66,6 +66,8 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
     linha(TXTETIQUETA, {{"AGENCIA", TXTAGENCIA}, {"DV", TXTDV_AGENCIA}, {"GERENTE.:", TXTGERENTE}});
     ocultarLinha(CMBINDICADORIE);
 
+    // The block's own lists take typed text where the profile says so.
+    listasTomamTexto();
     connect(CMBBANCO, &QComboBox::activated, this, [this](int) { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // After the template's own handler has taken the species' key.
     connect(CMBESPECIE_RS, &QComboBox::activated, this, [this](int) {

@@ -224,6 +224,9 @@ public:
     bool empresa() const { return CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA"); }
 
 protected:
+    // The lists the member names take typed text (run again by a member
+    // that adds lists of its own).
+    void listasTomamTexto();
     // A member's own blocks, called at each step in the order added.
     void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
     // A member's own field bound to a column of the main row, as the shared

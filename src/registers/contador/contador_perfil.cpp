@@ -125,6 +125,8 @@ const PerfilCadastro &perfilContador() {
         // (the step is the address display's).
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         p.focoAposCepNaDevolucao = true;
+        // The complement kind's list takes typed text.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The load leaves the panel's ready flag as the opener set it.
         p.prontaNaCarga.clear();
         p.prontaAoSair.clear();

@@ -40,6 +40,10 @@ const PerfilCadastro &perfilFornecedor() {
         o.participante = {20, 1318, 1319};
         o.participanteComUF = false;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // Text typed into the kind, field of activity, activity and species
+        // lists runs none of their rules: only a pick does.
+        p.listasDigitaveis = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBATUACAO"), QStringLiteral("CMBATIVIDADE"),
+                              QStringLiteral("CMBESPECIE")};
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;

@@ -37,6 +37,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So does the complement kind's list.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;

@@ -108,6 +108,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         p.cadastroNovo = QStringLiteral("RENDA GANHO");
         p.idcRSFixo = 1;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
+        // The species list has no key rule: a typed text selects nothing.
+        p.listasDigitaveis << QStringLiteral("CMBESPECIE");
     }
     perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -9,6 +9,11 @@ const PerfilCadastro &perfilSeguradora() {
         PerfilCadastro p = modeloJuridico(23, 505, "SIS_FRMCADASTRO_SEGURADORA", "CADASTRO SEGURADORA", 927, 928, 929);
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So do the species and the complement kind lists, and the search
+        // kind; the IE indicator has no key rule of its own (a key picks the
+        // item it begins).
+        p.listasDigitaveis << QStringLiteral("CMBESPECIE") << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO");
+        p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;

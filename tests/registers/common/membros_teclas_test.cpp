@@ -14,6 +14,7 @@
 #include "platform/maskedit.h"
 
 #include <QComboBox>
+#include <QObject>
 #include <QTest>
 
 using namespace korv;
@@ -109,6 +110,89 @@ TEST_P(TeclasDosMembros, EnterNoCepEscreveOContexto) {
             EXPECT_EQ(MODO_TELA_SALVO, g.contexto ? t.LBLPROCESSO : u"MODO ANTERIOR"_s);
             EXPECT_EQ(TELA_CHAMADORA, g.contexto ? t.perfil().nomeTela : u"CHAMADORA ANTERIOR"_s);
             EXPECT_EQ(CEP_INFORMADO, g.cepInformado ? u"01310-100"_s : u"CEP ANTERIOR"_s);
+        }
+    }
+}
+
+// The lists of the record's pages and of the search that take a typed text
+// (the operation list and the direct search's field list aside: their own
+// rules): what is typed stays a text, and only a pick from the list runs
+// its rule. Every other list drops the keys typed or picks by the key.
+TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
+    const QStringList nenhuma;
+    const QStringList complemento{u"CMBCOMPLEMENTO"_s};
+    const QStringList modelo{u"CMBCOMPLEMENTO"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s};
+    const QStringList comEspecie{u"CMBCOMPLEMENTO"_s, u"CMBESPECIE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s};
+    const struct {
+        const char *classe;
+        QStringList listas;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", nenhuma},
+        {"SIS_FRMCADASTRO_FORNECEDOR", {u"CMBATIVIDADE"_s, u"CMBATUACAO"_s, u"CMBCADASTRO"_s, u"CMBESPECIE"_s}},
+        {"SIS_FRMCADASTRO_EMPRESA", nenhuma},
+        // The employee's species box holds its one species as a text, with no list.
+        {"SIS_FRMCADASTRO_FUNCIONARIO", {u"CMBESPECIE"_s, u"CMBOPCAO"_s}},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO",
+         {u"CMBATIVIDADE"_s, u"CMBATUACAO"_s, u"CMBCADASTRO"_s, u"CMBESPECIE"_s, u"CMBORDENAR"_s, u"CMBPAIS"_s,
+          u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", complemento},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", complemento},
+        {"SIS_FRMCADASTRO_FUNDACAO", modelo},
+        {"SIS_FRMCADASTRO_CARTORIO", modelo},
+        {"SIS_FRMCADASTRO_ONG", modelo},
+        {"SIS_FRMCADASTRO_PSPUBLICO", comEspecie},
+        {"SIS_FRMCADASTRO_SINDICATO", comEspecie},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", comEspecie + QStringList{u"CMBINDICADORIE"_s}},
+        {"SIS_FRMCADASTRO_SEGURADORA", {u"CMBCOMPLEMENTO"_s, u"CMBESPECIE"_s, u"CMBOPCAO"_s}},
+        {"SIS_FRMCADASTRO_BANCO", {u"CMBBANCO"_s, u"CMBESPECIE_RS"_s, u"CMBTIPO_RS"_s}},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", {u"CMBCADASTRO"_s}},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA",
+         {u"CMBCADASTRO"_s, u"CMBMODAL_TRANSPORTE"_s, u"CMBNOME_FRETE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s,
+          u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
+        {"SIS_FRMCADASTRO_CONVIDADO", nenhuma},
+        {"SIS_FRMCADASTRO_SOCIO", {u"CMBINDICADORIE"_s}},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
+        {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
+        {"SIS_FRMCADASTRO_CONTADOR", complemento},
+        {"SIS_FRMCADASTRO_ARMAZEM", nenhuma},
+        {"SIS_FRMCADASTRO_PSSERVICO", nenhuma},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", {u"CMBESPECIE"_s, u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
+        {"SIS_FRMCADASTRO_FORDIADIA", {u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        QStringList digitaveis;
+        for (QComboBox *b : t.findChildren<QComboBox *>()) {
+            const QString nome = b->objectName();
+            // The direct search's own order list stays hidden: the order frame's serves it.
+            if (nome == QLatin1String("CMBORDENAR") && b != t.pesquisa->CMBORDENAR) continue;
+            if (b->isEditable() && nome != QLatin1String("CMBSEL") && nome != QLatin1String("CMBPESQUISARPOR") &&
+                !digitaveis.contains(nome))
+                digitaveis << nome;
+        }
+        digitaveis.sort();
+        QStringList esperadas = c.listas;
+        esperadas.sort();
+        EXPECT_EQ(digitaveis, esperadas);
+        // A text typed there is kept as typed and picks nothing.
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        for (const QString &nome : c.listas) {
+            auto *b = t.findChild<QComboBox *>(nome);
+            ASSERT_TRUE(b) << nome.toStdString();
+            if (!b->isVisibleTo(&t) || !b->isEnabled()) continue;
+            SCOPED_TRACE(nome.toStdString());
+            int escolhas = 0;
+            const auto conexao = QObject::connect(b, &QComboBox::activated, [&](int) { ++escolhas; });
+            b->setCurrentIndex(-1);
+            b->setFocus();
+            // The first letter of an entry, which a list that takes no text would pick.
+            const QString letra = b->count() ? b->itemText(0).left(1) : u"X"_s;
+            QTest::keyClicks(b, letra);
+            QObject::disconnect(conexao);
+            EXPECT_EQ(b->currentText(), letra);
+            EXPECT_EQ(escolhas, 0);
         }
     }
 }
