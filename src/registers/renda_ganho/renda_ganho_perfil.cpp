@@ -172,6 +172,9 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
         p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
     p.emailMinusculo = false;
+    // The trade name is the only box checked on leaving it: an e-mail typed
+    // stays as typed.
+    p.emailAoSair = false;
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;

@@ -15,12 +15,21 @@
 
 #include <QComboBox>
 #include <QObject>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace korv;
 using namespace korv::teste;
 
 namespace {
+
+// The box takes input as under an include, its page brought forward.
+void aoAlcance(QWidget *w, QWidget *tela) {
+    for (QWidget *p = w; p && p != tela; p = p->parentWidget()) {
+        p->setEnabled(true);
+        if (auto *pilha = qobject_cast<QStackedWidget *>(p->parentWidget())) pilha->setCurrentWidget(p);
+    }
+}
 
 class TeclasDosMembros : public TelaAtivaDeMembroTeste {
 protected:
@@ -194,6 +203,45 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
             EXPECT_EQ(b->currentText(), letra);
             EXPECT_EQ(escolhas, 0);
         }
+    }
+}
+
+// Leaving the e-mail box with an address its form refuses: the members whose
+// screen checks it on leaving empty the box; the others keep the text typed.
+TEST_P(TeclasDosMembros, EmailRecusadoAoSair) {
+    const struct {
+        const char *classe;
+        bool esvazia;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", true},        {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", false},       {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},   {"SIS_FRMCADASTRO_FUNDACAO", true},
+        {"SIS_FRMCADASTRO_CARTORIO", true},       {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},      {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_BANCO", true},          {"SIS_FRMCADASTRO_ADMINISTRADORA", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true}, {"SIS_FRMCADASTRO_CONVIDADO", true},
+        {"SIS_FRMCADASTRO_SOCIO", true},          {"SIS_FRMCADASTRO_RAZAOAUTO", true},
+        // The condominium, the accounting firm, the income source and the
+        // everyday supplier check no e-mail on leaving its box.
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},    {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},        {"SIS_FRMCADASTRO_PSSERVICO", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},   {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        aoAlcance(t.TXTEMAIL, &t);
+        ASSERT_TRUE(t.TXTEMAIL->isVisible());
+        t.TXTEMAIL->setFocus();
+        t.TXTEMAIL->setText(QStringLiteral("AB@C"));
+        dlg->limpar();
+        t.TXTNOMECLIENTE->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.TXTEMAIL->text().isEmpty(), c.esvazia) << t.TXTEMAIL->text().toStdString();
     }
 }
 
