@@ -186,8 +186,11 @@ const PerfilCadastro &perfilFornecedor() {
         // does nothing (the pickup address's state registration too, where
         // "ISENTO" is typed).
         for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
-                              "TXTIE_EF"})
+                              "TXTIE_EF", "TXTNUMERO", "TXTCOMPLEMENTO", "TXTNUMERO_EE", "TXTNUMERO_EF", "MSKCNPJ_EE",
+                              "MSKCNPJ_EF"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The class is picked from its list only: every key is dropped, Enter too.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Nenhuma, std::nullopt});
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // On the screen and shown in no mode: the consult button, which leaves

@@ -53,6 +53,7 @@ const PerfilCadastro &perfilIgreja() {
         p.foneVazioComMascara = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         p.formatoLocal = FormatoLocal::Compacto;

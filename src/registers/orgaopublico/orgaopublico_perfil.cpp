@@ -60,6 +60,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         operacoesPorTexto(p, membroOrgaoPublico().processos);

@@ -167,10 +167,12 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.locaisProprios.insert(QStringLiteral("MSKCEP_KeyPress"), QStringLiteral("S525047"));
     p.locaisProprios.insert(QStringLiteral("MOSTRAR_CEP"), QStringLiteral("S188036"));
     // Only the name and the trade name have key rules of their own: the
-    // other data boxes take every key (Enter goes on to the next field, as
-    // in the label), and no box turns letters back to lower case.
-    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
-        p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
+    // trade name drops "," and "." and passes Enter, the other data and
+    // address boxes take every key and Enter does nothing in them; no box
+    // turns letters back to lower case.
+    p.caixas.insert(QStringLiteral("TXTFANTASIA"), {FiltroTexto::SemVirgulaEPonto, QString()});
+    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE", "TXTNUMERO", "TXTCOMPLEMENTO"})
+        p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
     p.emailMinusculo = false;
     // The trade name is the only box checked on leaving it: an e-mail typed
     // stays as typed.

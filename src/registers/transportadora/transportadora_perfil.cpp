@@ -126,6 +126,8 @@ const PerfilCadastro &perfilTransportadora() {
         // focus on it.
         for (const char *c : {"TXTIE", "TXTRG"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QString()});
+        // The class replaces every typed key by none, Enter too.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Nenhuma, std::nullopt});
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

@@ -209,7 +209,8 @@ TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
             }
         }
     }
-    EXPECT_GT(vistos, 50);
+    // (The lists that take typed text carry a rule of their own.)
+    EXPECT_GT(vistos, 40);
 }
 
 // The start guidance stays on the help line while the members named here
@@ -1575,9 +1576,10 @@ const TeclasMembro TECLAS[] = {
     {"SIS_FRMCADASTRO_PSSERVICO",
      {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
     // The income source and the everyday supplier: only the name and the
-    // trade name have rules; Enter elsewhere goes on to the next field.
-    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
-    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
+    // trade name have rules (Enter in the trade name does nothing); the other
+    // boxes take every key and Enter leaves the focus where it is.
+    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, nullptr, "1A2|", nullptr}},
+    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, nullptr, "1A2|", nullptr}},
 };
 #undef NOME
 #undef CONTATO_JUR
@@ -1660,10 +1662,38 @@ const struct {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTRG", "1A,.2|"},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "MSKCPF", "12..-|"},
-    // The supplier's state registration, RG and CPF have no key rule of their own.
+    // The supplier's state registration, RG and CPF, its numbers and
+    // complements and the extra addresses' CNPJ have no key rule of their own.
     {"SIS_FRMCADASTRO_FORNECEDOR", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "TXTRG", "1A,.2|"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTCOMPLEMENTO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO_EE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO_EF", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCNPJ_EE", "1A.2./-|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCNPJ_EF", "1A.2./-|"},
+    // Nor do the public body's, the church's, the foundation's and the notary
+    // office's RG and CPF.
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_FUNDACAO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_CARTORIO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_CARTORIO", "MSKCPF", "1.2.-|"},
+    // Nor the income source's and the everyday supplier's number and complement.
+    {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTCOMPLEMENTO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORDIADIA", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORDIADIA", "TXTCOMPLEMENTO", "1A,.2|"},
+    // The accountant's name takes every key; Enter there does nothing.
+    {"SIS_FRMCADASTRO_CONTADOR", "TXTCONTADOR", "1A,.2|"},
+    // The condominium's floors and units per floor take every key, as many
+    // as their columns hold.
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTANDARES", "1A,.|"},
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCJTOANDAR", "1A,.|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTNUMERO", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCOMPLEMENTO", "1A,.2|"},

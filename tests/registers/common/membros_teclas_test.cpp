@@ -5,6 +5,7 @@
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "ligar_membros_teste.h"
+#include "regras_caixas_teste.h"
 #include "tela_membro_teste.h"
 #include "address/receptor_cep.h"
 #include "core/globais.h"
@@ -242,6 +243,88 @@ TEST_P(TeclasDosMembros, EmailRecusadoAoSair) {
         t.TXTNOMECLIENTE->setFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(t.TXTEMAIL->text().isEmpty(), c.esvazia) << t.TXTEMAIL->text().toStdString();
+    }
+}
+
+// Keys and Enter in the class list (and in the administrator's type list,
+// which takes typed text): no key is typed into the class; Enter goes on to the class's document box where
+// the member's screen says so ("*"), or does nothing (""). Null: the member
+// shows no class list.
+TEST_P(TeclasDosMembros, EnterNaListaDaClasse) {
+    const char *const DOC = "*", *const FICA = "";
+    const struct {
+        const char *classe, *lista, *enter;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "CMBCLASSE", DOC},
+        // The supplier's class drops every key, Enter too.
+        {"SIS_FRMCADASTRO_FORNECEDOR", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_EMPRESA", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_FUNDACAO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_CARTORIO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_ONG", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_SINDICATO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_SEGURADORA", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_BANCO", "CMBCLASSE", nullptr},
+        // The administrator's type opens the include: Enter there does nothing.
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "CMBCADASTRO", FICA},
+        // The carrier's class replaces every key by none.
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_CONVIDADO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_PSSERVICO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "CMBCLASSE", nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", "CMBCLASSE", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        auto *lista = t.findChild<QComboBox *>(QString::fromLatin1(c.lista));
+        ASSERT_TRUE(lista);
+        if (!c.enter) {
+            EXPECT_FALSE(lista->isVisibleTo(&t));
+            continue;
+        }
+        aoAlcance(lista, &t);
+        ASSERT_TRUE(lista->isVisibleTo(&t));
+        // A class chosen, so that its document box shows.
+        if (const int j = lista->findText(u"PESSOA JURIDICA"_s); lista == t.CMBCLASSE && lista->isEnabled() && j >= 0) {
+            lista->setCurrentIndex(j);
+            emit lista->activated(j);
+        }
+        lista->setFocus();
+        const QString antes = lista->currentText();
+        if (!lista->isEditable()) {
+            QTest::keyClicks(lista, u"P"_s);
+            EXPECT_EQ(lista->currentText(), antes);
+        }
+        QTest::keyClick(lista, Qt::Key_Return);
+        QWidget *foco = t.focusWidget();
+        if (*c.enter) EXPECT_NE(foco, lista) << lista->currentText().toStdString();
+        else EXPECT_EQ(foco, lista) << (foco ? foco->objectName().toStdString() : "");
+    }
+}
+
+// The public body's, the church's, the foundation's and the notary office's
+// RG and CPF boxes have no rule of their own and leaving the CPF or the state
+// registration checks nothing.
+TEST_P(TeclasDosMembros, DocumentosDoModeloSemChecagemAoSair) {
+    for (const char *classe : {"SIS_FRMCADASTRO_ORGAOPUBLICO", "SIS_FRMCADASTRO_IGREJA_GERAL", "SIS_FRMCADASTRO_FUNDACAO",
+                               "SIS_FRMCADASTRO_CARTORIO"}) {
+        TelaEntidade &t = abrir(classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        verificarRegrasCaixas(t, *dlg, RegrasCaixas{"1A,.2", nullptr, nullptr, nullptr, false, false, std::nullopt}, classe);
     }
 }
 

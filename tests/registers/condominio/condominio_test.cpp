@@ -60,11 +60,12 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
     EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
     EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
-    // Floors and units take digits only.
+    // Floors and units have no key rule of their own: every key, as many as
+    // their columns hold.
     t.BTCancel->click();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
-    EXPECT_EQ(t.TXTANDARES->text(), "12");
+    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2B3"));
+    EXPECT_EQ(t.TXTANDARES->text(), "1A2B");
 }
 
 // A date of the last change stored by another program: the authorised
