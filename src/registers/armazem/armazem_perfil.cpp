@@ -67,6 +67,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classesSemCadastroNovo = true;
         // A foreign warehouse is stored in the company's columns (CNPJ and IE).
         p.documentosDeEmpresaSalvoPessoa = true;
+        // The two IE options have no click handling: the IE is typed.
+        p.opcoesIEComAcao = false;
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
         // A new warehouse shows 833; every include and repair writes 844.

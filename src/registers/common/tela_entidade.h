@@ -277,6 +277,8 @@ private:
     // The species text the code in LBLIDeRS was set for (a pick, the
     // member's preset, the record shown).
     QString m_especieDoCodigo;
+    // The IE indicator was hidden by a foreign class, shown again by the next person or company.
+    bool m_indicadorOcultoPelaClasse = false;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

@@ -41,6 +41,8 @@ const PerfilCadastro &perfilSeguradora() {
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
+        // A pick of the indicator empties the registration first.
+        p.indicadorEsvaziaIE = true;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
         // The dates close the data frame, after the documents: the information

@@ -328,6 +328,95 @@ TEST_P(TeclasDosMembros, DocumentosDoModeloSemChecagemAoSair) {
     }
 }
 
+// The state registration of a company under the include: whether a click
+// on "ISENTO" writes the word and locks the box (null: no option pair shown);
+// whether a pick of the IE indicator "1" empties a registration typed before
+// (null: no indicator to pick); and whether a foreign class ("ESTRANGEIRO")
+// still shows the indicator (null: no such class). The kind or species a
+// member's include starts without may keep the pair or the indicator from
+// showing yet.
+TEST_P(TeclasDosMembros, OpcoesEIndicadorDaInscricao) {
+    using B = std::optional<bool>;
+    const B nao = false, sim = true, nada;
+    const struct {
+        const char *classe;
+        B opcaoAge, indicadorEsvazia, indicadorNoEstrangeiro;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", sim, nao, nada},
+        // The supplier's foreign class shows no document and no indicator.
+        {"SIS_FRMCADASTRO_FORNECEDOR", sim, nao, nao},
+        {"SIS_FRMCADASTRO_EMPRESA", sim, nao, nada},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nada, nada, nada},
+        {"SIS_FRMCADASTRO_FUNDACAO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_CARTORIO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_ONG", nada, nada, nada},
+        {"SIS_FRMCADASTRO_PSPUBLICO", sim, nada, nada},
+        {"SIS_FRMCADASTRO_SINDICATO", sim, nada, nada},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", sim, nao, nada},
+        // The insurer's indicator empties the registration first.
+        {"SIS_FRMCADASTRO_SEGURADORA", nada, sim, nada},
+        {"SIS_FRMCADASTRO_BANCO", sim, nada, nada},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", sim, nada, nada},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", sim, nao, nada},
+        {"SIS_FRMCADASTRO_CONVIDADO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_SOCIO", nao, nao, nada},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", sim, nada, nada},
+        {"SIS_FRMCADASTRO_CONDOMINIO", sim, nada, nada},
+        {"SIS_FRMCADASTRO_CONTADOR", nada, nada, nada},
+        // The warehouse's options have no click handling; its foreign class,
+        // as the service provider's, shows no indicator either.
+        {"SIS_FRMCADASTRO_ARMAZEM", nao, nao, nao},
+        {"SIS_FRMCADASTRO_PSSERVICO", nada, sim, nao},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nada, nada, nada},
+        {"SIS_FRMCADASTRO_FORDIADIA", nada, nada, nada},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        auto classe = [&](const QString &texto) {
+            const int i = t.CMBCLASSE->findText(texto);
+            if (i < 0 || !t.CMBCLASSE->isEnabled()) return;
+            t.CMBCLASSE->setCurrentIndex(i);
+            emit t.CMBCLASSE->activated(i);
+        };
+        classe(u"PESSOA JURIDICA"_s);
+        const bool opcoes = t.OPTISENTO->isVisibleTo(&t);
+        EXPECT_EQ(opcoes, c.opcaoAge.has_value());
+        if (opcoes && c.opcaoAge) {
+            t.TXTIE->setEnabled(true);
+            t.TXTIE->setText(u"123"_s);
+            t.OPTISENTO->click();
+            EXPECT_EQ(t.TXTIE->text(), *c.opcaoAge ? u"ISENTO"_s : u"123"_s);
+            EXPECT_EQ(t.TXTIE->isEnabled(), !*c.opcaoAge);
+        }
+        const int um = t.CMBINDICADORIE->findText(u"1-CONTRIBUINTE DO ICMS"_s);
+        const bool indicador = t.CMBINDICADORIE->isVisibleTo(&t) && t.CMBINDICADORIE->isEnabled() && um >= 0;
+        EXPECT_EQ(indicador, c.indicadorEsvazia.has_value());
+        if (indicador && c.indicadorEsvazia) {
+            t.TXTIE->setEnabled(true);
+            t.TXTIE->setText(u"110042490114"_s);
+            t.CMBINDICADORIE->setCurrentIndex(um);
+            emit t.CMBINDICADORIE->activated(um);
+            EXPECT_EQ(t.LBLCODIDIE, "1");
+            EXPECT_EQ(t.TXTIE->text(), *c.indicadorEsvazia ? QString() : u"110042490114"_s);
+        }
+        const bool estrangeiro = t.CMBCLASSE->findText(u"ESTRANGEIRO"_s) >= 0;
+        EXPECT_EQ(estrangeiro, c.indicadorNoEstrangeiro.has_value());
+        if (estrangeiro && c.indicadorNoEstrangeiro) {
+            classe(u"ESTRANGEIRO"_s);
+            EXPECT_EQ(t.CMBINDICADORIE->isVisibleTo(&t), *c.indicadorNoEstrangeiro);
+            // A company again shows it.
+            classe(u"PESSOA JURIDICA"_s);
+            EXPECT_TRUE(t.CMBINDICADORIE->isVisibleTo(&t));
+        }
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
