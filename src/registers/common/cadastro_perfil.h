@@ -371,6 +371,9 @@ struct PerfilCadastro {
     // register), "CONTATO" (the contact register on its own) and
     // "CONDOMINIO" (an item that does nothing).
     QStringList itensMenu{QStringLiteral("CEP"), QStringLiteral("CONTATO")};
+    // The object name of the postal-code item where the member names it
+    // otherwise (empty: the prefix above and "CEP").
+    QString nomeItemCep;
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).
     bool ajudaDaTabela = false;

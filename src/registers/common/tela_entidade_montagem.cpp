@@ -40,7 +40,7 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
         perfil.prefixoItensMenu.isEmpty() ? perfil.menu + QLatin1Char('_') : perfil.prefixoItensMenu;
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-        cep->setObjectName(prefixoMenu + QStringLiteral("CEP"));
+        cep->setObjectName(perfil.nomeItemCep.isEmpty() ? prefixoMenu + QStringLiteral("CEP") : perfil.nomeItemCep);
         connect(cep, &QAction::triggered, this, [this, semContexto = perfil.cepDoMenuSemContexto] {
             rotina("MNU_CEP_Click", [semContexto] {
                 if (semContexto) mostrarTelaCep();
