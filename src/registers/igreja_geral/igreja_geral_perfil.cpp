@@ -62,6 +62,8 @@ const PerfilCadastro &perfilIgreja() {
         // Its help button opens the client register's help.
         p.ajudaDaTabela = true;
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The help line keeps its text while the screen searches.
+        p.ajudaNaPesquisa = true;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

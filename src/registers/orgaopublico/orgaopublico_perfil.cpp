@@ -58,6 +58,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // Its help button opens the client register's help.
         p.ajudaDaTabela = true;
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The help line keeps its text while the screen searches.
+        p.ajudaNaPesquisa = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         documentosSemRegraPropria(p);

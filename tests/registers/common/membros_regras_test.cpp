@@ -213,18 +213,34 @@ TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
     EXPECT_GT(vistos, 40);
 }
 
-// The start guidance stays on the help line while the members named here
-// search, beside the search frames; every other member's search takes its place.
+// The start guidance stays on the help line while the member searches,
+// beside the search frames (true), or the search takes its place (false).
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
-    const QStringList ficam{u"SIS_FRMCADASTRO_FUNDACAO"_s, u"SIS_FRMCADASTRO_CARTORIO"_s, u"SIS_FRMCADASTRO_ONG"_s,
-                            u"SIS_FRMCADASTRO_PSPUBLICO"_s};
-    for (const Membro &m : MEMBROS) {
-        SCOPED_TRACE(m.classe);
-        TelaEntidade &t = abrir(m.classe);
-        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
-        const bool fica = ficam.contains(QLatin1String(m.classe));
-        EXPECT_EQ(t.LBLAJUDA->isVisibleTo(&t), fica);
-        if (fica) EXPECT_EQ(t.LBLAJUDA->text(), t.perfil().textos.ajudaIniciar);
+    const struct {
+        const char *classe;
+        bool fica;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},       {"SIS_FRMCADASTRO_FORNECEDOR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", false},       {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},   {"SIS_FRMCADASTRO_FUNDACAO", true},
+        {"SIS_FRMCADASTRO_CARTORIO", true},       {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},      {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", false},         {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false}, {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},         {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},    {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},       {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},   {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+        EXPECT_EQ(t.LBLAJUDA->isVisibleTo(&t), c.fica);
+        if (c.fica) EXPECT_EQ(t.LBLAJUDA->text(), t.perfil().textos.ajudaIniciar);
     }
 }
 
