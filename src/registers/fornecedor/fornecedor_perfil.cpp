@@ -23,6 +23,10 @@ const PerfilCadastro &perfilFornecedor() {
         // leaves the panel's ready flag as it is.
         p.modoOrigemNaCarga = false;
         p.prontaAoSair.clear();
+        // Its help button shows the help hub writing nothing: the hub reads
+        // the context the load left.
+        p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         // Its popup menu holds the three purchasing relations alone (added by
         // the screen): none of the template's postal-code and contact items.
         p.itensMenu.clear();
