@@ -37,6 +37,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_ARMAZEM");
         p.nomeTela = QStringLiteral("CADASTRO ARMAZEM");
         p.tituloDesenho = QStringLiteral("CADASTRO DE ARMAZEM");
+        // Its address and information pages hold one frame each: no inner tab bar.
+        p.abasInternasSoComVarias = true;
         p.prefixoErro = QStringLiteral("S478");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;

@@ -12,6 +12,8 @@ const PerfilCadastro &perfilBanco() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(8, 42, "SIS_FRMCADASTRO_BANCO", "CADASTRO BANCO", 31, 44, 57);
         p.tituloDesenho = QStringLiteral("CADASTRO DE BANCO");
+        // The caption of the record's key has a blank after it.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.prefixoErro = QStringLiteral("S042");
         p.formatoLocal = FormatoLocal::Compacto;
         p.datasDoRelogio = true;

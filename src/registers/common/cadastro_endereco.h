@@ -53,10 +53,13 @@ public:
 
     // Hidden codes.
     QString LBLIDcep, LBLCPAIS, LBLCUF, LBLCMUN, LBLcBAIRRO, LBLcRegiao, LBLCLG, LBLCCE;
-    // The city's and the country's codes as labels beside their names,
-    // hidden unless the register shows them (mostrarCodigos).
-    QLabel *LBLCMUNV = nullptr, *LBLCPAISV = nullptr;
-    void mostrarCodigos(bool visiveis);
+    // The city's and the country's codes as labels beside their names, and
+    // the state's and the street kind's, hidden unless the register shows
+    // them (mostrarCodigos).
+    QLabel *LBLCMUNV = nullptr, *LBLCPAISV = nullptr, *LBLCUFV = nullptr, *LBLCLGV = nullptr;
+    // Shows the city's and the country's code labels, and with `ufELogradouro`
+    // the state's and the street kind's too.
+    void mostrarCodigos(bool visiveis, bool ufELogradouro = false);
     // Writes the two codes into their labels.
     void codigosNosRotulos();
 

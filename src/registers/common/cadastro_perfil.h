@@ -434,6 +434,8 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main address shows the city's and the country's codes beside their names.
     bool codigosDoEnderecoVisiveis = false;
+    // With them, the state's and the street kind's codes beside the state and the street.
+    bool codigosUfELogradouroVisiveis = false;
     // The legal-entity template's frame of the reference point, birthday and
     // dates closes the data frame on the first page (false: it stands under
     // the main contact).

@@ -212,7 +212,7 @@ void TelaEntidade::montarEnderecos() {
         (i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL) = c;
     }
     vp->addWidget(endPrincipal);
-    if (p.codigosDoEnderecoVisiveis) endPrincipal->mostrarCodigos(true);
+    if (p.codigosDoEnderecoVisiveis) endPrincipal->mostrarCodigos(true, p.codigosUfELogradouroVisiveis);
     TABCADENDERECO->addTab(principal, p.textos.abaPrincipal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) TABCADENDERECO->addTab(extra(i), p.extras[i].aba);
     TABGERAL->addTab(TABCADENDERECO, p.textos.abaEndereco);

@@ -17,6 +17,10 @@ const PerfilCadastro &perfilFundacao() {
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        // The address shows every code beside its name: the city's, the
+        // country's, the state's and the street kind's.
+        p.codigosDoEnderecoVisiveis = true;
+        p.codigosUfELogradouroVisiveis = true;
         p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;

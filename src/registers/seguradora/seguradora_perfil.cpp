@@ -15,6 +15,10 @@ const PerfilCadastro &perfilSeguradora() {
         p.listasDigitaveis << QStringLiteral("CMBESPECIE") << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO");
         p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
+        // The caption of the record's key has a blank after it; the address
+        // shows the city's and the country's codes.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.codigosDoEnderecoVisiveis = true;
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;

@@ -17,6 +17,8 @@ const PerfilCadastro &perfilTransportadora() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        // The caption of the record's key has a blank after it.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its row of buttons: delete, cancel, alter, save, search.
         p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
                          QStringLiteral("BTPESQUISAR")};

@@ -110,6 +110,123 @@ TEST_P(AparenciaDosMembros, AjudaDoBotao) {
     }
 }
 
+// The caption beside the record's key: "CODIGO", or with a blank after it
+// where the member's screen writes it so.
+TEST_P(AparenciaDosMembros, RotuloDoCodigo) {
+    const QString SEM = u"CODIGO"_s, COM = u"CODIGO "_s;
+    const struct {
+        const char *classe;
+        QString rotulo;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", SEM},        {"SIS_FRMCADASTRO_FORNECEDOR", SEM},
+        {"SIS_FRMCADASTRO_EMPRESA", SEM},        {"SIS_FRMCADASTRO_FUNCIONARIO", SEM},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", SEM}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", COM},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", COM},   {"SIS_FRMCADASTRO_FUNDACAO", COM},
+        {"SIS_FRMCADASTRO_CARTORIO", COM},       {"SIS_FRMCADASTRO_ONG", COM},
+        {"SIS_FRMCADASTRO_PSPUBLICO", SEM},      {"SIS_FRMCADASTRO_SINDICATO", COM},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", COM}, {"SIS_FRMCADASTRO_SEGURADORA", COM},
+        {"SIS_FRMCADASTRO_BANCO", COM},          {"SIS_FRMCADASTRO_ADMINISTRADORA", COM},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", COM}, {"SIS_FRMCADASTRO_CONVIDADO", SEM},
+        {"SIS_FRMCADASTRO_SOCIO", SEM},          {"SIS_FRMCADASTRO_RAZAOAUTO", SEM},
+        {"SIS_FRMCADASTRO_CONDOMINIO", SEM},     {"SIS_FRMCADASTRO_CONTADOR", SEM},
+        {"SIS_FRMCADASTRO_ARMAZEM", SEM},        {"SIS_FRMCADASTRO_PSSERVICO", SEM},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", SEM},    {"SIS_FRMCADASTRO_FORDIADIA", SEM},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        QLabel *l = kit::legendaDe(t.LBLCRSVISIVEL);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->text(), c.rotulo);
+    }
+}
+
+// The address and information pages show their own tab bar only while they
+// hold more than one page (true), or always (false).
+TEST_P(AparenciaDosMembros, AbasInternasSoComVarias) {
+    const struct {
+        const char *classe;
+        bool soComVarias;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},        {"SIS_FRMCADASTRO_FORNECEDOR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", false},        {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},    {"SIS_FRMCADASTRO_FUNDACAO", true},
+        {"SIS_FRMCADASTRO_CARTORIO", true},        {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},       {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
+        {"SIS_FRMCADASTRO_BANCO", true},           {"SIS_FRMCADASTRO_ADMINISTRADORA", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true},  {"SIS_FRMCADASTRO_CONVIDADO", true},
+        {"SIS_FRMCADASTRO_SOCIO", true},           {"SIS_FRMCADASTRO_RAZAOAUTO", true},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true},      {"SIS_FRMCADASTRO_CONTADOR", true},
+        // The warehouse, the service provider, the income source and the
+        // everyday supplier hold one frame on each page: no inner tab bar.
+        {"SIS_FRMCADASTRO_ARMAZEM", true},         {"SIS_FRMCADASTRO_PSSERVICO", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", true},     {"SIS_FRMCADASTRO_FORDIADIA", true},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        for (QTabWidget *abas : std::initializer_list<QTabWidget *>{t.TABCADENDERECO, t.TABINFO}) {
+            // The foreign supplier's typed address is a page of its own, its bar hidden.
+            if (abas == t.TABCADENDERECO && t.endPrincipal->textoLivre()) continue;
+            SCOPED_TRACE(abas->objectName().toStdString());
+            EXPECT_EQ(abas->tabBarAutoHide(), c.soComVarias);
+            if (abas->count() == 1) EXPECT_EQ(abas->tabBar()->isVisibleTo(abas), !c.soComVarias);
+        }
+    }
+}
+
+// The codes shown beside their names in the main address once a postal code
+// is shown: the city's, the country's, the state's and the street kind's
+// (none: every code stays a hidden label).
+TEST_P(AparenciaDosMembros, CodigosDoEndereco) {
+    const QStringList nenhum, cidadeEPais{u"LBLCMUN"_s, u"LBLCPAIS"_s},
+        todos{u"LBLCLG"_s, u"LBLCMUN"_s, u"LBLCPAIS"_s, u"LBLCUF"_s};
+    const struct {
+        const char *classe;
+        QStringList codigos;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", nenhum},          {"SIS_FRMCADASTRO_FORNECEDOR", nenhum},
+        {"SIS_FRMCADASTRO_EMPRESA", nenhum},          {"SIS_FRMCADASTRO_FUNCIONARIO", nenhum},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", cidadeEPais}, {"SIS_FRMCADASTRO_IGREJA_GERAL", cidadeEPais},
+        // The foundation and the notary office show every code of the address.
+        {"SIS_FRMCADASTRO_FUNDACAO", todos},          {"SIS_FRMCADASTRO_CARTORIO", todos},
+        {"SIS_FRMCADASTRO_ONG", cidadeEPais},         {"SIS_FRMCADASTRO_PSPUBLICO", cidadeEPais},
+        {"SIS_FRMCADASTRO_SINDICATO", cidadeEPais},   {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", cidadeEPais},
+        {"SIS_FRMCADASTRO_SEGURADORA", cidadeEPais},  {"SIS_FRMCADASTRO_BANCO", nenhum},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", cidadeEPais}, {"SIS_FRMCADASTRO_TRANSPORTADORA", cidadeEPais},
+        {"SIS_FRMCADASTRO_CONVIDADO", nenhum},        {"SIS_FRMCADASTRO_SOCIO", nenhum},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nenhum},        {"SIS_FRMCADASTRO_CONDOMINIO", nenhum},
+        {"SIS_FRMCADASTRO_CONTADOR", nenhum},         {"SIS_FRMCADASTRO_ARMAZEM", nenhum},
+        {"SIS_FRMCADASTRO_PSSERVICO", nenhum},        {"SIS_FRMCADASTRO_RENDA_GANHO", nenhum},
+        {"SIS_FRMCADASTRO_FORDIADIA", nenhum},
+    };
+    // The foreign supplier types its address: it has no postal code.
+    ASSERT_EQ(std::size(casos), 25u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        BlocoEndereco *e = t.endPrincipal;
+        e->LBLIDcep = QStringLiteral("9001");
+        ASSERT_TRUE(e->MOSTRAR_CEP());
+        const QHash<QString, QString> codigos{{u"LBLCMUN"_s, e->LBLCMUN}, {u"LBLCPAIS"_s, e->LBLCPAIS},
+                                              {u"LBLCUF"_s, e->LBLCUF}, {u"LBLCLG"_s, e->LBLCLG}};
+        QStringList vistos;
+        for (auto it = codigos.cbegin(); it != codigos.cend(); ++it) {
+            QLabel *l = e->findChild<QLabel *>(it.key());
+            if (!l || !l->isVisibleTo(e)) continue;
+            vistos << it.key();
+            EXPECT_EQ(l->text(), it.value()) << it.key().toStdString();
+        }
+        vistos.sort();
+        EXPECT_EQ(vistos, c.codigos);
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
