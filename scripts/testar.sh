@@ -20,34 +20,60 @@ parar() {
 }
 trap parar EXIT
 
-mariadb-install-db --no-defaults --datadir="$tmp/data" --auth-root-authentication-method=normal \
+# The main test server: its data folder made new, started, and the run's
+# ready databases made in it by the administrator's command before any test;
+# every test program's database is a copy of their tables
+# (tests/support/banco_teste.cpp). Called again, with everything before
+# thrown away, if the server ends during the tests (below).
+servidor_principal() {
+  rm -rf "$tmp/data" "$tmp/tmp" "$tmp/t" "$tmp/modelo"
+  mkdir -p "$tmp/tmp" "$tmp/t" "$tmp/modelo"
+  cp -r "$tmp/data_novo" "$tmp/data"
+  # The name indexes' engine keeps its files open for every database the
+  # server has served (one a test program here): the InnoDB tables leave
+  # more of the open-file limit to it.
+  mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking --tmpdir="$tmp/tmp" \
+    --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
+    --innodb-buffer-pool-size=256M --innodb-open-files=400 --max-connections=500 --plugin-load-add=ha_mroonga \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >>"$tmp/server.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 60); do
+    [ -S "$tmp/sock" ] && mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  if ! mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1; then
+    echo "o servidor MariaDB de teste não iniciou:"; cat "$tmp/server.log"; exit 1
+  fi
+  for f in KORVANDE18 KORVANDE18_LOG KORVANDE18_IMPR KORVANDE18_DOC KORVANDE18_CONFDRU KORVANDE18_SPED \
+           KORVANDE18_ZTR FINANCEIRO KORVANDE18_CEP; do
+    b=korv_modelo; [ "$f" = KORVANDE18_CEP ] && b=korv_modelo_cep
+    printf '[KORVANDE]\r\nServidor = localhost\r\nBanco = %s\r\nusuario=root\r\nSenha = \r\nOpcoes = UNIX_SOCKET=%s\r\n' \
+      "$b" "$tmp/sock" >"$tmp/modelo/$f.INI"
+    chmod 600 "$tmp/modelo/$f.INI"
+  done
+  mariadb --no-defaults -S "$tmp/sock" -uroot -e 'CREATE DATABASE korv_modelo CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+    CREATE DATABASE korv_modelo_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci'
+  inicio=$SECONDS
+  if ! KORVANDE_DIR="$tmp/modelo" build/src/app/korvande --atualizar-banco >"$tmp/modelo.log" 2>&1; then
+    echo "os bancos prontos do teste não foram criados:"; cat "$tmp/modelo.log"; exit 1
+  fi
+  echo "bancos prontos do MariaDB de teste: $((SECONDS - inicio)) s"
+}
+
+mariadb-install-db --no-defaults --datadir="$tmp/data_novo" --auth-root-authentication-method=normal \
   --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1
 # A second, small server that keeps table names' letter case apart (the
 # Linux default), which the program must refuse.
-cp -r "$tmp/data" "$tmp/data_caixa"
+cp -r "$tmp/data_novo" "$tmp/data_caixa"
 # Each server keeps its temporary tables in this run's folder, where
 # nothing else on the machine clears them from under it.
-mkdir -p "$tmp/tmp" "$tmp/tmp_caixa"
+mkdir -p "$tmp/tmp_caixa"
 mariadbd --no-defaults --datadir="$tmp/data_caixa" --socket="$tmp/sock_caixa" --skip-networking \
   --tmpdir="$tmp/tmp_caixa" \
   --lower-case-table-names=0 --user="$(id -un)" --innodb-buffer-pool-size=16M \
   --pid-file="$tmp/caixa.pid" >"$tmp/server_caixa.log" 2>&1 &
 pid_caixa=$!
-# The name indexes' engine keeps its files open for every database the
-# server has served (one a test program here): the InnoDB tables leave more
-# of the open-file limit to it.
-mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking --tmpdir="$tmp/tmp" \
-  --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
-  --innodb-buffer-pool-size=256M --innodb-open-files=400 --max-connections=500 --plugin-load-add=ha_mroonga \
-  --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >"$tmp/server.log" 2>&1 &
-pid=$!
-for _ in $(seq 1 60); do
-  [ -S "$tmp/sock" ] && mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
-  sleep 0.5
-done
-if ! mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1; then
-  echo "o servidor MariaDB de teste não iniciou:"; cat "$tmp/server.log"; exit 1
-fi
+servidor_principal
 export KORVANDE_TEST_MYSQL_SOCKET="$tmp/sock"
 for _ in $(seq 1 60); do
   [ -S "$tmp/sock_caixa" ] && mariadb --no-defaults -S "$tmp/sock_caixa" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
@@ -55,32 +81,30 @@ for _ in $(seq 1 60); do
 done
 export KORVANDE_TEST_MYSQL_SOCKET_CAIXA="$tmp/sock_caixa"
 # The tests' ready databases and marks live in this run's folder and go with it.
-mkdir -p "$tmp/t"
 export TMPDIR="$tmp/t"
 export QT_QPA_PLATFORM=offscreen
-# The run's ready MariaDB databases, made once by the administrator's
-# command before any test; every test program's database is a copy of
-# their tables (tests/support/banco_teste.cpp).
-mkdir -p "$tmp/modelo"
-for f in KORVANDE18 KORVANDE18_LOG KORVANDE18_IMPR KORVANDE18_DOC KORVANDE18_CONFDRU KORVANDE18_SPED \
-         KORVANDE18_ZTR FINANCEIRO KORVANDE18_CEP; do
-  b=korv_modelo; [ "$f" = KORVANDE18_CEP ] && b=korv_modelo_cep
-  printf '[KORVANDE]\r\nServidor = localhost\r\nBanco = %s\r\nusuario=root\r\nSenha = \r\nOpcoes = UNIX_SOCKET=%s\r\n' \
-    "$b" "$tmp/sock" >"$tmp/modelo/$f.INI"
-  chmod 600 "$tmp/modelo/$f.INI"
-done
-mariadb --no-defaults -S "$tmp/sock" -uroot -e 'CREATE DATABASE korv_modelo CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-  CREATE DATABASE korv_modelo_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci'
-inicio=$SECONDS
-if ! KORVANDE_DIR="$tmp/modelo" build/src/app/korvande --atualizar-banco >"$tmp/modelo.log" 2>&1; then
-  echo "os bancos prontos do teste não foram criados:"; cat "$tmp/modelo.log"; exit 1
-fi
-echo "bancos prontos do MariaDB de teste: $((SECONDS - inicio)) s"
-cd build
 rc=0
 # A test program's first MariaDB case may wait for the copies of the
 # programs before it (one at a time): the time-out leaves room for them.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@" || rc=$?
+(cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@") || rc=$?
+# The name indexes' engine of Debian's server can end the whole server on
+# a race between its connections (its own fault, not a test's). Such a run
+# proves nothing about the MariaDB cases that came after: the server is made
+# new, with its ready databases, and the entries that failed run again
+# (at most twice); the server's record of the end is printed.
+for volta in 1 2; do
+  [ "$rc" -ne 0 ] || break
+  mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
+  echo "--- o servidor MariaDB de teste terminou durante os testes; seu registro: ---"
+  tail -n 60 "$tmp/server.log" || true
+  echo "--- servidor de teste refeito ($volta); os testes que falharam rodam de novo ---"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  servidor_principal
+  rc=0
+  (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600 --rerun-failed "$@") || rc=$?
+done
 if [ "$rc" -ne 0 ]; then
   echo "--- fim do registro do servidor MariaDB de teste ---"; tail -n 40 "$tmp/server.log" || true
 fi

@@ -48,10 +48,9 @@ std::optional<Documento> &verificado() {
 }
 
 // The text of the type's message naming the row that holds the document,
-// or "" when no other live row does.
+// or "" when no other row does. A deleted row still holds its document.
 QString procurar(Conexao &c, const Documento &d) {
-    TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ? "
-                               "AND (SIT_REG IS NULL OR SIT_REG <> 'X') ORDER BY CRS")
+    TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ? ORDER BY CRS")
                     .arg(d.tabela, semPontuacao(d.coluna));
     Recordset rs(&c, TEXTO_SQL, {d.documento, d.crs});
     if (rs.EOF_()) return {};

@@ -1,5 +1,5 @@
 #pragma once
-// Refuses a CNPJ or CPF that another live record of the same register holds.
+// Refuses a CNPJ or CPF that another record of the same register holds.
 #include <QString>
 #include <memory>
 
@@ -9,12 +9,12 @@ class Conexao;
 class TravaNomeada;
 struct DocumentoGuardado;
 
-// True when no other live row of the register of the entity type holds the
+// True when no other row of the register of the entity type holds the
 // document (CNPJ for "PESSOA JURIDICA", CPF for any other person kind), so
 // the caller may save. False when one does: its key and legal name have
 // been shown in the type's message. Documents are compared by their letters
-// and digits, without punctuation and letter case; the record's own row
-// (crs) and deleted rows are never counted, and a pair of type and person
+// and digits, without punctuation and letter case; a deleted row counts as
+// any other, the record's own row (crs) never does, and a pair of type and person
 // kind whose register keeps no such document, or a document without letters
 // or digits, is not searched. Process code, register kind,
 // city, second document and state are taken for the callers' sake and not

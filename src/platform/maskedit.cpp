@@ -1,8 +1,13 @@
 #include "platform/maskedit.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace korv {
@@ -133,10 +138,10 @@ QString MaskEdBox::textoVazio() const {
     return r;
 }
 
-int MaskEdBox::digitadosAntesDoCursor() const {
+int MaskEdBox::digitadosAntesDe(int pos) const {
     const QString shown = Text();
     int n = 0;
-    for (int i = 0; i < cursorPosition() && i < m_mask.size() && i < shown.size(); ++i)
+    for (int i = 0; i < pos && i < m_mask.size() && i < shown.size(); ++i)
         if (ehPosicao(m_mask[i]) && shown[i] != m_prompt) ++n;
     return n;
 }
@@ -156,9 +161,47 @@ void MaskEdBox::mostrarDigitados(const QString &digitados, int antes) {
     setCursorPosition(pos);
 }
 
+void MaskEdBox::colar() {
+    if (m_longa.isEmpty() || isReadOnly()) {
+        paste();
+        return;
+    }
+    QString colados;
+    for (QChar c : QApplication::clipboard()->text())
+        if (c.isDigit()) colados += c;
+    const int ini = digitadosAntesDe(hasSelectedText() ? selectionStart() : cursorPosition());
+    const int fim = hasSelectedText() ? digitadosAntesDe(selectionStart() + selectedText().size()) : ini;
+    const QString atual = ClipText();
+    const QString d = atual.left(ini) + colados + atual.mid(fim);
+    // More digits than a mobile's: what the box always did with them.
+    if (colados.isEmpty() || d.size() > posicoes(m_longa)) {
+        paste();
+        return;
+    }
+    const int antes = ini + static_cast<int>(colados.size());
+    if (d.size() <= posicoes(m_curta)) trocarForma(m_curta, d, antes);
+    else if (!m_desvio || !m_desvio(d, antes)) trocarForma(m_longa, d, antes);
+}
+
+void MaskEdBox::contextMenuEvent(QContextMenuEvent *e) {
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste")) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, &MaskEdBox::colar);
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
 void MaskEdBox::keyPressEvent(QKeyEvent *e) {
     if (m_longa.isEmpty() || isReadOnly()) {
         QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        colar();
+        e->accept();
         return;
     }
     const QString t = e->text();

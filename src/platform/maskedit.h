@@ -54,6 +54,11 @@ public:
     // Position of the first prompt left in the mask (the text's length when
     // every position is filled).
     int primeiraPosicaoLivre() const;
+    // Pastes the clipboard's text. Into a phone box the pasted digits go in
+    // where the cursor or the selection stands and the box takes the form
+    // their count needs, as typing them would; any other box pastes as a
+    // plain masked box does.
+    void colar();
 
 protected:
     // A click past the typed characters puts the cursor on the first
@@ -63,6 +68,8 @@ protected:
     // the cursor on the first blank place, as a click and Tab do.
     void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // The menu's paste goes through `colar`.
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     void aplicarMascara(const QString &mask);
@@ -70,8 +77,9 @@ private:
     // the `antes` first of them.
     void trocarForma(const QString &mask, const QString &digitados, int antes);
     bool naFormaLonga() const { return !m_longa.isEmpty() && m_forma == m_longa; }
-    // Typed characters in front of the cursor.
-    int digitadosAntesDoCursor() const;
+    // Typed characters in front of the cursor, or of the place `pos`.
+    int digitadosAntesDoCursor() const { return digitadosAntesDe(cursorPosition()); }
+    int digitadosAntesDe(int pos) const;
     QString m_mask;   // the positions and literals shown
     QString m_forma;  // the form in use, in the original notation
     QString m_curta;

@@ -15,8 +15,8 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;
-    // The start mode's clearing empties only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
+    // The caption beside the period frame handles no click.
+    p.limparSetorNoRotulo = false;
     // The load's handler stores neither a code nor a name.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());

@@ -24,8 +24,6 @@ PerfilRelatorio criarPerfil() {
     p.paginaResultado = 1;
     // The report options, without views, are lower.
     p.forma.relatorio.altura = 1095;
-    // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
-    p.limpaSoEscolhaEntidade = true;
     // The load's handler stores neither a code nor a name of its own.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());

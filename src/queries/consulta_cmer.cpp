@@ -22,8 +22,6 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;
-    // The start mode's clearing empties the entity choice alone.
-    p.limpaSoEscolhaEntidade = true;
     return p;
 }
 

@@ -19,6 +19,9 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     p.rotinas.remove(QStringLiteral("BTAJUDA_Click"));
     listasDaConsultaCadastro(p);
+    // Its entity grouping guard records the name the administration query's
+    // records, not the commerce query's.
+    p.nomesRecordados.insert(QStringLiteral("CHKAGRP_RAZAO_LostFocus"), QStringLiteral("RELATORIO_PDCIAFISCAL_RS"));
     // Form 725 is the administration query's: its procedure, operations and
     // reports, seeded once with that query.
     const PerfilRelatorio &adm = perfilConsultaAdm();

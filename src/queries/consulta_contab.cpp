@@ -21,10 +21,6 @@ PerfilRelatorio criarPerfil() {
     // The part-of-the-year and year lists stand empty in the period frame
     // until the first choice of a date basis or a period kind.
     p.parteAnoAteEscolha = true;
-    // The start mode empties the entity choice only (the name and kind
-    // texts and the keys): the shown name and the entity grouping box stay
-    // as the last choice left them.
-    p.limpaSoEscolhaEntidade = true;
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;

@@ -9,7 +9,6 @@
 #include "ui/painel_pesquisa.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 
 namespace korv {
@@ -46,8 +45,6 @@ PerfilRelatorio criarPerfil() {
     v->entidadeNaCarga = false;
     v->filtroProduto = true;
     p.variantes = {v};
-    // The period frame above the report options, on the left of the page.
-    p.periodoSobreOpcoes = true;
     // The tab strip 240 twips from the window's left edge.
     p.esquerdaAbas = 240;
     return p;
@@ -63,18 +60,16 @@ const PerfilRelatorio &perfilConsultaEstoque() {
 SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(perfilConsultaEstoque()) {
     produto = blocoProdutoConsulta(*this);
     filtros = new FiltrosEstoque(*this);
-    auto *linhas = new QWidget;
-    auto *g = new QGridLayout(linhas);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(kit::rotulo(linhas, "LBLMSETSERV", QString::fromUtf8("SITUAÇÃO FISCAL")), 0, 0);
-    CMBREGIAO = kit::combo(linhas, "CMBREGIAO", {.somenteEscolha = true});
-    g->addWidget(CMBREGIAO, 0, 1);
-    g->addWidget(kit::rotulo(linhas, "LBLMSTATUS", QStringLiteral("STATUS KORVANDE")), 1, 0);
-    CMBSTATUS = kit::combo(linhas, "CMBSTATUS", {.somenteEscolha = true});
-    abrirListaAoClicar(CMBSTATUS);
-    g->addWidget(CMBSTATUS, 2, 0, 1, 3);
-    g->setColumnStretch(2, 1);
-    adicionarNaPesquisa(linhas);
+    // Under the product block: the fiscal situation beside its caption
+    // (filled by nothing), the status under its caption across the frame.
+    LBLMSETSERV->setText(QString::fromUtf8("SITUAÇÃO FISCAL"));
+    kit::colocar(LBLMSETSERV, 120, 1680, 2295, 315);
+    kit::colocar(CMBREGIAO, 2400, 1680, 1935, 315);
+    for (QWidget *w : {static_cast<QWidget *>(LBLMSETSERV), static_cast<QWidget *>(CMBREGIAO)}) w->show();
+    kit::colocar(kit::rotulo(FRAPESQUISA_FISCAL, "LBLMSTATUS", QStringLiteral("STATUS KORVANDE")), 120, 2160, 2295, 315);
+    // Only a pick from its list chooses a status; what is typed stays text.
+    CMBSTATUS = kit::combo(FRAPESQUISA_FISCAL, "CMBSTATUS", {.editavel = true});
+    kit::colocar(CMBSTATUS, 120, 2400, 11175, 315);
     ligarStatusConsulta(*this, CMBSTATUS, LBLSPS);
     // The stock listing's own status field is not this screen's: its status
     // lies on the search page.
@@ -141,9 +136,10 @@ QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaPro
 
 // Each report starts on the search inputs with service products and the
 // client part-number search, the cursor in its box. The product chosen
-// before goes with the frame that showed it.
+// before stays chosen, its frame behind the inputs.
 void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoEntrarRelatorio() {
-    produto->BTAPAGADOR_Click();
+    produto->FRAPRODUTO->show();
+    produto->FRAPRODUTO->raise();
     produto->OPTTIPO_SERVICO_Click();
     produto->OPTBUSCA_PNCLIENTE_Click();
     encherStatusConsulta(CMBSTATUS);

@@ -20,9 +20,6 @@ public:
     PainelProduto *produto;
     FiltrosEstoque *filtros;  // the stock listing's pages, filled by nothing here
     QString LBLSPS;           // hidden label: the chosen status code
-    // Under the product block: the fiscal situation (filled by nothing) and
-    // the status filter.
-    QComboBox *CMBREGIAO, *CMBSTATUS;
 
 protected:
     void aoEntrarRelatorio() override;

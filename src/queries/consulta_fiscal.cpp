@@ -26,9 +26,7 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     p.seletorAtivo = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
-    // A cancel empties only the entity choice; the caption "REGIAO PAIS"
-    // handles no click.
-    p.limpaSoEscolhaEntidade = true;
+    // The caption "REGIAO PAIS" handles no click.
     p.limparSetorNoRotulo = false;
     // The grouping key of the synthetic view is kept, as the screen has one.
     p.chaveAgrupamento = true;
@@ -66,8 +64,6 @@ const PerfilRelatorio &perfilConsultaFiscal() {
         PerfilRelatorio f = criarPerfil({"SIS_FRMCSTA_CADASTRO_FISCAL", "CONSULTA CADASTRO FISCAL",
                                          "CONSULTA DO CADASTRO FISCAL", "CSTA CADFISCAL", 729, "S710",
                                          "CFISCAL-CONSULTA DO CADASTRO FISCAL"});
-        // The start mode's clearing empties the entity choice and LBLNIVELATUAL only.
-        f.limpaSoEscolhaEntidade = true;
         // The load's handler stores neither a code nor a name of its own.
         f.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
         f.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());

@@ -73,8 +73,6 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomesRecordados.remove(QStringLiteral("CHKAGRP_RAZAO_LostFocus"));
     // The exit button is BTSAIR.
     p.nomeSair = QStringLiteral("BTSAIR");
-    // A cancel clears only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
     // The caption beside the period frame handles no click.
     p.limparSetorNoRotulo = false;
 }

@@ -42,9 +42,6 @@ PerfilRelatorio criarPerfil() {
     // The load's handler stores neither a code nor a name.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
-    // The start mode's clearing empties the entity choice alone: the chosen
-    // name, the entity grouping box and the address labels stay.
-    p.limpaSoEscolhaEntidade = true;
     // Neither the caption beside the period frame nor the entity grouping
     // box handles an event.
     p.limparSetorNoRotulo = false;

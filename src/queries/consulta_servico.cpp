@@ -22,10 +22,11 @@ namespace korv {
 PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStringList &abas,
                                       const QVector<PaginaRelatorio> &paginas) {
     PerfilRelatorio p = perfilConsulta(id);
-    // The search page holds the product block: laid out in rows, the report
-    // options as the report screens arrange them.
-    p.forma.emTwips = false;
-    p.opcoesLadoALado = false;
+    // The product block at the top of the search frame; the member's own
+    // frames and the period and report options where its screen draws them.
+    p.forma.topo = {120, 120, 11175, 1095};
+    // The grouping frame 240 twips in from the tab strip's edge.
+    p.forma.esquerdaAgrupamento = 240;
     const QVector<QPair<const char *, int>> rotinas = {
         {"MSKDATAINICIO_KeyPress", 4}, {"TXTPNCLIENTE_KeyPress", 6},     {"EXIBIR_TELA_PRODUTO", 7},
         {"OPTBUSCA_CODIGO_Click", 8},  {"BTCSTPRODUTO_Click", 9},        {"OPTBUSCA_NOME_Click", 9},
@@ -64,15 +65,22 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.avisoAgrupamentoRazao = false;
     p.regra48Produto = true;
     p.limparPeriodoNoRotulo = true;
-    // The help button's handler is empty: a click does nothing.
+    // The help button's handler is empty: a click does nothing; so is the
+    // start mode's clearing.
     p.ajuda = false;
+    p.limpezaVazia = true;
+    // No caption of these screens clears the sector label on a click.
+    p.limparSetorNoRotulo = false;
     return p;
 }
 
 PainelProduto *blocoProdutoConsulta(TelaRelatorio &tela) {
     // The lookup screen has no hand-back row for the queries: a product is
-    // chosen by the direct look-up only.
-    auto *produto = new PainelProduto(tela, tela.BTPESQUISAR, PerfilBlocoProduto{});
+    // chosen by the direct look-up only, and a look-up that finds nothing
+    // leaves the product found before in the labels. The block at its
+    // places in twips.
+    auto *produto =
+        new PainelProduto(tela, tela.BTPESQUISAR, PerfilBlocoProduto{.naoAchadoMantem = true, .emTwips = true});
     tela.adicionarNaPesquisa(produto->bloco);
     produto->aoEscolher = [&tela] { tela.BTPESQUISAR->show(); };
     return produto;
@@ -91,6 +99,11 @@ PerfilRelatorio criarPerfil() {
     p.legendas.insert(QStringLiteral("OPTANALITICO"), QStringLiteral("ANALITICO"));
     p.legendas.insert(QStringLiteral("OPTSINTETICO"), QStringLiteral("SINTETICO"));
     p.legendas.insert(QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("DETALHES DO SERVIÇO"));
+    // The period and the report options side by side under the product's
+    // formation, the options as the report screens arrange them.
+    p.forma.datas = {120, 3840, 6255, 1335};
+    p.forma.relatorio = {6480, 3840, 4815, 1335};
+    p.opcoesLadoALado = false;
     // The listings and printed lists the screen carries: the detailed list
     // of the pending-items report with the sector by NOME_SETOR, seven
     // period kinds (the fill too) and the chosen product; the fill keyed by
@@ -171,15 +184,9 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     filtros = new FiltrosServico(*this);
     // Under the product block: the product formation on the left, the sector
     // above the codes on its right.
-    auto *formacao = new QWidget;
-    auto *gf = new QGridLayout(formacao);
-    gf->setContentsMargins(0, 0, 0, 0);
-    gf->addWidget(filtros->FRAFORMA_PRODUTO, 0, 0, 2, 1);
-    gf->addWidget(filtros->FRADEPTO_SETOR, 0, 1);
-    gf->addWidget(filtros->FRAFORMACODIGO, 1, 1);
-    gf->setColumnStretch(0, 6735);
-    gf->setColumnStretch(1, 4335);
-    adicionarNaPesquisa(formacao);
+    colocarNaPesquisa(filtros->FRAFORMA_PRODUTO, {120, 1200, 6735, 2535});
+    colocarNaPesquisa(filtros->FRADEPTO_SETOR, {6960, 1320, 4335, 735});
+    colocarNaPesquisa(filtros->FRAFORMACODIGO, {6960, 2040, 4335, 1695});
     // This screen's own sector and bar-code frames: one sector list, picked
     // from its list only, under "DEPARTAMENTO "; the two bar codes above the
     // part number. Nothing fills them here.
@@ -193,6 +200,8 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
             int linha = 0, coluna = 0, linhas = 0, colunas = 0;
             g->getItemPosition(g->indexOf(c), &linha, &coluna, &linhas, &colunas);
             g->addWidget(kit::rotulo(filtros->FRADEPTO_SETOR, "LBLCODIGOSETOR"), linha, coluna + colunas);
+            // The one row fits the frame's 735 twips under its caption.
+            g->setContentsMargins(kit::px(120), 0, kit::px(120), 0);
         }
     }
     if (QGridLayout *g = filtros->grade(QStringLiteral("FRAFORMACODIGO"))) {
@@ -211,7 +220,7 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     }
     // The details page: the service and cost-centre lists under their
     // captions; nothing fills or reads them.
-    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d);
+    if (QGroupBox *d = quadroDaTela(QStringLiteral("FRAFILTRAR_DETALHES"))) montarDetalhesServico(d, true);
     // The frames and the sector list under this screen's own names.
     filtros->FRAFORMA_PRODUTO->setObjectName(QStringLiteral("Frame1"));
     filtros->FRADEPTO_SETOR->setObjectName(QStringLiteral("FRASETOR"));

@@ -47,8 +47,6 @@ PerfilRelatorio criarPerfil() {
     p.limparSetorNoRotulo = false;
     // The branch selector does not know this screen and hands it nothing.
     p.recebeFilial = false;
-    // A cancel clears only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
     p.listagem = LayoutListagem{};
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ADM");
     p.processos = {{7130, QStringLiteral("ADM-RELATORIOS ADMINISTRATIVOS")}};

@@ -42,9 +42,6 @@ PerfilRelatorio criarPerfil() {
     // No handler on the operation combo: the screen never leaves "INICIAR",
     // so no report of the catalogue is offered.
     p.tratarOperacao = false;
-    // The start mode's clearing empties the entity choice alone: the chosen
-    // name, the entity grouping box and the address labels stay.
-    p.limpaSoEscolhaEntidade = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO CEP");
     p.processos = {{7161, QStringLiteral("LCEP-LISTAGEM DO CADASTRO CEP")}};
     // The routines the screen carries: the management screen's detailed

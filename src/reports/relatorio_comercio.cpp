@@ -33,16 +33,15 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
-    // A cancel clears only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
     // The region caption handles no click: nothing on the screen writes the
     // sector label.
     p.limparSetorNoRotulo = false;
-    // The part-of-the-year and year lists stand in the period frame, empty,
-    // until the first date basis hides them.
+    // The part-of-the-year and year lists and the three date boxes stand in
+    // the period frame, empty, until the first date basis hides them.
     p.parteAnoAteEscolha = true;
+    p.datasAteEscolha = true;
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;

@@ -31,8 +31,6 @@ PerfilRelatorio criarPerfil() {
     p.visaoPedePesquisa = false;
     // The analytic option hides the grouping frame that the synthetic one shows.
     p.analiticoEscondeQuadro = true;
-    // A cancel clears only the entity choice.
-    p.limpaSoEscolhaEntidade = true;
     // The branch selector does not know this screen: it hands nothing back.
     p.recebeFilial = false;
     // The region caption handles no click: nothing on the screen writes the

@@ -42,8 +42,6 @@ PerfilRelatorio criarPerfil() {
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     telaPendencias(p);
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
-    // The start mode's clearing empties the entity choice alone.
-    p.limpaSoEscolhaEntidade = true;
     p.listagem = listagemPendencias();
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
     p.processos = {{2804, QStringLiteral("PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO")}};

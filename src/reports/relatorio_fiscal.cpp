@@ -39,7 +39,6 @@ PerfilRelatorio criarPerfil() {
     // has no action; the start mode empties only the entity choice.
     p.quadrosUsuarioEndereco = false;
     p.ajuda = false;
-    p.limpaSoEscolhaEntidade = true;
     // A part of the year given without its year puts the focus in the year.
     p.anoVazioFocaAno = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FISCAL");

@@ -44,9 +44,6 @@ PerfilRelatorio criarPerfil() {
     // The branch selector knows this screen by no name of its callers: it
     // opens for a head office and hands nothing back.
     p.recebeFilial = false;
-    // The start mode's clearing empties the entity choice alone: the chosen
-    // name, the entity grouping box and the address labels stay.
-    p.limpaSoEscolhaEntidade = true;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO GERENCIAL");
     p.processos = {{7211, QStringLiteral("PDCIA-PENDENCIAS GERENCIAIS")}};
     p.relatorios = relatoriosPendencias(7211);

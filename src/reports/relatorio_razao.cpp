@@ -72,9 +72,6 @@ PerfilRelatorio criarPerfil() {
     p.forma.regiao = {1560, 4800, 1935, 315};
     p.cascataEndereco = true;
     p.tipoDefineIdtRS = true;
-    // The start mode's clearing empties the entity choice alone (the
-    // address codes go when a report is prepared).
-    p.limpaSoEscolhaEntidade = true;
     // The help button does nothing.
     p.ajuda = false;
     // Both views list the same rows: a change of view leaves the search's

@@ -38,9 +38,6 @@ PerfilRelatorio perfilComum() {
     // The part-of-the-year and year lists stand empty in the period frame
     // until a period choice withdraws them.
     p.parteAnoAteEscolha = true;
-    // The start mode's clearing empties the entity choice and LBLNIVELATUAL
-    // only.
-    p.limpaSoEscolhaEntidade = true;
     // The exit button is BTSAIR.
     p.nomeSair = QStringLiteral("BTSAIR");
     return p;

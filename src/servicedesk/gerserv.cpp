@@ -673,6 +673,9 @@ void SIS_FRMGERSERV::BTTAREFA_Click() {
 void SIS_FRMGERSERV::CMBDESTINATARIO_Click() {
     tratar("S-0222-00021", "CmbDestinatario_Click", [&] {
         if (CMBDESTINATARIO->currentText().isEmpty()) return;
+        // The addressee's user code, the one his message list looks for: an
+        // employee's code is another numbering and would hand the message to
+        // whichever user carries that number, or to nobody.
         if (const QVariant escolhido = codigoDaEscolha(CMBDESTINATARIO); escolhido.isValid())
             LBLCODUSER->setText(QString::number(escolhido.toLongLong()));
         else if (const auto cus = codigoDestinatarioGerserv(CMBDESTINATARIO->currentText()))

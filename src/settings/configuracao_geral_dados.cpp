@@ -7,18 +7,19 @@
 
 namespace korv {
 
-// The row of the firm: the one keyed by its name, else the first row (the one
-// the loaders read); 0 when the table has none.
+// The row of the firm, the one keyed by its name; 0 when it has none. Never
+// another firm's row: on a shared server the table holds a row for each
+// firm, and showing or saving another's would hand it this firm's changes.
 qint64 linhaDaEmpresa(Conexao &c, const QString &empresa) {
-    QVariant id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL WHERE EMPRESA = ? ORDER BY ID"), {empresa});
-    if (!id.isValid()) id = c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL ORDER BY ID"));
+    const QVariant id =
+        c.escalar(QStringLiteral("SELECT ID FROM CONFDRU_GERAL WHERE EMPRESA = ? ORDER BY ID"), {empresa});
     return id.isValid() ? id.toLongLong() : 0;
 }
 
 void ATUALIZAR_CONSFAT(const QString &empresa) {
     Conexao &c = banco(QStringLiteral("CONFDRU"));
     // The row the save wrote, the firm's: the first row of the table may be
-    // another firm's.
+    // another firm's. A firm with no row yet loads nothing.
     const qint64 id = linhaDaEmpresa(c, empresa);
     TEXTO_SQL = QStringLiteral(
         "SELECT ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME, RMR FROM CONFDRU_GERAL WHERE ID = ?");
@@ -83,7 +84,8 @@ void gravarConfGeral(Conexao &c, const QString &empresa, const QVariantList &val
         }
         const qint64 id = linhaDaEmpresa(c, empresa);
         if (id == 0) {
-            // No row for the firm yet: the save adds it.
+            // No row for the firm yet, whatever rows other firms have: the
+            // save adds the firm's own.
             QVariantList v{empresa};
             v << valores << atividade << mensagem;
             c.executar(QStringLiteral("INSERT INTO CONFDRU_GERAL (EMPRESA, ACESSO_GERAL, RME, RMR, REDE, SIT_MESGER, "

@@ -17,11 +17,12 @@ class Conexao;
 
 // Loads the firm's general settings row (linhaDaEmpresa) into the global
 // settings record (ATIVIDADE, CODIGO_E, TIPO_E, SIT_MESGER, MENSAGER, RME,
-// RMR); a null column shows its message and stops the load.
+// RMR); a null column shows its message and stops the load. Without a row
+// of the firm the record keeps what it holds.
 void ATUALIZAR_CONSFAT(const QString &empresa);
 
-// The row of the firm: the one keyed by its name, else the first row (the one
-// the loaders read); 0 when the table has none.
+// The row of the firm, the one keyed by its name; 0 when the firm has none
+// (another firm's row is never taken for it).
 qint64 linhaDaEmpresa(Conexao &c, const QString &empresa);
 
 // The columns the settings screen shows of one row, as text (null is empty);

@@ -185,14 +185,11 @@ qint64 gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pa
 
 void lerConfiguracaoInstalacao(qint64 id) {
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
-    TEXTO_SQL = QStringLiteral("SELECT EMPRESA, SUPERVISOR, PAIS, MOEDAPADRAO, SIGLA, IDIOMA, CODAREA FROM CONFDRU_GERAL");
-    QVariantList valores;
-    if (id > 0) {
-        TEXTO_SQL += QStringLiteral(" WHERE ID = ?");
-        valores << id;
-    }
-    TEXTO_SQL += QStringLiteral(" ORDER BY ID");
-    Recordset rs(&c, TEXTO_SQL, valores);
+    // Only the row the wizard wrote: without it, nothing (the first row of
+    // the table may be another firm's).
+    TEXTO_SQL = QStringLiteral(
+        "SELECT EMPRESA, SUPERVISOR, PAIS, MOEDAPADRAO, SIGLA, IDIOMA, CODAREA FROM CONFDRU_GERAL WHERE ID = ?");
+    Recordset rs(&c, TEXTO_SQL, {id});
     if (!rs.EOF_()) {
         // A null column leaves its field empty.
         ConfiguracaoSistema &cfg = CONFIGURACAO_SISTEMA;

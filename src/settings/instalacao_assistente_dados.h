@@ -45,9 +45,9 @@ void lerDadosEmpresa();
 qint64 gravarConfiguracaoInstalacao(const QString &supervisor, const QString &pais, const QString &moeda,
                                     const QString &sigla, const QString &idioma, const QString &codArea);
 // Loads the firm, supervisor and regional settings of the general settings
-// row of that key (without one, the first row) into the global settings
-// record: a row an earlier installation left is not the one just written.
-void lerConfiguracaoInstalacao(qint64 id = 0);
+// row of that key (the one the wizard just wrote) into the global settings
+// record: a row an earlier installation or another firm left is never read.
+void lerConfiguracaoInstalacao(qint64 id);
 // The parameters row of the firm, noted for the chain's undo.
 void gravarParametrosInstalacao(const QString &empresa);
 // The registered firm, the installation record, the general settings rows'

@@ -61,9 +61,8 @@ TEST_P(Duplicidade, DocumentsAreComparedByTheirLettersAndDigits) {
     EXPECT_TRUE(dlg->textos().value(0).endsWith("-ALFA SA"));
 }
 
-TEST_P(Duplicidade, OwnRowAndDeletedRowsNeverRefuse) {
+TEST_P(Duplicidade, OwnRowNeverRefusesADeletedRowDoes) {
     const qint64 proprio = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA PROPRIA");
-    linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA APAGADA", "X");
     // The record itself, in any operation and of any type.
     EXPECT_TRUE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
     const qint64 cli = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE");
@@ -80,9 +79,37 @@ TEST_P(Duplicidade, OwnRowAndDeletedRowsNeverRefuse) {
     dlg->limpar();
     EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 45));
     EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(outro) + "-JOSE OUTRO"));
-    // Only deleted rows hold it: accepted.
+    // A deleted row still holds its document: it refuses the new record and
+    // the repair alike, naming itself.
     sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {outro});
-    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
+    dlg->limpar();
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 45));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(outro) + "-JOSE OUTRO"));
+    sql("DELETE FROM SIS_RS_EMPRESA");
+    const qint64 apagada = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA APAGADA", "X");
+    dlg->limpar();
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81"));
+    EXPECT_EQ(dlg->textos().value(0),
+              "ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                  QString::number(apagada) + "-EMPRESA APAGADA");
+    // So does a row whose state is not recorded at all.
+    sql("UPDATE SIS_RS_EMPRESA SET SIT_REG = NULL");
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81"));
+}
+
+// The save looks again under its lock, in its transaction: a row stored
+// meanwhile holding the document refuses it, deleted or not.
+TEST_P(Duplicidade, TheSavesSecondLookCountsADeletedRowToo) {
+    for (const char *sit : {"E", "X"}) {
+        SCOPED_TRACE(sit);
+        sql("DELETE FROM SIS_RS_FORNECEDOR");
+        ASSERT_TRUE(verificar(4, PJ, "11.222.333/0001-81"));
+        const qint64 outra = linha("SIS_RS_FORNECEDOR", "11222333000181", {}, "OUTRA ESTACAO", sit);
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        GuardaDocumento guarda(c);
+        EXPECT_EQ(guarda.conferir(), "ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                                         QString::number(outra) + "-OUTRA ESTACAO");
+    }
 }
 
 TEST_P(Duplicidade, EachTypeSearchesItsRegisterWithItsMessage) {

@@ -2,6 +2,7 @@
 #include "console_fixture.h"
 #include "devtools/login_ftp.h"
 #include "devtools/pagina_ftp.h"
+#include "platform/area_trabalho.h"
 #include "servidor_ftp.h"
 
 #include <QDir>
@@ -73,6 +74,11 @@ TEST_P(Transferencia, EntraCriaPastaEnviaBaixaRenomeiaEApaga) {
     selecionar(p.LSTREMOTO, "leia.txt");
     p.BTDOWNLOAD->click();
     ASSERT_TRUE(p.cliente.aguardar());
+    // The download folder is "KORVANDE FTP" in the user's documents, and the
+    // message names it.
+    const QString pasta = QDir(pastaDocumentos()).filePath(QStringLiteral("KORVANDE FTP"));
+    EXPECT_EQ(PaginaFtp::pastaDownload(), pasta);
+    EXPECT_EQ(p.MENSAGEM_FTP, u"Baixado com sucesso @ ("_s + QDir::toNativeSeparators(pasta + u'/') + u')');
     QFile baixado(QDir(PaginaFtp::pastaDownload()).filePath("leia.txt"));
     ASSERT_TRUE(baixado.open(QIODevice::ReadOnly));
     EXPECT_EQ(baixado.readAll(), "conteudo remoto");

@@ -6,6 +6,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QBrush>
@@ -161,6 +162,47 @@ TEST(MaskEdBox, CaixaDeFoneTomaONonoDigito) {
         EXPECT_EQ(foneNaMascara(QStringLiteral("9876543"), QString::fromLatin1(c.mascara)), "");
     }
     EXPECT_EQ(mascaraNoveDigitos(QStringLiteral("#####-###")), "");
+}
+
+// A number pasted into a phone box is kept whole as typing keeps it: nine
+// digits take the nine-digit form, eight the eight-digit one, whether the
+// paste comes from the keyboard or from the box's own menu, and a paste over
+// the selected digits replaces them.
+TEST(MaskEdBox, FoneColadoFicaInteiro) {
+    struct Caso {
+        const char *colado, *antes, *depois;
+    };
+    const Caso casos[] = {
+        {"987654321", "", "98765-4321"},
+        {"98765-4321", "", "98765-4321"},
+        {"98765432", "", "9876-5432"},
+        {"9", "8765-4321", "98765-4321"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.colado);
+        MaskEdBox m;
+        m.setMask(QLatin1String(MASCARA_FONE));
+        caixaFone(&m);
+        m.setMaskText(*c.antes ? QString::fromLatin1(c.antes) : m.textoVazio());
+        m.setCursorPosition(0);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.colado));
+        QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m.Text(), c.depois);
+    }
+    // Over a selection, and through the menu's paste.
+    MaskEdBox m;
+    m.setMask(QLatin1String(MASCARA_FONE));
+    caixaFone(&m);
+    m.setMaskText(QStringLiteral("1234-5678"));
+    m.selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("912345678"));
+    QTest::keyClick(&m, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m.Text(), "91234-5678");
+    EXPECT_EQ(m.ClipText(), "912345678");
+    m.setMaskText(m.textoVazio());
+    m.setCursorPosition(0);
+    m.colar();
+    EXPECT_EQ(m.Text(), "91234-5678");
 }
 
 // Of a pair of eight- and nine-digit boxes that two options show in turn, a

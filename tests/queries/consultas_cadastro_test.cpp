@@ -351,9 +351,7 @@ TEST_P(ConsultasCadastro, TheEntityPickerMembersRecordEachRoutinesCodeAndName) {
         }
         const QString guarda = u"CHKAGRP_RAZAO_LostFocus"_s;
         EXPECT_EQ(p.local(guarda), prefixo + u"143"_s);
-        EXPECT_EQ(p.nomeRecordado(guarda),
-                  &p == &perfilConsultaComercio() || &p == &perfilConsultaCompra() ? guarda
-                                                                                 : u"RELATORIO_PDCIAFISCAL_RS"_s);
+        EXPECT_EQ(p.nomeRecordado(guarda), &p == &perfilConsultaComercio() ? guarda : u"RELATORIO_PDCIAFISCAL_RS"_s);
         EXPECT_EQ(p.conhece(u"BTAJUDA_Click"_s), m.codigoAjuda);
         if (m.codigoAjuda) EXPECT_EQ(p.local(u"BTAJUDA_Click"_s), prefixo + u"011"_s);
     }

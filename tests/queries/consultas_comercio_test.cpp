@@ -44,7 +44,7 @@ TelaRelatorio *aberta() {
 const Membro membros[] = {
     {perfilConsultaAdm, aberta<SIS_FRMCSTA_CADASTRO_ADM>, false, "S713143", "RELATORIO_PDCIAFISCAL_RS", false},
     {perfilConsultaComercio, aberta<SIS_FRMCSTA_CADASTRO_COMERCIO>, true, "S714143", "CHKAGRP_RAZAO_LostFocus", true},
-    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "CHKAGRP_RAZAO_LostFocus", true},
+    {perfilConsultaCompra, aberta<SIS_FRMCSTA_CADASTRO_COMPRA>, true, "S715143", "RELATORIO_PDCIAFISCAL_RS", true},
 };
 
 const QString PENDENCIAS = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
@@ -343,9 +343,10 @@ TEST_P(ConsultasComercio, ACancelEmptiesOnlyTheEntityChoice) {
 }
 
 // The report-options frame of the commerce and purchasing queries: the two
-// views side by side, the variant list under them, "Grid" with its list
-// below it, and the ordering list under its caption on the right, both at
-// 3120 twips, right of where the synthetic view begins.
+// views side by side (the analytic caption ending before the synthetic view
+// begins), the variant list under them, "Grid" with its list below it, and
+// the ordering list under its caption on the right, both at 3120 twips,
+// right of where the synthetic view begins.
 TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
     for (const Membro *m : {&membros[1], &membros[2]}) {
         SCOPED_TRACE(m->localAviso);
@@ -363,7 +364,7 @@ TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
         const QRect analitico = g("OPTANALITICO"), sintetico = g("OPTSINTETICO"), variante = g("CMBRELATORIO"),
                     ordem = g("CMBORDENAR"), legendaOrdem = g("LBLMORDENAR"), grade = g("CMBGRID");
         EXPECT_EQ(sintetico.center().y(), analitico.center().y());
-        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_LE(analitico.left() + t.OPTANALITICO->sizeHint().width(), sintetico.left());
         EXPECT_EQ(variante.left(), analitico.left());
         EXPECT_GT(variante.top(), analitico.bottom());
         EXPECT_EQ(grid->geometry().left(), analitico.left());
@@ -395,8 +396,9 @@ TEST_P(ConsultasComercio, AdministrationAndPurchasingShareTheirForm) {
 }
 
 // The code and the recorded name of every routine of the commerce query,
-// and of the purchasing query with its own prefix and no help handler; the
-// load stores neither a code nor a name.
+// and of the purchasing query with its own prefix, no help handler and its
+// entity grouping guard's own name; the load stores neither a code nor a
+// name.
 TEST(ConsultasComercioCodigos, EveryRoutineRecordsTheCodeAndNameOfItsMember) {
     const struct {
         const char *rotina, *numero, *nome;
@@ -450,7 +452,8 @@ TEST(ConsultasComercioCodigos, EveryRoutineRecordsTheCodeAndNameOfItsMember) {
             }
             EXPECT_TRUE(p.conhece(rotina));
             EXPECT_EQ(p.local(rotina), p.prefixoErro + QString::fromLatin1(r.numero));
-            EXPECT_EQ(p.nomeRecordado(rotina), QString::fromLatin1(r.nome));
+            const bool guarda = compra && rotina == u"CHKAGRP_RAZAO_LostFocus"_s;
+            EXPECT_EQ(p.nomeRecordado(rotina), guarda ? u"RELATORIO_PDCIAFISCAL_RS"_s : QString::fromLatin1(r.nome));
         }
         EXPECT_EQ(p.local(u"Form_Load"_s), QString());
         EXPECT_EQ(p.nomeRecordado(u"Form_Load"_s), QString());

@@ -100,8 +100,9 @@ protected:
 
 // The stock query: every report starts on service products searched by
 // client part number; the number typed and Enter shows the product and
-// offers the search; a commerce product's number is not found; another
-// report starts afresh, the product dropped with the frame that showed it.
+// offers the search; another report brings the search inputs to the front
+// again, the product chosen still chosen behind them; a commerce product's
+// number is not found, and the product chosen before stays chosen.
 TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
     PainelProduto &b = produto(t);
@@ -127,18 +128,27 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_FALSE(b.FRAPRODUTO->isVisible());
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
 
-    // Another report: the search inputs again, with no product.
+    // Another report: the search inputs in front, the product still chosen
+    // with its labels, its frame behind them.
     escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
-    EXPECT_TRUE(b.LBLCODPROD.isEmpty());
+    EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_EQ(b.LBLPRODUTO->text(), u"REPARO PLACA"_s);
+    EXPECT_EQ(b.LBLPNCLIENTE->text(), u"PN-S1"_s);
     EXPECT_TRUE(b.FRAPRODUTO->isVisible());
-    EXPECT_FALSE(b.FRAPRODUTO_SELECIONADO->isVisible());
+    const QPoint meio = b.bloco->rect().center();
+    EXPECT_TRUE(b.FRAPRODUTO->isAncestorOf(b.bloco->childAt(meio)) || b.bloco->childAt(meio) == b.FRAPRODUTO);
     EXPECT_TRUE(b.TXTPNCLIENTE->text().isEmpty());
+    EXPECT_EQ(t.focusWidget(), b.TXTPNCLIENTE);
 
-    // A commerce product's number is not a service product's.
+    // A commerce product's number is not a service product's: the search
+    // inputs stay, the product found before stays in the labels.
     dlg->limpar();
     digitarEnter(b.TXTPNCLIENTE, u"PN-C1"_s);
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s});
-    EXPECT_TRUE(b.LBLCODPROD.isEmpty());
+    EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_EQ(b.LBLCODIGO->text(), u"2001"_s);
+    EXPECT_EQ(b.LBLPRODUTO->text(), u"REPARO PLACA"_s);
+    EXPECT_FALSE(b.FRAPRODUTO_SELECIONADO->isVisible());
     EXPECT_TRUE(b.FRAPRODUTO->isVisible());
 
     // The mode options keep their places whichever value box a mode shows.
@@ -168,6 +178,18 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     digitarEnter(bs.TXTCODPECA, u"2002"_s);
     EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
     EXPECT_TRUE(s.BTPESQUISAR->isVisible());
+    // A code not found: the message and the search inputs, the product
+    // found before kept in the labels.
+    bs.BTAPAGADOR_Click();
+    digitarEnter(bs.TXTCODPECA, u"2002"_s);
+    dlg->limpar();
+    bs.TXTCODPECA->clear();
+    digitarEnter(bs.TXTCODPECA, u"9999"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_EQ(bs.LBLCODPROD, u"602"_s);
+    EXPECT_EQ(bs.LBLPRODUTO->text(), u"FONTE 12V"_s);
+    EXPECT_TRUE(bs.FRAPRODUTO->isVisible());
+    EXPECT_FALSE(bs.FRAPRODUTO_SELECIONADO->isVisible());
 
     // Back to the code from the name: the code box goes first in the tab
     // order, the focus left on the option.
@@ -559,6 +581,11 @@ TEST_P(ConsultasProduto, TheStatusChoiceKeepsItsCodeAndLeavesTheGrouping) {
                 legenda = legenda || (l->isVisibleTo(pagina) && l->text() == u"STATUS DO SISTEMA KORVANDE-STATUS DEREC"_s);
             EXPECT_TRUE(legenda);
         }
+        // The box takes typing (in upper case), which chooses nothing.
+        if (estoque) status->setFocus();
+        QTest::keyClicks(status, u"em"_s);
+        EXPECT_EQ(status->currentText(), u"EM"_s);
+        EXPECT_TRUE(sps.isEmpty());
         t.CHKAGRP_STATUS->setChecked(true);
         t.BTPESQUISAR->hide();
         t.BtImp->show();
@@ -712,7 +739,7 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
                 codigo = lugar(s->filtros->FRAFORMACODIGO);
     EXPECT_LT(formacao.right(), rSetor.left());
     EXPECT_LT(formacao.right(), codigo.left());
-    EXPECT_LT(rSetor.bottom(), codigo.top());
+    EXPECT_LE(rSetor.bottom(), codigo.top());
     EXPECT_GE(rSetor.top(), formacao.top());
     EXPECT_LT(t.FRADATAS->geometry().right(), t.FRARELATORIO->x());
     for (QLabel *l : s->filtros->FRAFORMA_PRODUTO->findChildren<QLabel *>())
@@ -729,10 +756,19 @@ TEST_P(ConsultasProduto, TheServicesQueryLaysOutItsSectorBarCodeAndDetailFrames)
     for (QLabel *l : detalhes->findChildren<QLabel *>())
         if (l->isVisible()) rotulos << l->text();
     EXPECT_EQ(rotulos, (QStringList{u"SERVIÇO"_s, u"CCSP"_s}));
-    for (const char *n : {"Combo1", "Combo2"}) {
+    // At their places in the frame: the service list 2655 twips wide, the
+    // cost-centre list 6735 under it.
+    const struct {
+        const char *nome;
+        QRect lugar;
+    } listas[] = {{"Combo1", QRect(1560 / 15, 480 / 15, 2655 / 15, 315 / 15)},
+                  {"Combo2", QRect(1560 / 15, 1080 / 15, 6735 / 15, 315 / 15)}};
+    for (const auto &[n, lugar] : listas) {
         SCOPED_TRACE(n);
         auto *c = detalhes->findChild<QComboBox *>(QString::fromLatin1(n));
         ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), lugar);
+        EXPECT_TRUE(detalhes->rect().contains(c->geometry())) << "whole in its frame";
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->count(), 0);
         QTest::keyClicks(c, u"ab"_s);

@@ -123,7 +123,9 @@ TEST_P(ConsultasProprias, TheExitButtonsNameAndTheRegionCaptionWithoutAClick) {
 }
 
 
-// The report options frame of the queries that lay it out in two columns.
+// The report options frame of the queries that lay it out in two columns:
+// the views side by side, the analytic caption ending before the synthetic
+// view begins.
 TEST_P(ConsultasProprias, TheReportOptionsStandInTwoColumnsUnderTheViews) {
     for (const Membro &m : membros) {
         if (!m.opcoesLadoALado) continue;
@@ -140,7 +142,7 @@ TEST_P(ConsultasProprias, TheReportOptionsStandInTwoColumnsUnderTheViews) {
                     relatorio = caixa(t.CMBRELATORIO), grid = caixa(t.CMBGRID), rotuloGrid = caixa(legendaGrid),
                     rotuloOrdenar = caixa(legendaOrdenar), ordenar = caixa(t.CMBORDENAR);
         EXPECT_EQ(sintetico.center().y(), analitico.center().y());
-        EXPECT_GT(sintetico.left(), analitico.right());
+        EXPECT_LE(analitico.left() + t.OPTANALITICO->sizeHint().width(), sintetico.left());
         EXPECT_GT(relatorio.top(), analitico.bottom());
         EXPECT_EQ(relatorio.left(), rotuloGrid.left());
         EXPECT_GT(grid.top(), relatorio.bottom());

@@ -1,18 +1,23 @@
 // Rules of the report and query family, each one table over the twenty-six
 // members, each row the value that member's own screen gives.
 #include "familia_membros.h"
+#include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
+#include "reports/common/painel_produto.h"
 #include "reports/relatorios_fixture.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <algorithm>
 #include <functional>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace korv;
@@ -154,8 +159,9 @@ QRect emPixels(const Twips &c) { return {c.l / 15, c.t / 15, c.w / 15, c.h / 15}
 // frame, the report options, the caption and box beside the period frame,
 // the address frame, the name search and the product block where each
 // member's screen draws them, and a search page that needs no scrolling to
-// reach the report options. A member whose search page holds panels of its
-// own that its screen does not place lays it out in rows.
+// reach the report options; the frames and captions of a member's own at
+// their places on the search frame. A member whose search page holds panels
+// of its own that its screen does not place lays it out in rows.
 TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenDrawsThem) {
     struct Forma {
         bool emTwips;
@@ -165,14 +171,21 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         Twips endereco{120, 1560, 11175, 975}, nome{}, produto{};
         int esquerdaCidade = 1080;
         bool semEndereco = false;
+        // The member's own controls, by name, at their places on the search
+        // frame (the caption beside the period among them stands there).
+        QVector<QPair<QString, Twips>> proprios{};
+        // The date basis's caption in the period frame: as high as the other
+        // controls of the frame on the report screens, as the period kind's
+        // caption on the queries.
+        int alturaFiltrar = 315;
     };
     const Twips regiaoRotulo{6360, 2880, 1935, 255}, regiaoCaixa{6360, 3120, 1935, 315};
     const Forma modelo{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa};
     const Forma abaixo{true, {120, 2640, 6015, 975}, {120, 3720, 4935, 1455}, regiaoRotulo, regiaoCaixa};
-    const Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
-    const Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
-    const Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
-                       {6360, 3120, 4575, 315}};
+    Forma consulta{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, regiaoRotulo, regiaoCaixa};
+    Forma semVisoes{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1095}, regiaoRotulo, regiaoCaixa};
+    Forma status{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {6360, 2880, 4455, 255},
+                 {6360, 3120, 4575, 315}};
     const Forma emLinhas{false, {}, {}, {}, {}};
     // The register listing: the name search where the template has the
     // address, the address under it, the period and the report options side
@@ -183,6 +196,24 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
     // it, the period and the report options where the template has them.
     const Forma estoque{true, {120, 2520, 6015, 975}, {120, 3600, 4935, 1455}, regiaoRotulo, regiaoCaixa,
                         {},   {120, 1320, 11175, 975}, {120, 120, 11175, 1095}, 1080, true};
+    // The services query: the product block at the top, the product's
+    // formation on the left under it, the department and the codes on the
+    // right, the period and the report options side by side at the bottom.
+    Forma consultaServico{true, {120, 3840, 6255, 1335}, {6480, 3840, 4815, 1335}, {}, {}, {}, {},
+                                {120, 120, 11175, 1095}, 1080, true,
+                                {{u"Frame1"_s, {120, 1200, 6735, 2535}},
+                                 {u"FRASETOR"_s, {6960, 1320, 4335, 735}},
+                                 {u"FRAFORMACODIGO"_s, {6960, 2040, 4335, 1695}}}};
+    // The stock query: the product block at the top, the fiscal situation
+    // and the status under it, the period and the report options of the
+    // queries.
+    Forma consultaEstoque{true, {120, 2760, 6135, 975}, {120, 3840, 6135, 1335}, {}, {}, {}, {},
+                                {120, 120, 11175, 1095}, 1080, true,
+                                {{u"LBLMSETSERV"_s, {120, 1680, 2295, 315}},
+                                 {u"CMBREGIAO"_s, {2400, 1680, 1935, 315}},
+                                 {u"LBLMSTATUS"_s, {120, 2160, 2295, 315}},
+                                 {u"CMBSTATUS"_s, {120, 2400, 11175, 315}}}};
+    for (Forma *f : {&consulta, &semVisoes, &status, &consultaServico, &consultaEstoque}) f->alturaFiltrar = 255;
     // The service listing: the product block at the top, its filters under
     // it, the period and the report options along the frame's foot; no
     // entity picker, address, user or region frame.
@@ -195,8 +226,8 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, abaixo},   {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, modelo},      {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, modelo},   {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, emLinhas},
-        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, emLinhas},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, abaixo},     {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, consultaServico},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, consultaEstoque},     {u"SIS_FRMCSTA_CADASTRO_ADM"_s, consulta},
         {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, consulta},    {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, consulta},
         {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, consulta},      {u"SIS_FRMCSTA_CADASTRO_GER"_s, status},
         {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},      {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
@@ -214,11 +245,17 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
+        EXPECT_EQ(t.FRADATAS->findChild<QLabel *>(u"LBLMFILTRAR"_s)->geometry(), emPixels({120, 240, 1815, f.alturaFiltrar}));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
+        auto proprio = [&f](const QWidget *w) {
+            for (const auto &[nome, lugar] : f.proprios)
+                if (nome == w->objectName()) return true;
+            return false;
+        };
         if (f.semEndereco) {
             for (QWidget *w : {static_cast<QWidget *>(t.FRACIDADEBAIRRO), static_cast<QWidget *>(t.FRAUSUARIO),
                                static_cast<QWidget *>(t.FRARAZAOSOCIAL), static_cast<QWidget *>(t.LBLMSETSERV), caixa})
-                EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+                if (!proprio(w)) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         } else {
             EXPECT_EQ(t.LBLMSETSERV->geometry(), emPixels(f.rotulo));
             EXPECT_EQ(caixa->geometry(), emPixels(f.caixa));
@@ -228,6 +265,14 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         if (f.nome.w > 0) {
             ASSERT_NE(t.FRAGRID, nullptr);
             EXPECT_EQ(t.FRAGRID->geometry(), emPixels(f.nome));
+        }
+        for (const auto &[nome, lugar] : f.proprios) {
+            SCOPED_TRACE(nome.toStdString());
+            const QList<QWidget *> achados = t.FRAPESQUISA_FISCAL->findChildren<QWidget *>(nome);
+            ASSERT_EQ(achados.size(), 1);
+            QWidget *w = achados[0];
+            EXPECT_FALSE(w->isHidden());
+            EXPECT_EQ(QRect(w->mapTo(t.FRAPESQUISA_FISCAL, QPoint(0, 0)), w->size()), emPixels(lugar));
         }
 
         // The search page as the report mode shows it, whole in its tab.
@@ -255,11 +300,12 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
 // The grouping page as the screens draw it: the frame of 11295 by 5295
 // twips with the six boxes at 360 twips from its left edge, one every 360
 // twips from 720, the status box apart at 4560, and the help text beside
-// them. The stock listing has grouping boxes of its own; the service and
-// stock queries lay their pages out in rows;
-// the register and postal-code queries have no grouping page.
+// them; the frame 120 twips in from the tab strip's edge, 240 on the
+// services and stock queries. The stock listing has grouping boxes of its
+// own; the register and postal-code queries have no grouping page.
 TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     enum Caso { Modelo, Proprios, EmLinhas, SemPagina };
+    const QSet<QString> maisDentro = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
     const QHash<QString, Caso> casos = {
         {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Proprios}, {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, Modelo},
@@ -267,8 +313,8 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
         {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_CONTAB"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_GER"_s, Modelo},       {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, Modelo},
         {u"SIS_FRMRELATORIO_CADASTRO_FISCAL"_s, Modelo},    {u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, Modelo},
-        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Modelo},      {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, EmLinhas},
-        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, EmLinhas},      {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Modelo},
+        {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, Modelo},      {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, Modelo},
+        {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, Modelo},        {u"SIS_FRMCSTA_CADASTRO_ADM"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, Modelo},       {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, Modelo},         {u"SIS_FRMCSTA_CADASTRO_GER"_s, Modelo},
         {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, SemPagina},       {u"SIS_FRMCSTA_CADASTRO_CEP"_s, SemPagina},
@@ -278,7 +324,8 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     ASSERT_EQ(casos.size(), classesDaFamilia().size());
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         if (casos.value(classe) != Modelo) return;
-        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(), QRect(120 / 15 - 2, 0, 11295 / 15, 5295 / 15));
+        EXPECT_EQ(t.FRAAGRUPAMENTO->geometry(),
+                  QRect((maisDentro.contains(classe) ? 240 : 120) / 15 - 2, 0, 11295 / 15, 5295 / 15));
         const struct {
             QWidget *w;
             Twips lugar;
@@ -302,6 +349,111 @@ TEST_P(RegrasDaFamilia, TheGroupingPageStandsWhereEachScreenDrawsIt) {
     });
 }
 
+// The help line in regular type of 8.25 points on every member: the
+// commerce and purchasing listings (their screen's texts in 8.25 points,
+// the help line not among the bold captions) and the integrated-management
+// and commercial-area listings ("everything else ... regular 8.25 points")
+// give it; the other screens leave the help line's type to the family.
+TEST_P(RegrasDaFamilia, TheHelpLineIsInRegularTypeOfEightPointTwentyFive) {
+    struct Fonte {
+        bool negrito;
+        qreal pontos;
+    };
+    const QHash<QString, Fonte> casos = porMembro(Fonte{false, 8.25}, {});
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Fonte f = casos.value(classe);
+        EXPECT_EQ(t.LBLAJUDA->font().bold(), f.negrito);
+        EXPECT_DOUBLE_EQ(t.LBLAJUDA->font().pointSizeF(), f.pontos);
+        // Every text of the mode whole in its place.
+        for (const QString &texto : {u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s,
+                                     u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s}) {
+            const QRect r = t.LBLAJUDA->fontMetrics().boundingRect(t.LBLAJUDA->contentsRect(), Qt::TextWordWrap, texto);
+            EXPECT_LE(r.height(), t.LBLAJUDA->contentsRect().height());
+        }
+    });
+}
+
+// The report options at the sizes the screens give: the views 195 twips
+// high, the analytic one 1335 and the synthetic one 1815 wide where the
+// report screens arrange them (the commerce, purchasing, integrated-
+// management and commercial-area listings give it, the others leave it to
+// the family), both 3015 wide where the queries set them side by side (the
+// commercial-area queries give it, the commerce, purchasing and fiscal
+// queries give only their places), the synthetic view lying over the end of
+// the analytic one; the caption "Relatorio" 315 high over its list, which
+// covers the caption's foot. A view whose caption in the screen's type
+// needs more room takes the least that shows its mark and caption whole:
+// no view caption fits in 195 twips at the screen font, and a caption wider
+// than its place widens up to the next view. The register and postal-code
+// queries have no views; the services query and the side-by-side
+// arrangement have no caption over the variant list.
+TEST_P(RegrasDaFamilia, TheReportOptionsTakeTheSizesEachScreenGives) {
+    struct Opcoes {
+        Twips analitico, sintetico, legenda;  // a width of 0: none
+    };
+    const Twips analitico{120, 240, 1335, 195}, sintetico{2640, 240, 1815, 195};
+    const Opcoes relatorio{analitico, sintetico, {120, 840, 2295, 315}};
+    const Opcoes semLegenda{analitico, sintetico, {}};
+    const Opcoes ladoALado{{120, 240, 3015, 195}, {3000, 240, 3015, 195}, {}};
+    const Opcoes semVisoes{};
+    const QHash<QString, Opcoes> casos =
+        porMembro(relatorio, {{u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, semLegenda},
+                              {u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_ADM"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_CONTAB"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_GER"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, semVisoes},
+                              {u"SIS_FRMCSTA_CADASTRO_CEP"_s, semVisoes},
+                              {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_FIN"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_CMER"_s, ladoALado},
+                              {u"SIS_FRMCSTA_CADASTRO_SGI"_s, ladoALado}});
+    ASSERT_EQ(casos.size(), classesDaFamilia().size());
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Opcoes o = casos.value(classe);
+        auto *legenda = t.FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s);
+        ASSERT_NE(legenda, nullptr);
+        if (o.analitico.w == 0) {
+            EXPECT_TRUE(t.OPTANALITICO->isHidden());
+            EXPECT_TRUE(t.OPTSINTETICO->isHidden());
+        }
+        for (const auto &[w, lugar] : {std::pair{t.OPTANALITICO, o.analitico}, std::pair{t.OPTSINTETICO, o.sintetico}}) {
+            if (lugar.w == 0) break;
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_EQ(w->parentWidget(), t.FRARELATORIO);
+            // The mark and the caption's line whole.
+            const int precisa = std::max(w->fontMetrics().height(),
+                                         w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, w));
+            const int alto = std::max(lugar.h / 15, precisa);
+            int largo = lugar.w / 15;
+            if (w == t.OPTANALITICO) largo = std::max(largo, std::min(w->sizeHint().width(), (o.sintetico.l - lugar.l) / 15));
+            EXPECT_EQ(w->geometry(), QRect(lugar.l / 15, lugar.t / 15 + (lugar.h / 15 - alto) / 2, largo, alto));
+        }
+        if (o.analitico.w > 0) {
+            // The analytic caption ends before the synthetic view, which
+            // lies over the analytic view where the two meet.
+            EXPECT_LE(t.OPTANALITICO->x() + t.OPTANALITICO->sizeHint().width(), t.OPTSINTETICO->x());
+            const QPoint encontro(t.OPTSINTETICO->x() + 1, t.OPTSINTETICO->y() + t.OPTSINTETICO->height() / 2);
+            if (t.OPTANALITICO->geometry().contains(encontro))
+                EXPECT_EQ(t.FRARELATORIO->childAt(encontro), t.OPTSINTETICO);
+        }
+        if (o.legenda.w == 0) {
+            EXPECT_TRUE(legenda->isHidden());
+            return;
+        }
+        EXPECT_FALSE(legenda->isHidden());
+        EXPECT_EQ(legenda->geometry(), emPixels(o.legenda));
+        // Its text whole above the list that lies over the caption's foot.
+        const QRect texto = legenda->fontMetrics().boundingRect(legenda->contentsRect(), int(legenda->alignment()),
+                                                                 legenda->text());
+        EXPECT_LE(legenda->y() + texto.bottom(), t.CMBRELATORIO->y() - 1);
+        EXPECT_GE(texto.top(), 0);
+    });
+}
+
 // The window carries the help button's picture as its icon on every member
 // (the integrated-management and commercial-area screens give it; the
 // others leave the window's icon open).
@@ -315,13 +467,11 @@ TEST_P(RegrasDaFamilia, TheWindowCarriesTheHelpButtonsPicture) {
 // The start mode's clearing: the entity choice alone (its name and kind
 // texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS, LBLNIVELATUAL) on the members whose
 // screens clear only that, the pending-items report and the register
-// listing among them; nothing at all on the stock and service listings,
-// whose clearing changes no control; on the service and stock queries also
-// the shown name, the entity grouping box it hid and the address codes
-// (no entity picker there, so nothing changes on view).
+// listing among them; nothing at all on the stock and service listings and
+// the services and stock queries, whose clearing changes no control.
 TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
-    const QSet<QString> tudo = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
-    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s};
+    const QSet<QString> nada = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s,
+                                u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         deixarEscolhaDeEntidade(t);
         t.LIMPAR_CAMPOS();
@@ -331,15 +481,8 @@ TEST_P(RegrasDaFamilia, TheStartModesClearingEmptiesWhatEachScreenClears) {
             EXPECT_EQ((QStringList{t.LBLCRS, t.LBLCMZ, t.LBLTIPOCST_RS, t.LBLNIVELATUAL}),
                       (QStringList{u"1"_s, u"1"_s, u"MATRIZ + FILIAL"_s, u"2"_s}));
             EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), u"CLIENTE UM"_s);
-        } else if (!tudo.contains(classe)) {
-            conferirSoAEscolhaLimpa(t);
         } else {
-            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty() && t.CMBTIPORAZAO->currentText().isEmpty());
-            EXPECT_TRUE(t.LBLCRS.isEmpty() && t.LBLCMZ.isEmpty() && t.LBLTIPOCST_RS.isEmpty());
-            EXPECT_TRUE(t.LBLRAZAOSOCIAL->text().isEmpty());
-            EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden() && t.grupo(u"CHKAGRP_RAZAO"_s));
-            EXPECT_EQ((QStringList{t.LBLCUF, t.LBLUF, t.LBLCMUN, t.LBLcBAIRRO, t.LBLCLG}),
-                      (QStringList{{}, {}, {}, {}, {}}));
+            conferirSoAEscolhaLimpa(t);
         }
     });
 }
@@ -386,8 +529,6 @@ TEST_P(RegrasDaFamilia, TheEntityGroupingBoxWarnsOnLosingTheFocusWhereTheScreenH
 TEST_P(RegrasDaFamilia, AClickOnTheCaptionBesideThePeriodClearsTheSectorWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {
         u"SIS_FRMRELATORIO_CADASTRO_FIN"_s,      u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s,
-        u"SIS_FRMCSTA_CADASTRO_SERVICO"_s,       u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
-        u"SIS_FRMCSTA_CADASTRO_ADM"_s,
     };
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.LBLSETserv = u"5"_s;
@@ -410,15 +551,24 @@ TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstD
         u"SIS_FRMCSTA_CADASTRO_FIN"_s,           u"SIS_FRMCSTA_CADASTRO_CMER"_s,
         u"SIS_FRMCSTA_CADASTRO_SGI"_s,
     };
+    // The commerce and purchasing screens show the three date boxes, empty
+    // and without their captions, the same way.
+    const QSet<QString> datas = {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const bool mostra = ate.contains(classe);
         EXPECT_EQ(!t.CMBPB->isHidden(), mostra);
         EXPECT_EQ(!t.CMBANO->isHidden(), mostra);
         EXPECT_TRUE(t.CMBPB->currentText().isEmpty() && t.CMBANO->currentText().isEmpty());
+        for (MaskEdBox *m : {t.MSKDATA, t.MSKDATAINICIO, t.MSKDATAFIM}) {
+            EXPECT_EQ(!m->isHidden(), datas.contains(classe)) << m->objectName().toStdString();
+            EXPECT_EQ(m->Text(), m->textoVazio());
+        }
+        EXPECT_TRUE(t.LBLMDATA->isHidden() && t.LBLINICIO->isHidden() && t.LBLFIM->isHidden());
         t.CMBFILTRO->addItem(u"EMISSÃO"_s);
         t.CMBFILTRO->setCurrentIndex(t.CMBFILTRO->count() - 1);
         t.CMBFILTRO_Click();
         EXPECT_TRUE(t.CMBPB->isHidden() && t.CMBANO->isHidden());
+        EXPECT_TRUE(t.MSKDATA->isHidden() && t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden());
     });
 }
 
@@ -463,6 +613,63 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
         EXPECT_EQ(t.BtImp->isVisible(), !pede);
         EXPECT_EQ(t.BTEXCEL->isVisible(), !pede);
         EXPECT_EQ(t.TABGERAL->isTabVisible(p.paginaResultado), !pede);
+    });
+}
+
+// A click on the period kind's caption ("OPÇÃO DE FILTRO") on the members
+// whose screens handle it: no kind of period any more, its inputs hidden and
+// the search offered again; on the others it changes nothing.
+TEST_P(RegrasDaFamilia, AClickOnThePeriodKindsCaptionClearsTheKindWhereTheScreenHandlesIt) {
+    const QSet<QString> limpam = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
+                                  u"SIS_FRMCSTA_CADASTRO_RAZAO"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        t.CMBDATA->clear();
+        t.CMBDATA->addItems({u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s});
+        t.CMBDATA->setCurrentIndex(2);
+        t.MSKDATAINICIO->show();
+        t.BTPESQUISAR->hide();
+        QTest::mouseClick(t.LBLMSELFILTRO, Qt::LeftButton);
+        const bool limpa = limpam.contains(classe);
+        EXPECT_EQ(t.CMBDATA->currentText(), limpa ? QString() : u"PERIODO"_s);
+        EXPECT_EQ(t.CMBDATA->count(), 3) << "the list stays";
+        EXPECT_EQ(t.MSKDATAINICIO->isHidden(), limpa);
+        EXPECT_EQ(t.BTPESQUISAR->isHidden(), !limpa);
+    });
+}
+
+// A product look-up of the product block that finds nothing: the message
+// and the search inputs; the product found before stays in the labels on
+// the members whose screens keep it, and goes on the stock listing, whose
+// statement reads the product the block no longer shows. The members
+// without a product block have none.
+TEST_P(RegrasDaFamilia, AProductNotFoundKeepsTheProductFoundBeforeWhereTheScreenKeepsIt) {
+    enum Caso { SemBloco, Mantem, Descarta };
+    QHash<QString, Caso> casos;
+    for (const QString &c : classesDaFamilia()) casos.insert(c, SemBloco);
+    casos.insert(u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, Descarta);
+    for (const char *c : {"SIS_FRMRELATORIO_CADASTRO_SERVICO", "SIS_FRMCSTA_CADASTRO_SERVICO", "SIS_FRMCSTA_CADASTRO_ESTOQUE"})
+        casos.insert(QString::fromLatin1(c), Mantem);
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (801, 8001, 'CABO USB', 'E', 'E')");
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        PainelProduto *b = t.findChild<PainelProduto *>();
+        ASSERT_EQ(b != nullptr, caso != SemBloco);
+        if (!b) return;
+        b->OPTBUSCA_CODIGO_Click();
+        b->OPTTIPO_COMERCIO_Click();
+        b->TXTCODPECA->setText(u"8001"_s);
+        b->EXIBIR_TELA_PRODUTO();
+        ASSERT_EQ(b->LBLCODPROD, u"801"_s);
+        dlg->limpar();
+        b->TXTCODPECA->setText(u"9999"_s);
+        b->EXIBIR_TELA_PRODUTO();
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        EXPECT_FALSE(b->FRAPRODUTO->isHidden());
+        EXPECT_TRUE(b->FRAPRODUTO_SELECIONADO->isHidden());
+        const bool mantem = caso == Mantem;
+        EXPECT_EQ(b->LBLCODPROD, mantem ? u"801"_s : QString());
+        EXPECT_EQ(b->LBLCODIGO->text(), mantem ? u"8001"_s : QString());
+        EXPECT_EQ(b->LBLPRODUTO->text(), mantem ? u"CABO USB"_s : QString());
     });
 }
 

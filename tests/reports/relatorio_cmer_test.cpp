@@ -11,6 +11,7 @@
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace korv;
@@ -172,7 +173,8 @@ TEST_P(RelatorioCmer, AnyOtherModeWordLeavesTheWorkingAreaEmpty) {
 
 // The report options frame of both screens: the two views side by side on
 // its first line, the ordering under them, then the report layout's caption
-// over its list with the grid kind beside them.
+// over its list (which covers the caption's foot, its text clear of it) with
+// the grid kind beside them.
 TEST_P(RelatorioCmer, TheReportOptionsFrameSetsTheViewsSideBySideOverTheOrderingAndTheLayout) {
     for (TelaRelatorio *t : ambasNoRelatorio()) {
         SCOPED_TRACE(t->perfil().classe.toStdString());
@@ -188,7 +190,12 @@ TEST_P(RelatorioCmer, TheReportOptionsFrameSetsTheViewsSideBySideOverTheOrdering
         EXPECT_GT(sintetico.left(), analitico.right());
         EXPECT_GT(ordenar.top(), analitico.bottom());
         EXPECT_GT(legendaRelatorio.top(), ordenar.bottom());
-        EXPECT_GT(relatorio.top(), legendaRelatorio.bottom());
+        EXPECT_LT(legendaRelatorio.top(), relatorio.top());
+        const auto *legenda = t->FRARELATORIO->findChild<QLabel *>(u"LBLMRELATORIO"_s);
+        ASSERT_NE(legenda, nullptr);
+        const QRect texto =
+            legenda->fontMetrics().boundingRect(legenda->contentsRect(), int(legenda->alignment()), legenda->text());
+        EXPECT_LT(legendaRelatorio.top() + texto.bottom(), relatorio.top());
         EXPECT_LT(relatorio.left(), ordenar.left());
         EXPECT_GT(grid.left(), relatorio.right());
         EXPECT_GT(grid.top(), ordenar.bottom());

@@ -238,8 +238,13 @@ TEST_P(Mensagens, LongTextsKeepTheirOrderAndCursor) {
     }
 }
 
+// The addressee is a user: the message is stored under his user code, the
+// code his list looks for. An employee of the same name keeps another
+// numbering (here the number of another user) and takes no part in it.
 TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS) VALUES (?, 'BETO', 'BETO', 'A')",
+        {chefe});
     entrar(ana);
     escrever(beto, QStringLiteral("LIGAR PARA O CLIENTE X"));
     QSqlQuery q = sql("SELECT NR_GERSERV, CF, CUS, NOME_EMITENTE, NOME_USUARIO, STATUS, TP_SERV, ACAO, TEXTO, SPS, "

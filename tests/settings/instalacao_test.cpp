@@ -856,6 +856,72 @@ TEST_P(Instalacao, ConfiguracaoGeralLeDeVoltaALinhaDaFirma) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.TIPO_E, "S");
 }
 
+// A firm with no row of its own in a table that holds another firm's: the
+// screen shows none of the other firm's settings, the save adds the firm's
+// own row and leaves the other as it was, and the loader copies nothing of
+// the other firm into memory.
+TEST_P(Instalacao, ConfiguracaoGeralSemLinhaDaFirmaNaoMostraNemGravaADeOutra) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, ATIVIDADE, ACESSO_GERAL, RME, RMR, REDE, TIPO_E, SIT_MESGER, MENSAGER, "
+        "CODIGO_E, SIT_REG) VALUES ('OUTRA', 'LAVANDERIA', 'L', 'N', 'N', 'S', 'N', 'S', 'MSG DA OUTRA', 1, 'E')");
+    const char *outraIntacta = "EMPRESA = 'OUTRA' AND ATIVIDADE = 'LAVANDERIA' AND ACESSO_GERAL = 'L' AND RME = 'N' "
+                               "AND RMR = 'N' AND REDE = 'S' AND TIPO_E = 'N' AND SIT_MESGER = 'S' "
+                               "AND MENSAGER = 'MSG DA OUTRA'";
+    CONFIGURACAO_SISTEMA.EMPRESA = "FIRMA G";
+    CONFIGURACAO_SISTEMA.ATIVIDADE = "AUTO";
+    CONFIGURACAO_SISTEMA.MENSAGER.clear();
+    CONFIGURACAO_SISTEMA.RME = "X";
+    // The loader finds no row of the firm: the record keeps what it held.
+    ATUALIZAR_CONSFAT("FIRMA G");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.ATIVIDADE, "AUTO");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MENSAGER, "");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "X");
+
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+    g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"ALTERAR CONFIGURAÇÃO GERAL"_s));
+    g.CMBSEL_Click();
+    ASSERT_EQ(g.LBLPROCESSO, "SEL");
+    // Nothing shown: the boxes as the screen opens, the texts empty.
+    EXPECT_EQ(g.TXTMENSAGER->text(), "");
+    EXPECT_EQ(g.LBLATIVIDADE->text(), "");
+    EXPECT_TRUE(g.CHKSSEG->isChecked());
+    EXPECT_TRUE(g.CHKRME->isChecked());
+    EXPECT_TRUE(g.OPTLOCAL->isChecked());
+    EXPECT_TRUE(g.OPTFILIALS->isChecked());
+    g.BtAlterar_Click();
+    g.CHKRMR->setChecked(false);
+    g.OPTMENSAGERS->setChecked(true);
+    g.TXTMENSAGER->setText("PROMO G");
+    dlg->limpar();
+    g.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(g.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(contar("CONFDRU_GERAL"), 2);
+    EXPECT_EQ(contar("CONFDRU_GERAL", outraIntacta), 1);
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'FIRMA G' AND ACESSO_GERAL = 'S' AND RME = 'S' AND RMR = 'N' "
+                                      "AND REDE = 'N' AND TIPO_E = 'S' AND SIT_MESGER = 'S' AND MENSAGER = 'PROMO G' "
+                                      "AND CODIGO_E = 1"),
+              1);
+    // Memory now holds the firm's own row.
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MENSAGER, "PROMO G");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RME, "S");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
+    // Shown again, the firm's own row; a second save changes only it.
+    g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"ALTERAR CONFIGURAÇÃO GERAL"_s));
+    g.CMBSEL_Click();
+    EXPECT_EQ(g.TXTMENSAGER->text(), "PROMO G");
+    g.BtAlterar_Click();
+    g.OPTREDE->setChecked(true);
+    g.BTAPLICAR_Click();
+    EXPECT_EQ(contar("CONFDRU_GERAL"), 2);
+    EXPECT_EQ(contar("CONFDRU_GERAL", outraIntacta), 1);
+    EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'FIRMA G' AND REDE = 'S' AND MENSAGER = 'PROMO G'"), 1);
+}
+
 // The general settings row shown: a null security, RME or RMR switch leaves
 // its box as it stands, any network word but "N" is the network, any firm
 // kind but "S" has branches, an advert off hides its text; a row without an

@@ -413,6 +413,85 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
     }
 }
 
+// A table holding another installation's row first, as a server shared by
+// several firms does: every member shows none of it, its first save adds
+// the installation's own row and leaves the other's as it was, and the
+// view then shows the installation's row.
+TEST_P(Modulos, LinhaDeOutraInstalacaoNaoEMostradaNemGravada) {
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
+    auto consulta = [this](const QString &s) { return valor(s); };
+    const int outra = cRSS + 1000;
+    auto linhaDe = [this](const PerfilModulo &p, int chave) {
+        QStringList r;
+        QSqlQuery q = sql(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(QLatin1String(p.tabela), QLatin1String(p.chave)),
+                          {chave});
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                r << q.record().fieldName(i) + u'=' + (q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+        return r;
+    };
+    int membros = 0;
+    for (const PerfilModulo *p : todos) {
+        if (!p->tabela) continue;
+        ++membros;
+        SCOPED_TRACE(p->pagina.classe);
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(p->tabela)));
+        // The screen as it opens on an empty table.
+        ModuloConfiguracao &t0 = abrir(p->pagina.classe);
+        escolher(t0, opcao(p->cfs, "CONSULTAR"));
+        const QStringList desenho = retrato(t0, *p);
+        fechar(t0);
+
+        const QHash<QString, QVariant> v = linhaDoPerfil(*p, false, consulta);
+        // A live row, where the member reads only live ones.
+        QStringList cols{QString::fromLatin1(p->chave)};
+        QVariantList vals{outra};
+        if (p->soLinhaViva && !v.contains(u"SIT_REG"_s)) {
+            cols << u"SIT_REG"_s;
+            vals << u"E"_s;
+        }
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            cols << it.key();
+            vals << it.value();
+        }
+        sql(u"INSERT INTO %1 (%2) VALUES (?%3)"_s.arg(QLatin1String(p->tabela), cols.join(u", "),
+                                                      u", ?"_s.repeated(int(cols.size()) - 1)),
+            vals);
+        const QStringList daOutra = linhaDe(*p, outra);
+        ASSERT_FALSE(daOutra.isEmpty());
+
+        ModuloConfiguracao &t = abrir(p->pagina.classe);
+        escolher(t, opcao(p->cfs, "CONSULTAR"));
+        EXPECT_EQ(retrato(t, *p), desenho);
+        escolher(t, opcao(p->cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        preencher(t, *p);
+        // A list with no item to pick stays empty where it may (a typed
+        // name is refused); a required one keeps the typed text.
+        for (int k = 0; k < p->nLigacoes; ++k) {
+            bool exigida = false;
+            for (int i = 0; i < p->nVerificacoes; ++i)
+                exigida = exigida || qstrcmp(p->verificacoes[i].controle, p->ligacoes[k].controle) == 0;
+            if (auto *cb = qobject_cast<QComboBox *>(w(t, p->ligacoes[k].controle));
+                cb && !exigida && cb->currentText() == u"TIPO NOVO"_s)
+                cb->setEditText(QString());
+        }
+        const QStringList digitado = retrato(t, *p);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(contar(QLatin1String(p->tabela), QLatin1String(p->chave) + u" = ?"_s, {cRSS}), 1);
+        EXPECT_EQ(linhaDe(*p, outra), daOutra);
+        fechar(t);
+
+        ModuloConfiguracao &t2 = abrir(p->pagina.classe);
+        escolher(t2, opcao(p->cfs, "CONSULTAR"));
+        EXPECT_EQ(retrato(t2, *p), digitado);
+        fechar(t2);
+    }
+    EXPECT_EQ(membros, 18);
+}
+
 // The key rule of every text box of every module and fiscal settings screen:
 // what "1a.,2" typed leaves in it and what Enter does. Only the boxes below
 // have a rule of their own; every other box takes every key (the screen turns
@@ -685,6 +764,34 @@ TEST_P(Modulos, VendasNulosDeixamDiasEMargensComoEstao) {
     for (const char *col : {"QTPEDIDOCONSULTA", "DVLP", "PRAZODEVMERC", "ML_VENDA", "ML_REVENDA"})
         EXPECT_DOUBLE_EQ(coluna(p, col).toDouble(), 9.0) << col;
     fechar(t);
+}
+
+// Each loader the apply buttons run copies the installation's own row: a
+// row of another installation, first in the table, is not copied, whether
+// or not the installation has a row of its own.
+TEST_P(Modulos, CarregadoresLeemALinhaDaInstalacao) {
+    const struct {
+        const char *loader, *tabela, *chave, *coluna;
+        void (*carregar)();
+        QString *campo;
+    } casos[] = {
+        {"sales", "CONFDRU_VENDAS", "CRS", "MODOVENDA", ATUALIZAR_CONFVENDAS, &CONFIGURACAO_SISTEMA.MODOVENDA},
+        {"billing", "CONFDRU_FINANCEIRO", "cRSS", "LANCA_CC", ATUALIZAR_CONFDRU, &CONFIGURACAO_SISTEMA.LANCA_CC},
+        {"fiscal", "CONFDRU_FISCAL", "cRSS", "LOCAL_NFE", ATUALIZAR_CONFDRU_FISCAL, &CONFIGURACAO_SISTEMA.LOCAL_NFE},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.loader);
+        const QString insert = u"INSERT INTO %1 (%2, %3) VALUES (?, ?)"_s.arg(
+            QLatin1String(c.tabela), QLatin1String(c.chave), QLatin1String(c.coluna));
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(c.tabela)));
+        sql(insert, {cRSS + 1000, u"DA OUTRA"_s});
+        *c.campo = u"ANTES"_s;
+        c.carregar();
+        EXPECT_EQ(*c.campo, u"ANTES"_s);
+        sql(insert, {cRSS, u"DA INSTALACAO"_s});
+        c.carregar();
+        EXPECT_EQ(*c.campo, u"DA INSTALACAO"_s);
+    }
 }
 
 TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {

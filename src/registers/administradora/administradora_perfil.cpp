@@ -34,6 +34,14 @@ const PerfilCadastro &perfilAdministradora() {
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;
         p.idcRSFixo = 1;
+        // The type combo left empty refuses the save, as the entity type
+        // would, both with the administrator's message.
+        p.cadastroVazioRecusado = true;
+        p.textos.tipoRazao = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        // Its chain looks no CNPJ up among the other administrators and never
+        // writes the key label; the state's rule of the IE still runs.
+        p.documentoProcurado = false;
+        p.chaveZeroNaVerificacao = false;
         // Always a company: no class, CPF, RG nor IE indicator; the IE typed or exempt.
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
@@ -111,10 +119,9 @@ const PerfilCadastro &perfilAdministradora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         p.ordemSoDaLista = true;
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         // The administrator type takes typed text; only a pick sets its code.
         p.listasDigitaveis = {QStringLiteral("CMBCADASTRO")};
         // A street's postal code found with Enter leads to the number under the

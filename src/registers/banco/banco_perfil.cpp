@@ -56,6 +56,11 @@ const PerfilCadastro &perfilBanco() {
         p.outrosNosDados = true;
         p.documentosObrigatorios = false;
         p.documentoVazioComMascara = true;
+        // Its chain looks no document up, runs no state's rule of the IE and
+        // never writes the key label (a CNPJ's digits are still refused).
+        p.documentoProcurado = false;
+        p.inscricaoPelaRegraDoEstado = false;
+        p.chaveZeroNaVerificacao = false;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
@@ -89,7 +94,9 @@ const PerfilCadastro &perfilBanco() {
         p.verificacoes = {
             {vazio("IDeRS"), QStringLiteral("É OBRIGARIO INFORMAR A ESPECIE DO BANCO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBESPECIE_RS"), -1, {}, true},
-            {vazio("IDtIF"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
+            // The type combo left empty, whatever type code it held before.
+            {[](const RegistroEntidade &r) { return r.texto(QStringLiteral("IDtIF")).isEmpty() || r.cadastroEmBranco; },
+             QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), EstiloAviso::Aviso, 0, -1,
              QStringLiteral("CMBTIPO_RS"), -1, {}, true},
             {vazio("FANTASIA"), p.textos.fantasia, EstiloAviso::Aviso, 0, -1, QStringLiteral("TXTFANTASIA"), -1, {}, false,
              true},
@@ -102,6 +109,8 @@ const PerfilCadastro &perfilBanco() {
         // Its six search fields; a bank keeps no CPF, so a search by one finds none.
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 9}, {"BTCancel_Click", 10}, {"BTCEP_Click", 11},
@@ -122,8 +131,6 @@ const PerfilCadastro &perfilBanco() {
             // The direct search's triggers and the search boxes' key handlers.
             {"MSKCNPJ_PESQUISA_KeyPress", 36}, {"OPTFIM_Click", 44}, {"OPTQQPARTE_Click", 45}, {"OPTCOMECA_Click", 46},
             {"LBLLIMPARPESQUISA_Click", 47}, {"TXTOPCAO_KeyPress", 65}, {"TXTPESQUISA_Change", 66}});
-        // A list load that fails is recorded under the loader's own code, whatever ran it.
-        p.cargaDaListaComSeuLocal = true;
         // Key rules and leave checks of its own.
         p.teclasIE = FiltroTexto::Livre;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.

@@ -20,6 +20,10 @@ const PerfilCadastro &perfilCartorio() {
         p.codigosDoEnderecoVisiveis = true;
         p.codigosUfELogradouroVisiveis = true;
         p.tipoDoMembroNaExibicao = true;
+        // The consult and the repair move no focus, nor does the pick of a
+        // search kind: the focus stays where the choice left it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // So do the complement kind and, in the search, the search kind, the

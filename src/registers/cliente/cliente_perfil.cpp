@@ -183,8 +183,6 @@ void rotinasCliente(PerfilCadastro &p) {
         p.locaisProprios.insert(QString::fromLatin1(r), QStringLiteral("999999"));
         p.rotinasSemNome << QString::fromLatin1(r);
     }
-    // The list loader keeps its own code when the direct search runs it.
-    p.cargaDaListaComSeuLocal = true;
 }
 
 }  // namespace

@@ -202,7 +202,9 @@ void BlocoEndereco::mostrarAjuda(bool ajuda) {
 
 void BlocoEndereco::CMBPAIS_Click() {
     const QByteArray l = local ? local("CMBPAIS_Click").toUtf8() : QByteArray();
-    tratar(l.constData(), "CMBPAIS_Click", [this] {
+    const QString proprio = recordado ? recordado("CMBPAIS_Click") : QString();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray("CMBPAIS_Click") : proprio.toUtf8();
+    tratar(l.constData(), nome.constData(), [this] {
         if (CMBPAIS->currentText().isEmpty()) return;
         LBLCPAIS = QString::number(servicos::BUSCAR_CODIGO(CMBPAIS->currentText(), QStringLiteral("ZTR_PAIS"),
                                                            QStringLiteral("PAIS"), QStringLiteral("cPAIS")));
@@ -364,8 +366,9 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
         temLocal && temLocal(rotina)
             ? local(rotina).toUtf8()
             : QByteArray(m_tipo == Tipo::Principal ? "S-0092-00022" : (m_tipo == Tipo::Entrega ? "S-0092-00105" : "S-0092-00106"));
+    // Each address's pick records its own routine's name.
     const QString proprio = recordado ? recordado(rotina) : QString();
-    const QByteArray nome = proprio.isEmpty() ? QByteArray("CMBCOMPLEMENTO_Click") : proprio.toUtf8();
+    const QByteArray nome = proprio.isEmpty() ? QByteArray(rotina) : proprio.toUtf8();
     tratar(codigo.constData(), nome.constData(), [this] {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                if (!complementoMantido) TXTCOMPLEMENTO->clear();

@@ -203,6 +203,8 @@ struct TextosCadastro {
     QString nome, etiqueta, classe, cep, numero;
     // The register combo left empty.
     QString tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
+    // The entity type left empty (the check after the register kind's).
+    QString tipoRazao = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !");
     QString fantasia = QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !");  // empty: not required
     QString cepNaoLocalizado;  // a postal code not found (empty: the shared message)
     QString ieInvalida;  // after the state's rule refused the main IE (empty: the rule's own message only)
@@ -321,6 +323,13 @@ inline QVector<CriterioPesquisa> criteriosPadrao() {
         else if (c.nome == QLatin1String("RG")) c.largura = 2500;
     }
     return v;
+}
+
+// "CODIGO" compares the key of the record's postal code, not the record's
+// own key, where the member's search does so.
+inline void codigoPeloCep(QVector<CriterioPesquisa> &criterios) {
+    for (CriterioPesquisa &c : criterios)
+        if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
 }
 
 // The search result grid most registers show: key, name, entity type,
@@ -486,10 +495,6 @@ struct PerfilCadastro {
     // A state chosen in the "CIDADE/BAIRRO" search leaves the neighbourhood
     // combo's list and text as they stand (false: it empties them).
     bool bairroMantidoNaEscolhaDoEstado = false;
-    // The list loader run from the direct search (Enter, a keystroke, a match
-    // option) records a failure under its own code and name (false: under
-    // the routine whose event ran it).
-    bool cargaDaListaComSeuLocal = false;
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;
@@ -729,6 +734,31 @@ struct PerfilCadastro {
     // A record with the IE indicator must have one chosen before a save
     // (false: it may stay empty, and is stored as null).
     bool indicadorObrigatorio = true;
+    // ---- The checks before a save and what the save writes ----
+    // The kind check of an include also refuses a kind combo left empty
+    // while the kind's code is fixed (false: it reads the code alone, which
+    // a member whose records all have one kind always holds).
+    bool cadastroVazioRecusado = false;
+    // The save looks the record's document up among the register's rows
+    // (false: the member's chain calls no duplicate lookup at all).
+    bool documentoProcurado = true;
+    // A company's state registration goes through its state's rule at the
+    // save (false: the chain has no such step).
+    bool inscricaoPelaRegraDoEstado = true;
+    // A company's CNPJ whose check digits fail refuses the save (false: the
+    // screen checks the CNPJ nowhere).
+    bool cnpjConferidoNaGravacao = true;
+    // A record that reaches the document checks with no key is keyed "0"
+    // until it is saved (false: the chain never writes LBLCRS).
+    bool chaveZeroNaVerificacao = true;
+    // Every class keeps the company's documents, CNPJ and IE, and none of a
+    // person's: the person class asks for no CPF or RG and runs no document
+    // check against the database, and its pick leaves the company's boxes
+    // as they stand (false: each class its own documents).
+    bool documentosDaEmpresaEmTodaClasse = false;
+    // The extra addresses not marked equal to the main one are written
+    // whatever the record's class (false: a company's only).
+    bool extrasEmTodaClasse = false;
     // The command buttons at the head of the row, left to right, where the
     // member's screen orders them otherwise (empty: the shared order).
     QStringList ordemBotoes;

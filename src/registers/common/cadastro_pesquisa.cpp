@@ -152,16 +152,13 @@ void PesquisaCadastro::ligar() {
     connect(CMBPESQUISA, &QComboBox::activated, this,
             [=, this](int) { sob(local("CMBPESQUISA_Click"), "CMBPESQUISA_Click", [this] { CMBPESQUISA_Click(); }); });
     // The search runs under the routine whose event ran it, where the
-    // member's table names that routine; else under the Enter's.
+    // member's table names that routine, else under the Enter's; the list
+    // loader inside it handles its own failure, under its own code and name.
     connect(FRAGRID, &PainelPesquisa::pesquisar, this, [=, this] {
         const char *rotina = FRAGRID->origem();
         const QString nome = QString::fromLatin1(rotina);
         if (!m_perfil.rotinas.contains(nome) && !m_perfil.locaisProprios.contains(nome)) rotina = "TXTPESQUISA_KeyPress";
         sob(local(rotina), rotina, [=, this] {
-            if (!m_perfil.cargaDaListaComSeuLocal) {
-                CARREGAR_GRIDSELRAZAO();
-                return;
-            }
             const QByteArray carga = m_perfil.nomeRecordado(QStringLiteral("CARREGAR_GRIDSELRAZAO")).toUtf8();
             sob(local("CARREGAR_GRIDSELRAZAO"), carga.constData(), [this] { CARREGAR_GRIDSELRAZAO(); });
         });

@@ -380,8 +380,10 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     const PerfilCadastro &p = perfil();
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
-    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA");
-    const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa);
+    r.cadastroEmBranco = CMBCADASTRO->currentText().isEmpty();
+    // A member whose every class keeps the company's documents reads no person's.
+    const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA") && !p.documentosDaEmpresaEmTodaClasse;
+    const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa) || p.documentosDaEmpresaEmTodaClasse;
     // A document that may stay empty is stored as null while its box shows
     // the blank mask, unless the member keeps the mask.
     auto documento = [&p](MaskEdBox *m) {
@@ -528,8 +530,9 @@ void TelaEntidade::CONSISTE() {
         if (b) b->complementoDigitadoComoEscolha();
     if (!p.idcRSNaVerificacao.isEmpty()) LBLIDcRS = p.idcRSNaVerificacao;
     const FalhaRegistro f = paraRegistro().consistir(p, pse.toInt());
-    // A record that reached the document checks is keyed "0" until saved.
-    if ((!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {
+    // A record that reached the document checks is keyed "0" until saved,
+    // where the member's chain does so.
+    if (p.chaveZeroNaVerificacao && (!f || f.documento) && p.operacoes.validar.contains(pse.toInt()) && LBLCRS.isEmpty()) {
         LBLCRS = QStringLiteral("0");
         LBLCRSVISIVEL->setText(LBLCRS);
     }
@@ -583,7 +586,7 @@ void TelaEntidade::GRAVAR() {
                                                // An alteration of a record the display found
                                                // deleted: there is no row to write.
                                                if (!inclusao && r.crs == 0) throw AlteracaoRecusada({});
-                                               r.escrever(c, p, pse.toInt(), etapa);
+                                               r.escrever(c, p, pse.toInt(), etapa, LBLPSE.toInt());
                                                LBLCRS = QString::number(r.crs);
                                                for (BlocoCadastro *b : m_blocos) b->blocoGravar(c, inclusao, etapa);
                                            },

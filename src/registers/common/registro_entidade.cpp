@@ -153,31 +153,44 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
     using E = FalhaRegistro::Estilo;
     if (!p.operacoes.validar.contains(pse)) return {};
     const TextosCadastro &tx = p.textos;
-    const bool pj = empresa(), pf = pessoa();
+    // A member whose every class keeps the company's documents asks a person for none.
+    const bool pj = empresa(), pf = pessoa() && !p.documentosDaEmpresaEmTodaClasse;
     const EnderecoRegistro &e = principal;
     const QString cnpj = texto(QStringLiteral("CNPJ")), cpf = texto(QStringLiteral("CPF"));
     const bool semTexto = !p.complementosSemTexto.contains(e.cce.toInt());
     const bool comDocumentos = !p.semDocumentos();
     const bool obrigatorios = p.documentosObrigatorios;
+    // An include has no row of its own, even on a screen still showing the
+    // key of the record it was chosen over: the member's own checks see it
+    // without a key, as the shared lookup below does.
+    RegistroEntidade semChave;
+    const bool inclusao = p.operacoes.inclusao.contains(pse);
+    if (inclusao && crs) {
+        semChave = *this;
+        semChave.crs = 0;
+    }
+    const RegistroEntidade &comoInclusao = inclusao && crs ? semChave : *this;
     // The member's own checks: those before the shared chain, or those after it.
     auto daMembro = [&](bool antes) -> FalhaRegistro {
         for (const VerificacaoPerfil &v : p.verificacoes)
             if (v.antesDaCadeia == antes && !v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) &&
-                v.falhou(*this))
+                v.falhou(comoInclusao))
                 return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco, false, v.soNaOrdem};
         return {};
     };
     if (FalhaRegistro f = daMembro(true)) return f;
     if (FalhaRegistro f = primeira({
-            {texto(QStringLiteral("IDcRS")).isEmpty(), tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
-            {texto(QStringLiteral("IDtRS")).isEmpty(), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), E::Aviso, 0,
-             -1, "CMBCADASTRO", -1},
+            // A kind combo left empty refuses a new record even where its code is
+            // fixed; an update never writes the kind.
+            {texto(QStringLiteral("IDcRS")).isEmpty() || (p.cadastroVazioRecusado && cadastroEmBranco && inclusao),
+             tx.tipoCadastro, E::Aviso, 0, -1, "CMBCADASTRO", -1},
+            {texto(QStringLiteral("IDtRS")).isEmpty(), tx.tipoRazao, E::Aviso, 0, -1, "CMBCADASTRO", -1},
             {nome().isEmpty(), tx.nome, E::Aviso, 0, -1, "TXTNOMECLIENTE", -1},
         }))
         return f;
     // The member's checks that come before the documents and the address.
     for (const VerificacaoPerfil &v : p.verificacoes)
-        if (v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(*this))
+        if (v.antesDoEndereco && (v.operacoes.isEmpty() || v.operacoes.contains(pse)) && v.falhou(comoInclusao))
             return {true, v.mensagem, v.estilo, v.aba, v.subAba, v.campo, v.endereco, false, v.soNaOrdem};
     if (FalhaRegistro f = primeira({
             {!tx.fantasia.isEmpty() && texto(QStringLiteral("FANTASIA")).isEmpty(), tx.fantasia, E::Aviso, 0, -1,
@@ -186,7 +199,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
              "TXTETIQUETA", -1},
             {comDocumentos && texto(QStringLiteral("CLASSE")).isEmpty(), tx.classe, E::Simples, 0, -1, "CMBCLASSE", -1},
             {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
-            {pj && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), tx.cnpjInvalido,
+            {pj && p.cnpjConferidoNaGravacao && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), tx.cnpjInvalido,
              tx.cnpjInvalido.isEmpty() ? E::Nenhum : E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && obrigatorios && p.ieObrigatoria && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
@@ -234,13 +247,14 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
 
     if (FalhaRegistro f = daMembro(false)) return f;
 
-    // The document checks of the database. On maintenance they run when the
-    // name or a document changed. A foreign entity carries none.
+    // The document checks of the database. A foreign entity carries none.
     if (pj || pf) {
         const QString doc = pj ? cnpj : cpf;
         const QString doc2 = pj ? texto(QStringLiteral("IE")) : texto(QStringLiteral("RG"));
-        bool verificar = p.operacoes.inclusao.contains(pse);
-        if (!verificar && pse == p.operacoes.reparar) {
+        // The duplicate lookup: under the include always, on maintenance when
+        // the name or a document changed.
+        bool verificar = p.documentoProcurado && inclusao;
+        if (p.documentoProcurado && !inclusao && pse == p.operacoes.reparar) {
             bool mudouDoc = doc != docGuardado || doc2 != docGuardado2;
             for (int i = 0; pj && i < extras.size(); ++i)
                 if (!extras[i].igual && extras[i].ie != ieGuardada.value(i)) mudouDoc = true;
@@ -249,25 +263,26 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
                                    servicos::CONFERIR_RAZAO_CRS(p.tipoRazao, nome(), qint32(crs)) == QLatin1String("SIM");
             verificar = mudouDoc || mudouNome;
         }
-        if (verificar) {
-            // The duplicate check shows its own message. An include has no row
-            // of its own, even on a screen still showing the key of the one it just saved.
-            const qint64 proprio = p.operacoes.inclusao.contains(pse) ? 0 : crs;
-            if (!servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), proprio, texto(QStringLiteral("IDtRS")),
-                                                        qint16(texto(QStringLiteral("IDcRS")).toInt()), e.cMun.toLongLong(),
-                                                        pj ? QStringLiteral("PESSOA JURIDICA") : QStringLiteral("PESSOA FISICA"),
-                                                        doc, doc2, e.uf))
-                return {true, {}, E::Nenhum, pj ? 0 : -1, -1, pj ? QStringLiteral("MSKCNPJ") : QString(), -1, true};
-            // "ISENTO" of an exempt firm passes; an empty city code is not read as a number.
-            // An IE that may stay empty passes empty.
-            auto inscricao = [&p](const QString &ie, const EnderecoRegistro &b) {
-                return ie == QLatin1String("ISENTO") || (!p.documentosObrigatorios && ie.isEmpty()) ||
-                       servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
-            };
-            if (pj && !inscricao(doc2, e))
+        // The duplicate check shows its own message. An include has no row of its own.
+        if (verificar && !servicos::VERIFICAR_CNPJ_CPF_DUPLICADO(qint16(pse), inclusao ? 0 : crs, texto(QStringLiteral("IDtRS")),
+                                                                 qint16(texto(QStringLiteral("IDcRS")).toInt()),
+                                                                 e.cMun.toLongLong(),
+                                                                 pj ? QStringLiteral("PESSOA JURIDICA") : QStringLiteral("PESSOA FISICA"),
+                                                                 doc, doc2, e.uf))
+            return {true, {}, E::Nenhum, pj ? 0 : -1, -1, pj ? QStringLiteral("MSKCNPJ") : QString(), -1, true};
+        // The state's rule of a company's IEs, on every save the chain checks,
+        // whether or not the lookup ran. "ISENTO" of an exempt firm passes; an
+        // empty city code is not read as a number; an IE that may stay empty
+        // passes empty.
+        auto inscricao = [&p](const QString &ie, const EnderecoRegistro &b) {
+            return ie == QLatin1String("ISENTO") || (!p.documentosObrigatorios && ie.isEmpty()) ||
+                   servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
+        };
+        if (pj && p.inscricaoPelaRegraDoEstado) {
+            if (!inscricao(doc2, e))
                 return {true, tx.ieInvalida, tx.ieInvalida.isEmpty() ? E::Nenhum : E::Simples, 0, -1,
                         QStringLiteral("TXTIE"), -1, true};
-            for (int i = 0; pj && i < p.extras.size() && i < extras.size(); ++i)
+            for (int i = 0; i < p.extras.size() && i < extras.size(); ++i)
                 if (!extras[i].igual && !inscricao(extras[i].ie, extras[i]))
                     return {true, {}, E::Nenhum, 1, i + 1, QStringLiteral("TXTIE"), i + 1, true};
         }
@@ -280,7 +295,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
 // ---- Save ------------------------------------------------------------------
 
 void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
-                                const std::function<void(int, const char *)> &etapaDada) {
+                                const std::function<void(int, const char *)> &etapaDada, qint32 opcao) {
     const auto etapa = etapaDada ? etapaDada : [](int, const char *) {};
     const bool inclusao = p.operacoes.inclusao.contains(pse);
     // The session's date, or the computer's own at the moment of saving.
@@ -295,10 +310,13 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                          !p.colunasSoNaInclusao.contains(it.key())))
             linha.insert(it.key(), it.value());
     linha.remove(QStringLiteral("CRS"));
-    // A record of known class keeps only its class's documents (a foreign entity carries none).
+    // A record of known class keeps only its class's documents (a foreign
+    // entity carries none; a member whose every class keeps the company's
+    // documents keeps those).
     if (!texto(QStringLiteral("CLASSE")).isEmpty()) {
         for (const char *c : {"CNPJ", "IE"})
-            if (!empresa() && !(p.documentosDeEmpresaSalvoPessoa && !pessoa()) && linha.contains(QLatin1String(c)))
+            if (!empresa() && !(p.documentosDeEmpresaSalvoPessoa && !pessoa()) && !p.documentosDaEmpresaEmTodaClasse &&
+                linha.contains(QLatin1String(c)))
                 linha.insert(QLatin1String(c), QVariant());
         for (const char *c : {"CPF", "RG"})
             if (!pessoa() && linha.contains(QLatin1String(c))) linha.insert(QLatin1String(c), QVariant());
@@ -438,7 +456,15 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         }
     }
     for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
-    if (p.operacoes.participante.contains(pse)) {
+    // The fiscal participant of the option chosen. Where that option saves
+    // an alteration, the row is inserted only for a record that has none:
+    // the participant's key is the record's, and a second one would fail.
+    const bool participante =
+        p.operacoes.participante.contains(opcao ? opcao : pse) &&
+        (inclusao || !c.escalar(QStringLiteral("SELECT CRS FROM SIS_RS_PARTICIPANTE WHERE IDtRS = ? AND CRS = ?"),
+                                {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs})
+                           .isValid());
+    if (participante) {
         const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
         etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
         const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
@@ -464,10 +490,11 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
                                                         : textoOuNulo(principal.uf)});
         }
     }
-    // The extra addresses of a company that are not the main one.
+    // The extra addresses that are not the main one: a company's, or any
+    // record's where the member writes them whatever the class.
     for (int i = 0; i < p.extras.size(); ++i) {
         const EnderecoRegistro &e = extra(i);
-        if (!inteiro || !empresa() || e.igual) continue;
+        if (!inteiro || (!empresa() && !p.extrasEmTodaClasse) || e.igual) continue;
         const QByteArray rotina = p.extras[i].rotina.toUtf8();
         etapa(p.extras[i].codigoRotina, rotina.constData());
         const QString &tabela = p.extras[i].tabela;

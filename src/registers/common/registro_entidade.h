@@ -69,6 +69,9 @@ struct RegistroEntidade {
     QMap<QString, QVariant> proprios;   // the member's blocks' own values
     // The main-row columns an update writes: those loaded by key or set since.
     bool carregado = false;
+    // The screen's register-kind combo showed no kind, whatever kind code
+    // the record holds (the kind check of a member that reads the combo).
+    bool cadastroEmBranco = false;
 
     QVariant valor(const QString &coluna) const { return colunas.value(coluna); }
     QString texto(const QString &coluna) const { return colunas.value(coluna).toString(); }
@@ -97,9 +100,12 @@ struct RegistroEntidade {
     FalhaRegistro consistir(const PerfilCadastro &p, qint32 pse) const;
     // Writes the record inside the caller's transaction on `c` (insert when
     // `pse` counts as an include, else update of what the record holds),
-    // calling `etapa` before each writer; sets `crs` on an insert.
+    // calling `etapa` before each writer; sets `crs` on an insert. `opcao`:
+    // the process number of the option chosen, where the save runs under
+    // another (an option that switches no mode saves as the maintenance);
+    // the fiscal participant follows the option's.
     void escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
-                  const std::function<void(int, const char *)> &etapa = {});
+                  const std::function<void(int, const char *)> &etapa = {}, qint32 opcao = 0);
     // The same in a transaction of its own on the main database, after the
     // document the last check let pass is searched again under its lock:
     // "" when saved, else the message naming the row that took the document

@@ -20,6 +20,9 @@ namespace korv {
 void TelaEntidade::CmbClasse_Click() {
     const QString classe = CMBCLASSE->currentText();
     if (classe.isEmpty() || perfil().semDocumentos()) return;
+    // Where every class keeps the company's documents, another class lays
+    // nothing out: the company's boxes stay as they stand.
+    if (perfil().documentosDaEmpresaEmTodaClasse && classe != QLatin1String("PESSOA JURIDICA")) return;
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
                                                        OPTIE, CHKEND_ENTREGAIGUAL, CHKEND_FATIGUAL})
         if (w) w->hide();

@@ -21,6 +21,8 @@ const PerfilCadastro &perfilCondominio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(15, 186, "SIS_FRMCADASTRO_CONDOMINIO", "CADASTRO CONDOMINIO", 27, 40, 53);
         usarTipoProprio(p, QStringLiteral("TIPO DE CONDOMINIO"), QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"));
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
         // Always a company: no class, CPF or RG.
         p.documentos = ModeloDocumento::Empresa;
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
@@ -80,6 +82,8 @@ const PerfilCadastro &perfilCondominio() {
         // filters nothing) and has no routine of its own for a pick.
         p.foneVazioComMascara = true;
         p.campoDiretoDigitavel = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the tab order as it is.

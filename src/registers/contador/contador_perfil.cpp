@@ -32,6 +32,17 @@ const PerfilCadastro &perfilContador() {
         p.tituloDesenho = QStringLiteral("CADASTRO DO CONTADOR");
         // The search list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The sort is offered and read by no routine: the rows come in the
+        // server's order; like the search kinds and the criteria, the sort
+        // takes every typed key as nothing.
+        p.ordemDaPesquisaLida = false;
+        p.ordemSoDaLista = true;
+        // The consult and the repair move no focus, nor does the pick of a
+        // search kind: the focus stays where the choice left it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The dates close the data frame; there is no reference point box,
         // and the row's reference column is neither written nor read.
         p.outrosNosDados = true;
@@ -53,6 +64,8 @@ const PerfilCadastro &perfilContador() {
         p.cadastroNovo = QStringLiteral("RAZAO");
         p.idcRSFixo = 1;
         p.documentos = ModeloDocumento::Nenhum;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.status.gravado = false;
         p.emailMinusculo = true;
         // The contact register shows the accountant as the contacts' owner.

@@ -13,6 +13,8 @@ namespace korv {
 const PerfilCadastro &perfilConvidado() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(13, 187, "SIS_FRMCADASTRO_CONVIDADO", "CADASTRO CONVIDADO", 28, 41, 54);
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
         // The client's popup menu, whose third item opens nothing.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
@@ -60,7 +62,7 @@ const PerfilCadastro &perfilConvidado() {
                     {{QStringLiteral("SEL")}, {cancelar, sair}, {QStringLiteral("BTALTERAR"), QStringLiteral("BtExcluir")}}};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS"), QStringLiteral("CIDADE/BAIRRO")};
         // The guest's search kinds; the advertising channel compares nothing
-        // (a guest keeps none), the code is the guest's key.
+        // (a guest keeps none).
         const QStringList kinds{QStringLiteral("CEP"),           QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
                                 QStringLiteral("ENDEREÇO_NR"),   QStringLiteral("ENDEREÇO_COMPL"),
@@ -68,6 +70,10 @@ const PerfilCadastro &perfilConvidado() {
                                 QStringLiteral("NOME-FANTASIA"), QStringLiteral("NOME-ETIQUETA"),
                                 QStringLiteral("PROPAGANDA"),    QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // "CODIGO" lists the guests at the postal code of that key.
+        codigoPeloCep(p.criterios);
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"MOSTRAR_OBJETOS", 2}, {"INICIAR_TELA", 4},
             {"CARREGAR_COMBO", 5}, {"LIMPAR_CAMPOS", 6}, {"BTAJUDA_Click", 7}, {"BTCancel_Click", 8},
@@ -94,9 +100,6 @@ const PerfilCadastro &perfilConvidado() {
         p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // Its place search: a new state keeps the neighbourhood list.

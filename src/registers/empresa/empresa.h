@@ -18,6 +18,7 @@ public:
     // The registrations and site block.
     void blocoLimpar() override;
     void blocoDoRegistro(const RegistroEntidade &r) override;
+    void blocoMostrarObjetos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
 };
 

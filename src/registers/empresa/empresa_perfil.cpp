@@ -71,6 +71,16 @@ const PerfilCadastro &perfilEmpresa() {
         p.classeNovaNaExibicao = true;
         // The branch kind leaves the class combo open.
         p.classeTravadaPeloCadastro = false;
+        // The screen has no CPF box: a company of any class keeps its CNPJ
+        // and IE, and the person class asks for no document and looks none up.
+        p.documentosDaEmpresaEmTodaClasse = true;
+        // The delivery and billing addresses are written whatever the class.
+        p.extrasEmTodaClasse = true;
+        // An alteration leaves the class and the municipal and SUFRAMA
+        // registrations as the include wrote them; the company's screen
+        // keeps no birthday.
+        p.colunasSoNaInclusao = {QStringLiteral("CLASSE"), QStringLiteral("CCM"), QStringLiteral("SUFRAMA")};
+        p.colunasNaoGuardadas = {QStringLiteral("DT_NIVER")};
         p.status.palavra = [](qint16) { return QString(); };
         p.status.novo = 820;
         // An alteration leaves the stored status and the row's dates as they are.
@@ -127,6 +137,11 @@ const PerfilCadastro &perfilEmpresa() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // A click on the list always takes column 0 of its current row: on an
+        // empty list its title "CODIGO", whose display finds no company.
+        p.tituloDaGradeSeleciona = true;
         // A company keeps no activity, referrer or advertising: those criteria compare nothing.
         p.criterios = criteriosPadrao();
         // Its three postal-code criteria compare the main address, and the

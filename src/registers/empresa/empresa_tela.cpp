@@ -36,8 +36,15 @@ void SIS_FRMCADASTRO_EMPRESA::blocoDoRegistro(const RegistroEntidade &r) {
     TXTSITE->setText(r.texto(QStringLiteral("SITE")));
 }
 
-// Written by the include and by an alteration alike, so a change typed
-// into them is kept.
+// The registrations are the include's (an alteration leaves them as stored):
+// shown for an alteration their boxes take no typing, so nothing typed there
+// is dropped unseen.
+void SIS_FRMCADASTRO_EMPRESA::blocoMostrarObjetos() {
+    const bool alterar = modoEh({"ALTERAR"});
+    TXTCCM->setReadOnly(alterar);
+    TXTSUFRAMA->setReadOnly(alterar);
+}
+
 void SIS_FRMCADASTRO_EMPRESA::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("CCM"), textoOuNulo(TXTCCM->text()));
     r.definir(QStringLiteral("SUFRAMA"), textoOuNulo(TXTSUFRAMA->text()));

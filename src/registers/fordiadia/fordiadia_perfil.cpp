@@ -16,9 +16,13 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
+        // The place search's city list is captioned as its screen spells it.
+        p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         // The supplier registers' view process saves as an include, through its checks.
         p.operacoes.inclusao << 1318;
         p.operacoes.validar << 1318;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         return p;
     }();
     return p;

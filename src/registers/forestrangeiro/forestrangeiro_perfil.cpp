@@ -47,15 +47,18 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // A branch's head office is not chosen on this screen: the kind
         // "FILIAL" opens no selector and the head-office frame shows what it holds.
         p.seletorFilial = false;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         // Enter in the label has no action of its own.
         p.enterEtiqueta.clear();
         OperacoesCadastro &o = p.operacoes;
         o.incluir = 971;
         o.consultar = 972;
         o.reparar = 973;
+        // The consult and the maintenance are told by their process numbers
+        // (the search's criterion, the buttons of a record shown), whatever
+        // the catalogue calls them.
         o.textoIncluir = QStringLiteral("IRS28-CADASTRAR FORESTRANGEIRO");
-        o.textoManutencao = QStringLiteral("ERS28-MANUTENÇÃO FORESTRANGEIRO");
-        o.textoConsultar = QStringLiteral("CRS28-CONSULTAR FORESTRANGEIRO");
         o.validar = {971, 973};
         o.inclusao = {971};
         o.verificarDuplicado = {};
@@ -69,6 +72,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         // The direct search's field combo takes a typed text, which picks no field.
         p.campoDiretoDigitavel = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
         TextosCadastro &t = p.textos;

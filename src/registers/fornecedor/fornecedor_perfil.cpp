@@ -52,6 +52,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
+        // The delivery and pickup addresses are written whatever the class.
+        p.extrasEmTodaClasse = true;
         p.extras = {
             {QStringLiteral("SIS_RS_FORNECEDOR_ENTREGA"), QStringLiteral("CE_E"), QStringLiteral("Entrega"),
              QStringLiteral("CHKEND_ENTREGAIGUAL"), QStringLiteral("ENDEREÇO DE ENTREGA IGUAL AO ENDEREÇO PRINCIPAL"),

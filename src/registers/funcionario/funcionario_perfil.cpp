@@ -140,6 +140,10 @@ const PerfilCadastro &perfilFuncionario() {
         p.listasDigitaveis << QStringLiteral("CMBOPCAO");
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The search's criterion does not depend on the operation chosen.
+        p.operacoes.criteriosForaDaInclusao = true;
         // The criteria of a person with one address; advertising compares nothing.
         const QStringList nomes{QStringLiteral("CEP"),           QStringLiteral("CPF"),
                                 QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),

@@ -113,8 +113,10 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // routine loads nothing, and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta()};
         p.quadroMovimento = botoesDeMovimento();
-        // The focus stays where the user's choice left it when a search starts.
+        // The focus stays where the user's choice left it when a search starts
+        // and when a search kind is picked.
         p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("5");
         p.idcRSNaCarga = QStringLiteral("1");

@@ -21,6 +21,10 @@ const PerfilCadastro &perfilPsPublico() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         segundoLayout(p, QStringLiteral("ESPECIE DE PS PUBLICO"));
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         // The species takes typed text; only a pick sets its code. So do the
         // complement kind and, in the search, the search kind, the direct
         // search's field and the sort.

@@ -90,6 +90,10 @@ const PerfilCadastro &perfilPrestador() {
         p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The consult and the repair move no focus, nor does the pick of a
+        // search kind: the focus stays where the choice left it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         TextosCadastro &t = p.textos;
         textosDeFornecedor(t, QStringLiteral("PSSERVICO"));
         t.abaDados = QStringLiteral("DADOS");
@@ -114,6 +118,8 @@ const PerfilCadastro &perfilPrestador() {
         // keeps no branch name of its own.
         p.referenciaNaGravacao = true;
         p.colunasNaoGuardadas = {QStringLiteral("NOME_FILIAL")};
+        // An alteration leaves the head-office key as the include wrote it.
+        p.colunasSoNaInclusao = {QStringLiteral("CMZ")};
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"LIMPAR_CAMPOS", 2}, {"BtAlterar_Click", 3},
             {"BTCancel_Click", 4}, {"BTCEP_Click", 5}, {"CMBCLASSE_KeyPress", 23, "CmbClasse_Click"},

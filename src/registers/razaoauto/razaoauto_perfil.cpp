@@ -51,6 +51,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         PerfilCadastro p = modeloJuridico(12, 189, "SIS_FRMCADASTRO_RAZAOAUTO", "RAZAO AUTORIZADA", 58, 59, 60);
         usarTipoProprio(p, QStringLiteral("TIPO DE AUTORIZAÇÃO"),
                               QStringLiteral("É Obrigatório Informar o TIPO DE AUTORIZAÇÃO !"));
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;
@@ -80,6 +82,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         TextosCadastro &t = p.textos;
         // The include stamps its time and user only; no save stamps a date or a status.
         p.status.gravado = false;

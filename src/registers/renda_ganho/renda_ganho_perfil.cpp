@@ -109,12 +109,22 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         p.cadastrosFixos = {QStringLiteral("RENDA GANHO")};
         p.cadastroNovo = QStringLiteral("RENDA GANHO");
         p.idcRSFixo = 1;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
+        // Its chain never writes the key label: a new record keeps it empty.
+        p.chaveZeroNaVerificacao = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
         // The species list has no key rule: a typed text selects nothing.
         p.listasDigitaveis << QStringLiteral("CMBESPECIE");
     }
     perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+    // Its live-search label is named as the product search's.
+    p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+    // The consult and the repair move no focus, nor does the pick of a
+    // search kind: the focus stays where the choice left it.
+    p.focoAoIniciarPesquisa = false;
+    p.focoNaPesquisa = false;
     TextosCadastro &t = p.textos;
     // Neither keeps a label, class or postal code check.
     textosDeFornecedor(t, nome, false);

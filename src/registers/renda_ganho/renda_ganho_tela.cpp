@@ -80,9 +80,9 @@ void TelaDiaDia::blocoParaRegistro(RegistroEntidade &r) {
     for (const char *c : {"CLASSE", "CNPJ", "CPF", "IE", "RG", "indIEDest"}) r.definir(QString::fromLatin1(c), QVariant());
     if (!perfil().enderecoLivre()) return;
     const BlocoEndereco *e = endPrincipal;
-    // A street shown is the one the postal code or the row gave.
+    // A street shown is the one the postal code or the row gave; its street
+    // kind is written by neither statement.
     r.definir(QStringLiteral("ENDERECO"), e->LBLENDERECO->text().isEmpty() ? QVariant() : textoOuNulo(m_rua.left(100)));
-    r.definir(QStringLiteral("CLG"), numeroOuNulo(e->LBLCLG));
     r.definir(QStringLiteral("BAIRRO"), textoOuNulo(e->LBLBAIRRO->text().left(60)));
     r.definir(QStringLiteral("CIDADE"), textoOuNulo(e->LBLCIDADE->text().left(60)));
 }

@@ -47,6 +47,10 @@ const PerfilCadastro &perfilSeguradora() {
         p.inscricao = PoliticaInscricao::PorIndicador;
         // A pick of the indicator empties the registration first.
         p.indicadorEsvaziaIE = true;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
+        // Its chain asks for no IE indicator: a record saved without one stores none.
+        p.indicadorObrigatorio = false;
         p.indicadorIE = true;
         p.contatoPrincipal = true;
         // The dates close the data frame, after the documents: the information
@@ -99,8 +103,8 @@ const PerfilCadastro &perfilSeguradora() {
             {"TXTOPCAO_KeyPress", 30}, {"OPTFIM_Click", 43}, {"OPTQQPARTE_Click", 44}, {"OPTCOMECA_Click", 45},
             {"LBLLIMPARPESQUISA_Click", 46}, {"TXTPESQUISA_Change", 63},
             {"MSKCNPJ_PESQUISA_KeyPress", 79, "MSKCNPJ_PESQUISA_KeyPress "}});
-        // A list load that fails is recorded under the loader's own code, whatever ran it.
-        p.cargaDaListaComSeuLocal = true;
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         // Key rules and leave checks of its own.
         p.teclasRG = FiltroTexto::Livre;
         p.teclasIE = FiltroTexto::Livre;

@@ -10,6 +10,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
     numeracaoCompacta(p);
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
+    // The kind check reads the kind combo: one left empty refuses the save.
+    p.cadastroVazioRecusado = true;
     // The species on a row of its own: the data frame keeps the window at
     // the size its load gives it.
     p.especieEmLinhaPropria = true;
@@ -43,6 +45,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     // The sort combo is offered and read by no routine: the list keeps the
     // order the search gives it.
     p.ordemDaPesquisaLida = false;
+    // "CODIGO" lists the records at the postal code of that key.
+    codigoPeloCep(p.criterios);
     // The display leaves the member's own entity type in LBLIDtRS, whatever
     // the row holds: its lists are read under that type.
     p.tipoDoMembroNaExibicao = true;

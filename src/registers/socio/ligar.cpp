@@ -16,12 +16,8 @@ void ligarSocio() {
                       .arg(p.tabela)
                << QStringLiteral("CREATE INDEX IF NOT EXISTS IX_%1_CPF ON %1 (CPF)").arg(p.tabela);
     });
-    // A partner may be a company: its CNPJ is searched in the partners' table as well.
-    if (const EntidadeTipo *e = entidade(7); e && !e->cnpj) {
-        EntidadeTipo t = *e;
-        t.cnpj = true;
-        registrarEntidade(t);
-    }
+    // A partner that is a company is looked up by no document: the lookup
+    // compares a person's CPF alone, and a company keeps none.
 }
 
 }  // namespace korv

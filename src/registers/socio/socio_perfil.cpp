@@ -71,6 +71,10 @@ const PerfilCadastro &perfilSocio() {
                                 QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL"),
                                 QStringLiteral("RG")};
         criteriosDoModelo(p, kinds);
+        // "CODIGO" lists the partners at the postal code of that key.
+        codigoPeloCep(p.criterios);
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({
@@ -100,8 +104,11 @@ const PerfilCadastro &perfilSocio() {
         p.teclasEtiqueta = FiltroTexto::SemVirgula;
         p.teclasContato = FiltroTexto::Livre;
         p.ieAoSair = false;
-        // Nor is the CNPJ checked on leaving its box: the save checks it.
+        // Nor is the CNPJ checked on leaving its box, nor at the save, and a
+        // company's state registration goes through no state's rule.
         p.cnpjAoSair = false;
+        p.cnpjConferidoNaGravacao = false;
+        p.inscricaoPelaRegraDoEstado = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKCNPJ", "TXTIE", "CMBINDICADORIE"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
@@ -127,9 +134,6 @@ const PerfilCadastro &perfilSocio() {
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         // The direct search runs on Enter only, never as its text changes.
         p.pesquisaViva = false;
         // A postal code the table lacks is only reported, and a city-wide code

@@ -37,6 +37,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.tabelaEspecie.clear();
         p.especieNoCadastro = false;
         p.idcRSFixo = 1;
+        // Its kind check reads the kind combo: one left empty refuses the save.
+        p.cadastroVazioRecusado = true;
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;
@@ -94,12 +96,12 @@ const PerfilCadastro &perfilTransportadora() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO TRANSPORTADORA");
         // The ten criteria of the "OUTROS" search, in list order.
+        // The state registration's box keeps the length and width the
+        // criterion before it left.
         criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
                               "FONE", "INSCR.ESTADUAL", "RG"});
-        // The state registration takes its whole length whichever criterion came
-        // before: kept from "ENDEREÇO_NR" (6) it could not hold a registration.
-        for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
+        // The list shows a phone saved blank as stored, with its mask.
+        p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
@@ -146,9 +148,6 @@ const PerfilCadastro &perfilTransportadora() {
         // search kind, the criterion, the value list and the sort take it as
         // a text, and only a pick runs their click rule.
         p.campoDiretoDigitavel = true;
-        // The list loader run from the direct search records a failure under
-        // its own code and name.
-        p.cargaDaListaComSeuLocal = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

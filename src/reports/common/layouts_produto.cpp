@@ -45,8 +45,18 @@ QVector<PaginaRelatorio> paginasServico(const QString &pseListagem) {
     };
 }
 
-void montarDetalhesServico(QGroupBox *d) {
+void montarDetalhesServico(QGroupBox *d, bool emTwips) {
     d->setTitle(QString::fromUtf8("DETALHES DO SERVIÇO"));
+    if (emTwips) {
+        // Each caption on its list's row, left of it.
+        kit::colocar(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 120, 480, 1335, 315);
+        kit::colocar(kit::combo(d, "Combo1", {.editavel = true}), 1560, 480, 2655, 315);
+        kit::colocar(kit::rotulo(d, "LBLCCSP", QStringLiteral("CCSP")), 120, 1080, 1335, 315);
+        kit::colocar(kit::combo(d, "Combo2", {.editavel = true}), 1560, 1080, 6735, 315);
+        // The frame at least as tall as its two rows.
+        d->setMinimumHeight(kit::px(1515));
+        return;
+    }
     auto *g = new QGridLayout(d);
     g->addWidget(kit::rotulo(d, "LBLSERVICO", QString::fromUtf8("SERVIÇO")), 0, 0);
     g->addWidget(kit::combo(d, "Combo1", {.editavel = true, .minLargura = 180}), 0, 1);

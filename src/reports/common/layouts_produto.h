@@ -17,8 +17,8 @@ QStringList abasServico();
 QVector<PaginaRelatorio> paginasEstoque();
 QVector<PaginaRelatorio> paginasServico(const QString &pseListagem);
 // The service details page's frame ("DETALHES DO SERVIÇO"): the service
-// and cost-centre lists (Combo1, Combo2) under their captions; nothing
-// fills or reads them.
-void montarDetalhesServico(QGroupBox *d);
+// and cost-centre lists (Combo1, Combo2) under their captions, at their
+// places in twips when `emTwips`; nothing fills or reads them.
+void montarDetalhesServico(QGroupBox *d, bool emTwips = false);
 
 }  // namespace korv

@@ -60,6 +60,7 @@ FormaPesquisa formaConsulta() {
     FormaPesquisa f;
     f.datas = {120, 2760, 6135, 975};
     f.relatorio = {120, 3840, 6135, 1335};
+    f.alturaFiltrar = 255;
     return f;
 }
 

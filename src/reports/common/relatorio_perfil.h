@@ -141,9 +141,15 @@ struct FormaPesquisa {
     // not on the page).
     Lugar nome{};
     Lugar topo{};
+    // The height of the date basis's caption in the period frame.
+    int alturaFiltrar = 315;
+    // The grouping frame's left edge on its page, in twips from the tab
+    // strip's.
+    int esquerdaAgrupamento = 120;
 };
 // The query screens' search page: the period frame and the report options
-// lower and wider than the report screens' (the options laid out side by
+// lower and wider than the report screens' and the date basis's caption as
+// high as the period kind's (the options laid out side by
 // side, `opcoesLadoALado`).
 FormaPesquisa formaConsulta();
 
@@ -234,9 +240,6 @@ struct PerfilRelatorio {
     FormaPesquisa forma;
     // The entity picker, user, address and region frames of the search page.
     bool seletorEntidade = true;
-    // Without the entity picker: the period frame stands above the view
-    // frame (false: beside it).
-    bool periodoSobreOpcoes = false;
     // The grouping check boxes, top to bottom (empty: the template's six).
     QVector<GrupoAgrupamento> grupos;
 
@@ -339,12 +342,14 @@ struct PerfilRelatorio {
     // period frame until the first choice of a date basis or a period kind
     // hides them (else hidden from the start).
     bool parteAnoAteEscolha = false;
-    // The start mode's clearing empties only the entity choice (the name and
-    // kind texts, LBLCMZ, LBLCRS, LBLTIPOCST_RS) and LBLNIVELATUAL, which
-    // nothing writes: the chosen name's label, the entity grouping box and
-    // the address labels stay as they were.
-    bool limpaSoEscolhaEntidade = false;
-    // The start mode's clearing is empty: it clears nothing at all.
+    // The same for the three date boxes (MSKDATA, MSKDATAINICIO, MSKDATAFIM),
+    // shown empty without their captions until that first choice.
+    bool datasAteEscolha = false;
+    // The start mode's clearing is empty: it clears nothing at all (else it
+    // empties only the entity choice: the name and kind texts, LBLCMZ,
+    // LBLCRS, LBLTIPOCST_RS, and LBLNIVELATUAL, which nothing writes; the
+    // chosen name's label, the entity grouping box and the address labels
+    // stay as they were).
     bool limpezaVazia = false;
     // The name list filled again for a kind (a kind picked, or the kinds laid
     // out afresh by a new report) ends the entity chosen before: its key,

@@ -152,33 +152,12 @@ void TelaRelatorio::aposIdentificar() {
 void TelaRelatorio::LIMPAR_CAMPOS() {
     if (m_p.limpezaVazia) return;
     rotina("LIMPAR_CAMPOS", [this] {
-        if (m_p.limpaSoEscolhaEntidade) {
-            CMBRAZAOSOCIAL->setEditText(QString());
-            LBLCMZ.clear();
-            LBLCRS.clear();
-            LBLNIVELATUAL.clear();
-            LBLTIPOCST_RS.clear();
-            CMBTIPORAZAO->setEditText(QString());
-            return;
-        }
         CMBRAZAOSOCIAL->setEditText(QString());
-        CMBTIPORAZAO->setEditText(QString());
-        // The entity chosen before goes with its name, and the grouping by
-        // entity that its choice took away is offered again.
-        if (!LBLCRS.isEmpty() || !LBLRAZAOSOCIAL->text().isEmpty()) {
-            LBLRAZAOSOCIAL->clear();
-            if (m_grupos.contains(CHKAGRP_RAZAO)) CHKAGRP_RAZAO->show();
-        }
         LBLCMZ.clear();
         LBLCRS.clear();
         LBLNIVELATUAL.clear();
         LBLTIPOCST_RS.clear();
-        // The address filter of an earlier report does not follow a cancel.
-        LBLCUF.clear();
-        LBLUF.clear();
-        LBLCMUN.clear();
-        LBLcBAIRRO.clear();
-        LBLCLG.clear();
+        CMBTIPORAZAO->setEditText(QString());
     });
 }
 

@@ -58,20 +58,22 @@ void TelaRelatorio::aplicarAparencia() {
         });
     }
     // The prompts of the search page: navy on pale green, centred but for
-    // the ordering's and the period's value captions.
+    // the ordering's and the period's value captions. The variant's caption
+    // stands at its top, clear of the list that covers its foot.
     const QString prompt = QStringLiteral("color: rgb(0, 0, 128); background-color: rgb(192, 255, 192)");
+    const Qt::Alignment centro = Qt::AlignCenter, alto = Qt::AlignHCenter | Qt::AlignTop;
     const struct {
         const char *nome;
         qreal pontos;
-        bool centro;
-    } prompts[] = {{"LBLMORDENAR", 9.75, false}, {"LBLMRELATORIO", 9.75, true}, {"LBLMFILTRAR", 9.75, true},
-                   {"Label1", 9.75, true},       {"LBLMSETSERV", 9.75, true},
-                   {"LBLMDATA", 8.25, true},     {"LBLINICIO", 8.25, false},    {"LBLFIM", 8.25, false}};
+        Qt::Alignment alinhamento;
+    } prompts[] = {{"LBLMORDENAR", 9.75, {}}, {"LBLMRELATORIO", 9.75, alto}, {"LBLMFILTRAR", 9.75, centro},
+                   {"Label1", 9.75, centro},  {"LBLMSETSERV", 9.75, centro},
+                   {"LBLMDATA", 8.25, centro}, {"LBLINICIO", 8.25, {}},      {"LBLFIM", 8.25, {}}};
     for (const auto &r : prompts)
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(r.nome))) {
             l->setStyleSheet(prompt);
             l->setFont(negrito(base, r.pontos));
-            if (r.centro) l->setAlignment(Qt::AlignCenter);
+            if (r.alinhamento) l->setAlignment(r.alinhamento);
         }
     LBLMSELFILTRO->setStyleSheet(prompt);
     LBLMSELFILTRO->setFont(negrito(base, 8.25));

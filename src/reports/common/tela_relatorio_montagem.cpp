@@ -90,11 +90,13 @@ void caberMarca(QCheckBox *c) {
     }
 }
 
-// An option at its place, as tall as its mark and caption need (within the
-// 240 twips of its row), centred on the row it is drawn on.
-void colocarOpcao(QWidget *w, int l, int t, int lar, int alt) {
-    const int h = std::clamp(w->sizeHint().height(), kit::px(alt), kit::px(240));
-    w->setGeometry(kit::px(l), kit::px(t) + (kit::px(alt) - h) / 2, kit::px(lar), h);
+// An option lower than its mark or its caption's line in its own type
+// grows to the least height that shows them whole, centred on the row it
+// stands on.
+void caberOpcao(QWidget *w) {
+    const int precisa =
+        std::max(w->fontMetrics().height(), w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, w));
+    if (precisa > w->height()) w->setGeometry(w->x(), w->y() + (w->height() - precisa) / 2, w->width(), precisa);
 }
 
 }  // namespace
@@ -141,6 +143,15 @@ void TelaRelatorio::montarTela() {
     }
     if (m_p.forma.emTwips) {
         for (QLabel *l : FRAPESQUISA_FISCAL->findChildren<QLabel *>()) caberNoLugar(l);
+        // The views as high as their captions in the screen's type need; the
+        // first view, its caption wider than its place, widens up to the
+        // view beside it.
+        caberOpcao(OPTANALITICO);
+        caberOpcao(OPTSINTETICO);
+        if (OPTANALITICO->y() == OPTSINTETICO->y() && OPTANALITICO->x() < OPTSINTETICO->x()) {
+            const int largura = std::min(OPTANALITICO->sizeHint().width(), OPTSINTETICO->x() - OPTANALITICO->x());
+            if (largura > OPTANALITICO->width()) OPTANALITICO->resize(largura, OPTANALITICO->height());
+        }
         if (m_p.grupos.isEmpty())
             for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) caberMarca(c);
         // A caption that reaches into the box under it lies beneath it, as
@@ -230,8 +241,10 @@ void TelaRelatorio::montarQuadroOpcao() {
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {},
                            {.quebrar = true, .estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
                                                                       "border: 1px solid black")});
+    // In regular type of 8.25 points, as the screen's plain texts.
     QFont fa = LBLAJUDA->font();
-    fa.setBold(true);
+    fa.setBold(false);
+    fa.setPointSizeF(8.25);
     LBLAJUDA->setFont(fa);
     kit::colocar(LBLSELECAOVISIVEL, 120, 240, 5175, 315);
     kit::colocar(CMBSEL, 120, 600, 5175, 315);
@@ -313,7 +326,7 @@ void TelaRelatorio::montarPaginaPesquisa() {
         QVector<QWidget *> fora = {FRAUSUARIO, FRACIDADEBAIRRO, regiao};
         if (!m_p.seletorEntidade) fora << FRARAZAOSOCIAL << FRAMOSTRARRS;
         for (QWidget *w : fora) w->setVisible(false);
-        if (m_p.seletorEntidade || m_p.periodoSobreOpcoes) {
+        if (m_p.seletorEntidade) {
             lpf->addWidget(FRADATAS, linha++, 0);
             lpf->addWidget(FRARELATORIO, linha++, 0);
         } else {
@@ -381,9 +394,9 @@ void TelaRelatorio::montarQuadroNomeEmTwips() {
     colocar(FRAGRID, m_p.forma.nome);
     kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLMNOME")), 120, 240, 1935, 315);
     kit::colocar(TXTPESQUISA, 2160, 240, 8895, 315);
-    colocarOpcao(OPTQQPARTE, 2160, 600, 1575, 240);
-    colocarOpcao(OPTCOMECA, 3840, 600, 1575, 240);
-    colocarOpcao(OPTFIM, 5520, 600, 1095, 240);
+    kit::colocar(OPTQQPARTE, 2160, 600, 1575, 240);
+    kit::colocar(OPTCOMECA, 3840, 600, 1575, 240);
+    kit::colocar(OPTFIM, 5520, 600, 1095, 240);
     kit::colocar(FRAGRID->findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA")), 9000, 600, 2055, 255);
 }
 
@@ -514,7 +527,7 @@ void TelaRelatorio::montarQuadroDatas() {
                                          LBLINICIO, LBLFIM,        CMBPB,      CMBANO};
     if (m_p.forma.emTwips) {
         // A date box narrower than its date grows to the right.
-        kit::colocar(filtrar, 120, 240, 1815, 315);
+        kit::colocar(filtrar, 120, 240, 1815, m_p.forma.alturaFiltrar);
         kit::colocar(CMBFILTRO, 120, 480, 1815, 315);
         kit::colocar(LBLMSELFILTRO, 2040, 240, 2175, 255);
         kit::colocar(CMBDATA, 2040, 480, 2175, 315);
@@ -555,6 +568,10 @@ void TelaRelatorio::montarQuadroDatas() {
         CMBPB->show();
         CMBANO->show();
     }
+    if (m_p.datasAteEscolha)
+        for (QWidget *w : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
+                           static_cast<QWidget *>(MSKDATAFIM)})
+            w->show();
 }
 
 // The caption beside the period frame and its box: the region, or the
@@ -584,8 +601,13 @@ QWidget *TelaRelatorio::montarRegiao() {
 // the ordering.
 void TelaRelatorio::montarQuadroRelatorio() {
     FRARELATORIO = kit::quadro(FRAPESQUISA_FISCAL, "FRARELATORIO", u("Opçoes de Relatorio"));
-    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO", QStringLiteral("Analitico"), {.marcada = true});
-    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO", QStringLiteral("Sintetico"));
+    // The views under the member's captions from the start: their places
+    // are taken for those captions.
+    OPTANALITICO = kit::opcao(FRARELATORIO, "OPTANALITICO",
+                              m_p.legendas.value(QStringLiteral("OPTANALITICO"), QStringLiteral("Analitico")),
+                              {.marcada = true});
+    OPTSINTETICO = kit::opcao(FRARELATORIO, "OPTSINTETICO",
+                              m_p.legendas.value(QStringLiteral("OPTSINTETICO"), QStringLiteral("Sintetico")));
     CMBORDENAR = kit::combo(FRARELATORIO, "CMBORDENAR", {.somenteEscolha = true});
     abrirListaAoClicar(CMBORDENAR);
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
@@ -607,10 +629,11 @@ void TelaRelatorio::montarQuadroRelatorio() {
         } else if (m_p.opcoesLadoALado) {
             // The views side by side, the variant list under them and "Grid"
             // with its list below it, the ordering under its caption on the
-            // right. The analytic option ends where the synthetic one begins,
-            // and the ordering's caption where its list does.
-            colocarOpcao(OPTANALITICO, 120, 240, 2880, 195);
-            colocarOpcao(OPTSINTETICO, 3000, 240, 3015, 195);
+            // right. The analytic option reaches under the start of the
+            // synthetic one, which lies over it; the ordering's caption ends
+            // where its list begins.
+            kit::colocar(OPTANALITICO, 120, 240, 3015, 195);
+            kit::colocar(OPTSINTETICO, 3000, 240, 3015, 195);
             kit::colocar(CMBRELATORIO, 120, 600, 2295, 315);
             kit::colocar(LBLGRID, 120, 960, 585, 315);
             kit::colocar(CMBGRID, 720, 960, 1695, 315);
@@ -618,14 +641,20 @@ void TelaRelatorio::montarQuadroRelatorio() {
             kit::colocar(CMBORDENAR, 3120, 840, 2175, 315);
         } else {
             // The views side by side, the ordering beside its caption under
-            // them, the variant under its caption (which ends where the list
-            // begins) with the grid kind beside it.
-            colocarOpcao(OPTANALITICO, 120, 240, 1335, 195);
-            colocarOpcao(OPTSINTETICO, 2640, 240, 1815, 195);
+            // them, the variant under its caption (whose foot the list
+            // covers) with the grid kind beside it; a variant list without a
+            // caption stands on the grid kind's row.
+            kit::colocar(OPTANALITICO, 120, 240, 1335, 195);
+            kit::colocar(OPTSINTETICO, 2640, 240, 1815, 195);
             kit::colocar(ordenar, 120, 480, 1455, 315);
             kit::colocar(CMBORDENAR, 1560, 480, 2295, 315);
-            kit::colocar(legenda, 120, 840, 2295, 240);
-            kit::colocar(CMBRELATORIO, 120, 1080, 2295, 315);
+            if (m_p.legendas.value(QStringLiteral("LBLMRELATORIO"), legenda->text()).isEmpty()) {
+                legenda->hide();
+                kit::colocar(CMBRELATORIO, 120, 960, 2295, 315);
+            } else {
+                kit::colocar(legenda, 120, 840, 2295, 315);
+                kit::colocar(CMBRELATORIO, 120, 1080, 2295, 315);
+            }
             kit::colocar(LBLGRID, 2520, 960, 615, 330);
             kit::colocar(CMBGRID, 3120, 960, 1575, 315);
         }
@@ -679,8 +708,9 @@ void TelaRelatorio::montarPaginaAgrupamento() {
     montarGrupos();
     if (m_p.forma.emTwips && m_p.grupos.isEmpty()) {
         // The template's six boxes at their places in twips: the frame 120
-        // twips in from the tab strip's edge and under its row of tabs.
-        FRAAGRUPAMENTO->setGeometry(kit::px(120) - 2, 0, kit::px(11295), kit::px(5295));
+        // twips (or the member's) in from the tab strip's edge and under its
+        // row of tabs.
+        FRAAGRUPAMENTO->setGeometry(kit::px(m_p.forma.esquerdaAgrupamento) - 2, 0, kit::px(11295), kit::px(5295));
         pagina1->setMinimumSize(FRAAGRUPAMENTO->geometry().right() + 1, FRAAGRUPAMENTO->geometry().bottom() + 1);
     } else {
         auto *lp1 = new QVBoxLayout(pagina1);

@@ -35,7 +35,7 @@ TEST_P(ClienteFalhas, CnpjGravadoPorOutraEstacaoDepoisDaVerificacaoNaoSalvaDeNov
     EXPECT_EQ(contar("sis_rs_cliente_MARKETING"), marketing);
 
     // With the other row gone the same record saves, once.
-    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {outra});
+    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {outra});
     dlg->limpar();
     EXPECT_GT(salvar(t), 0);
     EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);

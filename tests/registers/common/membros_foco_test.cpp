@@ -56,6 +56,7 @@ protected:
         ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        semearCatalogoNoServidor();
         semearReferencias();
     }
     // The operation picked with the focus on the operation list, as the user picks it.
@@ -66,47 +67,58 @@ protected:
     }
 };
 
-// The consult operation chosen: the direct search takes the focus into its
-// text box, but on the members named here whose search leaves it on the
-// operation list; "OUTROS" then picked from the search kinds focuses the
-// postal-code box of its first criterion, but where the member's list starts
-// on no criterion; "DIRETO GRID" picked again takes the focus into the text
-// box, but where the member's pick leaves it on the list of kinds.
+// Where the focus stands once the consult starts, once "OUTROS" is picked
+// from the search kinds and once "DIRETO GRID" is picked again, each member
+// as its screen gives it: the direct search's box, or the operation list
+// where the start moves no focus; the postal-code box of the first
+// criterion, or the kinds list where "OUTROS" starts on none; the box
+// again, or the kinds list where the pick moves no focus.
 TEST_P(FocoDosMembros, FocoAoComecarAPesquisa) {
     const struct {
         const char *classe, *inicio, *outros, *direto;
-    } proprios[] = {
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_EMPRESA", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
-        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBSEL", "MSKCEP_PESQUISA", "TXTPESQUISA"},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBSEL", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_FUNDACAO", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_CARTORIO", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_ONG", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_SINDICATO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_SEGURADORA", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_BANCO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
         {"SIS_FRMCADASTRO_CONVIDADO", "TXTPESQUISA", "MSKCEP_PESQUISA", "CMBOPCAO"},
         {"SIS_FRMCADASTRO_SOCIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_CONTADOR", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
         {"SIS_FRMCADASTRO_ARMAZEM", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
-        {"SIS_FRMCADASTRO_FORDIADIA", "TXTPESQUISA", "CMBOPCAO", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_PSSERVICO", "CMBSEL", "MSKCEP_PESQUISA", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "CMBSEL", "CMBOPCAO", "CMBOPCAO"},
+        {"SIS_FRMCADASTRO_FORDIADIA", "CMBSEL", "CMBOPCAO", "CMBOPCAO"},
     };
-    for (const char *classe : MEMBROS) {
-        SCOPED_TRACE(classe);
-        QString inicio = QStringLiteral("TXTPESQUISA"), outros = QStringLiteral("MSKCEP_PESQUISA"),
-                direto = QStringLiteral("TXTPESQUISA");
-        for (const auto &e : proprios)
-            if (qstrcmp(e.classe, classe) == 0) {
-                inicio = QString::fromLatin1(e.inicio);
-                outros = QString::fromLatin1(e.outros);
-                direto = QString::fromLatin1(e.direto);
-            }
-        TelaEntidade &t = abrir(classe);
-        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
+    static_assert(std::size(casos) == std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
         ASSERT_EQ(t.pesquisa->CMBOPCAO->currentText(), "DIRETO GRID");
-        EXPECT_EQ(foco(), inicio);
+        EXPECT_EQ(foco(), c.inicio);
         QComboBox *kinds = t.pesquisa->CMBOPCAO;
-        if (kinds->findText(QStringLiteral("OUTROS")) < 0) continue;
+        ASSERT_GE(kinds->findText(QStringLiteral("OUTROS")), 0);
         kinds->setFocus();
         escolher(kinds, QStringLiteral("OUTROS"));
-        EXPECT_EQ(foco(), outros);
+        EXPECT_EQ(foco(), c.outros);
         kinds->setFocus();
         escolher(kinds, QStringLiteral("DIRETO GRID"));
-        EXPECT_EQ(foco(), direto);
+        EXPECT_EQ(foco(), c.direto);
     }
 }
 

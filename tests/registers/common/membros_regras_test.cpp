@@ -289,18 +289,42 @@ TEST_P(MembrosDaFamilia, DatasNoQuadroDosDados) {
 }
 
 // The object names the members give the postal-code item of their pop-up
-// menu and the live-search label of the name search, where they name them.
+// menu, where this table names it, and the live-search label of the name
+// search, each member's as its screen names it.
 TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
     const struct {
         const char *classe, *itemCep, *rotuloVivo;
     } casos[] = {
-        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CLIENTE", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FUNDACAO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ONG", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
+        // The insurer's, the bank's, the administrator's, the carrier's, the
+        // guest's and the partner's screens leave the label's name open.
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_CONTADOR", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_ARMAZEM", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_PSSERVICO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, "LBLMNOMEPRODUTO"},
     };
+    static_assert(std::size(casos) == std::size(MEMBROS));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
@@ -310,7 +334,8 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
             for (QAction *a : t.menu->actions()) itens << a->objectName();
             EXPECT_TRUE(itens.contains(QLatin1String(c.itemCep))) << itens.join(u' ').toStdString();
         }
-        EXPECT_TRUE(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)));
+        EXPECT_EQ(t.pesquisa->LBLMNOMECLIENTE->objectName(), c.rotuloVivo);
+        EXPECT_EQ(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)), t.pesquisa->LBLMNOMECLIENTE);
     }
 }
 
@@ -1741,17 +1766,41 @@ TEST_P(MembrosDaFamilia, TeclasDosDocumentosEDoEndereco) {
 
 // A list statement that the database refuses, whatever ran the load from
 // the direct search (Enter, a keystroke in the live mode, a match option),
-// is recorded under the list loader's own code and name on the insurer, the
-// bank, the carrier, the administrator, the guest and the partner (the last
-// two search on Enter only, never as the text is typed).
+// is recorded under the list loader's own code and name, each member's as
+// its screen gives it (the notary office, the guest and the partner search
+// on Enter only, never as the text is typed).
 TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
-    const QList<QPair<const char *, QString>> membros{{"SIS_FRMCADASTRO_SEGURADORA", u"S505066"_s},
-                                                      {"SIS_FRMCADASTRO_BANCO", u"S042069"_s},
-                                                      {"SIS_FRMCADASTRO_TRANSPORTADORA", u"S-0095-00056"_s},
-                                                      {"SIS_FRMCADASTRO_ADMINISTRADORA", u"S209066"_s},
-                                                      {"SIS_FRMCADASTRO_CONVIDADO", u"S187058"_s},
-                                                      {"SIS_FRMCADASTRO_SOCIO", u"S190052"_s}};
-    const QStringList soNoEnter{u"SIS_FRMCADASTRO_CONVIDADO"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
+    const struct {
+        const char *classe, *local, *nome;
+    } membros[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "S-0092-00086", "CARREGAR_GRIDSELRAZAO"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "S-0093-00069", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_EMPRESA", "S-0110-00004", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "S-0094-00026", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "S-0553-00046", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "S-0188-00066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "S497066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_FUNDACAO", "S498066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_CARTORIO", "S499059", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_ONG", "S496066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "S-0495-00063", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_SINDICATO", "S519066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "S506066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_SEGURADORA", "S505066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_BANCO", "S042069", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "S209066", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "S-0095-00056", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_CONVIDADO", "S187058", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_SOCIO", "S190052", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "S-0189-00074", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "S186003", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_CONTADOR", "S-0091-00003", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "S478053", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_PSSERVICO", "S525069", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "S554046", "CARREGAR_GRIDDADOS"},
+        {"SIS_FRMCADASTRO_FORDIADIA", "S554046", "CARREGAR_GRIDDADOS"},
+    };
+    static_assert(std::size(membros) == std::size(MEMBROS));
     const QList<std::pair<const char *, std::function<void(PesquisaCadastro &)>>> gatilhos{
         {"Enter", [](PesquisaCadastro &p) {
              p.TXTPESQUISA->setText(QStringLiteral("ALFA"));
@@ -1766,11 +1815,11 @@ TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
              p.OPTCOMECA->click();
          }},
     };
-    for (const auto &[classe, local] : membros)
+    for (const auto &m : membros)
         for (const auto &[nome, gatilho] : gatilhos) {
-            if (soNoEnter.contains(QLatin1String(classe)) && QLatin1String(nome) == QLatin1String("digitacao")) continue;
-            SCOPED_TRACE(std::string(classe) + " " + nome);
-            TelaEntidade &t = abrir(classe);
+            SCOPED_TRACE(std::string(m.classe) + " " + nome);
+            TelaEntidade &t = abrir(m.classe);
+            if (QLatin1String(nome) == QLatin1String("digitacao") && !t.perfil().pesquisaViva) continue;
             ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
             escolher(t.pesquisa->CMBOPCAO, QStringLiteral("DIRETO GRID"));
             const QString &tabela = t.perfil().tabela;
@@ -1779,8 +1828,8 @@ TEST_P(MembrosDaFamilia, FalhaDaListaNoLocalDaCarga) {
             ROTINA_ERRO.clear();
             EXPECT_THROW(gatilho(*t.pesquisa), ProgramaEncerrado);
             sql(QStringLiteral("ALTER TABLE %1_FORA RENAME TO %1").arg(tabela));
-            EXPECT_EQ(LOCAL_ERRO, local);
-            EXPECT_EQ(ROTINA_ERRO, "CARREGAR_GRIDDADOS");
+            EXPECT_EQ(LOCAL_ERRO, m.local);
+            EXPECT_EQ(ROTINA_ERRO, m.nome);
             t.BTCancel->click();
         }
 }

@@ -1,17 +1,22 @@
 // The supplier's, the company's and the employee's routines: each records,
 // when it fails, the location code and the name its own screen gives it,
 // as one table over the three members. A routine missing from a member's
-// table would record the screen's code 0.
+// table would record the screen's code 0. And the address block's own
+// routines, under each member's code and name.
 #include "apoio_teste.h"
 #include "fixture_entidade.h"
 #include "tela_membro_teste.h"
+#include "registers/cliente/ligar.h"
+#include "registers/common/cadastro_endereco.h"
 #include "registers/common/tela_entidade.h"
 #include "registers/empresa/ligar.h"
+#include "registers/forestrangeiro/ligar.h"
 #include "registers/fornecedor/ligar.h"
 #include "registers/funcionario/ligar.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 using namespace korv;
 using namespace korv::teste;
@@ -24,6 +29,8 @@ protected:
         ligarFornecedor();
         ligarEmpresa();
         ligarFuncionario();
+        ligarCliente();
+        ligarForEstrangeiro();
         EntidadeTeste::SetUp();
     }
 };
@@ -113,6 +120,48 @@ TEST_P(RotinasDosMembros, FalhaRegistraOLocalEONomeDaRotina) {
             EXPECT_EQ(LOCAL_ERRO, QString::fromUtf8(r.local));
             EXPECT_EQ(ROTINA_ERRO, QString::fromUtf8(r.nome));
         }
+    }
+}
+
+// The address block's own routines, picked by the user, run under the
+// location code and the name each member's screen gives them: the
+// complement kind of the delivery and billing addresses of the client, the
+// supplier and the company, and the country of the foreign supplier's typed
+// address. (No other member has an extra address or a country box.)
+TEST_P(RotinasDosMembros, RotinasDoBlocoDeEndereco) {
+    const struct {
+        const char *classe;
+        int endereco;  // 0 the main address, 1 the delivery's, 2 the billing's
+        const char *caixa, *local, *nome;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", 1, "CMBCOMPLEMENTO", "S-0092-00105", "CMBCOMPLEMENTO_EE_Click"},
+        {"SIS_FRMCADASTRO_CLIENTE", 2, "CMBCOMPLEMENTO", "S-0092-00106", "CMBCOMPLEMENTO_EF_Click"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", 1, "CMBCOMPLEMENTO", "S-0093-00025", "CMBCOMPLEMENTO_EE_Click"},
+        {"SIS_FRMCADASTRO_FORNECEDOR", 2, "CMBCOMPLEMENTO", "S-0093-00027", "CMBCOMPLEMENTO_EF_Click"},
+        {"SIS_FRMCADASTRO_EMPRESA", 1, "CMBCOMPLEMENTO", "S-0110-00025", "CMBCOMPLEMENTO_EE_Click"},
+        {"SIS_FRMCADASTRO_EMPRESA", 2, "CMBCOMPLEMENTO", "S-0110-00026", "CMBCOMPLEMENTO_EF_Click"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", 0, "CMBPAIS", "S-0553-00066", "CMBPAIS_Click "},
+    };
+    sql("INSERT INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (9058, 'PAIS ALFA', 'E')");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.nome);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        BlocoEndereco *b = c.endereco == 0 ? t.endPrincipal : c.endereco == 1 ? t.endEntrega : t.endFatura;
+        ASSERT_TRUE(b);
+        QComboBox *caixa = qstrcmp(c.caixa, "CMBPAIS") == 0 ? b->CMBPAIS : b->CMBCOMPLEMENTO;
+        ASSERT_TRUE(caixa);
+        if (caixa->count() == 0) caixa->addItem(QStringLiteral("PAIS ALFA"));
+        QStringList vistos;
+        const auto tratar = b->tratar;
+        b->tratar = [&](const char *local, const char *nome, std::function<void()> f) {
+            vistos << QString::fromUtf8(local) + QLatin1Char('|') + QString::fromUtf8(nome);
+            tratar(local, nome, std::move(f));
+        };
+        caixa->setCurrentIndex(caixa->count() - 1);
+        emit caixa->activated(caixa->count() - 1);
+        b->tratar = tratar;
+        EXPECT_EQ(vistos, QStringList{QString::fromUtf8(c.local) + QLatin1Char('|') + QString::fromUtf8(c.nome)});
     }
 }
 

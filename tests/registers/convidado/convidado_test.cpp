@@ -181,7 +181,9 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
         // Another type's rows under the same key stay out.
         sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
 
-        // Search by the CPF and by the key; a key that is not a whole number finds nothing and runs nothing.
+        // Search by the CPF and by the code, which is the key of the postal
+        // code (both live at one); a code that is not a whole number finds
+        // nothing and runs nothing.
         escolherOperacao(t, m.consultar);
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CPF"));
@@ -190,10 +192,14 @@ TEST_P(Pessoas, PesquisaListasAlteracaoEExclusao) {
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(sul));
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        const qint64 idCep = valor(QStringLiteral("SELECT IDcep FROM %1 WHERE CRS = ?").arg(p.tabela), {crs}).toLongLong();
+        ASSERT_EQ(valor(QStringLiteral("SELECT IDcep FROM %1 WHERE CRS = ?").arg(p.tabela), {sul}).toLongLong(), idCep);
+        t.pesquisa->TXTOPCAO->setText(QString::number(idCep));
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
         t.pesquisa->TXTOPCAO->setText(QString::number(crs));
         t.BTPESQUISAR_Click();
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
-        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "BRUNO NORTE");
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         t.pesquisa->TXTOPCAO->setText(QStringLiteral("1 OR 1=1"));
         dlg->limpar();
         t.BTPESQUISAR_Click();

@@ -157,14 +157,18 @@ TEST_P(Empresa, AlteracaoNaoPerdeDados) {
     EXPECT_TRUE(t.BTALTERAR->isVisible());
     t.BTALTERAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
+    // The registrations are the include's: their boxes take no typing now,
+    // and the update leaves them as stored.
+    EXPECT_TRUE(t.TXTCCM->isReadOnly());
+    EXPECT_TRUE(t.TXTSUFRAMA->isReadOnly());
     t.TXTCCM->setText(QStringLiteral("CCM999"));
     t.TXTSUFRAMA->setText(QStringLiteral("SUF1"));
     t.TXTFANTASIA->setText(QStringLiteral("KORV LESTE 2"));
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    EXPECT_EQ(coluna("CCM", crs).toString(), "CCM999");
-    EXPECT_EQ(coluna("SUFRAMA", crs).toString(), "SUF1");
+    EXPECT_EQ(coluna("CCM", crs).toString(), "CCM123");
+    EXPECT_EQ(coluna("SUFRAMA", crs).toString(), "SUF9");
     EXPECT_EQ(coluna("FANTASIA", crs).toString(), "KORV LESTE 2");
     EXPECT_EQ(coluna("SITE", crs).toString(), "www.korv.com");
     EXPECT_EQ(coluna("CLASSE", crs).toString(), "J");
@@ -254,6 +258,30 @@ TEST_P(Empresa, ExclusaoMarcaSoOCadastro) {
     EXPECT_EQ(coluna("SIT_REG", crs).toString(), "X");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(contar("SIS_RS_EMPRESA_ENTREGA"), 1);
+}
+
+// The screen has no CPF box: the person class keeps the company's boxes,
+// asks for no CPF or RG and looks no document up; the row keeps the CNPJ
+// and IE typed, with the class "F".
+TEST_P(Empresa, ClassePessoaComOsDocumentosDaEmpresa) {
+    matriz();
+    auto &t = abrir();
+    for (const char *fantasia : {"PESSOA UM", "PESSOA DOIS"}) {
+        SCOPED_TRACE(fantasia);
+        preencher(t, QString::fromLatin1(fantasia), CNPJ_A, false, false);
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        EXPECT_FALSE(t.MSKCNPJ->isHidden());
+        EXPECT_FALSE(t.TXTIE->isHidden());
+        EXPECT_TRUE(t.MSKCPF->isHidden());
+        EXPECT_TRUE(t.TXTRG->isHidden());
+        EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_A);
+        dlg->limpar();
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        conferirLinha(crs, {{"CLASSE", "F"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"}, {"CPF", {}}, {"RG", {}}});
+    }
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CNPJ = ?", {CNPJ_A}), 2);
 }
 
 TEST_P(Empresa, RecusasEDuplicado) {

@@ -164,7 +164,8 @@ TEST_P(ForDiaDia, InclusaoLogoAoAbrirComOEnderecoDoCep) {
     // What no field gives goes in empty: no species, label, field of
     // activity, activity or birthday, and no kind of supply ('N').
     conferirLinha(crs, {{"IDtRS", 27}, {"IDcRS", 1}, {"IDeRS", QVariant()}, {"CMZ", 0}, {"SPS", 833}, {"cPAIS", 1058},
-                        {"ENDERECO", "PAULISTA"}, {"CLG", 2}, {"BAIRRO", "BELA VISTA"}, {"CIDADE", "CIDADE ALFA"},
+                        // The street kind is written by neither statement.
+                        {"ENDERECO", "PAULISTA"}, {"CLG", QVariant()}, {"BAIRRO", "BELA VISTA"}, {"CIDADE", "CIDADE ALFA"},
                         {"NUMERO", "900"}, {"CCE", 1}, {"ETIQUETA", QVariant()}, {"TF_S", "N"}, {"TF_P", "N"},
                         {"TF_C", "N"}, {"cATUA", QVariant()}, {"cATCOM", QVariant()}, {"DT_NIVER", QVariant()},
                         {"LOCAL_REFERENCIA", QVariant()}, {"NOME_FILIAL", QVariant()}, {"CLASSE", QVariant()},
@@ -238,8 +239,9 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     t.MSKTELEFONE->setMaskText(QStringLiteral("4141-5151"));
     const qint64 b = salvar(t);
     ASSERT_GT(b, a);
-    // The label no field gives, stored by another program: the search still finds it.
-    sql("UPDATE SIS_RS_FORDIADIA SET ETIQUETA = 'PADAR' WHERE CRS = ?", {b});
+    // The label no field gives, and the street kind the save does not write,
+    // stored by another program: the search still finds it.
+    sql("UPDATE SIS_RS_FORDIADIA SET ETIQUETA = 'PADAR', CLG = 1 WHERE CRS = ?", {b});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (27, ?, 1, '11', '5555-0002', 'E')", {b});
     sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, DDD, FONE, SIT_REG) VALUES (4, ?, 1, '11', '5555-0003', 'E')", {b});
     operacao(t, u"CRS02-CONSULTAR FORDIADIA"_s);

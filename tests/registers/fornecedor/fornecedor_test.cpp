@@ -136,7 +136,12 @@ TEST_P(Fornecedor, PessoaEEstrangeiro) {
     EXPECT_EQ(coluna("CPF", pessoa).toString(), CPF_A);
     EXPECT_EQ(coluna("RG", pessoa).toString(), "998877");
     EXPECT_TRUE(coluna("CNPJ", pessoa).isNull());
-    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA"), 0);
+    // The "equal address" boxes a person's class hides stay unticked: the
+    // delivery and pickup rows are written as any class's, from the empty
+    // address blocks.
+    EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_ENTREGA", "CRS = ? AND IDcep IS NULL", {pessoa}), 1);
+    EXPECT_EQ(contar("SIS_RS_FORNECEDOR_RETIRA", "CRS = ? AND IDcep IS NULL", {pessoa}), 1);
 
     // A foreign supplier shows no document and needs none; its row and its
     // participant follow the company's: the CNPJ box as it stands, the IE
@@ -256,6 +261,46 @@ TEST_P(Fornecedor, DocumentoDuplicadoRecusadoNaInclusaoENaManutencao) {
     t.BtSalvar->click();
     EXPECT_EQ(FLAG_CONSISTE, "VER");
     EXPECT_EQ(coluna("CNPJ", segundo).toString(), CNPJ_B);
+}
+
+// An operation of the catalogue that switches no mode, 1319, chosen while a
+// supplier is altered: the save checks and writes as the maintenance, and
+// inserts the supplier's fiscal participant row where it has none; one it
+// has already stays as it is, once.
+TEST_P(Fornecedor, Operacao1319GravaOParticipante) {
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (1319, 93, 'XRS02-FORNECEDOR 1319', 'E')");
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("PARTICIPANTE LTDA"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("DELETE FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?", {crs});
+    for (const char *nome : {"PARTICIPANTE NOVO LTDA", "PARTICIPANTE OUTRO LTDA"}) {
+        SCOPED_TRACE(nome);
+        selecionar(t, MANUTENCAO, "PARTICIPANTE");
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        operacao(t, u"XRS02-FORNECEDOR 1319"_s);
+        ASSERT_EQ(t.LBLPSE, "1319");
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TXTNOMECLIENTE->setText(QString::fromLatin1(nome));
+        dlg->limpar();
+        t.BtSalvar->click();
+        EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), QString::fromLatin1(nome));
+        EXPECT_EQ(contar("SIS_RS_PARTICIPANTE", "IDtRS = 4 AND CRS = ?", {crs}), 1);
+        EXPECT_EQ(valor("SELECT NOME FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 4 AND CRS = ?", {crs}).toString(),
+                  "PARTICIPANTE NOVO LTDA");
+        t.BTCancel->click();
+    }
+    // Checked as the maintenance: an empty name is refused under it too.
+    selecionar(t, MANUTENCAO, "PARTICIPANTE");
+    t.BTALTERAR->click();
+    operacao(t, u"XRS02-FORNECEDOR 1319"_s);
+    t.TXTNOMECLIENTE->clear();
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "PARTICIPANTE OUTRO LTDA");
 }
 
 // A supplier with an alphanumeric CNPJ: saved, found by a CNPJ search of

@@ -930,19 +930,24 @@ TEST_P(Juridica, SemConsultaDeStatusNaInclusaoNemNaExibicao) {
     }
 }
 
-// Choosing a search operation locks the operation combo: typing goes into
-// the search box, not to the first button (a space there cancelled it).
-TEST_P(Juridica, PesquisaComecaNaCaixaDeTexto) {
+// Choosing a search operation on the notary office moves no focus: the
+// operation combo keeps it, enabled and shown, so what is typed next reaches
+// no button (a space on the first one, "Cancelar", cancelled the search)
+// and the search goes on.
+TEST_P(Juridica, PesquisaDeixaOFocoNaOperacao) {
     const Membro &m = membro("cartorio");
     TelaJuridica &t = m.abrir();
     t.activateWindow();
     const PerfilCadastro &p = t.perfil();
     for (qint32 op : {p.operacoes.consultar, p.operacoes.reparar}) {
         escolherOperacao(t, texto(m, op));
-        ASSERT_EQ(t.focusWidget(), t.pesquisa->TXTPESQUISA) << t.LBLPROCESSO.toStdString();
+        const QString modo = t.LBLPROCESSO;
+        ASSERT_EQ(t.focusWidget(), t.CMBSEL) << modo.toStdString();
+        EXPECT_TRUE(t.CMBSEL->isEnabled());
+        EXPECT_TRUE(t.CMBSEL->isVisible());
         QTest::keyClicks(t.focusWidget(), QStringLiteral("NORTE "));
-        EXPECT_EQ(t.pesquisa->TXTPESQUISA->text(), "NORTE ");
-        EXPECT_NE(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.LBLPROCESSO, modo);
+        EXPECT_TRUE(t.pesquisa->TXTPESQUISA->isVisible());
         t.BTCancel->click();
     }
 }

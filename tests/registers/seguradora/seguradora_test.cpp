@@ -51,12 +51,19 @@ TEST_P(SeguradoraBanco, InclusaoEDuplicado) {
                         {m.dados().especies.value(1)})
                       .toInt());
 
-        // The same CNPJ again is refused, naming the record that has it.
+        // The same CNPJ again: the insurer refuses it, naming the record that
+        // has it; the bank looks no CNPJ up (agencies of one bank share it).
         dlg->limpar();
-        EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A), 0);
-        EXPECT_EQ(FLAG_CONSISTE, "VER");
-        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
-                                             QStringLiteral("-ALVA D'OESTE S.A")});
+        const qint64 outra = incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A);
+        if (p.documentoProcurado) {
+            EXPECT_EQ(outra, 0);
+            EXPECT_EQ(FLAG_CONSISTE, "VER");
+            EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                                 QStringLiteral("-ALVA D'OESTE S.A")});
+        } else {
+            EXPECT_GT(outra, crs) << m.nome;
+            EXPECT_TRUE(dlg->textos().isEmpty()) << m.nome;
+        }
         t.BTCancel->click();
         m.fechar();
     }
@@ -106,14 +113,18 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         t.BtSalvar->click();
         EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar o Nome do Cliente !"_s});
         EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "NORTE S.A");
-        // So is one that takes the other record's CNPJ.
-        t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE S.A"));
-        t.MSKCNPJ->setMaskText(CNPJ_B);
-        dlg->limpar();
-        t.BtSalvar->click();
-        ASSERT_EQ(dlg->textos().size(), 1);
-        EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
-        t.MSKCNPJ->setMaskText(CNPJ_A);
+        // So is, on the insurer, one that takes the other record's CNPJ.
+        if (p.documentoProcurado) {
+            t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE S.A"));
+            t.MSKCNPJ->setMaskText(CNPJ_B);
+            dlg->limpar();
+            t.BtSalvar->click();
+            ASSERT_EQ(dlg->textos().size(), 1);
+            EXPECT_TRUE(dlg->textos().at(0).startsWith(entidade(p.idtRS)->mensagemDuplicado));
+            t.MSKCNPJ->setMaskText(CNPJ_A);
+        } else {
+            t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE S.A"));
+        }
 
         // A contact attached from the alteration is listed at once on the
         // bank; on the insurer once the record is shown again.

@@ -171,12 +171,20 @@ void SegundoLayout::passosComuns(const Membro &m) {
               {"TELEFONE", "3333-4444"},
               {"SITE", "WWW.EXEMPLO.COM"}, {"SIT_REG", "E"}, {"CUS", 7}});
 
-    // The same CNPJ again is refused, naming the record that has it.
+    // The same CNPJ again is refused, naming the record that has it; the
+    // bank looks no CNPJ up.
     dlg->limpar();
-    EXPECT_EQ(incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A, QStringLiteral("1111-2222")), 0);
-    EXPECT_EQ(FLAG_CONSISTE, "VER");
-    EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
-                                         QStringLiteral("-NORTE D'ALVA S.A")});
+    const qint64 outra =
+        incluir(m, t, QStringLiteral("OUTRA"), QStringLiteral("OUTRA"), CNPJ_A, QStringLiteral("1111-2222"));
+    if (p.documentoProcurado) {
+        EXPECT_EQ(outra, 0);
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        EXPECT_EQ(dlg->textos(), QStringList{entidade(p.idtRS)->mensagemDuplicado + QString::number(crs) +
+                                             QStringLiteral("-NORTE D'ALVA S.A")});
+    } else {
+        EXPECT_GT(outra, crs);
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {outra});
+    }
     t.BTCancel->click();
     const qint64 sul = incluir(m, t, QStringLiteral("SUL S.A"), QStringLiteral("SUL"), CNPJ_B, QStringLiteral("5555-6666"));
     ASSERT_GT(sul, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
@@ -192,8 +200,21 @@ void SegundoLayout::passosComuns(const Membro &m) {
     EXPECT_EQ(pesquisar(t, consultar, QStringLiteral("FONE"),
                         [&] { t.pesquisa->MSKFONE_PESQUISA->setMaskText(QStringLiteral("9999-0000")); }),
               QStringList{});
-    EXPECT_EQ(pesquisar(t, consultar, QStringLiteral("CODIGO"), [&] { t.pesquisa->TXTOPCAO->setText(QString::number(crs)); }),
-              QStringList{QString::number(crs)});
+    // "CODIGO" the key, but on the trade union and the estate agent the key
+    // of the postal code: every record at that code.
+    const bool peloCep = QLatin1String(m.nome) == QLatin1String("sindicato") ||
+                         QLatin1String(m.nome) == QLatin1String("agente imobiliario");
+    const qint64 idCep = coluna(t, "IDcep", crs).toLongLong();
+    QStringList noCep;
+    for (QSqlQuery q = sql(QStringLiteral("SELECT CRS FROM %1 WHERE IDcep = ? AND SIT_REG = 'E'").arg(p.tabela), {idCep});
+         q.next();)
+        noCep << q.value(0).toString();
+    noCep.sort();
+    QStringList achados = pesquisar(t, consultar, QStringLiteral("CODIGO"), [&] {
+        t.pesquisa->TXTOPCAO->setText(QString::number(peloCep ? idCep : crs));
+    });
+    achados.sort();
+    EXPECT_EQ(achados, peloCep ? noCep : QStringList{QString::number(crs)});
     // By trade name, shown read-only with the address handed back.
     mostrar(t, consultar, QStringLiteral("NORTE"));
     EXPECT_EQ(t.LBLCRS, QString::number(crs));

@@ -129,7 +129,7 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString::fromUtf8(m.especieEmpresa));
         // The thirteen fields of the other searches, the same on both; the
-        // code searched is the record's key.
+        // code searched is the key of the record's postal code.
         const qint64 sul = t.GRIDDADOS->TextMatrix(1, 0).toLongLong();
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         QStringList campos;
@@ -149,10 +149,18 @@ TEST_P(Sindicato, PassosComuns) {
         t.BTPESQUISAR_Click();
         EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
         escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CODIGO"));
-        t.pesquisa->TXTOPCAO->setText(QString::number(sul));
+        const QString idCep =
+            valor(QStringLiteral("SELECT IDcep FROM %1 WHERE CRS = ?").arg(p.tabela), {sul}).toString();
+        ASSERT_NE(idCep, QString::number(sul));
+        t.pesquisa->TXTOPCAO->setText(idCep);
         t.BTPESQUISAR_Click();
         ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "UNIAO SUL");
+        // The record's own key is no postal code's.
+        t.pesquisa->TXTOPCAO->setText(QString::number(sul));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         m.fechar();
     }
 }

@@ -262,11 +262,12 @@ TEST_P(Transportadora, PesquisaPorCadaCriterio) {
         {"cnpj", [&] { criterioOutros(t, "CNPJ"); p->MSKCNPJ_PESQUISA->setMaskText(CNPJ_A); t.BTPESQUISAR->click(); }, {sa}},
         {"cpf", [&] { criterioOutros(t, "CPF"); p->MSKCPF_PESQUISA->setMaskText(CPF_B); t.BTPESQUISAR->click(); }, {sb}},
         {"codigo", [&] { texto("CODIGO", sb); }, {sb}},
+        // The state registration's box keeps the length "CODIGO" left (20).
+        {"ie", [&] { texto("INSCR.ESTADUAL", "110042490114"); }, {sa}},
         {"rua", [&] { texto("ENDEREÇO_RUA", "PAULISTA"); }, {sa}},
         {"numero", [&] { texto("ENDEREÇO_NR", "77"); }, {sb}},
         {"complemento", [&] { texto("ENDEREÇO_COMPL", "12"); }, {sb}},
         {"fone", [&] { criterioOutros(t, "FONE"); p->MSKFONE_PESQUISA->setMaskText("3333-4444"); t.BTPESQUISAR->click(); }, {sa}},
-        {"ie", [&] { texto("INSCR.ESTADUAL", "110042490114"); }, {sa}},
         {"rg", [&] { texto("RG", "123456789"); }, {sb}},
     });
     // The grid names the entity type and the city.
