@@ -138,10 +138,14 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
     if (m.fornecedor) t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")}};
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
-    // The income source keeps its exit button while a record is altered.
-    // Neither shows its save button while searching: before a record is
-    // chosen there is no row for it to write.
+    // The income source keeps its exit button while a record is altered, and
+    // shows its save button while searching too, where a click writes nothing
+    // (the save acts only on an include or an alteration). The everyday
+    // supplier shows no save button while searching.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
+    if (!m.fornecedor)
+        for (auto &linha : p.botoes)
+            if (linha.modos.contains(QStringLiteral("CONSULTAR"))) linha.botoes << QStringLiteral("BtSalvar");
     // The everyday supplier's city is the one its record keeps as text.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};

@@ -227,6 +227,36 @@ TEST_P(AparenciaDosMembros, CodigosDoEndereco) {
     }
 }
 
+// Boxes and captions of the members' own layout: the company's "Outros" page
+// holds its dates alone, the bank's central-bank list carries its full
+// caption, the authorised entity's reference box is TXTREFERENCIA.
+TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
+    {
+        SCOPED_TRACE("SIS_FRMCADASTRO_EMPRESA");
+        TelaEntidade &t = abrir("SIS_FRMCADASTRO_EMPRESA");
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        for (QWidget *w : std::initializer_list<QWidget *>{t.FRAMOSTRA, t.TXTREFERENCIALOCALEND, t.MSKNIVER})
+            EXPECT_FALSE(w->isVisibleTo(t.FRAOUTROS)) << w->objectName().toStdString();
+        for (QLabel *l : t.FRAOUTROS->findChildren<QLabel *>())
+            if (l->text() == t.perfil().textos.rotuloReferencia || l->text() == u"ANIVERSARIO .:"_s)
+                EXPECT_FALSE(l->isVisibleTo(t.FRAOUTROS)) << l->text().toStdString();
+        for (QLabel *l : {t.LblDtCadastro, t.LblDtAtualizacao}) EXPECT_TRUE(l->isVisibleTo(t.FRAOUTROS));
+    }
+    {
+        SCOPED_TRACE("SIS_FRMCADASTRO_BANCO");
+        TelaEntidade &t = abrir("SIS_FRMCADASTRO_BANCO");
+        QStringList legendas;
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->text().contains(u"BANCO CENTRAL"_s)) legendas << l->text();
+        EXPECT_EQ(legendas, QStringList{u"TABELA DE BANCOS -BANCO CENTRAL"_s});
+    }
+    {
+        SCOPED_TRACE("SIS_FRMCADASTRO_RAZAOAUTO");
+        TelaEntidade &t = abrir("SIS_FRMCADASTRO_RAZAOAUTO");
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->objectName(), u"TXTREFERENCIA"_s);
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
