@@ -93,8 +93,6 @@ const PerfilCadastro &perfilArmazem() {
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
-        // Nor does the include or the alteration move it to a field of its own.
-        p.focoNoPrimeiroCampo = false;
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
