@@ -99,6 +99,9 @@ const PerfilCadastro &perfilFornecedor() {
         botoesDeFornecedor(p, {QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
                                QStringLiteral("VISUALIZAR")});
         p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
+        // The save and the alter buttons are never shown together: they share
+        // one place, so the row fits the window's 800 pixels.
+        p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTALTERAR")}};
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.
