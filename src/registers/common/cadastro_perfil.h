@@ -790,6 +790,10 @@ struct PerfilCadastro {
     // The include opens the main address on its boxes, not on the help text
     // (false: the help shows until a postal code is found).
     bool enderecoAbertoNaInclusao = false;
+    // The import's include ("CADASTRAR") with no postal-code id leaves the
+    // main address's help and data frames as they stand (false: the help
+    // frame is shown).
+    bool quadrosMantidosSemCepNaImportacao = false;
     // Where a postal code found with Enter leads: to the number box while it
     // is empty and takes input (the default); or, for an ordinary code (kind
     // 1) under the include, to the number box opened for it (any other code

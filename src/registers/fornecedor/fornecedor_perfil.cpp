@@ -102,6 +102,8 @@ const PerfilCadastro &perfilFornecedor() {
         // The save and the alter buttons are never shown together: they share
         // one place, so the row fits the window's 800 pixels.
         p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTALTERAR")}};
+        // The import's include with no postal code leaves the address frames as they stand.
+        p.quadrosMantidosSemCepNaImportacao = true;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.

@@ -257,6 +257,27 @@ TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
     }
 }
 
+// The import's include ("CADASTRAR") with no postal-code id: the supplier
+// leaves the main address's help and data frames as the layout before left
+// them, the client shows the help frame.
+TEST_P(AparenciaDosMembros, QuadrosDoEnderecoNaImportacaoSemCep) {
+    const struct {
+        const char *classe;
+        bool ajudaSeMostrada;
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", false}, {"SIS_FRMCADASTRO_CLIENTE", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        BlocoEndereco *e = t.endPrincipal;
+        e->mostrarAjuda(false);
+        e->LBLIDcep.clear();
+        t.LBLPROCESSO = QStringLiteral("CADASTRAR");
+        t.INICIAR_TELA();
+        EXPECT_EQ(e->FRA_AJUDA->isVisibleTo(e), c.ajudaSeMostrada);
+        EXPECT_EQ(e->FRA_CAD->isVisibleTo(e), !c.ajudaSeMostrada);
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
