@@ -278,6 +278,26 @@ TEST_P(AparenciaDosMembros, QuadrosDoEnderecoNaImportacaoSemCep) {
     }
 }
 
+// Where the supplier and the foreign supplier place the species and the field
+// of activity: inside the frame of the kinds of supply ("ATUAÇÃO") or on the
+// data grid.
+TEST_P(AparenciaDosMembros, EspecieEAtuacaoDosFornecedores) {
+    const struct {
+        const char *classe;
+        bool especieNoQuadro, atuacaoNoQuadro;
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", true, false}, {"SIS_FRMCADASTRO_FORESTRANGEIRO", false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        auto *quadro = t.findChild<QWidget *>(QStringLiteral("FRAATUA"));
+        ASSERT_TRUE(quadro);
+        EXPECT_EQ(quadro->isAncestorOf(t.CMBESPECIE), c.especieNoQuadro);
+        EXPECT_EQ(quadro->isAncestorOf(t.CMBATUACAO), c.atuacaoNoQuadro);
+        EXPECT_TRUE(t.FRACLIENTE->isAncestorOf(t.CMBESPECIE));
+        EXPECT_TRUE(t.FRACLIENTE->isAncestorOf(t.CMBATUACAO));
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
