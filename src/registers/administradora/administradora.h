@@ -19,7 +19,10 @@ public:
 
     void CMBCADASTRO_Click();
 
-    void blocoLimpar() override { LBLcRSADM.clear(); }
+    // The administrator type's code goes with the register combo that lists the types.
+    void blocoLimpar() override {
+        if (m_tela.limpeza().limpa(QStringLiteral("LBLcRSADM"), QStringLiteral("CMBCADASTRO"))) LBLcRSADM.clear();
+    }
     void blocoCarregarCombos() override;
     void blocoMostrarObjetos() override;
     QString blocoSelecao() const override;

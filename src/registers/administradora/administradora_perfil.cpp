@@ -21,6 +21,10 @@ const PerfilCadastro &perfilAdministradora() {
         // shows the city's and the country's codes, as the carrier's does.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.codigosDoEnderecoVisiveis = true;
+        // The start empties what the carrier's does, and the IE and the phone.
+        p.limposNoInicio << QStringLiteral("TXTIE") << QStringLiteral("MSKTELEFONE");
+        // The save button makes the screen the current one.
+        p.atualAoSalvar = true;
         // Its postal-code and list buttons have no tool tips.
         p.dicasCepEListas = false;
         p.prefixoErro = QStringLiteral("S209");
@@ -38,6 +42,9 @@ const PerfilCadastro &perfilAdministradora() {
         // would, both with the administrator's message.
         p.cadastroVazioRecusado = true;
         p.textos.tipoRazao = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE ADMINISTRADORA !");
+        // The load writes its type and kind 1; the type combo, not the
+        // labels, is what refuses an include with no type picked.
+        p.identidadeDaCarga = true;
         // Its chain looks no CNPJ up among the other administrators and never
         // writes the key label; the state's rule of the IE still runs.
         p.documentoProcurado = false;
@@ -136,6 +143,12 @@ const PerfilCadastro &perfilAdministradora() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // LBLIDtRS is the type pick's, not the display's.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"

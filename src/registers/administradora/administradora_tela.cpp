@@ -52,6 +52,8 @@ void BlocoAdministradora::CMBCADASTRO_Click() {
 void BlocoAdministradora::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(m_tela.CMBCADASTRO, kTipos, QStringLiteral("TIPO_ADM"));
     m_tela.CMBCADASTRO->setCurrentIndex(-1);
+    // The type refilled chooses none: no code stays behind it.
+    LBLcRSADM.clear();
     m_tela.CMBCLASSE->clear();
     m_tela.CMBCLASSE->addItems(m_tela.perfil().classes);
 }

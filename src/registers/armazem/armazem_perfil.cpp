@@ -89,6 +89,8 @@ const PerfilCadastro &perfilArmazem() {
         p.limparAntesDeExibir = false;
         p.classeRefeitaNaExibicao = true;
         p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The display writes "ISENTO" and marks its option, running none of its action.
+        p.opcaoIESoMarcadaNaExibicao = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
@@ -153,9 +155,12 @@ const PerfilCadastro &perfilArmazem() {
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         // The place reference typed is saved and shown with the row.
         p.referenciaNaGravacao = true;
-        // The clearing leaves what was typed there as it stands, and the
-        // head-office key of the record shown before for a branch included next.
-        p.mantidosNaLimpeza = {QStringLiteral("TXTREFERENCIALOCALEND"), QStringLiteral("LBLCMZ")};
+        // The start empties the key, the name and documents, the number and
+        // complement and the five masked boxes; the e-mail, the main contact,
+        // the kind, class and indicator, the address labels, the place
+        // reference and the head-office key of the record shown before (for a
+        // branch included next) stay as they were.
+        p.limposNoInicio = limpezaDeFornecedor();
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.
@@ -166,8 +171,8 @@ const PerfilCadastro &perfilArmazem() {
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
-        p.listasAposGravar = false;
-        p.listasAposExcluir = false;
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -39,6 +39,9 @@ const PerfilCadastro &perfilBanco() {
         // A bank's entity type is read from its own row: one the entity-type
         // table lacks still keys its phones, channels and contacts.
         p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The complement box shows for a kind other than "S/COMPLEMENTO" only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
         p.cadastroNovo.clear();
         p.classes = {QStringLiteral("PESSOA JURIDICA")};
         // Every bank is a legal person: its row keeps no class, and the
@@ -152,9 +155,14 @@ const PerfilCadastro &perfilBanco() {
         p.subtelasNoInicio = true;
         // A save in them reloads its list; a deletion leaves the row listed
         // until the record is shown again.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The start empties the species combo, where the template empties the
+        // kind's (here the type's, which stays with its code, the bank and its
+        // number, the agency's digit and the manager), and the agency.
+        p.limposNoInicio.replace(p.limposNoInicio.indexOf(QStringLiteral("CMBCADASTRO")), QStringLiteral("CMBESPECIE_RS"));
+        p.limposNoInicio << QStringLiteral("TXTAGENCIA");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -102,10 +102,15 @@ void SIS_FRMCADASTRO_BANCO::CMBBANCO_Click() {
 
 void SIS_FRMCADASTRO_BANCO::blocoLimpar() {
     TelaJuridica::blocoLimpar();
-    CMBBANCO->setCurrentIndex(-1);
-    for (QLineEdit *t : {TXTAGENCIA, TXTDV_AGENCIA, TXTGERENTE}) t->clear();
-    LBLNR_BCOV->clear();
-    LBLNR_BCO.clear();
+    const Limpeza &l = limpeza();
+    // The bank's number goes with the bank's list.
+    if (l.limpa(QStringLiteral("CMBBANCO")) || l.limpa(QStringLiteral("LBLNR_BCO"))) {
+        if (l.limpa(QStringLiteral("CMBBANCO"))) CMBBANCO->setCurrentIndex(-1);
+        LBLNR_BCOV->clear();
+        LBLNR_BCO.clear();
+    }
+    for (QLineEdit *t : {TXTAGENCIA, TXTDV_AGENCIA, TXTGERENTE})
+        if (l.limpa(t->objectName())) t->clear();
 }
 
 void SIS_FRMCADASTRO_BANCO::blocoCarregarCombos() {

@@ -193,6 +193,12 @@ const PerfilCadastro &perfilCliente() {
         p.tabela = tabelaDaEntidade(1);
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
+        // The display reads the field of activity's code from its table.
+        p.atuacaoDaJuncao = true;
+        // It shows or hides the complement box of the delivery address only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person shown with an indicator other than 1, 2 or 9 keeps the exempt text.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         p.cfs = 92;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_CLIENTE");
         p.nomeTela = QStringLiteral("CADASTRO CLIENTE");
@@ -240,8 +246,10 @@ const PerfilCadastro &perfilCliente() {
         p.cepDaPesquisaPeloEnter = true;
         // A click on the result grid holding no client opens its title "CODIGO".
         p.tituloDaGradeSeleciona = true;
-        // The load leaves TELA_ATUAL as the opener set it.
+        // The load leaves TELA_ATUAL as the opener set it; the save button
+        // makes the screen the current one.
         p.atualNaCarga = false;
+        p.atualAoSalvar = true;
         // Picking a name column shows the search button.
         p.colunaDiretaMostraPesquisar = true;
         p.chamadorCep = QStringLiteral("CADASTRO CLIENTE-PRINCIPAL");

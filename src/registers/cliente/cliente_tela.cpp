@@ -64,19 +64,29 @@ void SIS_FRMCADASTRO_CLIENTE::montarRelacionamento() {
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoLimpar() {
-    TXTINDICADOR->clear();
-    CMBINFOCONHECER->setCurrentIndex(-1);
-    CMBINDICADOR->setCurrentIndex(-1);
-    CHKMPE->setChecked(false);
-    LBLcINDICADOR.clear();
-    LBLcRSI.clear();
-    LBLcPpgda.clear();
+    // The marketing block: each list with the code of its pick.
+    const Limpeza &l = limpeza();
+    if (l.limpa(QStringLiteral("TXTINDICADOR"))) TXTINDICADOR->clear();
+    if (l.limpa(QStringLiteral("CMBINFOCONHECER"))) {
+        CMBINFOCONHECER->setCurrentIndex(-1);
+        LBLcINDICADOR.clear();
+    }
+    if (l.limpa(QStringLiteral("CMBINDICADOR"))) {
+        CMBINDICADOR->setCurrentIndex(-1);
+        LBLcRSI.clear();
+    }
+    if (l.limpa(QStringLiteral("CHKMPE"))) CHKMPE->setChecked(false);
+    if (l.limpa(QStringLiteral("LBLcINDICADOR"))) LBLcINDICADOR.clear();
+    if (l.limpa(QStringLiteral("LBLcRSI"))) LBLcRSI.clear();
+    if (l.limpa(QStringLiteral("LBLcPpgda"))) LBLcPpgda.clear();
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(CMBINFOCONHECER, QStringLiteral("sis_rs_cliente_marketing_indicador"),
                              QStringLiteral("NOME_INDICADOR"), QStringLiteral("cINDICADOR"));
     CMBINFOCONHECER->setCurrentIndex(-1);
+    // The list refilled chooses none: no code stays behind it.
+    LBLcINDICADOR.clear();
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoMostrarObjetos() {
@@ -173,9 +183,10 @@ void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
     const struct {
         const char *coluna;
         const QString &valor;
-    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda},
-                   {"cATUA", LBLcATUA},           {"cATCOM", LBLcATCOM}};
+    } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda}};
     for (const auto &k : codigos) r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
+    r.proprios.insert(QStringLiteral("cATUA"), codigoDaAtuacao());
+    r.proprios.insert(QStringLiteral("cATCOM"), codigoDaAtividade());
 }
 
 namespace {

@@ -113,7 +113,8 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento 
 }
 
 void BlocoFornecimento::blocoLimpar() {
-    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO}) c->setChecked(false);
+    for (QCheckBox *c : {CHKCONSUMO, CHKSERVICO, CHKPRODUTO})
+        if (m_tela.limpeza().limpa(c->objectName())) c->setChecked(false);
 }
 
 void BlocoFornecimento::blocoDoRegistro(const RegistroEntidade &r) {
@@ -133,8 +134,8 @@ void BlocoFornecimento::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("TF_S"), sn(CHKSERVICO));
     r.definir(QStringLiteral("TF_P"), sn(CHKPRODUTO));
     r.definir(QStringLiteral("TF_C"), sn(CHKCONSUMO));
-    r.definir(QStringLiteral("cATUA"), numeroOuNulo(m_tela.LBLcATUA));
-    r.definir(QStringLiteral("cATCOM"), numeroOuNulo(m_tela.LBLcATCOM));
+    r.definir(QStringLiteral("cATUA"), m_tela.codigoDaAtuacao());
+    r.definir(QStringLiteral("cATCOM"), m_tela.codigoDaAtividade());
 }
 
 }  // namespace korv

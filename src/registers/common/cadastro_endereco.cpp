@@ -400,7 +400,7 @@ void BlocoEndereco::OPTISENTO_Click() {
     TXTIE->setEnabled(false);
 }
 
-void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
+void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &como) {
     const QString s = sufixo();
     auto col = [&](const char *c) { return QString::fromLatin1(c) + s; };
     auto t = [&](const char *c) { return rs.texto(col(c)); };
@@ -432,23 +432,28 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs) {
     }
     TXTNUMERO->setText(t("NUMERO"));
     LBLCCE = t("CCE");
-    // A stored complement comes back with its box, on every address: a kind
-    // other than "none" shows it, and so does a stored complement text.
-    TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
+    // Where the register's display shows a stored complement with its box:
+    // a kind other than "none" shows it, and so does a stored complement text.
+    if (como.complemento == Exibicao::PeloCodigoOuTexto)
+        TXTCOMPLEMENTO->setVisible(!nulo("CCE") && t("CCE") != QLatin1String("1"));
     // A kind the complement table does not hold (or none) shows no name;
     // its code stays in LBLCCE.
     if (nulo("NOME_CCE")) CMBCOMPLEMENTO->setCurrentIndex(-1);
     else CMBCOMPLEMENTO->setCurrentText(t("NOME_CCE"));
     m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     TXTCOMPLEMENTO->setText(t("COMPLEMENTO"));
-    if (!nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (como.complemento == Exibicao::PeloCodigoOuTexto && !nulo("COMPLEMENTO")) TXTCOMPLEMENTO->setVisible(true);
+    if (como.complemento == Exibicao::PeloNome)
+        TXTCOMPLEMENTO->setVisible(!nulo("NOME_CCE") && t("NOME_CCE") != QLatin1String("S/COMPLEMENTO"));
     if (MSKCNPJ) {
         const QString cnpj = t("CNPJ");
         if (cnpj.isEmpty()) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
         else MSKCNPJ->setMaskText(cnpj);
         const QString ie = t("IE");
         TXTIE->setText(ie);
-        if (ie == QLatin1String("ISENTO") && m_tipo == Tipo::Entrega) {
+        if (como.ieSoTexto) {
+            // The text alone: no option chosen, the box's state as it was.
+        } else if (ie == QLatin1String("ISENTO") && m_tipo == Tipo::Entrega) {
             OPTISENTO->setChecked(true);
             OPTISENTO_Click();
         } else if (m_tipo == Tipo::Entrega) {
@@ -471,23 +476,51 @@ void BlocoEndereco::codigosNosRotulos() {
     if (LBLCLGV) LBLCLGV->setText(LBLCLG);
 }
 
-void BlocoEndereco::limpar() {
-    MSKCEP->setMaskText(MSKCEP->textoVazio());
-    for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->clear();
-    TXTNUMERO->clear();
-    TXTCOMPLEMENTO->clear();
-    for (QString *s : {&LBLIDcep, &LBLCPAIS, &LBLCUF, &LBLCMUN, &LBLcBAIRRO, &LBLcRegiao, &LBLCLG, &LBLCCE}) s->clear();
-    m_complementoDoCodigo.clear();
+void BlocoEndereco::limpar(const Limpeza &l) {
+    const QString s = sufixo();
+    auto vai = [&](const char *nome) { return l.limpa(QLatin1String(nome) + s); };
+    // The postal code takes its key with it; the city and the country their
+    // codes, and the complement kind its code.
+    if (vai("MSKCEP")) {
+        MSKCEP->setMaskText(MSKCEP->textoVazio());
+        LBLIDcep.clear();
+    }
+    for (auto [r, nome] : {std::pair{LBLPAIS, "LBLPAIS"}, {LBLESTADO, "LBLESTADO"}, {LBLUF, "LBLUF"},
+                           {LBLCIDADE, "LBLCIDADE"}, {LBLBAIRRO, "LBLBAIRRO"}, {LBLREGIAOCIDADE, "LBLREGIAOCIDADE"},
+                           {LBLENDERECO, "LBLENDERECO"}})
+        if (vai(nome)) r->clear();
+    if (vai("LBLCIDADE")) LBLCMUN.clear();
+    if (vai("LBLPAIS")) LBLCPAIS.clear();
+    if (vai("TXTNUMERO")) TXTNUMERO->clear();
+    if (vai("TXTCOMPLEMENTO")) TXTCOMPLEMENTO->clear();
+    if (l.nomeia(QStringLiteral("CMBCOMPLEMENTO") + s)) {
+        CMBCOMPLEMENTO->setCurrentIndex(-1);
+        LBLCCE.clear();
+    }
+    // The street's code: LBLCODLGRA on the extra addresses of the company's screen.
+    for (auto [c, nome, outro] :
+         {std::tuple<QString *, const char *, const char *>{&LBLIDcep, "LBLIDcep", ""}, {&LBLCPAIS, "LBLCPAIS", ""},
+          {&LBLCUF, "LBLCUF", ""}, {&LBLCMUN, "LBLCMUN", ""}, {&LBLcBAIRRO, "LBLcBAIRRO", ""},
+          {&LBLcRegiao, "LBLcRegiao", ""}, {&LBLCLG, "LBLCLG", "LBLCODLGRA"}, {&LBLCCE, "LBLCCE", ""}})
+        if (vai(nome) || (*outro && vai(outro))) c->clear();
+    if (LBLCCE.isEmpty()) m_complementoDoCodigo.clear();
     codigosNosRotulos();
     if (textoLivre()) {
-        for (QLineEdit *t : {TXTZIPCODE, TXTENDERECO, TXTBAIRRO, TXTCIDADE}) t->clear();
-        CMBPAIS->setCurrentIndex(-1);
+        for (auto [t, nome] : {std::pair{TXTZIPCODE, "TXTZIPCODE"}, {TXTENDERECO, "TXTENDERECO"},
+                               {TXTBAIRRO, "TXTBAIRRO"}, {TXTCIDADE, "TXTCIDADE"}})
+            if (vai(nome)) t->clear();
+        if (vai("CMBPAIS")) {
+            CMBPAIS->setCurrentIndex(-1);
+            LBLCPAIS.clear();
+        }
     }
     if (MSKCNPJ) {
-        MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
-        TXTIE->clear();
-        TXTIE->setEnabled(true);
-        OPTIE->setChecked(true);
+        if (vai("MSKCNPJ")) MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
+        if (vai("TXTIE")) {
+            TXTIE->clear();
+            TXTIE->setEnabled(true);
+            OPTIE->setChecked(true);
+        }
     }
 }
 

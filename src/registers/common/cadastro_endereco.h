@@ -4,6 +4,7 @@
 // billing, pickup) the CNPJ and state registration of that establishment.
 // A register holds one block per address of its address model.
 #include "address/receptor_cep.h"
+#include "registers/common/limpeza.h"
 #include "platform/maskedit.h"
 
 #include <QCheckBox>
@@ -87,10 +88,20 @@ public:
     void mostrarRegistro(const EnderecoRegistro &e);
     // Help state or shown state.
     void mostrarAjuda(bool ajuda);
+    // How a record's display writes the address where a register's own
+    // display differs: the complement box's visibility (left as it was; shown
+    // for a stored kind other than "none" or a stored text; shown for a kind
+    // whose name is not "S/COMPLEMENTO", hidden otherwise), and a delivery
+    // IE shown as its text alone (no option chosen, the box's state kept).
+    struct Exibicao {
+        enum Complemento { Intocado, PeloCodigoOuTexto, PeloNome } complemento = PeloCodigoOuTexto;
+        bool ieSoTexto = false;
+    };
     // Copies this address from a record display row whose columns carry the suffix.
-    void preencherDoRegistro(const Recordset &rs);
-    // Empties every field and code.
-    void limpar();
+    void preencherDoRegistro(const Recordset &rs, const Exibicao &como);
+    // Empties what the clearing names of this address (its suffix on each
+    // name), every field and code for the clearing before a display.
+    void limpar(const Limpeza &l);
 
     // Runs a routine under the owning screen's failure handler.
     std::function<void(const char *local, const char *rotina, std::function<void()>)> tratar;

@@ -3,6 +3,7 @@
 // that the shared register screen, its blocks and its search read. A new
 // register declares one of these and adds only its own blocks.
 #include "platform/flexgrid.h"
+#include "registers/common/limpeza.h"
 
 #include <QHash>
 #include <QMap>
@@ -451,9 +452,18 @@ struct PerfilCadastro {
     bool outrosNosDados = false;
     // The screen shows the reference point box (false: it has none).
     bool referenciaVisivel = true;
-    // What the clearing leaves as it stands, by name: the reference point box
-    // "TXTREFERENCIALOCALEND", the head-office key "LBLCMZ" (none: it empties both).
-    QStringList mantidosNaLimpeza;
+    // ---- The start and the save: what the clearing empties, the screen named current ----
+    // What the start's clearing (LIMPAR_CAMPOS under "INICIAR") empties, by
+    // name (Limpeza); everything else keeps what the last record or the
+    // user left in it. A hidden code goes with the box or label that shows
+    // it (the postal code's key with its box, a list's code with its list),
+    // so that none is saved onto the next record unseen. The clearing before
+    // a record is shown empties every field, whatever the list.
+    QStringList limposNoInicio = limpezaDoCliente();
+    // The save button first makes the screen the current one: TELA_ATUAL
+    // takes its display name, whatever the mode (false: the save leaves
+    // TELA_ATUAL as it was).
+    bool atualAoSalvar = false;
     // The address and information pages show their own tab bar only while
     // they hold more than one page (false: always).
     bool abasInternasSoComVarias = false;
@@ -522,8 +532,9 @@ struct PerfilCadastro {
     // or the search kind; a criterion's own box still takes it).
     bool focoAoIniciarPesquisa = true;
     // The entity type and register kind the load writes into LBLIDtRS and
-    // LBLIDcRS, held again whenever the screen returns to its start (empty:
-    // the start leaves the label empty).
+    // LBLIDcRS; a later return to the start leaves what the labels hold
+    // (empty: the load writes none, and the start empties the label with
+    // the kind's list where its clearing empties that list).
     QString idtRSNaCarga, idcRSNaCarga;
     // The register kind CONSISTE writes into LBLIDcRS before its checks, for
     // a member whose records all have one kind and whose screen has no box
@@ -572,6 +583,9 @@ struct PerfilCadastro {
     // lists that head office's branches and a branch confirmed there becomes
     // the principal).
     bool seletorDoPrincipalSemVolta = false;
+    // The selector opened for a head-office principal is handed the screen's
+    // mode word in MODO_TELA_SALVO (false: an empty text).
+    bool modoAoSeletorDoPrincipal = false;
     // The cancel beside the principal's selection abandons the pick made in
     // it: the principal held when the selection opened comes back (false: it
     // only closes the selection, and a later save links the principal picked).
@@ -918,13 +932,36 @@ struct PerfilCadastro {
     // the row holds, so its lists read under that type (false: the row's
     // type as SIS_RS_IDTIPO names it, see `idtRSDaLinha`).
     bool tipoDoMembroNaExibicao = false;
+    // Where the display reads the register kind that LBLIDcRS takes from:
+    // SIS_RS_IDCADASTRO, so a kind that table lacks reads empty (the
+    // default), or the row itself.
+    enum class KindNaExibicao { DaTabela, DaLinha };
+    KindNaExibicao idcRSNaExibicao = KindNaExibicao::DaTabela;
+    // The codes of the field of activity and of the activity are read from
+    // their tables: one the table lacks shows empty with its name, and a
+    // field of activity the table lacks empties the activity too (false:
+    // the row's code stays in its label).
+    bool atuacaoDaJuncao = false, atividadeDaJuncao = false;
+    // A company's display makes the IE option pair visible (false: the pair
+    // keeps the visibility the layout gave it).
+    bool opcoesIEVisiveisNaExibicao = true;
+    // How the display treats the complement box of each address: it leaves
+    // its visibility as it was (the default); shows it for a stored kind
+    // other than "none" or a stored text, on every address; does so on the
+    // delivery address only; or shows it for a kind whose name is not
+    // "S/COMPLEMENTO" and hides it otherwise.
+    enum class ComplementoNaExibicao { Intocado, PorCodigoOuTexto, SoNaEntrega, PorNome };
+    ComplementoNaExibicao complementoNaExibicao = ComplementoNaExibicao::Intocado;
+    // The delivery address's state registration is shown as its text alone:
+    // no option is chosen and the box keeps its state (false: "ISENTO" picks
+    // the exempt option and locks the box).
+    bool ieDaEntregaSoTexto = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
     bool especieTambemNoCadastro = false;
-    // The entity type and the register kind (1) hold the member's own from
-    // the load on: the clearing leaves them set (false: it empties them
-    // until the include or the display sets them).
+    // The load writes the member's own entity type and the register kind
+    // (1), as idtRSNaCarga and idcRSNaCarga would (false: those two say).
     bool identidadeDaCarga = false;
     // Routines whose failure reaches the error report with no routine name
     // of their own (an empty name; their code is the one `locaisProprios`
@@ -942,10 +979,14 @@ struct PerfilCadastro {
     // not write keep what they held; a record no longer active still leaves
     // the screen empty, with no key).
     bool limparAntesDeExibir = true;
-    // The phone and channel sub-screens and the contact register reload the
-    // lists of the record on screen after a save and after a deletion
-    // (false: the member's lists change only when a record is shown again).
-    bool listasAposGravar = true, listasAposExcluir = true;
+    // Which lists of the record on screen the phone and channel sub-screens
+    // and the contact register reload after a save and after a deletion (a
+    // list left out changes only when a record is shown again).
+    struct ListasRecarregadas {
+        bool fones = true, comunicacoes = true, contatos = true;
+        static ListasRecarregadas nenhuma() { return {false, false, false}; }
+    };
+    ListasRecarregadas listasAposGravar, listasAposExcluir;
     // The contact list is read again once the contact register opened from
     // its button closes, whatever was done there (false: only the contact
     // register's call-back reads it again).

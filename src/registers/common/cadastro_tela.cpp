@@ -470,7 +470,7 @@ void TelaCadastro::GRIDDADOS_Click() {
 
 void TelaCadastro::BtSalvar_Click() {
     rotina("BTSALVAR_Click", [this] {
-        TELA_ATUAL = m_perfil.nomeTela;
+        if (m_perfil.atualAoSalvar) TELA_ATUAL = m_perfil.nomeTela;
         if (!modoEh({"INCLUIR", "ALTERAR", "INCLUIR_FILIAL", "ALTERAR_FILIAL", "ENCERRAR_DESLIGAR"})) return;
         const bool incluindo = modoEh({"INCLUIR"});
         FLAG_CONSISTE.clear();
@@ -479,11 +479,9 @@ void TelaCadastro::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         GRAVAR();
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
-        // The record is saved: the user is told so before the screen is reset,
-        // so that a failure of the reset (reported under the reset's own
-        // routine) never reads as a save that did not happen.
+        // The include's notice follows the screen's next state: the start
+        // laid out again, or the screen closed.
         const QString msg = incluindo ? mensagemAposIncluir() : QString();
-        if (!msg.isEmpty()) MsgBox(msg);
         if (m_perfil.textos.mantemAposSalvar ||
             (LBLFORMULARIO != TELA_ORIGEM && m_perfil.textos.mantemAposSalvarChamado)) {
             // The opener reads what was saved from the screen as it stands.
@@ -493,6 +491,7 @@ void TelaCadastro::BtSalvar_Click() {
         } else {
             rotina("CARREGAR_DADOS", [this] { BTSAIR_Click(); });
         }
+        if (!msg.isEmpty()) MsgBox(msg);
     });
 }
 

@@ -835,10 +835,15 @@ bool SIS_FRMCADASTRO_CONTATO::GRAVAR_SIS_RAZAO_CONTATO() {
     return gravou;
 }
 
-// The opener's contact list, by the name the screen was opened with.
+// The opener's contact list. A save reloads the register TELA_CHAMADORA
+// names when it saves: once the contact's own phone or channel screen was
+// opened, that is this screen, and no register's list is reloaded any more.
+// A deletion reloads the register the screen was opened by.
 void SIS_FRMCADASTRO_CONTATO::chamarDeVolta(bool exclusao) {
     if (modoGeral()) return;
-    if (auto *r = Receptores<ListaContatos>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDCONTATO();
+    if (auto *r = Receptores<ListaContatos>::buscar(exclusao ? LBLOUTROFORM : TELA_CHAMADORA);
+        r && r->contatosRecarregadosApos(exclusao))
+        r->CARREGAR_GRIDCONTATO();
 }
 
 void SIS_FRMCADASTRO_CONTATO::BtSalvar_Click() {

@@ -10,6 +10,7 @@
 #include "registers/common/campo_data.h"
 #include "registers/common/tela_entidade.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QTabWidget>
 #include <QTime>
@@ -38,6 +39,18 @@ QString colunas(const QString &linha, const QString &s, const QString &suf, bool
         .arg(s, linha, suf, idDaLinha ? linha : QStringLiteral("C") + s);
 }
 
+// A species' name that the combo's list no longer offers (a species taken
+// out of use) still shows as the combo's text.
+void textoForaDaLista(QComboBox *c, const QString &texto) {
+    if (c->isEditable()) {
+        c->setCurrentIndex(-1);
+        c->setEditText(texto);
+    } else {
+        c->addItem(texto);
+        c->setCurrentIndex(c->count() - 1);
+    }
+}
+
 }  // namespace
 
 // The display statement of the record keyed by the bound CRS.
@@ -51,11 +64,11 @@ QString TelaEntidade::selecaoDoRegistro() const {
                                               "NULL AS RG")
                              : QStringLiteral("A.CLASSE, A.indIEDest, A.CNPJ, A.IE, A.CPF, A.RG");
     QString sql = QStringLiteral(
-                      "SELECT A.CRS, E.IDcRS, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
+                      "SELECT A.CRS, E.IDcRS, A.IDcRS AS IDcRS_LINHA, %5.IDtRS, E.CADASTRO, G.TIPO_RS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, "
                       "A.FANTASIA, A.ETIQUETA, %3, A.TELEFONE, A.FAX, "
                       "A.EMAIL, A.CONTATO_PRINCIPAL, A.LOCAL_REFERENCIA, %4 AS COND, A.DT_EM, A.DT_ATUA, A.DT_UCTO, "
                       "%6.IDeRS AS IDeRS, %1 AS ESPECIE_RS, A.SPS, A.DT_NIVER, %2.cATUA, M.cATUA AS cATUA_TABELA, M.NOME_ATUACAO, "
-                      "%2.cATCOM, N.NOME_ATIVIDADE")
+                      "%2.cATCOM, N.cATCOM AS cATCOM_TABELA, N.NOME_ATIVIDADE")
                       .arg(p.tabelaEspecie.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("H.ESPECIE_RS"), ax, docs,
                            livre ? QStringLiteral("NULL") : QStringLiteral("A.COND"),
                            p.idtRSDaLinha ? QStringLiteral("A") : QStringLiteral("G"),
@@ -131,7 +144,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
             LBLCRS = t("CRS");
             LBLCRSVISIVEL->setText(LBLCRS);
-            LBLIDcRS = t("IDcRS");
+            LBLIDcRS = t(p.idcRSNaExibicao == PerfilCadastro::KindNaExibicao::DaLinha ? "IDcRS_LINHA" : "IDcRS");
             LBLIDtRS = p.tipoDoMembroNaExibicao ? QString::number(p.idtRS) : t("IDtRS");
             const QString cadastro = p.especieNoCadastro || p.especieTambemNoCadastro ? t("ESPECIE_RS") : t("CADASTRO");
             // A stored kind that the member's fixed list lacks (a head office
@@ -145,6 +158,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // the administrator's).
             if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
             else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
+            else if (p.especieNoCadastro || p.especieTambemNoCadastro) textoForaDaLista(CMBCADASTRO, cadastro);
             // A branch shows its branch name, where the member keeps one.
             const bool nomeFilial = CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
                                     !p.colunasNaoGuardadas.contains(QStringLiteral("NOME_FILIAL"));
@@ -153,7 +167,19 @@ void TelaEntidade::MOSTRAR_DADOS() {
             LBLCMZV->setText(LBLCMZ);
             mostrarClasseEDocumentos(rs);
             // Addresses.
-            endPrincipal->preencherDoRegistro(rs);
+            using C = PerfilCadastro::ComplementoNaExibicao;
+            auto como = [&](BlocoEndereco *b) {
+                BlocoEndereco::Exibicao e;
+                e.complemento = p.complementoNaExibicao == C::PorNome ? BlocoEndereco::Exibicao::PeloNome
+                                : p.complementoNaExibicao == C::PorCodigoOuTexto ||
+                                        (p.complementoNaExibicao == C::SoNaEntrega &&
+                                         b->tipo() == BlocoEndereco::Tipo::Entrega)
+                                    ? BlocoEndereco::Exibicao::PeloCodigoOuTexto
+                                    : BlocoEndereco::Exibicao::Intocado;
+                e.ieSoTexto = p.ieDaEntregaSoTexto;
+                return e;
+            };
+            endPrincipal->preencherDoRegistro(rs, como(endPrincipal));
             // A typed address shows its boxes as the record holds them.
             if (endPrincipal->textoLivre()) endPrincipal->mostrarRegistro(m_registro.principal);
             if (!n("COND") && t("COND") != QLatin1String("0")) LBLCODCONDOMINIO = t("COND");
@@ -162,7 +188,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                 const QString suf = QLatin1String(sufixos[i]);
                 *flags[i] = rs.texto(QStringLiteral("FLAG") + suf);
                 if (*flags[i] == QLatin1String("N")) {
-                    extra(i)->preencherDoRegistro(rs);
+                    extra(i)->preencherDoRegistro(rs, como(extra(i)));
                     if (i == 0) LBLCODCONDOMINIO = t("COND");
                 }
             }
@@ -174,13 +200,18 @@ void TelaEntidade::MOSTRAR_DADOS() {
             if (!p.colunasNaoGuardadas.contains(p.colunaReferencia))
                 TXTREFERENCIALOCALEND->setText(m_registro.texto(p.colunaReferencia));
             // A field of activity the table lacks shows no name, nor its
-            // activity; its codes stay in the labels, so a save keeps them.
-            if (!n("cATUA")) {
-                LBLcATUA = t("cATUA");
+            // activity; its codes stay in the labels, so a save keeps them
+            // (but where the member reads them from their tables: they are
+            // then empty as their names, and an update, which compares with
+            // what was shown, still leaves the stored codes).
+            m_crsMostrado = LBLCRS.toLongLong();
+            const char *atua = p.atuacaoDaJuncao ? "cATUA_TABELA" : "cATUA";
+            if (!n(atua)) {
+                LBLcATUA = t(atua);
                 const bool conhecido = !n("cATUA_TABELA");
                 if (conhecido) CMBATUACAO->setCurrentText(t("NOME_ATUACAO"));
-                if (!n("cATCOM")) {
-                    LBLcATCOM = t("cATCOM");
+                if (const char *atcom = p.atividadeDaJuncao ? "cATCOM_TABELA" : "cATCOM"; !n(atcom)) {
+                    LBLcATCOM = t(atcom);
                     if (conhecido) {
                         CMBATIVIDADE->clear();
                         CMBATIVIDADE->addItem(t("NOME_ATIVIDADE"), LBLcATCOM.toLongLong());
@@ -188,6 +219,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
                     }
                 }
             }
+            m_atuaMostrada = LBLcATUA;
+            m_atuaOculta = LBLcATUA.isEmpty() && !n("cATUA") ? rs.Fields(QStringLiteral("cATUA")) : QVariant();
+            m_atcomOculta = LBLcATCOM.isEmpty() && !n("cATCOM") ? rs.Fields(QStringLiteral("cATCOM")) : QVariant();
             auto data = [&](const char *c) {
                 return n(c) ? QString() : QDate::fromString(t(c), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
             };
@@ -199,7 +233,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // combo filler wrote.
             if (!p.tabelaEspecie.isEmpty()) {
                 if (t("ESPECIE_RS").isEmpty()) CMBESPECIE->setCurrentIndex(-1);
-                else CMBESPECIE->setCurrentText(t("ESPECIE_RS"));
+                else if (const int i = CMBESPECIE->findText(t("ESPECIE_RS")); i >= 0) CMBESPECIE->setCurrentIndex(i);
+                else textoForaDaLista(CMBESPECIE, t("ESPECIE_RS"));
             }
             m_especieDoCodigo = CMBESPECIE->currentText();
             if (!p.colunasNaoExibidas.contains(QStringLiteral("DT_UCTO"))) LBLDTULTIMOCONTATO->setText(data("DT_UCTO"));
@@ -215,6 +250,21 @@ void TelaEntidade::MOSTRAR_DADOS() {
         // What the fields give for the record as shown: an alteration writes what differs from it.
         if (m_registro.carregado) m_registro.fixarMostrados(paraRegistro());
     });
+}
+
+// A code the display showed as none, its table lacking it, is not erased by
+// an alteration of the record shown that picked no other field of activity:
+// it is written back as stored.
+QVariant TelaEntidade::codigoDaAtuacao() const {
+    const bool mesmo = m_crsMostrado && LBLCRS.toLongLong() == m_crsMostrado && !perfil().ehInclusao(operacaoDaGravacao());
+    if (mesmo && m_atuaOculta.isValid() && LBLcATUA == m_atuaMostrada) return m_atuaOculta;
+    return numeroOuNulo(LBLcATUA);
+}
+
+QVariant TelaEntidade::codigoDaAtividade() const {
+    const bool mesmo = m_crsMostrado && LBLCRS.toLongLong() == m_crsMostrado && !perfil().ehInclusao(operacaoDaGravacao());
+    if (mesmo && m_atcomOculta.isValid() && LBLcATUA == m_atuaMostrada && LBLcATCOM.isEmpty()) return m_atcomOculta;
+    return numeroOuNulo(LBLcATCOM);
 }
 
 // The class, the IE indicator and the documents of the row on display.
@@ -268,8 +318,10 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         if (p.indicadorIsentoDaPessoaNaExibicao) CMBINDICADORIE->setCurrentIndex(-1);
     }
     if (classe == QLatin1String("J")) {
-        OPTISENTO->setVisible(p.opcoesIEDaEmpresa);
-        OPTIE->setVisible(p.opcoesIEDaEmpresa);
+        if (p.opcoesIEVisiveisNaExibicao) {
+            OPTISENTO->setVisible(p.opcoesIEDaEmpresa);
+            OPTIE->setVisible(p.opcoesIEDaEmpresa);
+        }
         MSKCNPJ->setMaskText(t("CNPJ").isEmpty() ? MSKCNPJ->textoVazio() : t("CNPJ"));
         const bool soMarca = p.opcaoIESoMarcadaNaExibicao;
         if (t("IE") == QLatin1String("ISENTO")) {
@@ -340,11 +392,12 @@ QWidget *TelaEntidade::campo(const QString &nome, int endereco) const {
 QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
     auto caixa = [](const char *coluna, QLineEdit *w) {
         return Ligacao{QString::fromLatin1(coluna), [w] { return textoOuNulo(w->text()); },
-                       [w](const QVariant &v) { w->setText(v.toString()); }};
+                       [w](const QVariant &v) { w->setText(v.toString()); }, w->objectName()};
     };
     auto mascara = [](const char *coluna, MaskEdBox *m) {
         return Ligacao{QString::fromLatin1(coluna), [m] { return QVariant(m->Text()); },
-                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); }};
+                       [m](const QVariant &v) { m->setMaskText(v.isNull() ? m->textoVazio() : v.toString()); },
+                       m->objectName()};
     };
     MaskEdBox *niver = MSKNIVER;
     return QVector<Ligacao>{caixa("FANTASIA", TXTFANTASIA),
@@ -362,17 +415,19 @@ QVector<TelaEntidade::Ligacao> TelaEntidade::ligacoes() const {
                  niver->setMaskText(v.isNull() ? niver->textoVazio()
                                                : QDate::fromString(textoValor(v).left(10), QStringLiteral("yyyy-MM-dd"))
                                                      .toString(QStringLiteral("dd/MM/yyyy")));
-             }}} +
+             },
+             niver->objectName()}} +
            m_ligacoesProprias;
 }
 
 void TelaEntidade::ligarCampo(const QString &coluna, QLineEdit *caixa) {
     m_ligacoesProprias << Ligacao{coluna, [caixa] { return textoOuNulo(caixa->text()); },
-                                  [caixa](const QVariant &v) { caixa->setText(v.toString()); }};
+                                  [caixa](const QVariant &v) { caixa->setText(v.toString()); }, caixa->objectName()};
 }
 
 void TelaEntidade::ligarData(const QString &coluna, MaskEdBox *data) {
-    m_ligacoesProprias << Ligacao{coluna, [data] { return dataOuNulo(data); }, [data](const QVariant &v) { mostrarData(data, v); }};
+    m_ligacoesProprias << Ligacao{coluna, [data] { return dataOuNulo(data); }, [data](const QVariant &v) { mostrarData(data, v); },
+                                  data->objectName()};
 }
 
 // The bindings: every field of the screen into the record that the display loaded.

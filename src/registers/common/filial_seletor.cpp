@@ -28,11 +28,11 @@ MatrizFilial &entrada() {
     return m;
 }
 
-// A head-office key that names a row: a positive number. An empty key, or
-// the "0" of a record not saved yet, filters nothing.
+// The head-office key the statements filter by: an empty key filters
+// nothing; any other, "0" included, is compared as it stands.
 QVariant chaveMatriz(const QString &cmz) {
     const QVariant v = apoio::chaveOuNulo(cmz);
-    return !v.isNull() && v.toLongLong() > 0 ? v : QVariant();
+    return v.isNull() ? QVariant() : v;
 }
 }  // namespace
 
@@ -205,8 +205,7 @@ void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click() {
         if (!tabela.isEmpty()) {
             if (const auto matriz =
                     lerMatriz(banco(KORVANDE), tabela, apoio::chaveOuNulo(LBLIDtRS), chaveMatriz(LBLCMZ))) {
-                m_matrizLida = matriz->nome;
-                CMBRAZAO->setEditText(m_matrizLida + MATRIZ_E_FILIAIS);
+                CMBRAZAO->setEditText(matriz->nome + MATRIZ_E_FILIAIS);
                 // A caller that named no head office (a branch not saved
                 // yet) takes the key of the one shown, not none.
                 if (!chaveMatriz(LBLCMZ).isValid()) LBLCMZ = matriz->crs;
@@ -237,17 +236,6 @@ void SIS_SUBFRMFILIAL::CMBRAZAO_Click() {
     });
 }
 
-// The head office's name: as the caller handed it, else as read by "MATRIZ
-// E FILIAIS", else from the head office's own row.
-QString SIS_SUBFRMFILIAL::nomeMatriz() {
-    if (!LBLMATRIZ.isEmpty()) return LBLMATRIZ;
-    if (!m_matrizLida.isEmpty()) return m_matrizLida;
-    const QString tabela = tabelaLista();
-    const QVariant cmz = chaveMatriz(LBLCMZ);
-    if (tabela.isEmpty() || !cmz.isValid()) return QString();
-    return razaoSocialDe(banco(KORVANDE), tabela, cmz);
-}
-
 void SIS_SUBFRMFILIAL::BtConfirma_Click() {
     tratar("S-0184-00004", "BtConfirma_Click", [&] {
         EscolhaFilial e;
@@ -258,7 +246,6 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click() {
         e.cmz = LBLCMZ;
         e.idtrs = LBLIDtRS;
         e.nome = CMBRAZAO->currentText();
-        e.matriz = nomeMatriz();
         if (e.opcao == OpcaoFilial::Filial) e.cnpj = LBLCNPJ;
         // The caller decides what it writes; a name nothing registered gets nothing.
         if (auto *r = Receptores<ReceptorFilial>::buscar(LBLOUTROFORM)) r->receberFilial(e);

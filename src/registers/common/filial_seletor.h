@@ -54,9 +54,6 @@ private:
     void MOSTRAR_BOTOES();
     QString tabelaLista() const;
     QString tabelaMatriz() const;
-    QString nomeMatriz();
-
-    QString m_matrizLida;  // head office's name read by "MATRIZ E FILIAIS"
 };
 
 }  // namespace korv

@@ -47,9 +47,4 @@ std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, cons
                            rs.texto(QStringLiteral("CNPJ"))};
 }
 
-QString razaoSocialDe(Conexao &c, const QString &tabela, const QVariant &cmz) {
-    const QVariant v = c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(tabela), {cmz});
-    return v.isNull() ? QString() : v.toString();
-}
-
 }  // namespace korv

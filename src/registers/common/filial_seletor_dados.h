@@ -33,7 +33,5 @@ struct FilialEscolhida {
 // may share a name).
 std::optional<FilialEscolhida> lerFilial(Conexao &c, const QString &tabela, const QString &nome, const QVariant &cmz,
                                          const QVariant &crs = QVariant());
-// The name of the row keyed `cmz` (empty when none or null).
-QString razaoSocialDe(Conexao &c, const QString &tabela, const QVariant &cmz);
 
 }  // namespace korv

@@ -27,13 +27,13 @@ namespace korv {
 // Call-backs
 
 // Reloads the caller's phone list for its current entity (after a phone was
-// saved or deleted, where `recarregaApos` says so: a register whose own rule
-// leaves its lists until a record is shown again answers false).
+// saved or deleted, where `fonesRecarregadosApos` says so: a register whose
+// own rule leaves that list until a record is shown again answers false).
 class ListaFones {
 public:
     virtual ~ListaFones() = default;
     virtual void CARREGAR_GRIDFONE() = 0;
-    virtual bool recarregaApos(bool exclusao) const {
+    virtual bool fonesRecarregadosApos(bool exclusao) const {
         Q_UNUSED(exclusao);
         return true;
     }
@@ -44,7 +44,7 @@ class ListaComunicacoes {
 public:
     virtual ~ListaComunicacoes() = default;
     virtual void CARREGAR_GRIDCOM() = 0;
-    virtual bool recarregaApos(bool exclusao) const {
+    virtual bool comunicacoesRecarregadasApos(bool exclusao) const {
         Q_UNUSED(exclusao);
         return true;
     }
@@ -56,7 +56,7 @@ class ListaContatos {
 public:
     virtual ~ListaContatos() = default;
     virtual void CARREGAR_GRIDCONTATO() = 0;
-    virtual bool recarregaApos(bool exclusao) const {
+    virtual bool contatosRecarregadosApos(bool exclusao) const {
         Q_UNUSED(exclusao);
         return true;
     }
@@ -78,7 +78,6 @@ struct EscolhaFilial {
     QString idtrs;   // entity type of the head office's register
     QString nome;    // text shown in the selector: the branch name, or the head
                      // office's name followed by " - MATRIZ" / " - MATRIZ E FILIAIS"
-    QString matriz;  // head office's name
     QString cnpj;    // the picked branch's CNPJ (empty for the head-office options)
 };
 

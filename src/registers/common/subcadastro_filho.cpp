@@ -380,6 +380,9 @@ void SubcadastroFilho::MOSTRAR_BOTAO() {
     rotina(m_p.telefone ? "MOSTRAR_BOTAO" : "MOSTRAR_BOTOES", [&] {
         for (auto *b : {BTSAIR, BTALTERAR, BtExcluir, BtSalvar, BTCANCELAR}) b->hide();
         const QString &m = LBLPROCESSO;
+        // A repair keeps the stored observation: its box shows it and takes
+        // no typing, so nothing typed there is dropped unseen.
+        TXTOBSERVACAO->setReadOnly(m == QLatin1String("REPARO"));
         if (m == QLatin1String("INICIAR") || m == QLatin1String("ALTERAR")) {
             BTSAIR->show();
         } else if (m == QLatin1String("INCLUIR") || m == QLatin1String("REPARO")) {
@@ -400,6 +403,9 @@ void SubcadastroFilho::MOSTRAR_OBJETOS() {
         FRADADOS->hide();
         FRAGRID->hide();
         const QString &m = LBLPROCESSO;
+        // A repair keeps the stored observation: its box shows it and takes
+        // no typing, so nothing typed there is dropped unseen.
+        TXTOBSERVACAO->setReadOnly(m == QLatin1String("REPARO"));
         if (m == QLatin1String("INICIAR") || m == QLatin1String("ALTERAR")) {
             FRAGRID->show();
             CARREGAR_GRID();
@@ -610,13 +616,14 @@ bool SubcadastroFilho::GRAVAR() {
             incluirFilho(banco(KORVANDE), tabelaFilho(), LBLCRS, LBLIDtRS, colunas, valores);
             gravou = true;
         } else if (LBLPROCESSO == QLatin1String("REPARO")) {
-            // A repair keeps the stored digit count.
-            const qsizetype digitos = colunas.indexOf(QStringLiteral("TDIGIT"));
-            if (digitos >= 0) {
-                colunas.removeAt(digitos);
-                valores.removeAt(digitos);
+            // A repair keeps the stored digit count and observation.
+            for (const char *mantida : {"TDIGIT", "OBSERVACAO"}) {
+                const qsizetype i = colunas.indexOf(QLatin1String(mantida));
+                if (i >= 0) {
+                    colunas.removeAt(i);
+                    valores.removeAt(i);
+                }
             }
-            // The observation typed is kept: it is written with the rest.
             // Only what the user changed; refused, the row is shown as it now stands.
             const QString chave = chaveEscolhida();
             m_recusada = !gravarOuRecarregar(
@@ -634,9 +641,10 @@ bool SubcadastroFilho::GRAVAR() {
 
 void SubcadastroFilho::chamarDeVolta(bool exclusao) {
     if (m_p.telefone) {
-        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao)) r->CARREGAR_GRIDFONE();
+        if (auto *r = Receptores<ListaFones>::buscar(LBLOUTROFORM); r && r->fonesRecarregadosApos(exclusao))
+            r->CARREGAR_GRIDFONE();
     } else {
-        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM); r && r->recarregaApos(exclusao))
+        if (auto *r = Receptores<ListaComunicacoes>::buscar(LBLOUTROFORM); r && r->comunicacoesRecarregadasApos(exclusao))
             r->CARREGAR_GRIDCOM();
     }
 }

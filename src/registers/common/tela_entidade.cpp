@@ -63,8 +63,14 @@ void TelaEntidade::receber() {
     if (perfil().cepDevolvido) Receptores<ReceptorCep>::registrar(nome, this);
 }
 
-bool TelaEntidade::recarregaApos(bool exclusao) const {
-    return exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar;
+bool TelaEntidade::fonesRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).fones;
+}
+bool TelaEntidade::comunicacoesRecarregadasApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).comunicacoes;
+}
+bool TelaEntidade::contatosRecarregadosApos(bool exclusao) const {
+    return (exclusao ? perfil().listasAposExcluir : perfil().listasAposGravar).contatos;
 }
 
 BlocoEndereco *TelaEntidade::bloco(EnderecoCep e) const {
@@ -86,8 +92,12 @@ void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
     if (perfil().seletorDoPrincipalSemVolta) return;
     rotina("CMBCADASTRO_Click", [&] {
         if (modoEh({"INCLUIR_FILIAL"})) {
-            LBLMATRIZ = escolha.matriz.isEmpty() ? escolha.nome : escolha.matriz;
-            // The new branch is saved under its head office's key.
+            // The head office's frame shows the selector's text as it stood.
+            LBLMATRIZ = escolha.nome;
+            // The new branch is saved under the key of the head office chosen
+            // for it: kept as the screen held it, the branch would be stored
+            // under no head office (0) or under the one of the record shown
+            // before, while the frame names the chosen one.
             LBLCMZ = escolha.cmz;
             CmbClasse_Click();
             CMBCLASSE->setEnabled(false);
@@ -100,51 +110,116 @@ void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
     });
 }
 
+// The start empties what the member's own clearing names; a record about
+// to be shown (the display's clearing, in "SEL") finds every field emptied
+// first, so that nothing of the record shown before stays behind it.
 void TelaEntidade::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
-        if (modoEh({"INICIAR"})) {
-            LBLCRS.clear();
-            LBLCRSVISIVEL->clear();
-            CMBSEL->setCurrentIndex(-1);
-            pesquisa->CMBOPCAO->setCurrentIndex(-1);
-            CMBCADASTRO->setCurrentIndex(-1);
+        const bool inicio = modoEh({"INICIAR"});
+        m_limpeza = Limpeza{inicio ? &perfil().limposNoInicio : nullptr};
+        const Limpeza &l = m_limpeza;
+        auto vai = [&l](QObject *w, const char *nome) { return l.limpa(QLatin1String(nome), w->objectName()); };
+        if (inicio) {
+            if (l.limpa(QStringLiteral("LBLCRS"))) {
+                LBLCRS.clear();
+                LBLCRSVISIVEL->clear();
+            }
+            if (vai(CMBSEL, "CMBSEL")) CMBSEL->setCurrentIndex(-1);
+            if (vai(pesquisa->CMBOPCAO, "CMBOPCAO")) pesquisa->CMBOPCAO->setCurrentIndex(-1);
+            if (vai(CMBCADASTRO, "CMBCADASTRO")) CMBCADASTRO->setCurrentIndex(-1);
         }
-        MSKNIVER->setMaskText(MSKNIVER->textoVazio());
-        MSKCNPJ->setMaskText(MSKCNPJ->textoVazio());
-        MSKCPF->setMaskText(MSKCPF->textoVazio());
-        MSKTELEFONE->setMaskText(MSKTELEFONE->textoVazio());
-        MSKFAX->setMaskText(MSKFAX->textoVazio());
-        for (QLineEdit *t : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTIE, TXTRG, TXTCONTATOPRINCIPAL, TXTEMAIL})
-            t->clear();
-        if (!perfil().mantidosNaLimpeza.contains(QLatin1String("TXTREFERENCIALOCALEND"))) TXTREFERENCIALOCALEND->clear();
-        TXTIE->setEnabled(true);
-        TXTNOMECLIENTE->setEnabled(true);
-        OPTIE->setChecked(true);
-        CMBCLASSE->setCurrentIndex(-1);
-        CMBESPECIE->setCurrentIndex(-1);
-        CMBINDICADORIE->setCurrentIndex(-1);
-        CMBATUACAO->setCurrentIndex(-1);
-        CMBATIVIDADE->setCurrentIndex(-1);
-        for (QLabel *l : {LblDtCadastro, LblDtAtualizacao, LBLDTULTIMOCONTATO, LBLMATRIZV, LBLCMZV, LBLRAZAOPRINCIPALV,
-                          LBLCRS_PRIV})
-            l->clear();
-        // Every value of the record on screen goes, so none is saved onto the next record.
+        for (auto [m, nome] : {std::pair{MSKNIVER, "MSKNIVER"}, {MSKCNPJ, "MSKCNPJ"}, {MSKCPF, "MSKCPF"},
+                               {MSKTELEFONE, "MSKTELEFONE"}, {MSKFAX, "MSKFAX"}})
+            if (vai(m, nome)) m->setMaskText(m->textoVazio());
+        for (auto [t, nome] : {std::pair<QLineEdit *, const char *>{TXTNOMECLIENTE, "TXTNOMECLIENTE"},
+                               {TXTFANTASIA, "TXTFANTASIA"}, {TXTETIQUETA, "TXTETIQUETA"}, {TXTIE, "TXTIE"},
+                               {TXTRG, "TXTRG"}, {TXTCONTATOPRINCIPAL, "TXTCONTATOPRINCIPAL"}, {TXTEMAIL, "TXTEMAIL"}})
+            if (vai(t, nome)) t->clear();
+        if (vai(TXTREFERENCIALOCALEND, "TXTREFERENCIALOCALEND")) TXTREFERENCIALOCALEND->clear();
+        // An emptied registration starts again as one to type, not exempt.
+        if (vai(TXTIE, "TXTIE")) {
+            TXTIE->setEnabled(true);
+            OPTIE->setChecked(true);
+        }
+        if (vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
+        if (vai(CMBCLASSE, "CMBCLASSE")) CMBCLASSE->setCurrentIndex(-1);
+        // A list emptied takes the code of its pick with it.
+        if (vai(CMBESPECIE, "CMBESPECIE")) {
+            CMBESPECIE->setCurrentIndex(-1);
+            LBLIDeRS.clear();
+            m_especieDoCodigo.clear();
+        }
+        if (vai(CMBINDICADORIE, "CMBINDICADORIE")) {
+            CMBINDICADORIE->setCurrentIndex(-1);
+            LBLCODIDIE.clear();
+        }
+        if (vai(CMBATUACAO, "CMBATUACAO")) {
+            CMBATUACAO->setCurrentIndex(-1);
+            LBLcATUA.clear();
+        }
+        if (vai(CMBATIVIDADE, "CMBATIVIDADE")) {
+            CMBATIVIDADE->setCurrentIndex(-1);
+            LBLcATCOM.clear();
+        }
+        for (auto [r, nome] : {std::pair{LblDtCadastro, "LblDtCadastro"}, {LblDtAtualizacao, "LblDtAtualizacao"},
+                               {LBLDTULTIMOCONTATO, "LBLDTULTIMOCONTATO"}})
+            if (vai(r, nome)) r->clear();
+        // The head office and the principal: each hidden key with the label
+        // that shows it (the company's screen names the head office's key
+        // LBLCODMATRIZ).
+        if (l.limpa(QStringLiteral("LBLMATRIZ"))) {
+            LBLMATRIZ.clear();
+            LBLMATRIZV->clear();
+        }
+        if (l.limpa(QStringLiteral("LBLCMZ"), QStringLiteral("LBLCODMATRIZ"))) {
+            LBLCMZ.clear();
+            LBLCMZV->clear();
+        }
+        if (l.limpa(QStringLiteral("LBLRAZAOPRINCIPAL"))) {
+            LBLRAZAOPRINCIPAL.clear();
+            LBLRAZAOPRINCIPALV->clear();
+        }
+        if (l.limpa(QStringLiteral("LBLCRS_PRI"))) {
+            LBLCRS_PRI.clear();
+            LBLCRS_PRIV->clear();
+        }
         for (BlocoEndereco *b : {endPrincipal, endEntrega, endFatura})
-            if (b) b->limpar();
-        for (QString *s : {&LBLCMZ, &LBLMATRIZ, &LBLRAZAOPRINCIPAL, &LBLCRS_PRI, &LBLIDtRSPRI, &LBLIDcRSPRI,
-                           &LBLCMZPRI, &LBLCLISUB, &LBLIDeRS, &LBLCODIDIE, &LBLSPS, &LBLSPS_NEW, &LBLCODCONDOMINIO,
-                           &LBLCADASTROENTREGA, &LBLCADASTROFATURA, &LBLcATUA, &LBLcATCOM})
-            if (s != &LBLCMZ || !perfil().mantidosNaLimpeza.contains(QLatin1String("LBLCMZ"))) s->clear();
-        LBLIDcRS = perfil().idcRSNaCarga;
-        if (modoEh({"INICIAR"})) LBLIDtRS = perfil().idtRSNaCarga;
-        if (perfil().identidadeDaCarga) {
-            LBLIDtRS = QString::number(perfil().idtRS);
-            LBLIDcRS = QStringLiteral("1");
+            if (b) b->limpar(l);
+        for (auto [s, nome] :
+             {std::pair<QString *, const char *>{&LBLIDtRSPRI, "LBLIDtRSPRI"}, {&LBLIDcRSPRI, "LBLIDcRSPRI"},
+              {&LBLCMZPRI, "LBLCMZPRI"}, {&LBLCLISUB, "LBLCLISUB"}, {&LBLIDeRS, "LBLIDeRS"}, {&LBLCODIDIE, "LBLCODIDIE"},
+              {&LBLSPS, "LBLSPS"}, {&LBLSPS_NEW, "LBLSPS_NEW"}, {&LBLCODCONDOMINIO, "LBLCODCONDOMINIO"},
+              {&LBLCADASTROENTREGA, "LBLCADASTROENTREGA"}, {&LBLCADASTROFATURA, "LBLCADASTROFATURA"},
+              {&LBLcATUA, "LBLcATUA"}, {&LBLcATCOM, "LBLcATCOM"}})
+            if (l.limpa(QLatin1String(nome))) s->clear();
+        // The search's texts stay through a display; a start that names them empties them.
+        for (auto [t, nome] : {std::pair{pesquisa->TXTPESQUISA, "TXTPESQUISA"}, {pesquisa->TXTOPCAO, "TXTOPCAO"}})
+            if (l.nomeia(QLatin1String(nome))) t->clear();
+        if (l.nomeia(QStringLiteral("LBLCODPESQUISA"))) pesquisa->LBLCODPESQUISA.clear();
+        // The entity type and the register kind: the load's start writes the
+        // member's own; a later start leaves them, but a member with none of
+        // its own empties them with the kind's list. A record about to be
+        // shown starts from the member's own kind.
+        const PerfilCadastro &p = perfil();
+        const QString tipo = p.identidadeDaCarga ? QString::number(p.idtRS) : p.idtRSNaCarga;
+        const QString cadastro = p.identidadeDaCarga ? QStringLiteral("1") : p.idcRSNaCarga;
+        if (!inicio) {
+            LBLIDcRS = cadastro;
+            if (p.identidadeDaCarga) LBLIDtRS = tipo;
+        } else if (!m_identidadeEscrita) {
+            if (!tipo.isEmpty()) LBLIDtRS = tipo;
+            if (!cadastro.isEmpty()) LBLIDcRS = cadastro;
+            m_identidadeEscrita = true;
+        } else {
+            const bool comOCadastro = vai(CMBCADASTRO, "CMBCADASTRO");
+            if (tipo.isEmpty() && (comOCadastro || l.limpa(QStringLiteral("LBLIDtRS")))) LBLIDtRS.clear();
+            if (cadastro.isEmpty() && (comOCadastro || l.limpa(QStringLiteral("LBLIDcRS")))) LBLIDcRS.clear();
         }
-        m_especieDoCodigo.clear();
         m_registro = RegistroEntidade();
-        for (const Ligacao &l : m_ligacoesProprias) l.mostrar(QVariant());
+        for (const Ligacao &g : m_ligacoesProprias)
+            if (l.limpa(g.nome)) g.mostrar(QVariant());
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
+        m_limpeza = Limpeza{};
     });
 }
 
@@ -180,6 +255,7 @@ void TelaEntidade::CARREGAR_COMBO() {
                 if (b->CMBPAIS) {
                     CARREGAR_COMBO(b->CMBPAIS, QStringLiteral("ZTR_PAIS"), QStringLiteral("PAIS"));
                     b->CMBPAIS->setCurrentIndex(-1);
+                    b->LBLCPAIS.clear();
                 }
             }
             if (!p.tabelaEspecie.isEmpty())
@@ -193,6 +269,8 @@ void TelaEntidade::CARREGAR_COMBO() {
                 LBLIDeRS.clear();
             } else CMBESPECIE->setCurrentText(p.especiePadrao);
             for (QComboBox *c : {CMBCADASTRO, CMBATUACAO}) c->setCurrentIndex(-1);
+            // The field of activity refilled chooses none: no code stays behind it.
+            LBLcATUA.clear();
             for (BlocoCadastro *b : m_blocos) b->blocoCarregarCombos();
         }
     } else {
@@ -259,6 +337,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         }
         CMBCLASSE->setCurrentText(p.classeNova);
         rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
+        // A new record's indicator is the one its class shows: none stays
+        // behind a list the class left empty.
+        if (modoEh({"INCLUIR"}) && CMBINDICADORIE->currentText().isEmpty()) LBLCODIDIE.clear();
         TABGERAL->setTabVisible(1, true);
         TABCADENDERECO->setTabVisible(0, true);
         const bool comCep = modoEh({"CADASTRAR"}) && !endPrincipal->LBLIDcep.isEmpty() &&

@@ -142,6 +142,7 @@ public:
         QString coluna;
         std::function<QVariant()> ler;
         std::function<void(const QVariant &)> mostrar;
+        QString nome;  // the field's name on the screen
     };
     QVector<Ligacao> ligacoes() const;
     // The widget of a field named by a failed check.
@@ -149,6 +150,9 @@ public:
 
     // Public routines called by other screens.
     void LIMPAR_CAMPOS() override;
+    // What the clearing under way empties: the member's blocks ask it for
+    // their own fields.
+    const Limpeza &limpeza() const { return m_limpeza; }
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void CmbClasse_Click();
@@ -160,11 +164,18 @@ public:
     QString buscaCep() const override { return LBLBUSCACEP; }
     QString cepDigitado() const override { return LBLCEP; }
     void OPTIE_Click();
+    // The codes of the field of activity and of the activity a save writes
+    // (a stored code the display showed as none stays as stored while no
+    // other field of activity was picked).
+    QVariant codigoDaAtuacao() const;
+    QVariant codigoDaAtividade() const;
     void AJUSTAR_GRIDCONTATO();
     void CARREGAR_GRIDCONTATO() override;
     void CARREGAR_GRIDFONE() override;
     void CARREGAR_GRIDCOM() override;
-    bool recarregaApos(bool exclusao) const override;
+    bool fonesRecarregadosApos(bool exclusao) const override;
+    bool comunicacoesRecarregadasApos(bool exclusao) const override;
+    bool contatosRecarregadosApos(bool exclusao) const override;
     void receberFilial(const EscolhaFilial &escolha) override;
     void CMBRAZAOSOCIAL_Click();
 
@@ -279,6 +290,15 @@ private:
     QString m_especieDoCodigo;
     // The IE indicator was hidden by a foreign class, shown again by the next person or company.
     bool m_indicadorOcultoPelaClasse = false;
+    // What the clearing under way empties.
+    Limpeza m_limpeza;
+    // The load's start has written the member's entity type and kind.
+    bool m_identidadeEscrita = false;
+    // The record shown, the field of activity's label as it showed it, and
+    // the stored codes it showed as none because their tables lack them.
+    qint64 m_crsMostrado = 0;
+    QString m_atuaMostrada;
+    QVariant m_atuaOculta, m_atcomOculta;
     QString m_caminho;
     LeituraNfe m_nfe;
     int m_abaOutros = -1;

@@ -300,13 +300,14 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
     LBLIDcRSPRI = QString::number(servicos::BUSCAR_IDCRS_RAZAO(tipo, CMBRAZAOSOCIAL));
     if (LBLIDcRSPRI.toInt() == 3) {
         TELA_CHAMADORA = LBLFORMULARIO;
-        MODO_TELA_SALVO = LBLPROCESSO;
+        const QString modo = perfil().modoAoSeletorDoPrincipal ? LBLPROCESSO : QString();
+        MODO_TELA_SALVO = modo;
         if (perfil().seletorDoPrincipalSemVolta)
-            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {});
+            abrirSeletorFilial(LBLFORMULARIO, modo, {});
         else if (perfil().seletorDoPrincipalNoRegistro)
-            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
+            abrirSeletorFilial(LBLFORMULARIO, modo, {LBLIDtRS, LBLCRS, LBLMATRIZ});
         else
-            abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
+            abrirSeletorFilial(LBLFORMULARIO, modo, {LBLIDtRSPRI, LBLCRS_PRI, LBLRAZAOPRINCIPAL});
     }
 }
 

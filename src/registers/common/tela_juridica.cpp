@@ -48,6 +48,10 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.emailMinusculo = false;
     p.cadastroNovo.clear();
     p.classeNova = QStringLiteral("PESSOA JURIDICA");
+    // The start empties the key and the operation, search and kind combos,
+    // the search text, the name, trade name, number and complement, the
+    // address labels, the two dates, the postal code and the CNPJ.
+    p.limposNoInicio = limpezaDoModelo();
     p.status.palavra = [](qint16) { return QString(); };
     // The template never writes SPS: what another program stored stays.
     p.status.gravado = false;
@@ -386,7 +390,9 @@ void TelaJuridica::montarRelacionamento() {
         v->insertWidget(v->indexOf(FRACONTATOS_PRINCIPAL) + 1, FRAOUTROS);
 }
 
-void TelaJuridica::blocoLimpar() { TXTSITE->clear(); }
+void TelaJuridica::blocoLimpar() {
+    if (limpeza().limpa(QStringLiteral("TXTSITE"))) TXTSITE->clear();
+}
 
 void TelaJuridica::blocoDoRegistro(const RegistroEntidade &r) { TXTSITE->setText(r.texto(QStringLiteral("SITE"))); }
 

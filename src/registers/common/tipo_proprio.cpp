@@ -35,6 +35,10 @@ BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tel
     });
 }
 
+void BlocoTipoProprio::blocoLimpar() {
+    if (m_tela.limpeza().limpa(QStringLiteral("CMBCADASTRO"), m_tela.CMBCADASTRO->objectName())) codigo.clear();
+}
+
 void BlocoTipoProprio::escolhido() {
     const QString nome = m_tela.CMBCADASTRO->currentText();
     if (nome.isEmpty()) return;
@@ -45,6 +49,8 @@ void BlocoTipoProprio::escolhido() {
 void BlocoTipoProprio::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(m_tela.CMBCADASTRO, m_tipo.tabela, m_tipo.colunaNome);
     m_tela.CMBCADASTRO->setCurrentIndex(-1);
+    // The type refilled chooses none: no code stays behind it.
+    codigo.clear();
     // The class is chosen from the profile's classes, not through a kind.
     m_tela.CMBCLASSE->clear();
     m_tela.CMBCLASSE->addItems(m_tela.perfil().classes);

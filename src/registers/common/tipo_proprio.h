@@ -33,7 +33,8 @@ public:
     // The member's reaction to a type chosen, once the code is known.
     std::function<void()> aoEscolher;
 
-    void blocoLimpar() override { codigo.clear(); }
+    // The type's code goes with the register combo that shows its name.
+    void blocoLimpar() override;
     void blocoCarregarCombos() override;
     void blocoParaRegistro(RegistroEntidade &r) override;
     void blocoDoRegistro(const RegistroEntidade &r) override;

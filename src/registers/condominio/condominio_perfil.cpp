@@ -32,6 +32,20 @@ const PerfilCadastro &perfilCondominio() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONDOMINIO");
         // Its load writes its own spelling of "not ready" into the panel's flag.
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // search text, main contact, e-mail, IE, number, the two dates, the
+        // state, the postal code, phone, fax and CNPJ; the name, trade name,
+        // site, complement, the type and the "OUTROS" page stay.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),    QStringLiteral("TXTPESQUISA"),
+                            QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"),
+                            QStringLiteral("TXTIE"),       QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LBLUF"),       QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKTELEFONE"), QStringLiteral("MSKFAX"),
+                            QStringLiteral("MSKCNPJ")};
         // Its exit leaves the panel's ready flag as it is.
         p.prontaAoSair.clear();
         p.prefixoErro = QStringLiteral("S186");
@@ -70,6 +84,12 @@ const PerfilCadastro &perfilCondominio() {
         t.quadroDados = QStringLiteral("DADOS DO CLIENTE");
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes the IE and marks its option; the pair's visibility stays as it was.
+        p.opcoesIEVisiveisNaExibicao = false;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONDOMINIO DO CADASTRO ?");
         t.mensagemContatos = QStringLiteral("APOS FAZER O CADASTRO INICIAL DO CONDOMINIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE "
                                             ",ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E "
@@ -132,7 +152,7 @@ const PerfilCadastro &perfilCondominio() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

@@ -86,8 +86,26 @@ const PerfilCadastro &perfilContador() {
         // over what the screen holds, clearing nothing first.
         t.dataAtualizadaExibida = false;
         p.limparAntesDeExibir = false;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The start empties the country and state labels, the two dates, the
+        // complement, e-mail, site, CRC, the five masked boxes and the
+        // search; the firm's and the accountant's names, the number, the main
+        // contact and the address labels stay. The key goes too while the
+        // firm's own document check still leaves the key shown out on an
+        // include.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LBLUF"),
+                            QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTEMAIL"),
+                            QStringLiteral("TXTSITE"),     QStringLiteral("TXTCRC"),
+                            QStringLiteral("MSKCEP"),      QStringLiteral("MSKTELEFONE"),
+                            QStringLiteral("MSKFAX"),      QStringLiteral("MSKCNPJ"),
+                            QStringLiteral("MSKCPF"),      QStringLiteral("CMBOPCAO"),
+                            QStringLiteral("TXTOPCAO"),    QStringLiteral("CMBSEL")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CLIENTE ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO CLIENTE OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM "
@@ -143,6 +161,8 @@ const PerfilCadastro &perfilContador() {
         // The load leaves the panel's ready flag as the opener set it.
         p.prontaNaCarga.clear();
         p.prontaAoSair.clear();
+        // The save button makes the screen the current one.
+        p.atualAoSalvar = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7}, {"CMBSEL_Click", 9},
@@ -176,7 +196,7 @@ const PerfilCadastro &perfilContador() {
         p.subtelasNoInicio = true;
         // A save in them reloads its lists; a deletion leaves the row listed
         // until the next load.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

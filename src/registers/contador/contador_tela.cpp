@@ -68,8 +68,8 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
 }
 
 void BlocoContador::blocoLimpar() {
-    TXTCONTADOR->clear();
-    TXTCRC->clear();
+    for (QLineEdit *t : {TXTCONTADOR, TXTCRC})
+        if (m_tela.limpeza().limpa(t->objectName())) t->clear();
 }
 
 void BlocoContador::blocoMostrarObjetos() {

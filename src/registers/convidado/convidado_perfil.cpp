@@ -16,6 +16,22 @@ const PerfilCadastro &perfilConvidado() {
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
         p.tituloDesenho = QStringLiteral("CADASTRO DE CONVIDADO");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // name, trade name, RG, number, complement, main contact, the address
+        // labels, the three dates, the postal code and the CPF; the e-mail,
+        // site, reference, phone, fax, birthday and exemption options stay.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),         QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),       QStringLiteral("LBLBAIRRO"),
+                            QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTCONTATOPRINCIPAL"),
+                            QStringLiteral("LBLENDERECO"),    QStringLiteral("TXTFANTASIA"),
+                            QStringLiteral("TXTNOMECLIENTE"), QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("TXTRG"),          QStringLiteral("LblDtAtualizacao"),
+                            QStringLiteral("LblDtCadastro"),  QStringLiteral("LBLUF"),
+                            QStringLiteral("LBLDTULTIMOCONTATO"), QStringLiteral("LBLCIDADE"),
+                            QStringLiteral("LBLREGIAOCIDADE"), QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKCPF")};
         // The client's popup menu, whose third item opens nothing.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
@@ -33,6 +49,10 @@ const PerfilCadastro &perfilConvidado() {
         p.colunaVaziaComunicacao = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display writes the kind only, not LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.colunaReferencia = QStringLiteral("REFERENCIA_CONVIDADO");
         // Its rows keep no class: every guest is a person.
         p.classeGravada = false;

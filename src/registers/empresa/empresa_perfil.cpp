@@ -207,11 +207,40 @@ const PerfilCadastro &perfilEmpresa() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display leaves LBLIDtRS at the company type.
+        p.tipoDoMembroNaExibicao = true;
+        // The display shows the date of entry alone.
+        p.textos.dataAtualizadaExibida = false;
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
+        // A deleted contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the print button and the record navigation.
         p.botoesNuncaMostrados = {{QStringLiteral("BTIMPRIMIR"), QStringLiteral("Imprimir")}};
         p.quadroMovimento = botoesDeMovimento();
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("10");
+        // The start empties the text boxes but the billing number and the
+        // extras' IE, and the labels of the neighbourhoods and cities with
+        // the address codes but the postal codes' keys; the masked boxes
+        // (the postal codes among them), the street, state and country
+        // labels, the kind, the dates, the combos and the check boxes stay as
+        // they were. LBLCMZ is its head-office key LBLCODMATRIZ, LBLCLG_EE and
+        // _EF the extras' street codes LBLCODLGRA_EE and _EF.
+        p.limposNoInicio = {
+            QStringLiteral("TXTCCM"), QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTCOMPLEMENTO_EE"),
+            QStringLiteral("TXTCOMPLEMENTO_EF"), QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"),
+            QStringLiteral("TXTETIQUETA"), QStringLiteral("TXTFANTASIA"), QStringLiteral("TXTIE"),
+            QStringLiteral("TXTNOMECLIENTE"), QStringLiteral("TXTNUMERO"), QStringLiteral("TXTNUMERO_EE"),
+            QStringLiteral("TXTOPCAO"), QStringLiteral("TXTPESQUISA"), QStringLiteral("TXTSITE"),
+            QStringLiteral("TXTSUFRAMA"), QStringLiteral("LBLBAIRRO"), QStringLiteral("LBLBAIRRO_EE"),
+            QStringLiteral("LBLBAIRRO_EF"), QStringLiteral("LBLCADASTROENTREGA"), QStringLiteral("LBLCADASTROFATURA"),
+            QStringLiteral("LBLcATUA"), QStringLiteral("LBLcBAIRRO"), QStringLiteral("LBLCCE"), QStringLiteral("LBLCCE_EE"),
+            QStringLiteral("LBLCCE_EF"), QStringLiteral("LBLCIDADE"), QStringLiteral("LBLCIDADE_EE"),
+            QStringLiteral("LBLCIDADE_EF"), QStringLiteral("LBLCMUN"), QStringLiteral("LBLcMUN_EE"),
+            QStringLiteral("LBLcMUN_EF"), QStringLiteral("LBLCODCONDOMINIO"), QStringLiteral("LBLCODIDIE"),
+            QStringLiteral("LBLCLG"), QStringLiteral("LBLCLG_EE"), QStringLiteral("LBLCLG_EF"), QStringLiteral("LBLCMZ"),
+            QStringLiteral("LBLCODPESQUISA"), QStringLiteral("LBLCRS"), QStringLiteral("LBLCPAIS"),
+            QStringLiteral("LBLCUF"), QStringLiteral("LBLCUF_EE"), QStringLiteral("LBLCUF_EF")};
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

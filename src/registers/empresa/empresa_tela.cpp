@@ -39,7 +39,8 @@ SIS_FRMCADASTRO_EMPRESA::SIS_FRMCADASTRO_EMPRESA() : TelaEntidade(perfilEmpresa(
 }
 
 void SIS_FRMCADASTRO_EMPRESA::blocoLimpar() {
-    for (QLineEdit *t : {TXTCCM, TXTSUFRAMA, TXTSITE}) t->clear();
+    for (QLineEdit *t : {TXTCCM, TXTSUFRAMA, TXTSITE})
+        if (limpeza().limpa(t->objectName())) t->clear();
 }
 
 void SIS_FRMCADASTRO_EMPRESA::blocoDoRegistro(const RegistroEntidade &r) {

@@ -16,6 +16,12 @@ const PerfilCadastro &perfilForDiaDia() {
         // Its phones, channels and contacts are only listed: nothing on this
         // screen adds, changes or deletes one.
         p.listasSemBotoes = true;
+        // Its entity type is in its label from the load on: its own, under
+        // which its rows and their lists are kept.
+        p.idtRSNaCarga = QStringLiteral("27");
+        // The display takes the type and the kind from the row itself.
+        p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The place search's city list is captioned as its screen spells it.
         p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");
         // The supplier registers' view process saves as an include, through its checks.

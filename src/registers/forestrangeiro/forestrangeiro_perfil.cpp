@@ -41,6 +41,18 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // No popup menu: a right click on the screen does nothing.
         p.itensMenu.clear();
         p.prontaNaCarga = QStringLiteral("NAO");
+        // The load's entity type, the supplier's, until a kind is chosen.
+        p.idtRSNaCarga = QStringLiteral("4");
+        // The start empties the key, the two dates, the name, trade name,
+        // label, number, complement, phone and fax; the typed address, the
+        // e-mail, contact, reference, birthday, the combos, the check boxes,
+        // the last contact and the hidden labels stay as they were.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),         QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("TXTCOMPLEMENTO"),
+                            QStringLiteral("TXTNOMECLIENTE"), QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("TXTETIQUETA"),    QStringLiteral("TXTFANTASIA"),
+                            QStringLiteral("MSKTELEFONE"),    QStringLiteral("MSKFAX"),
+                            QStringLiteral("CMBOPCAO"),       QStringLiteral("CMBSEL")};
         // No opener's mode is copied, and nothing puts "SIM" back.
         p.modoOrigemNaCarga = false;
         p.prontaAoSair.clear();
@@ -149,6 +161,15 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display takes the type and the kind from the row itself.
+        p.idtRSDaLinha = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // The activity's code is read from the activity table, the field of activity's from the row.
+        p.atividadeDaJuncao = true;
+        // A record shown read-only leaves the address frame as it was: no routine locks it.
+        p.enderecoLivreNaSelecao = true;
+        // The lists are read again only when a record is shown.
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         return p;
     }();
     return p;

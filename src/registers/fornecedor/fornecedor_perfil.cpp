@@ -51,6 +51,14 @@ const PerfilCadastro &perfilFornecedor() {
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;
+        // The display reads the codes of the field of activity and of the activity from their tables.
+        p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // It shows or hides the complement box of the delivery address only.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A person with another indicator keeps the exempt text; with none the combo is empty.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The delivery's state registration is shown as its text alone.
+        p.ieDaEntregaSoTexto = true;
         p.enderecos = ModeloEndereco::PrincipalEntregaRetirada;
         // The delivery and pickup addresses are written whatever the class.
         p.extrasEmTodaClasse = true;
@@ -204,6 +212,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Nenhuma, std::nullopt});
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deleted channel or contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, false, false};
         // On the screen and shown in no mode: the consult button, which leaves
         // the screen, the print button and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
@@ -211,6 +221,12 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         // The load's entity type.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The start empties the key, the name and documents, the number and
+        // complement, the country and state labels and the five masked
+        // boxes; the e-mail, contact, reference, birthday, last contact, every
+        // combo, the other address labels, the extras and the kinds of supply
+        // stay as they were.
+        p.limposNoInicio = limpezaDeFornecedor();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -57,6 +57,11 @@ public:
 
 private:
     bool desligando() const;
+
+    // The record shown and the stored profession it showed as none, its
+    // table lacking the code.
+    qint64 m_crsDaProfissao = 0;
+    QVariant m_profissaoOculta;
 };
 
 }  // namespace korv

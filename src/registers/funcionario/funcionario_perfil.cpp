@@ -200,11 +200,25 @@ const PerfilCadastro &perfilFuncionario() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // The display leaves LBLIDtRS at the employee type.
+        p.tipoDoMembroNaExibicao = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // On the screen and shown in no mode: the record navigation.
         p.quadroMovimento = botoesDeMovimento();
         // The load's entity type and register kind.
         p.idtRSNaCarga = QStringLiteral("3");
         p.idcRSNaCarga = QStringLiteral("1");
+        // The start empties the key, the bank account, the documents, the
+        // professional card and PIS, the e-mail, the three dates (MSKNIVER is
+        // the birth date MSKNSCIMENTO), the number, the complement and the
+        // state; the names, phones, the postal code with its key, the other
+        // address labels, the status, the date labels and the combos stay.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),   QStringLiteral("TXTAGENCIA"), QStringLiteral("TXTCOMPLEMENTO"),
+                            QStringLiteral("TXTCONTA"), QStringLiteral("MSKCPF"),     QStringLiteral("TXTCPROF"),
+                            QStringLiteral("TXTEMAIL"), QStringLiteral("MSKDESLIG"),  QStringLiteral("MSKDTADM"),
+                            QStringLiteral("MSKNIVER"), QStringLiteral("TXTNUMERO"),  QStringLiteral("TXTPIS"),
+                            QStringLiteral("TXTRG"),    QStringLiteral("LBLUF")};
         // Every employee is a person of kind 1: the check sets it again, so a
         // row stored without it is kept all the same.
         p.idcRSNaVerificacao = QStringLiteral("1");

@@ -169,10 +169,15 @@ void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
-    for (QLineEdit *t : {TXTAGENCIA, TXTCONTA}) t->clear();
-    MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
-    CMBPROFISSAO->setCurrentIndex(-1);
-    LBLcPROF.clear();
+    const Limpeza &l = limpeza();
+    for (QLineEdit *t : {TXTAGENCIA, TXTCONTA})
+        if (l.limpa(t->objectName())) t->clear();
+    if (l.limpa(QStringLiteral("MSKDESLIG"))) MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
+    // The profession with its code.
+    if (l.limpa(QStringLiteral("CMBPROFISSAO"))) {
+        CMBPROFISSAO->setCurrentIndex(-1);
+        LBLcPROF.clear();
+    }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
@@ -181,6 +186,8 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
     servicos::CARREGAR_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
     CMBPROFISSAO->setCurrentIndex(-1);
     CMBBANCO->setCurrentIndex(-1);
+    // The lists refilled choose nothing: no code stays behind them.
+    LBLcPROF.clear();
 }
 
 // Placed with the screen, on a page of its own (the constructor).
@@ -215,19 +222,33 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
     mostrarData(MSKDESLIG, r.valor(QStringLiteral("DT_FIM")));
     const QDate admissao = r.valor(QStringLiteral("DT_INICIO")).toDate();
     LblDtAtualizacao->setText(admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    LBLcPROF = r.texto(QStringLiteral("cPROF"));
-    if (!LBLcPROF.isEmpty())
-        CMBPROFISSAO->setCurrentText(banco(QStringLiteral("KORVANDE"))
-                                         .escalar(QStringLiteral("SELECT NOME_PROFISSAO FROM ZTR_PROFISSAO WHERE cPROF = ?"),
-                                                  {LBLcPROF.toLongLong()})
-                                         .toString());
+    // The profession comes from its table: a code the table lacks shows as none.
+    const QString codigo = r.texto(QStringLiteral("cPROF"));
+    m_profissaoOculta = QVariant();
+    LBLcPROF.clear();
+    if (!codigo.isEmpty()) {
+        const QVariant nome =
+            banco(QStringLiteral("KORVANDE"))
+                .escalar(QStringLiteral("SELECT NOME_PROFISSAO FROM ZTR_PROFISSAO WHERE cPROF = ?"), {codigo.toLongLong()});
+        if (nome.isValid() && !nome.isNull()) {
+            LBLcPROF = codigo;
+            CMBPROFISSAO->setCurrentText(nome.toString());
+        } else {
+            m_profissaoOculta = codigo.toLongLong();
+            m_crsDaProfissao = LBLCRS.toLongLong();
+        }
+    }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {
     // The e-mail address is kept in lower case.
     const QString email = r.texto(QStringLiteral("EMAIL"));
     if (!email.isEmpty()) r.definir(QStringLiteral("EMAIL"), email.toLower());
-    r.definir(QStringLiteral("cPROF"), numeroOuNulo(LBLcPROF));
+    // An alteration of the record shown that picked no profession keeps the
+    // stored code the display showed as none.
+    const bool mesmo = m_profissaoOculta.isValid() && LBLCRS.toLongLong() == m_crsDaProfissao &&
+                       !perfil().ehInclusao(operacaoDaGravacao());
+    r.definir(QStringLiteral("cPROF"), LBLcPROF.isEmpty() && mesmo ? m_profissaoOculta : numeroOuNulo(LBLcPROF));
 }
 
 }  // namespace korv

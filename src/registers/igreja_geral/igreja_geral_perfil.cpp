@@ -20,6 +20,8 @@ const PerfilCadastro &perfilIgreja() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its saves stamp the computer's date, not the session's; the insert
         // stamps no last contact.
         p.datasDoRelogio = true;

@@ -76,6 +76,8 @@ const PerfilCadastro &perfilOng() {
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // No sub-screen reloads the lists: they change when a record is shown again.
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
         return p;

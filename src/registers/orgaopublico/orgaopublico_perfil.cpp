@@ -21,6 +21,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its popup menu "MENU CLIENTE" holds the postal-code item alone.
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
@@ -109,6 +111,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deleted contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
         // On the screen and shown in no mode: the consult button, whose
         // routine loads nothing, and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta()};

@@ -115,6 +115,9 @@ const PerfilCadastro &perfilPsPublico() {
         p.ajudaNaPesquisa = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // Only the contact register's save reloads a list, the contacts'.
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas{false, false, true};
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         // The species key shown is the species row's: one that names none shows as none.

@@ -33,6 +33,8 @@ const PerfilCadastro &perfilPrestador() {
         p.tipoRazao = QStringLiteral("PSSERVICO");
         // The load's entity type, the supplier's, until the include's kind sets the provider's.
         p.idtRSNaCarga = QStringLiteral("4");
+        // The start empties what the supplier's does.
+        p.limposNoInicio = limpezaDeFornecedor();
         p.idtRS = 26;
         p.cfs = 525;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
@@ -178,10 +180,16 @@ const PerfilCadastro &perfilPrestador() {
         // No screen calls it back: its phones and channels show once the
         // record is shown again, its contacts as the contact register
         // closes; the postal-code screen hands it no code.
-        p.listasAposGravar = p.listasAposExcluir = false;
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.contatosAoFecharOCadastro = true;
         // A record shown read-only leaves its address page as it was.
         p.enderecoLivreNaSelecao = true;
+        // The display lays the class out again (its class switch), keeps the
+        // exempt text of a person's other indicator, and writes the IE with no
+        // option handling.
+        p.classeRefeitaNaExibicao = true;
+        p.indicadorIsentoDaPessoaNaExibicao = true;
+        p.opcaoIESoMarcadaNaExibicao = true;
         // The contact list's load puts the provider's own type in the type
         // label: the phones listed after it and every list button use it.
         p.tipoNaCargaDosContatos = QStringLiteral("26");

@@ -54,6 +54,25 @@ const PerfilCadastro &perfilRazaoAuto() {
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos, the
+        // search text, name, trade name, number, complement, the address
+        // labels, the two dates, the postal code and the CPF; the e-mail,
+        // site, main contact, documents, phone, fax and the authorisation type
+        // stay. The principal goes too: an include that picks none would
+        // otherwise write the one still held, which no frame shows.
+        p.limposNoInicio = {QStringLiteral("LBLCRS"),          QStringLiteral("CMBSEL"),
+                            QStringLiteral("CMBOPCAO"),        QStringLiteral("TXTPESQUISA"),
+                            QStringLiteral("TXTCOMPLEMENTO"),  QStringLiteral("TXTFANTASIA"),
+                            QStringLiteral("TXTNOMECLIENTE"),  QStringLiteral("TXTNUMERO"),
+                            QStringLiteral("LBLBAIRRO"),       QStringLiteral("LBLENDERECO"),
+                            QStringLiteral("LblDtAtualizacao"), QStringLiteral("LblDtCadastro"),
+                            QStringLiteral("LBLUF"),           QStringLiteral("LBLCIDADE"),
+                            QStringLiteral("LBLREGIAOCIDADE"), QStringLiteral("MSKCEP"),
+                            QStringLiteral("MSKCPF"),          QStringLiteral("LBLCRS_PRI"),
+                            QStringLiteral("LBLIDtRSPRI"),     QStringLiteral("LBLIDcRSPRI"),
+                            QStringLiteral("LBLCMZPRI"),       QStringLiteral("LBLRAZAOPRINCIPAL")};
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;
         // A street's postal code found with Enter leads to the number under
@@ -64,6 +83,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A head-office principal opens the branch selector, which takes
         // nothing from this screen and writes nothing back.
         p.seletorDoPrincipalSemVolta = true;
+        // It hands the selector its mode word.
+        p.modoAoSeletorDoPrincipal = true;
         // Its cancel only closes the selection: the principal picked stays for the save.
         p.cancelarPrincipalDesfaz = false;
         // The channels list ends in an untitled, empty column.
@@ -113,6 +134,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.contatoDoNomeNaClasse = false;
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // The display ends in the class switch, whose caption a company keeps.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;
@@ -166,7 +191,7 @@ const PerfilCadastro &perfilRazaoAuto() {
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
-        p.listasAposExcluir = false;
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -36,6 +36,8 @@ public:
 
 protected:
     void montarRelacionamento() override;
+    // The income source's start names its register in the kind's box.
+    void aposIdentificar() override;
 
 private:
     void ocultarLinha(QGridLayout *g, QWidget *w);

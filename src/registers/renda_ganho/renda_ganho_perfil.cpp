@@ -48,6 +48,10 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // Nor the opener's mode; nothing on the screen sets the flag back.
     p.modoOrigemNaCarga = false;
     p.prontaAoSair.clear();
+    // The start empties the key, the two dates, the name, trade name, number
+    // and complement: no masked box nor the search kind, and the contact,
+    // the postal code and the address labels stay as they were.
+    p.limposNoInicio = limpezaDiaDia();
     // The help button records its own location code and hands the help hub
     // only the context the load copied from the opener.
     p.ajudaDaTabela = true;

@@ -66,7 +66,21 @@ void TelaDiaDia::ocultarLinha(QGridLayout *g, QWidget *w) {
         if (rotulo->widget() && rotulo->widget() != w) rotulo->widget()->hide();
 }
 
-void TelaDiaDia::blocoLimpar() { m_rua.clear(); }
+void TelaDiaDia::aposIdentificar() {
+    TelaEntidade::aposIdentificar();
+    const QString &cadastro = perfil().cadastroNovo;
+    if (!perfil().cadastroNaTela || cadastro.isEmpty()) return;
+    // Its kind, with the entity type and the plain kind, at every start.
+    if (CMBCADASTRO->findText(cadastro) < 0) CMBCADASTRO->addItem(cadastro);
+    CMBCADASTRO->setCurrentText(cadastro);
+    LBLIDtRS = QString::number(perfil().idtRS);
+    LBLIDcRS = QStringLiteral("1");
+}
+
+// The street kept as text goes with the street's label.
+void TelaDiaDia::blocoLimpar() {
+    if (limpeza().limpa(QStringLiteral("LBLENDERECO"))) m_rua.clear();
+}
 
 void TelaDiaDia::blocoMostrarObjetos() {
     // No status flags of the modules: only the record's status code.
@@ -94,8 +108,10 @@ void TelaDiaDia::blocoMostrarDados(const Recordset &rs) {
     BlocoEndereco *e = endPrincipal;
     m_rua = rs.texto(QStringLiteral("ENDERECO_LINHA"));
     e->LBLCLG = rs.texto(QStringLiteral("CLG_LINHA"));
+    // A street with no street kind leaves the label as it was.
     if (m_rua.isEmpty()) e->LBLENDERECO->clear();
-    else e->LBLENDERECO->setText(rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + m_rua);
+    else if (!rs.nulo(QStringLiteral("LOGRADOURO")))
+        e->LBLENDERECO->setText(rs.texto(QStringLiteral("LOGRADOURO")) + QLatin1Char(' ') + m_rua);
     e->LBLBAIRRO->setText(rs.texto(QStringLiteral("BAIRRO_LINHA")));
     e->LBLCIDADE->setText(rs.texto(QStringLiteral("CIDADE_LINHA")));
 }

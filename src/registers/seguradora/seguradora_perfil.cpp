@@ -59,6 +59,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.outrosNosDados = true;
         // The display writes over what the screen holds, clearing nothing first.
         p.limparAntesDeExibir = false;
+        // A stored complement shows with its box.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorCodigoOuTexto;
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         TextosCadastro &t = p.textos;
@@ -127,10 +129,14 @@ const PerfilCadastro &perfilSeguradora() {
         p.subtelasNoInicio = true;
         // No screen calls it back: its lists change when a record is shown
         // again, and its address is taken by typing the postal code.
-        p.listasAposGravar = false;
-        p.listasAposExcluir = false;
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // The display leaves LBLIDtRS at the insurer type: the row's is not shown.
+        p.tipoDoMembroNaExibicao = true;
+        // The display does not read the date of the last contact.
+        p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         return p;
     }();
     return p;

@@ -8,6 +8,8 @@ namespace korv {
 PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const char *nomeTela, const char *rotuloEspecie,
                                qint32 incluir, qint32 consultar, qint32 reparar) {
     PerfilCadastro p = modeloJuridico(idtRS, cfs, classe, nomeTela, incluir, consultar, reparar);
+    // Its entity type and the plain kind are in their labels from the load on.
+    p.identidadeDaCarga = true;
     numeracaoCompacta(p);
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
     // The kind check reads the kind combo: one left empty refuses the save.

@@ -16,6 +16,24 @@ const PerfilCadastro &perfilSocio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
+        // Its entity type and the plain kind are in their labels from the load on.
+        p.identidadeDaCarga = true;
+        // The start empties the key, the operation and search combos and the
+        // search texts, the name, trade name, label, e-mail, share, RG,
+        // number, complement, main contact, the address labels, the three
+        // dates, the postal code and the CPF; the share capital, IE, CNPJ,
+        // mobile, phone, birthday, the office box, the indicator and the
+        // options stay.
+        p.limposNoInicio = {
+            QStringLiteral("LBLCRS"),        QStringLiteral("CMBSEL"),         QStringLiteral("CMBOPCAO"),
+            QStringLiteral("TXTFANTASIA"),   QStringLiteral("TXTETIQUETA"),    QStringLiteral("TXTEMAIL"),
+            QStringLiteral("TXTNOMECLIENTE"), QStringLiteral("TXTNUMERO"),     QStringLiteral("TXTOPCAO"),
+            QStringLiteral("TXTPERCENTUAL"), QStringLiteral("TXTPESQUISA"),    QStringLiteral("TXTRG"),
+            QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("LBLENDERECO"),
+            QStringLiteral("LBLBAIRRO"),     QStringLiteral("LBLCSTMATRIZ"),   QStringLiteral("LblDtAtualizacao"),
+            QStringLiteral("LblDtCadastro"), QStringLiteral("LBLUF"),          QStringLiteral("LBLDTULTIMOCONTATO"),
+            QStringLiteral("LBLCIDADE"),     QStringLiteral("LBLREGIAOCIDADE"), QStringLiteral("MSKCEP"),
+            QStringLiteral("MSKCPF")};
         // The birthday and the dates close the data frame.
         p.outrosNosDados = true;
         // The address and information pages hold their frames with no tab bar of their own.
@@ -31,6 +49,8 @@ const PerfilCadastro &perfilSocio() {
         p.colunaVaziaComunicacao = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;
@@ -120,6 +140,9 @@ const PerfilCadastro &perfilSocio() {
         // typed in maintenance is not stored. Nor does the display read a last contact.
         p.colunasSoNaInclusao = {QStringLiteral("ETIQUETA")};
         p.colunasNaoExibidas = {QStringLiteral("ETIQUETA"), QStringLiteral("DT_UCTO")};
+        // The kind is the row's own, and the display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
+        p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
         // The IE indicator is not asked for at the save: a company without one stores none.
         p.indicadorObrigatorio = false;
         // The company class picks the first indicator, which sends the focus

@@ -70,10 +70,11 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
 
 void SIS_FRMCADASTRO_SOCIO::blocoLimpar() {
     TelaJuridica::blocoLimpar();
-    TXTPERCENTUAL->clear();
-    TXTvCAPSOCIAL->clear();
-    CHKSOCIO->setChecked(false);
-    MSKCELULAR->setMaskText(MSKCELULAR->textoVazio());
+    const Limpeza &l = limpeza();
+    for (QLineEdit *t : {TXTPERCENTUAL, TXTvCAPSOCIAL})
+        if (l.limpa(t->objectName())) t->clear();
+    if (l.limpa(QStringLiteral("CHKSOCIO"))) CHKSOCIO->setChecked(false);
+    if (l.limpa(QStringLiteral("MSKCELULAR"))) MSKCELULAR->setMaskText(MSKCELULAR->textoVazio());
 }
 
 void SIS_FRMCADASTRO_SOCIO::blocoDoRegistro(const RegistroEntidade &r) {

@@ -39,6 +39,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.idcRSFixo = 1;
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
+        // The load writes its type and kind 1.
+        p.identidadeDaCarga = true;
         // A person or a company: the class chooses the documents, a company
         // types its state registration or marks itself exempt.
         p.inscricao = PoliticaInscricao::OpcaoIsento;
@@ -83,6 +85,8 @@ const PerfilCadastro &perfilTransportadora() {
         // on include, and the indicator is open for a company, locked for a person.
         t.rotuloIEExibido = QStringLiteral("I.E:");
         p.classeRefeitaNaExibicao = true;
+        // The display writes no LBLIDtRS.
+        p.tipoDoMembroNaExibicao = true;
         // Its own captions of the contact, the dates and the address.
         auto legenda = [](const char *campo, const char *texto) {
             return QPair<QString, QString>{QString::fromLatin1(campo), QString::fromUtf8(texto)};
@@ -162,6 +166,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // A deletion in the sub-screens reloads none of the lists.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"

@@ -162,15 +162,23 @@ void BlocoTransportadora::CMBMODAL_TRANSPORTE_Click() {
 }
 
 void BlocoTransportadora::blocoLimpar() {
-    TXTRNTC->clear();
-    TXTREGIAO->clear();
-    CHKCOMPROVANTE->setChecked(false);
-    CMBNOME_FRETE->clear();
-    CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
-    CMBFATURAFRETE->setCurrentIndex(-1);
-    LBLIDtTransp.clear();
-    LBLcFRETE.clear();
-    LBLcMTransp.clear();
+    const Limpeza &l = m_tela.limpeza();
+    if (l.limpa(QStringLiteral("TXTRNTC"))) TXTRNTC->clear();
+    if (l.limpa(QStringLiteral("TXTREGIAO"))) TXTREGIAO->clear();
+    if (l.limpa(QStringLiteral("CHKCOMPROVANTE"))) CHKCOMPROVANTE->setChecked(false);
+    // Each list with the code of its pick; the carrier type is the register combo's.
+    if (l.limpa(QStringLiteral("CMBNOME_FRETE"))) {
+        CMBNOME_FRETE->clear();
+        LBLcFRETE.clear();
+    }
+    if (l.limpa(QStringLiteral("CMBMODAL_TRANSPORTE"))) {
+        CMBMODAL_TRANSPORTE->setCurrentIndex(-1);
+        LBLcMTransp.clear();
+    }
+    if (l.limpa(QStringLiteral("CMBFATURAFRETE"))) CMBFATURAFRETE->setCurrentIndex(-1);
+    if (l.limpa(QStringLiteral("LBLIDtTransp"), QStringLiteral("CMBCADASTRO"))) LBLIDtTransp.clear();
+    if (l.limpa(QStringLiteral("LBLcFRETE"))) LBLcFRETE.clear();
+    if (l.limpa(QStringLiteral("LBLcMTransp"))) LBLcMTransp.clear();
 }
 
 void BlocoTransportadora::blocoCarregarCombos() {
@@ -188,6 +196,7 @@ void BlocoTransportadora::blocoCarregarCombos() {
     // The lists refilled choose nothing: no code stays behind a box that
     // shows none (an include picked while a carrier is altered); a record
     // shown next sets its own.
+    LBLIDtTransp.clear();
     LBLcMTransp.clear();
 }
 
@@ -215,23 +224,30 @@ QString BlocoTransportadora::blocoJuncoes() const {
 
 void BlocoTransportadora::blocoMostrarDados(const Recordset &rs) {
     const RegistroEntidade &r = m_tela.registro();
-    // A code whose row is missing from its table shows as empty.
+    // A code whose row is missing from its table shows as empty. The carrier
+    // type and the freight kind are written as texts: the freight kinds'
+    // list is not refilled for the type shown (it holds what the last type
+    // picked gave it).
     if (!rs.nulo(QStringLiteral("TIPO_TRANSP"))) {
         LBLIDtTransp = r.texto(QStringLiteral("IDtTransp"));
         m_tela.CMBCADASTRO->setCurrentText(rs.texto(QStringLiteral("TIPO_TRANSP")));
-        const QString coluna = colunaDoTipo(LBLIDtTransp);
-        if (!coluna.isEmpty()) {
-            Recordset lista(&banco(QStringLiteral("KORVANDE")),
-                            QStringLiteral("SELECT NOME_FRETE FROM %1 WHERE %2 = 'S' AND SIT_REG = 'E' ORDER BY NOME_FRETE")
-                                .arg(kFretes, coluna));
-            encherCombo(lista, CMBNOME_FRETE, QStringLiteral("NOME_FRETE"), false);
-        }
     }
     if (!rs.nulo(QStringLiteral("NOME_FRETE"))) {
         const QString frete = rs.texto(QStringLiteral("NOME_FRETE"));
-        if (CMBNOME_FRETE->findText(frete) < 0) CMBNOME_FRETE->addItem(frete);
-        CMBNOME_FRETE->setCurrentText(frete);
+        if (const int i = CMBNOME_FRETE->findText(frete); i >= 0) {
+            CMBNOME_FRETE->setCurrentIndex(i);
+        } else if (CMBNOME_FRETE->isEditable()) {
+            CMBNOME_FRETE->setCurrentIndex(-1);
+            CMBNOME_FRETE->setEditText(frete);
+        } else {
+            CMBNOME_FRETE->addItem(frete);
+            CMBNOME_FRETE->setCurrentText(frete);
+        }
         LBLcFRETE = r.texto(QStringLiteral("cFRETE"));
+    } else {
+        // No freight kind of that code: the combo is emptied.
+        CMBNOME_FRETE->setCurrentIndex(-1);
+        if (CMBNOME_FRETE->isEditable()) CMBNOME_FRETE->setEditText(QString());
     }
     if (!rs.nulo(QStringLiteral("MODAL_TRANSPORTE"))) {
         CMBMODAL_TRANSPORTE->setCurrentText(rs.texto(QStringLiteral("MODAL_TRANSPORTE")));

@@ -144,6 +144,9 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     EXPECT_EQ(t.CMBCADASTRO->currentText(), u"VALE REFEIÇÃO"_s);
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
+    // The document labels keep their design captions.
+    EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CNPJ");
+    EXPECT_EQ(t.LBLMRGIE->text(), "IE");
     EXPECT_TRUE(t.TABGERAL->TabVisible(3));
     EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
     EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "EM FRENTE AO PARQUE");

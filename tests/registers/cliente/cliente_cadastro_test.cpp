@@ -502,14 +502,16 @@ TEST_P(Cliente, IsentoDeEmpresaSalva) {
 
 TEST_P(Cliente, ManutencaoNaoPerdeDadosNemHerdaDoAnterior) {
     auto &t = abrir();
+    // The person first: the start leaves the company's activity, reference
+    // and marketing in their boxes for an include that follows.
+    preencherPessoa(t, QStringLiteral("BETA DA SILVA"), CPF_A);
+    const qint64 beta = salvar(t);
     preencherEmpresa(t, QStringLiteral("ALFA COMERCIO LTDA"), CNPJ_A, true, false);
     t.TXTREFERENCIALOCALEND->setText("PERTO DA PRACA");
     t.CHKMPE->setChecked(true);
     escolher(t.CMBATUACAO, "INDUSTRIA");
     escolher(t.CMBATIVIDADE, "METALURGICA");
     const qint64 alfa = salvar(t);
-    preencherPessoa(t, QStringLiteral("BETA DA SILVA"), CPF_A);
-    const qint64 beta = salvar(t);
     ASSERT_GT(alfa, 0);
     ASSERT_GT(beta, 0);
 
@@ -615,8 +617,10 @@ TEST_P(Cliente, OutraEstacaoMudaOMarketingDoClienteAberto) {
 // The delivery and billing state registrations as stored, one client after
 // another: "ISENTO" selects the delivery's exempt option, a number is shown
 // as it is also after an exempt client.
-// A complement stored with an address comes back with its box on every
-// address, the main and billing ones too.
+// A complement stored with an address comes back into its box on every
+// address; the display shows or hides the box of the delivery address only,
+// so the main and billing boxes stay as the layout left them (hidden under
+// "S/COMPLEMENTO") until a kind is picked.
 TEST_P(Cliente, ComplementoGravadoReapareceNaConsulta) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);  // billing: APTO 12B
@@ -626,9 +630,9 @@ TEST_P(Cliente, ComplementoGravadoReapareceNaConsulta) {
     selecionar(t, u"CRS01-CONSULTAR CLIENTE"_s, "OMEGA");
     EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "APTO");
     EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "3A");
-    EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isHidden());
+    EXPECT_TRUE(t.endPrincipal->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "12B");
-    EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
+    EXPECT_TRUE(t.endFatura->TXTCOMPLEMENTO->isHidden());
 }
 
 // The marketing page is drawn only when its tab is in front: a record shown

@@ -103,10 +103,32 @@ TEST_P(ClienteFalhas, LeituraDoStatusQueFalhaRegistradaComSeuNome) {
     EXPECT_EQ(valor("SELECT FANTASIA FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toString(), "METALURGIC");
 }
 
-// The record is committed and then the screen's reset fails: the user is
-// told the record was saved before the reset's failure is reported, under
-// the reset's own routine, never under the save's, and after the report
-// that the change is stored and need not be saved again.
+// The include's notice comes once the screen is laid out for the start
+// again: the start read the catalogue before any box was shown.
+TEST_P(ClienteFalhas, AvisoDaInclusaoDepoisDoInicio) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
+    bool gravado = false;
+    qsizetype mostrados = -1;
+    definirGanchoComando([&](Conexao &, const QString &sql) {
+        if (sql.startsWith(QLatin1String("INSERT INTO SIS_RS_CLIENTE ("), Qt::CaseInsensitive)) gravado = true;
+        else if (gravado && mostrados < 0 && sql.contains(QLatin1String("korvande_doc_ast_procedimento")))
+            mostrados = dlg->textos().size();
+    });
+    dlg->limpar();
+    t.BtSalvar->click();
+    definirGanchoComando({});
+    EXPECT_EQ(mostrados, 0);
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    ASSERT_EQ(dlg->textos().size(), 1) << dlg->textos().join('\n').toStdString();
+    EXPECT_TRUE(dlg->textos()[0].startsWith(u"POR PADRAO O SISTEMA GRAVA"_s));
+}
+
+// The record is committed and then the screen's reset fails: the failure
+// is reported under the reset's own routine, never under the save's, and
+// after the report the user is told that the change is stored and need not
+// be saved again; the include's notice, which follows the reset, is not
+// reached.
 TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("METALURGICA BOA VISTA LTDA"), CNPJ_A, true, true);
@@ -126,14 +148,13 @@ TEST_P(ClienteFalhas, FalhaDepoisDaConfirmacaoNaoEhFalhaDaGravacao) {
     ASSERT_TRUE(falhou);
     EXPECT_EQ(contar("SIS_RS_CLIENTE", "CNPJ = ? AND SIT_REG = 'E'", {CNPJ_A}), 1);
     const QStringList textos = dlg->textos();
-    ASSERT_EQ(textos.size(), 4) << textos.join('\n').toStdString();
-    EXPECT_TRUE(textos[0].startsWith(u"POR PADRAO O SISTEMA GRAVA"_s)) << textos[0].toStdString();
-    EXPECT_TRUE(textos[1].startsWith(u"ERRO DE SISTEMA"_s));
-    EXPECT_EQ(textos[3], MENSAGEM_GRAVADO_ANTES_DO_ERRO);
+    ASSERT_EQ(textos.size(), 3) << textos.join('\n').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(u"ERRO DE SISTEMA"_s)) << textos[0].toStdString();
+    EXPECT_EQ(textos[2], MENSAGEM_GRAVADO_ANTES_DO_ERRO);
     const QString rotina =
         banco("KORVANDE_DOC").escalar("SELECT ERRO FROM KORVANDE_ERRO ORDER BY NR_ERRO DESC").toString();
     EXPECT_FALSE(rotina.contains(u"GRAVAR"_s) || rotina.contains(u"SALVAR"_s, Qt::CaseInsensitive)) << rotina.toStdString();
-    EXPECT_TRUE(textos[1].contains(u" -"_s + rotina + u"#"_s)) << textos[1].toStdString();
+    EXPECT_TRUE(textos[0].contains(u" -"_s + rotina + u"#"_s)) << textos[0].toStdString();
 }
 
 // The direct search run by Enter, by a change of the text in the detailed

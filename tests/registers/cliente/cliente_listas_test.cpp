@@ -240,12 +240,15 @@ TEST_P(ClienteListas, FilialGravadaComAChaveDaMatriz) {
     e.opcao = OpcaoFilial::Matriz;
     e.crs = e.cmz = QString::number(matriz);
     e.idtrs = "1";
-    e.matriz = "MATRIZ DO GRUPO SA";
     e.nome = "MATRIZ DO GRUPO SA - MATRIZ";
     escolher(t.CMBCADASTRO, "FILIAL");
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
     Receptores<ReceptorFilial>::buscar("CADASTRO CLIENTE")->receberFilial(e);
-    EXPECT_EQ(t.LBLMATRIZ, "MATRIZ DO GRUPO SA");
+    // The head office's frame shows the selector's text as it stood, its
+    // option's suffix included; the branch is saved under the head office's
+    // key, which the frame shows beside it.
+    EXPECT_EQ(t.LBLMATRIZ, "MATRIZ DO GRUPO SA - MATRIZ");
+    EXPECT_EQ(t.LBLCMZ, QString::number(matriz));
     EXPECT_FALSE(t.CMBCLASSE->isEnabled());
     EXPECT_TRUE(t.TXTIE->isEnabled());
     // The state registration, opened empty, comes first in the tab order.
@@ -284,7 +287,6 @@ TEST_P(ClienteListas, EscolhaDoSeletorForaDaInclusaoDeFilial) {
     EscolhaFilial e;
     e.opcao = OpcaoFilial::Matriz;
     e.nome = "MATRIZ DO GRUPO SA - MATRIZ";
-    e.matriz = "MATRIZ DO GRUPO SA";
     const QString matrizAntes = t.LBLMATRIZ;
     for (const char *modo : {"REPARAR", "INCLUIR"}) {
         SCOPED_TRACE(modo);
@@ -312,11 +314,12 @@ TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
     Global<SIS_SUBFRMFILIAL>::descarregar();
     descarregarPendentes();
     bool aberto = false;
-    QString cmz = u"-"_s, idtrs = u"-"_s;
+    QString cmz = u"-"_s, idtrs = u"-"_s, modo = u"-"_s;
     aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
         aberto = true;
         cmz = s.LBLCMZ;
         idtrs = s.LBLIDtRS;
+        modo = MODO_TELA_ORIGEM;
     });
     escolher(t.CMBRAZAOSOCIAL, "MATRIZ DO GRUPO SA");
     ASSERT_TRUE(aberto);
@@ -325,6 +328,9 @@ TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
     EXPECT_NE(cmz, t.LBLCRS_PRI);
     EXPECT_EQ(idtrs, t.LBLIDtRS);
     EXPECT_EQ(idtrs, "2");
+    // On this road the client hands the selector an empty mode, not its own.
+    EXPECT_EQ(modo, QString());
+    EXPECT_EQ(MODO_TELA_SALVO, QString());
 }
 
 TEST_P(ClienteListas, PainelDeStatus) {
@@ -378,11 +384,15 @@ TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
     QTest::keyClick(t.MSKTELEFONE, Qt::Key_8);
     EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
     const qint64 celular = salvar(t);
+    // The start leaves the phone of the client saved before: the user empties it.
     preencherPessoa(t, "FONE FIXO", CPF_B);
+    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
     digitar("33334444");
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
     const qint64 fixo = salvar(t);
     preencherPessoa(t, "FONE VAZIO", QStringLiteral("123.456.789-09"));
+    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
     const qint64 vazio = salvar(t);
     ASSERT_GT(celular, 0);
     ASSERT_GT(fixo, 0);
@@ -572,7 +582,8 @@ TEST_P(ClienteListas, EnderecosExibidosComoGuardados) {
     EXPECT_EQ(f->MSKCEP->Text(), "01001-000");
     EXPECT_EQ(f->TXTNUMERO->text(), "7");
     EXPECT_EQ(f->TXTCOMPLEMENTO->text(), "SALA 3");
-    EXPECT_FALSE(f->TXTCOMPLEMENTO->isHidden());
+    // The billing address's box keeps the visibility the layout gave it.
+    EXPECT_TRUE(f->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(f->TXTIE->text(), "ISENTO");
     EXPECT_FALSE(f->OPTISENTO->isChecked());
     EXPECT_EQ(f->MSKCNPJ->Text(), f->MSKCNPJ->textoVazio());

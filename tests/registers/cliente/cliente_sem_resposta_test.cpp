@@ -207,7 +207,8 @@ TEST_P(ClienteSemResposta, ServidorParadoNaPesquisa) {
 }
 
 // The server stops right after the save's commit, before the screen reads
-// its form again for the next record: the save is told as done, the
+// its form again for the next record: the save is told as done (the
+// include's notice, which follows the screen's reset, is not reached), the
 // company stored once, and nothing ends. So too for an alteration, which
 // has no message of its own.
 TEST_P(ClienteSemResposta, ServidorParadoLogoDepoisDaConfirmacao) {
@@ -229,9 +230,7 @@ TEST_P(ClienteSemResposta, ServidorParadoLogoDepoisDaConfirmacao) {
     pararDepoisDaConfirmacao();
     dlg->limpar();
     ASSERT_NO_THROW(t.BtSalvar->click());
-    ASSERT_EQ(dlg->textos().size(), 2) << dlg->textos().join('\n').toStdString();
-    EXPECT_TRUE(dlg->textos()[0].startsWith(MSG_INCLUIDO));
-    EXPECT_EQ(dlg->textos()[1], gravado);
+    EXPECT_EQ(dlg->textos(), QStringList{gravado});
     EXPECT_EQ(empresas(), 1);
     EXPECT_EQ(linhasDaEmpresa(), 3);
     EXPECT_EQ(contarDireto(QStringLiteral("KORVANDE_ERRO")), 0);

@@ -170,7 +170,9 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
     });
     abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
     descarregarPendentes();
-    EXPECT_EQ(fornecedor.contatos, 2);
+    // The contact's phone button put the contact register's own name into
+    // TELA_CHAMADORA: the alteration saved after it reloads no supplier list.
+    EXPECT_EQ(fornecedor.contatos, 1);
     EXPECT_EQ(contar("SIS_RS_CONTATO_IDFONE", QStringLiteral("CTATO = %1 AND FONE = '5555.6666'").arg(ctato)), 1);
     EXPECT_EQ(contar("SIS_RS_CONTATO_IDCOM", QStringLiteral("CTATO = %1 AND COMUNICACAO = 'maria@casa.com'").arg(ctato)), 1);
     EXPECT_EQ(contar("SIS_RS_IDFONE") + contar("SIS_RS_IDCOM"), 0);
@@ -203,7 +205,7 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
         t.BTSAIR_Click();
     });
     abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "501", "ACME LTDA", "ALTERAR");
-    EXPECT_EQ(fornecedor.contatos, 3);
+    EXPECT_EQ(fornecedor.contatos, 2);
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_CONTATO WHERE " + onde).toString(), "X");
 }
 

@@ -79,7 +79,6 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
     EXPECT_EQ(e.cmz, "20");
     EXPECT_EQ(e.idtrs, "1");
     EXPECT_EQ(e.nome, "FILIAL NORTE");
-    EXPECT_EQ(e.matriz, "MATRIZ SA");
     EXPECT_EQ(e.cnpj, "101");
 
     // The head office alone.
@@ -121,7 +120,7 @@ TEST_P(SeletorFilial, EntregaFilialOuMatrizComAChaveDaMatriz) {
     e = cliente.escolhas.last();
     EXPECT_EQ(e.opcao, OpcaoFilial::MatrizEFiliais);
     EXPECT_EQ(e.crs, "20");
-    EXPECT_EQ(e.matriz, "MATRIZ SA");
+    EXPECT_EQ(e.nome, "MATRIZ SA - MATRIZ E FILIAIS");
 
     // Cancel hands nothing back, whatever was picked; the deleted branch is
     // found like any other.
@@ -159,8 +158,8 @@ TEST_P(SeletorFilial, FilialDeNomeRepetidoEntregaALinhaEscolhida) {
 
 TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
     RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
-    // A record not saved yet ("0"): every branch of the type; a pick
-    // sets the head office from the branch's row.
+    // A record with no key yet: every branch of the type; a pick sets the
+    // head office from the branch's row.
     aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
         EXPECT_EQ(itens(t.CMBRAZAO), (QStringList{"FILIAL NORTE", "FILIAL OUTRA", "FILIAL SUL"}));
         t.CMBRAZAO->setCurrentIndex(1);
@@ -175,8 +174,25 @@ TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
         EXPECT_EQ(t.LBLCRS, "23");
         t.BtCancela_Click();
     });
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "", ""});
+    descarregarPendentes();
+
+    // A key "0" (a record whose check found no key) is a key as any other:
+    // the branches stored under head office 0, and no head office of that key.
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, CMZ, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, CNPJ, SIT_REG) "
+        "VALUES (24, 0, 1, 4, 'SEM MATRIZ SA', 'FILIAL AVULSA', '401', 'E')");
+    aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {
+        EXPECT_EQ(t.LBLCMZ, "0");
+        EXPECT_EQ(itens(t.CMBRAZAO), QStringList{"FILIAL AVULSA"});
+        t.OPTMATRIZFILIAL->setChecked(true);
+        t.OPTMATRIZFILIAL_Click();
+        EXPECT_TRUE(t.CMBRAZAO->currentText().isEmpty());
+        EXPECT_EQ(t.LBLCRS, "0");
+        t.BtCancela_Click();
+    });
     abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "0", ""});
     descarregarPendentes();
+    sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 24");
 
     // "MATRIZ E FILIAIS" for a record not saved yet hands back the key of
     // the head office whose name it shows, so the new branch is saved under
@@ -189,12 +205,12 @@ TEST_P(SeletorFilial, ListaSemMatrizTabelaPorTipoERegistroSumido) {
         EXPECT_EQ(t.LBLCRS, "20");
         t.BtConfirma_Click();
     });
-    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "0", ""});
+    abrirSeletorFilial(u"CADASTRO CLIENTE"_s, "INCLUIR_FILIAL", {"1", "", ""});
     descarregarPendentes();
     ASSERT_EQ(cliente.escolhas.size(), 1);
     EXPECT_EQ(cliente.escolhas[0].crs, "20");
     EXPECT_EQ(cliente.escolhas[0].cmz, "20");
-    EXPECT_EQ(cliente.escolhas[0].matriz, "MATRIZ SA");
+    EXPECT_EQ(cliente.escolhas[0].nome, "MATRIZ SA - MATRIZ E FILIAIS");
 
     // A supplier head office lists the supplier's branches.
     aoAbrirSeletor([&](SIS_SUBFRMFILIAL &t) {

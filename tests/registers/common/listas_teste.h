@@ -48,7 +48,7 @@ inline void telefoneECanalPelasSubtelas(DialogsRoteirizados &dlg, TelaEntidade &
     t.listas->BTTELEFONE->click();
     descarregarPendentes();
     // A member whose lists are not called back shows the row once its list loads again.
-    const bool chamada = t.perfil().listasAposGravar;
+    const bool chamada = t.perfil().listasAposGravar.fones;
     if (!chamada) {
         EXPECT_EQ(t.listas->GRIDFONE->Rows(), fones);
         t.listas->CARREGAR_GRIDFONE();
@@ -67,7 +67,7 @@ inline void telefoneECanalPelasSubtelas(DialogsRoteirizados &dlg, TelaEntidade &
     });
     t.listas->BTCOMUNICACAO->click();
     descarregarPendentes();
-    if (!chamada) {
+    if (!t.perfil().listasAposGravar.comunicacoes) {
         EXPECT_EQ(t.listas->GRIDCOM->Rows(), canais);
         t.listas->CARREGAR_GRIDCOM();
     }

@@ -236,6 +236,46 @@ TEST_P(ContextoDosMembros, DatasDaInclusao) {
     }
 }
 
+// The save button makes the screen the current one (TELA_ATUAL takes its
+// display name) before anything else, whatever the mode, on the client, the
+// administrator and the accounting firm; every other member's save leaves
+// TELA_ATUAL as it was, also when it saves.
+TEST_P(ContextoDosMembros, TelaAtualAoSalvar) {
+    const struct {
+        const char *classe;
+        bool atual;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", true},           {"SIS_FRMCADASTRO_FORNECEDOR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false},   {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", false},        {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", false},            {"SIS_FRMCADASTRO_ADMINISTRADORA", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},      {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        // At the start, where the save writes nothing, and in an include its
+        // checks refuse (nothing typed).
+        TELA_ATUAL = QStringLiteral("ATUAL DE OUTRA TELA");
+        t.BtSalvar->click();
+        EXPECT_EQ(TELA_ATUAL, c.atual ? t.perfil().nomeTela : u"ATUAL DE OUTRA TELA"_s);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        TELA_ATUAL = QStringLiteral("ATUAL DE OUTRA TELA");
+        t.BtSalvar->click();
+        EXPECT_EQ(TELA_ATUAL, c.atual ? t.perfil().nomeTela : u"ATUAL DE OUTRA TELA"_s);
+    }
+}
+
 // The contact button opens the contact register with the saved mode as the
 // last opener left it: no member's button writes its own mode there.
 TEST_P(ContextoDosMembros, ContatoDeixaOModoSalvo) {

@@ -135,10 +135,12 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
         const char *classe;
         bool isentoNoCodigoSemItem, isentoSemCodigo, travado;
     } proprios[] = {
-        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
+        {"SIS_FRMCADASTRO_CLIENTE", true, false, false},
+        {"SIS_FRMCADASTRO_FORNECEDOR", true, false, true},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, false, false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
         {"SIS_FRMCADASTRO_ARMAZEM", true, false, true},
+        {"SIS_FRMCADASTRO_PSSERVICO", true, false, true},
     };
     const QString isento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
     for (const char *classe : MEMBROS) {
@@ -180,16 +182,47 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
     }
 }
 
-// Back at the start (an include cancelled) every member empties what was
-// typed into the record's boxes and the head-office key; the warehouse
-// leaves its reference point as typed, and
-// the head-office key of the record shown before for the next branch.
+// Back at the start (an include cancelled): the name typed is emptied by
+// every member but the employee and the accounting firm, whose start leaves
+// it; the place reference typed stays on every screen that has one; the
+// head-office key of the record shown before stays for a branch included
+// next, but on the company's screen, whose start empties it.
 TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
-    const char *mantem[] = {"SIS_FRMCADASTRO_ARMAZEM"};
-    for (const char *classe : MEMBROS) {
-        SCOPED_TRACE(classe);
-        const bool referencia = std::any_of(std::begin(mantem), std::end(mantem), [&](const char *c) { return qstrcmp(c, classe) == 0; });
-        TelaEntidade &t = abrir(classe);
+    const struct {
+        const char *classe;
+        bool nome, referencia, matriz;  // emptied
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", true, false, false},
+        {"SIS_FRMCADASTRO_FORNECEDOR", true, false, false},
+        {"SIS_FRMCADASTRO_EMPRESA", true, false, true},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", false, false, false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, false, false},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, false, false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, false, false},
+        {"SIS_FRMCADASTRO_FUNDACAO", true, false, false},
+        {"SIS_FRMCADASTRO_CARTORIO", true, false, false},
+        {"SIS_FRMCADASTRO_ONG", true, false, false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true, false, false},
+        {"SIS_FRMCADASTRO_SINDICATO", true, false, false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, false, false},
+        {"SIS_FRMCADASTRO_SEGURADORA", true, false, false},
+        {"SIS_FRMCADASTRO_BANCO", true, false, false},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", true, false, false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true, false, false},
+        {"SIS_FRMCADASTRO_CONVIDADO", true, false, false},
+        {"SIS_FRMCADASTRO_SOCIO", true, false, false},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false, false, false},
+        {"SIS_FRMCADASTRO_CONTADOR", false, false, false},
+        {"SIS_FRMCADASTRO_ARMAZEM", true, false, false},
+        {"SIS_FRMCADASTRO_PSSERVICO", true, false, false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", true, false, false},
+        {"SIS_FRMCADASTRO_FORDIADIA", true, false, false},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
         TELA_ORIGEM = t.LBLFORMULARIO;
         if (!operacao(t, t.perfil().operacoes.incluir)) continue;
         t.TXTNOMECLIENTE->setText(QStringLiteral("TECLADO LTDA"));
@@ -197,9 +230,9 @@ TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
         t.LBLCMZ = QStringLiteral("77");
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
-        EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
-        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), referencia ? QStringLiteral("ESQUINA") : QString());
-        EXPECT_EQ(t.LBLCMZ, referencia ? QStringLiteral("77") : QString());
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), c.nome ? QString() : QStringLiteral("TECLADO LTDA"));
+        EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), c.referencia ? QString() : QStringLiteral("ESQUINA"));
+        EXPECT_EQ(t.LBLCMZ, c.matriz ? QString() : QStringLiteral("77"));
     }
 }
 

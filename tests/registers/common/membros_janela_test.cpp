@@ -28,6 +28,7 @@
 #include "registers/convidado/ligar.h"
 #include "registers/ong/ligar.h"
 #include "registers/pspublico/ligar.h"
+#include "registers/psservico/ligar.h"
 #include "registers/razaoauto/ligar.h"
 #include "registers/sindicato/ligar.h"
 #include "registers/socio/ligar.h"
@@ -76,6 +77,7 @@ protected:
         ligarRazaoAuto();
         ligarCondominio();
         ligarContador();
+        ligarPsServico();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         semearCatalogoNoServidor();
@@ -274,26 +276,52 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
     }
 }
 
-// The entity type and register kind the member's load writes, held again
-// whenever the screen returns to its start.
+// What a return to the start does with the entity type and register kind
+// that another step wrote into their labels: every member leaves them, but
+// the client, whose start empties the kind's list and its codes with it, and
+// the income source, whose start writes its own again.
 TEST_P(JanelaDosMembros, IdentidadeDaCarga) {
     const struct {
-        const char *classe, *idtRS, *idcRS;
-    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", "4", ""},  {"SIS_FRMCADASTRO_EMPRESA", "10", ""},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1"},
-                 {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1"}, {"SIS_FRMCADASTRO_FUNDACAO", "21", "1"},
-                 {"SIS_FRMCADASTRO_CARTORIO", "18", "1"}};
+        const char *classe, *idtRS, *idcRS;  // null: as the other step left it
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "", ""},
+        {"SIS_FRMCADASTRO_FORNECEDOR", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ONG", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SINDICATO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "29", "1"},
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
-        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.idtRS));
-        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.idcRS));
+        TELA_ORIGEM = t.LBLFORMULARIO;
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.LBLIDtRS = QStringLiteral("77");
         t.LBLIDcRS = QStringLiteral("4");
-        t.BTCancel->click();
-        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.idtRS));
-        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.idcRS));
+        t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
+        EXPECT_EQ(t.LBLIDtRS, c.idtRS ? QString::fromLatin1(c.idtRS) : u"77"_s);
+        EXPECT_EQ(t.LBLIDcRS, c.idcRS ? QString::fromLatin1(c.idcRS) : u"4"_s);
     }
 }
 

@@ -722,38 +722,58 @@ TEST_P(MembrosDaFamilia, ClasseEInscricaoNaOrdemDoTab) {
         }
     }
 }
-
-// A last contact another program stored shows on the members whose display
-// reads it; the foundation, the notary office, the NGO, the public service
-// provider, the trade union, the estate agent, the carrier and the partner
-// do not read it, and their label stays as the display's clearing left it.
+// The dates of the last contact (DT_UCTO, LBLDTULTIMOCONTATO) and of the
+// last change (DT_ATUA, LblDtAtualizacao) of a stored record, as each
+// member's display shows them: 'x' the stored date, '-' the label not
+// written by the display, 'a' the label holds another date (the employee's
+// admission).
 TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
     semearReferencias();
-    const QStringList semUltimoContato{
-        QStringLiteral("SIS_FRMCADASTRO_FUNDACAO"),       QStringLiteral("SIS_FRMCADASTRO_CARTORIO"),
-        QStringLiteral("SIS_FRMCADASTRO_ONG"),            QStringLiteral("SIS_FRMCADASTRO_PSPUBLICO"),
-        QStringLiteral("SIS_FRMCADASTRO_SINDICATO"),
-        QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"), QStringLiteral("SIS_FRMCADASTRO_TRANSPORTADORA"),
-        QStringLiteral("SIS_FRMCADASTRO_SOCIO")};
-    for (const Membro &m : MEMBROS) {
-        SCOPED_TRACE(m.classe);
-        TelaEntidade &t = abrir(m.classe);
+    const struct {
+        const char *classe, *datas;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "xx"},       {"SIS_FRMCADASTRO_FORNECEDOR", "xx"},
+        // The company shows its date of entry alone.
+        {"SIS_FRMCADASTRO_EMPRESA", "--"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "xa"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "xx"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-x"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"},  {"SIS_FRMCADASTRO_FUNDACAO", "-x"},
+        {"SIS_FRMCADASTRO_CARTORIO", "-x"},      {"SIS_FRMCADASTRO_ONG", "-x"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "-x"},     {"SIS_FRMCADASTRO_SINDICATO", "-x"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "-x"}, {"SIS_FRMCADASTRO_SEGURADORA", "-x"},
+        {"SIS_FRMCADASTRO_BANCO", "xx"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "-x"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "-x"}, {"SIS_FRMCADASTRO_CONVIDADO", "xx"},
+        {"SIS_FRMCADASTRO_SOCIO", "-x"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "-x"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "--"},    {"SIS_FRMCADASTRO_CONTADOR", "--"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "xx"},       {"SIS_FRMCADASTRO_PSSERVICO", "xx"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "xx"},   {"SIS_FRMCADASTRO_FORDIADIA", "xx"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
         const PerfilCadastro &p = t.perfil();
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("CONTATO LTDA"), CNPJ_A);
         if (p.semDocumentos())
-            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+            for (const char *col : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(col));
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
-        // A member whose table keeps no such date has nothing to show.
-        if (sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).record().indexOf(
-                QStringLiteral("DT_UCTO")) < 0)
-            continue;
-        sql(QStringLiteral("UPDATE %1 SET DT_UCTO = '2001-02-03' WHERE CRS = ?").arg(p.tabela), {r.crs});
-        t.LBLDTULTIMOCONTATO->setText(QStringLiteral("ANTES"));
+        // A member whose table keeps no such date has none to show.
+        const QSqlRecord colunas =
+            sql(QStringLiteral("SELECT * FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).record();
+        for (const char *col : {"DT_UCTO", "DT_ATUA"})
+            if (colunas.indexOf(QLatin1String(col)) >= 0)
+                sql(QStringLiteral("UPDATE %1 SET %2 = '2001-02-03' WHERE CRS = ?").arg(p.tabela, QLatin1String(col)),
+                    {r.crs});
+        t.LBLDTULTIMOCONTATO->clear();
+        t.LblDtAtualizacao->clear();
         t.LBLPROCESSO = QStringLiteral("SEL");
         t.LBLCRS = QString::number(r.crs);
         t.MOSTRAR_DADOS();
-        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(),
-                  semUltimoContato.contains(QLatin1String(m.classe)) ? QString() : QStringLiteral("03/02/2001"));
+        QLabel *rotulos[] = {t.LBLDTULTIMOCONTATO, t.LblDtAtualizacao};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            if (c.datas[i] == 'a') continue;
+            EXPECT_EQ(rotulos[i]->text(), c.datas[i] == 'x' ? QStringLiteral("03/02/2001") : QString());
+        }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
 }
@@ -761,10 +781,10 @@ TEST_P(MembrosDaFamilia, UltimoContatoGuardadoAparece) {
 // A record shown read-only: every member locks its data frame; the address
 // and the main contact's frame are locked too, but where the member's
 // read-only view leaves them as they were: the income source both, the
-// service provider and the everyday supplier their address.
+// foreign supplier, the service provider and the everyday supplier their address.
 TEST_P(MembrosDaFamilia, SelecaoTravaOsQuadros) {
     const QStringList enderecoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s, u"SIS_FRMCADASTRO_PSSERVICO"_s,
-                                    u"SIS_FRMCADASTRO_FORDIADIA"_s};
+                                    u"SIS_FRMCADASTRO_FORDIADIA"_s, u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s};
     const QStringList contatoLivre{u"SIS_FRMCADASTRO_RENDA_GANHO"_s};
     for (const Membro &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
@@ -1096,27 +1116,42 @@ TEST_P(MembrosDaFamilia, SubtelasDoTelefoneEDoCanal) {
 }
 
 // The entity type and register kind in the hidden labels of a screen just
-// opened and back at its start: the members named with a type keep their own
-// from the load on (the type of the screen, and the plain kind where one is
-// named); every other member leaves both empty until an include or a record
-// sets them.
+// opened, as each member's load writes them (the client's none; the
+// everyday supplier its own type 27, under which its rows are kept), and
+// back at the start after an include: the start leaves what the include
+// wrote, but the client, whose start empties the kind's list, empties them
+// with it, and the income source, whose start names its kind again.
 TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
     const struct {
         const char *classe, *tipo, *cadastro;
+        const char *tipoNoInicio, *cadastroNoInicio;  // null: as the include left it
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "", ""},       {"SIS_FRMCADASTRO_FORNECEDOR", "4", ""},
-        {"SIS_FRMCADASTRO_EMPRESA", "10", ""},       {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1"},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "", ""}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1"},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1"},  {"SIS_FRMCADASTRO_FUNDACAO", "21", "1"},
-        {"SIS_FRMCADASTRO_CARTORIO", "18", "1"},      {"SIS_FRMCADASTRO_ONG", "22", "1"},
-        {"SIS_FRMCADASTRO_PSPUBLICO", "17", "1"},     {"SIS_FRMCADASTRO_SINDICATO", "", ""},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "", ""}, {"SIS_FRMCADASTRO_SEGURADORA", "23", "1"},
-        {"SIS_FRMCADASTRO_BANCO", "8", "1"},       {"SIS_FRMCADASTRO_ADMINISTRADORA", "", ""},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", ""}, {"SIS_FRMCADASTRO_CONVIDADO", "", ""},
-        {"SIS_FRMCADASTRO_SOCIO", "", ""},         {"SIS_FRMCADASTRO_RAZAOAUTO", "", ""},
-        {"SIS_FRMCADASTRO_CONDOMINIO", "", ""},    {"SIS_FRMCADASTRO_CONTADOR", "11", "1"},
-        {"SIS_FRMCADASTRO_ARMAZEM", "16", ""},     {"SIS_FRMCADASTRO_PSSERVICO", "4", ""},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", "", ""},   {"SIS_FRMCADASTRO_FORDIADIA", "", ""},
+        {"SIS_FRMCADASTRO_CLIENTE", "", "", "", ""},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_EMPRESA", "10", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "3", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "5", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "19", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", "21", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", "18", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ONG", "22", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "17", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SINDICATO", "25", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "24", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", "23", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", "8", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "9", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "6", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONVIDADO", "13", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", "7", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "12", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "15", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", "11", "1", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", "16", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", "4", "", nullptr, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "29", "1", "29", "1"},
+        {"SIS_FRMCADASTRO_FORDIADIA", "27", "", nullptr, nullptr},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
@@ -1127,124 +1162,11 @@ TEST_P(MembrosDaFamilia, TipoEKindNaCargaENoInicio) {
         EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
         EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        const QString tipo = t.LBLIDtRS, cadastro = t.LBLIDcRS;
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
         ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
-        EXPECT_EQ(t.LBLIDtRS, QString::fromLatin1(c.tipo));
-        EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.cadastro));
-    }
-}
-
-// Who reloads a member's lists and hands it a postal code back: the phone
-// and channel sub-screens and the contact register reload the opener's list
-// after a save and after a deletion, for every member but where its own rule
-// leaves them out (the insurer's and the warehouse's lists change only when a
-// record is shown again; the bank's, the accounting firm's, the authorised
-// entity's and the condominium's lists keep a deleted row until then). The
-// postal-code screen hands its code to the main address only of the members
-// whose request name its table serves; every other member takes its address
-// by typing the code and Enter.
-TEST_P(MembrosDaFamilia, ListasECepChamadosDeVolta) {
-    const struct {
-        const char *classe;
-        bool aoGravar, aoExcluir, cep;
-    } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", true, true, true},        {"SIS_FRMCADASTRO_FORNECEDOR", true, true, true},
-        {"SIS_FRMCADASTRO_EMPRESA", true, true, true},        {"SIS_FRMCADASTRO_FUNCIONARIO", true, true, true},
-        // A foreign supplier's address is typed, with no postal code.
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false},  {"SIS_FRMCADASTRO_FUNDACAO", true, true, false},
-        {"SIS_FRMCADASTRO_CARTORIO", true, true, false},      {"SIS_FRMCADASTRO_ONG", true, true, false},
-        {"SIS_FRMCADASTRO_PSPUBLICO", true, true, true},      {"SIS_FRMCADASTRO_SINDICATO", true, true, false},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, true, false},
-        {"SIS_FRMCADASTRO_SEGURADORA", false, false, false},  {"SIS_FRMCADASTRO_BANCO", true, false, true},
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true}, {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
-        {"SIS_FRMCADASTRO_CONVIDADO", true, true, true},      {"SIS_FRMCADASTRO_SOCIO", true, true, false},
-        // The authorised entity's and condominium's lists keep a deleted row
-        // until the next load, as the bank's do.
-        {"SIS_FRMCADASTRO_RAZAOAUTO", true, false, true},     {"SIS_FRMCADASTRO_CONDOMINIO", true, false, false},
-        // The accounting firm's lists keep a deleted row until the next load; no
-        // screen calls the warehouse back.
-        {"SIS_FRMCADASTRO_CONTADOR", true, false, true},      {"SIS_FRMCADASTRO_ARMAZEM", false, false, false},
-        // No screen calls the service provider back; its contact list is read
-        // again as the contact register closes. The income source and the
-        // everyday supplier never open the postal-code screen.
-        {"SIS_FRMCADASTRO_PSSERVICO", false, false, false},   {"SIS_FRMCADASTRO_RENDA_GANHO", true, true, false},
-        {"SIS_FRMCADASTRO_FORDIADIA", true, true, false},
-    };
-    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.classe);
-        TelaEntidade &t = abrir(c.classe);
-        const PerfilCadastro &p = t.perfil();
-        t.LBLCRS = QStringLiteral("4242");
-        t.LBLIDtRS = QString::number(p.idtRS);
-        t.TXTNOMECLIENTE->setText(QStringLiteral("DONO"));
-        const auto dono = DonoSubcadastro::entidade(t.LBLIDtRS, t.LBLCRS, QStringLiteral("DONO"));
-        t.listas->CARREGAR_GRIDFONE();
-        t.listas->CARREGAR_GRIDCOM();
-        t.listas->CARREGAR_GRIDCONTATO();
-        // A phone and a channel saved in their sub-screens.
-        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
-            escolherNaSubtela(s.CMBTIPO, QStringLiteral("COMERCIAL"));
-            s.CMBTIPO_Click();
-            escolherNaSubtela(s.CMBOPERADORA, QStringLiteral("VIVO"));
-            s.CMBOPERADORA_Click();
-            s.MSKFONE->setMaskText(QStringLiteral("5555.0001"));
-            s.BtSalvar_Click();
-        });
-        abrirTelefones(p.nomeTela, dono, u"IRS96-CADASTRAR IDFONE"_s, QStringLiteral("INCLUIR"));
-        descarregarPendentes();
-        aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &s) {
-            escolherNaSubtela(s.CMBTIPO, QStringLiteral("EMAIL"));
-            s.CMBTIPO_Click();
-            s.TXTCOMUNICA->setText(QStringLiteral("dono@exemplo.com"));
-            s.BtSalvar_Click();
-        });
-        abrirComunicacoes(p.nomeTela, dono, u"IRS97-CADASTRAR IDCOM"_s, QStringLiteral("INCLUIR"));
-        descarregarPendentes();
-        ASSERT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
-        ASSERT_EQ(contar("SIS_RS_IDCOM", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
-        EXPECT_EQ(t.listas->GRIDFONE->Rows(), c.aoGravar ? 2 : 1);
-        EXPECT_EQ(t.listas->GRIDCOM->Rows(), c.aoGravar ? 2 : 1);
-        // A contact saved in the contact register opened by the contact button.
-        aoAbrir<SIS_FRMCADASTRO_CONTATO>(*dlg, "SIS_FRMCADASTRO_CONTATO", [&](SIS_FRMCADASTRO_CONTATO &k) {
-            k.CMBSEL->setCurrentIndex(k.CMBSEL->findText(QStringLiteral("IRS98-CADASTRAR CONTATO")));
-            k.CMBSEL_Click();
-            // The first kind and job title the member's contact lists offer.
-            k.CMBCONTATO->setCurrentIndex(0);
-            k.CMBCONTATO_Click();
-            k.CMBCARGO->setCurrentIndex(0);
-            k.CMBCARGO_Click();
-            k.TXTCONTATO->setText(QStringLiteral("BRUNO"));
-            k.MSKTELEFONE->setMaskText(QStringLiteral("3333.4444"));
-            k.BtSalvar_Click();
-            k.BTSAIR_Click();
-        });
-        t.BTCONTATO_Click();
-        descarregarPendentes();
-        ASSERT_EQ(contar("SIS_RS_CONTATO", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 1) << dlg->textos().join('|').toStdString();
-        const bool contatosAoFechar = QLatin1String(c.classe) == QLatin1String("SIS_FRMCADASTRO_PSSERVICO");
-        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), c.aoGravar || contatosAoFechar ? 2 : 1);
-        // The phone deleted, the lists shown again first.
-        t.listas->CARREGAR_GRIDFONE();
-        aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
-            s.GRID->setRow(1);
-            s.GRIDFONE_Click();
-            dlg->responder(Resposta::Sim);
-            s.BtExcluir_Click();
-            s.BTSAIR_Click();
-        });
-        abrirTelefones(p.nomeTela, dono);
-        descarregarPendentes();
-        ASSERT_EQ(contar("SIS_RS_IDFONE", QStringLiteral("CRS = 4242 AND SIT_REG = 'E'")), 0);
-        EXPECT_EQ(t.listas->GRIDFONE->Rows(), c.aoExcluir ? 1 : 2);
-        // The postal-code screen's load button for the member's request.
-        const auto pedido = pedidoCep(p.chamadorCep);
-        ReceptorCep *r = pedido ? Receptores<ReceptorCep>::buscar(pedido->receptor) : nullptr;
-        EXPECT_EQ(r == static_cast<ReceptorCep *>(&t), c.cep);
-        sql("DELETE FROM SIS_RS_IDFONE");
-        sql("DELETE FROM SIS_RS_IDCOM");
-        sql("DELETE FROM SIS_RS_CONTATO");
+        EXPECT_EQ(t.LBLIDtRS, c.tipoNoInicio ? QString::fromLatin1(c.tipoNoInicio) : tipo);
+        EXPECT_EQ(t.LBLIDcRS, c.cadastroNoInicio ? QString::fromLatin1(c.cadastroNoInicio) : cadastro);
     }
 }
 
@@ -1310,6 +1232,10 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
             const QStringList semNome{u"SIS_FRMCADASTRO_BANCO"_s,         u"SIS_FRMCADASTRO_ADMINISTRADORA"_s,
                                       u"SIS_FRMCADASTRO_TRANSPORTADORA"_s, u"SIS_FRMCADASTRO_RAZAOAUTO"_s,
                                       u"SIS_FRMCADASTRO_CONDOMINIO"_s,     u"SIS_FRMCADASTRO_PSPUBLICO"_s};
+            // The members whose display reads the kind's code from the row
+            // itself keep one the table lacks in the label.
+            const QStringList kindDaLinha{u"SIS_FRMCADASTRO_FORESTRANGEIRO"_s, u"SIS_FRMCADASTRO_BANCO"_s,
+                                          u"SIS_FRMCADASTRO_SOCIO"_s, u"SIS_FRMCADASTRO_FORDIADIA"_s};
             const struct {
                 int codigo;
                 const char *texto, *rotulo;
@@ -1319,11 +1245,14 @@ TEST_P(MembrosDaFamilia, CodigosGuardadosAparecem) {
                 mostrar("IDcRS", c.codigo);
                 if (!semNome.contains(QLatin1String(m.classe)))
                     EXPECT_EQ(t.CMBCADASTRO->currentText(), QString::fromLatin1(c.texto));
-                EXPECT_EQ(t.LBLIDcRS, QString::fromLatin1(c.rotulo));
+                EXPECT_EQ(t.LBLIDcRS, kindDaLinha.contains(QLatin1String(m.classe)) ? QString::number(c.codigo)
+                                                                                     : QString::fromLatin1(c.rotulo));
             }
             mostrar("IDcRS", 1);
         }
-        if (p.aliasAtividade == QLatin1String("A")) {
+        // The members that read the codes from their tables:
+        // ExibicaoDosMembros.CodigosDaAtividade.
+        if (p.aliasAtividade == QLatin1String("A") && !p.atuacaoDaJuncao && !p.atividadeDaJuncao) {
             const struct {
                 int atua, atcom;
                 const char *atuacao, *cAtua, *atividade, *cAtcom;

@@ -69,8 +69,8 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     // A phone of another entity of the same number does not show in this list.
     sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, FONE, SIT_REG) VALUES (501, 1, '9999.9999', 'E')");
 
-    // Alter: every edited field is stored, the observation included; the
-    // digit count keeps its stored value even when the number changes kind;
+    // Alter: every edited field is stored; the observation and the digit
+    // count keep their stored values, even when the number changes kind;
     // kind and carrier come back from the display.
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
         ASSERT_EQ(t.GRID->Rows(), 2);
@@ -91,7 +91,6 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
         t.OPT9->setChecked(true);
         t.OPT9_Click();
         t.MSKCELULAR->setMaskText("9.8765.4321");
-        t.TXTOBSERVACAO->setPlainText("celular do dono");
         t.BtSalvar_Click();
     });
     abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono, u"ERS96-MANUTENÇÃO IDFONE"_s, "ALTERAR");
@@ -101,7 +100,7 @@ TEST_P(Telefones, IncluiAlteraEExcluiTelefonesDeUmaEntidade) {
     EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_IDFONE WHERE " + onde).toString(), "9.8765.4321");
     EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "021");
     EXPECT_EQ(valor("SELECT TDIGIT FROM SIS_RS_IDFONE WHERE " + onde).toString(), "8");
-    EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "celular do dono");
+    EXPECT_EQ(valor("SELECT OBSERVACAO FROM SIS_RS_IDFONE WHERE " + onde).toString(), "ramal 12");
     EXPECT_EQ(valor("SELECT cIDFONE FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
     EXPECT_EQ(valor("SELECT cIDFoneop FROM SIS_RS_IDFONE WHERE " + onde).toInt(), 1);
 
@@ -453,13 +452,12 @@ TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
         t.BTALTERAR_Click();
         escolher(t.CMBTIPO, "SITE", [&] { t.CMBTIPO_Click(); });
         t.TXTCOMUNICA->setText("www.x.com.br");
-        t.TXTOBSERVACAO->setPlainText("novo site");
         t.BtSalvar_Click();
     });
     abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono, u"ERS97-MANUTENÇÃO IDCOM"_s, "ALTERAR");
     descarregarPendentes();
     EXPECT_EQ(empresa.coms, 2);
-    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND COMUNICACAO = 'www.x.com.br' AND cIDCOM = 2 AND OBSERVACAO = 'novo site'"), 1);
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND COMUNICACAO = 'www.x.com.br' AND cIDCOM = 2 AND OBSERVACAO = 'setor'"), 1);
 
     // A contact's channel, then deleted: its list and the contact register's reload.
     aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
@@ -606,6 +604,79 @@ TEST_P(Telefones, TipoDaLinhaMostradaNaoPassaParaAInclusaoSeguinte) {
     abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono);
     descarregarPendentes();
     EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 44 AND COMUNICACAO = '@empresax' AND cIDCOM IS NULL"), 1);
+}
+
+// The repair of a phone or a channel, of an entity or of a contact, keeps
+// the stored observation: the box shows it and takes no typing while the
+// other fields are edited, so nothing typed there is dropped unseen; the
+// include and the read-only view leave it as they do the other boxes.
+TEST_P(Telefones, ReparoGuardaAObservacaoSemAceitarDigitacao) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    RegistroTeste contato(u"CADASTRO CONTATO"_s);
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, SIT_REG) "
+        "VALUES (501, 4, 1, 1, '011', '3322.1100', 'RECEPCAO', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) "
+        "VALUES (501, 4, 1, 'a@b.com', 'RECEPCAO', 'E')");
+    sql("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, OBSERVACAO, SIT_REG) "
+        "VALUES (77, 1, 1, '011', '3322.1100', 'RECEPCAO', 'E')");
+    sql("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) "
+        "VALUES (77, 1, 'a@b.com', 'RECEPCAO', 'E')");
+    const auto entidade = DonoSubcadastro::entidade("4", "501", "ACME LTDA");
+    const auto doContato = DonoSubcadastro::contato("77", "MARIA");
+    const struct {
+        const char *caso, *tabela;
+        bool fone;
+        DonoSubcadastro dono;
+        const char *chamador;
+    } casos[] = {{"fone da entidade", "SIS_RS_IDFONE", true, entidade, "CADASTRO FORNECEDOR"},
+                 {"canal da entidade", "SIS_RS_IDCOM", false, entidade, "CADASTRO FORNECEDOR"},
+                 {"fone do contato", "SIS_RS_CONTATO_IDFONE", true, doContato, "CADASTRO CONTATO"},
+                 {"canal do contato", "SIS_RS_CONTATO_IDCOM", false, doContato, "CADASTRO CONTATO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto reparar = [&](SubcadastroFilho &t) {
+            t.GRID->setRow(1);
+            t.GRID_Click();
+            EXPECT_EQ(t.TXTOBSERVACAO->toPlainText(), "RECEPCAO");
+            t.BTALTERAR_Click();
+            ASSERT_EQ(t.LBLPROCESSO, "REPARO");
+            EXPECT_TRUE(t.FRADADOS->isEnabled());
+            EXPECT_TRUE(t.TXTOBSERVACAO->isReadOnly());
+            t.TXTOBSERVACAO->setFocus();
+            QTest::keyClicks(t.TXTOBSERVACAO, "DIRETORIA");
+            EXPECT_EQ(t.TXTOBSERVACAO->toPlainText(), "RECEPCAO");
+            if (c.fone) t.TXTDDD->setText("021");
+            else t.TXTCOMUNICA->setText("c@d.com");
+            dlg->limpar();
+            t.BtSalvar_Click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+        };
+        if (c.fone) {
+            aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", reparar);
+            abrirTelefones(QString::fromLatin1(c.chamador), c.dono);
+        } else {
+            aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", reparar);
+            abrirComunicacoes(QString::fromLatin1(c.chamador), c.dono);
+        }
+        descarregarPendentes();
+        EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACAO FROM %1").arg(QLatin1String(c.tabela))).toString(), "RECEPCAO");
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2")
+                            .arg(QLatin1String(c.fone ? "DDD" : "COMUNICACAO"), QLatin1String(c.tabela)))
+                      .toString(),
+                  c.fone ? "021" : "c@d.com");
+    }
+    // A new one takes what is typed into the box.
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        EXPECT_FALSE(t.TXTOBSERVACAO->isReadOnly());
+        escolher(t.CMBTIPO, "EMAIL", [&] { t.CMBTIPO_Click(); });
+        t.TXTCOMUNICA->setText("e@f.com");
+        t.TXTOBSERVACAO->setFocus();
+        QTest::keyClicks(t.TXTOBSERVACAO, "SETOR");
+        t.BtSalvar_Click();
+    });
+    abrirComunicacoes(u"CADASTRO FORNECEDOR"_s, entidade, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
+    descarregarPendentes();
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "COMUNICACAO = 'e@f.com' AND OBSERVACAO = 'SETOR'"), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(Telefones);

@@ -106,7 +106,7 @@ TEST_P(ContabilidadeArmazem, InclusaoDuplicadoPesquisaAlteracaoContatoEExclusao)
         const QString dono = m.dono(t);
         anexarContato(t, a, QStringLiteral("BRUNO"), {},
                       [dono](SIS_FRMCADASTRO_CONTATO &c) { EXPECT_EQ(c.LBLRAZAOSOCIAL, dono); });
-        if (!p.listasAposGravar) {
+        if (!p.listasAposGravar.contatos) {
             EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
             t.listas->CARREGAR_GRIDCONTATO();
         }

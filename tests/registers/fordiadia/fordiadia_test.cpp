@@ -294,9 +294,10 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
 }
 
-// What the record shown before left in the hidden labels never reaches the
-// next include; an alteration of a row another station deleted meanwhile
-// writes nothing and says so.
+// The record shown before leaves its key to no include, while the start
+// leaves the address its postal code showed, the country's code with its
+// name; an alteration of a row another station deleted meanwhile writes
+// nothing and says so.
 TEST_P(ForDiaDia, RegistroAnteriorNaoPassaAoSeguinteEExcluidoNaoSeGrava) {
     auto &t = abrir();
     preencher(t, QStringLiteral("MERCADINHO DA ESQUINA"));
@@ -307,7 +308,8 @@ TEST_P(ForDiaDia, RegistroAnteriorNaoPassaAoSeguinteEExcluidoNaoSeGrava) {
     t.BTCancel->click();
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
     EXPECT_TRUE(t.LBLCRS.isEmpty());
-    EXPECT_TRUE(t.endPrincipal->LBLCPAIS.isEmpty());
+    EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
+    EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
     EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
     // Another station deletes the row while this one alters it.
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "MERCADINHO");

@@ -702,7 +702,7 @@ TEST_P(Fornecedor, FilialComAChaveDaMatriz) {
     e.opcao = OpcaoFilial::Matriz;
     e.crs = e.cmz = QString::number(matriz);
     e.idtrs = "4";
-    e.matriz = "MATRIZ FORNECE SA";
+    e.nome = "MATRIZ FORNECE SA - MATRIZ";
     auto *receptor = Receptores<ReceptorFilial>::buscar("CADASTRO FORNECEDOR");
     ASSERT_NE(receptor, nullptr);
     receptor->receberFilial(e);
@@ -1265,7 +1265,7 @@ TEST_P(Fornecedor, ExibicaoDeLinhasDeOutroPrograma) {
     sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, IDcep, NUMERO, "
         "CCE, CE_E, CE_R, TF_S, TF_P, TF_C, cATUA, DT_UCTO, SPS, SIT_REG) VALUES (501, 1, 4, 'EMPRESA J', 'J', '', "
         "'ISENTO', 9, 9001, '5', 1, 'N', 'N', 'N', 'S', NULL, 1, '2026-03-05', 833, 'E')");
-    sql("INSERT INTO SIS_RS_FORNECEDOR_ENTREGA (CRS, IDcep, NUMERO, CCE) VALUES (501, 9002, '1', 1)");
+    sql("INSERT INTO SIS_RS_FORNECEDOR_ENTREGA (CRS, IDcep, NUMERO, CCE, IE) VALUES (501, 9002, '1', 1, 'ISENTO')");
     sql("INSERT INTO SIS_RS_FORNECEDOR_RETIRA (CRS, IDcep, NUMERO, CCE, COMPLEMENTO) VALUES (501, 9003, '2', 2, 'X1')");
     sql("INSERT INTO SIS_RS_FORNECEDOR (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CPF, indIEDest, IDcep, SPS, SIT_REG) "
         "VALUES (503, 1, 4, 'PESSOA CINCO', 'F', '111.444.777-35', 5, 9001, 833, 'E')");
@@ -1287,8 +1287,14 @@ TEST_P(Fornecedor, ExibicaoDeLinhasDeOutroPrograma) {
     EXPECT_EQ(t.CMBATUACAO->currentText(), "INDUSTRIA");
     EXPECT_EQ(t.LBLcATCOM, "");
     EXPECT_TRUE(t.endEntrega->TXTCOMPLEMENTO->isHidden());
-    EXPECT_FALSE(t.endFatura->TXTCOMPLEMENTO->isHidden());
+    // The pickup address's box keeps the visibility the layout gave it.
+    EXPECT_TRUE(t.endFatura->TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(t.endFatura->TXTCOMPLEMENTO->text(), "X1");
+    // The delivery's state registration is its text alone: no option is
+    // chosen for "ISENTO" and the box is not locked.
+    EXPECT_EQ(t.endEntrega->TXTIE->text(), "ISENTO");
+    EXPECT_FALSE(t.endEntrega->OPTISENTO->isChecked());
+    EXPECT_FALSE(t.endEntrega->TXTIE->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_EQ(CEP_INFORMADO, "01001-000");
     EXPECT_EQ(t.LBLCADASTROENTREGA, "N");
     EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());

@@ -580,6 +580,32 @@ TEST_P(Funcionario, ProfissaoDeNomeRepetido) {
     EXPECT_EQ(coluna("cPROF", crs).toInt(), 6);
 }
 
+// A stored profession its table lacks is shown as none (the code comes from
+// the joined table); an alteration that picks no profession writes the
+// stored code back, one that picks a profession writes that one.
+TEST_P(Funcionario, ProfissaoQueATabelaNaoTemMostradaVazia) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("CARLA ORFA"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_FUNCIONARIO SET cPROF = 77 WHERE CRS = ?", {crs});
+    abrirRegistro(t, MANUTENCAO, "CARLA", crs);
+    EXPECT_EQ(t.LBLcPROF, "");
+    EXPECT_EQ(t.CMBPROFISSAO->currentText(), "");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("CARLA O"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "CARLA O");
+    EXPECT_EQ(coluna("cPROF", crs).toInt(), 77);
+    abrirRegistro(t, MANUTENCAO, "CARLA", crs);
+    t.BTALTERAR->click();
+    escolher(t.CMBPROFISSAO, "TORNEIRO");
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("cPROF", crs).toInt(), 5);
+}
+
 // The screen's own captions and texts: the second phone is the mobile, the
 // include's note names the employee, the search offers its two ways and a
 // field typed in; an employee saved without a phone is listed with the

@@ -198,6 +198,24 @@ TEST_P(RendaGanho, PesquisaDiretaPelaEtiquetaListaTodos) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 3);  // no field picked: every record
 }
 
+// The kind's box names the income source from the load on, and again at
+// every return to the start, with its type and kind in their labels.
+TEST_P(RendaGanho, CadastroNomeadoNaCargaENoInicio) {
+    auto &t = abrir();
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RENDA GANHO");
+    EXPECT_EQ(t.LBLIDtRS, "29");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+    preencher(t, QStringLiteral("ALUGUEL LOJA"));
+    t.CMBCADASTRO->setCurrentIndex(-1);
+    t.LBLIDtRS = QStringLiteral("77");
+    t.LBLIDcRS = QStringLiteral("4");
+    t.BTCancel->click();
+    ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "RENDA GANHO");
+    EXPECT_EQ(t.LBLIDtRS, "29");
+    EXPECT_EQ(t.LBLIDcRS, "1");
+}
+
 TEST_P(RendaGanho, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 
 KORV_NOS_DOIS_MOTORES(RendaGanho);

@@ -131,7 +131,7 @@ TEST_P(SeguradoraBanco, PesquisaListasAlteracaoEExclusao) {
         // The insurer register keeps the contact register's own caption.
         anexarContato(t, crs, QStringLiteral("BRUNO"),
                       p.nomeTela == QLatin1String("CADASTRO SEGURADORA") ? u"CADASTRO DE CONTATOS "_s : QString());
-        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), p.listasAposGravar ? 3 : 2);
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), p.listasAposGravar.contatos ? 3 : 2);
 
         // The alteration saves; the delete marks the row only.
         t.TXTNOMECLIENTE->setText(QStringLiteral("NORTE II S.A"));
@@ -525,7 +525,8 @@ TEST_P(SeguradoraBanco, LocaisDasRotinas) {
 }
 
 // A new insurer shows the session's date as its last contact too, on the
-// information page; the bank has no such date.
+// information page, which the return to the start leaves; the bank has no
+// such date.
 TEST_P(SeguradoraBanco, UltimoContatoDaInclusao) {
     const QList<QPair<int, bool>> casos{{0, true}, {1, false}};
     for (const auto &[i, mostra] : casos) {
@@ -539,13 +540,14 @@ TEST_P(SeguradoraBanco, UltimoContatoDaInclusao) {
         EXPECT_EQ(t.LblDtCadastro->text(), DATA_SISTEMA);
         EXPECT_EQ(t.LblDtAtualizacao->text(), DATA_SISTEMA);
         t.BTCancel->click();
-        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), QString());
+        EXPECT_EQ(t.LBLDTULTIMOCONTATO->text(), mostra ? DATA_SISTEMA : QString());
         m.fechar();
     }
 }
 
 // An include picked while an insurer is altered refills the species with
-// none chosen: the new insurer takes no species the screen no longer shows.
+// none chosen, and its class empties the indicator: the new insurer takes
+// no species and no indicator the screen no longer shows.
 TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
     const Membro &m = membros().at(0);
     TelaJuridica &t = m.abrir();
@@ -557,6 +559,9 @@ TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
     escolherOperacao(t, u"IRS08-CADASTRAR SEGURADORA"_s);
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     EXPECT_TRUE(t.CMBESPECIE->currentText().isEmpty());
+    EXPECT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
+    EXPECT_TRUE(t.LBLCODIDIE.isEmpty());
+    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     t.TXTNOMECLIENTE->setText(QStringLiteral("ETA SEGUROS S.A"));
     t.TXTFANTASIA->setText(QStringLiteral("ETA"));
     t.MSKCNPJ->setMaskText(CNPJ_B);
@@ -564,6 +569,7 @@ TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
     const qint64 novo = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
     ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(coluna(t, "IDeRS", novo).isNull());
+    EXPECT_EQ(coluna(t, "indIEDest", novo).toInt(), 9);
 }
 
 // The search's field and value lists change only by a pick: a typed key

@@ -229,7 +229,7 @@ void SegundoLayout::passosComuns(const Membro &m) {
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     anexarContato(t, crs, QStringLiteral("BRUNO"));
-    if (!p.listasAposGravar) {
+    if (!p.listasAposGravar.contatos) {
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
         t.listas->CARREGAR_GRIDCONTATO();
     }

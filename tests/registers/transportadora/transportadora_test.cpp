@@ -137,9 +137,12 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
                       {"IDcep", 9001}, {"CUS", 7}, {"SPS", {}}, {"SIT_REG", "E"}, {"CMZ", {}}});
     EXPECT_FALSE(coluna("HR_EM", a).isNull());
 
-    // A person: CPF and RG, exempt indicator, no freight billing chosen.
+    // A person: CPF and RG, exempt indicator, no freight billing chosen; the
+    // start left the proof box ticked, and the user unticks it.
     auto &t2 = t;
     preencher(t2, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("JOAO CARRETEIRO"));
+    EXPECT_TRUE(b.CHKCOMPROVANTE->isChecked());
+    b.CHKCOMPROVANTE->setChecked(false);
     EXPECT_EQ(b.CMBNOME_FRETE->count(), 3);
     escolher(b.CMBNOME_FRETE, QStringLiteral("9-SEM OCORRENCIA DE TRANSPORTE"));
     pessoa(t2, CPF_A);
@@ -295,11 +298,16 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('BIA', ?, 6, 'E')", {crs});
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('OUTRO', ?, 1, 'E')", {crs});
 
-    // Consult: every value shown, locked, with the three lists; no alter or delete.
+    // Consult: every value shown, locked, with the three lists; no alter or
+    // delete. The freight kind's text is written, its list not refilled for
+    // the carrier type shown.
+    b.CMBNOME_FRETE->clear();
     selecionar(t, CONSULTAR, QStringLiteral("GAMA"));
     ASSERT_EQ(t.LBLCRS, QString::number(crs));
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "TRANSPORTADORA TERCEIRIZADA");
     EXPECT_EQ(b.CMBNOME_FRETE->currentText(), "1-POR CONTA DO DESTINATARIO (FOB)");
+    EXPECT_EQ(b.CMBNOME_FRETE->count(), 0);
+    EXPECT_EQ(b.LBLcFRETE, "2");
     EXPECT_EQ(b.CMBMODAL_TRANSPORTE->currentText(), "AEREO");
     EXPECT_EQ(b.CMBFATURAFRETE->currentText(), u"NÃO"_s);
     EXPECT_EQ(b.TXTRNTC->text(), "RNTC0009");

@@ -1,0 +1,141 @@
+// Two steps of the include, one table over the members each: Enter on a
+// postal code (the id and the kind from the one row found first, the import
+// from the national database where the member imports), and the register
+// kind "FILIAL" (whether it opens the head office and branch selector).
+#include "apoio_teste.h"
+#include "cep_nacional_teste.h"
+#include "fixture_entidade.h"
+#include "ligar_membros_teste.h"
+#include "tela_membro_teste.h"
+#include "registers/common/cadastro_endereco.h"
+#include "registers/common/filial_seletor.h"
+#include "registers/common/tela_entidade.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+const char *const MEMBROS[] = {
+    "SIS_FRMCADASTRO_CLIENTE",        "SIS_FRMCADASTRO_FORNECEDOR",        "SIS_FRMCADASTRO_EMPRESA",
+    "SIS_FRMCADASTRO_FUNCIONARIO",    "SIS_FRMCADASTRO_FORESTRANGEIRO",    "SIS_FRMCADASTRO_ORGAOPUBLICO",
+    "SIS_FRMCADASTRO_IGREJA_GERAL",   "SIS_FRMCADASTRO_FUNDACAO",          "SIS_FRMCADASTRO_CARTORIO",
+    "SIS_FRMCADASTRO_ONG",            "SIS_FRMCADASTRO_PSPUBLICO",         "SIS_FRMCADASTRO_SINDICATO",
+    "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "SIS_FRMCADASTRO_SEGURADORA",     "SIS_FRMCADASTRO_BANCO",
+    "SIS_FRMCADASTRO_ADMINISTRADORA", "SIS_FRMCADASTRO_TRANSPORTADORA",    "SIS_FRMCADASTRO_CONVIDADO",
+    "SIS_FRMCADASTRO_SOCIO",          "SIS_FRMCADASTRO_RAZAOAUTO",         "SIS_FRMCADASTRO_CONDOMINIO",
+    "SIS_FRMCADASTRO_CONTADOR",       "SIS_FRMCADASTRO_ARMAZEM",           "SIS_FRMCADASTRO_PSSERVICO",
+    "SIS_FRMCADASTRO_RENDA_GANHO",    "SIS_FRMCADASTRO_FORDIADIA",
+};
+
+class CepEFilialDosMembros : public TelaDeMembroTeste {
+protected:
+    void SetUp() override {
+        ligarMembrosDaFamilia();
+        EntidadeTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        semearCatalogoNoServidor();
+        semearReferencias();
+    }
+    // The member's screen under its include.
+    TelaEntidade &incluir(const char *classe) {
+        TelaEntidade &t = abrir(classe);
+        EXPECT_TRUE(operacao(t, t.perfil().operacoes.incluir)) << classe;
+        return t;
+    }
+};
+
+// Enter on a postal code in the main address: 'i' the member imports a code
+// the table lacks from the national database and opens the city's pick list
+// for a city-wide code, 't' it looks in the table alone and reports the code
+// missing; either way the id and the kind come from the one row found first.
+// Null: the member's address is typed, with no postal-code lookup.
+TEST_P(CepEFilialDosMembros, EnterNoCepDoEnderecoPrincipal) {
+    const struct {
+        const char *classe, *cep;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "i"},       {"SIS_FRMCADASTRO_FORNECEDOR", "i"},
+        {"SIS_FRMCADASTRO_EMPRESA", "i"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "i"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "i"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "i"},  {"SIS_FRMCADASTRO_FUNDACAO", "i"},
+        {"SIS_FRMCADASTRO_CARTORIO", "i"},      {"SIS_FRMCADASTRO_ONG", "i"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "i"},     {"SIS_FRMCADASTRO_SINDICATO", "i"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "i"}, {"SIS_FRMCADASTRO_SEGURADORA", "i"},
+        {"SIS_FRMCADASTRO_BANCO", "i"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "i"},
+        // The carrier reads the id alone and takes the kind from the row its
+        // display of the code reads; it imports nothing.
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "t"}, {"SIS_FRMCADASTRO_CONVIDADO", "i"},
+        // The partner-shareholder reads once and imports nothing.
+        {"SIS_FRMCADASTRO_SOCIO", "t"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "i"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "i"},    {"SIS_FRMCADASTRO_CONTADOR", "i"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "i"},       {"SIS_FRMCADASTRO_PSSERVICO", "i"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "i"},   {"SIS_FRMCADASTRO_FORDIADIA", "i"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = incluir(c.classe);
+        EXPECT_EQ(c.cep == nullptr, t.perfil().enderecoDigitado);
+        if (!c.cep) continue;
+        t.TABGERAL->setTab(1);
+        conferirCepBaseNacional(t, *dlg, *c.cep == 'i', c.classe);
+        t.descarregar();
+        descarregarPendentes();
+    }
+}
+
+// The register kind "FILIAL" picked under the include: 's' it opens the head
+// office and branch selector, '-' the kind is offered and opens none, 't'
+// the member's list holds types of its own, and a type of that name opens
+// none either. Null: the member's kind list offers no "FILIAL" (its species,
+// or a kind of its own).
+TEST_P(CepEFilialDosMembros, KindFilialAbreOSeletor) {
+    const struct {
+        const char *classe, *filial;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "s"},
+        // The supplier's Part leaves the head office's choice open: the
+        // family's selector stays.
+        {"SIS_FRMCADASTRO_FORNECEDOR", "s"},
+        // The company hangs every branch on its one head office.
+        {"SIS_FRMCADASTRO_EMPRESA", "-"},       {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "-"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr}, {"SIS_FRMCADASTRO_FUNDACAO", nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr},  {"SIS_FRMCADASTRO_ONG", nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr}, {"SIS_FRMCADASTRO_SINDICATO", nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr}, {"SIS_FRMCADASTRO_SEGURADORA", nullptr},
+        // The bank, the administrator, the carrier, the authorised entity and
+        // the condominium are none of the selector's callers.
+        {"SIS_FRMCADASTRO_BANCO", "t"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "t"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "t"}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},     {"SIS_FRMCADASTRO_RAZAOAUTO", "t"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "t"},    {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", "-"},       {"SIS_FRMCADASTRO_PSSERVICO", "-"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr}, {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    int aberturas = 0;
+    aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
+        ++aberturas;
+        s.BtCancela_Click();
+    });
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = incluir(c.classe);
+        const bool oferece = t.CMBCADASTRO->findText(QStringLiteral("FILIAL")) >= 0;
+        EXPECT_EQ(oferece, c.filial != nullptr && *c.filial != 't');
+        if (!c.filial) continue;
+        // A type of that name in the member's own list of types.
+        if (!oferece) t.CMBCADASTRO->addItem(QStringLiteral("FILIAL"));
+        aberturas = 0;
+        escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+        descarregarPendentes();
+        EXPECT_EQ(aberturas, *c.filial == 's' ? 1 : 0);
+        t.descarregar();
+        descarregarPendentes();
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(CepEFilialDosMembros);
+
+}  // namespace
