@@ -99,18 +99,7 @@ protected:
     // catalogue does not offer it (the everyday supplier's consult and
     // maintenance numbers are the foreign supplier's too, and the catalogue
     // holds one of the two).
-    bool operacao(TelaEntidade &t, qint32 pse) {
-        // A member that knows its operations by their texts.
-        const OperacoesCadastro &o = t.perfil().operacoes;
-        QString texto = pse == o.incluir ? o.textoIncluir : pse == o.consultar ? o.textoConsultar : QString();
-        if (texto.isEmpty())
-            texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
-        const int i = t.CMBSEL->findText(texto);
-        if (i < 0) return false;
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-        return true;
-    }
+    bool operacao(TelaEntidade &t, qint32 pse) { return escolherOperacao(t, pse); }
 };
 
 // Enter in the label moves the focus to the member's next box, or leaves it
