@@ -17,6 +17,10 @@ const PerfilCadastro &perfilAdministradora() {
         PerfilCadastro p =
             modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+        // The caption of the record's key has a blank after it; the address
+        // shows the city's and the country's codes, as the carrier's does.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.codigosDoEnderecoVisiveis = true;
         // The start empties what the carrier's does, and the IE and the phone.
         p.limposNoInicio << QStringLiteral("TXTIE") << QStringLiteral("MSKTELEFONE");
         // The save button makes the screen the current one.

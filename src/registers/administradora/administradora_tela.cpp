@@ -40,13 +40,6 @@ BlocoAdministradora::BlocoAdministradora(TelaEntidade &tela) : QObject(&tela), m
     tela.menu->addAction(QStringLiteral("CADASTRO CONDOMINIO"))->setObjectName(QStringLiteral("MNU_FRMCACCLI_CONDOMINIO"));
     connect(tela.CMBCADASTRO, &QComboBox::activated, this,
             [this](int) { m_tela.rotina("CMBCADASTRO_Click", [this] { CMBCADASTRO_Click(); }); });
-    // The type opens the include: Enter on it goes on to the name, where
-    // what is typed next belongs.
-    regraTeclas(tela.CMBCADASTRO, [this](int k) {
-        if (k == 13 && m_tela.TXTNOMECLIENTE->isEnabled() && m_tela.TXTNOMECLIENTE->isVisibleTo(&m_tela))
-            m_tela.TXTNOMECLIENTE->setFocus();
-        return k;
-    });
 }
 
 void BlocoAdministradora::CMBCADASTRO_Click() {

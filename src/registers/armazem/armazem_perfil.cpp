@@ -37,6 +37,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_ARMAZEM");
         p.nomeTela = QStringLiteral("CADASTRO ARMAZEM");
         p.tituloDesenho = QStringLiteral("CADASTRO DE ARMAZEM");
+        // Its address and information pages hold one frame each: no inner tab bar.
+        p.abasInternasSoComVarias = true;
         p.prefixoErro = QStringLiteral("S478");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
@@ -67,6 +69,8 @@ const PerfilCadastro &perfilArmazem() {
         p.classesSemCadastroNovo = true;
         // A foreign warehouse is stored in the company's columns (CNPJ and IE).
         p.documentosDeEmpresaSalvoPessoa = true;
+        // The two IE options have no click handling: the IE is typed.
+        p.opcoesIEComAcao = false;
         perfilDaFamiliaFornecedor(p);
         statusDeFornecedor(p);
         // A new warehouse shows 833; every include and repair writes 844.
@@ -91,8 +95,6 @@ const PerfilCadastro &perfilArmazem() {
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
-        // Nor does the include or the alteration move it to a field of its own.
-        p.focoNoPrimeiroCampo = false;
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -12,6 +12,8 @@ const PerfilCadastro &perfilBanco() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(8, 42, "SIS_FRMCADASTRO_BANCO", "CADASTRO BANCO", 31, 44, 57);
         p.tituloDesenho = QStringLiteral("CADASTRO DE BANCO");
+        // The caption of the record's key has a blank after it.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.prefixoErro = QStringLiteral("S042");
         p.formatoLocal = FormatoLocal::Compacto;
         p.datasDoRelogio = true;
@@ -137,6 +139,9 @@ const PerfilCadastro &perfilBanco() {
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
         p.teclasEtiqueta = FiltroTexto::Livre;
+        // The institution's type, species and bank lists take typed text,
+        // which selects nothing.
+        p.listasDigitaveis << QStringLiteral("CMBTIPO_RS") << QStringLiteral("CMBESPECIE_RS") << QStringLiteral("CMBBANCO");
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         // A control dropped onto the data frame under the include process.

@@ -62,10 +62,12 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
         gradeDados->addWidget(w, l, 0, 1, 4);
     };
     linha(CMBCADASTRO, {{"TIPO RS", CMBTIPO_RS}, {"ESPECIE RS", CMBESPECIE_RS}});
-    linha(CMBCLASSE, {{"BANCO CENTRAL", CMBBANCO}, {"", LBLNR_BCOV}});
+    linha(CMBCLASSE, {{"TABELA DE BANCOS -BANCO CENTRAL", CMBBANCO}, {"", LBLNR_BCOV}});
     linha(TXTETIQUETA, {{"AGENCIA", TXTAGENCIA}, {"DV", TXTDV_AGENCIA}, {"GERENTE.:", TXTGERENTE}});
     ocultarLinha(CMBINDICADORIE);
 
+    // The block's own lists take typed text where the profile says so.
+    listasTomamTexto();
     connect(CMBBANCO, &QComboBox::activated, this, [this](int) { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // After the template's own handler has taken the species' key.
     connect(CMBESPECIE_RS, &QComboBox::activated, this, [this](int) {

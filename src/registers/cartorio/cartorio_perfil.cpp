@@ -15,6 +15,10 @@ const PerfilCadastro &perfilCartorio() {
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        // The address shows every code beside its name: the city's, the
+        // country's, the state's and the street kind's.
+        p.codigosDoEnderecoVisiveis = true;
+        p.codigosUfELogradouroVisiveis = true;
         p.tipoDoMembroNaExibicao = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.

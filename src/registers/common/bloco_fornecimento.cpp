@@ -83,13 +83,21 @@ BlocoFornecimento::BlocoFornecimento(TelaEntidade &t, const ArranjoFornecimento 
     // Field of activity, activity, species and kinds of supply on the data page.
     QGridLayout *g = t.gradeDados;
     int r = g->rowCount();
-    g->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), t.FRACLIENTE), r, 0);
-    g->addWidget(t.CMBATUACAO, r++, 1);
+    if (a.atuacaoNoQuadro) {
+        g->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), t.FRACLIENTE), r, 0);
+        g->addWidget(t.CMBESPECIE, r++, 1);
+    } else {
+        g->addWidget(new QLabel(QStringLiteral("ATUAÇÃO.:"), t.FRACLIENTE), r, 0);
+        g->addWidget(t.CMBATUACAO, r++, 1);
+    }
     g->addWidget(t.FRAATIVIDADE, r++, 0, 1, 4);
     FRAATUA = new QGroupBox(a.tituloQuadro, t.FRACLIENTE);
     FRAATUA->setObjectName(QStringLiteral("FRAATUA"));
     auto *h = new QHBoxLayout(FRAATUA);
-    if (a.especieNoQuadro) {
+    if (a.atuacaoNoQuadro) {
+        h->addWidget(t.CMBATUACAO);
+        t.CMBATUACAO->setParent(FRAATUA);
+    } else if (a.especieNoQuadro) {
         h->addWidget(new QLabel(QStringLiteral("ESPECIE RAZÃO"), FRAATUA));
         h->addWidget(t.CMBESPECIE);
         t.CMBESPECIE->setParent(FRAATUA);

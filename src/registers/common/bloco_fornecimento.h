@@ -44,6 +44,9 @@ void botoesDeFornecedor(PerfilCadastro &p, const QStringList &consulta, bool sai
 struct ArranjoFornecimento {
     QString tituloQuadro = QStringLiteral("ATUAÇÃO");  // caption of the kinds' frame
     bool especieNoQuadro = true;  // false: the screen places the species itself
+    // The species stands on the data grid beside its caption and the field of
+    // activity inside the kinds' frame (false: the other way round).
+    bool atuacaoNoQuadro = false;
     bool caixasAEsquerda = false;  // the kinds' boxes kept together on the left
     QString cadastroAtual;  // what a save names as the register in use ("" the screen's name)
 };

@@ -94,15 +94,18 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     } else {
         LBLCPAISV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCPAIS") + s, {}, PAINEL);
         LBLCMUNV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCMUN") + s, {}, PAINEL);
-        LBLCPAISV->hide();
-        LBLCMUNV->hide();
+        LBLCUFV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCUF") + s, {}, PAINEL);
+        LBLCLGV = kit::rotulo(FRA_CAD, QStringLiteral("LBLCLG") + s, {}, PAINEL);
+        for (QLabel *l : {LBLCPAISV, LBLCMUNV, LBLCUFV, LBLCLGV}) l->hide();
         linha(QStringLiteral("PAIS"), QStringLiteral("NOME DO PAÍS"), LBLPAIS, LBLCPAISV);
         linha(QStringLiteral("ESTADO"), QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA"), LBLESTADO, LBLUF);
+        g->addWidget(LBLCUFV, r - 1, 3);
         linha(QStringLiteral("CIDADE"), QStringLiteral("NOME DA CIDADE"), LBLCIDADE, LBLCMUNV);
         linha(QStringLiteral("BAIRRO"), QStringLiteral("NOME DO BAIRRO"), LBLBAIRRO);
         linha(QStringLiteral("REGIAO"), QStringLiteral("REGIÃO DA CIDADE"), LBLREGIAOCIDADE);
         linha(QStringLiteral("ENDREÇO"),
-              tipo == Tipo::Fatura ? QStringLiteral("LOGRADOURO  ENDEREÇO ") : QStringLiteral("ENDEREÇO"), LBLENDERECO);
+              tipo == Tipo::Fatura ? QStringLiteral("LOGRADOURO  ENDEREÇO ") : QStringLiteral("ENDEREÇO"), LBLENDERECO,
+              LBLCLGV);
     }
     TXTNUMERO = new QLineEdit(FRA_CAD);
     TXTNUMERO->setObjectName(QStringLiteral("TXTNUMERO") + s);
@@ -319,10 +322,12 @@ void BlocoEndereco::enterCep() {
                    procurar();
                }
                if (achado.tipo == 4 && baseNacional) abrirListaCepCidade(nomeTela);
-               // A code found leads on to the number, still to be typed.
                if (!mostrarComSeuLocal()) return;
-               if (levaAoNumero) {
-                   if (!levaAoNumero()) return;
+               // The member's own step opens the number and leads on to it.
+               // Else a code found leads on to the number still to be typed,
+               // wherever it can be typed: left in the full postal-code box,
+               // the number typed next would be lost there.
+               if (levaAoNumero && levaAoNumero()) {
                    TXTNUMERO->setEnabled(true);
                    TXTNUMERO->setFocus();
                } else if (TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) {
@@ -457,14 +462,18 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &com
     }
 }
 
-void BlocoEndereco::mostrarCodigos(bool visiveis) {
+void BlocoEndereco::mostrarCodigos(bool visiveis, bool ufELogradouro) {
     for (QLabel *l : {LBLCMUNV, LBLCPAISV})
         if (l) l->setVisible(visiveis);
+    for (QLabel *l : {LBLCUFV, LBLCLGV})
+        if (l) l->setVisible(visiveis && ufELogradouro);
 }
 
 void BlocoEndereco::codigosNosRotulos() {
     if (LBLCMUNV) LBLCMUNV->setText(LBLCMUN);
     if (LBLCPAISV) LBLCPAISV->setText(LBLCPAIS);
+    if (LBLCUFV) LBLCUFV->setText(LBLCUF);
+    if (LBLCLGV) LBLCLGV->setText(LBLCLG);
 }
 
 void BlocoEndereco::limpar(const Limpeza &l) {

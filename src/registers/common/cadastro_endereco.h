@@ -54,10 +54,13 @@ public:
 
     // Hidden codes.
     QString LBLIDcep, LBLCPAIS, LBLCUF, LBLCMUN, LBLcBAIRRO, LBLcRegiao, LBLCLG, LBLCCE;
-    // The city's and the country's codes as labels beside their names,
-    // hidden unless the register shows them (mostrarCodigos).
-    QLabel *LBLCMUNV = nullptr, *LBLCPAISV = nullptr;
-    void mostrarCodigos(bool visiveis);
+    // The city's and the country's codes as labels beside their names, and
+    // the state's and the street kind's, hidden unless the register shows
+    // them (mostrarCodigos).
+    QLabel *LBLCMUNV = nullptr, *LBLCPAISV = nullptr, *LBLCUFV = nullptr, *LBLCLGV = nullptr;
+    // Shows the city's and the country's code labels, and with `ufELogradouro`
+    // the state's and the street kind's too.
+    void mostrarCodigos(bool visiveis, bool ufELogradouro = false);
     // Writes the two codes into their labels.
     void codigosNosRotulos();
 
@@ -118,8 +121,8 @@ public:
     // Whether the register keeps a code of its own for a routine of the block.
     std::function<bool(const char *rotina)> temLocal;
     QString LBLTIPOCEP;                      // kind of the last code shown
-    // Whether a code just shown leads on to the number box (unset: while the
-    // number is still empty).
+    // Whether a code just shown opens the number box and leads on to it
+    // (unset or false: it leads on only while the number is empty).
     std::function<bool()> levaAoNumero;
     // The name the register's table records for a routine of the block (empty: the block's own).
     std::function<QString(const char *rotina)> recordado;

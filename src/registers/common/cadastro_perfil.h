@@ -381,6 +381,9 @@ struct PerfilCadastro {
     // register), "CONTATO" (the contact register on its own) and
     // "CONDOMINIO" (an item that does nothing).
     QStringList itensMenu{QStringLiteral("CEP"), QStringLiteral("CONTATO")};
+    // The object name of the postal-code item where the member names it
+    // otherwise (empty: the prefix above and "CEP").
+    QString nomeItemCep;
     // The help button records the location code of its routine in the
     // table below (false: the "S-0000-00100" code of the form number).
     bool ajudaDaTabela = false;
@@ -441,6 +444,8 @@ struct PerfilCadastro {
     bool referenciaNoEndereco = false;
     // The main address shows the city's and the country's codes beside their names.
     bool codigosDoEnderecoVisiveis = false;
+    // With them, the state's and the street kind's codes beside the state and the street.
+    bool codigosUfELogradouroVisiveis = false;
     // The legal-entity template's frame of the reference point, birthday and
     // dates closes the data frame on the first page (false: it stands under
     // the main contact).
@@ -799,14 +804,27 @@ struct PerfilCadastro {
     // The include opens the main address on its boxes, not on the help text
     // (false: the help shows until a postal code is found).
     bool enderecoAbertoNaInclusao = false;
+    // The import's include ("CADASTRAR") with no postal-code id leaves the
+    // main address's help and data frames as they stand (false: the help
+    // frame is shown).
+    bool quadrosMantidosSemCepNaImportacao = false;
     // Where a postal code found with Enter leads: to the number box while it
-    // is empty (the default), to the number only for an ordinary code (kind
-    // 1) under the include, or nowhere (the focus stays in the code box).
-    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao, Nenhum };
+    // is empty and takes input (the default); or, for an ordinary code (kind
+    // 1) under the include, to the number box opened for it (any other code
+    // then as the default).
+    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao };
     FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
     // That step is part of the address display, so a code handed back by the
     // postal-code screen leads on as one found with Enter (false: only Enter).
     bool focoAposCepNaDevolucao = false;
+    // Enter on the main postal code also puts the code typed into
+    // CEP_INFORMADO, which the postal-code screen reads.
+    bool cepInformadoNoEnter = false;
+    // Enter on a delivery or billing postal code puts the code typed into
+    // CEP_INFORMADO and leaves the screen's context (its mode, its name and
+    // the lookup's labels) as it was (false: it writes them as the main
+    // address's Enter does).
+    bool extrasSoComCepInformado = false;
     // A street's postal code (kind 1) shown puts the address's number first
     // in the tab order outside the include operation (the default), under
     // every operation, or never.

@@ -573,7 +573,7 @@ void TelaEntidade::CONSISTE() {
     // A species typed over the one the code was set for is the one saved,
     // as if picked (its class too): the code before never goes with another
     // name. An emptied box saves no species.
-    if (p.listasDigitaveis.contains(QStringLiteral("CMBESPECIE")) && CMBESPECIE->currentText() != m_especieDoCodigo) {
+    if (p.listaDigitavel(CMBESPECIE->objectName()) && CMBESPECIE->currentText() != m_especieDoCodigo) {
         if (CMBESPECIE->currentText().isEmpty()) {
             LBLIDeRS.clear();
             m_especieDoCodigo.clear();

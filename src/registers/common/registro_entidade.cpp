@@ -208,7 +208,9 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
              tx.cpfInvalido.isEmpty() ? E::Nenhum : E::Simples, 0, -1, "MSKCPF", -1},
             {pf && obrigatorios && texto(QStringLiteral("RG")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), E::Simples, 0,
              -1, "TXTRG", -1},
-            {comDocumentos && p.indicadorIE && p.indicadorObrigatorio && texto(QStringLiteral("indIEDest")).isEmpty(),
+            // A foreign class shows no indicator to choose.
+            {comDocumentos && (pf || pj) && p.indicadorIE && p.indicadorObrigatorio &&
+                 texto(QStringLiteral("indIEDest")).isEmpty(),
              QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), E::Simples, -1, -1, "CMBINDICADORIE", -1},
             {tx.pais.isEmpty() && e.idCep.isEmpty(), tx.cep, E::Aviso, -1, -1, "MSKCEP", 0},
             // A typed address takes the focus to its country list.

@@ -347,7 +347,8 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         endPrincipal->setEnabled(true);
         for (int i = 0; i < 2; ++i)
             if (QCheckBox *c = caixaIgual(i)) c->setEnabled(true);
-        endPrincipal->mostrarAjuda(!comCep && !p.enderecoAbertoNaInclusao);
+        if (!(modoEh({"CADASTRAR"}) && p.quadrosMantidosSemCepNaImportacao && endPrincipal->LBLIDcep.isEmpty()))
+            endPrincipal->mostrarAjuda(!comCep && !p.enderecoAbertoNaInclusao);
         for (BlocoEndereco *b : {endEntrega, endFatura}) {
             if (!b) continue;
             b->setEnabled(true);

@@ -235,6 +235,9 @@ public:
     bool empresa() const { return CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA"); }
 
 protected:
+    // The lists the member names take typed text (run again by a member
+    // that adds lists of its own).
+    void listasTomamTexto();
     // A member's own blocks, called at each step in the order added.
     void adicionarBloco(BlocoCadastro *b) { m_blocos << b; }
     // A member's own field bound to a column of the main row, as the shared
@@ -285,6 +288,8 @@ private:
     // The species text the code in LBLIDeRS was set for (a pick, the
     // member's preset, the record shown).
     QString m_especieDoCodigo;
+    // The IE indicator was hidden by a foreign class, shown again by the next person or company.
+    bool m_indicadorOcultoPelaClasse = false;
     // What the clearing under way empties.
     Limpeza m_limpeza;
     // The load's start has written the member's entity type and kind.

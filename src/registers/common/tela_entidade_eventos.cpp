@@ -9,6 +9,9 @@
 #include "registers/common/apoio.h"
 #include "registers/common/cadastro_servicos.h"
 #include "registers/common/tela_entidade_dados.h"
+#include "ui/kit.h"
+
+#include <QLabel>
 
 namespace korv {
 
@@ -26,7 +29,14 @@ void TelaEntidade::CmbClasse_Click() {
     CMBINDICADORIE->setEnabled(true);
     TABCADENDERECO->setTabVisible(1, false);
     TABCADENDERECO->setTabVisible(2, false);
-    // Any other class (a foreign entity) shows no document at all.
+    // Any other class (a foreign entity) shows no document at all, nor the
+    // IE indicator; a person or a company shows the indicator again.
+    const bool outra = classe != QLatin1String("PESSOA FISICA") && classe != QLatin1String("PESSOA JURIDICA");
+    if (outra || m_indicadorOcultoPelaClasse) {
+        CMBINDICADORIE->setVisible(!outra);
+        if (QLabel *l = kit::legendaDe(CMBINDICADORIE)) l->setVisible(!outra);
+        m_indicadorOcultoPelaClasse = outra;
+    }
     if (classe == QLatin1String("PESSOA FISICA")) {
         LBLMRGIE->show();
         LBLMCPFCNPJ->show();

@@ -2,6 +2,7 @@
 // frame, the address pages and the contacts and relationship pages.
 #include "registers/common/tela_entidade.h"
 
+#include "address/receptor_cep.h"
 #include "core/globais.h"
 #include "ui/kit.h"
 
@@ -39,7 +40,7 @@ TelaEntidade::TelaEntidade(const PerfilCadastro &perfil) : TelaCadastro(perfil) 
         perfil.prefixoItensMenu.isEmpty() ? perfil.menu + QLatin1Char('_') : perfil.prefixoItensMenu;
     if (perfil.itensMenu.contains(QLatin1String("CEP"))) {
         auto *cep = menu->addAction(QStringLiteral("CADASTRO CEP"));
-        cep->setObjectName(prefixoMenu + QStringLiteral("CEP"));
+        cep->setObjectName(perfil.nomeItemCep.isEmpty() ? prefixoMenu + QStringLiteral("CEP") : perfil.nomeItemCep);
         connect(cep, &QAction::triggered, this, [this, semContexto = perfil.cepDoMenuSemContexto] {
             rotina("MNU_CEP_Click", [semContexto] {
                 if (semContexto) mostrarTelaCep();
@@ -211,7 +212,7 @@ void TelaEntidade::montarEnderecos() {
         (i == 0 ? CHKEND_ENTREGAIGUAL : CHKEND_FATIGUAL) = c;
     }
     vp->addWidget(endPrincipal);
-    if (p.codigosDoEnderecoVisiveis) endPrincipal->mostrarCodigos(true);
+    if (p.codigosDoEnderecoVisiveis) endPrincipal->mostrarCodigos(true, p.codigosUfELogradouroVisiveis);
     TABCADENDERECO->addTab(principal, p.textos.abaPrincipal);
     for (int i = 0; i < p.extras.size() && i < 2; ++i) TABCADENDERECO->addTab(extra(i), p.extras[i].aba);
     TABGERAL->addTab(TABCADENDERECO, p.textos.abaEndereco);
@@ -232,14 +233,15 @@ void TelaEntidade::montarEnderecos() {
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
         b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
-        if (p.focoAposCep == PerfilCadastro::FocoAposCep::Nenhum)
-            b->levaAoNumero = [] { return false; };
-        else if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
+        if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
             b->levaAoNumero = [this, b] {
                 return b->LBLTIPOCEP == QLatin1String("1") &&
                        (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("INCLUIR_FILIAL"));
             };
-        connect(b, &BlocoEndereco::cepProcurado, this, [this](const QString &palavra, const QString &cep) {
+        connect(b, &BlocoEndereco::cepProcurado, this, [this, b](const QString &palavra, const QString &cep) {
+            const bool extra = b != endPrincipal;
+            if (extra ? perfil().extrasSoComCepInformado : perfil().cepInformadoNoEnter) CEP_INFORMADO = cep;
+            if (extra && perfil().extrasSoComCepInformado) return;
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
             LBLBUSCACEP = palavra;

@@ -224,11 +224,15 @@ void TelaEntidade::ligarTeclas() {
         // The country is picked from its list, unless the member lets it take typed text.
         if (b->CMBPAIS && !p.listaDigitavel(b->CMBPAIS->objectName())) regraTeclas(b->CMBPAIS, nenhuma);
     }
+    listasTomamTexto();
+}
+
+void TelaEntidade::listasTomamTexto() {
     // The lists that take typed text (the member names them): one without a
     // key rule of its own gets one that passes every key and takes Enter, so
     // that Enter on a typed text picks nothing either.
     for (QComboBox *c : findChildren<QComboBox *>()) {
-        if (!p.listaDigitavel(c->objectName())) continue;
+        if (!perfil().listaDigitavel(c->objectName())) continue;
         aceitarDigitacao(c);
         if (!temRegraTeclas(c)) korv::regraTeclas(c, qualquer);
     }

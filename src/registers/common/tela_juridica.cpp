@@ -196,7 +196,15 @@ void combosTomamTexto(PerfilCadastro &p) {
         if (!p.listasDigitaveis.contains(c)) p.listasDigitaveis << c;
 }
 
+void documentosSemRegraPropria(PerfilCadastro &p) {
+    p.teclasRG = FiltroTexto::Livre;
+    for (const char *c : {"TXTRG", "MSKCPF"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+    p.cpfAoSair = false;
+    p.ieAoSair = false;
+}
+
 void regrasDoModeloCliente(PerfilCadastro &p) {
+    documentosSemRegraPropria(p);
     // Its help button opens the client register's help.
     p.ajudaDaTabela = true;
     p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");

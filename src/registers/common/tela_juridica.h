@@ -64,6 +64,12 @@ void semRgNemIndicacao(PerfilCadastro &p);
 // their lists runs their rule.
 void combosTomamTexto(PerfilCadastro &p);
 
+// The RG and CPF boxes have no key rule of their own (every key the mask
+// allows, Enter does nothing), and leaving the CPF or the state
+// registration checks nothing: only the CNPJ and the e-mail are checked on
+// leaving (the public body, the church, the foundation, the notary office).
+void documentosSemRegraPropria(PerfilCadastro &p);
+
 // The rules the notary office and the foundation take from the client
 // register: its help and the last-contact date shown, with those of
 // regrasComunsDoModeloCliente.

@@ -106,8 +106,7 @@ const PerfilCadastro &perfilCondominio() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
-        // A postal code shown leaves the focus where it is, and the tab order.
-        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
+        // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},

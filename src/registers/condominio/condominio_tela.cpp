@@ -39,8 +39,8 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     ligarCampo(QStringLiteral("ANDARES"), TXTANDARES);
     ligarCampo(QStringLiteral("CJTO_ANDAR"), TXTCJTOANDAR);
     ligarCampo(QStringLiteral("DETALHES_CJTO"), TXTDETALHE_CJTO);
-    regraTeclas(TXTANDARES, soDigitos);
-    regraTeclas(TXTCJTOANDAR, soDigitos);
+    // The floors and the units per floor take every key, as many as their
+    // columns hold.
     adicionarNaPaginaOutros(FRAOUTROSCOND);
 
     regraTeclas(MSKTELEFONE, [this](int k) {

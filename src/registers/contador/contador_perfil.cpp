@@ -151,8 +151,13 @@ const PerfilCadastro &perfilContador() {
         // "CODIGO" compares the id of the address's postal code, not the key.
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
-        // An ordinary postal code leads on to the number under the include only.
+        // An ordinary postal code opens the number under the include and
+        // leads on to it, a code handed back by the postal-code screen too
+        // (the step is the address display's).
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        p.focoAposCepNaDevolucao = true;
+        // The complement kind's list takes typed text.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The load leaves the panel's ready flag as the opener set it.
         p.prontaNaCarga.clear();
         p.prontaAoSair.clear();

@@ -59,8 +59,9 @@ BlocoContador::BlocoContador(TelaEntidade &t) : QObject(&t), m_tela(t) {
         };
     };
     regraTeclas(t.TXTNOMECLIENTE, enter(TXTCONTADOR, semPonto));
-    // The accountant's name takes every key (an abbreviated name keeps its full stops).
-    regraTeclas(TXTCONTADOR, enter(t.MSKCPF, [](int k) { return k; }));
+    // The accountant's name takes every key (an abbreviated name keeps its
+    // full stops); Enter there does nothing.
+    regraTeclas(TXTCONTADOR, [](int k) { return k; });
     regraTeclas(t.MSKCPF, enter(t.MSKCNPJ, soDigitos));
     regraTeclas(t.MSKCNPJ, enter(TXTCRC, digitosEMaiusculas));
     regraTeclas(TXTCRC, soDigitos);

@@ -73,7 +73,6 @@ const PerfilCadastro &perfilConvidado() {
         // A search option picked moves no focus.
         p.focoNaPesquisa = false;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
-        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},

@@ -154,9 +154,13 @@ const PerfilCadastro &perfilEmpresa() {
         }
         p.chamadorCep = QStringLiteral("CADASTRO EMPRESA");
         p.cepNacionalSoNoPrincipal = true;
-        // A street's code typed under the include leads on to its number;
-        // elsewhere the focus stays in the postal-code box.
+        // Enter on the delivery or billing code records only the code typed.
+        p.extrasSoComCepInformado = true;
+        // A street's code under the include opens its number and leads on
+        // to it, also when the postal-code screen hands the code back (the
+        // step is the address display's).
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        p.focoAposCepNaDevolucao = true;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},

@@ -7,6 +7,7 @@
 #include "ui/kit.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 
 namespace korv {
 
@@ -22,6 +23,17 @@ SIS_FRMCADASTRO_EMPRESA::SIS_FRMCADASTRO_EMPRESA() : TelaEntidade(perfilEmpresa(
     TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 60});
     if (auto *f = qobject_cast<QFormLayout *>(FRACONTATOS_PRINCIPAL->layout()))
         f->addRow(QStringLiteral("SITE:"), TXTSITE);
+    // Its "Outros" page holds the record's dates alone: the company's screen
+    // has no status panel, no reference point and no birthday.
+    FRAMOSTRA->hide();
+    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
+        for (QWidget *caixa : std::initializer_list<QWidget *>{TXTREFERENCIALOCALEND, MSKNIVER}) {
+            int linha, coluna, linhas, colunas;
+            g->getItemPosition(g->indexOf(caixa), &linha, &coluna, &linhas, &colunas);
+            if (QLayoutItem *legenda = g->itemAtPosition(linha, 0); legenda && legenda->widget())
+                legenda->widget()->hide();
+            caixa->hide();
+        }
     adicionarBloco(this);
     iniciar();
 }

@@ -23,6 +23,10 @@ const PerfilCadastro &perfilFornecedor() {
         // leaves the panel's ready flag as it is.
         p.modoOrigemNaCarga = false;
         p.prontaAoSair.clear();
+        // Its help button shows the help hub writing nothing: the hub reads
+        // the context the load left.
+        p.ajudaDaTabela = true;
+        p.ajudaSoComOrigem = true;
         // Its popup menu holds the three purchasing relations alone (added by
         // the screen): none of the template's postal-code and contact items.
         p.itensMenu.clear();
@@ -40,6 +44,10 @@ const PerfilCadastro &perfilFornecedor() {
         o.participante = {20, 1318, 1319};
         o.participanteComUF = false;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
+        // Text typed into the kind, field of activity, activity and species
+        // lists runs none of their rules: only a pick does.
+        p.listasDigitaveis = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBATUACAO"), QStringLiteral("CMBATIVIDADE"),
+                              QStringLiteral("CMBESPECIE")};
         // A foreign supplier is stored as a company: the CNPJ box as it stands, the IE typed.
         p.documentosDeEmpresaSalvoPessoa = true;
         p.classeRefeitaNaExibicao = true;
@@ -99,6 +107,11 @@ const PerfilCadastro &perfilFornecedor() {
         botoesDeFornecedor(p, {QStringLiteral("REPARAR"), QStringLiteral("MANUTENCAO"), QStringLiteral("CONSULTAR"),
                                QStringLiteral("VISUALIZAR")});
         p.botoes.append({{QStringLiteral("CADASTRAR")}, {QStringLiteral("BTSAIR"), QStringLiteral("BtSalvar")}, {}});
+        // The save and the alter buttons are never shown together: they share
+        // one place, so the row fits the window's 800 pixels.
+        p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTALTERAR")}};
+        // The import's include with no postal code leaves the address frames as they stand.
+        p.quadrosMantidosSemCepNaImportacao = true;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.
@@ -192,8 +205,11 @@ const PerfilCadastro &perfilFornecedor() {
         // does nothing (the pickup address's state registration too, where
         // "ISENTO" is typed).
         for (const char *c : {"MSKCNPJ", "TXTIE", "MSKCPF", "TXTRG", "TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX",
-                              "TXTIE_EF"})
+                              "TXTIE_EF", "TXTNUMERO", "TXTCOMPLEMENTO", "TXTNUMERO_EE", "TXTNUMERO_EF", "MSKCNPJ_EE",
+                              "MSKCNPJ_EF"})
             p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
+        // The class is picked from its list only: every key is dropped, Enter too.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Nenhuma, std::nullopt});
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deleted channel or contact stays listed until a record is shown again.

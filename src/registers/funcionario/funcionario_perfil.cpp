@@ -32,6 +32,7 @@ const PerfilCadastro &perfilFuncionario() {
         // Its popup menu holds the postal-code register alone.
         p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
         p.itensMenu = {QStringLiteral("CEP")};
+        p.nomeItemCep = QStringLiteral("MNU_CAD");
         // Its item shows the postal-code screen setting no context: the screen
         // serves whatever request name the last opener left.
         p.cepDoMenuSemContexto = true;

@@ -32,6 +32,8 @@ const PerfilCadastro &perfilIgreja() {
         p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So does the complement kind's list.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
@@ -53,6 +55,7 @@ const PerfilCadastro &perfilIgreja() {
         p.foneVazioComMascara = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         p.formatoLocal = FormatoLocal::Compacto;
@@ -61,6 +64,8 @@ const PerfilCadastro &perfilIgreja() {
         // Its help button opens the client register's help.
         p.ajudaDaTabela = true;
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The help line keeps its text while the screen searches.
+        p.ajudaNaPesquisa = true;
         p.menu.clear();  // no popup menu
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(

@@ -39,6 +39,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.textos.cmzNuloNaInclusao = true;
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So does the complement kind's list.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The label takes every key; the main contact refuses only the comma.
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
@@ -58,8 +60,11 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // Its help button opens the client register's help.
         p.ajudaDaTabela = true;
         p.contextoAjuda = QStringLiteral("CADASTRO CLIENTE");
+        // The help line keeps its text while the screen searches.
+        p.ajudaNaPesquisa = true;
         // The IE box has no key rule of its own: every key reaches it and Enter does nothing.
         p.caixas.insert(QStringLiteral("TXTIE"), semRegraPropria());
+        documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
         operacoesPorTexto(p, membroOrgaoPublico().processos);

@@ -40,6 +40,8 @@ const PerfilCadastro &perfilPrestador() {
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
+        // Its address and information pages hold one frame each: no inner tab bar.
+        p.abasInternasSoComVarias = true;
         // The search list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The load writes the panel's ready flag unaccented.

@@ -129,6 +129,7 @@ const PerfilCadastro &perfilRazaoAuto() {
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA RAZAO AUTO DO CADASTRO ?");
         t.dupFax = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO");
         t.rotuloReferencia = QStringLiteral("REFERENCIA");
+        p.nomeReferencia = QStringLiteral("TXTREFERENCIA");
         // Its class switch changes only fields' visibility and captions: the main contact stays.
         p.contatoDoNomeNaClasse = false;
         // The display only marks the stored IE's option; the IE box is not locked nor opened by it.

@@ -41,6 +41,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.classeTela = QString::fromLatin1(m.classe);
     p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
     p.tituloDesenho = QString::fromLatin1(m.titulo);
+    // The address and information pages hold one frame each: no inner tab bar.
+    p.abasInternasSoComVarias = true;
     // The load writes the panel's ready flag unaccented.
     p.prontaNaCarga = QStringLiteral("NAO");
     // Nor the opener's mode; nothing on the screen sets the flag back.
@@ -82,9 +84,6 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.
     p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
-    // For the same reason no code found leads the focus to the number: it
-    // stays in the postal-code box.
-    p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
     // A record shown read-only leaves the address page as it was.
     p.enderecoLivreNaSelecao = true;
     if (!m.fornecedor) {
@@ -119,6 +118,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
+        // The species list has no key rule: a typed text selects nothing.
+        p.listasDigitaveis << QStringLiteral("CMBESPECIE");
     }
     perfilComumDeFornecedor(p);
     p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
@@ -141,10 +142,14 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO");
     if (m.fornecedor) t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")}};
     t.pais = QStringLiteral("É OBRIGATORIO INFORMAR O PAIS DO %1 !").arg(nome);
-    // The income source keeps its exit button while a record is altered.
-    // Neither shows its save button while searching: before a record is
-    // chosen there is no row for it to write.
+    // The income source keeps its exit button while a record is altered, and
+    // shows its save button while searching too, where a click writes nothing
+    // (the save acts only on an include or an alteration). The everyday
+    // supplier shows no save button while searching.
     botoesDeFornecedor(p, {QStringLiteral("CONSULTAR"), QStringLiteral("REPARAR")}, !m.fornecedor);
+    if (!m.fornecedor)
+        for (auto &linha : p.botoes)
+            if (linha.modos.contains(QStringLiteral("CONSULTAR"))) linha.botoes << QStringLiteral("BtSalvar");
     // The everyday supplier's city is the one its record keeps as text.
     p.grade = gradePadrao(m.fornecedor ? QStringLiteral("A.CIDADE") : QStringLiteral("S.CIDADE"));
     p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
@@ -182,11 +187,16 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.locaisProprios.insert(QStringLiteral("MSKCEP_KeyPress"), QStringLiteral("S525047"));
     p.locaisProprios.insert(QStringLiteral("MOSTRAR_CEP"), QStringLiteral("S188036"));
     // Only the name and the trade name have key rules of their own: the
-    // other data boxes take every key (Enter goes on to the next field, as
-    // in the label), and no box turns letters back to lower case.
-    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
-        p.caixas.insert(QString::fromLatin1(c), {FiltroTexto::Livre, std::nullopt});
+    // trade name drops "," and "." and passes Enter, the other data and
+    // address boxes take every key and Enter does nothing in them; no box
+    // turns letters back to lower case.
+    p.caixas.insert(QStringLiteral("TXTFANTASIA"), {FiltroTexto::SemVirgulaEPonto, QString()});
+    for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE", "TXTNUMERO", "TXTCOMPLEMENTO"})
+        p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
     p.emailMinusculo = false;
+    // The trade name is the only box checked on leaving it: an e-mail typed
+    // stays as typed.
+    p.emailAoSair = false;
     // A pick of a complement kind keeps the complement typed, only hidden
     // under "S/COMPLEMENTO".
     p.complementoMantidoNaEscolha = true;

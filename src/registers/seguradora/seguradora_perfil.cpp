@@ -9,7 +9,16 @@ const PerfilCadastro &perfilSeguradora() {
         PerfilCadastro p = modeloJuridico(23, 505, "SIS_FRMCADASTRO_SEGURADORA", "CADASTRO SEGURADORA", 927, 928, 929);
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // So do the species and the complement kind lists, and the search
+        // kind; the IE indicator has no key rule of its own (a key picks the
+        // item it begins).
+        p.listasDigitaveis << QStringLiteral("CMBESPECIE") << QStringLiteral("CMBCOMPLEMENTO") << QStringLiteral("CMBOPCAO");
+        p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         p.tituloDesenho = QStringLiteral("CADASTRO DA SEGURADORA");
+        // The caption of the record's key has a blank after it; the address
+        // shows the city's and the country's codes.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        p.codigosDoEnderecoVisiveis = true;
         p.prefixoErro = QStringLiteral("S505");
         p.formatoLocal = FormatoLocal::Compacto;
         p.ajudaDaTabela = true;
@@ -36,6 +45,8 @@ const PerfilCadastro &perfilSeguradora() {
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
+        // A pick of the indicator empties the registration first.
+        p.indicadorEsvaziaIE = true;
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
         // Its chain asks for no IE indicator: a record saved without one stores none.

@@ -162,9 +162,11 @@ const PerfilCadastro &perfilSocio() {
         // A postal code the table lacks is only reported, and a city-wide code
         // is shown like any other: no import, no pick list.
         p.cepDaBaseNacional = false;
+        // Enter records the code typed for the postal-code screen.
+        p.cepInformadoNoEnter = true;
         // A street's postal code found with Enter leads to the number under the
-        // include only, whatever the box holds; elsewhere the number only goes
-        // first in the tab order.
+        // include, whatever the box holds; elsewhere the number goes first in
+        // the tab order (and takes the focus while it is empty).
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
         return p;
     }();

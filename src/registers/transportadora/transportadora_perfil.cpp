@@ -17,6 +17,8 @@ const PerfilCadastro &perfilTransportadora() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        // The caption of the record's key has a blank after it.
+        p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its row of buttons: delete, cancel, alter, save, search.
         p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
                          QStringLiteral("BTPESQUISAR")};
@@ -132,6 +134,8 @@ const PerfilCadastro &perfilTransportadora() {
         // focus on it.
         for (const char *c : {"TXTIE", "TXTRG"}) p.caixas.insert(QString::fromLatin1(c), semRegraPropria());
         p.caixas.insert(QStringLiteral("MSKCPF"), {FiltroTexto::Padrao, QString()});
+        // The class replaces every typed key by none, Enter too.
+        p.caixas.insert(QStringLiteral("CMBCLASSE"), {FiltroTexto::Nenhuma, std::nullopt});
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;

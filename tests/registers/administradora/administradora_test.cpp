@@ -251,7 +251,8 @@ TEST_P(Administradora, PesquisaPorCadaCriterio) {
     });
 }
 
-TEST_P(Administradora, EnterNoTipoVaiAoNome) {
+// Enter on the type picked does nothing: the type has no Enter step of its own.
+TEST_P(Administradora, EnterNoTipoNaoMoveOFoco) {
     auto &t = abrir();
     t.show();
     t.activateWindow();
@@ -263,9 +264,7 @@ TEST_P(Administradora, EnterNoTipoVaiAoNome) {
     const QString tipo = t.CMBCADASTRO->currentText();
     ASSERT_FALSE(tipo.isEmpty());
     QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
-    ASSERT_EQ(t.focusWidget(), t.TXTNOMECLIENTE) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
-    QTest::keyClicks(t.focusWidget(), QStringLiteral("CARTOES SUL"));
-    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "CARTOES SUL");
+    EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
     EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo);
 }
 

@@ -128,9 +128,8 @@ TEST_P(ContabilidadeArmazem, ArmazemMatrizFilialEStatus) {
     EXPECT_EQ(coluna(t, "CMZ", outra).toLongLong(), matriz);
 }
 
-// A foreign warehouse: no document asked for, only its IE indicator (or it
-// could never be saved), stored as class 'E' in the company's document
-// columns; the include stamps the session date as its change and
+// A foreign warehouse: no document and no IE indicator shown or asked for,
+// stored as class 'E' in the company's document columns; the include stamps the session date as its change and
 // last contact, an update keeps the stamps.
 TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     const Membro &m = membros().at(1);
@@ -138,11 +137,10 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     escolherOperacao(t, m.incluir);
     escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
     escolher(t.CMBCLASSE, QStringLiteral("ESTRANGEIRO"));
+    // No document box and no IE indicator: the save asks for neither.
     EXPECT_FALSE(t.MSKCNPJ->isVisible());
     EXPECT_FALSE(t.MSKCPF->isVisible());
-    ASSERT_TRUE(t.CMBINDICADORIE->isVisible());
-    ASSERT_TRUE(t.CMBINDICADORIE->isEnabled());
-    escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_FALSE(t.CMBINDICADORIE->isVisible());
     t.TXTNOMECLIENTE->setText(QStringLiteral("WAREHOUSE INC"));
     t.TXTFANTASIA->setText(QStringLiteral("WAREHOUSE"));
     t.TXTETIQUETA->setText(QStringLiteral("WHI"));
@@ -156,7 +154,7 @@ TEST_P(ContabilidadeArmazem, ArmazemEstrangeiroECarimbos) {
     EXPECT_TRUE(coluna(t, "IE", crs).isNull());
     EXPECT_TRUE(coluna(t, "CPF", crs).isNull());
     EXPECT_TRUE(coluna(t, "RG", crs).isNull());
-    EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 9);
+    EXPECT_TRUE(coluna(t, "indIEDest", crs).isNull());
     EXPECT_EQ(coluna(t, "DT_ATUA", crs).toString().left(10), DATA_SISTEMA_SQL);
     EXPECT_EQ(coluna(t, "DT_UCTO", crs).toString().left(10), DATA_SISTEMA_SQL);
     sql("UPDATE SIS_RS_ARMAZEM SET DT_ATUA = '2026-01-05', DT_UCTO = '2026-01-06' WHERE CRS = ?", {crs});

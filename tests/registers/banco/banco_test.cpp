@@ -135,6 +135,36 @@ TEST_P(SeguradoraBanco, BancoBlocoProprioEChecagens) {
     EXPECT_EQ(coluna(t, "NR_BCO", crs).toInt(), 104);
 }
 
+// The bank's lists take a typed text, which selects nothing; a species typed
+// over the one picked is still the one saved, as if picked: the code of the
+// pick before never goes with another species' name.
+TEST_P(SeguradoraBanco, BancoEspecieDigitadaEAGravada) {
+    auto &t = static_cast<SIS_FRMCADASTRO_BANCO &>(membros().at(1).abrir());
+    t.show();
+    escolherOperacao(t, u"IRS13-CADASTRAR BANCO"_s);
+    preencherBanco(t);
+    const QString nr = t.LBLNR_BCO;
+    t.CMBBANCO->setFocus();
+    t.CMBBANCO->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBBANCO, QStringLiteral("B"));
+    EXPECT_EQ(t.CMBBANCO->currentText(), "B");
+    EXPECT_EQ(t.LBLNR_BCO, nr);
+    escolherItem(t.CMBBANCO, QStringLiteral("ITAU UNIBANCO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("BANCO DIGITADO"));
+    t.TXTFANTASIA->setText(QStringLiteral("DIGITADO"));
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    t.CMBESPECIE_RS->setFocus();
+    t.CMBESPECIE_RS->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBESPECIE_RS, QStringLiteral("BANCO PUBLICO"));
+    ASSERT_EQ(t.CMBESPECIE_RS->currentText(), "BANCO PUBLICO");
+    t.BtSalvar->click();
+    ASSERT_EQ(contar("sis_rs_instituicao_financeira"), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    const qint64 crs = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
+    EXPECT_EQ(coluna(t, "IDeRS", crs).toString(),
+              valor("SELECT IDeRS FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE WHERE ESPECIE_RS = 'BANCO PUBLICO'").toString());
+}
+
 // A bank whose number left the central bank's list shows no number nor
 // name, and a save keeps the number it holds.
 TEST_P(SeguradoraBanco, BancoForaDaListaDoBancoCentral) {

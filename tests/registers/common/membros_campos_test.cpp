@@ -29,7 +29,8 @@ struct CamposDoMembro {
 const CamposDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_CLIENTE", "xxxx-x"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "xxxxxx"},
-    {"SIS_FRMCADASTRO_EMPRESA", "x-x--x"},
+    // The company's screen has no birthday box.
+    {"SIS_FRMCADASTRO_EMPRESA", "x-x---"},
     {"SIS_FRMCADASTRO_FUNCIONARIO", "--x--x"},
     {"SIS_FRMCADASTRO_FORESTRANGEIRO", "xxxxxx"},
     {"SIS_FRMCADASTRO_ORGAOPUBLICO", "x-x---"},

@@ -116,50 +116,54 @@ TEST_P(ContextoDosMembros, CargaESaidaNoContexto) {
     }
 }
 
-// The pop-up menu a right click on the screen offers: its title and its
-// items (none: the member's screen pops up no menu), and what its postal-code
+// The pop-up menu a right click on the screen offers: its title, its items
+// and their object names (none: the member's screen pops up no menu), and what its postal-code
 // item writes into the postal-code screen's caller name and the panel's ready
 // flag before it shows that screen (null: the global keeps what it held).
 TEST_P(ContextoDosMembros, MenuDoMembro) {
     const QString cep = QStringLiteral("CADASTRO CEP"), contato = QStringLiteral("CADASTRO CONTATO"),
                   condominio = QStringLiteral("CADASTRO CONDOMINIO");
     const QString cliente = QStringLiteral("MENU CLIENTE");
+    // The items' object names.
+    const QStringList cepCliente{u"MNU_FRMCACCLI_CEP"_s},
+        clienteTodos{u"MNU_FRMCACCLI_CEP"_s, u"MNU_FRMCACCLI_CONTATO"_s, u"MNU_FRMCACCLI_CONDOMINIO"_s};
     const struct {
         const char *classe;
         QString titulo;
         QStringList itens;
         const char *chamador, *pronta;
+        QStringList nomes;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_CLIENTE", cliente, {cep, contato, condominio}, CAD_CEP, NAO, clienteTodos},
         {"SIS_FRMCADASTRO_FORNECEDOR", u"CADASTRO"_s,
          {u"CADASTRO RELAÇÃO FORNECEDOR CATEGORIA"_s, u"CADASTRO RELAÇÃO FORNECEDOR MARCA FABRICANTE"_s,
           u"CADASTRO RELAÇÃO FORNECEDOR MARCA DISTRIBUIÇÃO"_s},
-         nullptr, nullptr},
+         nullptr, nullptr, {u"MNU_FRMCADFORRELCATEG"_s, u"MNU_FRMFORMARCAFABR"_s, u"MNU_FRMFORMARCADISTR"_s}},
         {"SIS_FRMCADASTRO_EMPRESA", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_FUNCIONARIO", u"CADASTRO FUNCIONARIO"_s, {cep}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", u"CADASTRO FUNCIONARIO"_s, {cep}, nullptr, nullptr, {u"MNU_CAD"_s}},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_ORGAOPUBLICO", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
         // The church has no mouse handler: its menu never shows.
         {"SIS_FRMCADASTRO_IGREJA_GERAL", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_FUNDACAO", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_CARTORIO", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_ONG", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_PSPUBLICO", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_SINDICATO", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", cliente, {cep}, CAD_CEP, NAO},
-        {"SIS_FRMCADASTRO_SEGURADORA", cliente, {cep}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_FUNDACAO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_CARTORIO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_ONG", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_PSPUBLICO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_SINDICATO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", cliente, {cep}, CAD_CEP, NAO, cepCliente},
+        {"SIS_FRMCADASTRO_SEGURADORA", cliente, {cep}, CAD_CEP, NAO, cepCliente},
         // The bank's one item would query a central-bank screen the system
         // lacks; whether it is offered is left open, and it is not.
         {"SIS_FRMCADASTRO_BANCO", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", cliente, {cep, contato, condominio}, CAD_CEP, NAO, clienteTodos},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_CONVIDADO", cliente, {cep, contato, condominio}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_CONVIDADO", cliente, {cep, contato, condominio}, CAD_CEP, NAO, clienteTodos},
         {"SIS_FRMCADASTRO_SOCIO", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", cliente, {cep, contato}, CAD_CEP, NAO},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", cliente, {cep, contato}, CAD_CEP, NAO, {u"MNU_FRMCACCLI_CEP"_s, u"MNU_FRMCACCLI_CONTATO"_s}},
         {"SIS_FRMCADASTRO_CONDOMINIO", {}, {}, nullptr, nullptr},
         {"SIS_FRMCADASTRO_CONTADOR", {}, {}, nullptr, nullptr},
         {"SIS_FRMCADASTRO_ARMAZEM", {}, {}, nullptr, nullptr},
-        {"SIS_FRMCADASTRO_PSSERVICO", u"CADASTRO"_s, {cep}, nullptr, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", u"CADASTRO"_s, {cep}, nullptr, nullptr, {u"MNU_FRMCADCEP"_s}},
         {"SIS_FRMCADASTRO_RENDA_GANHO", {}, {}, nullptr, nullptr},
         {"SIS_FRMCADASTRO_FORDIADIA", {}, {}, nullptr, nullptr},
     };
@@ -167,14 +171,16 @@ TEST_P(ContextoDosMembros, MenuDoMembro) {
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
-        QStringList itens;
+        QStringList itens, nomes;
         QAction *itemCep = nullptr;
         for (QAction *a : t.menu->actions()) {
             if (a->isSeparator()) continue;
             itens << a->text();
+            nomes << a->objectName();
             if (a->text() == cep) itemCep = a;
         }
         EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(nomes, c.nomes);
         if (!c.itens.isEmpty()) EXPECT_EQ(t.menu->title(), c.titulo);
         if (!itemCep) continue;
         CHAMADOR_CEP = QStringLiteral("PEDIDO ANTERIOR");

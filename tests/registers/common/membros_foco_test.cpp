@@ -237,20 +237,19 @@ TEST_P(FocoDosMembros, InicioLimpaAsCaixas) {
 }
 
 // The include chosen, and the alteration of a record shown: every member
-// puts the focus on the record's first field still to fill; the members
-// named here leave it where the layout's locking and hiding sent it, off the
-// record's pages.
+// puts the focus on the record's first field still to fill, the operations
+// combo that held it being locked (the warehouse too, whose include left it
+// on the cancel button).
 TEST_P(FocoDosMembros, FocoAoIncluirEAlterar) {
-    const char *foraDasPaginas[] = {"SIS_FRMCADASTRO_ARMAZEM"};
     for (const char *classe : MEMBROS) {
         SCOPED_TRACE(classe);
-        const bool fora = std::any_of(std::begin(foraDasPaginas), std::end(foraDasPaginas),
-                                      [&](const char *c) { return qstrcmp(c, classe) == 0; });
         TelaEntidade &t = abrir(classe);
         TELA_ORIGEM = t.LBLFORMULARIO;
         if (!operacao(t, t.perfil().operacoes.incluir)) continue;
         QWidget *f = QApplication::focusWidget();
-        EXPECT_EQ(f && t.TABGERAL->isAncestorOf(f), !fora) << foco().toStdString();
+        EXPECT_TRUE(f && t.TABGERAL->isAncestorOf(f)) << foco().toStdString();
+        // Never on a command button, where a space or Enter would act unseen.
+        EXPECT_FALSE(qobject_cast<QPushButton *>(f) && f->parentWidget() == &t) << foco().toStdString();
         t.findChild<QPushButton *>(t.perfil().nomeCancelar)->click();
         const PerfilCadastro &p = t.perfil();
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("FOCO LTDA"), CNPJ_A);
@@ -265,7 +264,7 @@ TEST_P(FocoDosMembros, FocoAoIncluirEAlterar) {
                 t.BTALTERAR->setFocus();
                 t.BTALTERAR->click();
                 f = QApplication::focusWidget();
-                EXPECT_EQ(f && t.TABGERAL->isAncestorOf(f), !fora) << "alterar " << foco().toStdString();
+                EXPECT_TRUE(f && t.TABGERAL->isAncestorOf(f)) << "alterar " << foco().toStdString();
             }
         }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});

@@ -115,7 +115,7 @@ TEST_P(JanelaDosMembros, JanelaDoTamanhoDaCargaEmCadaModo) {
                    {"SIS_FRMCADASTRO_BANCO", "800x600"},
                    {"SIS_FRMCADASTRO_RENDA_GANHO", "800x600"},
                    {"SIS_FRMCADASTRO_FORDIADIA", "800x600"},
-                   {"SIS_FRMCADASTRO_FORNECEDOR", "848x600"},
+                   {"SIS_FRMCADASTRO_FORNECEDOR", "800x600"},
                    {"SIS_FRMCADASTRO_CLIENTE", "800x600"},
                    {"SIS_FRMCADASTRO_TRANSPORTADORA", "800x600"},
                    {"SIS_FRMCADASTRO_ADMINISTRADORA", "800x600"},

@@ -99,18 +99,7 @@ protected:
     // catalogue does not offer it (the everyday supplier's consult and
     // maintenance numbers are the foreign supplier's too, and the catalogue
     // holds one of the two).
-    bool operacao(TelaEntidade &t, qint32 pse) {
-        // A member that knows its operations by their texts.
-        const OperacoesCadastro &o = t.perfil().operacoes;
-        QString texto = pse == o.incluir ? o.textoIncluir : pse == o.consultar ? o.textoConsultar : QString();
-        if (texto.isEmpty())
-            texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
-        const int i = t.CMBSEL->findText(texto);
-        if (i < 0) return false;
-        t.CMBSEL->setCurrentIndex(i);
-        emit t.CMBSEL->activated(i);
-        return true;
-    }
+    bool operacao(TelaEntidade &t, qint32 pse) { return escolherOperacao(t, pse); }
 };
 
 // Enter in the label moves the focus to the member's next box, or leaves it
@@ -209,21 +198,38 @@ TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
             }
         }
     }
-    EXPECT_GT(vistos, 50);
+    // (The lists that take typed text carry a rule of their own.)
+    EXPECT_GT(vistos, 40);
 }
 
-// The start guidance stays on the help line while the members named here
-// search, beside the search frames; every other member's search takes its place.
+// The start guidance stays on the help line while the member searches,
+// beside the search frames (true), or the search takes its place (false).
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
-    const QStringList ficam{u"SIS_FRMCADASTRO_FUNDACAO"_s, u"SIS_FRMCADASTRO_CARTORIO"_s, u"SIS_FRMCADASTRO_ONG"_s,
-                            u"SIS_FRMCADASTRO_PSPUBLICO"_s};
-    for (const Membro &m : MEMBROS) {
-        SCOPED_TRACE(m.classe);
-        TelaEntidade &t = abrir(m.classe);
-        if (!operacao(t, t.perfil().operacoes.consultar)) continue;
-        const bool fica = ficam.contains(QLatin1String(m.classe));
-        EXPECT_EQ(t.LBLAJUDA->isVisibleTo(&t), fica);
-        if (fica) EXPECT_EQ(t.LBLAJUDA->text(), t.perfil().textos.ajudaIniciar);
+    const struct {
+        const char *classe;
+        bool fica;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},       {"SIS_FRMCADASTRO_FORNECEDOR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", false},       {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", true},   {"SIS_FRMCADASTRO_FUNDACAO", true},
+        {"SIS_FRMCADASTRO_CARTORIO", true},       {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", true},      {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", false},         {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false}, {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},         {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},    {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},       {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},   {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+        EXPECT_EQ(t.LBLAJUDA->isVisibleTo(&t), c.fica);
+        if (c.fica) EXPECT_EQ(t.LBLAJUDA->text(), t.perfil().textos.ajudaIniciar);
     }
 }
 
@@ -1529,9 +1535,10 @@ const TeclasMembro TECLAS[] = {
     {"SIS_FRMCADASTRO_PSSERVICO",
      {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, "1A.2|*", nullptr, "1A2|TXTETIQUETA", CNPJ_LIVRE}},
     // The income source and the everyday supplier: only the name and the
-    // trade name have rules; Enter elsewhere goes on to the next field.
-    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
-    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, "1A,.2|MSKTELEFONE", FONE, FAX, "1A,.2|", nullptr, "1A2|*", nullptr}},
+    // trade name have rules (Enter in the trade name does nothing); the other
+    // boxes take every key and Enter leaves the focus where it is.
+    {"SIS_FRMCADASTRO_RENDA_GANHO", {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, nullptr, "1A2|", nullptr}},
+    {"SIS_FRMCADASTRO_FORDIADIA", {NOME, LIVRE, SEM_REGRA_MASCARA, SEM_REGRA_MASCARA, LIVRE, nullptr, "1A2|", nullptr}},
 };
 #undef NOME
 #undef CONTATO_JUR
@@ -1614,10 +1621,38 @@ const struct {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "TXTRG", "1A,.2|"},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", "MSKCPF", "12..-|"},
-    // The supplier's state registration, RG and CPF have no key rule of their own.
+    // The supplier's state registration, RG and CPF, its numbers and
+    // complements and the extra addresses' CNPJ have no key rule of their own.
     {"SIS_FRMCADASTRO_FORNECEDOR", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "TXTRG", "1A,.2|"},
     {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTCOMPLEMENTO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO_EE", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "TXTNUMERO_EF", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCNPJ_EE", "1A.2./-|"},
+    {"SIS_FRMCADASTRO_FORNECEDOR", "MSKCNPJ_EF", "1A.2./-|"},
+    // Nor do the public body's, the church's, the foundation's and the notary
+    // office's RG and CPF.
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_FUNDACAO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FUNDACAO", "MSKCPF", "1.2.-|"},
+    {"SIS_FRMCADASTRO_CARTORIO", "TXTRG", "1A,.2|"},
+    {"SIS_FRMCADASTRO_CARTORIO", "MSKCPF", "1.2.-|"},
+    // Nor the income source's and the everyday supplier's number and complement.
+    {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_RENDA_GANHO", "TXTCOMPLEMENTO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORDIADIA", "TXTNUMERO", "1A,.2|"},
+    {"SIS_FRMCADASTRO_FORDIADIA", "TXTCOMPLEMENTO", "1A,.2|"},
+    // The accountant's name takes every key; Enter there does nothing.
+    {"SIS_FRMCADASTRO_CONTADOR", "TXTCONTADOR", "1A,.2|"},
+    // The condominium's floors and units per floor take every key, as many
+    // as their columns hold.
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTANDARES", "1A,.|"},
+    {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCJTOANDAR", "1A,.|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTIE", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTNUMERO", "1A,.2|"},
     {"SIS_FRMCADASTRO_CONDOMINIO", "TXTCOMPLEMENTO", "1A,.2|"},
@@ -1779,38 +1814,81 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
-// Enter on a postal code typed under the include: where the focus goes is
-// the member's own rule. The company's and the employee's number box takes it
-// for a street's code (the company's include is at once a branch's); the
-// income source's focus stays in the postal-code box (it knows its include by
-// the public body's option text, which its list never shows).
-// Where only a street's code leads on to the number, a code of another kind
-// leaves the focus in the postal-code box.
+// A postal code found with Enter under the include leads on to the empty
+// number box, a street's code (kind 1) as a code of any other kind, so the
+// number typed next does not go into the full postal-code box. A code the
+// postal-code screen hands back leads on to the number only where the
+// member's address display takes that step (null: the screen hands this
+// member nothing back).
 TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     semearReferencias();
     sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
         "VALUES (9004, '01002-000', 2, 1, 'DIREITA LADO PAR', 90501, 'E')");
+    const char *const NUMERO = "TXTNUMERO", *const CEP = "MSKCEP";
     const struct {
-        const char *classe, *cep, *tipo, *foco;
-    } casos[] = {{"SIS_FRMCADASTRO_EMPRESA", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_FUNCIONARIO", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_RENDA_GANHO", "01310-100", "1", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_PSSERVICO", "01310-100", "1", "TXTNUMERO"},
-                 {"SIS_FRMCADASTRO_EMPRESA", "01002-000", "2", "MSKCEP"},
-                 {"SIS_FRMCADASTRO_PSSERVICO", "01002-000", "2", "MSKCEP"}};
+        const char *classe, *rua, *outro, *devolvido;  // null: no postal code
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_FORNECEDOR", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_EMPRESA", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, nullptr, nullptr},  // a typed address, no postal code
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_ONG", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_SINDICATO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_CONVIDADO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_SOCIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_CONDOMINIO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", NUMERO, NUMERO, NUMERO},
+        {"SIS_FRMCADASTRO_ARMAZEM", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", NUMERO, NUMERO, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.classe) + " " + c.cep);
+        SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.perfil().cepDevolvido, c.devolvido != nullptr);
+        if (!c.rua) {
+            EXPECT_TRUE(t.endPrincipal->textoLivre());
+            continue;
+        }
+        for (const auto &[cep, tipo, foco] : {std::tuple{"01310-100", "1", c.rua}, std::tuple{"01002-000", "2", c.outro}}) {
+            SCOPED_TRACE(cep);
+            ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+            t.TABGERAL->setTab(1);
+            MaskEdBox *caixa = t.endPrincipal->MSKCEP;
+            t.endPrincipal->TXTNUMERO->clear();
+            caixa->setFocus();
+            caixa->setMaskText(QString::fromLatin1(cep));
+            QTest::keyClick(caixa, Qt::Key_Return);
+            ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, QString::fromLatin1(tipo));
+            ASSERT_NE(t.focusWidget(), nullptr);
+            EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(foco));
+            t.BTCancel->click();
+        }
+        if (!c.devolvido) continue;
+        // The postal-code screen writes the code's key and runs the display.
         ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
         t.TABGERAL->setTab(1);
-        MaskEdBox *cep = t.endPrincipal->MSKCEP;
         t.endPrincipal->TXTNUMERO->clear();
-        cep->setFocus();
-        cep->setMaskText(QString::fromLatin1(c.cep));
-        QTest::keyClick(cep, Qt::Key_Return);
-        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, QString::fromLatin1(c.tipo));
+        t.endPrincipal->MSKCEP->setFocus();
+        t.endPrincipal->LBLIDcep = QStringLiteral("9001");
+        t.MOSTRAR_CEP();
+        ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
         ASSERT_NE(t.focusWidget(), nullptr);
-        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        EXPECT_EQ(t.focusWidget()->objectName(), QString::fromLatin1(c.devolvido)) << "devolvido";
         t.BTCancel->click();
     }
 }

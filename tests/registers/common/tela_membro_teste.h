@@ -52,6 +52,20 @@ protected:
         }
         return false;
     }
+    // Chooses the member's operation of process `pse`, by the option text
+    // where the member knows its operations by their texts; false when its
+    // list does not offer it.
+    bool escolherOperacao(TelaEntidade &t, qint32 pse) {
+        const OperacoesCadastro &o = t.perfil().operacoes;
+        QString texto = pse == o.incluir ? o.textoIncluir : pse == o.consultar ? o.textoConsultar : QString();
+        if (texto.isEmpty())
+            texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
+        const int i = t.CMBSEL->findText(texto);
+        if (i < 0) return false;
+        t.CMBSEL->setCurrentIndex(i);
+        emit t.CMBSEL->activated(i);
+        return true;
+    }
     // The screen open last (cleared should it be deleted meanwhile).
     QPointer<TelaEntidade> m_tela;
 };

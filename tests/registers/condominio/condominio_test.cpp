@@ -60,14 +60,15 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "AO LADO DA PRACA");
     EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
     EXPECT_FALSE(t.PAGINAOUTROS->isEnabled());
-    // Floors and units take digits only.
+    // Floors and units have no key rule of their own: every key, as many as
+    // their columns hold.
     t.BTCancel->click();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
     // The start leaves the "OUTROS" page as the record shown left it.
     EXPECT_EQ(t.TXTANDARES->text(), "12");
     t.TXTANDARES->clear();
-    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2"));
-    EXPECT_EQ(t.TXTANDARES->text(), "12");
+    QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2B3"));
+    EXPECT_EQ(t.TXTANDARES->text(), "1A2B");
 }
 
 // A date of the last change stored by another program: the authorised
@@ -147,9 +148,10 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
-// A postal code found with Enter leaves the focus in the code box: the
-// condominium's address has no step that leads on to the number.
-TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
+// A postal code found with Enter leads on to the empty number box, though
+// the condominium's address display takes no focus step of its own: the
+// number typed next would otherwise go into the full postal-code box.
+TEST_P(Autorizados, CondominioCepLevaAoNumeroVazio) {
     auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     t.activateWindow();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
@@ -159,7 +161,7 @@ TEST_P(Autorizados, CondominioCepNaoLevaAoNumero) {
     QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
     ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
     EXPECT_NE(t.endPrincipal->LBLIDcep, "0");
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
 }
 
 // The search list shows what is stored: a phone saved blank keeps its mask,

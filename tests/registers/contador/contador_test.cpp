@@ -197,12 +197,16 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_FALSE(t.TXTFANTASIA->isVisible());
     EXPECT_FALSE(t.TXTIE->isVisible());
     EXPECT_FALSE(t.CMBCADASTRO->isVisible());
-    // Enter leads through the office's name, the accountant, the CPF, the CNPJ and the CRC.
+    // Enter leads from the office's name to the accountant's, where it
+    // stays (that box has no rule of its own); from the CPF on through the
+    // CNPJ to the CRC.
     t.activateWindow();
-    const QList<QWidget *> cadeia{t.TXTNOMECLIENTE, t.TXTCONTADOR, t.MSKCPF, t.MSKCNPJ, t.TXTCRC};
-    for (int i = 0; i + 1 < cadeia.size(); ++i) {
-        QTest::keyClick(cadeia[i], Qt::Key_Return);
-        EXPECT_EQ(t.focusWidget(), cadeia[i + 1]) << cadeia[i + 1]->objectName().toStdString();
+    const QList<QPair<QWidget *, QWidget *>> passos{{t.TXTNOMECLIENTE, t.TXTCONTADOR}, {t.TXTCONTADOR, t.TXTCONTADOR},
+                                                    {t.MSKCPF, t.MSKCNPJ}, {t.MSKCNPJ, t.TXTCRC}};
+    for (const auto &[de, para] : passos) {
+        de->setFocus();
+        QTest::keyClick(de, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), para) << para->objectName().toStdString();
     }
     QTest::keyClicks(t.TXTCRC, QStringLiteral("12a.3"));
     EXPECT_EQ(t.TXTCRC->text(), "123");
@@ -311,14 +315,12 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
 }
-// Where Enter on a postal code found leads, by member: the accounting firm
-// on to the number under the include only, the warehouse to an empty number
-// in any mode.
+// Enter on a postal code found leads both members on to an empty number, in
+// the include and in an alteration.
 TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
     const struct {
         int membro;
-        bool naAlteracao;
-    } casos[] = {{0, false}, {1, true}};
+    } casos[] = {{0}, {1}};
     for (const auto &c : casos) {
         const Membro &m = membros().at(c.membro);
         SCOPED_TRACE(m.nome);
@@ -346,7 +348,7 @@ TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
         mostrar(t, m.manutencao, QStringLiteral("CASA DO CEP"));
         t.BTALTERAR->click();
         enter();
-        EXPECT_EQ(t.focusWidget() == t.endPrincipal->TXTNUMERO, c.naAlteracao);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
         t.BTCancel->click();
         m.fechar();
     }

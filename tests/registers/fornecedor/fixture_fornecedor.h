@@ -75,11 +75,10 @@ protected:
         t.TXTNOMECLIENTE->setText(nome);
         t.TXTFANTASIA->setText(nome.left(12));
         t.TXTETIQUETA->setText(nome.left(6));
+        // A foreign supplier shows no document and no IE indicator.
         if (classe == QLatin1String("PESSOA FISICA")) {
             t.MSKCPF->setMaskText(CPF_A);
             t.TXTRG->setText(QStringLiteral("998877"));
-        } else {
-            escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
         }
         cep(t.endPrincipal, QStringLiteral("01310-100"));
         t.endPrincipal->TXTNUMERO->setText(QStringLiteral("12"));

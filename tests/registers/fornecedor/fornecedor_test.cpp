@@ -1351,7 +1351,7 @@ TEST_P(Fornecedor, EscolhasDaClassificacao) {
     EXPECT_EQ(t.LBLMRGIE->text(), "I.E:");
     escolher(t.CMBCLASSE, "ESTRANGEIRO");
     for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.MSKCPF, t.TXTIE, t.TXTRG, t.OPTIE, t.OPTISENTO,
-                                                       t.CHKEND_ENTREGAIGUAL, t.CHKEND_RETIGUAL})
+                                                       t.CMBINDICADORIE, t.CHKEND_ENTREGAIGUAL, t.CHKEND_RETIGUAL})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(1));
     EXPECT_FALSE(t.TABCADENDERECO->isTabVisible(2));

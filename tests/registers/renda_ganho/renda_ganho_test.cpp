@@ -67,10 +67,17 @@ TEST_P(RendaGanho, PesquisaExibicaoAlteracaoEExclusao) {
     const qint64 crs = salvar(t);
     ASSERT_GT(crs, 0);
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('PEDRO', ?, 29, 'E')", {crs});
-    // Searching offers no save: no record is there to write yet.
+    // Searching shows the save button too; with no record chosen its click
+    // writes nothing and says nothing.
     operacao(t, u"CRS02-CONSULTAR RENDA GANHO"_s);
     EXPECT_TRUE(t.BTSAIR->isVisible());
-    EXPECT_FALSE(t.BtSalvar->isVisible());
+    ASSERT_TRUE(t.BtSalvar->isVisible());
+    const auto linhas = valor("SELECT COUNT(*) FROM SIS_RS_RENDA_GANHO").toLongLong();
+    const auto avisos = dlg->textos().size();
+    t.BtSalvar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SIS_RS_RENDA_GANHO").toLongLong(), linhas);
+    EXPECT_EQ(dlg->textos().size(), avisos);
+    EXPECT_EQ(t.LBLPROCESSO, "CONSULTAR");
     selecionar(t, u"ERS02-MANUTENÇÃO RENDA GANHO"_s, "LOJA");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "RENDA GANHO");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), "CIDADE ALFA");

@@ -562,6 +562,9 @@ TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
     EXPECT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());
     EXPECT_TRUE(t.LBLCODIDIE.isEmpty());
     escolher(t.CMBINDICADORIE, u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    // The pick empties the registration: the new insurer's is typed.
+    EXPECT_TRUE(t.TXTIE->text().isEmpty());
+    t.TXTIE->setText(IE_SP);
     t.TXTNOMECLIENTE->setText(QStringLiteral("ETA SEGUROS S.A"));
     t.TXTFANTASIA->setText(QStringLiteral("ETA"));
     t.MSKCNPJ->setMaskText(CNPJ_B);

@@ -281,10 +281,10 @@ TEST_P(SegundoLayout, ComboDoCadastroAposAExibicao) {
 }
 
 // Which members show the city's and the country's codes beside their names
-// once a postal code is found: the public service provider, the trade union
-// and the estate agent.
+// once a postal code is found: the public service provider, the trade union,
+// the estate agent and the insurer (the bank keeps them hidden).
 TEST_P(SegundoLayout, CodigosDaCidadeEDoPaisAVista) {
-    const QByteArrayList comCodigos{"ps publico", "sindicato", "agente imobiliario"};
+    const QByteArrayList comCodigos{"ps publico", "sindicato", "agente imobiliario", "seguradora"};
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();

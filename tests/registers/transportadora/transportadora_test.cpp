@@ -702,7 +702,7 @@ TEST_P(Transportadora, TeclasNosCombosDaPesquisaDosDois) {
 // kind and the transport mode take typed text, which runs no click rule (the
 // freight kinds stay as they are, the codes too), Enter on an entry typed in
 // full included; only a pick runs it. The administrator's type takes typed
-// text too, and Enter on it still goes on to the name.
+// text too, and Enter on it does nothing either.
 TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
     auto digitar = [](QComboBox *cb, const QString &teclas) {
         cb->setFocus();
@@ -758,16 +758,16 @@ TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
         digitar(t.CMBCADASTRO, tipo);
         QTest::keyClick(t.CMBCADASTRO, Qt::Key_Return);
         EXPECT_EQ(t.CMBCADASTRO->currentText(), tipo);
-        EXPECT_EQ(t.focusWidget(), t.TXTNOMECLIENTE);
+        EXPECT_EQ(t.focusWidget(), t.CMBCADASTRO);
         EXPECT_EQ(b->LBLcRSADM, codigo);
         fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
     }
 }
 
 // A street's postal code found with Enter leads to the house number under
-// the include, a number already typed or not; under an alteration the
-// focus stays in the postal-code box, the number empty or not. The same
-// on both screens.
+// the include, a number already typed or not; under an alteration only to
+// an empty number (a number typed next would be lost in the full
+// postal-code box). The same on both screens.
 TEST_P(Transportadora, FocoAposOCepDosDois) {
     for (const TelaDosDois &c : telasDosDois()) {
         SCOPED_TRACE(c.nome);
@@ -785,7 +785,8 @@ TEST_P(Transportadora, FocoAposOCepDosDois) {
         selecionar(t, c.manutencao, QStringLiteral("FOCO"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
+        EXPECT_EQ(enter(QString()), t.endPrincipal->TXTNUMERO);
+        EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->MSKCEP);
         c.fechar();
     }
 }
