@@ -203,6 +203,7 @@ protected:
         ligarMembrosDaFamilia();
         EntidadeTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        semearCatalogoNoServidor();
         semearReferencias();
     }
     static bool esvaziado(const QStringList &limpos, const QString &nome) {
