@@ -215,7 +215,8 @@ TEST_P(AparenciaDosMembros, CodigosDoEndereco) {
 
 // Boxes and captions of the members' own layout: the company's "Outros" page
 // holds its dates alone, the bank's central-bank list carries its full
-// caption, the authorised entity's reference box is TXTREFERENCIA.
+// caption, the authorised entity's reference box is TXTREFERENCIA, the
+// condominium's page "OUTROS" holds its frame "OUTROS".
 TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
     {
         SCOPED_TRACE("SIS_FRMCADASTRO_EMPRESA");
@@ -240,6 +241,29 @@ TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
         SCOPED_TRACE("SIS_FRMCADASTRO_RAZAOAUTO");
         TelaEntidade &t = abrir("SIS_FRMCADASTRO_RAZAOAUTO");
         EXPECT_EQ(t.TXTREFERENCIALOCALEND->objectName(), u"TXTREFERENCIA"_s);
+    }
+    {
+        SCOPED_TRACE("SIS_FRMCADASTRO_CONDOMINIO");
+        TelaEntidade &t = abrir("SIS_FRMCADASTRO_CONDOMINIO");
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        // Its page "OUTROS" holds the one frame of that name, the reference
+        // point and the syndic's and caretaker's frames inside it.
+        for (const char *nome : {"FRAOUTROS", "FRASINDICO", "FRAZELADOR"})
+            EXPECT_EQ(t.findChildren<QWidget *>(QString::fromLatin1(nome)).size(), 1) << nome;
+        ASSERT_EQ(t.TABGERAL->tabText(3), u"OUTROS"_s);
+        ASSERT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROS));
+        EXPECT_EQ(t.FRAOUTROS->title(), u"OUTROS"_s);
+        for (const char *nome : {"FRASINDICO", "FRAZELADOR", "TXTREFERENCIALOCALEND"}) {
+            QWidget *w = t.findChild<QWidget *>(QString::fromLatin1(nome));
+            ASSERT_TRUE(w) << nome;
+            EXPECT_TRUE(t.FRAOUTROS->isAncestorOf(w)) << nome;
+            EXPECT_TRUE(w->isVisibleTo(t.FRAOUTROS)) << nome;
+        }
+        QStringList legendas;
+        for (QLabel *l : t.FRAOUTROS->findChildren<QLabel *>())
+            if (l->text().startsWith(u"REFERENCIA"_s) && l->isVisibleTo(t.FRAOUTROS)) legendas << l->text();
+        EXPECT_EQ(legendas, QStringList{u"REFERENCIA DO LOCAL ENDEREÇO "_s});
+        EXPECT_TRUE(t.FRAOUTROS->isEnabled());
     }
 }
 

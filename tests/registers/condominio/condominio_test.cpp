@@ -28,9 +28,9 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     ASSERT_EQ(t.TABGERAL->count(), 4);
     EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
     EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
-    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROS));
     EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
-    EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
+    EXPECT_TRUE(t.FRAOUTROS->isEnabled());
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
