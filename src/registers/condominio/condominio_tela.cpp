@@ -15,6 +15,7 @@ namespace korv {
 
 SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     : TelaJuridica(perfilCondominio()),
+      LBLCBS(endPrincipal->LBLcBAIRRO),
       m_tipo(*this, {QStringLiteral("SIS_RS_CONDOMINIO_TIPO"), QStringLiteral("TIPO_RSCOND"), QStringLiteral("cRSCOND"),
                      QStringLiteral("cRSCOND"), true, QStringLiteral("CMBTIPOCONDOMINIO")}) {
     CMBTIPOCONDOMINIO = CMBCADASTRO;
