@@ -146,8 +146,8 @@ const PerfilCadastro &perfilCondominio() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
-        // The reference point and the dates are on the page "OUTROS", in its
-        // frame of that name (the screen places it).
+        // The reference point is on the page "OUTROS", in its frame of that
+        // name; the dates close the data frame (the screen places them).
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.

@@ -9,6 +9,7 @@
 #include "ui/kit.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace korv {
@@ -25,10 +26,27 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
 
     // The page "OUTROS" holds the record's frame of that name: the floors,
     // the units per floor and their details, the reference point of the
-    // address with its own caption, the record's dates, and the syndic's and
-    // caretaker's frames, which hold nothing the register stores.
+    // address with its own caption, and the syndic's and caretaker's
+    // frames, which hold nothing the register stores.
     FRAOUTROS->setTitle(QStringLiteral("OUTROS"));
     auto *g = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    // The dates, with their captions, close the data frame.
+    auto *datas = new QWidget(FRACLIENTE);
+    auto *gd = new QGridLayout(datas);
+    gd->setContentsMargins(0, 0, 0, 0);
+    for (int linha : {4, 5})
+        for (int coluna = 0; coluna < 4; ++coluna)
+            if (QLayoutItem *i = g->itemAtPosition(linha, coluna); i && i->widget()) {
+                QWidget *w = i->widget();
+                const bool oculto = w->isHidden();
+                g->removeWidget(w);
+                w->setParent(datas);
+                gd->addWidget(w, linha - 4, coluna);
+                w->setHidden(oculto);
+            }
+    const int ultima = gradeDados->rowCount();
+    for (int i = 0; i < ultima; ++i) gradeDados->setRowStretch(i, 0);
+    gradeDados->addWidget(datas, ultima, 0, 1, 4);
     auto *andares = new QWidget(FRAOUTROS);
     auto *f = new QFormLayout(andares);
     f->setContentsMargins(0, 0, 0, 0);
