@@ -16,6 +16,9 @@ public:
 
     // Code of the administrator type chosen in the register combo.
     QString LBLcRSADM;
+    // The neighbourhood code of the main address: this screen's name for
+    // the address block's code label.
+    QString &LBLCBS;
 
     void CMBCADASTRO_Click();
 

@@ -20,6 +20,11 @@ const PerfilCadastro &perfilAdministradora() {
         // The caption of the record's key has a blank after it; the address
         // shows the city's and the country's codes, as the carrier's does.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        // Its alter and exit buttons are BtAlterar and BtSair, and the
+        // search's order frame stands in their row, before the help button.
+        p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")},
+                            {QStringLiteral("BTSAIR"), QStringLiteral("BtSair")}};
+        p.ordemNaBarra = true;
         p.codigosDoEnderecoVisiveis = true;
         // The start empties what the carrier's does, and the IE and the phone.
         p.limposNoInicio << QStringLiteral("TXTIE") << QStringLiteral("MSKTELEFONE");

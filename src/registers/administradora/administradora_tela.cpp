@@ -22,7 +22,8 @@ const QString kConsultar = QStringLiteral("CRS12-CONSULTAR ADMINISTRADORA");
 
 }  // namespace
 
-BlocoAdministradora::BlocoAdministradora(TelaEntidade &tela) : QObject(&tela), m_tela(tela) {
+BlocoAdministradora::BlocoAdministradora(TelaEntidade &tela)
+    : QObject(&tela), LBLCBS(tela.endPrincipal->LBLcBAIRRO), m_tela(tela) {
     setObjectName(QStringLiteral("BlocoAdministradora"));
     // No label name here.
     int linha, coluna, linhas, colunas;

@@ -779,6 +779,12 @@ struct PerfilCadastro {
     // Buttons of the row that no mode shows together and that share one
     // place in it, each list one place (empty: every button its own).
     QVector<QStringList> botoesNoMesmoLugar;
+    // The object names a member's screen gives its command buttons, by the
+    // name the rows, orders and tips above use (empty: those names).
+    QHash<QString, QString> nomesDosBotoes;
+    // The search's order frame stands in the row of command buttons, before
+    // the help button (false: in the search panel).
+    bool ordemNaBarra = false;
     // Only the main address imports a missing postal code from the national
     // database and opens the city's pick list: the other addresses look in
     // the table alone (false: every address as the national flag says).

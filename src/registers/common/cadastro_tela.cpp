@@ -62,6 +62,11 @@ protected:
 
 QColor corFocoBotao() { return QColor(0, 0, 128); }
 
+QString chaveDoBotao(const QPushButton *b) {
+    const QVariant chave = b->property("chaveBotao");
+    return chave.isValid() ? chave.toString() : b->objectName();
+}
+
 void TelaCadastro::porNaBarra(QPushButton *b, QPushButton *depois) {
     if (auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout()))
         barra->insertWidget(barra->indexOf(depois) + 1, b);
@@ -168,6 +173,19 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
+    if (perfil.ordemNaBarra) {
+        // Before the stretch that keeps the help and exit buttons at the right.
+        pesquisa->FRAORDEN->setParent(this);
+        barra->insertWidget(barra->indexOf(BTAJUDA) - 1, pesquisa->FRAORDEN);
+    }
+    // The buttons take the member's own object names once every step that
+    // finds them by the shared name is done; the button step reads that name
+    // from them (chaveDoBotao).
+    for (auto it = perfil.nomesDosBotoes.cbegin(); it != perfil.nomesDosBotoes.cend(); ++it)
+        if (auto *b = findChild<QPushButton *>(it.key(), Qt::FindDirectChildrenOnly)) {
+            b->setProperty("chaveBotao", it.key());
+            b->setObjectName(it.value());
+        }
     if (perfil.ajudaNaPesquisa) {
         // The help line over the search frames, both beside the operation.
         auto *dir = new QVBoxLayout;
@@ -343,10 +361,10 @@ void TelaCadastro::MOSTRAR_BOTOES() {
         const QList<QPushButton *> todos = findChildren<QPushButton *>();
         auto mostra = [&](const QStringList &nomes) {
             for (QPushButton *b : todos)
-                if (nomes.contains(b->objectName())) b->show();
+                if (nomes.contains(chaveDoBotao(b))) b->show();
         };
         for (QPushButton *b : todos)
-            if (m_perfil.botoesOcultos.contains(b->objectName())) b->hide();
+            if (m_perfil.botoesOcultos.contains(chaveDoBotao(b))) b->hide();
         for (const BotoesModo &m : m_perfil.botoes) {
             if (!m.modos.contains(LBLPROCESSO)) continue;
             mostra(m.botoes);

@@ -24,6 +24,9 @@ class Conexao;
 // The frame a command button of the register screens shows while it holds
 // the keyboard focus.
 QColor corFocoBotao();
+// The shared name of a command button, whatever object name the member's
+// screen gives it.
+QString chaveDoBotao(const QPushButton *b);
 
 class TelaCadastro : public TelaCiclo {
     Q_OBJECT

@@ -19,8 +19,11 @@ public:
     QComboBox *CMBTIPOCONDOMINIO;  // the register combo, listing the condominium types
     // The condominium type's code (LBLcRSCOND).
     const QString &LBLcRSCOND() const { return m_tipo.codigo; }
-    // The block of the page "OUTROS".
-    QGroupBox *FRAOUTROSCOND;
+    // The neighbourhood code of the main address: this screen's name for
+    // the address block's code label.
+    QString &LBLCBS;
+    // The syndic's and the caretaker's frames, in FRAOUTROS on the page "OUTROS".
+    QGroupBox *FRASINDICO, *FRAZELADOR;
     QLineEdit *TXTANDARES, *TXTCJTOANDAR, *TXTDETALHE_CJTO;
 
     // A phone another condominium has: the older table on Enter, this

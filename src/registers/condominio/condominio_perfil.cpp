@@ -1,5 +1,5 @@
 // The condominium: the legal-entity template with its condominium type,
-// its "OUTROS" block and the phone already known asked about.
+// its page "OUTROS" and the phone already known asked about.
 #include "registers/condominio/condominio.h"
 
 #include "core/banco.h"
@@ -146,9 +146,8 @@ const PerfilCadastro &perfilCondominio() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
-        // The reference point and the dates close the data frame, which has
-        // the room: the information page holds the contact and the lists.
-        p.outrosNosDados = true;
+        // The reference point is on the page "OUTROS", in its frame of that
+        // name; the dates close the data frame (the screen places them).
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.

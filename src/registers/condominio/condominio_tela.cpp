@@ -1,5 +1,5 @@
 // The condominium: the legal-entity template with its condominium type,
-// its "OUTROS" block and the phone already known asked about.
+// its page "OUTROS" and the phone already known asked about.
 #include "registers/condominio/condominio.h"
 
 #include "core/banco.h"
@@ -9,12 +9,14 @@
 #include "ui/kit.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace korv {
 
 SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     : TelaJuridica(perfilCondominio()),
+      LBLCBS(endPrincipal->LBLcBAIRRO),
       m_tipo(*this, {QStringLiteral("SIS_RS_CONDOMINIO_TIPO"), QStringLiteral("TIPO_RSCOND"), QStringLiteral("cRSCOND"),
                      QStringLiteral("cRSCOND"), true, QStringLiteral("CMBTIPOCONDOMINIO")}) {
     CMBTIPOCONDOMINIO = CMBCADASTRO;
@@ -22,26 +24,56 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     // A type chosen leads on to the name.
     m_tipo.aoEscolher = [this] { TXTNOMECLIENTE->setFocus(); };
 
-    // The "OUTROS" block: floors, units per floor, their details and the reference point of the address.
-    FRAOUTROSCOND = new QGroupBox(QStringLiteral("OUTROS"), this);
-    FRAOUTROSCOND->setObjectName(QStringLiteral("FRAOUTROS_CONDOMINIO"));
-    auto *f = new QFormLayout(FRAOUTROSCOND);
-    TXTANDARES = kit::caixa(FRAOUTROSCOND, "TXTANDARES", {.maximo = 4});
-    TXTCJTOANDAR = kit::caixa(FRAOUTROSCOND, "TXTCJTOANDAR", {.maximo = 4});
-    TXTDETALHE_CJTO = kit::caixa(FRAOUTROSCOND, "TXTDETALHE_CJTO", {.maximo = 255});
+    // The page "OUTROS" holds the record's frame of that name: the floors,
+    // the units per floor and their details, the reference point of the
+    // address with its own caption, and the syndic's and caretaker's
+    // frames, which hold nothing the register stores.
+    FRAOUTROS->setTitle(QStringLiteral("OUTROS"));
+    auto *g = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    // The dates, with their captions, close the data frame.
+    auto *datas = new QWidget(FRACLIENTE);
+    auto *gd = new QGridLayout(datas);
+    gd->setContentsMargins(0, 0, 0, 0);
+    for (int linha : {4, 5})
+        for (int coluna = 0; coluna < 4; ++coluna)
+            if (QLayoutItem *i = g->itemAtPosition(linha, coluna); i && i->widget()) {
+                QWidget *w = i->widget();
+                const bool oculto = w->isHidden();
+                g->removeWidget(w);
+                w->setParent(datas);
+                gd->addWidget(w, linha - 4, coluna);
+                w->setHidden(oculto);
+            }
+    const int ultima = gradeDados->rowCount();
+    for (int i = 0; i < ultima; ++i) gradeDados->setRowStretch(i, 0);
+    gradeDados->addWidget(datas, ultima, 0, 1, 4);
+    auto *andares = new QWidget(FRAOUTROS);
+    auto *f = new QFormLayout(andares);
+    f->setContentsMargins(0, 0, 0, 0);
+    TXTANDARES = kit::caixa(andares, "TXTANDARES", {.maximo = 4});
+    TXTCJTOANDAR = kit::caixa(andares, "TXTCJTOANDAR", {.maximo = 4});
+    TXTDETALHE_CJTO = kit::caixa(andares, "TXTDETALHE_CJTO", {.maximo = 255});
     f->addRow(QStringLiteral("ANDARES:"), TXTANDARES);
     f->addRow(QStringLiteral("CJTO/ANDAR:"), TXTCJTOANDAR);
     f->addRow(QStringLiteral("DETALHES DOS CJTOS/APTO"), TXTDETALHE_CJTO);
-    // The reference point moves here from the information page, its caption with it.
-    if (auto *g = qobject_cast<QGridLayout *>(FRAOUTROS->layout()))
-        if (QLayoutItem *i = g->itemAtPosition(2, 0); i && i->widget()) i->widget()->hide();
-    f->addRow(QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO "), TXTREFERENCIALOCALEND);
+    g->addWidget(andares, 1, 0, 1, 4);
+    if (QLayoutItem *i = g->itemAtPosition(2, 0); i && i->widget())
+        if (auto *legenda = qobject_cast<QLabel *>(i->widget())) {
+            legenda->setText(QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO "));
+            legenda->show();
+        }
+    TXTREFERENCIALOCALEND->show();
+    FRASINDICO = kit::quadro(FRAOUTROS, "FRASINDICO", QString());
+    FRAZELADOR = kit::quadro(FRAOUTROS, "FRAZELADOR", QString());
+    const int linha = g->rowCount();
+    g->addWidget(FRASINDICO, linha, 0, 1, 2);
+    g->addWidget(FRAZELADOR, linha, 2, 1, 2);
     ligarCampo(QStringLiteral("ANDARES"), TXTANDARES);
     ligarCampo(QStringLiteral("CJTO_ANDAR"), TXTCJTOANDAR);
     ligarCampo(QStringLiteral("DETALHES_CJTO"), TXTDETALHE_CJTO);
     // The floors and the units per floor take every key, as many as their
     // columns hold.
-    adicionarNaPaginaOutros(FRAOUTROSCOND);
+    adicionarNaPaginaOutros(FRAOUTROS);
 
     regraTeclas(MSKTELEFONE, [this](int k) {
         if (k == 13) {

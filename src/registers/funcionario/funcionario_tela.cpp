@@ -62,6 +62,9 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     auto *vc = new QVBoxLayout(contrato);
     vc->setContentsMargins(0, 0, 0, 0);
     vc->addWidget(FRAOUTROS);
+    // The employee's status is its code alone (LBLSPS): no status panel,
+    // and no text of the status is looked up or shown.
+    FRAMOSTRA->hide();
     TABGERAL->insertTab(ABA_CONTRATO, contrato, QStringLiteral("Contrato"));
     TABGERAL->insertTab(ABA_OUTRAS, new QWidget(TABGERAL), QStringLiteral("Outras Informaçoes"));
     // The dismissal page.

@@ -15,6 +15,9 @@ class SIS_FRMCADASTRO_SOCIO : public TelaJuridica {
 public:
     SIS_FRMCADASTRO_SOCIO();
 
+    // The neighbourhood code of the main address: this screen's name for
+    // the address block's code label.
+    QString &LBLCBS;
     QLineEdit *TXTPERCENTUAL, *TXTvCAPSOCIAL;
     QCheckBox *CHKSOCIO;
     MaskEdBox *MSKCELULAR;

@@ -13,7 +13,7 @@
 
 namespace korv {
 
-SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()) {
+SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO() : TelaJuridica(perfilSocio()), LBLCBS(endPrincipal->LBLcBAIRRO) {
     // The shares block, under the documents.
     TXTPERCENTUAL = new QLineEdit(FRACLIENTE);
     TXTPERCENTUAL->setObjectName(QStringLiteral("TXTPERCENTUAL"));

@@ -19,6 +19,11 @@ const PerfilCadastro &perfilTransportadora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
         // The caption of the record's key has a blank after it.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
+        // Its alter and exit buttons are BtAlterar and BtSair, and the
+        // search's order frame stands in their row, before the help button.
+        p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")},
+                            {QStringLiteral("BTSAIR"), QStringLiteral("BtSair")}};
+        p.ordemNaBarra = true;
         // Its row of buttons: delete, cancel, alter, save, search.
         p.ordemBotoes = {QStringLiteral("BtExcluir"), p.nomeCancelar, QStringLiteral("BTALTERAR"), QStringLiteral("BtSalvar"),
                          QStringLiteral("BTPESQUISAR")};

@@ -142,6 +142,8 @@ TEST_P(Administradora, InclusaoComTipoNaPaginaOutrosAlteracaoEExclusao) {
     // Shown: the type by its name, the fourth page locked with the others.
     selecionar(t, CONSULTAR_ADM, QStringLiteral("CARTOES"));
     EXPECT_EQ(t.CMBCADASTRO->currentText(), u"VALE REFEIÇÃO"_s);
+    // The neighbourhood of the stored postal code.
+    EXPECT_EQ(b.LBLCBS, "90501");
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");
     EXPECT_TRUE(t.OPTISENTO->isChecked());
     // The document labels keep their design captions.

@@ -96,6 +96,61 @@ TEST_P(AparenciaDosMembros, AjudaDoBotao) {
     }
 }
 
+// The object names of the alter and exit buttons, and whether the search's
+// order frame stands in the row of command buttons (true) or in the search
+// panel. Under the consult the button step still shows a renamed exit
+// button and the search shows the order frame.
+TEST_P(AparenciaDosMembros, NomesDaBarraDeBotoes) {
+    const struct {
+        const char *classe, *alterar, *sair;
+        bool ordemNaBarra;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_EMPRESA", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FUNDACAO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_CARTORIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_ONG", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_SINDICATO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_SEGURADORA", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_BANCO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "BtAlterar", "BtSair", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "BtAlterar", "BtSair", true},
+        {"SIS_FRMCADASTRO_CONVIDADO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_SOCIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_CONTADOR", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_PSSERVICO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FORDIADIA", "BTALTERAR", "BTSAIR", false},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        EXPECT_EQ(t.BTALTERAR->objectName(), QString::fromLatin1(c.alterar));
+        EXPECT_EQ(t.BTSAIR->objectName(), QString::fromLatin1(c.sair));
+        for (const char *nome : {c.alterar, c.sair})
+            EXPECT_EQ(t.findChildren<QPushButton *>(QString::fromLatin1(nome)).size(), 1) << nome;
+        QLayout *barra = t.layout()->itemAt(0)->layout();
+        ASSERT_TRUE(barra);
+        EXPECT_EQ(barra->indexOf(t.pesquisa->FRAORDEN) >= 0, c.ordemNaBarra);
+        if (c.ordemNaBarra) EXPECT_LT(barra->indexOf(t.pesquisa->FRAORDEN), barra->indexOf(t.BTAJUDA));
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.consultar));
+        // A renamed exit button is still one the button step shows.
+        if (qstrcmp(c.sair, "BTSAIR") != 0) EXPECT_TRUE(t.BTSAIR->isVisible());
+        EXPECT_TRUE(t.pesquisa->FRAORDEN->isVisible());
+    }
+}
+
 // The caption beside the record's key: "CODIGO", or with a blank after it
 // where the member's screen writes it so.
 TEST_P(AparenciaDosMembros, RotuloDoCodigo) {
@@ -215,7 +270,8 @@ TEST_P(AparenciaDosMembros, CodigosDoEndereco) {
 
 // Boxes and captions of the members' own layout: the company's "Outros" page
 // holds its dates alone, the bank's central-bank list carries its full
-// caption, the authorised entity's reference box is TXTREFERENCIA.
+// caption, the authorised entity's reference box is TXTREFERENCIA, the
+// condominium's page "OUTROS" holds its frame "OUTROS".
 TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
     {
         SCOPED_TRACE("SIS_FRMCADASTRO_EMPRESA");
@@ -240,6 +296,29 @@ TEST_P(AparenciaDosMembros, CaixasECaptionsProprias) {
         SCOPED_TRACE("SIS_FRMCADASTRO_RAZAOAUTO");
         TelaEntidade &t = abrir("SIS_FRMCADASTRO_RAZAOAUTO");
         EXPECT_EQ(t.TXTREFERENCIALOCALEND->objectName(), u"TXTREFERENCIA"_s);
+    }
+    {
+        SCOPED_TRACE("SIS_FRMCADASTRO_CONDOMINIO");
+        TelaEntidade &t = abrir("SIS_FRMCADASTRO_CONDOMINIO");
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        // Its page "OUTROS" holds the one frame of that name, the reference
+        // point and the syndic's and caretaker's frames inside it.
+        for (const char *nome : {"FRAOUTROS", "FRASINDICO", "FRAZELADOR"})
+            EXPECT_EQ(t.findChildren<QWidget *>(QString::fromLatin1(nome)).size(), 1) << nome;
+        ASSERT_EQ(t.TABGERAL->tabText(3), u"OUTROS"_s);
+        ASSERT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROS));
+        EXPECT_EQ(t.FRAOUTROS->title(), u"OUTROS"_s);
+        for (const char *nome : {"FRASINDICO", "FRAZELADOR", "TXTREFERENCIALOCALEND"}) {
+            QWidget *w = t.findChild<QWidget *>(QString::fromLatin1(nome));
+            ASSERT_TRUE(w) << nome;
+            EXPECT_TRUE(t.FRAOUTROS->isAncestorOf(w)) << nome;
+            EXPECT_TRUE(w->isVisibleTo(t.FRAOUTROS)) << nome;
+        }
+        QStringList legendas;
+        for (QLabel *l : t.FRAOUTROS->findChildren<QLabel *>())
+            if (l->text().startsWith(u"REFERENCIA"_s) && l->isVisibleTo(t.FRAOUTROS)) legendas << l->text();
+        EXPECT_EQ(legendas, QStringList{u"REFERENCIA DO LOCAL ENDEREÇO "_s});
+        EXPECT_TRUE(t.FRAOUTROS->isEnabled());
     }
 }
 

@@ -411,6 +411,43 @@ TEST_P(ExibicaoDosMembros, Status840DosFornecedores) {
     }
 }
 
+// A stored status code: every member keeps it in LBLSPS; 't' the screen
+// shows its text from the status dictionary in the status panel, null the
+// member shows the code only (no panel, no text).
+TEST_P(ExibicaoDosMembros, TextoDoStatus) {
+    const char *const T = "t";
+    const struct {
+        const char *classe, *texto;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", T},        {"SIS_FRMCADASTRO_FORNECEDOR", T},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},  {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", T}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", nullptr}, {"SIS_FRMCADASTRO_FUNDACAO", nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", nullptr}, {"SIS_FRMCADASTRO_ONG", nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr}, {"SIS_FRMCADASTRO_SINDICATO", nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", nullptr}, {"SIS_FRMCADASTRO_SEGURADORA", nullptr},
+        {"SIS_FRMCADASTRO_BANCO", nullptr},    {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},    {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr}, {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", T},        {"SIS_FRMCADASTRO_PSSERVICO", nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr}, {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = gravar(p, QStringLiteral("STATUS LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET SPS = 860 WHERE CRS = ?").arg(p.tabela), {crs});
+        mostrar(t, crs);
+        EXPECT_EQ(t.LBLSPS, QStringLiteral("860"));
+        EXPECT_EQ(!t.FRAMOSTRA->isHidden(), c.texto != nullptr);
+        EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(), c.texto ? u"FUNCIONARIO ATIVO"_s : QString());
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ExibicaoDosMembros);
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     ASSERT_EQ(t.TABGERAL->count(), 4);
     EXPECT_EQ(t.TABGERAL->tabText(3), "OUTROS");
     EXPECT_TRUE(t.TABGERAL->isTabVisible(3));
-    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROSCOND));
+    EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.FRAOUTROS));
     EXPECT_TRUE(t.PAGINAOUTROS->isAncestorOf(t.TXTREFERENCIALOCALEND));
-    EXPECT_TRUE(t.FRAOUTROSCOND->isEnabled());
+    EXPECT_TRUE(t.FRAOUTROS->isEnabled());
     dlg->limpar();
     t.BtSalvar->click();
     EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
@@ -51,7 +51,10 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(coluna(t, "CJTO_ANDAR", crs).toString(), "4");
     EXPECT_EQ(coluna(t, "DETALHES_CJTO", crs).toString(), "APTOS DE 2 QUARTOS");
     EXPECT_EQ(coluna(t, "LOCAL_REFERENCIA", crs).toString(), "AO LADO DA PRACA");
+    sql("UPDATE SIS_RS_CONDOMINIO SET IDcep = 9001 WHERE CRS = ?", {crs});
     mostrar(t, u"CRS09-CONSULTAR CONDOMINIO"_s, QStringLiteral("EDIFICIO A"));
+    // The neighbourhood of the stored postal code.
+    EXPECT_EQ(t.LBLCBS, "90501");
     EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "RESIDENCIAL");
     EXPECT_EQ(t.LBLcRSCOND(), "1");
     EXPECT_EQ(t.TXTANDARES->text(), "12");

@@ -156,6 +156,8 @@ TEST_P(Pessoas, SocioEmpresa) {
     // A company stored without an indicator (by another program) is saved again without one.
     sql("UPDATE SIS_RS_SOCIO SET indIEDest = NULL WHERE CRS = ?", {crs});
     mostrar(t, m.reparar, QStringLiteral("HOLDING ALFA"));
+    // The neighbourhood of the stored postal code.
+    EXPECT_EQ(t.LBLCBS, "90501");
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     ASSERT_TRUE(t.CMBINDICADORIE->currentText().isEmpty());

@@ -403,8 +403,8 @@ TEST_P(Transportadora, CarimbosDaGravacao) {
 // before alter, the administrator after it.
 TEST_P(Transportadora, OrdemDosBotoesDosDois) {
     const QList<QStringList> esperado{
-        {u"BtExcluir"_s, u"BTCancel"_s, u"BTALTERAR"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
-        {u"BtExcluir"_s, u"BTALTERAR"_s, u"BTCancel"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+        {u"BtExcluir"_s, u"BTCancel"_s, u"BtAlterar"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
+        {u"BtExcluir"_s, u"BtAlterar"_s, u"BTCancel"_s, u"BtSalvar"_s, u"BTPESQUISAR"_s},
     };
     for (int i = 0; i < telasDosDois().size(); ++i) {
         const TelaDosDois &c = telasDosDois().at(i);
