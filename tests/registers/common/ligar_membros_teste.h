@@ -30,6 +30,20 @@
 
 namespace korv::teste {
 
+// The screen classes of the 26 members in the family's order (each member
+// table holds one row for each, in this order).
+inline constexpr const char *MEMBROS_DA_FAMILIA[] = {
+    "SIS_FRMCADASTRO_CLIENTE",        "SIS_FRMCADASTRO_FORNECEDOR",        "SIS_FRMCADASTRO_EMPRESA",
+    "SIS_FRMCADASTRO_FUNCIONARIO",    "SIS_FRMCADASTRO_FORESTRANGEIRO",    "SIS_FRMCADASTRO_ORGAOPUBLICO",
+    "SIS_FRMCADASTRO_IGREJA_GERAL",   "SIS_FRMCADASTRO_FUNDACAO",          "SIS_FRMCADASTRO_CARTORIO",
+    "SIS_FRMCADASTRO_ONG",            "SIS_FRMCADASTRO_PSPUBLICO",         "SIS_FRMCADASTRO_SINDICATO",
+    "SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "SIS_FRMCADASTRO_SEGURADORA",     "SIS_FRMCADASTRO_BANCO",
+    "SIS_FRMCADASTRO_ADMINISTRADORA", "SIS_FRMCADASTRO_TRANSPORTADORA",    "SIS_FRMCADASTRO_CONVIDADO",
+    "SIS_FRMCADASTRO_SOCIO",          "SIS_FRMCADASTRO_RAZAOAUTO",         "SIS_FRMCADASTRO_CONDOMINIO",
+    "SIS_FRMCADASTRO_CONTADOR",       "SIS_FRMCADASTRO_ARMAZEM",           "SIS_FRMCADASTRO_PSSERVICO",
+    "SIS_FRMCADASTRO_RENDA_GANHO",    "SIS_FRMCADASTRO_FORDIADIA",
+};
+
 inline void ligarMembrosDaFamilia() {
     for (void (*ligar)() : {ligarCliente, ligarFornecedor, ligarEmpresa, ligarFuncionario, ligarForEstrangeiro,
                             ligarOrgaoPublico, ligarIgrejaGeral, ligarCartorio, ligarFundacao, ligarOng, ligarPsPublico,
