@@ -70,6 +70,8 @@ void definirTexto(QComboBox *c, const QString &t) {
 TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QStringLiteral("CADASTRO DE BAIRRO"));
+    // The window's size is fixed.
+    tamanhoFixo = p.tamanho;
     resize(p.tamanho);
     textosAjuda << QString::fromUtf8(AJUDA_INICIO_BAIRRO) << QString::fromUtf8(AJUDA_PESQUISA_BAIRRO);
     LBLMSGINFO->setText(QString::fromUtf8(p.tituloInfo));
@@ -131,7 +133,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
         fu->addWidget(new QLabel(QStringLiteral("REGIÃO.:"), FRACST_UFCIDADE));
         fu->addWidget(CMBREGIAO_CST, 1);
         CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", {.editavel = true, .guardarDigitado = true});
-        FRAOPCAO->layout()->addWidget(CMBOPCAO);
+        m_linhaOperacao->addWidget(CMBOPCAO, 1);
         vistosNaPesquisa << CMBOPCAO;
         // The order and the count serve both kinds of search.
         FRALOGRADOURO = new QGroupBox(FRACONSULTAR);
@@ -144,6 +146,7 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
         fl->addWidget(FRAGRID->CMBORDENAR, 1);
         fl->addWidget(FRAGRID->LBLITG);
         lc->insertWidget(2, FRALOGRADOURO);
+        escolhaSoPelaLista(CMBOPCAO);
         connect(CMBREGIAO_CST, &QComboBox::activated, this, [this](int) { CMBREGIAO_CST_Click(); });
         connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
     }

@@ -29,7 +29,9 @@ QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &co
     CMBSEL->setParent(FRAOPCAO);
     auto *lo = new QVBoxLayout(FRAOPCAO);
     lo->addWidget(LBLSELECAO_ROTULO);
-    lo->addWidget(CMBSEL);
+    m_linhaOperacao = new QHBoxLayout;
+    m_linhaOperacao->addWidget(CMBSEL, 1);
+    lo->addLayout(m_linhaOperacao);
     lo->addWidget(LBLAJUDA);
 
     FRAINFO = kit::quadro(this, "FRAINFO", {});
@@ -46,6 +48,9 @@ QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &co
     FRACONSULTAR = kit::quadro(this, "FRACONSULTAR", {});
     FRAGRID = new PainelPesquisa(rotuloPesquisa, true, FRACONSULTAR);
     FRAGRID->setPesquisarAoMudarOpcao(false);
+    // The order is chosen from its list only: a text set or typed there picks
+    // nothing when the focus leaves it.
+    escolhaSoPelaLista(FRAGRID->CMBORDENAR);
     LBLMNOMEPRODUTO = FRAGRID->LBLMOSTRAR;
     LBLMNOMEPRODUTO->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     GRIDDADOS = kit::grade(FRACONSULTAR, "GRIDDADOS");
@@ -95,6 +100,12 @@ void QuadroGeografia::showEvent(QShowEvent *e) {
             ajuda = std::max(ajuda, medida.heightForWidth(LBLAJUDA->width()));
         }
         LBLAJUDA->setMinimumHeight(ajuda);
+        if (tamanhoFixo.isValid()) {
+            setFixedSize(tamanhoFixo);
+            layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            Tela::showEvent(e);
+            return;
+        }
         // Each frame that an operation shows below the operation frame, one
         // at a time, measured with the window's layout; the window keeps the
         // largest of those sizes from then on.

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QHBoxLayout;
 
 namespace korv {
 
@@ -100,6 +101,7 @@ protected:
                                 const QString &colunaCodigo);
 
     QVBoxLayout *m_corpo;  // the screen's frames, top to bottom
+    QHBoxLayout *m_linhaOperacao;  // the operation combo, and what stands beside it
 
     // At its first showing the window takes the room of its largest frame,
     // so that no search or record shown later grows it and moves its
@@ -112,6 +114,9 @@ protected:
     // search-kind combo, filters): the first showing measures the search
     // with them.
     QList<QWidget *> vistosNaPesquisa;
+    // A screen whose window has a fixed size keeps it: its frames share that
+    // room and it is not measured.
+    QSize tamanhoFixo;
 
 private:
     void GRAVAR_IMPRSIS();

@@ -13,6 +13,7 @@
 #include "support/banco_teste.h"
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
+#include "ui/kit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -641,11 +642,53 @@ TEST_P(Bairros, PesquisaCabeNaJanela) {
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QList<QWidget *> caixas{t.FRAGRID->TXTPESQUISA, t.CMBREGIAOCST};
         if (t.CMBOPCAO) caixas << t.CMBOPCAO;
+        t.grab().save(QStringLiteral("/tmp/geo_%1.png").arg(t.objectName()));
         for (QWidget *w : caixas)
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
         t.BTSAIR_Click();
         descarregarPendentes();
     }
+}
+
+// Both registers keep the window's fixed size; the managerial one, shown
+// and chosen by its user, opens its search by name with its help line and
+// nothing listed, and the focus that passes through the search-kind and the
+// order lists picks nothing there: the typed text stays and no search runs.
+TEST_P(Bairros, TamanhoFixoEFocoQuePassaPelasListasNaoEscolhe) {
+    bairro(u"CENTRO"_s, CAMPINAS, u"E"_s);
+    {
+        auto &b = tela<SIS_SUBFRMCADASTRO_BAIRRO>();
+        b.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+        EXPECT_EQ(b.size(), QSize(kit::px(10635), kit::px(7665)));
+        EXPECT_EQ(b.minimumSize(), b.maximumSize());
+        b.BTSAIR_Click();
+        descarregarPendentes();
+    }
+    auto &t = tela<SIS_SUBFRMCADASTRO_GERENCIAL>();
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    EXPECT_EQ(t.size(), QSize(kit::px(10635), kit::px(6720)));
+    EXPECT_EQ(t.minimumSize(), t.maximumSize());
+    t.CMBSEL->setFocus();
+    escolher(t.CMBSEL, u"CCB00-CONSULTAR BAIRRO"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, u"PESQUISAR"_s);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O BAIRRO E TECLE ENTER"_s)) << t.LBLAJUDA->text().toStdString();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    QTest::keyClicks(t.FRAGRID->TXTPESQUISA, u"CEN"_s);
+    for (QWidget *w : {static_cast<QWidget *>(t.CMBOPCAO), static_cast<QWidget *>(t.FRAGRID->CMBORDENAR),
+                       static_cast<QWidget *>(t.FRAGRID->TXTPESQUISA)}) {
+        w->setFocus();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(t.FRAGRID->TXTPESQUISA->text(), u"CEN"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O BAIRRO E TECLE ENTER"_s)) << t.LBLAJUDA->text().toStdString();
+    EXPECT_EQ(t.CMBOPCAO->currentText(), u"BAIRRO/REGIAO"_s);
+    EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
+    t.BTSAIR_Click();
 }
 
 KORV_NOS_DOIS_MOTORES(Bairros);
