@@ -18,7 +18,7 @@
 #include "ui/gravar_alteracao.h"
 
 #include <QCheckBox>
-#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -102,21 +102,23 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() : TelaAcesso({96, "S096006", "S09
     // The bar stands at the window's own edge; the frames below it 120
     // twips in.
     auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, kit::px(120));
+    raiz->setContentsMargins(0, 0, 0, 0);
     montarBarra(raiz);
-    auto *corpo = new QVBoxLayout;
-    corpo->setContentsMargins(kit::px(120), 0, kit::px(120), 0);
-    raiz->addLayout(corpo);
-    montarQuadroOpcao(corpo);
+    raiz->addStretch(1);
+    // The frames below the bar stand where the screen places them: the
+    // options at the top, the tab strip under them, and the grid, placed
+    // again by each mode, over the strip's area.
+    montarQuadroOpcao();
+    kit::colocar(FRAOPCAO, 120, 1200, 11655, 1335);
     TABGERAL = new TabStrip(this);
     montarPaginaSenha();
     montarPaginaUsuario();
     montarPaginaNivel();
-    corpo->addWidget(TABGERAL);
+    kit::colocar(TABGERAL, 120, 2640, 11655, 5775);
     ligarQuadrosDependentes();
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    corpo->addWidget(GRIDDADOS);
+    kit::colocar(GRIDDADOS, 120, 2640, 11655, 5655);
     montarMenu();
     ligarSinais();
     Form_Load();
@@ -146,22 +148,34 @@ void SIS_FRMCADASTRO_SENHA::montarBarra(QVBoxLayout *raiz) {
     BTALTERAR->hide();
 }
 
-// The operations frame with the user search.
-void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
+// The operations frame with the user search: the procedure's name over
+// the operation combo, and beside them the search, which only "INFORMAR"
+// shows; the help line, which that mode hides, takes its place under the
+// combo. A smaller type keeps it all within the frame's 1335 twips.
+void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao() {
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+    QFont pequena = FRAOPCAO->font();
+    pequena.setPointSize(8);
+    FRAOPCAO->setFont(pequena);
     auto *lo = new QGridLayout(FRAOPCAO);
+    lo->setContentsMargins(4, 0, 4, 0);
+    lo->setVerticalSpacing(0);
     LBLMSELECAO = new QLabel(FRAOPCAO);
     CMBOPCAO = new QComboBox(FRAOPCAO);
     CMBOPCAO->setEditable(true);
     CMBOPCAO->hide();
     LBLAJUDA = new QLabel(FRAOPCAO);
     lo->addWidget(LBLMSELECAO, 0, 0);
-    lo->addWidget(CMBSEL, 0, 1);
-    lo->addWidget(LBLAJUDA, 1, 0, 1, 2);
+    lo->addWidget(CMBSEL, 1, 0);
+    CMBSEL->setMaximumWidth(kit::px(3300));
+    lo->addWidget(LBLAJUDA, 2, 0, 1, 2);
+    lo->setColumnStretch(1, 1);
     FRAGRID = new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), FRAOPCAO);
-    // Two rows, so that the search stands within the window's width: the
-    // box with its caption, then the match options and the order.
+    // Two rows: the box with its caption, then the match options and the
+    // order.
     auto *lg = new QGridLayout(FRAGRID);
+    lg->setContentsMargins(4, 0, 4, 0);
+    lg->setVerticalSpacing(0);
     LBLMNOMECLIENTE = new QPushButton(QStringLiteral("USUARIO"), FRAGRID);
     LBLMNOMECLIENTE->setFlat(true);
     LBLMNOMECLIENTE->setAutoDefault(false);
@@ -170,16 +184,13 @@ void SIS_FRMCADASTRO_SENHA::montarQuadroOpcao(QVBoxLayout *raiz) {
     CMBORDENAR = new QComboBox(FRAGRID);
     CMBORDENAR->setEditable(true);
     lg->addWidget(LBLMNOMECLIENTE, 0, 0);
-    // The search box takes the room the row leaves, never less than a name.
-    TXTPESQUISA->setMinimumWidth(TXTPESQUISA->fontMetrics().averageCharWidth() * 30);
     lg->addWidget(TXTPESQUISA, 0, 1, 1, 4);
     lg->addWidget(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), 0, 5);
     int coluna = 1;
     for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM}) lg->addWidget(o, 1, coluna++);
     lg->addWidget(new QLabel(QStringLiteral("ORDENAR POR .:"), FRAGRID), 1, coluna);
     lg->addWidget(CMBORDENAR, 1, coluna + 1);
-    lo->addWidget(FRAGRID, 2, 0, 1, 2);
-    raiz->addWidget(FRAOPCAO);
+    lo->addWidget(FRAGRID, 0, 1, 3, 1);
 }
 
 // Page "SENHA": login name, password and its confirmation.
@@ -531,12 +542,14 @@ void SIS_FRMCADASTRO_SENHA::MOSTRAR_OBJETOS() {
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(true);
             ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES - SIGA O AJUDA"));
+            kit::topoAltura(GRIDDADOS, 2640, 5655);
             GRIDDADOS->show();
             CARREGAR_GRIDFLUXO_TRABALHO();
         } else if (LBLPROCESSO == QStringLiteral("INFORMAR")) {
             FRAOPCAO->show();
             FRAGRID->show();
             TXTPESQUISA->clear();
+            kit::topoAltura(GRIDDADOS, 2640, 5655);
             GRIDDADOS->show();
             AJUSTAR_GRIDFLUXO_TRABALHO();
         } else if (LBLPROCESSO == QStringLiteral("SEL")) {
@@ -884,6 +897,18 @@ void SIS_FRMCADASTRO_SENHA::BTSAIR_Click() {
     tratar("S096003", "BtSair_Click", [&] { descarregar(); });
 }
 
-void SIS_FRMCADASTRO_SENHA::contextMenuEvent(QContextMenuEvent *e) { MNU_PC->popup(e->globalPos()); }
+// The right button released over the bare form opens the menu; over a
+// control, or on the press, nothing.
+void SIS_FRMCADASTRO_SENHA::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint())) {
+        MNU_PC->popup(e->globalPosition().toPoint());
+        return;
+    }
+    TelaAcesso::mouseReleaseEvent(e);
+}
+
+QString SIS_FRMCADASTRO_SENHA::localDaRotina(const QString &rotina) const {
+    return rotina == QLatin1String("CMBSEL_Click") ? QStringLiteral("S096018") : TelaAcesso::localDaRotina(rotina);
+}
 
 }  // namespace korv

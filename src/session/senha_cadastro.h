@@ -65,11 +65,12 @@ public:
 protected:
     void aposIdentificar() override;
     void aoEscolherOperacao(qint32 pse) override;
-    void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    QString localDaRotina(const QString &rotina) const override;
 
 private:
     void montarBarra(QVBoxLayout *raiz);
-    void montarQuadroOpcao(QVBoxLayout *raiz);
+    void montarQuadroOpcao();
     void montarPaginaSenha();
     void montarPaginaUsuario();
     void montarPaginaNivel();

@@ -3,6 +3,7 @@
 #include "core/alteracao.h"
 #include "core/transacao_repetida.h"
 #include "login_fixture.h"
+#include "platform/encerrar.h"
 #include "platform/flexgrid.h"
 #include "platform/tabstrip.h"
 #include "session/senha_cadastro.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -748,6 +750,55 @@ TEST_P(CadastroSenha, BarraNasColunasDaTelaECodigoDoNivel) {
     QCoreApplication::processEvents();
     EXPECT_LE(t.width(), kit::px(12000));
     EXPECT_LE(t.height(), kit::px(9000));
+}
+
+// The frames stand where the screen places them, the grid over the tab
+// strip's area in the starting and the search modes; the menu opens when the
+// right button is released over the bare form, not on the press nor over a
+// control; a failure of the operation's process lookup records the choice's
+// own location code.
+TEST_P(CadastroSenha, QuadrosNoLugarMenuNaSolturaELocalDaEscolha) {
+    SIS_FRMCADASTRO_SENHA &t = tela<SIS_FRMCADASTRO_SENHA>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    auto lugar = [&](QWidget *w) { return QRect(w->mapTo(&t, QPoint(0, 0)), w->size()); };
+    const QRect opcao(kit::px(120), kit::px(1200), kit::px(11655), kit::px(1335));
+    const QRect grade(kit::px(120), kit::px(2640), kit::px(11655), kit::px(5655));
+    EXPECT_EQ(lugar(t.FRAOPCAO), opcao);
+    EXPECT_EQ(lugar(t.GRIDDADOS), grade);
+    escolher(t, u"ERS05-ALTERAR SENHA"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(lugar(t.GRIDDADOS), grade);
+    EXPECT_EQ(lugar(t.TABGERAL), QRect(kit::px(120), kit::px(2640), kit::px(11655), kit::px(5775)));
+    // The search stands whole within the option frame.
+    for (QWidget *w : {static_cast<QWidget *>(t.FRAGRID), static_cast<QWidget *>(t.TXTPESQUISA),
+                       static_cast<QWidget *>(t.CMBORDENAR), static_cast<QWidget *>(t.CMBSEL)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(opcao.contains(lugar(w))) << lugar(w).y() << " " << lugar(w).height();
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    }
+
+    const QPoint vazio(kit::px(6000), kit::px(1120));  // between the bar and the frame
+    ASSERT_EQ(t.childAt(vazio), nullptr);
+    QTest::mousePress(&t, Qt::RightButton, {}, vazio);
+    EXPECT_FALSE(t.MNU_PC->isVisible());
+    QTest::mouseRelease(&t, Qt::RightButton, {}, vazio);
+    EXPECT_TRUE(t.MNU_PC->isVisible());
+    t.MNU_PC->hide();
+    QTest::mouseRelease(t.LBLAJUDA, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(t.MNU_PC->isVisible());
+
+    definirGanchoComando([](Conexao &, const QString &sql) {
+        if (sql.startsWith(u"SELECT PSE FROM korvande_doc_pse_processo"_s)) throw ErroBanco(u"falhou"_s);
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    t.CMBSEL->setCurrentIndex(0);
+    EXPECT_THROW(t.CMBSEL_Click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, u"S096018"_s);
+    EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
 }
 
 // Another operation chosen with a user on screen keeps the three boxes as
