@@ -22,6 +22,8 @@ TelaConsultaGeo::TelaConsultaGeo(const PerfilConsultaGeo &p)
     : QuadroGeografia(p.cfs, p.codigos, QString::fromUtf8(p.rotuloPesquisa)), m_p(p) {
     setObjectName(QString::fromLatin1(p.classe));
     setWindowTitle(QString::fromUtf8(p.legenda));
+    // The window's size is its own: the frames share it.
+    tamanhoFixo = p.tamanho;
     resize(p.tamanho);
     LBLMSGINFO->setText(QString::fromUtf8(p.tituloInfo));
     LBLNOTAINFO->setText(QString::fromUtf8(p.notaInfo));

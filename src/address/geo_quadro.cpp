@@ -10,6 +10,7 @@
 #include "ui/kit.h"
 
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,9 +28,11 @@ QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &co
     LBLSELECAO_ROTULO = kit::rotulo(FRAOPCAO, "LBLSELECAO");
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {}, {.quebrar = true});
     CMBSEL->setParent(FRAOPCAO);
+    // The procedure's name beside the operation combo, the help line under
+    // them: the window's fixed size leaves the frames below the room.
     auto *lo = new QVBoxLayout(FRAOPCAO);
-    lo->addWidget(LBLSELECAO_ROTULO);
     m_linhaOperacao = new QHBoxLayout;
+    m_linhaOperacao->addWidget(LBLSELECAO_ROTULO);
     m_linhaOperacao->addWidget(CMBSEL, 1);
     lo->addLayout(m_linhaOperacao);
     lo->addWidget(LBLAJUDA);
@@ -51,6 +54,13 @@ QuadroGeografia::QuadroGeografia(int cfs, const QHash<QString, CodigoRotina> &co
     // The order is chosen from its list only: a text set or typed there picks
     // nothing when the focus leaves it.
     escolhaSoPelaLista(FRAGRID->CMBORDENAR);
+    // The count stands in the match options' row, so that the search keeps
+    // its room in the window's fixed size.
+    if (auto *g = qobject_cast<QGridLayout *>(FRAGRID->layout())) {
+        g->removeWidget(FRAGRID->LBLITG);
+        if (QLayoutItem *linha = g->itemAtPosition(0, 0))
+            if (auto *opcoes = qobject_cast<QHBoxLayout *>(linha->layout())) opcoes->insertWidget(3, FRAGRID->LBLITG);
+    }
     LBLMNOMEPRODUTO = FRAGRID->LBLMOSTRAR;
     LBLMNOMEPRODUTO->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     GRIDDADOS = kit::grade(FRACONSULTAR, "GRIDDADOS");

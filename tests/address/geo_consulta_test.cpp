@@ -10,7 +10,10 @@
 #include "platform/flexgrid.h"
 #include "support/banco_teste.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -483,6 +486,53 @@ TEST_P(GeoConsulta, TamanhoDaJanelaDeCadaConsulta) {
     EXPECT_EQ(pais.width(), 709);
     EXPECT_LT(pais.height(), 489);
     EXPECT_EQ(estado, pais);
+}
+
+// Each query screen keeps the client area its screen gives it, from the
+// opening through the search and the record shown, and what each of those
+// shows has its room in it: no box, list or option squeezed below its own
+// height.
+TEST_P(GeoConsulta, TamanhoFixoDeCadaConsultaComTudoNoSeuLugar) {
+    struct Caso {
+        TelaConsultaGeo &(*abrir)();
+        QString operacao;
+        int alturaTwips;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_PAIS>(); }, u"CCP00-CONSULTAR PAIS"_s, 5700},
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_ESTADO>(); }, u"CCE00-CONSULTAR ESTADO"_s, 5700},
+        {[]() -> TelaConsultaGeo & { return tela<SIS_SUBFRMCADASTRO_CIDADE>(); }, u"CCD00-CONSULTAR CIDADE"_s, 7335},
+    };
+    auto inteiros = [](TelaConsultaGeo &t) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *w : t.findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                                     qobject_cast<QAbstractButton *>(w)))
+                continue;
+            if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget())) continue;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+        }
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.operacao.toStdString());
+        TelaConsultaGeo &t = c.abrir();
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        const QSize fixo(kit::px(10635), kit::px(c.alturaTwips));
+        EXPECT_EQ(t.size(), fixo);
+        EXPECT_EQ(t.minimumSize(), t.maximumSize());
+        inteiros(t);
+        escolher(t.CMBSEL, c.operacao);
+        pesquisar(t, u"a"_s);
+        EXPECT_EQ(t.size(), fixo);
+        inteiros(t);
+        ASSERT_GT(t.GRIDDADOS->Rows(), 1);
+        clicarLinha(t, 1);
+        EXPECT_EQ(t.size(), fixo);
+        inteiros(t);
+        t.descarregar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(GeoConsulta, TextoDaPesquisaPrimeiroNaOrdemSoNoPaisENoEstado) {
