@@ -48,16 +48,17 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
         {"BtAlterar", "&Alterar", this, 1200, 7800, 1000, 735},
         {"BtLocal", "&Localizar", this, 2280, 7800, 1000, 735},
         {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
-        {"BtSair", "&Sair", picture1, 360, 6960, 1095, 765},
+        {"BtSair", "&Sair", this, 10080, 7080, 1095, 765},
     };
     for (const B &b : lista)
         botoes.insert(QString::fromLatin1(b.nome),
                       kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
     // Of all the buttons only "&Sair" acts: "AJUDA" opens no help either.
     botoes[QStringLiteral("BTAJUDA")]->setProperty("semAjuda", true);
-    kit::rotulo(picture1, nullptr, QStringLiteral("DATA"), 240, 600, 1335, 255);
-    kit::rotulo(picture1, nullptr, QString(), 240, 840, 1335, 255);
-    kit::rotulo(picture1, nullptr, QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    kit::rotulo(picture1, "Label1", QStringLiteral("DATA"), 240, 600, 1335, 255);
+    kit::rotulo(picture1, "LBLDATA", QString(), 240, 840, 1335, 255);
+    kit::rotulo(picture1, "Label1", QStringLiteral("HORA"), 240, 1080, 1335, 255);
+    kit::rotulo(picture1, "Hora", QString(), 240, 1320, 1335, 255);
     GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 1200, 9480, 6480);
     LBLMSG = kit::rotulo(this, "LBLMSG", QString(), 4320, 7800, 7095, 735, {.alinhamento = Qt::AlignCenter});
     Timer1 = new QTimer(this);

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -264,6 +266,17 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     for (const char *b : {"BtSalvar", "BTIMPRIMIR", "BtCancelar", "BTExcluir", "BtLocal", "BtAlterar"})
         EXPECT_TRUE(t.botoes[b]->isHidden()) << b;
     EXPECT_FALSE(t.botoes["BtSair"]->isHidden());
+    // The date and time labels stand empty in the picture box beside their
+    // captions; the exit button stands on the screen itself.
+    QWidget *picture1 = t.findChild<QWidget *>("Picture1");
+    ASSERT_NE(picture1, nullptr);
+    for (const char *nome : {"LBLDATA", "Hora"}) {
+        auto *l = t.findChild<QLabel *>(nome);
+        ASSERT_NE(l, nullptr) << nome;
+        EXPECT_EQ(l->parentWidget(), picture1) << nome;
+        EXPECT_TRUE(l->text().isEmpty()) << nome;
+    }
+    EXPECT_EQ(t.botoes["BtSair"]->parentWidget(), &t);
     QPointer<SIS_FRMINICIO> p(&t);
     t.botoes["BtSair"]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -273,6 +286,11 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     EXPECT_EQ(b.LBLMSGAJUDA->text(), "POR FAVOR AGUARDE O TERMINO DO PROCESSO");
     EXPECT_EQ(b.Timer1->interval(), 6000);
     EXPECT_TRUE(b.Timer1->isActive());
+    // Shown, the window stands in the middle of the screen.
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    const QPoint meio = b.screen()->availableGeometry().center();
+    EXPECT_LE((b.frameGeometry().center() - meio).manhattanLength(), 2);
     QPointer<SIS_FRMINICIO_PROGRESSBAR> pb(&b);
     b.Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
