@@ -36,7 +36,7 @@ QString atualizacaoVersaoModulo(int maior, int menor, int rev, int cms) {
 QString atualizacaoVersaoComputador(int maior, int menor, int rev, int cms, int cCUDRU) {
     return quandoAtualizou(banco(QStringLiteral("KORVANDE")),
                            QStringLiteral("SELECT DT_ATUA, HR_ATUA FROM korvande_computador_atversao") +
-                               QLatin1String(VERSAO) + QStringLiteral(" AND cCUDRU = ? ORDER BY NR_ATVERSAO DESC"),
+                               QLatin1String(VERSAO) + QStringLiteral(" AND cCUDRU = ? ORDER BY NR_ATVERSAO"),
                            {maior, menor, rev, cms, cCUDRU});
 }
 
