@@ -39,10 +39,12 @@ SIS_FRMBKPSISTEMA::SIS_FRMBKPSISTEMA() {
     Dir1 = new ListaPastas(FRADADOS);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     kit::colocar(Dir1, 120, 480, 4000, 3900);
-    kit::rotulo(FRADADOS, nullptr,
+    // The instruction, in a picture box of its own.
+    QFrame *caixa = kit::moldura(FRADADOS, nullptr, 4320, 120, 4300, 1500, {.forma = QFrame::Panel});
+    kit::rotulo(caixa, nullptr,
                 QStringLiteral("SELECIONE AS OPÇOES DE BACKUP ,INFORME O DIRETORIO ONDE O BACKUP SERA ARMAZENADO E "
                                "TECLE SALVAR PRA DAR INICIO AO PROCESSO"),
-                4320, 120, 4300, 1500, {.quebrar = true});
+                60, 60, 4180, 1380, {.quebrar = true});
     LBLBACKUP = kit::rotulo(FRADADOS, "LBLBACKUP", QString(), 4320, 1800, 4300, 600, {.quebrar = true});
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });

@@ -191,6 +191,15 @@ TEST_P(PainelTelas, BackupEscolheOpcaoEDepoisAPasta) {
     EXPECT_FALSE(t.BTCancel->isHidden());
     EXPECT_TRUE(t.BtSalvar->isHidden());
     EXPECT_EQ(t.LBLBACKUP->text(), "");
+    // The instruction stands in a picture box of the folder frame.
+    bool instrucao = false;
+    for (QLabel *l : t.FRADADOS->findChildren<QLabel *>())
+        if (l->text().startsWith(u"SELECIONE AS OPÇOES DE BACKUP"_s)) {
+            instrucao = true;
+            EXPECT_NE(l->parentWidget(), t.FRADADOS);
+            EXPECT_EQ(l->parentWidget()->parentWidget(), t.FRADADOS);
+        }
+    EXPECT_TRUE(instrucao);
     QTemporaryDir pasta;
     t.Dir1->setPath(pasta.path());
     EXPECT_EQ(t.LBLBACKUP->text(), QDir(pasta.path()).absolutePath());
