@@ -848,6 +848,23 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     EXPECT_EQ(coluna("NLNFA1").toInt(), 30);
     EXPECT_EQ(coluna("CLNF").toString(), "N");
     EXPECT_TRUE(coluna("LOCAL_ARMZNFe").isNull());
+    // The row is shared by every station: a folder stored by another one,
+    // absent here, does not stop a change of a rate, and stays as stored.
+    sql("UPDATE CONFDRU_FISCAL SET LOCAL_NFE = '/nao-existe-fiscal' WHERE SIT_REG = 'E'");
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.c<QLabel>("LBLARQUIVONFE")->text(), "/nao-existe-fiscal");
+    texto(t, "TXTALQSIMPLES", u"5"_s);
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 5);
+    EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nao-existe-fiscal");
+    // Chosen again, a folder absent here is still refused.
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    abrirPasta(t, "LBLARMAZENAMENTONFE", u"/nao-existe-emitidas"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
+    abrirPasta(t, "LBLARMAZENAMENTONFE", "");
+    sql("UPDATE CONFDRU_FISCAL SET LOCAL_NFE = ? WHERE SIT_REG = 'E'", {QDir::toNativeSeparators(QDir::tempPath())});
     // The series takes three digits at most.
     escolher(t, opcao(103, "ALTERAR"));
     t.BTALTERAR_Click();
