@@ -32,8 +32,9 @@ CREATE INDEX IF NOT EXISTS IX_KORVANDE_DSIC_ARQPOSICAO_NR ON KORVANDE_DSIC_ARQPO
 -- (dd/mm/yyyy text) into korvande_doc_pse_processo, made with the system
 -- tables.
 
--- Service messages between users. CUS and NOME_EMITENTE are the sender
--- (the logged-in user); CF is the addressee's user code.
+-- Service messages between users. NOME_EMITENTE names the sender (the
+-- logged-in user); CF is the addressee's user code. CUS stays for the
+-- suite's other programs: this one neither writes nor reads it.
 CREATE TABLE IF NOT EXISTS SIS_GERSERV (
   NR_GERSERV %PK%,
   STATUS VARCHAR(20),

@@ -32,13 +32,12 @@ const ColunaFluxo FLUXO[10] = {
     {"NOTA ENTRADA", 2000, Alinhamento::Esquerda}, {"STATUS DO PROCESSO KORVANDE", 7000, Alinhamento::Esquerda},
 };
 
-// The status boxes: bold in a face no larger than 8 points (they are
-// measured for a narrow face), on their colour when they have one.
+// The status boxes: bold of 9.75 points, on their colour when they have one.
 void pintarCaixa(QLabel *r, QColor fundo) {
     r->setWordWrap(false);
     QFont f = r->font();
     f.setBold(true);
-    f.setPointSizeF(qMin(f.pointSizeF(), 8.0));
+    f.setPointSizeF(9.75);
     r->setFont(f);
     if (fundo.isValid()) {
         r->setAutoFillBackground(true);
@@ -46,10 +45,12 @@ void pintarCaixa(QLabel *r, QColor fundo) {
     }
 }
 
-// A column title of the status frames, in the selection's colours.
+// A column title of the status frames: its text in the highlight colour.
 void pintarDestaque(QLabel *r) {
     pintarCaixa(r, QColor());
-    r->setStyleSheet(QStringLiteral("color: palette(highlighted-text); background-color: palette(highlight)"));
+    QPalette p = r->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    r->setPalette(p);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ std::optional<QString> dRSDaImpressao(const QString &print) {
 ContagemFormularios contarFormularios() {
     ContagemFormularios n;
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-    TEXTO_SQL = QStringLiteral("SELECT  CMS, REV19 from korvande18_formulario WHERE SIT_REG='E'");
+    TEXTO_SQL = QStringLiteral("SELECT  * from korvande18_formulario WHERE SIT_REG='E'");
     Recordset rs(CONEXAO_BANCO, TEXTO_SQL);
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (rs.nulo(QStringLiteral("CMS"))) continue;

@@ -211,7 +211,13 @@ bool SIS_FRMCORREIO::eventFilter(QObject *o, QEvent *e) {
             }
         } else if (o == MSKTELPESQ || o == MSKCPF || o == MSKCNPJ || o == TXTDOC) {
             if (enter) {
-                tratar("P029052", "KeyPress", [this] {
+                // Each box's key handler under its own code and name.
+                const char *local = o == MSKTELPESQ ? "P029052" : o == MSKCPF ? "P029053" : o == MSKCNPJ ? "P029054" : "P029055";
+                const char *rotina = o == MSKTELPESQ ? "MSKTEL_KeyPress"
+                                     : o == MSKCPF   ? "MSKCPF_KeyPress"
+                                     : o == MSKCNPJ  ? "MSKCNPJ_KeyPress"
+                                                     : "TXTDOC_KeyPress";
+                tratar(local, rotina, [this] {
                     CONSISTE_CADASTRO();
                     if (FLAG_CONSISTE != QLatin1String("VER")) {
                         LIMPAR_CLIENTE();
@@ -806,29 +812,31 @@ void SIS_FRMCORREIO::LBLRAZAOSOCIAL_Click() {
 }
 
 void SIS_FRMCORREIO::SELECIONAR_OPCAO_PESQUISA() {
-    garantirPaginas();
-    FRAOPCSTRAZAO->show();
-    FRADOC->hide();
-    FRAGRID->hide();
-    FRATELEFONE->hide();
-    GRIDRAZAO->show();
-    AJUSTAR_GRIDSELRAZAO();
-    if (OPTPESQ_NOME->isChecked()) {
-        FRAGRID->show();
-    } else if (OPTPESQFONE->isChecked()) {
-        FRATELEFONE->show();
-        CMBFONE->setEditText(QStringLiteral("COMERCIAL"));
-        MSKTELPESQ->setMaskText(QStringLiteral("____.____"));
-        LBLMTEL->setText(QStringLiteral("INFORME O FONE COMERCIAL E TECLE ENTER"));
-        CMBFONE->setEnabled(false);
-        MSKTELPESQ->setFocus();
-    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
-        CMBDOC->clear();
-        CMBDOC->addItems({QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("RG"), QStringLiteral("IE")});
-        CMBDOC->setCurrentIndex(1);
-        CMBDOC_Click();
-        FRADOC->show();
-    }
+    tratar("P029059", "SELECIONAR_OPCAO_PESQUISA", [&] {
+        garantirPaginas();
+        FRAOPCSTRAZAO->show();
+        FRADOC->hide();
+        FRAGRID->hide();
+        FRATELEFONE->hide();
+        GRIDRAZAO->show();
+        AJUSTAR_GRIDSELRAZAO();
+        if (OPTPESQ_NOME->isChecked()) {
+            FRAGRID->show();
+        } else if (OPTPESQFONE->isChecked()) {
+            FRATELEFONE->show();
+            CMBFONE->setEditText(QStringLiteral("COMERCIAL"));
+            MSKTELPESQ->setMaskText(QStringLiteral("____.____"));
+            LBLMTEL->setText(QStringLiteral("INFORME O FONE COMERCIAL E TECLE ENTER"));
+            CMBFONE->setEnabled(false);
+            MSKTELPESQ->setFocus();
+        } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+            CMBDOC->clear();
+            CMBDOC->addItems({QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("RG"), QStringLiteral("IE")});
+            CMBDOC->setCurrentIndex(1);
+            CMBDOC_Click();
+            FRADOC->show();
+        }
+    });
 }
 
 void SIS_FRMCORREIO::CMBDOC_Click() {
@@ -859,46 +867,50 @@ void SIS_FRMCORREIO::CMBDOC_Click() {
 }
 
 void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO() {
-    montarGrade(GRIDRAZAO, {{u"CODIGO", 900, Alinhamento::Centro},
-                            {u"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
-                            {u"TIPO RAZÃO", 1600, Alinhamento::Centro},
-                            {u"TELEFONE", 1100, Alinhamento::Centro},
-                            {u"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda},
-                            {u"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
-                            {u"ESTADO/UF", 2100, Alinhamento::Esquerda},
-                            {u"DOCUMENTO", 4000, Alinhamento::Esquerda}});
+    tratar("P029058", "AJUSTAR_GRIDSELRAZAO", [&] {
+        montarGrade(GRIDRAZAO, {{u"CODIGO", 900, Alinhamento::Centro},
+                                {u"RAZÃO SOCIAL", 6000, Alinhamento::Esquerda},
+                                {u"TIPO RAZÃO", 1600, Alinhamento::Centro},
+                                {u"TELEFONE", 1100, Alinhamento::Centro},
+                                {u"CONTATO PRINCIPAL", 2500, Alinhamento::Esquerda},
+                                {u"CIDADE-BAIRRO", 4000, Alinhamento::Esquerda},
+                                {u"ESTADO/UF", 2100, Alinhamento::Esquerda},
+                                {u"DOCUMENTO", 4000, Alinhamento::Esquerda}});
+    });
 }
 
 void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO() {
-    garantirPaginas();
-    AJUSTAR_GRIDSELRAZAO();
-    FiltroRazao f;
-    if (OPTPESQ_NOME->isChecked()) {
-        f.busca = BuscaRazao::Nome;
-        f.texto = TXTPESQUISA->text();
-        f.casamento = OPTQQPARTE->isChecked() ? 0 : OPTCOMECA->isChecked() ? 1 : OPTFIM->isChecked() ? 2 : -1;
-        if (f.casamento < 0) f.busca = BuscaRazao::Nenhuma;
-    } else if (OPTPESQFONE->isChecked()) {
-        f.busca = BuscaRazao::Fone;
-        f.texto = MSKTELPESQ->Text();
-    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
-        f.busca = BuscaRazao::Documento;
-        f.documento = CMBDOC->currentText();
-        f.texto = f.documento == QLatin1String("CNPJ") ? MSKCNPJ->Text()
-                  : f.documento == QLatin1String("CPF") ? MSKCPF->Text()
-                                                         : TXTDOC->text();
-    } else {
-        f.busca = BuscaRazao::Nenhuma;
-    }
-    m_tipoGrade = LBLIDtRS;
-    m_kindGrade = CMBTIPORAZAO->currentText();
-    const auto linhas = pesquisarRazao(LBLIDtRS.toInt(), f);
-    if (!encherGrade(GRIDRAZAO, linhas)) {
-        MsgBox(QString::fromUtf8(NADA_LOCALIZADO));
-        return;
-    }
-    GRIDRAZAO->setRow(GRIDRAZAO->Rows() - 1);
-    GRIDRAZAO->show();
+    tratar("P029057", "CARREGAR_GRIDSELRAZAO", [&] {
+        garantirPaginas();
+        AJUSTAR_GRIDSELRAZAO();
+        FiltroRazao f;
+        if (OPTPESQ_NOME->isChecked()) {
+            f.busca = BuscaRazao::Nome;
+            f.texto = TXTPESQUISA->text();
+            f.casamento = OPTQQPARTE->isChecked() ? 0 : OPTCOMECA->isChecked() ? 1 : OPTFIM->isChecked() ? 2 : -1;
+            if (f.casamento < 0) f.busca = BuscaRazao::Nenhuma;
+        } else if (OPTPESQFONE->isChecked()) {
+            f.busca = BuscaRazao::Fone;
+            f.texto = MSKTELPESQ->Text();
+        } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+            f.busca = BuscaRazao::Documento;
+            f.documento = CMBDOC->currentText();
+            f.texto = f.documento == QLatin1String("CNPJ") ? MSKCNPJ->Text()
+                      : f.documento == QLatin1String("CPF") ? MSKCPF->Text()
+                                                             : TXTDOC->text();
+        } else {
+            f.busca = BuscaRazao::Nenhuma;
+        }
+        m_tipoGrade = LBLIDtRS;
+        m_kindGrade = CMBTIPORAZAO->currentText();
+        const auto linhas = pesquisarRazao(LBLIDtRS.toInt(), f);
+        if (!encherGrade(GRIDRAZAO, linhas)) {
+            MsgBox(QString::fromUtf8(NADA_LOCALIZADO));
+            return;
+        }
+        GRIDRAZAO->setRow(GRIDRAZAO->Rows() - 1);
+        GRIDRAZAO->show();
+    });
 }
 
 void SIS_FRMCORREIO::GRIDRAZAO_Click() {
@@ -918,83 +930,89 @@ void SIS_FRMCORREIO::GRIDRAZAO_Click() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_RAZAO() {
-    garantirPaginas();
-    const auto r = mostrarRazao(LBLIDtRS.toInt(), LBLCRS.toInt());
-    if (!r) {
-        MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"));
-    } else {
-        m_tipoMostrado = LBLIDtRS;
-        m_crsMostrado = LBLCRS;
-        LBLTIPORAZAO->show();
-        if (!r->tipoRazao.isEmpty()) LBLTIPORAZAO->setText(r->tipoRazao);
-        LBLRAZAOSOCIAL->setText(r->razaoSocial);
-        LBLENDERECO->setText(r->endereco);
-        LBLNUMERO->setText(r->numero);
-        LBLCOMPLEMENTO->setText(r->complemento);
-        LBLBAIRRO->setText(r->bairro);
-        LBLCIDADE->setText(r->cidade);
-        LBLTELEFONE->setText(r->telefone);
-        LBLUF->setText(r->uf);
-        LBLEMAIL->setText(r->email);
-        LBLDDD->setText(r->ddd);
-        LBLCEP->setText(r->cep);
-        LBLCLASSE = r->classe;
-        if (r->classe.isEmpty()) {
-            LBLIERG->hide();
-            LBLCNPJCPF->hide();
-        } else if (r->classe == QLatin1String("F") || r->classe == QLatin1String("J")) {
-            LBLIERG->show();
-            LBLCNPJCPF->show();
-            LBLIERG->setText(r->ieRg);
-            LBLCNPJCPF->setText(r->cnpjCpf);
-            if (r->classe == QLatin1String("F"))
-                MSKCPF->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("___.___.___-__") : r->cnpjCpf);
-            else
-                MSKCNPJ->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("__.___.___/____-__") : r->cnpjCpf);
+    tratar("P029056", "MOSTRAR_RAZAO", [&] {
+        garantirPaginas();
+        const auto r = mostrarRazao(LBLIDtRS.toInt(), LBLCRS.toInt());
+        if (!r) {
+            MsgBox(QStringLiteral("NAO HA DADOS NA TABELA !"));
+        } else {
+            m_tipoMostrado = LBLIDtRS;
+            m_crsMostrado = LBLCRS;
+            LBLTIPORAZAO->show();
+            if (!r->tipoRazao.isEmpty()) LBLTIPORAZAO->setText(r->tipoRazao);
+            LBLRAZAOSOCIAL->setText(r->razaoSocial);
+            LBLENDERECO->setText(r->endereco);
+            LBLNUMERO->setText(r->numero);
+            LBLCOMPLEMENTO->setText(r->complemento);
+            LBLBAIRRO->setText(r->bairro);
+            LBLCIDADE->setText(r->cidade);
+            LBLTELEFONE->setText(r->telefone);
+            LBLUF->setText(r->uf);
+            LBLEMAIL->setText(r->email);
+            LBLDDD->setText(r->ddd);
+            LBLCEP->setText(r->cep);
+            LBLCLASSE = r->classe;
+            if (r->classe.isEmpty()) {
+                LBLIERG->hide();
+                LBLCNPJCPF->hide();
+            } else if (r->classe == QLatin1String("F") || r->classe == QLatin1String("J")) {
+                LBLIERG->show();
+                LBLCNPJCPF->show();
+                LBLIERG->setText(r->ieRg);
+                LBLCNPJCPF->setText(r->cnpjCpf);
+                if (r->classe == QLatin1String("F"))
+                    MSKCPF->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("___.___.___-__") : r->cnpjCpf);
+                else
+                    MSKCNPJ->setMaskText(r->cnpjCpf.isEmpty() ? QStringLiteral("__.___.___/____-__") : r->cnpjCpf);
+            }
+            LBLCONTATO_PRINCIPAL->setText(r->contatoPrincipal);
         }
-        LBLCONTATO_PRINCIPAL->setText(r->contatoPrincipal);
-    }
-    for (QWidget *w : {static_cast<QWidget *>(GRIDRAZAO), static_cast<QWidget *>(FRADOC),
-                       static_cast<QWidget *>(FRAGRID), static_cast<QWidget *>(FRATELEFONE),
-                       static_cast<QWidget *>(FRAOPCSTRAZAO)})
-        w->hide();
+        for (QWidget *w : {static_cast<QWidget *>(GRIDRAZAO), static_cast<QWidget *>(FRADOC),
+                           static_cast<QWidget *>(FRAGRID), static_cast<QWidget *>(FRATELEFONE),
+                           static_cast<QWidget *>(FRAOPCSTRAZAO)})
+            w->hide();
+    });
 }
 
 void SIS_FRMCORREIO::LIMPAR_CLIENTE() {
-    LBLCRS.clear();
-    for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO,
-                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLDDD})
-        l->clear();
+    tratar("P029060", "LIMPAR_CLIENTE", [&] {
+        LBLCRS.clear();
+        for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO,
+                          LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLDDD})
+            l->clear();
+    });
 }
 
 void SIS_FRMCORREIO::CONSISTE_CADASTRO() {
-    FLAG_CONSISTE.clear();
-    auto falha = [](const QString &t, QWidget *foco) {
-        MsgBox(t);
-        FLAG_CONSISTE = QStringLiteral("VER");
-        if (foco->isVisible()) foco->setFocus();
-    };
-    const QString sufixo = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
-    if (OPTPESQFONE->isChecked()) {
-        if (MSKTELPESQ->Text() == QLatin1String("____.____"))
-            falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE") + sufixo, MSKTELPESQ);
-    } else if (OPTPESQ_DOCUMENTO->isChecked()) {
-        const QString k = CMBDOC->currentText();
-        if (k == QLatin1String("CPF")) {
-            if (MSKCPF->Text() == QLatin1String("___.___.___-__"))
-                falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CPF") + sufixo, MSKCPF);
-        } else if (k == QLatin1String("CNPJ")) {
-            if (MSKCNPJ->Text() == QLatin1String("__.___.___/____-__"))
-                falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ") + sufixo, MSKCNPJ);
-        } else if (TXTDOC->text().isEmpty()) {
-            falha(k == QLatin1String("RG") ? QStringLiteral("FAVOR INFORMAR O NUMERO DO RG") + sufixo
-                                          : QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + sufixo,
-                  TXTDOC);
+    tratar("P029061", "CONSISTE_CADASTRO", [&] {
+        FLAG_CONSISTE.clear();
+        auto falha = [](const QString &t, QWidget *foco) {
+            MsgBox(t);
+            FLAG_CONSISTE = QStringLiteral("VER");
+            if (foco->isVisible()) foco->setFocus();
+        };
+        const QString sufixo = QStringLiteral(" OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO");
+        if (OPTPESQFONE->isChecked()) {
+            if (MSKTELPESQ->Text() == QLatin1String("____.____"))
+                falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE") + sufixo, MSKTELPESQ);
+        } else if (OPTPESQ_DOCUMENTO->isChecked()) {
+            const QString k = CMBDOC->currentText();
+            if (k == QLatin1String("CPF")) {
+                if (MSKCPF->Text() == QLatin1String("___.___.___-__"))
+                    falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CPF") + sufixo, MSKCPF);
+            } else if (k == QLatin1String("CNPJ")) {
+                if (MSKCNPJ->Text() == QLatin1String("__.___.___/____-__"))
+                    falha(QStringLiteral("FAVOR INFORMAR O NUMERO DO CNPJ") + sufixo, MSKCNPJ);
+            } else if (TXTDOC->text().isEmpty()) {
+                falha(k == QLatin1String("RG") ? QStringLiteral("FAVOR INFORMAR O NUMERO DO RG") + sufixo
+                                              : QStringLiteral("FAVOR INFORMAR O NUMERO DA IE") + sufixo,
+                      TXTDOC);
+            }
+        } else if (!OPTPESQ_NOME->isChecked()) {
+            MsgBox(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"));
+            FLAG_CONSISTE = QStringLiteral("VER");
         }
-    } else if (!OPTPESQ_NOME->isChecked()) {
-        MsgBox(QStringLiteral("NÃO FOI SELECIONADO O TIPO DE CONSULTA"));
-        FLAG_CONSISTE = QStringLiteral("VER");
-    }
+    });
 }
 
 }  // namespace korv

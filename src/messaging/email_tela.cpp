@@ -580,11 +580,28 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
     FRARAZAO->setObjectName(QStringLiteral("FRARAZAO"));
     CMBRAZAOSOCIAL = kit::combo(nullptr, "CMBRAZAOSOCIAL");
     CMBRAZAOSOCIAL->setEditable(true);
-    (new QHBoxLayout(FRARAZAO))->addWidget(CMBRAZAOSOCIAL);
+    auto *lr = new QHBoxLayout(FRARAZAO);
+    // The captions beside the fields are buttons that do nothing.
+    auto legenda = [](const char *nome, const QString &texto, QBoxLayout *em) {
+        return kit::botao(nullptr, nome, texto, {.autoDefault = false, .em = em});
+    };
+    BTCLIENTE = legenda("BTCLIENTE", QStringLiteral("C L I E N T E"), lr);
+    lr->addWidget(CMBRAZAOSOCIAL, 1);
+    auto *ld = new QHBoxLayout;
+    BTDESTINATARIO = legenda("BTDESTINATARIO", QStringLiteral("DESTINATARIO"), ld);
+    ld->addWidget(TXTDESTINATARIO, 1);
+    BTCATALAGOENDERECO = legenda("BTCATALAGOENDERECO", QString(), ld);
+    BTCATALAGOENDERECO->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto *lc = new QHBoxLayout;
+    BTCOPIAPARA = legenda("BTCOPIAPARA", QStringLiteral("COPIA PARA "), lc);
+    lc->addWidget(TXTCOPIADESTINO, 1);
+    auto *la = new QHBoxLayout;
+    BTASSUNTO = legenda("BTASSUNTO", QStringLiteral("ASSUNTO"), la);
+    la->addWidget(TXTASSUNTO, 1);
     f->addRow(QStringLiteral("EMITENTE"), TXTEMITENTE);
-    f->addRow(QStringLiteral("DESTINATARIO"), TXTDESTINATARIO);
-    f->addRow(QStringLiteral("COPIA PARA "), TXTCOPIADESTINO);
-    f->addRow(QStringLiteral("ASSUNTO"), TXTASSUNTO);
+    f->addRow(ld);
+    f->addRow(lc);
+    f->addRow(la);
     f->addRow(QStringLiteral("MENSAGEM"), TXTMSGEMAIL);
     f->addRow(QStringLiteral("ASSINATURA"), TXTASSINATURA);
     raiz->addWidget(FRARAZAO);

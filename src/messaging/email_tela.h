@@ -121,6 +121,7 @@ public:
     QGroupBox *FRARAZAO;
     QComboBox *CMBRAZAOSOCIAL;
     QPushButton *BTENVIAR, *BTCANCELAR, *BTANEXAR, *BTCONTATO;
+    QPushButton *BTCLIENTE, *BTDESTINATARIO, *BTCOPIAPARA, *BTASSUNTO, *BTCATALAGOENDERECO;
 
 private:
     void MOSTRAR_DADOS(const PedidoEmailDocumento &p);

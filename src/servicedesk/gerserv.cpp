@@ -163,8 +163,6 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS() {
             l->clear();
         MSKCEP->setMaskText(QString());
         for (MaskEdBox *m : {MSKTEL, MSKFAX, MSKCEL}) m->setMaskText(QString());
-        m_remetente = 0;
-        m_nomeRemetente.clear();
     });
 }
 
@@ -430,8 +428,6 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
                 TXTDDD->setText(t(msg->ddd));
                 if (msg->cep) MSKCEP->setMaskText(*msg->cep);
             }
-            m_remetente = msg->remetente;
-            m_nomeRemetente = msg->emitente;
         }
         TABGERAL->show();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, i < 2);
@@ -450,8 +446,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
         BTLER->hide();
         BTEXCLUIR->show();
         BTARQUIVAR->setVisible(CMBOPCAO->currentText() != QStringLiteral("SERVIÇO ARQUIVADO"));
-        // The message can be answered to its sender.
-        BTANOTAR->setVisible(m_remetente > 0);
+        BTANOTAR->hide();
     });
 }
 
@@ -578,19 +573,7 @@ void SIS_FRMGERSERV::abrirNovaMensagem() {
 
 void SIS_FRMGERSERV::BTANOTAR_Click() {
     tratar("S-0222-00025", "BTANOTAR_Click", [&] {
-        // From a message that is read, the answer goes to its sender.
-        const bool resposta = LBLPROCESSO == QStringLiteral("LER") && m_remetente > 0;
-        const qint64 para = m_remetente;
-        const QString nome = m_nomeRemetente;
-        if (resposta) {
-            LIMPAR_CAMPOS();
-            OPTSTATUSN->setChecked(true);
-        }
         abrirNovaMensagem();
-        if (resposta) {
-            CMBDESTINATARIO->setEditText(nome);
-            LBLCODUSER->setText(QString::number(para));
-        }
     });
 }
 

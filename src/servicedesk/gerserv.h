@@ -121,10 +121,8 @@ private:
     void abrirNovaMensagem();
     QString urgencia() const;
     // The sender of the message shown (for an answer).
-    qint64 m_remetente = 0;
     // The status the chosen message was listed with (none: not known from the list).
     std::optional<QVariant> m_spsLido;
-    QString m_nomeRemetente;
 };
 
 }  // namespace korv

@@ -58,7 +58,8 @@ std::optional<QString> codigoDestinatarioGerserv(const QString &nome) {
 }
 
 qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
-    // The sender is the logged-in user; the number comes from the insert.
+    // The writer and the sender named are the logged-in user (the row keeps
+    // no sender's code); the number comes from the insert.
     const QString remetente = nomeUsuario(qint32(usuario));
     // The service type and the addressee are stored as their lists show
     // them, empty text included; the action and the text only when given.
@@ -66,13 +67,13 @@ qint64 incluirMensagemGerserv(qint64 usuario, const NovaMensagemGerserv &m) {
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral(
         "INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, "
-        "NOME_USUARIO, NOME_EMITENTE, CUS, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 850)");
+        "NOME_USUARIO, NOME_EMITENTE, SPS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 850)");
     c.executar(TEXTO_SQL,
                {textoOuNulo(m.status), remetente,
                 DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                                            : DATA_SISTEMA_SQL,
                 horaAtual(), numeroOuNulo(m.codigoDestinatario), mostrado(m.tipoServico), textoOuNulo(m.acao),
-                numeroOuNulo(m.codigoTarefa), textoOuNulo(m.texto), mostrado(m.destinatario), remetente, usuario});
+                numeroOuNulo(m.codigoTarefa), textoOuNulo(m.texto), mostrado(m.destinatario), remetente});
     const qint64 nr = c.ultimoIdDe(QStringLiteral("SIS_GERSERV"));
     FECHAR_CONEXAO();
     return nr;
@@ -127,7 +128,6 @@ std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario) {
         m.codigoTarefa = rs.texto(QStringLiteral("CODIGO_TAREFA"));
         if (!rs.nulo(QStringLiteral("NOME_TAREFA"))) m.nomeTarefa = rs.texto(QStringLiteral("NOME_TAREFA"));
         m.texto = rs.texto(QStringLiteral("TEXTO"));
-        m.remetente = rs.nulo(QStringLiteral("CUS")) ? 0 : rs.numero(QStringLiteral("CUS"));
         auto opcional = [&](const char *coluna) -> std::optional<QString> {
             const QString c = QString::fromLatin1(coluna);
             if (rs.nulo(c)) return std::nullopt;

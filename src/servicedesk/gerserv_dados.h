@@ -45,7 +45,6 @@ void excluirMensagemGerserv(qint64 nr, qint64 usuario);
 struct MensagemGerserv {
     QString status, redator, emitente, dtEm, hora, cf, destinatario, tipoServico, acao, codigoTarefa, texto;
     std::optional<QString> nomeTarefa;
-    qint64 remetente = 0;  // 0 when the sender is not known
     // The party or the new contact the message concerns (written by the
     // suite's other programs; nothing when the column has no value).
     std::optional<QString> tipoRs, especieRs, razaoSocial, crs, endereco, numero, complemento, bairro, cidade, uf, cep,

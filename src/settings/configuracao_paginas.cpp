@@ -163,6 +163,7 @@ SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     kit::colocar(FRAOPCAO, 120, 1200, 11655, 1335);
     CMBSEL->setParent(FRAOPCAO);
     kit::colocar(CMBSEL, 120, 600, 3855, 315);
+    manterComoDigitado(CMBSEL);  // the screen turns no typed letter to upper case
     CMBOPCAO = new QComboBox(FRAOPCAO);
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
     kit::colocar(CMBOPCAO, 120, 960, 2775, 315);

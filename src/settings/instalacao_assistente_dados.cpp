@@ -103,6 +103,20 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
     return r;
 }
 
+// The wizard's phone ("####.####", a mobile "#.####.####") in the form the
+// company register's phone box shows and its search compares ("####-####",
+// "#####-####").
+namespace {
+QString foneDoCadastro(const QString &fone) {
+    if (fone.size() == 9 && fone.at(4) == QLatin1Char('.')) return fone.left(4) + QLatin1Char('-') + fone.mid(5);
+    QString digitos;
+    for (const QChar ch : fone)
+        if (ch.isDigit()) digitos += ch;
+    if (digitos.size() == 9) return digitos.left(5) + QLatin1Char('-') + digitos.mid(5);
+    return fone;
+}
+}  // namespace
+
 qint64 gravarEmpresa(const EmpresaInstalacao &e) {
     Conexao &c = banco(QString::fromLatin1(CONFDRU));
     const QString tabela = QString::fromLatin1(TABELA_EMPRESA_CONFDRU);
@@ -121,12 +135,15 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
             const int idc = e.local == QLatin1String("FILIAL") ? 4 : 3;
             TEXTO_SQL = QStringLiteral(
                             "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
-                            "FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, DT_EM, "
-                            "HR_EM, SIT_REG) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
+                            "TELEFONE, FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, "
+                            "DT_EM, HR_EM, SIT_REG) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
                             .arg(tabela);
+            // The phone goes where the wizard's header read it (FONE) and
+            // where the company register and its search read it (TELEFONE).
             c.executar(TEXTO_SQL, {e.nome, seTiver(e.fantasia), CE_INSTALACAO, e.endereco, e.numero,
-                                   seTiver(e.complemento), e.cidade, e.uf, e.fone, e.fax, seTiver(e.email),
+                                   seTiver(e.complemento), e.cidade, e.uf, e.fone, foneDoCadastro(e.fone), e.fax,
+                                   seTiver(e.email),
                                    seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
                                    seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia), hojeSql(), agoraSql()});
             crs = c.ultimoId();

@@ -541,12 +541,16 @@ void ModuloConfiguracao::CONSISTE() {
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
             return;
         }
-        // A folder is stored only when it exists.
+        // A folder chosen here is stored only when it exists. The folder the
+        // row already holds passes as it stands: the row is every station's,
+        // and that folder may be one of another station.
         for (int i = 0; i < m_modulo.nLigacoes; ++i) {
             const Ligacao &l = m_modulo.ligacoes[i];
             if (l.tipo != Liga::Pasta) continue;
             const QString t = texto(txt(l.controle));
             if (t.isEmpty() || QFileInfo(t).isDir()) continue;
+            const QVariant guardada = l.coluna ? m_lida.lidos.value(txt(l.coluna)) : QVariant();
+            if (!guardada.isNull() && textoValor(guardada) == t) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_PASTA), true);
             return;
         }

@@ -357,7 +357,9 @@ void SIS_FRMSUPERVISOR::CARREGAR_GRIDLOG() {
         rs.Close();
         FECHAR_CONEXAO();
         linhas.concluir();
-        GRIDERRO->setRow(1);
+        // The stepping ends on the spare row; once it is dropped, the last
+        // listed row is the current one.
+        GRIDERRO->setRow(GRIDERRO->Rows() - 1);
         BTIMPRIMIR->show();
         LBLITG->setText(QString::number(linhas.linhas()));
         LBLITG->show();
@@ -469,7 +471,9 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
         rs.Close();
         FECHAR_CONEXAO();
         linhas.concluir();
-        GRIDERRO->setRow(1);
+        // The stepping ends on the spare row; once it is dropped, the last
+        // listed row is the current one.
+        GRIDERRO->setRow(GRIDERRO->Rows() - 1);
         BTIMPRIMIR->show();
         LBLITG->setText(QString::number(linhas.linhas()));
         LBLITG->show();

@@ -10,6 +10,8 @@
 #include "ui/kit.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,6 +162,25 @@ TEST_P(Manual, RevisionDashboardByModule) {
     EXPECT_EQ(t.LBLFORN[1]->text(), u"0"_s);
     EXPECT_EQ(t.LBLpMODULO[1]->text(), u"0,00"_s);
     EXPECT_EQ(t.LBLREV19[0]->text(), u""_s);
+    // The whole row is read and counted here.
+    EXPECT_EQ(TEXTO_SQL, u"SELECT  * from korvande18_formulario WHERE SIT_REG='E'"_s);
+    // Every caption and value in bold of 9.75 points; the column titles and
+    // the "MODULO %    " box in the highlight colour, on no background.
+    const QStringList titulos{u"MODULO TOTAL FORMULARIO       "_s, u"REV19OK      "_s, u"REV20OK      "_s,
+                              u"MODULO %    "_s};
+    int nTitulos = 0;
+    for (QGroupBox *q : {t.FRAFORMULARIO_STATUS, t.FRAFORMULARIO_STATUS110, t.FRAFORMULARIO_STATUS1120})
+        for (QLabel *l : q->findChildren<QLabel *>()) {
+            SCOPED_TRACE(l->text().toStdString() + " " + l->objectName().toStdString());
+            EXPECT_TRUE(l->font().bold());
+            EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9.75);
+            if (!titulos.contains(l->text())) continue;
+            ++nTitulos;
+            EXPECT_EQ(l->palette().color(l->foregroundRole()), t.palette().color(QPalette::Highlight));
+            EXPECT_FALSE(l->autoFillBackground());
+            EXPECT_FALSE(l->styleSheet().contains(u"background"_s));
+        }
+    EXPECT_EQ(nTitulos, 3 + 1 + 2 * 4);
 
     // No counted form: every share shows zero.
     sql("DELETE FROM korvande18_formulario");

@@ -8,6 +8,8 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "core/transacao_repetida.h"
+#include "platform/encerrar.h"
+#include "platform/scripted_dialogs.h"
 #include "support/impasse.h"
 #include "support/ordem_tab.h"
 #include "ui/registro_telas.h"
@@ -181,6 +183,78 @@ TEST_P(CorreioTela, RemetenteEscolhidoEDoCadastroDaLista) {
 
 // The search by document starts at the CPF, whose box comes first in the
 // tab order without the focus; the other kinds focus their box.
+// The sender lookup's routines report a failure under their own location
+// code and name, not under the handler that called them.
+TEST_P(CorreioTela, FalhaDaPesquisaDoRemetenteNaSuaRotina) {
+    // A box that fails once, where the lookup shows a message.
+    struct DialogosQueFalham : DialogsRoteirizados {
+        bool falhar = false;
+        Resposta mensagem(const Mensagem &m) override {
+            if (std::exchange(falhar, false)) throw std::runtime_error("caixa recusada no teste");
+            return DialogsRoteirizados::mensagem(m);
+        }
+    };
+    dlg.reset();
+    auto *caixas = new DialogosQueFalham;
+    dlg.reset(caixas);
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, CLASSE, CPF, SIT_REG) VALUES "
+        "('JOSE DA SILVA', 1, 'F', '123.456.789-09', 'E')");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    auto enter = [&](QWidget *caixa) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        static_cast<QObject &>(p).eventFilter(caixa, &tecla);
+    };
+    auto recusarCadastro = [] {
+        definirGanchoComando([](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String("sis_rs_cliente"), Qt::CaseInsensitive))
+                throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    const struct {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    } casos[] = {
+        {"pesquisa pelo CPF", "P029057", "CARREGAR_GRIDSELRAZAO",
+         [&] {
+             p.OPTPESQ_DOCUMENTO->click();
+             p.MSKCPF->setMaskText(QStringLiteral("123.456.789-09"));
+             recusarCadastro();
+             enter(p.MSKCPF);
+         }},
+        {"fone vazio", "P029061", "CONSISTE_CADASTRO",
+         [&] {
+             p.OPTPESQFONE->click();
+             caixas->falhar = true;
+             enter(p.MSKTELPESQ);
+         }},
+        {"entidade escolhida", "P029056", "MOSTRAR_RAZAO",
+         [&] {
+             p.OPTPESQ_DOCUMENTO->click();
+             p.MSKCPF->setMaskText(QStringLiteral("123.456.789-09"));
+             enter(p.MSKCPF);
+             ASSERT_EQ(p.GRIDRAZAO->Rows(), 2);
+             p.GRIDRAZAO->setRow(1);
+             recusarCadastro();
+             emit p.GRIDRAZAO->Click();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        caixas->falhar = false;
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);

@@ -290,6 +290,55 @@ TEST_P(TelasEmail, DocumentoPorEmail) {
     abrirEmailDocumento(p);
 }
 
+// The captions beside the fields are buttons that do nothing when pressed;
+// a send the mail server refuses keeps the screen and what was typed.
+TEST_P(TelasEmail, LegendasSaoBotoesEEnvioRecusadoMantemATela) {
+    entrar(usuario("ANA"));
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, 'a@mirol.com', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "COLETA";
+    p.crs = QString::number(db().ultimoId());
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        const struct {
+            const char *nome, *legenda;
+        } legendas[] = {{"BTCLIENTE", "C L I E N T E"},
+                        {"BTDESTINATARIO", "DESTINATARIO"},
+                        {"BTCOPIAPARA", "COPIA PARA "},
+                        {"BTASSUNTO", "ASSUNTO"},
+                        {"BTCATALAGOENDERECO", ""}};
+        for (const auto &l : legendas) {
+            SCOPED_TRACE(l.nome);
+            auto *b = s->findChild<QPushButton *>(QString::fromLatin1(l.nome));
+            if (!b) {
+                ADD_FAILURE() << "sem o botão";
+                continue;
+            }
+            EXPECT_EQ(b->text(), QString::fromLatin1(l.legenda));
+            const QString destino = s->TXTDESTINATARIO->text(), assunto = s->TXTASSUNTO->text();
+            dlg->limpar();
+            b->click();
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(s->TXTDESTINATARIO->text(), destino);
+            EXPECT_EQ(s->TXTASSUNTO->text(), assunto);
+        }
+        // The server refuses: the mail typed stays on the screen.
+        ContaEmail c = lerContaEmail();
+        c.portaSmtp = 1;
+        gravarContaEmail(c);
+        s->TXTMSGEMAIL->setPlainText("TEXTO DIGITADO");
+        dlg->limpar();
+        s->BTENVIAR->click();
+        EXPECT_EQ(dlg->textos().size(), 1);
+        EXPECT_TRUE(dlg->textos().value(0).startsWith(u"NÃO FOI POSSIVEL ENVIAR O EMAIL: "_s));
+        EXPECT_EQ(s->TXTMSGEMAIL->toPlainText(), "TEXTO DIGITADO");
+        s->BTCANCELAR->click();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_TRUE(servidor.caixa().isEmpty());
+}
+
 // An empty field refuses the mail and comes first in the tab order; the
 // focus stays where it was and nothing is sent.
 TEST_P(TelasEmail, CampoVazioVemPrimeiroNaOrdem) {

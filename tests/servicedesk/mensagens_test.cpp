@@ -252,7 +252,7 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     ASSERT_TRUE(q.next());
     const qint64 nr = q.value(0).toLongLong();
     EXPECT_EQ(q.value(1).toInt(), beto);
-    EXPECT_EQ(q.value(2).toInt(), ana);  // the sender is the user in session
+    EXPECT_TRUE(q.value(2).isNull());  // the sender's user code is not kept
     EXPECT_EQ(q.value(3).toString(), "ANA");
     EXPECT_EQ(q.value(4).toString(), "BETO");
     EXPECT_EQ(q.value(5).toString(), "URGENTE");
@@ -302,16 +302,25 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
     for (QGroupBox *w : {b.FRAANOTAR, b.FRAREDACAO, b.FRAASSUNTO})
         EXPECT_TRUE(!w->isHidden() && !w->isEnabled()) << w->title().toStdString();
     EXPECT_FALSE(b.FRAHELP->isHidden());
-    // The answer goes back to the sender.
-    EXPECT_FALSE(b.BTANOTAR->isHidden());
-    b.BTANOTAR_Click();
-    EXPECT_EQ(b.LBLCODUSER->text(), QString::number(ana));
-    EXPECT_EQ(b.CMBDESTINATARIO->currentText(), "ANA");
+    // A message shown offers no new one: ANOTAR is hidden.
+    EXPECT_TRUE(b.BTANOTAR->isHidden());
+    EXPECT_TRUE(b.BTALTERAR->isHidden());
+    // A stored sender's code is neither read nor offered as an addressee.
+    sql("UPDATE SIS_GERSERV SET CUS = ? WHERE NR_GERSERV = ?", {chefe, nr});
+    b.BTCANCELAR_Click();
+    SIS_FRMGERSERV &r = lista(beto, u"SERVIÇO LIDOS"_s);
+    r.GRIDGERSERV->setRow(1);
+    r.GRIDGERSERV_DblClick();
+    r.BTLER_Click();
+    EXPECT_TRUE(r.BTANOTAR->isHidden());
+    r.BTANOTAR_Click();
+    EXPECT_EQ(r.LBLPROCESSO, "ANOTAR");
+    EXPECT_NE(r.LBLCODUSER->text(), QString::number(chefe));
     // The service type and the action, shown as stored, are lists again for
     // the new message: nothing typed there goes out.
-    EXPECT_FALSE(b.CMBTIPOSERVICO->isEditable());
-    EXPECT_FALSE(b.CMBACAO->isEditable());
-    b.BTCANCELAR_Click();
+    EXPECT_FALSE(r.CMBTIPOSERVICO->isEditable());
+    EXPECT_FALSE(r.CMBACAO->isEditable());
+    r.BTCANCELAR_Click();
 
     SIS_FRMGERSERV &b2 = lista(beto, u"SERVIÇO LIDOS"_s);
     b2.GRIDGERSERV->setRow(1);

@@ -64,8 +64,10 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     int rodada = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.classe);
-        // Each member starts from the same stored row.
+        // Each member starts from the same stored row; its catalogue holds the
+        // edit process 1860 as well.
         sql("UPDATE CONFDRU_FISCAL SET ATPROP = 2, NATPJ = 1, MDF = 55");
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 1860", {c.cfs});
         ModuloConfiguracao &t = abrir(c.classe);
         EXPECT_EQ(TELA_ATUAL, QLatin1String(c.formulario));
         EXPECT_EQ(t.LBLFORMULARIO, QLatin1String(c.formulario));
@@ -88,8 +90,15 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_TRUE(t.BTSAIR->isVisible());
         for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
             EXPECT_FALSE(b->isVisible());
-        // The member's own options; only its edit option offers ALTERAR.
-        EXPECT_EQ(t.CMBSEL->count(), 2);
+        // The member's own options; only the process 1860 offers ALTERAR,
+        // not the member's own edit option.
+        EXPECT_EQ(t.CMBSEL->count(), 3);
+        escolher(t, valor(u"SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND PSE <> 1860 AND SEL LIKE "
+                          u"'ALTERAR%'"_s,
+                          {c.cfs})
+                        .toString());
+        EXPECT_NE(t.LBLPSE, "1860");
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
         escolher(t, opcao(c.cfs, "CONSULTAR"));
         EXPECT_EQ(t.LBLPROCESSO, "SEL");
         EXPECT_FALSE(t.BTALTERAR->isVisible());
@@ -112,7 +121,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         // Nothing writes the registration label.
         EXPECT_EQ(t.LBLREGISTRO->text(), "");
 
-        escolher(t, opcao(c.cfs, "ALTERAR"));
+        escolher(t, u"ALTERAR CONFIGURAÇÃO FISCAL"_s);
+        EXPECT_EQ(t.LBLPSE, "1860");
         EXPECT_TRUE(t.BTALTERAR->isVisible());
         t.BTALTERAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
@@ -848,6 +858,23 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     EXPECT_EQ(coluna("NLNFA1").toInt(), 30);
     EXPECT_EQ(coluna("CLNF").toString(), "N");
     EXPECT_TRUE(coluna("LOCAL_ARMZNFe").isNull());
+    // The row is shared by every station: a folder stored by another one,
+    // absent here, does not stop a change of a rate, and stays as stored.
+    sql("UPDATE CONFDRU_FISCAL SET LOCAL_NFE = '/nao-existe-fiscal' WHERE SIT_REG = 'E'");
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.c<QLabel>("LBLARQUIVONFE")->text(), "/nao-existe-fiscal");
+    texto(t, "TXTALQSIMPLES", u"5"_s);
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 5);
+    EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nao-existe-fiscal");
+    // Chosen again, a folder absent here is still refused.
+    escolher(t, opcao(103, "ALTERAR"));
+    t.BTALTERAR_Click();
+    abrirPasta(t, "LBLARMAZENAMENTONFE", u"/nao-existe-emitidas"_s);
+    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
+    abrirPasta(t, "LBLARMAZENAMENTONFE", "");
+    sql("UPDATE CONFDRU_FISCAL SET LOCAL_NFE = ? WHERE SIT_REG = 'E'", {QDir::toNativeSeparators(QDir::tempPath())});
     // The series takes three digits at most.
     escolher(t, opcao(103, "ALTERAR"));
     t.BTALTERAR_Click();

@@ -80,15 +80,18 @@ TEST_P(AssistenteEmpresa, CepDesconhecidoGuardaOEnderecoDigitado) {
 
 // The firm's phone and fax take a mobile's ninth digit in the nine-digit
 // form of their mask, kept as typed for the company row and the report
-// headers; eight digits keep the eight-digit form. The CNPJ box takes the
+// headers, and the phone also where the company register reads it; eight
+// digits keep the eight-digit form. The CNPJ box takes the
 // letters of an alphanumeric CNPJ as capitals, as every CNPJ box does.
 TEST_P(AssistenteEmpresa, NonoDigitoNosFonesELetrasNoCnpj) {
     sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
     sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
     const struct {
-        const char *tel, *fax, *cnpj, *telVisto, *faxVisto, *cnpjVisto;
-    } casos[] = {{"987654321", "912345678", "12abc34501de35", "9.8765.4321", "9.1234.5678", "12.ABC.345/01DE-35"},
-                 {"12345678", "87654321", "11222333000181", "1234.5678", "8765.4321", "11.222.333/0001-81"}};
+        const char *tel, *fax, *cnpj, *telVisto, *faxVisto, *cnpjVisto, *telCadastro;
+    } casos[] = {{"987654321", "912345678", "12abc34501de35", "9.8765.4321", "9.1234.5678", "12.ABC.345/01DE-35",
+                  "98765-4321"},
+                 {"12345678", "87654321", "11222333000181", "1234.5678", "8765.4321", "11.222.333/0001-81",
+                  "1234-5678"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tel);
         sql("DELETE FROM SIS_RS_EMPRESA");
@@ -124,6 +127,9 @@ TEST_P(AssistenteEmpresa, NonoDigitoNosFonesELetrasNoCnpj) {
         t.BTAVANCAR_Click();
         ASSERT_EQ(t.LBLPROCESSO, "CONFIGREG") << dlg->textos().join('\n').toStdString();
         EXPECT_EQ(valor("SELECT FONE FROM SIS_RS_EMPRESA").toString(), c.telVisto);
+        // The company register and its search read the phone from TELEFONE,
+        // in the register's own form.
+        EXPECT_EQ(valor("SELECT TELEFONE FROM SIS_RS_EMPRESA").toString(), c.telCadastro);
         EXPECT_EQ(valor("SELECT FAX FROM SIS_RS_EMPRESA").toString(), c.faxVisto);
         EXPECT_EQ(valor("SELECT CNPJ FROM SIS_RS_EMPRESA").toString(), c.cnpjVisto);
         EXPECT_EQ(DADOS_EMPRESA.FONE, c.telVisto);

@@ -1172,6 +1172,14 @@ TEST_P(Instalacao, EstatisticaDeCadastroMostraSoOCabecalho) {
     e.CMBSEL_Click();
     EXPECT_EQ(e.LBLPSE, "7341");
     EXPECT_EQ(e.LBLPROCESSO, "INICIAR");
+    // The screen changes no letter typed: the operation box keeps its case.
+    e.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&e));
+    ASSERT_TRUE(e.CMBSEL->lineEdit());
+    e.CMBSEL->setEditText(QString());
+    e.CMBSEL->setFocus();
+    QTest::keyClicks(e.CMBSEL->lineEdit(), "ab");
+    EXPECT_EQ(e.CMBSEL->lineEdit()->text(), "ab");
 }
 
 // The tab pages the modes show are shown one at a time: a page behind the

@@ -581,6 +581,8 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
         for (int col = 0; col < 8; ++col) lida << s.GRIDERRO->TextMatrix(r + 1, col);
         EXPECT_EQ(lida, esperadas[r]) << r;
     }
+    // The list's stepping leaves its last row current.
+    EXPECT_EQ(s.GRIDERRO->Row(), 2);
 }
 
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
