@@ -5,11 +5,7 @@
 #include "core/usuario.h"
 #include "platform/dialogs.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
-#include <QLockFile>
-#include <memory>
 
 namespace korv {
 
@@ -20,23 +16,7 @@ QString agora() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"
 
 QVariant valorOuNulo(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// The lock of the user logged in by this run on this computer, held until
-// the run ends.
-std::unique_ptr<QLockFile> &travaDaSessao() {
-    static std::unique_ptr<QLockFile> t;
-    return t;
-}
-
 }  // namespace
-
-QString arquivoTravaSessao(const Conexao &c, qint32 cus, qint16 cms, const QString &computador) {
-    const QByteArray chave = (c.identidade() + QLatin1Char('|') + QString::number(cus) + QLatin1Char('|') +
-                              QString::number(cms) + QLatin1Char('|') + computador)
-                                 .toUtf8();
-    return QDir::temp().filePath(QStringLiteral("korvande_sessao_") +
-                                 QString::fromLatin1(QCryptographicHash::hash(chave, QCryptographicHash::Sha1).toHex()) +
-                                 QStringLiteral(".lock"));
-}
 
 void FECHAR_KORVANDE_LOG(const QString &tipo, qint32 cus) {
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
@@ -94,27 +74,10 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
     qint32 cusLinha = 0;
     QString computadorLinha;
     bool bloqueado = false;
-    // A session row of this user on this computer is either a run still
-    // going on here, which holds the session's lock file, or one that an
-    // earlier run could not close (its end found the database down). Only
-    // the first blocks; the second is closed now and the login goes on.
-    std::unique_ptr<QLockFile> trava;
-    if (tipo == QStringLiteral("KORVANDE")) {
-        travaDaSessao().reset();  // this run's earlier login, if any
-        trava = std::make_unique<QLockFile>(arquivoTravaSessao(c, cus, cms, computador));
-        trava->setStaleLockTime(0);  // stale only when its run is gone
-        if (!trava->tryLock(0)) trava.reset();
-    }
     emTransacao(c, [&] {
         bloqueado = false;
         cusLinha = 0;
         computadorLinha.clear();
-        if (trava) {
-            TEXTO_SQL = QStringLiteral(
-                "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F', OBS_FECHA = ? "
-                "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? AND CMS = ? AND CUS = ?");
-            c.executar(TEXTO_SQL, {hoje(), agora(), QString::fromLatin1(SESSAO_FECHADA_NO_LOGIN), tipo, computador, cms, cus});
-        }
         QString sql = QStringLiteral(
             "SELECT CUS, COMPUTADOR FROM KORVANDE_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? "
             "AND CMS = ?");
@@ -138,10 +101,7 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
         }
     });
     FECHAR_CONEXAO();
-    if (!bloqueado) {
-        if (trava) travaDaSessao() = std::move(trava);
-        return true;
-    }
+    if (!bloqueado) return true;
     const QString msg = mensagemBloqueioLog(tipo, BUSCAR_NOME_USUARIO(cusLinha), computadorLinha);
     if (!msg.isEmpty()) MsgBox(msg);
     return false;

@@ -12,7 +12,6 @@
 #include <QSqlRecord>
 #include <stdexcept>
 #include <QFile>
-#include <QLockFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,9 +271,6 @@ TEST_P(Login, SessaoAbertaNoMesmoComputadorLevaALiberacao) {
         {outro});
     sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-TESTE', 'KORVANDE', 'E')",
         {cus});
-    // A run of the same user still going on on this computer holds its lock.
-    QLockFile outraExecucao(arquivoTravaSessao(db(), cus, 1, "PC-TESTE"));
-    ASSERT_TRUE(outraExecucao.tryLock(0));
     entrar("ana", "abc123");
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_TRUE(dlg->textos()[0].startsWith(u"POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO"_s));
@@ -289,10 +285,11 @@ TEST_P(Login, SessaoAbertaNoMesmoComputadorLevaALiberacao) {
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 2);
 }
 
-// The row an earlier run on this computer could not close (the database
-// was down when it ended) is closed at the user's next login here, marked
-// so, and the login goes on; the rows of other users stay open.
-TEST_P(Login, SessaoDeixadaAbertaPorExecucaoAnteriorFechaNoLogin) {
+// The row an earlier run on this computer left open (a power cut, or the
+// database down when it ended) blocks the user's next login here as a run
+// still going on does: the message, then the release screen, which closes
+// it once the user has told what happened; the rows of other users stay.
+TEST_P(Login, SessaoDeixadaAbertaPorExecucaoAnteriorLevaALiberacao) {
     const qint32 cus = usuario("ana", "abc123", "ANA");
     const qint32 outro = usuario("beto", "abc123", "BETO");
     sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (?, 1, 'PC-TESTE', 'KORVANDE', 'E')",
@@ -301,14 +298,13 @@ TEST_P(Login, SessaoDeixadaAbertaPorExecucaoAnteriorFechaNoLogin) {
         {cus});
     const qint64 antiga = valor("SELECT MAX(NR_LOG) FROM KORVANDE_LOG").toLongLong();
     entrar("ana", "abc123");
-    EXPECT_EQ(dlg->textos(), QStringList{});
-    EXPECT_EQ(painelAberto, 1);
-    EXPECT_FALSE(Global<SIS_FRMRCFI_LOG>::existe());
-    EXPECT_EQ(valor("SELECT SIT_REG FROM KORVANDE_LOG WHERE NR_LOG = ?", {antiga}).toString(), "F");
-    EXPECT_EQ(valor("SELECT OBS_FECHA FROM KORVANDE_LOG WHERE NR_LOG = ?", {antiga}).toString(),
-              QString::fromLatin1(SESSAO_FECHADA_NO_LOGIN));
-    EXPECT_FALSE(valor("SELECT DT_FECHA FROM KORVANDE_LOG WHERE NR_LOG = ?", {antiga}).isNull());
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos()[0].startsWith(u"POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO"_s));
+    EXPECT_EQ(painelAberto, 0);
+    EXPECT_TRUE(Global<SIS_FRMRCFI_LOG>::existe());
+    EXPECT_EQ(valor("SELECT SIT_REG FROM KORVANDE_LOG WHERE NR_LOG = ?", {antiga}).toString(), "E");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E'", {outro}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG"), 2);
 }
 
 TEST_P(Login, ValidadeDaSenhaNosLimitesDoPrazo) {
