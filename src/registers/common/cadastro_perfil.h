@@ -357,6 +357,17 @@ inline QHash<QString, QPair<int, QString>> tabelaRotinas(std::initializer_list<R
     return h;
 }
 
+// The dismissal of the member whose operations offer one (desligar): the
+// page of its date and its texts, the column of the end date and the status
+// it writes. Its writes record the routines "GRAVAR" (the record's end) and
+// "GRAVAR_SIS_SRS_USUARIO" (its system users' end) of the routine table.
+struct DesligamentoCadastro {
+    QString aba, quadro, rotuloData;
+    QString mensagemSemData;  // a save with no end date
+    QString colunaFim;
+    qint32 status = 0;        // the status a dismissed record shows and the write stores
+};
+
 struct PerfilCadastro {
     QString tabela;            // main table, e.g. "sis_rs_cliente"
     QString quadroDadosNome = QStringLiteral("FRACLIENTE");  // object name of the identity frame
@@ -394,6 +405,7 @@ struct PerfilCadastro {
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;
+    DesligamentoCadastro desligamento;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
     // The dates a save stamps come from the computer's clock at that moment
