@@ -806,6 +806,24 @@ TEST_P(Funcionario, PaginasDoCadastro) {
     EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
+// The species box has no list: the combos of an include and of a record
+// shown write "USUARIO" into it, and the record's display, which writes no
+// species, leaves it so.
+TEST_P(Funcionario, EspecieUsuarioNaInclusaoENaSelecao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("LUIZA ESPECIE"), CPF_A);
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    for (const QString &op : {CONSULTAR, MANUTENCAO, DESLIGAR}) {
+        abrirRegistro(t, op, "LUIZA", crs);
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO") << op.toStdString();
+    }
+    t.BTDESLIGAR->click();
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO");
+}
+
 // The search-way box takes typed text. The text "CIDADE/BAIRRO", which its
 // list does not hold, searches by the screen's address codes: the city
 // shown limits the list.
