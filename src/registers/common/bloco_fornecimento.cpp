@@ -49,6 +49,8 @@ void statusDeFornecedor(PerfilCadastro &p) {
 
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
     perfilDaFamiliaFornecedor(p);
+    // A branch shows its branch name in the name box.
+    p.nomeFilialNaExibicao = true;
     p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
     statusDeFornecedor(p);
     p.grade = gradePadrao(colunaCidade);

@@ -757,6 +757,9 @@ struct PerfilCadastro {
     // An update writes the branch name (false: a member whose records are
     // never branches leaves the stored one).
     bool nomeFilialNaAlteracao = true;
+    // A record of the kind "FILIAL" shows its branch name NOME_FILIAL in the
+    // name box (false: its name RAZAO_SOCIAL, whatever its kind).
+    bool nomeFilialNaExibicao = false;
     // A record with the IE indicator must have one chosen before a save
     // (false: it may stay empty, and is stored as null).
     bool indicadorObrigatorio = true;

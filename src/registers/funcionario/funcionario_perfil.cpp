@@ -117,6 +117,8 @@ const PerfilCadastro &perfilFuncionario() {
         t.dataUltimoContatoNaInclusao = false;
         // Nor a head-office key: the column stays empty in the rows it includes.
         t.cmzNuloNaInclusao = true;
+        // Nor a branch name: an alteration leaves the stored one.
+        p.nomeFilialNaAlteracao = false;
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};

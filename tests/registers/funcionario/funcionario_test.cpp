@@ -806,6 +806,25 @@ TEST_P(Funcionario, PaginasDoCadastro) {
     EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
+// A stored employee of the kind "FILIAL" with a branch name (written by no
+// routine of the register): the name box shows the employee's name, and an
+// alteration writes that name back and leaves the branch name as stored.
+TEST_P(Funcionario, FilialGravadaMostraONomeDoFuncionario) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MARIA RAMOS"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_FUNCIONARIO SET IDcRS = 4, NOME_FILIAL = 'RAMO NORTE' WHERE CRS = ?", {crs});
+    abrirRegistro(t, MANUTENCAO, "MARIA", crs);
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "MARIA RAMOS");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("MARIA R"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "MARIA RAMOS");
+    EXPECT_EQ(coluna("NOME_FILIAL", crs).toString(), "RAMO NORTE");
+}
+
 // The species box has no list: the combos of an include and of a record
 // shown write "USUARIO" into it, and the record's display, which writes no
 // species, leaves it so.
