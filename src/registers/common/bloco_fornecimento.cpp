@@ -28,6 +28,8 @@ void perfilComumDeFornecedor(PerfilCadastro &p) {
 void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     perfilComumDeFornecedor(p);
     p.filtroCadastro = QStringLiteral("CAD_FOR");
+    // The class routine hides the IE indicator first: a foreign class shows none.
+    p.indicadorOcultoNaClasse = true;
     TextosCadastro &t = p.textos;
     t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
     t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");

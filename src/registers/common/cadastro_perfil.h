@@ -757,6 +757,10 @@ struct PerfilCadastro {
     // An update writes the branch name (false: a member whose records are
     // never branches leaves the stored one).
     bool nomeFilialNaAlteracao = true;
+    // The class routine first hides the IE indicator with its caption, for
+    // every class; the person and the company show it again, another class
+    // (a foreign one) leaves it hidden (false: it only enables it).
+    bool indicadorOcultoNaClasse = false;
     // A record of the kind "FILIAL" shows its branch name NOME_FILIAL in the
     // name box (false: its name RAZAO_SOCIAL, whatever its kind).
     bool nomeFilialNaExibicao = false;
