@@ -172,6 +172,9 @@ struct TextosCadastro {
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;
+    // Captions the two labels carry from the screen's design, until a class
+    // or a record writes theirs.
+    QStringList rotulosDesenho{QStringLiteral("CPF"), QStringLiteral("RG")};
     // Tool tip of the CNPJ label where the member gives it its own (empty: the
     // shared one, naming both documents).
     QString dicaDocumento;
