@@ -378,7 +378,7 @@ TEST_P(AlteracaoEstacoes, AcoesDeUmaColuna) {
     auto desligar = [&](const RegistroEntidade &r, const QDate &d) {
         return recusa([&] {
             Transacao t(db());
-            desligarFuncionario(db(), r, d);
+            desligarRegistro(db(), perfilFuncionario(), r, d);
             t.confirmar();
         });
     };

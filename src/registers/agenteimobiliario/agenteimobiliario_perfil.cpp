@@ -39,6 +39,8 @@ const PerfilCadastro &perfilCorretor() {
         p.rotinas.insert(QStringLiteral("CMBCLASSE_KeyPress"), {83, QStringLiteral("CmbClasse_KeyPress")});
         p.rotinas.insert(QStringLiteral("TXTETIQUETA_KeyPress"), {85, {}});
         TextosCadastro &t = p.textos;
+        // The documents' labels read a company's at design, until the class switches them.
+        t.rotulosDesenho = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "
             "IMOBILIARIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "

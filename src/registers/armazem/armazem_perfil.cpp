@@ -31,6 +31,8 @@ const PerfilCadastro &perfilArmazem() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = QStringLiteral("SIS_RS_ARMAZEM");
+        // A branch shows its branch name in the name box.
+        p.nomeFilialNaExibicao = true;
         p.tipoRazao = QStringLiteral("ARMAZEM");
         p.idtRS = 16;
         p.cfs = 478;

@@ -191,6 +191,8 @@ const PerfilCadastro &perfilCliente() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(1);
+        // A branch shows its branch name in the name box.
+        p.nomeFilialNaExibicao = true;
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
         // The display reads the field of activity's code from its table.

@@ -28,6 +28,8 @@ void perfilComumDeFornecedor(PerfilCadastro &p) {
 void perfilDaFamiliaFornecedor(PerfilCadastro &p) {
     perfilComumDeFornecedor(p);
     p.filtroCadastro = QStringLiteral("CAD_FOR");
+    // The class routine hides the IE indicator first: a foreign class shows none.
+    p.indicadorOcultoNaClasse = true;
     TextosCadastro &t = p.textos;
     t.quadroContato = QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO FORNECEDOR");
     t.dupEtiqueta = QStringLiteral("A ETIQUETA DIGITADO , INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE");
@@ -49,6 +51,8 @@ void statusDeFornecedor(PerfilCadastro &p) {
 
 void perfilDeFornecedor(PerfilCadastro &p, const QString &colunaCidade) {
     perfilDaFamiliaFornecedor(p);
+    // A branch shows its branch name in the name box.
+    p.nomeFilialNaExibicao = true;
     p.tabelaEspecie = QStringLiteral("SIS_RS_FORNECEDOR_ESPECIE");
     statusDeFornecedor(p);
     p.grade = gradePadrao(colunaCidade);

@@ -172,6 +172,9 @@ struct TextosCadastro {
     // Captions the CNPJ and state-registration labels keep in every mode, for
     // a member with no class switch (empty: the switch and the display set them).
     QStringList rotulosDocumento;
+    // Captions the two labels carry from the screen's design, until a class
+    // or a record writes theirs.
+    QStringList rotulosDesenho{QStringLiteral("CPF"), QStringLiteral("RG")};
     // Tool tip of the CNPJ label where the member gives it its own (empty: the
     // shared one, naming both documents).
     QString dicaDocumento;
@@ -357,6 +360,17 @@ inline QHash<QString, QPair<int, QString>> tabelaRotinas(std::initializer_list<R
     return h;
 }
 
+// The dismissal of the member whose operations offer one (desligar): the
+// page of its date and its texts, the column of the end date and the status
+// it writes. Its writes record the routines "GRAVAR" (the record's end) and
+// "GRAVAR_SIS_SRS_USUARIO" (its system users' end) of the routine table.
+struct DesligamentoCadastro {
+    QString aba, quadro, rotuloData;
+    QString mensagemSemData;  // a save with no end date
+    QString colunaFim;
+    qint32 status = 0;        // the status a dismissed record shows and the write stores
+};
+
 struct PerfilCadastro {
     QString tabela;            // main table, e.g. "sis_rs_cliente"
     QString quadroDadosNome = QStringLiteral("FRACLIENTE");  // object name of the identity frame
@@ -394,6 +408,7 @@ struct PerfilCadastro {
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
     OperacoesCadastro operacoes;
+    DesligamentoCadastro desligamento;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
     PoliticaInscricao inscricao = PoliticaInscricao::OpcaoIsento;
     // The dates a save stamps come from the computer's clock at that moment
@@ -745,6 +760,13 @@ struct PerfilCadastro {
     // An update writes the branch name (false: a member whose records are
     // never branches leaves the stored one).
     bool nomeFilialNaAlteracao = true;
+    // The class routine first hides the IE indicator with its caption, for
+    // every class; the person and the company show it again, another class
+    // (a foreign one) leaves it hidden (false: it only enables it).
+    bool indicadorOcultoNaClasse = false;
+    // A record of the kind "FILIAL" shows its branch name NOME_FILIAL in the
+    // name box (false: its name RAZAO_SOCIAL, whatever its kind).
+    bool nomeFilialNaExibicao = false;
     // A record with the IE indicator must have one chosen before a save
     // (false: it may stay empty, and is stored as null).
     bool indicadorObrigatorio = true;

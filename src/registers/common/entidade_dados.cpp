@@ -160,7 +160,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
             else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
             else if (p.especieNoCadastro || p.especieTambemNoCadastro) textoForaDaLista(CMBCADASTRO, cadastro);
             // A branch shows its branch name, where the member keeps one.
-            const bool nomeFilial = CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
+            const bool nomeFilial = p.nomeFilialNaExibicao && CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
                                     !p.colunasNaoGuardadas.contains(QStringLiteral("NOME_FILIAL"));
             TXTNOMECLIENTE->setText(nomeFilial ? t("NOME_FILIAL") : t("RAZAO_SOCIAL"));
             LBLCMZ = t("CMZ");

@@ -143,8 +143,11 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         }
         if (vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
         if (vai(CMBCLASSE, "CMBCLASSE")) CMBCLASSE->setCurrentIndex(-1);
-        // A list emptied takes the code of its pick with it.
-        if (vai(CMBESPECIE, "CMBESPECIE")) {
+        // A list emptied takes the code of its pick with it. A species box
+        // with no list of its own holds the text the combos' fill wrote, no
+        // record's value: the clearing before a display leaves it.
+        const bool especieFixa = perfil().tabelaEspecie.isEmpty() && !perfil().especiePadrao.isEmpty();
+        if (especieFixa ? l.nomeia(CMBESPECIE->objectName()) : vai(CMBESPECIE, "CMBESPECIE")) {
             CMBESPECIE->setCurrentIndex(-1);
             LBLIDeRS.clear();
             m_especieDoCodigo.clear();

@@ -12,8 +12,39 @@
 #include "ui/kit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace korv {
+
+namespace {
+
+// A combo's text as a routine writes it, its list as it stands: an item of
+// the list is picked; a text the list lacks shows in the box's own line,
+// read-only, and no item is added.
+void textoSemMudarALista(QComboBox *c, const QString &texto) {
+    if (const int i = c->findText(texto); i >= 0) {
+        c->setCurrentIndex(i);
+        return;
+    }
+    if (!c->isEditable()) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->lineEdit()->setReadOnly(true);
+        c->setProperty("soTextoForaDaLista", true);
+    }
+    c->setCurrentIndex(-1);
+    c->setEditText(texto);
+}
+
+// The list is picked from again: a box that showed a text of its own for
+// textoSemMudarALista takes no text any longer.
+void deNovoSoDaLista(QComboBox *c) {
+    if (!c->property("soTextoForaDaLista").toBool()) return;
+    c->setProperty("soTextoForaDaLista", false);
+    c->setEditable(false);
+}
+
+}  // namespace
 
 // ---- Classification -----------------------------------------------------
 
@@ -29,10 +60,11 @@ void TelaEntidade::CmbClasse_Click() {
     CMBINDICADORIE->setEnabled(true);
     TABCADENDERECO->setTabVisible(1, false);
     TABCADENDERECO->setTabVisible(2, false);
-    // Any other class (a foreign entity) shows no document at all, nor the
-    // IE indicator; a person or a company shows the indicator again.
+    // Any other class shows no document at all and leaves the indicator
+    // enabled; where the member's routine hides the indicator first, a
+    // foreign entity shows none and a person or a company shows it again.
     const bool outra = classe != QLatin1String("PESSOA FISICA") && classe != QLatin1String("PESSOA JURIDICA");
-    if (outra || m_indicadorOcultoPelaClasse) {
+    if (perfil().indicadorOcultoNaClasse && (outra || m_indicadorOcultoPelaClasse)) {
         CMBINDICADORIE->setVisible(!outra);
         if (QLabel *l = kit::legendaDe(CMBINDICADORIE)) l->setVisible(!outra);
         m_indicadorOcultoPelaClasse = outra;
@@ -46,9 +78,8 @@ void TelaEntidade::CmbClasse_Click() {
         TXTRG->show();
         if (perfil().cpfPrimeiroNaClasse) primeiroNaOrdem(MSKCPF);
         if (perfil().contatoDoNomeNaClasse) TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
-        if (CMBINDICADORIE->findText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS")) < 0)
-            CMBINDICADORIE->addItem(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
-        CMBINDICADORIE->setCurrentText(QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        // The exempt indicator's text, the list as it stands.
+        textoSemMudarALista(CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         rotina("CMBINDICADORIE_Click", [this] { CMBINDICADORIE_Click(); });
         CMBINDICADORIE->setEnabled(false);
     } else if (classe == QLatin1String("PESSOA JURIDICA")) {
@@ -58,6 +89,9 @@ void TelaEntidade::CmbClasse_Click() {
             TABCADENDERECO->setTabVisible(i + 1, true);
             caixaIgual(i)->setChecked(false);
         }
+        // The list refilled is picked from again (a person's text outside it
+        // made the box show a text of its own).
+        deNovoSoDaLista(CMBINDICADORIE);
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems({QStringLiteral("1-CONTRIBUINTE DO ICMS"), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"),
                                   QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")});

@@ -122,7 +122,8 @@ void TelaEntidade::montarDados() {
     hd->addWidget(MSKCPF);
     hd->addWidget(MSKCNPJ);
     hd->addStretch();
-    LBLMCPFCNPJ = linha(QStringLiteral("CPF"), QStringLiteral("CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"),
+    const QStringList &desenho = tx.rotulosDesenho;
+    LBLMCPFCNPJ = linha(desenho.value(0), QStringLiteral("CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"),
                         docs);
     TXTRG = kit::caixa(FRACLIENTE, "TXTRG", {.maximo = 20});
     TXTIE = kit::caixa(FRACLIENTE, "TXTIE", {.maximo = 20});
@@ -138,7 +139,7 @@ void TelaEntidade::montarDados() {
     hi->addWidget(TXTIE);
     hi->addWidget(OPTIE);
     hi->addWidget(OPTISENTO);
-    LBLMRGIE = linha(QStringLiteral("RG"), QStringLiteral("RG-REGISTRO GERAL DE PESSOA FISICA IE-INSCRIÇÃO ESTADUAL"), ies);
+    LBLMRGIE = linha(desenho.value(1), QStringLiteral("RG-REGISTRO GERAL DE PESSOA FISICA IE-INSCRIÇÃO ESTADUAL"), ies);
     LBLMCPFCNPJ->setObjectName(QStringLiteral("LBLMCPFCNPJ"));
     LBLMRGIE->setObjectName(QStringLiteral("LBLMRGIE"));
     for (QWidget *w : std::initializer_list<QWidget *>{MSKCPF, MSKCNPJ, LBLMCPFCNPJ, TXTRG, TXTIE, LBLMRGIE, OPTIE, OPTISENTO})

@@ -198,16 +198,8 @@ void TelaEntidade::ligarTeclas() {
         return k;
     });
     regraTeclas(MSKNIVER, [](int k) { return k == 13 ? k : soDigitos(k); });
-    // The class takes no typing; Enter goes on to its document.
-    regraTeclas(CMBCLASSE, [this](int k) {
-        if (k != 13) return 0;
-        QWidget *doc = nullptr;
-        for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF})
-            if (!doc && w->isVisibleTo(this) && w->isEnabled()) doc = w;
-        if (doc) doc->setFocus();
-        else focusNextChild();
-        return k;
-    });
+    // The class is picked from its list: every key is dropped, Enter too.
+    regraTeclas(CMBCLASSE, nenhuma);
     regraTeclas(CMBINDICADORIE, nenhuma);
     // A member's own box that no shared rule covers (the site) takes the
     // member's rule alone.

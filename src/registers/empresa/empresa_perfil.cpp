@@ -25,6 +25,8 @@ const PerfilCadastro &perfilEmpresa() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(10);
+        // A branch shows its branch name in the name box.
+        p.nomeFilialNaExibicao = true;
         p.tipoRazao = QStringLiteral("EMPRESA");
         p.idtRS = 10;
         p.cfs = 110;

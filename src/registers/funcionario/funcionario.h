@@ -3,20 +3,12 @@
 // address, the work documents, profession, admission and birth dates on the
 // data page, the contract page (status, dates of the record, reference of
 // the address) and the dismissal that ends the employee's system users.
-#include "registers/common/tela_entidade.h"
-
-#include <QDate>
+#include "registers/common/desligamento.h"
+#include "registers/common/lista_codigo.h"
 
 namespace korv {
 
 const PerfilCadastro &perfilFuncionario();
-
-// The dismissal of the employee `lido` (as the screen loaded it), inside the
-// caller's transaction: its end date and the dismissed status, written only
-// while another station changed neither since it was loaded (else
-// AlteracaoRecusada, nothing written), then the end of its system users.
-void desligarFuncionario(Conexao &c, const RegistroEntidade &lido, const QDate &fim,
-                         const std::function<void(int, const char *)> &etapa = {});
 
 class SIS_FRMCADASTRO_FUNCIONARIO : public TelaEntidade, public BlocoCadastro {
     Q_OBJECT
@@ -32,15 +24,15 @@ public:
     QGroupBox *FRACONTA;
     QComboBox *CMBBANCO;
     QLineEdit *TXTAGENCIA, *TXTCONTA;
-    // Dismissal page.
+    QString LBLcPROF, LBLOUTROFORM;
+    QString LBLCBCO;  // code of the bank chosen in CMBBANCO (kept nowhere)
+    // The profession's list and the dismissal, with its page and button.
+    BlocoListaCodigo *profissao;
+    BlocoDesligamento *desligamento;
     QGroupBox *FRADESLIGAMENTO;
     MaskEdBox *MSKDESLIG;
     QPushButton *BTDESLIGAR;
-    QString LBLcPROF, LBLOUTROFORM;
-    QString LBLCBCO;  // code of the bank chosen in CMBBANCO (kept nowhere)
 
-    void BTDESLIGAR_Click();
-    void CMBPROFISSAO_Click();
     void CMBBANCO_Click();
     // The dismissal checks its date alone and writes its own two tables.
     void CONSISTE() override;
@@ -54,14 +46,6 @@ public:
     void blocoMostrarObjetos() override;
     void blocoDoRegistro(const RegistroEntidade &r) override;
     void blocoParaRegistro(RegistroEntidade &r) override;
-
-private:
-    bool desligando() const;
-
-    // The record shown and the stored profession it showed as none, its
-    // table lacking the code.
-    qint64 m_crsDaProfissao = 0;
-    QVariant m_profissaoOculta;
 };
 
 }  // namespace korv

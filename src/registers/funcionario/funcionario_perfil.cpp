@@ -1,10 +1,6 @@
 #include "registers/funcionario/funcionario.h"
 
-#include "core/alteracao.h"
-#include "core/banco.h"
 #include "core/entidades.h"
-
-#include <QDate>
 
 namespace korv {
 
@@ -43,6 +39,13 @@ const PerfilCadastro &perfilFuncionario() {
         o.consultar = 35;
         o.reparar = 48;
         o.desligar = 80;
+        DesligamentoCadastro &d = p.desligamento;
+        d.aba = QStringLiteral("Desligamento");
+        d.quadro = QStringLiteral("DESLIGAMENTO");
+        d.rotuloData = QStringLiteral("DATA DE DESLIGAMENTO");
+        d.mensagemSemData = QStringLiteral("POR FAVOR INFORMAR A DATA DE DESLIGAMENTO DO FUNCIONARIO");
+        d.colunaFim = QStringLiteral("DT_FIM");
+        d.status = 861;
         o.textoIncluir = QStringLiteral("IRS04-CADASTRAR FUNCIONARIO");
         o.textoManutencao = QStringLiteral("ERS04-MANUTENÇÃO FUNCIONARIO");
         o.textoConsultar = QStringLiteral("CRS04-CONSULTAR FUNCIONARIO");
@@ -114,6 +117,8 @@ const PerfilCadastro &perfilFuncionario() {
         t.dataUltimoContatoNaInclusao = false;
         // Nor a head-office key: the column stays empty in the rows it includes.
         t.cmzNuloNaInclusao = true;
+        // Nor a branch name: an alteration leaves the stored one.
+        p.nomeFilialNaAlteracao = false;
         const QString sair = QStringLiteral("BTSAIR"), cancelar = QStringLiteral("BTCancel"), salvar = QStringLiteral("BtSalvar");
         p.botoesOcultos = {QStringLiteral("BTALTERAR"), cancelar, QStringLiteral("BtExcluir"), QStringLiteral("BTPESQUISAR"),
                            salvar, sair, QStringLiteral("BTVER"), QStringLiteral("BTCADASTRAR"), QStringLiteral("BTDESLIGAR")};
@@ -227,18 +232,6 @@ const PerfilCadastro &perfilFuncionario() {
         return p;
     }();
     return p;
-}
-
-void desligarFuncionario(Conexao &c, const RegistroEntidade &lido, const QDate &fim,
-                         const std::function<void(int, const char *)> &etapa) {
-    const PerfilCadastro &p = perfilFuncionario();
-    // An employee another station deleted since it was shown refuses the
-    // dismissal: nothing is written into the removed row, nor to its user.
-    LinhaCarregada linha(p.tabela, {QStringLiteral("CRS")}, {lido.crs}, lido.lidos);
-    linha.soLinhaViva();
-    gravarAlteracao(c, linha, {{QStringLiteral("DT_FIM"), fim}, {QStringLiteral("SPS"), 861}});
-    if (etapa) etapa(p.numero(QStringLiteral("GRAVAR_SIS_SRS_USUARIO")), "GRAVAR_SIS_SRS_USUARIO");
-    c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE cRS = ? AND IDtRS = ?"), {lido.crs, p.idtRS});
 }
 
 }  // namespace korv

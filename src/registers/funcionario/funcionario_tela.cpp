@@ -21,6 +21,8 @@ namespace {
 // The pages after the shared three: the contract, the other information
 // (never offered) and the dismissal.
 const int ABA_CONTRATO = 3, ABA_OUTRAS = 4, ABA_DESLIGAMENTO = 5;
+const ListaComCodigo PROFISSAO{QStringLiteral("ZTR_PROFISSAO"), QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF"),
+                               QStringLiteral("cPROF"), "CMBPROFISSAO_Click"};
 
 }  // namespace
 
@@ -67,25 +69,12 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     FRAMOSTRA->hide();
     TABGERAL->insertTab(ABA_CONTRATO, contrato, QStringLiteral("Contrato"));
     TABGERAL->insertTab(ABA_OUTRAS, new QWidget(TABGERAL), QStringLiteral("Outras Informaçoes"));
-    // The dismissal page.
-    auto *pagina = new QWidget(TABGERAL);
-    auto *vp = new QVBoxLayout(pagina);
-    FRADESLIGAMENTO = new QGroupBox(QStringLiteral("DESLIGAMENTO"), pagina);
-    FRADESLIGAMENTO->setObjectName(QStringLiteral("FRADESLIGAMENTO"));
-    auto *hd = new QHBoxLayout(FRADESLIGAMENTO);
-    MSKDESLIG = kit::mascara(FRADESLIGAMENTO, "MSKDESLIG", {.mascara = QStringLiteral("##/##/####")});
-    hd->addWidget(new QLabel(QStringLiteral("DATA DE DESLIGAMENTO"), FRADESLIGAMENTO));
-    hd->addWidget(MSKDESLIG);
-    hd->addStretch();
-    vp->addWidget(FRADESLIGAMENTO);
-    vp->addStretch();
-    TABGERAL->insertTab(ABA_DESLIGAMENTO, pagina, QStringLiteral("Desligamento"));
-
-    BTDESLIGAR = new QPushButton(QStringLiteral("Desligar"), this);
-    BTDESLIGAR->setObjectName(QStringLiteral("BTDESLIGAR"));
-    porNaBarra(BTDESLIGAR, BtSalvar);
-    connect(BTDESLIGAR, &QPushButton::clicked, this, [this] { BTDESLIGAR_Click(); });
-    connect(CMBPROFISSAO, &QComboBox::activated, this, [this] { rotina("CMBPROFISSAO_Click", [this] { CMBPROFISSAO_Click(); }); });
+    // The dismissal page and its button; the profession's list.
+    desligamento = new BlocoDesligamento(*this, ABA_DESLIGAMENTO);
+    FRADESLIGAMENTO = desligamento->FRADESLIGAMENTO;
+    MSKDESLIG = desligamento->MSKDESLIG;
+    BTDESLIGAR = desligamento->BTDESLIGAR;
+    profissao = new BlocoListaCodigo(*this, CMBPROFISSAO, LBLcPROF, PROFISSAO);
     connect(CMBBANCO, &QComboBox::activated, this, [this] { rotina("CMBBANCO_Click", [this] { CMBBANCO_Click(); }); });
     // The bank is chosen from its list only: every typed key is discarded.
     regraTeclas(CMBBANCO, [](int) { return 0; });
@@ -94,31 +83,14 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     regraTeclas(TXTPIS, seguirPara(MSKDTADM, semPonto));
     regraTeclas(MSKDTADM, seguirPara(TXTFANTASIA, soDigitos));
     regraTeclas(TXTAGENCIA, seguirPara(TXTCONTA, semPonto));
-    regraTeclas(MSKDESLIG, soDigitos);
     ligarCampo(QStringLiteral("CARTEIRA_PROF"), TXTCPROF);
     ligarCampo(QStringLiteral("PIS_PASEP"), TXTPIS);
     ligarData(QStringLiteral("DT_INICIO"), MSKDTADM);
     LBLOUTROFORM = TELA_CHAMADORA;
+    adicionarBloco(profissao);
+    adicionarBloco(desligamento);
     adicionarBloco(this);
     iniciar();
-}
-
-bool SIS_FRMCADASTRO_FUNCIONARIO::desligando() const {
-    return perfil().operacoes.desligar && LBLPSE.toInt() == perfil().operacoes.desligar;
-}
-
-void SIS_FRMCADASTRO_FUNCIONARIO::BTDESLIGAR_Click() {
-    rotina("BTDESLIGAR_Click", [this] {
-        LBLPROCESSO = QStringLiteral("ENCERRAR_DESLIGAR");
-        INICIAR_TELA();
-    });
-}
-
-// The code of the item picked (two professions may share a name), else of the name shown.
-void SIS_FRMCADASTRO_FUNCIONARIO::CMBPROFISSAO_Click() {
-    if (CMBPROFISSAO->currentText().isEmpty()) return;
-    LBLcPROF = QString::number(codigoEscolhidoOuPorNome(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"),
-                                                        QStringLiteral("NOME_PROFISSAO"), QStringLiteral("cPROF")));
 }
 
 // The bank's code is the key of its row in the central bank's list (cBANCO;
@@ -131,66 +103,31 @@ void SIS_FRMCADASTRO_FUNCIONARIO::CMBBANCO_Click() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::CONSISTE() {
-    if (!desligando()) {
-        TelaEntidade::CONSISTE();
-        // An admission date that is no calendar date (31/02) would be stored
-        // as none: it is refused with its box in front, as the birthday is.
-        if (FLAG_CONSISTE.isEmpty() && !LBLPSE.isEmpty() && MSKDTADM->Text() != MSKDTADM->textoVazio() &&
-            !dataDaMascara(MSKDTADM).isValid()) {
-            MsgBox(QStringLiteral("DATA DE ADMISSÃO INVALIDA !"));
-            falha(MSKDTADM, -1);
-        }
-        return;
-    }
-    // A dismissal needs its date, and a real one.
-    FLAG_CONSISTE.clear();
-    if (!dataDaMascara(MSKDESLIG).isValid()) {
-        MsgBox(QStringLiteral("POR FAVOR INFORMAR A DATA DE DESLIGAMENTO DO FUNCIONARIO"));
-        falha(MSKDESLIG, ABA_DESLIGAMENTO);
+    if (desligamento->desligando()) return desligamento->CONSISTE();
+    TelaEntidade::CONSISTE();
+    // An admission date that is no calendar date (31/02) would be stored
+    // as none: it is refused with its box in front, as the birthday is.
+    if (FLAG_CONSISTE.isEmpty() && !LBLPSE.isEmpty() && MSKDTADM->Text() != MSKDTADM->textoVazio() &&
+        !dataDaMascara(MSKDTADM).isValid()) {
+        MsgBox(QStringLiteral("DATA DE ADMISSÃO INVALIDA !"));
+        falha(MSKDTADM, -1);
     }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::GRAVAR() {
-    if (!desligando()) {
-        TelaEntidade::GRAVAR();
-        return;
-    }
-    // The employee's end and the end of the employee's users, together,
-    // guarded by the record as shown: an end or a status another station
-    // saved since refuses the dismissal, nothing written.
-    const PerfilCadastro &p = perfil();
-    Conexao &c = banco(QStringLiteral("KORVANDE"));
-    RegistroEntidade lido = registro();
-    if (lido.crs != LBLCRS.toLongLong()) {
-        // Not the record on display: nothing loaded to guard by.
-        lido = RegistroEntidade();
-        lido.crs = LBLCRS.toLongLong();
-    }
-    gravarNumaTransacao(c, p.numero(QStringLiteral("GRAVAR")), "GRAVAR_SIS_RS_FUNCIONARIO", [&](const EtapaGravacao &etapa) {
-        desligarFuncionario(c, lido, dataDaMascara(MSKDESLIG), etapa);
-    });
+    if (desligamento->desligando()) return desligamento->GRAVAR();
+    TelaEntidade::GRAVAR();
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoLimpar() {
     const Limpeza &l = limpeza();
     for (QLineEdit *t : {TXTAGENCIA, TXTCONTA})
         if (l.limpa(t->objectName())) t->clear();
-    if (l.limpa(QStringLiteral("MSKDESLIG"))) MSKDESLIG->setMaskText(MSKDESLIG->textoVazio());
-    // The profession with its code.
-    if (l.limpa(QStringLiteral("CMBPROFISSAO"))) {
-        CMBPROFISSAO->setCurrentIndex(-1);
-        LBLcPROF.clear();
-    }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoCarregarCombos() {
-    servicos::CARREGAR_COMBO(CMBPROFISSAO, QStringLiteral("ZTR_PROFISSAO"), QStringLiteral("NOME_PROFISSAO"),
-                             QStringLiteral("cPROF"));
     servicos::CARREGAR_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
-    CMBPROFISSAO->setCurrentIndex(-1);
     CMBBANCO->setCurrentIndex(-1);
-    // The lists refilled choose nothing: no code stays behind them.
-    LBLcPROF.clear();
 }
 
 // Placed with the screen, on a page of its own (the constructor).
@@ -199,59 +136,25 @@ void SIS_FRMCADASTRO_FUNCIONARIO::montarRelacionamento() {}
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
     FRACONTA->hide();
     TABGERAL->setTabVisible(ABA_OUTRAS, false);
-    TABGERAL->setTabVisible(ABA_DESLIGAMENTO, false);
-    FRADESLIGAMENTO->hide();
     // The contract page shows with a record picked, locked as it is, and in
     // the alteration; the include leaves it off.
     const bool contrato = modoEh({"SEL", "ENCERRAR_DESLIGAR", "ALTERAR"});
     TABGERAL->setTabVisible(ABA_CONTRATO, contrato);
     if (contrato) FRAOUTROS->show();
-    if (modoEh({"SEL"}) && desligando()) BTDESLIGAR->show();
-    if (modoEh({"SEL", "ENCERRAR_DESLIGAR"})) {
-        // The dismissal page: open for the date, or locked once dismissed.
-        const bool desligado = LBLSPS == QLatin1String("861");
-        if (modoEh({"ENCERRAR_DESLIGAR"}) || desligado) {
-            TABGERAL->setTabVisible(ABA_DESLIGAMENTO, true);
-            FRADESLIGAMENTO->show();
-            FRADESLIGAMENTO->setEnabled(!desligado);
-        }
-    }
     // The record's modes end on the data page: the pages switched off and on
     // again would leave the strip on the first page still on (the contract).
     if (modoEh({"INCLUIR", "SEL", "ENCERRAR_DESLIGAR", "ALTERAR"})) TABGERAL->setTab(0);
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
-    mostrarData(MSKDESLIG, r.valor(QStringLiteral("DT_FIM")));
     const QDate admissao = r.valor(QStringLiteral("DT_INICIO")).toDate();
     LblDtAtualizacao->setText(admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    // The profession comes from its table: a code the table lacks shows as none.
-    const QString codigo = r.texto(QStringLiteral("cPROF"));
-    m_profissaoOculta = QVariant();
-    LBLcPROF.clear();
-    if (!codigo.isEmpty()) {
-        const QVariant nome =
-            banco(QStringLiteral("KORVANDE"))
-                .escalar(QStringLiteral("SELECT NOME_PROFISSAO FROM ZTR_PROFISSAO WHERE cPROF = ?"), {codigo.toLongLong()});
-        if (nome.isValid() && !nome.isNull()) {
-            LBLcPROF = codigo;
-            CMBPROFISSAO->setCurrentText(nome.toString());
-        } else {
-            m_profissaoOculta = codigo.toLongLong();
-            m_crsDaProfissao = LBLCRS.toLongLong();
-        }
-    }
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {
     // The e-mail address is kept in lower case.
     const QString email = r.texto(QStringLiteral("EMAIL"));
     if (!email.isEmpty()) r.definir(QStringLiteral("EMAIL"), email.toLower());
-    // An alteration of the record shown that picked no profession keeps the
-    // stored code the display showed as none.
-    const bool mesmo = m_profissaoOculta.isValid() && LBLCRS.toLongLong() == m_crsDaProfissao &&
-                       !perfil().ehInclusao(operacaoDaGravacao());
-    r.definir(QStringLiteral("cPROF"), LBLcPROF.isEmpty() && mesmo ? m_profissaoOculta : numeroOuNulo(LBLcPROF));
 }
 
 }  // namespace korv

@@ -64,6 +64,8 @@ const PerfilCadastro &perfilSeguradora() {
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         TextosCadastro &t = p.textos;
+        // The documents' labels read a company's at rest, until the class switches them.
+        t.rotulosDesenho = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UMA NOVA "

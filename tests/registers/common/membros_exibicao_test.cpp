@@ -90,6 +90,74 @@ TEST_P(ExibicaoDosMembros, TipoEKindDaLinha) {
     }
 }
 
+// A stored record of the register kind "FILIAL" (4), with a branch name of
+// its own: 'f' the name box shows the branch name NOME_FILIAL, 'r' the
+// record's name RAZAO_SOCIAL, as each member's display gives it (the
+// insurer's leaves it open: the family's RAZAO_SOCIAL).
+TEST_P(ExibicaoDosMembros, NomeDeUmaFilialGravada) {
+    const struct {
+        const char *classe, *nome;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "f"},       {"SIS_FRMCADASTRO_FORNECEDOR", "f"},
+        {"SIS_FRMCADASTRO_EMPRESA", "f"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "r"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "f"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "r"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "r"},  {"SIS_FRMCADASTRO_FUNDACAO", "r"},
+        {"SIS_FRMCADASTRO_CARTORIO", "r"},      {"SIS_FRMCADASTRO_ONG", "r"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "r"},     {"SIS_FRMCADASTRO_SINDICATO", "r"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "r"}, {"SIS_FRMCADASTRO_SEGURADORA", "r"},
+        {"SIS_FRMCADASTRO_BANCO", "r"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "r"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "r"}, {"SIS_FRMCADASTRO_CONVIDADO", "r"},
+        {"SIS_FRMCADASTRO_SOCIO", "r"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "r"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "r"},    {"SIS_FRMCADASTRO_CONTADOR", "r"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "f"},       {"SIS_FRMCADASTRO_PSSERVICO", "r"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "r"},   {"SIS_FRMCADASTRO_FORDIADIA", "r"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        const qint64 crs = gravar(p, QStringLiteral("MATRIZ DO RAMO LTDA"));
+        sql(QStringLiteral("UPDATE %1 SET IDcRS = 4, NOME_FILIAL = 'RAMO NORTE' WHERE CRS = ?").arg(p.tabela), {crs});
+        mostrar(t, crs);
+        ASSERT_EQ(t.LBLCRS, QString::number(crs));
+        EXPECT_EQ(t.TXTNOMECLIENTE->text(), qstrcmp(c.nome, "f") == 0 ? "RAMO NORTE" : "MATRIZ DO RAMO LTDA");
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// The captions of the two document labels when the screen opens, before a
+// class or a record writes them: 'p' a person's "CPF" and "RG", 'e' a
+// company's "CNPJ" and "IE", as each member's design gives them (where its
+// Parts are silent, the family's "CPF" and "RG").
+TEST_P(ExibicaoDosMembros, RotulosDosDocumentosAoAbrir) {
+    const struct {
+        const char *classe, *rotulos;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "p"},       {"SIS_FRMCADASTRO_FORNECEDOR", "p"},
+        {"SIS_FRMCADASTRO_EMPRESA", "p"},       {"SIS_FRMCADASTRO_FUNCIONARIO", "p"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "p"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "p"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "p"},  {"SIS_FRMCADASTRO_FUNDACAO", "p"},
+        {"SIS_FRMCADASTRO_CARTORIO", "p"},      {"SIS_FRMCADASTRO_ONG", "p"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "e"},     {"SIS_FRMCADASTRO_SINDICATO", "e"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "e"}, {"SIS_FRMCADASTRO_SEGURADORA", "e"},
+        {"SIS_FRMCADASTRO_BANCO", "e"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", "e"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "p"}, {"SIS_FRMCADASTRO_CONVIDADO", "p"},
+        {"SIS_FRMCADASTRO_SOCIO", "p"},         {"SIS_FRMCADASTRO_RAZAOAUTO", "p"},
+        {"SIS_FRMCADASTRO_CONDOMINIO", "p"},    {"SIS_FRMCADASTRO_CONTADOR", "p"},
+        {"SIS_FRMCADASTRO_ARMAZEM", "p"},       {"SIS_FRMCADASTRO_PSSERVICO", "p"},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "p"},   {"SIS_FRMCADASTRO_FORDIADIA", "p"},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const bool empresa = qstrcmp(c.rotulos, "e") == 0;
+        EXPECT_EQ(t.LBLMCPFCNPJ->text(), empresa ? "CNPJ" : "CPF");
+        EXPECT_EQ(t.LBLMRGIE->text(), empresa ? "IE" : "RG");
+    }
+}
+
 // A species its list no longer offers (taken out of use): every member
 // that keeps a species writes the species' name as its combo's text, the
 // list holding it or not ('x'); null: the member shows no species.

@@ -233,40 +233,38 @@ TEST_P(TeclasDosMembros, EmailRecusadoAoSair) {
 }
 
 // Keys and Enter in the class list (and in the administrator's type list,
-// which takes typed text): no key is typed into the class; Enter goes on to the class's document box where
-// the member's screen says so ("*"), or does nothing (""). Null: the member
-// shows no class list.
+// which takes typed text): no key is typed into the class, Enter included,
+// as every member's class drops each key (""): the class is picked from its
+// list. Null: the member shows no class list.
 TEST_P(TeclasDosMembros, EnterNaListaDaClasse) {
-    const char *const DOC = "*", *const FICA = "";
+    const char *const FICA = "";
     const struct {
         const char *classe, *lista, *enter;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "CMBCLASSE", DOC},
-        // The supplier's class drops every key, Enter too.
+        {"SIS_FRMCADASTRO_CLIENTE", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_FORNECEDOR", "CMBCLASSE", FICA},
-        {"SIS_FRMCADASTRO_EMPRESA", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_EMPRESA", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_FUNCIONARIO", "CMBCLASSE", nullptr},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", "CMBCLASSE", nullptr},
-        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBCLASSE", DOC},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBCLASSE", DOC},
-        {"SIS_FRMCADASTRO_FUNDACAO", "CMBCLASSE", DOC},
-        {"SIS_FRMCADASTRO_CARTORIO", "CMBCLASSE", DOC},
-        {"SIS_FRMCADASTRO_ONG", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_FUNDACAO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_CARTORIO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_ONG", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_PSPUBLICO", "CMBCLASSE", nullptr},
         {"SIS_FRMCADASTRO_SINDICATO", "CMBCLASSE", nullptr},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CMBCLASSE", DOC},
-        {"SIS_FRMCADASTRO_SEGURADORA", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "CMBCLASSE", FICA},
+        {"SIS_FRMCADASTRO_SEGURADORA", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_BANCO", "CMBCLASSE", nullptr},
         // The administrator's type opens the include: Enter there does nothing.
         {"SIS_FRMCADASTRO_ADMINISTRADORA", "CMBCADASTRO", FICA},
-        // The carrier's class replaces every key by none.
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_CONVIDADO", "CMBCLASSE", nullptr},
         {"SIS_FRMCADASTRO_SOCIO", "CMBCLASSE", FICA},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_CONDOMINIO", "CMBCLASSE", nullptr},
         {"SIS_FRMCADASTRO_CONTADOR", "CMBCLASSE", nullptr},
-        {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE", DOC},
+        {"SIS_FRMCADASTRO_ARMAZEM", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_PSSERVICO", "CMBCLASSE", FICA},
         {"SIS_FRMCADASTRO_RENDA_GANHO", "CMBCLASSE", nullptr},
         {"SIS_FRMCADASTRO_FORDIADIA", "CMBCLASSE", nullptr},
@@ -295,6 +293,8 @@ TEST_P(TeclasDosMembros, EnterNaListaDaClasse) {
             QTest::keyClicks(lista, u"P"_s);
             EXPECT_EQ(lista->currentText(), antes);
         }
+        // A class the include locks takes no key at all.
+        if (!lista->isEnabled()) continue;
         QTest::keyClick(lista, Qt::Key_Return);
         QWidget *foco = t.focusWidget();
         if (*c.enter) EXPECT_NE(foco, lista) << lista->currentText().toStdString();
@@ -400,6 +400,68 @@ TEST_P(TeclasDosMembros, OpcoesEIndicadorDaInscricao) {
             classe(u"PESSOA JURIDICA"_s);
             EXPECT_TRUE(t.CMBINDICADORIE->isVisibleTo(&t));
         }
+    }
+}
+
+// The class routine run on a class text that is neither a person nor a
+// company hides the four document boxes and their two captions and enables
+// the IE indicator, which stays in sight ('v') or, where the member's class
+// routine first hides it with its caption for every class, stays hidden
+// ('o'). Then the person class sets the indicator's text to the exempt one
+// with its list as it stood: an emptied list stays empty. Null: the member
+// shows no class or no IE indicator, or keeps the company's documents in
+// every class (the company, whose screen has no class routine of its own).
+TEST_P(TeclasDosMembros, ClasseQueNaoEPessoaNemEmpresa) {
+    const char *const VISTO = "v", *const OCULTO = "o";
+    const struct {
+        const char *classe, *indicador;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", VISTO},       {"SIS_FRMCADASTRO_FORNECEDOR", OCULTO},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},     {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", VISTO},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", VISTO},  {"SIS_FRMCADASTRO_FUNDACAO", VISTO},
+        {"SIS_FRMCADASTRO_CARTORIO", VISTO},      {"SIS_FRMCADASTRO_ONG", VISTO},
+        {"SIS_FRMCADASTRO_PSPUBLICO", nullptr},     {"SIS_FRMCADASTRO_SINDICATO", nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", VISTO}, {"SIS_FRMCADASTRO_SEGURADORA", VISTO},
+        {"SIS_FRMCADASTRO_BANCO", nullptr},         {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", VISTO}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", VISTO},         {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr},    {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", OCULTO},      {"SIS_FRMCADASTRO_PSSERVICO", OCULTO},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr}, {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    const QString ISENTO = u"2-CONTRIBUINTE ISENTO DO ICMS"_s;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        const bool tem = !t.perfil().semDocumentos() && t.perfil().indicadorIE && t.CMBINDICADORIE->isVisibleTo(&t) &&
+                         !t.perfil().documentosDaEmpresaEmTodaClasse;
+        EXPECT_EQ(tem, c.indicador != nullptr);
+        if (!tem || !c.indicador) continue;
+        auto classe = [&](const QString &texto) {
+            if (t.CMBCLASSE->findText(texto) < 0) t.CMBCLASSE->addItem(texto);
+            t.CMBCLASSE->setCurrentIndex(t.CMBCLASSE->findText(texto));
+            t.CmbClasse_Click();
+        };
+        t.CMBINDICADORIE->setEnabled(false);
+        classe(u"OUTRA CLASSE"_s);
+        for (QWidget *w : std::initializer_list<QWidget *>{t.MSKCNPJ, t.MSKCPF, t.TXTIE, t.TXTRG, t.LBLMRGIE, t.LBLMCPFCNPJ})
+            EXPECT_FALSE(w->isVisibleTo(&t)) << w->objectName().toStdString();
+        EXPECT_TRUE(t.CMBINDICADORIE->isEnabled());
+        EXPECT_EQ(t.CMBINDICADORIE->isVisibleTo(&t), qstrcmp(c.indicador, VISTO) == 0);
+        t.CMBINDICADORIE->clear();
+        t.LBLCODIDIE.clear();
+        classe(u"PESSOA FISICA"_s);
+        EXPECT_EQ(t.CMBINDICADORIE->count(), 0);
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), ISENTO);
+        EXPECT_EQ(t.LBLCODIDIE, "2");
+        EXPECT_FALSE(t.CMBINDICADORIE->isEnabled());
+        // A company refills the list: its three items.
+        classe(u"PESSOA JURIDICA"_s);
+        EXPECT_EQ(t.CMBINDICADORIE->count(), 3);
+        EXPECT_TRUE(t.CMBINDICADORIE->isVisibleTo(&t));
     }
 }
 

@@ -806,6 +806,83 @@ TEST_P(Funcionario, PaginasDoCadastro) {
     EXPECT_TRUE(t.FRAOUTROS->isVisible());
 }
 
+// The search list: its six columns (captions, widths, alignments) in order,
+// each read from its own value: the key, the name, the entity type's name,
+// the phone, the nickname under "CONTATO PRINCIPAL" (the row has no main
+// contact) and the city of the address.
+TEST_P(Funcionario, ColunasDaListaDaPesquisa) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("RITA COLUNAS"), CPF_A);
+    t.TXTFANTASIA->setText(QStringLiteral("RITINHA"));
+    t.MSKTELEFONE->setMaskText(QStringLiteral("3333-4444"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    operacao(t, CONSULTAR);
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("RITA"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 6);
+    const struct {
+        const char *titulo;
+        int largura;
+        Alinhamento alinhamento;
+    } colunas[] = {{"CODIGO", 900, Alinhamento::Centro},          {"RAZÃO SOCIAL", 5000, Alinhamento::Esquerda},
+                   {"TIPO RAZÃO", 2000, Alinhamento::Centro},     {"TELEFONE", 1100, Alinhamento::Centro},
+                   {"CONTATO PRINCIPAL", 2500, Alinhamento::Centro}, {"CIDADE", 2500, Alinhamento::Centro}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, i), QString::fromUtf8(colunas[i].titulo)) << i;
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(i), colunas[i].largura) << i;
+        EXPECT_EQ(t.GRIDDADOS->ColAlignment(i), colunas[i].alinhamento) << i;
+    }
+    const QString cidade = valor("SELECT S.CIDADE FROM ZTR_CEP C JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+                                 "JOIN ZTR_CIDADE S ON S.cMun = B.cMun WHERE C.CEP = '01310-100'")
+                               .toString();
+    ASSERT_FALSE(cidade.isEmpty());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(crs));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "RITA COLUNAS");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "FUNCIONARIO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), "3333-4444");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), "RITINHA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 5), cidade);
+}
+
+// A stored employee of the kind "FILIAL" with a branch name (written by no
+// routine of the register): the name box shows the employee's name, and an
+// alteration writes that name back and leaves the branch name as stored.
+TEST_P(Funcionario, FilialGravadaMostraONomeDoFuncionario) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("MARIA RAMOS"), CPF_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_FUNCIONARIO SET IDcRS = 4, NOME_FILIAL = 'RAMO NORTE' WHERE CRS = ?", {crs});
+    abrirRegistro(t, MANUTENCAO, "MARIA", crs);
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "MARIA RAMOS");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("MARIA R"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("RAZAO_SOCIAL", crs).toString(), "MARIA RAMOS");
+    EXPECT_EQ(coluna("NOME_FILIAL", crs).toString(), "RAMO NORTE");
+}
+
+// The species box has no list: the combos of an include and of a record
+// shown write "USUARIO" into it, and the record's display, which writes no
+// species, leaves it so.
+TEST_P(Funcionario, EspecieUsuarioNaInclusaoENaSelecao) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("LUIZA ESPECIE"), CPF_A);
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    for (const QString &op : {CONSULTAR, MANUTENCAO, DESLIGAR}) {
+        abrirRegistro(t, op, "LUIZA", crs);
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO") << op.toStdString();
+    }
+    t.BTDESLIGAR->click();
+    EXPECT_EQ(t.CMBESPECIE->currentText(), "USUARIO");
+}
+
 // The search-way box takes typed text. The text "CIDADE/BAIRRO", which its
 // list does not hold, searches by the screen's address codes: the city
 // shown limits the list.

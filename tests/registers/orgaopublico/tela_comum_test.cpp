@@ -410,17 +410,19 @@ TEST_P(TelaComum, SelecionarTudoNaCaixaDeDigitos) {
     EXPECT_EQ(t.TXTIE->text(), "456");
 }
 
-// Enter on a class left open did nothing (the combo takes no typing): the
-// CNPJ typed next was lost. Enter goes on to the class's document.
-TEST_P(TelaComum, EnterNaClasseVaiAoDocumento) {
+// The class combo drops every key, Enter too: the focus stays on it and the
+// class is kept.
+TEST_P(TelaComum, EnterNaClasseNaoAge) {
     auto &t = incluirEmpresaPorIndicador();
     ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
     ASSERT_TRUE(t.MSKCNPJ->isVisible());
+    // The class locked by the indicator, opened to take the keys.
+    t.CMBCLASSE->setEnabled(true);
     t.CMBCLASSE->setFocus();
     QTest::keyClick(t.CMBCLASSE, Qt::Key_Return);
-    ASSERT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
-    QTest::keyClicks(t.focusWidget(), QStringLiteral("11444777000161"));
-    EXPECT_EQ(t.MSKCNPJ->Text(), "11.444.777/0001-61");
+    QTest::keyClicks(t.CMBCLASSE, QStringLiteral("P1"));
+    EXPECT_EQ(t.focusWidget(), t.CMBCLASSE) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
     EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
 }
 
