@@ -673,40 +673,53 @@ TEST_P(RegrasDaFamilia, AProductNotFoundKeepsTheProductFoundBeforeWhereTheScreen
     });
 }
 
-// The entity kinds laid out afresh by a new report, with an entity chosen:
-// the pending-items report and the register listing end the choice (key
-// and shown name go, since the name box starts empty again); the registers
-// query keeps the chosen entity's labels until the next lookup or clear.
-// The other members offer no kind, so their kind list stays empty.
-TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
-    enum Caso { Termina, Mantem, SemTipos };
-    const QHash<QString, Caso> casos = porMembro(SemTipos, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
-                                                            {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Termina},
-                                                            {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Mantem}});
+// A kind picked, or the kinds laid out afresh by a new report, with an
+// entity chosen: the name list is filled again for the kind, and only the
+// pending-items report then ends the choice (its print heads with the chosen
+// name and key, which the emptied name box no longer filters by); every
+// other member keeps the chosen entity's labels until the next lookup or
+// clear. The postal-code report has no routine on the kind list.
+TEST_P(RegrasDaFamilia, AKindPickedEndsTheEntityChoiceOnlyWhereTheScreenSaysSo) {
+    enum Caso { Termina, Mantem, SemRotina };
+    const QHash<QString, Caso> casos = porMembro(Mantem, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
+                                                          {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, SemRotina}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Caso caso = casos.value(classe);
+        if (caso == SemRotina) return;
+        auto escolhido = [&t] {
+            t.LBLCRS = u"1"_s;
+            t.LBLIDtRS = u"1"_s;
+            t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+            t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        };
+        // The register listing sets the entity type from the kind.
+        const bool tipoDoTipo = t.perfil().tipoDefineIdtRS;
+        auto conferir = [&t, caso, tipoDoTipo](const char *como) {
+            SCOPED_TRACE(como);
+            const bool mantem = caso == Mantem;
+            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+            EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
+            if (!tipoDoTipo) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+            EXPECT_EQ(t.LBLTIPOCST_RS, mantem ? u"MATRIZ + FILIAL"_s : QString());
+            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+        };
         const PerfilRelatorio &p = t.perfil();
         escolher(t.CMBSEL, p.processos.value(0).second);
-        if (t.LBLPROCESSO != u"INFORMAR"_s) {
-            EXPECT_EQ(caso, SemTipos);
-            return;
-        }
-        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
-        if (caso == SemTipos) {
-            EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
-            EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
-            return;
-        }
-        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
-        t.LBLCRS = u"1"_s;
-        t.LBLIDtRS = u"1"_s;
-        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        if (t.LBLPROCESSO == u"INFORMAR"_s && !p.relatorios.isEmpty()) escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        // The kind picked from its list (the members that offer none have
+        // it put there).
+        if (t.CMBTIPORAZAO->count() == 0) t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        t.CMBTIPORAZAO->setCurrentIndex(0);
+        escolhido();
+        t.CMBTIPORAZAO_Click();
+        conferir("kind picked");
+        // The kinds laid out afresh by another report, where the screen
+        // offers kinds.
+        if (p.tiposRazao.isEmpty() || t.LBLPROCESSO != u"RELATORIO"_s || p.relatorios.size() < 2) return;
+        escolhido();
         escolher(t.CMBOPCAO, p.relatorios.value(1).nome);
         ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
-        const bool mantem = caso == Mantem;
-        EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
-        if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
-        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+        conferir("kinds laid out afresh");
     });
 }
 

@@ -355,7 +355,7 @@ struct PerfilRelatorio {
     // out afresh by a new report) ends the entity chosen before: its key,
     // scope and shown name go, and the entity grouping box is offered again.
     // Off, the chosen entity's labels stay until the next lookup or clear.
-    bool tipoEncerraEscolha = true;
+    bool tipoEncerraEscolha = false;
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;
