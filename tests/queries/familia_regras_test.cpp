@@ -723,6 +723,55 @@ TEST_P(RegrasDaFamilia, AKindPickedEndsTheEntityChoiceOnlyWhereTheScreenSaysSo) 
     });
 }
 
+// A date filter chosen lists the period kinds again with none chosen: the
+// kind box shows no text and a first Down arrow picks the first kind. The
+// administration query's own filter choice leaves the kind's text as it was.
+TEST_P(RegrasDaFamilia, AFilterChosenListsThePeriodKindsWithNoneChosenOrKeepsTheKindsText) {
+    enum Caso { NenhumTipo, MantemTexto };
+    const QHash<QString, Caso> casos = porMembro(NenhumTipo, {{u"SIS_FRMCSTA_CADASTRO_ADM"_s, MantemTexto}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const QString primeiro = t.perfil().periodos.value(0).texto, segundo = t.perfil().periodos.value(1).texto;
+        ASSERT_FALSE(primeiro.isEmpty());
+        t.CMBFILTRO->clear();
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        t.CMBFILTRO->setEditText(u"EMISSÃO"_s);
+        t.CMBDATA->clear();
+        t.CMBDATA->addItems({primeiro, segundo});
+        t.CMBDATA->setCurrentIndex(1);
+        t.CMBFILTRO_Click();
+        ASSERT_EQ(t.CMBDATA->count(), t.perfil().periodos.size());
+        if (caso == MantemTexto) {
+            EXPECT_EQ(t.CMBDATA->currentText(), segundo);
+            return;
+        }
+        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_EQ(t.CMBDATA->currentIndex(), -1);
+        QTest::keyClick(t.CMBDATA, Qt::Key_Down);
+        EXPECT_EQ(t.CMBDATA->currentText(), primeiro);
+    });
+}
+
+// The administration query under the pending-items process: the kind
+// chosen stays through a change of view (whose lists choose the date filter
+// again), and the search's period check reads it.
+TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOfView) {
+    TelaRelatorio *t = abrirMembro(u"SIS_FRMCSTA_CADASTRO_ADM"_s);
+    ASSERT_NE(t, nullptr);
+    prenotasEPendencias(*t);
+    t->BTCANCELAR_Click();
+    escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+    escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t->CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+    t->CHKAGRP_RAZAO->setChecked(true);
+    dlg->limpar();
+    t->BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s});
+    fecharMembro(t);
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace

@@ -52,8 +52,9 @@ inline QStringList itens(const QComboBox *c) {
 // click on either view, after a date basis, a period with its start date,
 // an ordering and a variant were chosen, empties each list and fills it
 // again: the date basis back to "EMISSÃO" with no period kind and its
-// inputs hidden, the variant "PADRÃO" and the ordering "TEMPO".
-inline void visoesRefazemAsListas(TelaRelatorio &t) {
+// inputs hidden, the variant "PADRÃO" and the ordering "TEMPO". `tipo`: the
+// period kind's text where the screen's filter choice leaves it as it was.
+inline void visoesRefazemAsListas(TelaRelatorio &t, const QString &tipo = QString()) {
     for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
         SCOPED_TRACE(visao->objectName().toStdString());
         escolher(t.CMBFILTRO, QStringLiteral("NF ENTRADA"));
@@ -68,7 +69,7 @@ inline void visoesRefazemAsListas(TelaRelatorio &t) {
         EXPECT_EQ(t.CMBFILTRO->currentText(), QStringLiteral("EMISSÃO"));
         EXPECT_EQ(itens(t.CMBDATA),
                   (QStringList{QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")}));
-        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_EQ(t.CMBDATA->currentText(), tipo);
         EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
         EXPECT_FALSE(t.LBLINICIO->isVisible());
         EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), QStringLiteral("SAIDA")}));

@@ -260,6 +260,9 @@ struct PerfilRelatorio {
     // The kinds the filter choice offers; a kind outside them that the
     // kind box holds is still handled as the fourteen give it.
     QVector<TipoPeriodo> periodos = periodosPadrao();
+    // The filter choice lists the kinds again and leaves the kind box's text
+    // as it was (else no kind is chosen: no text and no item selected).
+    bool filtroMantemTipo = false;
 
     // Check before a search: the report-48 rule of a process, and the
     // grouping boxes that count for the synthetic view.
