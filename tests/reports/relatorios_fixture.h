@@ -212,10 +212,13 @@ protected:
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (100, 88, 'E')");
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (101, 89, 'E')");
         // Products.
-        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES (1, 11, 'PLACA MAE', 5, 'E')");
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SETSERV, SIT_REG) "
+            "VALUES (1, 11, 'PLACA MAE', 5, 5, 'E')");
         sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (2, 22, 'FONTE', 'E')");
         sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-A', 'E')");
-        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BANCADA', 'E')");
+        // Product 1's company sector is also its service sector.
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETSERV, SETOR_SERVICO, SIT_REG) "
+            "VALUES (5, 5, 'BANCADA', 'E')");
         // A control document with its protocol, and the firm's own invoice.
         sql("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'PROTOCOLO', 'E')");
         sql("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, SIT_REG) VALUES (5, '2020-03-05', 'E')");
