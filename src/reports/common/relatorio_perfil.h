@@ -143,6 +143,9 @@ struct FormaPesquisa {
     Lugar topo{};
     // The height of the date basis's caption in the period frame.
     int alturaFiltrar = 315;
+    // The result grid's place in the result frame, its counters under it
+    // (width 0: the grid fills the frame above its counters).
+    Lugar grade{};
     // The grouping frame's left edge on its page, in twips from the tab
     // strip's.
     int esquerdaAgrupamento = 120;
