@@ -594,6 +594,7 @@ CREATE TABLE IF NOT EXISTS sis_rs_empresa_diretoria_depto_setor (
   SETOR_SERVICO VARCHAR(60),
   SIT_REG CHAR(1),
   SETCOM INT,
+  SETSERV INT,
   SETOR_COMERCIO VARCHAR(60),
   cDepto INT
 );

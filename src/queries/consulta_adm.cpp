@@ -15,6 +15,8 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     // The help button's handler is empty: a click does nothing.
     p.ajuda = false;
+    // A date filter chosen lists the period kinds again and keeps the kind.
+    p.filtroMantemTipo = true;
     // The caption beside the period frame handles no click.
     p.limparSetorNoRotulo = false;
     // The load's handler stores neither a code nor a name.

@@ -21,6 +21,8 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     p.parteAnoAteEscolha = true;
+    // The result grid 360 twips down its frame.
+    p.forma.grade = {120, 360, 11175, 4815};
     // The entity picker's frame shows, but the screen has none of its
     // routines: nothing on it acts, and the kind box takes typed text.
     p.seletorAtivo = false;

@@ -21,10 +21,8 @@ PerfilRelatorio criarPerfil() {
     p.paginaAgrupamento = 1;
     p.paginaResultado = 2;
     p.gruposContados.clear();
-    // Every entry into the report mode offers these kinds, clients first;
-    // the names laid out afresh leave the entity chosen before in its labels.
+    // Every entry into the report mode offers these kinds, clients first.
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
-    p.tipoEncerraEscolha = false;
     // A click on "OPÇÃO DE FILTRO" clears the kind of period.
     p.limparPeriodoNoRotulo = true;
     // The report kind has no caption of its own; the help button does nothing.

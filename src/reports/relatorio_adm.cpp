@@ -30,8 +30,10 @@ PerfilRelatorio criarPerfil() {
     p.rotinas.insert(QStringLiteral("MSKDATAINICIO_KeyPress"), 4);
     p.locaisFixos.clear();
     p.nomesRecordados = {{QStringLiteral("PREPARAR_RELATORIO"), QStringLiteral("CMBOPCAO_Click")}};
-    // The entity type list holds no kinds.
+    // The entity type list holds no kinds; a kind's names leave the entity
+    // chosen before in its labels.
     p.tiposRazao.clear();
+    p.tipoEncerraEscolha = false;
     p.gruposContados = {QStringLiteral("CHKAGRP_UF"),     QStringLiteral("CHKAGRP_RAZAO"),  QStringLiteral("CHKAGRP_CIDADE"),
                         QStringLiteral("CHKAGRP_STATUS"), QStringLiteral("CHKAGRP_BAIRRO"), QStringLiteral("CHKAGRP_REGIAO")};
     p.validaApenas = true;

@@ -42,6 +42,10 @@ PerfilRelatorio criarPerfil() {
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());
     telaPendencias(p);
     p.tiposRazao = {QStringLiteral("CLIENTE"), QStringLiteral("EMPRESA")};
+    // The print heads with the chosen entity's name and the key with its
+    // level: once the name box is emptied by a new kind list the search no
+    // longer filters by that entity, so the choice ends with it.
+    p.tipoEncerraEscolha = true;
     p.listagem = listagemPendencias();
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
     p.processos = {{2804, QStringLiteral("PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO")}};

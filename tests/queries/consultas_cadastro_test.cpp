@@ -435,8 +435,8 @@ TEST_P(ConsultasCadastro, TheKeyFiltersAndIdleHandlersRecordTheirOwnCodes) {
 // Under the pending-items process the user's click on either view empties
 // each list and fills it again on the administration, commerce and
 // purchasing queries, as on the other queries: the date basis back to
-// "EMISSÃO" with no period kind and its inputs hidden, the variant "PADRÃO"
-// and the ordering "TEMPO".
+// "EMISSÃO" with no period kind (the administration query keeps the kind's
+// text) and its inputs hidden, the variant "PADRÃO" and the ordering "TEMPO".
 TEST_P(ConsultasCadastro, AViewClickUnderThePendingItemsProcessLaysTheListsOutAfresh) {
     for (size_t i = 2; i < membros().size(); ++i) {
         const MembroCadastro &m = membros()[i];
@@ -446,7 +446,7 @@ TEST_P(ConsultasCadastro, AViewClickUnderThePendingItemsProcessLaysTheListsOutAf
         escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
         escolher(t.CMBOPCAO, u"48-PENDENCIAS DO CLIENTE"_s);
         ASSERT_EQ(t.LBLPSE, u"2804"_s);
-        visoesRefazemAsListas(t);
+        visoesRefazemAsListas(t, QString::fromUtf8(m.nomeTela) == u"CONSULTA CADADM"_s ? u"PERIODO"_s : QString());
     }
 }
 

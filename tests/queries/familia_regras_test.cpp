@@ -673,41 +673,122 @@ TEST_P(RegrasDaFamilia, AProductNotFoundKeepsTheProductFoundBeforeWhereTheScreen
     });
 }
 
-// The entity kinds laid out afresh by a new report, with an entity chosen:
-// the pending-items report and the register listing end the choice (key
-// and shown name go, since the name box starts empty again); the registers
-// query keeps the chosen entity's labels until the next lookup or clear.
-// The other members offer no kind, so their kind list stays empty.
-TEST_P(RegrasDaFamilia, KindsLaidOutAfreshEndTheEntityChoiceOnlyWhereTheScreenSaysSo) {
-    enum Caso { Termina, Mantem, SemTipos };
-    const QHash<QString, Caso> casos = porMembro(SemTipos, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
-                                                            {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, Termina},
-                                                            {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, Mantem}});
+// A kind picked, or the kinds laid out afresh by a new report, with an
+// entity chosen: the name list is filled again for the kind, and only the
+// pending-items report then ends the choice (its print heads with the chosen
+// name and key, which the emptied name box no longer filters by); every
+// other member keeps the chosen entity's labels until the next lookup or
+// clear. The postal-code report has no routine on the kind list.
+TEST_P(RegrasDaFamilia, AKindPickedEndsTheEntityChoiceOnlyWhereTheScreenSaysSo) {
+    enum Caso { Termina, Mantem, SemRotina };
+    const QHash<QString, Caso> casos = porMembro(Mantem, {{u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, Termina},
+                                                          {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, SemRotina}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Caso caso = casos.value(classe);
+        if (caso == SemRotina) return;
+        auto escolhido = [&t] {
+            t.LBLCRS = u"1"_s;
+            t.LBLIDtRS = u"1"_s;
+            t.LBLTIPOCST_RS = u"MATRIZ + FILIAL"_s;
+            t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        };
+        // The register listing sets the entity type from the kind.
+        const bool tipoDoTipo = t.perfil().tipoDefineIdtRS;
+        auto conferir = [&t, caso, tipoDoTipo](const char *como) {
+            SCOPED_TRACE(como);
+            const bool mantem = caso == Mantem;
+            EXPECT_TRUE(t.CMBRAZAOSOCIAL->currentText().isEmpty());
+            EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
+            if (!tipoDoTipo) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
+            EXPECT_EQ(t.LBLTIPOCST_RS, mantem ? u"MATRIZ + FILIAL"_s : QString());
+            EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+        };
         const PerfilRelatorio &p = t.perfil();
         escolher(t.CMBSEL, p.processos.value(0).second);
-        if (t.LBLPROCESSO != u"INFORMAR"_s) {
-            EXPECT_EQ(caso, SemTipos);
-            return;
-        }
-        escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
-        if (caso == SemTipos) {
-            EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
-            EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
-            return;
-        }
-        ASSERT_GT(t.CMBTIPORAZAO->count(), 0);
-        t.LBLCRS = u"1"_s;
-        t.LBLIDtRS = u"1"_s;
-        t.LBLRAZAOSOCIAL->setText(u"CLIENTE UM"_s);
+        if (t.LBLPROCESSO == u"INFORMAR"_s && !p.relatorios.isEmpty()) escolher(t.CMBOPCAO, p.relatorios.value(0).nome);
+        // The kind picked from its list (the members that offer none have
+        // it put there).
+        if (t.CMBTIPORAZAO->count() == 0) t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        t.CMBTIPORAZAO->setCurrentIndex(0);
+        escolhido();
+        t.CMBTIPORAZAO_Click();
+        conferir("kind picked");
+        // The kinds laid out afresh by another report, where the screen
+        // offers kinds.
+        if (p.tiposRazao.isEmpty() || t.LBLPROCESSO != u"RELATORIO"_s || p.relatorios.size() < 2) return;
+        escolhido();
         escolher(t.CMBOPCAO, p.relatorios.value(1).nome);
         ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
-        const bool mantem = caso == Mantem;
-        EXPECT_EQ(t.LBLCRS, mantem ? u"1"_s : QString());
-        if (mantem) EXPECT_EQ(t.LBLIDtRS, u"1"_s);
-        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), mantem ? u"CLIENTE UM"_s : QString());
+        conferir("kinds laid out afresh");
     });
+}
+
+// A date filter chosen lists the period kinds again with none chosen: the
+// kind box shows no text and a first Down arrow picks the first kind. The
+// administration query's own filter choice leaves the kind's text as it was.
+TEST_P(RegrasDaFamilia, AFilterChosenListsThePeriodKindsWithNoneChosenOrKeepsTheKindsText) {
+    enum Caso { NenhumTipo, MantemTexto };
+    const QHash<QString, Caso> casos = porMembro(NenhumTipo, {{u"SIS_FRMCSTA_CADASTRO_ADM"_s, MantemTexto}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Caso caso = casos.value(classe);
+        const QString primeiro = t.perfil().periodos.value(0).texto, segundo = t.perfil().periodos.value(1).texto;
+        ASSERT_FALSE(primeiro.isEmpty());
+        t.CMBFILTRO->clear();
+        t.CMBFILTRO->addItem(u"EMISSÃO"_s);
+        t.CMBFILTRO->setEditText(u"EMISSÃO"_s);
+        t.CMBDATA->clear();
+        t.CMBDATA->addItems({primeiro, segundo});
+        t.CMBDATA->setCurrentIndex(1);
+        t.CMBFILTRO_Click();
+        ASSERT_EQ(t.CMBDATA->count(), t.perfil().periodos.size());
+        if (caso == MantemTexto) {
+            EXPECT_EQ(t.CMBDATA->currentText(), segundo);
+            return;
+        }
+        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_EQ(t.CMBDATA->currentIndex(), -1);
+        QTest::keyClick(t.CMBDATA, Qt::Key_Down);
+        EXPECT_EQ(t.CMBDATA->currentText(), primeiro);
+    });
+}
+
+// The administration query under the pending-items process: the kind
+// chosen stays through a change of view (whose lists choose the date filter
+// again), and the search's period check reads it.
+TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOfView) {
+    TelaRelatorio *t = abrirMembro(u"SIS_FRMCSTA_CADASTRO_ADM"_s);
+    ASSERT_NE(t, nullptr);
+    prenotasEPendencias(*t);
+    t->BTCANCELAR_Click();
+    escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+    escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+    EXPECT_EQ(t->CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+    t->CHKAGRP_RAZAO->setChecked(true);
+    dlg->limpar();
+    t->BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s});
+    fecharMembro(t);
+}
+
+// The fiscal query's result grid stands at its place in the result frame
+// (120, 360 twips, 11175 by 4815), with the frame's counters under it.
+TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFrame) {
+    TelaRelatorio *t = abrirMembro(u"SIS_FRMCSTA_CADASTRO_FISCAL"_s);
+    ASSERT_NE(t, nullptr);
+    const int resultado = t->perfil().paginaResultado;
+    t->TABGERAL->show();
+    t->TABGERAL->setTabVisible(resultado, true);
+    t->TABGERAL->setTab(resultado);
+    t->FRARESULTADO->show();
+    t->GRIDDADOS->show();
+    t->LBLITENSELECIONADOS->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
+    EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
+    EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
+    fecharMembro(t);
 }
 
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);

@@ -292,6 +292,39 @@ TEST_P(Variantes, TheGroupedListShowsAGroupOncePerClientPartNumber) {
     EXPECT_EQ(coluna(n, 6).mid(1), (QStringList{"ALFA LTDA", "BETA SA"})) << "after the item with no entity";
 }
 
+// The accounting and management screens read the product's service sector
+// SETSERV (its name joined by the sector's own SETSERV), filter on it and
+// write it to the work table's SETSERV; the others read the company sector
+// cSetor and write it to cSetor.
+TEST_P(Variantes, TheServiceSectorIsReadFilteredAndStoredWhereTheVariantNamesIt) {
+    sql("UPDATE SIS_PRODUTO SET SETSERV = 8 WHERE CODPROD = 1");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETSERV, SETOR_SERVICO, SIT_REG) VALUES (8, 'OFICINA', 'E')");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        const bool servico = QString::fromUtf8(c.membro) == "contab" || QString::fromUtf8(c.membro) == "ger";
+        if (*c.nomeDetalhada) {
+            const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", pedido());
+            ASSERT_EQ(coluna(r, 0).value(0), u"1"_s);
+            EXPECT_EQ(r.linhas[0][15], servico ? u"OFICINA"_s : QString::fromUtf8(c.setor));
+            if (servico) {
+                PedidoVariante p = pedido();
+                p.filtro.setor = "8";
+                EXPECT_EQ(coluna(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p), 0), (QStringList{"1", "4", "3"}))
+                    << "the items of product 1";
+            }
+        }
+        PedidoVariante p = pedido(7, "V");
+        p.grupos = {G::Razao};
+        rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p);
+        const QString onde = u" FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'V' AND CRS = 1"_s;
+        const QVariant servicoGravado = valor(u"SELECT SETSERV"_s + onde), setorGravado = valor(u"SELECT cSetor"_s + onde);
+        EXPECT_EQ(servicoGravado.isNull(), !servico) << "item 1 opens the group";
+        EXPECT_EQ(setorGravado.isNull(), servico);
+        EXPECT_EQ((servico ? servicoGravado : setorGravado).toInt(), servico ? 8 : 5);
+        descartarGrupos(db(), 7, "V");
+    }
+}
+
 TEST_P(Variantes, TheYearKindReadsTheItemsOwnDateAndTheSectorLabelFiltersWhereTheVariantSaysSo) {
     for (const Caso &c : casos) {
         if (!*c.nomeDetalhada) continue;

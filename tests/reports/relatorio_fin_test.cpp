@@ -160,6 +160,35 @@ TEST_P(Pendencias, GroupsByEntityStatusOrBothWithANullValueInAGroupOfItsOwn) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+// The grouped list reads the client part numbers of each group's product
+// beside it: a product with two shows its group twice, each row with the
+// group's count in the total.
+TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerClientPartNumberOfItsProduct) {
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-B', 'E')");
+    FiltroPendencias f;
+    f.ordem = "TEMPO";
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 7, "P"), 3);
+    qint64 total = 0;
+    QVector<QStringList> lidos;
+    for (const auto &r : lerGrupos(db(), 7, "P", "TEMPO", &total)) lidos << QStringList{r[0], r[1], r[6]};
+    const QVector<QStringList> esperados = {{"1", "2", "ALFA LTDA"}, {"1", "2", "ALFA LTDA"}, {"2", "1", "BETA SA"},
+                                            {"2", "1", "BETA SA"},   {"3", "1", ""},          {"3", "1", ""}};
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(total, 8);
+
+    // The screen's grid, its count and its total read the same rows (the
+    // report's ceiling leaves out item 4).
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 5);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 6), u"ALFA LTDA"_s);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 6"_s);
+    descartarGrupos(db(), 7, "P");
+}
+
 TEST_P(Pendencias, TwoUsersGroupingAtOnceSeeOnlyTheirOwnGroups) {
     FiltroPendencias todos;
     FiltroPendencias alfa;

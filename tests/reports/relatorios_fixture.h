@@ -52,8 +52,9 @@ inline QStringList itens(const QComboBox *c) {
 // click on either view, after a date basis, a period with its start date,
 // an ordering and a variant were chosen, empties each list and fills it
 // again: the date basis back to "EMISSÃO" with no period kind and its
-// inputs hidden, the variant "PADRÃO" and the ordering "TEMPO".
-inline void visoesRefazemAsListas(TelaRelatorio &t) {
+// inputs hidden, the variant "PADRÃO" and the ordering "TEMPO". `tipo`: the
+// period kind's text where the screen's filter choice leaves it as it was.
+inline void visoesRefazemAsListas(TelaRelatorio &t, const QString &tipo = QString()) {
     for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
         SCOPED_TRACE(visao->objectName().toStdString());
         escolher(t.CMBFILTRO, QStringLiteral("NF ENTRADA"));
@@ -68,7 +69,7 @@ inline void visoesRefazemAsListas(TelaRelatorio &t) {
         EXPECT_EQ(t.CMBFILTRO->currentText(), QStringLiteral("EMISSÃO"));
         EXPECT_EQ(itens(t.CMBDATA),
                   (QStringList{QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")}));
-        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_EQ(t.CMBDATA->currentText(), tipo);
         EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.MSKDATA->isHidden());
         EXPECT_FALSE(t.LBLINICIO->isVisible());
         EXPECT_EQ(itens(t.CMBRELATORIO), (QStringList{QStringLiteral("PADRÃO"), QStringLiteral("SAIDA")}));
@@ -211,10 +212,13 @@ protected:
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (100, 88, 'E')");
         sql("INSERT INTO derec_rme_reldados (OS_UTIL, RME, SIT_REG) VALUES (101, 89, 'E')");
         // Products.
-        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES (1, 11, 'PLACA MAE', 5, 'E')");
+        sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, cSetor, SETSERV, SIT_REG) "
+            "VALUES (1, 11, 'PLACA MAE', 5, 5, 'E')");
         sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (2, 22, 'FONTE', 'E')");
         sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-A', 'E')");
-        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BANCADA', 'E')");
+        // Product 1's company sector is also its service sector.
+        sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETSERV, SETOR_SERVICO, SIT_REG) "
+            "VALUES (5, 5, 'BANCADA', 'E')");
         // A control document with its protocol, and the firm's own invoice.
         sql("INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (1, 'PROTOCOLO', 'E')");
         sql("INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_FIN, SIT_REG) VALUES (5, '2020-03-05', 'E')");

@@ -84,6 +84,8 @@ QVariant Execucao::cus() const {
 
 QString Execucao::dataSistemaSql() const { return DATA_SISTEMA_SQL; }
 
+QString Execucao::dataSistema() const { return DATA_SISTEMA; }
+
 QString Execucao::hora() const { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 void Execucao::retomarCompartilhada() { CONECTAR_BANCO(QStringLiteral("KORVANDE")); }

@@ -145,9 +145,12 @@ public:
     qint64 contadorDaTela = 0;
 
     // Stamps: the session user's code (null when there is none), the
-    // session date yyyy-mm-dd and the time of day HH:mm:ss.
+    // session date yyyy-mm-dd (DATA_SISTEMA_SQL) and the time of day
+    // HH:mm:ss; the session date dd/mm/yyyy (DATA_SISTEMA), which on a
+    // station that reads the time server's date can differ from the first.
     QVariant cus() const;
     QString dataSistemaSql() const;
+    QString dataSistema() const;
     QString hora() const;
 
     // Points the shared connection at the run's again, for the shared

@@ -47,7 +47,8 @@ void registrarRotinasProdutos() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant nome = ouNulo(l, "NOME_PECA");
-                QDate validade = QDate::fromString(ex.dataSistemaSql(), Qt::ISODate);
+                // Valid for 365 days from the session date DATA_SISTEMA.
+                QDate validade = QDate::fromString(ex.dataSistema(), QStringLiteral("dd/MM/yyyy"));
                 validade = validade.isValid() ? validade.addDays(365) : QDate();
                 ex.executar(
                     QStringLiteral(

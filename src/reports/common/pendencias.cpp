@@ -382,7 +382,8 @@ bool agruparLidos(Conexao &c, const QString &leitura, const QVariantList &parame
 }  // namespace
 
 qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
-                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem) {
+                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem,
+                    const QString &setor) {
     // First the rows, narrow: each pending item once, joined only to what
     // its conditions, its order and the group's key name (a left join that
     // none of them names changes neither which items there are nor their
@@ -555,7 +556,8 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
         return espaco +
                QStringLiteral(
                    "INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, "
-                   "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, cSetor, UF, SPS, SIT_REG)") +
+                   "NOME_PRODUTO, NR_NFE, DT_NFE, QTDE, CCSP, SIT_ITEM, %1, UF, SPS, SIT_REG)")
+                   .arg(setor) +
                antes +
                QStringLiteral(" SELECT ?, ?, G.ITEM, %1, %2, %3, %4, %5, %6, %7, G.N, %8, %9, %10, %11, %12, 'E' "
                               "FROM (SELECT %13 AS ITEM, X.ID%14, X.N FROM ")
@@ -631,8 +633,11 @@ namespace {
 template <class Saida>
 qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
                    Saida &saida, bool chaves = true) {
+    // Beside each group the client part numbers of its product: a product
+    // with two shows its group twice, each row counted in the total.
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
         " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");
     const OrdemPendencias *o = ordem(palavra);

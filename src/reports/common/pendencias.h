@@ -90,14 +90,15 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
 // run's key in one statement, in one transaction run again whole on a lock
 // conflict: `valores` are the twelve values of the work table's order
 // (CODPROD, RAZAO_SOCIAL, CRS, PN_CLIENTE, NOME_PRODUTO, NR_NFE, DT_NFE,
-// CCSP, SIT_ITEM, cSetor, UF, SPS), each an expression of the pending item
+// CCSP, SIT_ITEM, the sector, UF, SPS), each an expression of the pending item
 // (A), its product (P) and client part number (P1), its client (R) and the
 // client's state (UF), and its service order's position (B1); `origem` the
 // statement's FROM (the pending items as A, joined to P1 and B1 among the
 // others) and WHERE with `parametros`, `chave` the expressions
 // whose values make a group (a null its own value, a text compared
 // exactly; none: one group), `ordem` what orders the rows ("" none; ties
-// broken by A.IDRNF). A group keeps its first row's values, the count of
+// broken by A.IDRNF), `setor` the work table's column of the sector value
+// (cSetor or SETSERV). A group keeps its first row's values, the count of
 // its rows (QTDE) and its number (ITEM) in the order of its first row. The
 // run's key is new, so nothing is removed first. Returns the number of
 // groups.
@@ -106,7 +107,8 @@ struct ChaveGrupo {
     bool texto = false;
 };
 qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStringList &valores, const QString &origem,
-                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem);
+                    const QVariantList &parametros, const QVector<ChaveGrupo> &chave, const QString &ordem,
+                    const QString &setor = QStringLiteral("cSetor"));
 // The groups of the run as grid rows, in the order of the ordering word,
 // and the total of their counts.
 QVector<QVector<QString>> lerGrupos(Conexao &c, qint32 cus, const QString &execucao, const QString &ordem,
@@ -186,8 +188,9 @@ struct VariantePendencias {
     QString nome;
     QVector<RotinaVariante> rotinas;
     // The columns in which the variant differs: the product's sector column
-    // it joins and filters on ("cSetor", or "SETSERV", which the shared
-    // schema names cSetor), the sector's name it shows ("SETOR_SERVICO" or
+    // it joins, filters on and writes to the work table ("cSetor", the
+    // company sector, or "SETSERV", the service sector), the sector's name
+    // it shows ("SETOR_SERVICO" or
     // "NOME_SETOR") and the name a group keeps under the head office with
     // its branches ("" the legal name, "FANTASIA" the trade name).
     QString setorProduto = QStringLiteral("cSetor");

@@ -23,11 +23,10 @@ namespace {
 constexpr auto C = Alinhamento::Centro;
 constexpr auto E = Alinhamento::Esquerda;
 
-// The product's sector column as the shared schema names it: the copies
-// that read SETSERV mean the product's service sector, which is cSetor here.
-QString setorDoProduto(const VariantePendencias &v) {
-    return v.setorProduto == QLatin1String("SETSERV") ? QStringLiteral("cSetor") : v.setorProduto;
-}
+// The product's sector column the variant reads, joins its sector by and
+// writes to the work table: the company sector cSetor or the service
+// sector SETSERV.
+const QString &setorDoProduto(const VariantePendencias &v) { return v.setorProduto; }
 
 // The joins of the pending items: the detailed list with the dispatch and
 // receiving records, the fill with the client's address and the outgoing
@@ -334,7 +333,8 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     QVector<ChaveGrupo> chave;
     for (ParteGrupo g : v.partes)
         if (p.grupos.contains(g)) chave << expressao(g);
-    return encherGrupos(c, p.cus, p.execucao, valores, origem, vals, chave, colunaDaOrdem(v.ordemCarga, f.ordem));
+    return encherGrupos(c, p.cus, p.execucao, valores, origem, vals, chave, colunaDaOrdem(v.ordemCarga, f.ordem),
+                        setorDoProduto(v));
 }
 
 // The column catalogue of the grouped grids.

@@ -143,6 +143,9 @@ struct FormaPesquisa {
     Lugar topo{};
     // The height of the date basis's caption in the period frame.
     int alturaFiltrar = 315;
+    // The result grid's place in the result frame, its counters under it
+    // (width 0: the grid fills the frame above its counters).
+    Lugar grade{};
     // The grouping frame's left edge on its page, in twips from the tab
     // strip's.
     int esquerdaAgrupamento = 120;
@@ -260,6 +263,9 @@ struct PerfilRelatorio {
     // The kinds the filter choice offers; a kind outside them that the
     // kind box holds is still handled as the fourteen give it.
     QVector<TipoPeriodo> periodos = periodosPadrao();
+    // The filter choice lists the kinds again and leaves the kind box's text
+    // as it was (else no kind is chosen: no text and no item selected).
+    bool filtroMantemTipo = false;
 
     // Check before a search: the report-48 rule of a process, and the
     // grouping boxes that count for the synthetic view.
@@ -355,7 +361,7 @@ struct PerfilRelatorio {
     // out afresh by a new report) ends the entity chosen before: its key,
     // scope and shown name go, and the entity grouping box is offered again.
     // Off, the chosen entity's labels stay until the next lookup or clear.
-    bool tipoEncerraEscolha = true;
+    bool tipoEncerraEscolha = false;
     // The search page holds the user, address and region frames beside the
     // entity picker (off: the picker, the period and the report options only).
     bool quadrosUsuarioEndereco = true;

@@ -444,9 +444,11 @@ void TelaRelatorio::CMBFILTRO_Click() {
     rotina("CMBFILTRO_Click", [this] {
         if (CMBFILTRO->currentText().isEmpty()) return;
         esconderPeriodo(*this);
+        const QString antes = CMBDATA->currentText();
         CMBDATA->clear();
         for (const TipoPeriodo &t : m_p.periodos) CMBDATA->addItem(t.texto);
-        CMBDATA->setEditText(QString());
+        CMBDATA->setCurrentIndex(-1);
+        CMBDATA->setEditText(m_p.filtroMantemTipo ? antes : QString());
     });
 }
 

@@ -743,7 +743,15 @@ void TelaRelatorio::montarPaginaResultado() {
     LBLITENSELECIONADOS->hide();
     LBLQTDE_REG->hide();
     auto *lres = new QVBoxLayout(FRARESULTADO);
-    lres->addWidget(GRIDDADOS, 1);
+    if (const Lugar &g = m_p.forma.grade; g.largura > 0) {
+        // The grid at its place; the counters' row under it.
+        kit::colocar(GRIDDADOS, g.esquerda, g.topo, g.largura, g.altura);
+        const QMargins m = lres->contentsMargins();
+        lres->setContentsMargins(m.left(), kit::px(g.topo + g.altura) + m.top(), m.right(), m.bottom());
+        lres->addStretch(1);
+    } else {
+        lres->addWidget(GRIDDADOS, 1);
+    }
     auto *contagem = new QHBoxLayout;
     contagem->addWidget(LBLITENSELECIONADOS);
     contagem->addStretch();

@@ -150,6 +150,19 @@ TEST_P(RotinasLivroFiscal, ProcessoDeRemessaMarcaOsItens) {
     EXPECT_EQ(linhas("SELECT OP_CTRL FROM FISCAL_ARQLF_RELNOTA ORDER BY IDpRnf"), "REMESSA;-");
 }
 
+// With no firm's code a new header's code stays null: the column is a
+// number, which the server refuses an empty text for (the run would fail on
+// every new header) and the embedded engine would keep as a text.
+TEST_P(RotinasLivroFiscal, SemCodigoDaEmpresaOCabecalhoNovoFicaComCodigoNulo) {
+    const QString antes = CONFIGURACAO_SISTEMA.CODIGO_E;
+    CONFIGURACAO_SISTEMA.CODIGO_E.clear();
+    sql("INSERT INTO fiscal_lfentrada_ok (RMR, TIPO_RS, SIT_REG) VALUES (600, 'CLIENTE', 'E')");
+    EXPECT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF", "CE IS NULL"), 1);
+    CONFIGURACAO_SISTEMA.CODIGO_E = antes;
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
 
 }  // namespace korv::teste
+

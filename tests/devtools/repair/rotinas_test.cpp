@@ -236,6 +236,10 @@ TEST_P(Rotinas, ImportaProdutoComSeusAtributosPelaChaveDoInsert) {
     // A product already there with a higher key: the attributes still go
     // to the product just inserted.
     sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, SIT_REG) VALUES (9000, 1, 'E')");
+    // The two session dates apart, as a station whose time server's date
+    // is not its clock's has them: the validity counts from DATA_SISTEMA,
+    // the stamps are DATA_SISTEMA_SQL.
+    DATA_SISTEMA_SQL = QStringLiteral("2024-01-05");
     sql("INSERT INTO produto_estoque (CODIGO, NOME_PECA, cMAR, EV, PARTNUMBER, SIT_REG) VALUES (21, ?, 3, 'S', 'P-1', "
         "'E'), (22, NULL, NULL, NULL, NULL, 'E'), (23, 'INATIVO', NULL, NULL, NULL, 'X')",
         {longo});
@@ -246,6 +250,7 @@ TEST_P(Rotinas, ImportaProdutoComSeusAtributosPelaChaveDoInsert) {
     EXPECT_EQ(texto("SELECT LENGTH(NOME_PROD) FROM SIS_PRODUTO WHERE CODIGO = 21"), "50");
     EXPECT_EQ(contar("SIS_PRODUTO", "CODIGO = 22 AND DESCRICAO_PRODUTO IS NULL AND NOME_PROD IS NULL"), 1);
     EXPECT_EQ(texto("SELECT DT_VAL FROM SIS_PRODUTO WHERE CODIGO = 21"), "2024-12-30");
+    EXPECT_EQ(contar("SIS_PRODUTO", "CODIGO = 21 AND DT_ATUA = '2024-01-05' AND DT_EM = '2024-01-05'"), 1);
     EXPECT_EQ(contar("SIS_PRODUTO", "CODIGO = 21 AND SPS = 137 AND sFRP = 'E' AND ROHS = 'N' AND IDtprod = 1 AND "
                                     "cMAR = 3 AND CUS IS NOT NULL"),
               1);
