@@ -100,6 +100,20 @@ bool linhaExtra(const QString &linha, const char *nome, QString &valor) {
     valor = aparar(linha.mid(igual + 1));
     return true;
 }
+// The station's wait for another station's lock: whole seconds from 1 to
+// ESPERA_TRAVAS_MAXIMA. Any other value is not refused (the station still
+// opens), but the station's log says which wait is used in its place.
+void lerEspera(const QString &caminho, const QString &valor, ValoresConexao &v) {
+    bool inteiro = false;
+    const int n = valor.toInt(&inteiro);
+    v.esperaTravas = inteiro ? n : 0;
+    if (inteiro && n >= 1 && n <= ESPERA_TRAVAS_MAXIMA) return;
+    qWarning("%s", qPrintable(QStringLiteral("A LINHA \"EsperaTravas = %1\" DE %2 NÃO É UM NÚMERO INTEIRO DE 1 A %3: "
+                                             "USADA A ESPERA DE %4 SEGUNDOS")
+                                  .arg(valor, QDir::toNativeSeparators(caminho))
+                                  .arg(ESPERA_TRAVAS_MAXIMA)
+                                  .arg(esperaTravas(v))));
+}
 }  // namespace
 
 bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *motivo) {
@@ -158,7 +172,7 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
             else if (linhaExtra(linha, "Arquivo", valor)) v.arquivo = valor;
             else if (linhaExtra(linha, "Opcoes", valor)) v.opcoes = valor;
             else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
-            else if (linhaExtra(linha, "EsperaTravas", valor)) v.esperaTravas = valor.toInt();
+            else if (linhaExtra(linha, "EsperaTravas", valor)) lerEspera(caminho, valor, v);
         }
     }
     // Without its file the embedded engine would open a database in memory
