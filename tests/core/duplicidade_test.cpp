@@ -168,6 +168,28 @@ TEST_P(Duplicidade, PairsWithoutARegisterAreNeverRefused) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// A register whose document may stay empty (the partner-shareholder's and
+// the guest's CPF) never refuses a record typed without one, even where
+// earlier rows kept the blank mask as their document: no other row holds a
+// document that was not typed.
+TEST_P(Duplicidade, ABlankDocumentIsNoDuplicateOfAnotherBlankOne) {
+    const struct {
+        int tipo;
+        const char *tabela;
+    } casos[] = {{7, "SIS_RS_SOCIO"}, {13, "SIS_RS_CONVIDADO"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tipo);
+        linha(QLatin1String(k.tabela), {}, "___.___.___-__", "SEM CPF ANTIGO");
+        linha(QLatin1String(k.tabela), {}, "", "SEM CPF VAZIO");
+        linha(QLatin1String(k.tabela), {}, QVariant(), "SEM CPF NULO");
+        EXPECT_TRUE(verificar(k.tipo, PF, "___.___.___-__"));
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        linha(QLatin1String(k.tabela), {}, "123.456.789-09", "COM CPF");
+        EXPECT_FALSE(verificar(k.tipo, PF, "123.456.789-09"));
+        dlg->limpar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Duplicidade);
 
 }  // namespace
