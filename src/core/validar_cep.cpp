@@ -5,7 +5,11 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 
+#include "core/entidades.h"
+
+#include <QSqlRecord>
 #include <QStringList>
+#include <algorithm>
 
 namespace korv {
 
@@ -85,11 +89,6 @@ bool VERIFICAR_CEP_EXISTENTE(const QString &cep, qint16 pse) {
 
 namespace {
 
-// The registers whose main row keeps its address by IDcep, with the name.
-const char *const CADASTROS_COM_CEP[] = {
-    "SIS_RS_CLIENTE",  "SIS_RS_FORNECEDOR",  "SIS_RS_EMPRESA", "SIS_RS_FUNCIONARIO",
-    "SIS_RS_PSSERVICO", "SIS_RS_RENDA_GANHO", "SIS_RS_ARMAZEM",
-};
 // A register's further addresses (delivery, billing, pickup), by the
 // register's key; the name is the register's.
 const struct {
@@ -100,31 +99,61 @@ const struct {
     {"SIS_RS_EMPRESA_ENTREGA", "SIS_RS_EMPRESA"},       {"SIS_RS_EMPRESA_FATURA", "SIS_RS_EMPRESA"},
 };
 
+// What of the registers' tables this database holds: the main table of
+// every entity type whose rows keep their address by IDcep and their name,
+// and the further address tables.
+struct TabelasSisRs {
+    QStringList cadastros;
+    QList<QPair<QString, QString>> enderecos;  // address table, its register
+};
+
+TabelasSisRs tabelasSisRs(Conexao &c) {
+    const QStringList existentes = c.db().tables(QSql::Tables);
+    auto existe = [&](const QString &t) {
+        return std::any_of(existentes.begin(), existentes.end(),
+                           [&](const QString &x) { return x.compare(t, Qt::CaseInsensitive) == 0; });
+    };
+    auto temColuna = [&](const QString &t, const char *col) {
+        return c.db().record(t).indexOf(QLatin1String(col)) >= 0;
+    };
+    TabelasSisRs r;
+    for (const EntidadeTipo *e : todasEntidades()) {
+        const bool vista = std::any_of(r.cadastros.begin(), r.cadastros.end(), [&](const QString &x) {
+            return x.compare(e->tabela, Qt::CaseInsensitive) == 0;
+        });
+        if (!vista && existe(e->tabela) && temColuna(e->tabela, "IDcep") && temColuna(e->tabela, "RAZAO_SOCIAL"))
+            r.cadastros << e->tabela;
+    }
+    for (const auto &e : ENDERECOS_COM_CEP)
+        if (existe(QLatin1String(e.tabela))) r.enderecos.append({QLatin1String(e.tabela), QLatin1String(e.cadastro)});
+    return r;
+}
+
 // SIS_RS, the entities' addresses by postal-code key and the entity's name
 // (IDcep, RAZAO_SOCIAL), every row whatever its status.
-QString sisRs() {
+QString sisRs(const TabelasSisRs &t) {
     QStringList partes;
-    for (const char *t : CADASTROS_COM_CEP)
-        partes << QStringLiteral("SELECT IDcep, RAZAO_SOCIAL FROM %1").arg(QLatin1String(t));
-    for (const auto &e : ENDERECOS_COM_CEP)
+    for (const QString &x : t.cadastros) partes << QStringLiteral("SELECT IDcep, RAZAO_SOCIAL FROM %1").arg(x);
+    for (const auto &[endereco, cadastro] : t.enderecos)
         partes << QStringLiteral("SELECT E.IDcep, R.RAZAO_SOCIAL FROM %1 E LEFT JOIN %2 R ON R.CRS = E.CRS")
-                      .arg(QLatin1String(e.tabela), QLatin1String(e.cadastro));
+                      .arg(endereco, cadastro);
     return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") SIS_RS");
 }
 
 }  // namespace
 
-QStringList tabelasDeEnderecoPorCep() {
-    QStringList r;
-    for (const char *t : CADASTROS_COM_CEP) r << QLatin1String(t);
-    for (const auto &e : ENDERECOS_COM_CEP) r << QLatin1String(e.tabela);
+QStringList tabelasDeEnderecoPorCep(Conexao &c) {
+    const TabelasSisRs t = tabelasSisRs(c);
+    QStringList r = t.cadastros;
+    for (const auto &e : t.enderecos) r << e.first;
     return r;
 }
 
 bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep) {
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + sisRs() + QStringLiteral(" WHERE IDcep = ?");
-    {
+    const TabelasSisRs tabelas = tabelasSisRs(c);
+    if (!tabelas.cadastros.isEmpty() || !tabelas.enderecos.isEmpty()) {
+        TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + sisRs(tabelas) + QStringLiteral(" WHERE IDcep = ?");
         Recordset rs(&c, TEXTO_SQL, {idcep});
         if (!rs.EOF_()) {
             const QString nome = rs.texto(QStringLiteral("RAZAO_SOCIAL"));

@@ -6,6 +6,8 @@
 
 namespace korv {
 
+class Conexao;
+
 // Save check of an included code: a live duplicate (for kinds 4 and 5 also
 // with the same neighbourhood, street type and street) is refused under the
 // include process 16; kind 1 takes suffixes up to 900, kind 5 from 900.
@@ -18,8 +20,8 @@ bool VERIFICAR_CEP_EXISTENTE(const QString &cep, qint16 pse);
 // further addresses, whatever their status), or homologated by the system,
 // may not be deleted; the refusal names the first entity found.
 bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep);
-// The tables that SIS_RS reads: the registers whose rows keep an address by
-// its IDcep.
-QStringList tabelasDeEnderecoPorCep();
+// The tables that SIS_RS reads on `c`'s database: the registers whose rows
+// keep an address by its IDcep.
+QStringList tabelasDeEnderecoPorCep(Conexao &c);
 
 }  // namespace korv

@@ -143,7 +143,7 @@ TEST_P(ValidarCep, DeletionReadsEveryRegisterThatKeepsAnAddressByItsKey) {
         comCep << t.toUpper();
     }
     QStringList lidas;
-    for (const QString &t : tabelasDeEnderecoPorCep()) lidas << t.toUpper();
+    for (const QString &t : tabelasDeEnderecoPorCep(db())) lidas << t.toUpper();
     comCep.sort();
     lidas.sort();
     EXPECT_EQ(lidas, comCep);
