@@ -153,8 +153,12 @@ TEST_P(Duplicidade, EachTypeSearchesItsRegisterWithItsMessage) {
 
 TEST_P(Duplicidade, PairsWithoutARegisterAreNeverRefused) {
     for (const char *t : {"SIS_RS_FUNCIONARIO", "SIS_RS_SOCIO", "SIS_RS_CONVIDADO", "SIS_RS_ORGAOPUBLICO",
-                          "SIS_RS_EMPRESA", "SIS_RS_ARMAZEM"})
+                          "SIS_RS_EMPRESA", "SIS_RS_ARMAZEM", "SIS_RS_TRANSPORTADORA", "sis_rs_instituicao_financeira",
+                          "SIS_RS_ADMINISTRADORA", "SIS_RS_CONTABILIDADE", "SIS_RS_CONDOMINIO", "SIS_RS_SINDICATO",
+                          "SIS_RS_PSSERVICO"})
         linha(t, "11.222.333/0001-81", "123.456.789-09", "QUALQUER");
+    // A natural person of the types whose register keeps a company's document only.
+    for (const int tipo : {5, 6, 8, 9, 10, 11, 15, 25, 26}) EXPECT_TRUE(verificar(tipo, PF, "123.456.789-09")) << tipo;
     EXPECT_TRUE(verificar(3, PJ, "11.222.333/0001-81"));
     EXPECT_TRUE(verificar(7, PJ, "11.222.333/0001-81"));
     EXPECT_TRUE(verificar(13, PJ, "11.222.333/0001-81"));
