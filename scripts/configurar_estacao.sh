@@ -2,7 +2,8 @@
 # Writes one station's nine settings files for a shared MariaDB (or MySQL)
 # server. Asks for the server, the port or socket, the two databases, the
 # program's account and its password (without echo, twice), and the wait
-# for a record in use at another station (empty: the program's own), and
+# for a record in use at another station (whole seconds from 1 to 50;
+# empty: the program's own; anything else is refused), and
 # writes the files with the program's own writer: the password scrambled as
 # the program reads it back, each file readable by its owner only.
 #
@@ -39,7 +40,14 @@ if [ "$senha" != "$senha2" ]; then
   exit 1
 fi
 
-espera=$(perguntar "Espera por um registro em uso em outro computador, em segundos (vazio: a do programa)" "")
+espera=$(perguntar "Espera por um registro em uso em outro computador, em segundos de 1 a 50 (vazio: a do programa)" "")
+# Whole seconds from 1 to 50, as the program takes them; anything else
+# would be read as another wait than the one typed.
+if [ -n "$espera" ] && { ! [[ "$espera" =~ ^[0-9]+$ ]] || [ $((10#$espera)) -lt 1 ] || [ $((10#$espera)) -gt 50 ]; }; then
+  echo "a espera deve ser um número inteiro de segundos de 1 a 50 (ou vazia); \"$espera\" não é; nada foi gravado" >&2
+  exit 1
+fi
+if [ -n "$espera" ]; then espera=$((10#$espera)); fi
 
 opcoes=""
 if [ -n "$soquete" ]; then opcoes="UNIX_SOCKET=$soquete"; fi

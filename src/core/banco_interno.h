@@ -29,4 +29,15 @@ void reiniciarSimulacao();
 // Whether a statement writes.
 bool ehEscrita(const QString &sql);
 
+// Whether a settings file names the embedded engine.
+bool ehSqlite(const ValoresConexao &v);
+// What tells two settings files naming one physical database apart from two
+// naming different ones.
+QString identidadeDe(const ValoresConexao &v);
+// The statement that sets a session's wait for another station's lock.
+QString comandoDeEspera(Motor motor, int segundos);
+// Opens the session of a connection whose settings are set; on a failure
+// notes whether the server did not answer.
+bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta);
+
 }  // namespace korv::banco_interno

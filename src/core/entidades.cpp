@@ -42,7 +42,7 @@ const Linha LINHAS[] = {
     {23, "SEGURADORA", "SIS_RS_SEGURADORA", nullptr, "", "F", false},
     {24, "AGENTE IMOBILIARIO", "SIS_RS_AGIMOBILIARIO", nullptr, "", "CF", false},
     {25, "SINDICATO", "SIS_RS_SINDICATO", "ESTE SINDICATO", "J", "CF", false},
-    {26, "PRESTADOR SERVICO", "SIS_RS_PSSERVICO", "ESTE PRESTADOR DE SERVIÇO", "JF", "C", false},
+    {26, "PRESTADOR SERVICO", "SIS_RS_PSSERVICO", "ESTE PRESTADOR DE SERVIÇO", "J", "C", false},
     {27, "FORDIADIA", "SIS_RS_FORDIADIA", nullptr, "", "", false},
     {29, "RENDA GANHO", "SIS_RS_RENDA_GANHO", nullptr, "", "", false},
 };

@@ -70,6 +70,8 @@ Contexto lerContexto(const QString &prc) {
 // The database's own text of the failure being handled ("" when the
 // routine did not fail on the database): the server's or the engine's
 // message, without the statement that the data layer adds after " -- ".
+// Only the station's log takes it; the error record keeps nothing of the
+// failure itself.
 QString textoDaFalha(const std::exception_ptr &falha) {
     if (!falha) return {};
     try {
@@ -85,7 +87,7 @@ QString textoDaFalha(const std::exception_ptr &falha) {
 }
 
 // Counts the failure and returns the error record's number.
-qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, const QString &texto) {
+qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
     const QDateTime agora = QDateTime::currentDateTime();
     const QString data = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -123,10 +125,9 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc, co
             nr = c.ultimoId();
         }
         TEXTO_SQL = QStringLiteral(
-            "INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, cCUDRU, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG, "
-            "TEXTO_ERRO) VALUES (?, ?, ?, ?, ?, ?, ?, 'E', ?)");
-        c.executar(TEXTO_SQL, {nr, ctx.cCUDRU, ctx.computador, ctx.cus, ctx.usuario, data, hora,
-                               texto.isEmpty() ? QVariant() : QVariant(texto)});
+            "INSERT INTO KORVANDE_ERRO_RELDETALHE (NR_ERRO, cCUDRU, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
+        c.executar(TEXTO_SQL, {nr, ctx.cCUDRU, ctx.computador, ctx.cus, ctx.usuario, data, hora});
         return nr;
     });
     FECHAR_CONEXAO();
@@ -273,7 +274,7 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
             }
         }
         if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");
-        nr = registrar(ctx, pse, prc, texto);
+        nr = registrar(ctx, pse, prc);
     } catch (...) {
         // The report could not be stored: the user is still told, with number 0.
         if (LOCAL_ERRO.isEmpty()) LOCAL_ERRO = QStringLiteral("999999");

@@ -1,6 +1,7 @@
 #include "core/estoque.h"
 
 #include "core/banco.h"
+#include "core/leitura_confirmada.h"
 #include "core/numeros.h"
 #include "core/transacao_repetida.h"
 
@@ -14,13 +15,10 @@ namespace {
 qint64 quantidade(const QVariant &v) { return arredondarPar(lerNumero(textoValor(v))); }
 
 // First column of a one-row count or sum over the product's active rows;
-// no row or null counts as 0. A locking read: inside a longer transaction
-// (a repair run over every product) a plain read on the server would see
-// the movements as they stood at that transaction's first read, and what
-// another station booked since would be written over; the rows counted stay
-// locked until the recalculation is committed.
+// no row or null counts as 0. A plain read, locking none of the rows it
+// counts: what another station books meanwhile changes the next count.
 qint64 total(Conexao &c, const QString &sql, qint32 codprod) {
-    TEXTO_SQL = sql + QStringLiteral(" FOR UPDATE");
+    TEXTO_SQL = sql;
     return quantidade(c.escalar(TEXTO_SQL, {codprod}));
 }
 
@@ -130,24 +128,26 @@ void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec
     }
 
     if (sim(ev)) {
-        // The open reservations share the free balance in order: each is
-        // granted what the earlier ones left. The lines of one reservation
-        // for the product are written together, so they count as one.
+        // The open reservation lines share the free balance in order
+        // (reservation, then line): each line is granted its own pending
+        // quantity out of what the earlier lines left, and is written by its
+        // own key, so two lines of one reservation never take each other's
+        // figure.
         bool achou = false;
         qint64 resta = std::max<qint64>(saldoLivre(c, codprod, &achou), 0);
         TEXTO_SQL = QStringLiteral(
-            "SELECT nRSVDA, SUM(QTDE_PDTE) AS QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
-            "WHERE CODPROD = ? AND SPS = 195 AND SIT_REG = 'E' GROUP BY nRSVDA ORDER BY nRSVDA FOR UPDATE");
-        QList<QPair<QVariant, qint64>> reservas;
+            "SELECT ID, nRSVDA, CODPROD, QTDE_PDTE FROM VENDA_RSVDA_ARQPEDIDO "
+            "WHERE CODPROD = ? AND SPS = 195 AND SIT_REG = 'E' ORDER BY nRSVDA, ID");
+        QList<QPair<QVariant, qint64>> linhas;
         for (Recordset rs(&c, TEXTO_SQL, {codprod}); !rs.EOF_(); rs.MoveNext())
-            reservas.append({rs.Fields(QStringLiteral("nRSVDA")), quantidade(rs.Fields(QStringLiteral("QTDE_PDTE")))});
-        for (const auto &[nrsvda, pendente] : reservas) {
+            linhas.append({rs.Fields(QStringLiteral("ID")), quantidade(rs.Fields(QStringLiteral("QTDE_PDTE")))});
+        for (const auto &[id, pendente] : linhas) {
             const qint64 dado = conceder(resta, pendente);
             resta -= std::max<qint64>(dado, 0);
             TEXTO_SQL = QStringLiteral(
                 "UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_DISP = ?, QTDE_FAT = ?, SIT_REG = 'E' "
-                "WHERE SIT_REG = 'E' AND SPS = 195 AND CODPROD = ? AND nRSVDA = ?");
-            c.executar(TEXTO_SQL, {dado, dado, codprod, nrsvda});
+                "WHERE SIT_REG = 'E' AND SPS = 195 AND CODPROD = ? AND ID = ?");
+            c.executar(TEXTO_SQL, {dado, dado, codprod, id});
         }
     }
 }
@@ -156,6 +156,10 @@ void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec
 void RECALCULAR_ESTOQUE_PRODUTO(qint32 codprod, const QString &ea, const QString &ec, const QString &ep,
                                 const QString &ev, const QString &er) {
     Conexao &c = conexao();
+    // Its reads see what other stations committed up to each of them, as
+    // statements run one by one would, also inside a longer transaction
+    // (the repair run over every product takes the same level for its own).
+    const LeituraConfirmada nivel(c);
     emTransacao(c, [&] { recalcular(c, codprod, ea, ec, ep, ev, er); });
 }
 

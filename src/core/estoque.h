@@ -16,10 +16,11 @@ qint64 BUSCAR_SALDO_ESTOQUE(const QString &codprod, qint64 qtde);
 // Recomputes the product's stock row from the areas whose flag is exactly
 // "S" (EA fixed assets, EC consumption, EP raw material, EV sales, ER
 // service), updating the active row or adding one. With EV "S" it then
-// grants the open sales reservations of the product, in order of
-// reservation number, what is left of the free balance after the earlier
-// ones: two reservations never hold the same units. All of it is one
-// transaction, so a failure leaves nothing half written.
+// grants each open sales reservation line of the product its own pending
+// quantity, in order of reservation number and line, out of what is left of
+// the free balance after the earlier lines: two lines never hold the same
+// units. All of it is one transaction, so a failure leaves nothing half
+// written; its reads lock none of the rows they count.
 void RECALCULAR_ESTOQUE_PRODUTO(qint32 codprod, const QString &ea, const QString &ec, const QString &ep,
                                 const QString &ev, const QString &er);
 

@@ -5,8 +5,10 @@
 #include "core/globais.h"
 #include "platform/dialogs.h"
 
-#include <QSqlQuery>
+#include "core/entidades.h"
+
 #include <QSqlRecord>
+#include <QStringList>
 #include <algorithm>
 
 namespace korv {
@@ -85,49 +87,83 @@ bool VERIFICAR_CEP_EXISTENTE(const QString &cep, qint16 pse) {
     return true;
 }
 
-bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep) {
-    Conexao &c = banco(KORVANDE);
-    // Every table whose rows keep an address by its IDcep, the postal-code
-    // tables themselves aside: the registers' main, delivery, billing and
-    // pickup addresses alike. The first one found is named.
-    QStringList tabelas = c.db().tables(QSql::Tables);
-    std::sort(tabelas.begin(), tabelas.end(),
-              [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
+namespace {
+
+// A register's further addresses (delivery, billing, pickup), by the
+// register's key; the name is the register's.
+const struct {
+    const char *tabela, *cadastro;
+} ENDERECOS_COM_CEP[] = {
+    {"sis_rs_cliente_ENTREGA", "SIS_RS_CLIENTE"},       {"sis_rs_cliente_FATURA", "SIS_RS_CLIENTE"},
+    {"SIS_RS_FORNECEDOR_ENTREGA", "SIS_RS_FORNECEDOR"}, {"SIS_RS_FORNECEDOR_RETIRA", "SIS_RS_FORNECEDOR"},
+    {"SIS_RS_EMPRESA_ENTREGA", "SIS_RS_EMPRESA"},       {"SIS_RS_EMPRESA_FATURA", "SIS_RS_EMPRESA"},
+};
+
+// What of the registers' tables this database holds: the main table of
+// every entity type whose rows keep their address by IDcep and their name,
+// and the further address tables.
+struct TabelasSisRs {
+    QStringList cadastros;
+    QList<QPair<QString, QString>> enderecos;  // address table, its register
+};
+
+TabelasSisRs tabelasSisRs(Conexao &c) {
+    const QStringList existentes = c.db().tables(QSql::Tables);
+    auto existe = [&](const QString &t) {
+        return std::any_of(existentes.begin(), existentes.end(),
+                           [&](const QString &x) { return x.compare(t, Qt::CaseInsensitive) == 0; });
+    };
     auto temColuna = [&](const QString &t, const char *col) {
         return c.db().record(t).indexOf(QLatin1String(col)) >= 0;
     };
-    auto existe = [&](const QString &t) {
-        return std::any_of(tabelas.begin(), tabelas.end(),
-                           [&](const QString &x) { return x.compare(t, Qt::CaseInsensitive) == 0; });
-    };
-    for (const QString &t : std::as_const(tabelas)) {
-        if (t.startsWith(QLatin1String("ZTR_CEP"), Qt::CaseInsensitive) || !temColuna(t, "IDcep")) continue;
-        const bool temNome = temColuna(t, "RAZAO_SOCIAL");
-        const bool temCrs = temColuna(t, "CRS");
-        const QString coluna = temNome ? QStringLiteral("RAZAO_SOCIAL") : temCrs ? QStringLiteral("CRS") : QStringLiteral("1");
-        QSqlQuery q = c.executar(QStringLiteral("SELECT %1 FROM %2 WHERE IDcep = ?").arg(coluna, t), {idcep});
-        if (!q.next()) continue;
-        QString nome;
-        if (temNome) {
-            nome = q.value(0).toString();
-        } else {
-            // An address row of a register (delivery, billing ...): the
-            // register's name from its own table when there is one.
-            // The register's table as the catalogue spells it (the address
-            // tables' names may differ from it in letter case).
-            QString dono = t.left(t.lastIndexOf(QLatin1Char('_')));
-            for (const QString &x : std::as_const(tabelas))
-                if (x.compare(dono, Qt::CaseInsensitive) == 0) dono = x;
-            if (temCrs && !dono.isEmpty() && existe(dono) && temColuna(dono, "RAZAO_SOCIAL") && temColuna(dono, "CRS"))
-                nome = c.escalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM %1 WHERE CRS = ?").arg(dono), {q.value(0)})
-                           .toString();
-            if (nome.isEmpty()) nome = t.toUpper();
+    TabelasSisRs r;
+    for (const EntidadeTipo *e : todasEntidades()) {
+        const bool vista = std::any_of(r.cadastros.begin(), r.cadastros.end(), [&](const QString &x) {
+            return x.compare(e->tabela, Qt::CaseInsensitive) == 0;
+        });
+        if (!vista && existe(e->tabela) && temColuna(e->tabela, "IDcep") && temColuna(e->tabela, "RAZAO_SOCIAL"))
+            r.cadastros << e->tabela;
+    }
+    for (const auto &e : ENDERECOS_COM_CEP)
+        if (existe(QLatin1String(e.tabela))) r.enderecos.append({QLatin1String(e.tabela), QLatin1String(e.cadastro)});
+    return r;
+}
+
+// SIS_RS, the entities' addresses by postal-code key and the entity's name
+// (IDcep, RAZAO_SOCIAL), every row whatever its status.
+QString sisRs(const TabelasSisRs &t) {
+    QStringList partes;
+    for (const QString &x : t.cadastros) partes << QStringLiteral("SELECT IDcep, RAZAO_SOCIAL FROM %1").arg(x);
+    for (const auto &[endereco, cadastro] : t.enderecos)
+        partes << QStringLiteral("SELECT E.IDcep, R.RAZAO_SOCIAL FROM %1 E LEFT JOIN %2 R ON R.CRS = E.CRS")
+                      .arg(endereco, cadastro);
+    return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") SIS_RS");
+}
+
+}  // namespace
+
+QStringList tabelasDeEnderecoPorCep(Conexao &c) {
+    const TabelasSisRs t = tabelasSisRs(c);
+    QStringList r = t.cadastros;
+    for (const auto &e : t.enderecos) r << e.first;
+    return r;
+}
+
+bool VERIFICAR_EXCLUSAO_CEP(qint32 idcep) {
+    Conexao &c = banco(KORVANDE);
+    const TabelasSisRs tabelas = tabelasSisRs(c);
+    if (!tabelas.cadastros.isEmpty() || !tabelas.enderecos.isEmpty()) {
+        TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + sisRs(tabelas) + QStringLiteral(" WHERE IDcep = ?");
+        Recordset rs(&c, TEXTO_SQL, {idcep});
+        if (!rs.EOF_()) {
+            const QString nome = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
+            rs.Close();
+            FECHAR_CONEXAO();
+            MsgBox(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM "
+                                  "CADASTRADO DE RAZAO SOCIAL-> ") +
+                   nome);
+            return false;
         }
-        FECHAR_CONEXAO();
-        MsgBox(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM "
-                              "CADASTRADO DE RAZAO SOCIAL-> ") +
-               nome);
-        return false;
     }
     Recordset rs;
     TEXTO_SQL = QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?");

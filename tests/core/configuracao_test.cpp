@@ -356,6 +356,50 @@ TEST_F(Configuracao, SqliteSemArquivoERecusadoComMensagemQueNomeiaOArquivo) {
     EXPECT_TRUE(motivo.contains("KORVANDE18.INI") && motivo.contains("Banco")) << motivo.toStdString();
 }
 
+// A station's lock wait that its file gives as anything but a whole number
+// from 1 to 50 is not taken silently: the station's log says which value
+// the program uses instead. A value within the range is taken as it stands.
+TEST_F(Configuracao, EsperaForaDaFaixaFicaNoRegistroDaEstacaoComOValorUsado) {
+    static QStringList avisos;
+    const auto anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        avisos << m;
+    });
+    const struct {
+        const char *linha;
+        int usada;
+        bool anotada;
+    } casos[] = {
+        {"EsperaTravas = 5", 5, false},   {"EsperaTravas = 1", 1, false},     {"EsperaTravas = 50", 50, false},
+        {"EsperaTravas = 12 ", 12, false}, {"EsperaTravas = 99", 50, true},    {"EsperaTravas = 51", 50, true},
+        {"EsperaTravas = abc", 5, true},  {"EsperaTravas = 0", 5, true},      {"EsperaTravas = -3", 5, true},
+        {"EsperaTravas = 7.5", 5, true},  {"EsperaTravas = 8s", 5, true},     {"EsperaTravas =", 5, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.linha);
+        avisos.clear();
+        const QString c = escrever("ESPERA.INI", QByteArray("Servidor = srv\r\nBanco = b\r\nusuario=u\r\nSenha = x\r\n") +
+                                                     k.linha + "\r\n");
+        ValoresConexao v;
+        ASSERT_TRUE(lerArquivoConfiguracao(c, v));
+        EXPECT_EQ(esperaTravas(v), k.usada);
+        if (!k.anotada) {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].contains("ESPERA.INI")) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].contains(QString::fromLatin1(k.linha).mid(15).trimmed())) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].contains(QStringLiteral("%1 SEGUNDOS").arg(k.usada))) << avisos[0].toStdString();
+    }
+    // A file without the line takes the program's own, with nothing to note.
+    avisos.clear();
+    ValoresConexao v;
+    ASSERT_TRUE(lerArquivoConfiguracao(escrever("SEM.INI", "Servidor = srv\r\nBanco = b\r\n"), v));
+    EXPECT_EQ(esperaTravas(v), ESPERA_TRAVAS_PADRAO);
+    EXPECT_TRUE(avisos.isEmpty());
+    qInstallMessageHandler(anterior);
+}
+
 TEST(Embaralhar, ReversivelAparaEDiferenciaCaixa) {
     for (const QString s : {QStringLiteral("abc123"), QStringLiteral("SENHA FORTE"), QStringLiteral("çãõ!#")}) {
         const QString e = EMBARALHAR_SENHA(s);
@@ -531,6 +575,41 @@ TEST_F(Configuracao, ComandoDaEstacaoGravaArquivosQueOProgramaLe) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_FALSE(QDir(outra).exists());
+}
+
+// The station's wait is asked as whole seconds from 1 to 50 (empty: the
+// program's own); anything else is refused and nothing is written.
+TEST_F(Configuracao, ComandoDaEstacaoRecusaEsperaQueNaoEhInteiroDe1A50) {
+    const struct {
+        const char *espera;
+        int gravada;  // -1: refused
+    } casos[] = {{"1", 1}, {"50", 50}, {"08", 8}, {"", 0},     {"99", -1},  {"51", -1}, {"0", -1},
+                 {"abc", -1}, {"-3", -1}, {"7.5", -1}, {" 8", -1}, {"8 ", -1}, {"1e1", -1}};
+    int n = 0;
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.espera);
+        const QString pasta = QDir(dir.path()).filePath(QStringLiteral("estacao_espera%1").arg(++n));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVANDE_ESTACAO", QStringLiteral(KORV_ESTACAO));
+        p.setProcessEnvironment(env);
+        p.start("bash", {QStringLiteral(KORV_SCRIPTS) + "/configurar_estacao.sh", pasta});
+        ASSERT_TRUE(p.waitForStarted());
+        p.write(QByteArray("db.firma.local\n\n3307\nkorv_firma\n\nkorvande\nsenha\nsenha\n") + k.espera + "\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString erro = QString::fromUtf8(p.readAllStandardError());
+        if (k.gravada < 0) {
+            EXPECT_NE(p.exitCode(), 0);
+            EXPECT_TRUE(erro.contains("1 a 50")) << erro.toStdString();
+            EXPECT_FALSE(QDir(pasta).exists());
+            continue;
+        }
+        ASSERT_EQ(p.exitCode(), 0) << erro.toStdString();
+        ValoresConexao v;
+        ASSERT_TRUE(lerArquivoConfiguracao(QDir(pasta).filePath("KORVANDE18.INI"), v));
+        EXPECT_EQ(v.esperaTravas, k.gravada);
+    }
 }
 
 }  // namespace

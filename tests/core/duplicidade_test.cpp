@@ -153,8 +153,12 @@ TEST_P(Duplicidade, EachTypeSearchesItsRegisterWithItsMessage) {
 
 TEST_P(Duplicidade, PairsWithoutARegisterAreNeverRefused) {
     for (const char *t : {"SIS_RS_FUNCIONARIO", "SIS_RS_SOCIO", "SIS_RS_CONVIDADO", "SIS_RS_ORGAOPUBLICO",
-                          "SIS_RS_EMPRESA", "SIS_RS_ARMAZEM"})
+                          "SIS_RS_EMPRESA", "SIS_RS_ARMAZEM", "SIS_RS_TRANSPORTADORA", "sis_rs_instituicao_financeira",
+                          "SIS_RS_ADMINISTRADORA", "SIS_RS_CONTABILIDADE", "SIS_RS_CONDOMINIO", "SIS_RS_SINDICATO",
+                          "SIS_RS_PSSERVICO"})
         linha(t, "11.222.333/0001-81", "123.456.789-09", "QUALQUER");
+    // A natural person of the types whose register keeps a company's document only.
+    for (const int tipo : {5, 6, 8, 9, 10, 11, 15, 25, 26}) EXPECT_TRUE(verificar(tipo, PF, "123.456.789-09")) << tipo;
     EXPECT_TRUE(verificar(3, PJ, "11.222.333/0001-81"));
     EXPECT_TRUE(verificar(7, PJ, "11.222.333/0001-81"));
     EXPECT_TRUE(verificar(13, PJ, "11.222.333/0001-81"));
@@ -166,6 +170,28 @@ TEST_P(Duplicidade, PairsWithoutARegisterAreNeverRefused) {
     // Any person kind other than the legal one counts as natural.
     EXPECT_TRUE(verificar(10, "pessoa juridica", "11.222.333/0001-81"));
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// A register whose document may stay empty (the partner-shareholder's and
+// the guest's CPF) never refuses a record typed without one, even where
+// earlier rows kept the blank mask as their document: no other row holds a
+// document that was not typed.
+TEST_P(Duplicidade, ABlankDocumentIsNoDuplicateOfAnotherBlankOne) {
+    const struct {
+        int tipo;
+        const char *tabela;
+    } casos[] = {{7, "SIS_RS_SOCIO"}, {13, "SIS_RS_CONVIDADO"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tipo);
+        linha(QLatin1String(k.tabela), {}, "___.___.___-__", "SEM CPF ANTIGO");
+        linha(QLatin1String(k.tabela), {}, "", "SEM CPF VAZIO");
+        linha(QLatin1String(k.tabela), {}, QVariant(), "SEM CPF NULO");
+        EXPECT_TRUE(verificar(k.tipo, PF, "___.___.___-__"));
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        linha(QLatin1String(k.tabela), {}, "123.456.789-09", "COM CPF");
+        EXPECT_FALSE(verificar(k.tipo, PF, "123.456.789-09"));
+        dlg->limpar();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Duplicidade);

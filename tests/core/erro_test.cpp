@@ -4,6 +4,9 @@
 #include "platform/encerrar.h"
 #include "support/banco_teste.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 using namespace korv;
 using korv::teste::BancoTeste;
 
@@ -102,10 +105,11 @@ TEST_P(TratarErro, ApostrofoGuardadoComoEhEContagemNaoTransborda) {
     EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toInt(), 32767);
 }
 
-// What a screen routine's handler records for a failure: a failure of the
-// database carries the database's own text on the occurrence (without the
-// statement); any other failure none.
-TEST_P(TratarErro, FalhaDoBancoGuardaOTextoDoProprioBanco) {
+// What the report records of an occurrence is where it happened and who met
+// it, nothing of the failure itself: a failure of the database and any
+// other write the same detail row, its eight columns beside its key, and the
+// database's own text is kept nowhere.
+TEST_P(TratarErro, OcorrenciaGuardaOndeEQuemENadaDaPropriaFalha) {
     painel("7", "3", "PC01");
     const auto noManipulador = [&](const std::function<void()> &rotina) -> qint64 {
         dlg->limpar();
@@ -119,17 +123,26 @@ TEST_P(TratarErro, FalhaDoBancoGuardaOTextoDoProprioBanco) {
         return valor("SELECT MAX(NR_ERRO_DET) FROM KORVANDE_ERRO_RELDETALHE").toLongLong();
     };
     const qint64 banco = noManipulador([&] { db().executar("SELECT COLUNA FROM TABELA_QUE_NAO_EXISTE"); });
-    const QString texto = valor("SELECT TEXTO_ERRO FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {banco}).toString();
-    EXPECT_TRUE(texto.contains(motor() == Motor::SQLite ? QStringLiteral("no such table") : QStringLiteral("doesn't exist"),
-                               Qt::CaseInsensitive))
-        << texto.toStdString();
-    EXPECT_FALSE(texto.contains("SELECT")) << texto.toStdString();
-    // The code is still counted on its one row, the routine's name its text.
-    EXPECT_EQ(valor("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toString(), "CARREGAR_GRIDPDCIA_FISCAL");
-
     const qint64 outra = noManipulador([] { throw std::runtime_error("outra falha"); });
     EXPECT_GT(outra, banco);
-    EXPECT_TRUE(valor("SELECT TEXTO_ERRO FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {outra}).isNull());
+    for (const qint64 det : {banco, outra}) {
+        SCOPED_TRACE(det);
+        QSqlQuery q = sql("SELECT * FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {det});
+        ASSERT_TRUE(q.next());
+        QStringList colunas;
+        for (int i = 0; i < q.record().count(); ++i) {
+            colunas << q.record().fieldName(i).toUpper();
+            const QString v = q.value(i).toString();
+            EXPECT_FALSE(v.contains("TABELA_QUE_NAO_EXISTE", Qt::CaseInsensitive) || v.contains("outra falha"))
+                << q.record().fieldName(i).toStdString() << ": " << v.toStdString();
+        }
+        EXPECT_EQ(colunas, (QStringList{"NR_ERRO_DET", "NR_ERRO", "CCUDRU", "COMPUTADOR", "CUS", "USUARIO", "DT_EM",
+                                        "HR_EM", "SIT_REG"}));
+        EXPECT_EQ(q.value("COMPUTADOR").toString(), "PC01");
+        EXPECT_EQ(q.value("SIT_REG").toString(), "E");
+    }
+    // The code is counted on its one row, the routine's name its text.
+    EXPECT_EQ(valor("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toString(), "CARREGAR_GRIDPDCIA_FISCAL");
     EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toInt(), 2);
 }
 

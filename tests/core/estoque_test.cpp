@@ -1,6 +1,9 @@
 #include "core/banco.h"
 #include "core/estoque.h"
+#include "core/leitura_confirmada.h"
 #include "support/banco_teste.h"
+#include "support/outra_estacao.h"
+#include "core/transacao_repetida.h"
 
 using namespace korv;
 using korv::teste::BancoTeste;
@@ -25,10 +28,17 @@ protected:
         sql(QStringLiteral("INSERT INTO %1 (CODPROD, QTDE, SPS, SIT_REG) VALUES (?, ?, ?, ?)").arg(QLatin1String(tabela)),
             {prod, qtde, sps, QString::fromLatin1(sit)});
     }
-    void reserva(int nrsvda, const QVariant &pendente, int sps = 195, qint32 prod = PROD) {
+    // A reservation line; its key.
+    qint64 reserva(int nrsvda, const QVariant &pendente, int sps = 195, qint32 prod = PROD) {
         sql("INSERT INTO VENDA_RSVDA_ARQPEDIDO (nRSVDA, CODPROD, QTDE_PDTE, QTDE_DISP, QTDE_FAT, SPS, SIT_REG) "
             "VALUES (?, ?, ?, 7, 7, ?, 'E')",
             {nrsvda, prod, pendente, sps});
+        return valor("SELECT MAX(ID) FROM VENDA_RSVDA_ARQPEDIDO").toLongLong();
+    }
+    // What a line stores as available and to invoice.
+    std::pair<double, double> daLinha(qint64 id) {
+        return {valor("SELECT QTDE_DISP FROM VENDA_RSVDA_ARQPEDIDO WHERE ID = ?", {id}).toDouble(),
+                valor("SELECT QTDE_FAT FROM VENDA_RSVDA_ARQPEDIDO WHERE ID = ?", {id}).toDouble()};
     }
     void linhaProduto(const QVariant &atual, const QVariant &pedido, qint32 prod = PROD) {
         sql("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, SIT_REG) VALUES (?, ?, ?, 'E')",
@@ -168,6 +178,32 @@ TEST_P(Estoque, ReservationsNeverShareTheSameUnits) {
     EXPECT_LE(concedido, 30);
 }
 
+// Each open line of a reservation is granted its own pending quantity
+// within the free balance, never the reservation's sum nor the figure of
+// another line: lines pending 5 and 8 of one reservation with units to
+// spare store 5 and 8; when the balance runs short, the lines in order
+// take what is left.
+TEST_P(Estoque, EachLineOfAReservationGetsItsOwnPendingQuantity) {
+    const struct {
+        int unidades;
+        double primeira, segunda, outra;
+    } casos[] = {{100, 5, 8, 4}, {10, 5, 5, 0}, {15, 5, 8, 2}, {3, 3, 0, 0}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.unidades);
+        sql("DELETE FROM fiscal_lfrelestqvda");
+        sql("DELETE FROM VENDA_RSVDA_ARQPEDIDO");
+        sql("DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE");
+        unidades("fiscal_lfrelestqvda", k.unidades, 105);
+        const qint64 a = reserva(30, 5), b = reserva(30, 8), c = reserva(31, 4);
+        const qint64 fechada = reserva(30, 9, 197);
+        RECALCULAR_ESTOQUE_PRODUTO(PROD, "N", "N", "N", "S", "N");
+        EXPECT_EQ(daLinha(a), std::make_pair(k.primeira, k.primeira));
+        EXPECT_EQ(daLinha(b), std::make_pair(k.segunda, k.segunda));
+        EXPECT_EQ(daLinha(c), std::make_pair(k.outra, k.outra));
+        EXPECT_EQ(daLinha(fechada), std::make_pair(7.0, 7.0));
+    }
+}
+
 TEST_P(Estoque, ReservationsWithoutFreeBalanceOrPendingGetNothing) {
     unidades("fiscal_lfrelestqvda", 2, 105);
     itens("VENDA_ARQPEDIDO", 5, 115);
@@ -195,13 +231,14 @@ KORV_NOS_DOIS_MOTORES(Estoque);
 // so on the server they run on a database of their own.
 class EstoqueOutraEstacao : public Estoque {
 protected:
+    int esperaTravas() const override { return 1; }
     void SetUp() override {
         Estoque::SetUp();
         if (IsSkipped() || motor() != Motor::MySQL) return;
         reiniciarConexoes();
         nome = teste::nomeBancoProprio(QStringLiteral("korv_estoque"));
         teste::criarBancoMysqlProprio(nome);
-        teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome);
+        teste::escreverConfiguracao(pasta.path(), Motor::MySQL, nome, {}, esperaTravas());
         CONECTAR_BANCO("KORVANDE");
     }
     void TearDown() override {
@@ -218,6 +255,8 @@ TEST_P(EstoqueOutraEstacao, RecalculationCountsWhatAnotherStationCommittedMeanwh
     Conexao &c = db();
     int booked = 0;
     {
+        // The run's transaction, at the level the repair run takes for it.
+        const LeituraConfirmada nivel(c);
         Transacao t(c);
         // The run has read already (an earlier product), which on the server
         // fixes what its plain reads see.
@@ -241,6 +280,24 @@ TEST_P(EstoqueOutraEstacao, RecalculationCountsWhatAnotherStationCommittedMeanwh
     }
     EXPECT_DOUBLE_EQ(q("QTD_EV"), 3 + booked);
     EXPECT_DOUBLE_EQ(q("QTD_ATUAL"), 3 + booked);
+}
+
+// The counts take no lock: a row of the product's movements that another
+// station holds in a transaction of its own does not hold up the
+// recalculation, which counts what is committed. (The embedded engine has
+// one write lock for the whole database: there the other station's open
+// write holds every recalculation.)
+TEST_P(EstoqueOutraEstacao, CountsWaitForNoRowAnotherStationHolds) {
+    if (motor() != Motor::MySQL) GTEST_SKIP() << "one write lock for the whole embedded database";
+    unidades("fiscal_lfrelestqvda", 4, 105);
+    itens("VENDA_ARQPEDIDO", 1, 115);
+    reserva(40, 2);
+    teste::OutraEstacao outra(motor(), pasta.path(), nome);
+    outra.segurar(QStringLiteral("SELECT * FROM fiscal_lfrelestqvda WHERE CODPROD = %1 FOR UPDATE").arg(PROD));
+    EXPECT_NO_THROW(RECALCULAR_ESTOQUE_PRODUTO(PROD, "N", "N", "N", "S", "N"));
+    outra.soltar();
+    EXPECT_DOUBLE_EQ(q("QTD_EV"), 4);
+    EXPECT_DOUBLE_EQ(q("QTD_SALDO"), 4 - (1 + 2));
 }
 
 KORV_NOS_DOIS_MOTORES(EstoqueOutraEstacao);

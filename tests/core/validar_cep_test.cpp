@@ -6,6 +6,8 @@
 #include "core/validar_cep.h"
 #include "support/banco_teste.h"
 
+#include <QSqlRecord>
+
 using namespace korv;
 using korv::teste::BancoTeste;
 
@@ -106,6 +108,45 @@ TEST_P(ValidarCep, DeletionRefusedForCodesInUseOrHomologated) {
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_CEP(8105));
     EXPECT_TRUE(VERIFICAR_EXCLUSAO_CEP(99999));
     EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// The delete check reads the registers' addresses only: a code that an
+// internal message alone keeps is deleted, and a register that uses the
+// code is named by its name whatever else uses it too (a client's delivery
+// address by the client's).
+TEST_P(ValidarCep, DeletionLooksAtTheRegistersAddressesOnly) {
+    const QString EM_USO =
+        u"O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> "_s;
+    sql("INSERT INTO SIS_CORREIO (ASSUNTO, IDcep, SIT_REG) VALUES ('VISITA', 8105, 'E')");
+    EXPECT_TRUE(VERIFICAR_EXCLUSAO_CEP(8105));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+
+    sql("INSERT INTO SIS_CORREIO (ASSUNTO, IDcep, SIT_REG) VALUES ('VISITA', 8101, 'E')");
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDcep, SIT_REG) VALUES (7301, 'MERCEARIA BETA LTDA', 8102, 'E')");
+    sql("INSERT INTO sis_rs_cliente_ENTREGA (CRS, IDcep) VALUES (7301, 8101)");
+    dlg->limpar();
+    EXPECT_FALSE(VERIFICAR_EXCLUSAO_CEP(8101));
+    EXPECT_EQ(dlg->textos(), QStringList{EM_USO + u"MERCEARIA BETA LTDA"_s});
+    EXPECT_EQ(CONEXAO_BANCO, nullptr);
+}
+
+// Every table of the schema that keeps an address by its postal-code key is
+// read by the delete check, but for the postal-code tables themselves, the
+// internal messages and the price repair's own data.
+TEST_P(ValidarCep, DeletionReadsEveryRegisterThatKeepsAnAddressByItsKey) {
+    QStringList comCep;
+    for (const QString &t : db().db().tables(QSql::Tables)) {
+        if (db().db().record(t).indexOf(QStringLiteral("IDcep")) < 0) continue;
+        if (t.startsWith(QLatin1String("ZTR_CEP"), Qt::CaseInsensitive)) continue;
+        if (t.compare(QLatin1String("SIS_CORREIO"), Qt::CaseInsensitive) == 0) continue;
+        if (t.compare(QLatin1String("sis_rs_consumidor_pizza"), Qt::CaseInsensitive) == 0) continue;
+        comCep << t.toUpper();
+    }
+    QStringList lidas;
+    for (const QString &t : tabelasDeEnderecoPorCep(db())) lidas << t.toUpper();
+    comCep.sort();
+    lidas.sort();
+    EXPECT_EQ(lidas, comCep);
 }
 
 KORV_NOS_DOIS_MOTORES(ValidarCep);

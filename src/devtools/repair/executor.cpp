@@ -3,6 +3,7 @@
 #include "core/contexto.h"
 #include "core/erro.h"
 #include "core/globais.h"
+#include "core/leitura_confirmada.h"
 #include "core/numeros.h"
 #include "core/transacao_repetida.h"
 #include "devtools/repair/registro.h"
@@ -212,7 +213,10 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
         // The run is one transaction, made again whole when a deadlock
         // undid it: from the screen's counter as the run found it, with
         // every reading taken again (the rows the question counted may
-        // have changed meanwhile).
+        // have changed meanwhile). Its reads see what other stations
+        // committed up to each of them, never the data as it stood at the
+        // run's first read, and lock none of the rows they read.
+        const LeituraConfirmada nivel(*c);
         emTransacao(*c, [&] {
             try {
                 mensagens.clear();

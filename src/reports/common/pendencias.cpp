@@ -4,6 +4,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/leitura_confirmada.h"
 #include "core/sqlite_linhas.h"
 #include "core/transacao_repetida.h"
 
@@ -80,36 +81,6 @@ const OrdemPendencias *ordem(const QString &palavra) {
         if (o.palavra == palavra) return &o;
     return nullptr;
 }
-
-// On the server the fill and the removal of a run read and write in
-// READ COMMITTED: the fill's read of the pending items is then a consistent
-// read that locks none of their rows (under REPEATABLE READ an INSERT ...
-// SELECT locks every row it reads, and other stations' changes to them
-// would wait on the fill), and the removal by the run's key locks only the
-// run's own rows, never the gaps beside them where other runs are filling.
-// The session's own level comes back after.
-class LeituraConfirmada {
-public:
-    explicit LeituraConfirmada(Conexao &c) : m_c(c) {
-        if (c.motor() != Motor::MySQL || c.emTransacao()) return;
-        m_antes = c.escalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString();
-        c.executar(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-    }
-    ~LeituraConfirmada() {
-        if (m_antes.isEmpty()) return;
-        try {
-            m_c.executar(QStringLiteral("SET SESSION tx_isolation = ?"), {m_antes});
-        } catch (...) {
-            // A session lost meanwhile starts again at the server's own level.
-        }
-    }
-    LeituraConfirmada(const LeituraConfirmada &) = delete;
-    LeituraConfirmada &operator=(const LeituraConfirmada &) = delete;
-
-private:
-    Conexao &m_c;
-    QString m_antes;
-};
 
 // On SQLite the fill's commit copies no log into the database: the
 // connection's automatic copy (the checkpoint, which writes each page the
@@ -585,6 +556,10 @@ qint32 encherGrupos(Conexao &c, qint32 cus, const QString &execucao, const QStri
     QVariantList v;
     if (servidor) v << cus << execucao << parametros;
     else v << parametros << cus << execucao;
+    // In READ COMMITTED on the server: the read of the pending items is then
+    // a consistent read that locks none of their rows (under REPEATABLE READ
+    // an INSERT ... SELECT locks every row it reads, and other stations'
+    // changes to them would wait on the fill).
     LeituraConfirmada nivel(c);
     // The work table is the listing's own: filling it saves nothing of the
     // user's.

@@ -66,7 +66,8 @@ const Duplicado DUPLICADOS[] = {
     {"CONTADOR", true, true, true},
     {"ARMAZEM", true, true, true},
     {"PSSERVICO", true, true, true},
-    {"PSSERVICO", false, true, true},
+    // A person provider is not looked up: the lookup keeps no person's table for its type.
+    {"PSSERVICO", false, false, false},
     {"RENDA_GANHO", std::nullopt, false, false},
     {"FORDIADIA", std::nullopt, false, false},
 };
