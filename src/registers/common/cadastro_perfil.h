@@ -814,12 +814,12 @@ struct PerfilCadastro {
     // main address's help and data frames as they stand (false: the help
     // frame is shown).
     bool quadrosMantidosSemCepNaImportacao = false;
-    // Where a postal code found with Enter leads: to the number box while it
-    // is empty and takes input (the default); or, for an ordinary code (kind
-    // 1) under the include, to the number box opened for it (any other code
-    // then as the default).
-    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao };
-    FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // Where a postal code found with Enter leads: an ordinary code (kind 1)
+    // under the include opens the number box and moves the focus there (the
+    // default); any other code, or any code in another operation, leaves the
+    // focus where it is. Nenhum: the display moves the focus never.
+    enum class FocoAposCep { Nenhum, NumeroNaInclusao };
+    FocoAposCep focoAposCep = FocoAposCep::NumeroNaInclusao;
     // That step is part of the address display, so a code handed back by the
     // postal-code screen leads on as one found with Enter (false: only Enter).
     bool focoAposCepNaDevolucao = false;

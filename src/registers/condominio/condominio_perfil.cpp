@@ -108,6 +108,8 @@ const PerfilCadastro &perfilCondominio() {
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
+        // Nor does Enter on a postal code move the focus.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"}, {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5},

@@ -84,6 +84,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.
     p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+    // Nor does Enter on it move the focus: the number stays to be reached by Tab.
+    p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
     // A record shown read-only leaves the address page as it was.
     p.enderecoLivreNaSelecao = true;
     if (!m.fornecedor) {

@@ -240,7 +240,7 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoECepLevaAoNumeroSoNaInclusao) {
     t.endPrincipal->TXTNUMERO->clear();
     t.endPrincipal->MSKCEP->setFocus();
     cep(t.endPrincipal, QStringLiteral("01310-100"));
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
 }
 

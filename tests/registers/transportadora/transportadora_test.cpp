@@ -765,9 +765,8 @@ TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
 }
 
 // A street's postal code found with Enter leads to the house number under
-// the include, a number already typed or not; under an alteration only to
-// an empty number (a number typed next would be lost in the full
-// postal-code box). The same on both screens.
+// the include, a number already typed or not; under an alteration the focus
+// stays in the postal-code box, the number empty or not. The same on both screens.
 TEST_P(Transportadora, FocoAposOCepDosDois) {
     for (const TelaDosDois &c : telasDosDois()) {
         SCOPED_TRACE(c.nome);
@@ -785,7 +784,7 @@ TEST_P(Transportadora, FocoAposOCepDosDois) {
         selecionar(t, c.manutencao, QStringLiteral("FOCO"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        EXPECT_EQ(enter(QString()), t.endPrincipal->TXTNUMERO);
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
         EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->MSKCEP);
         c.fechar();
     }
