@@ -859,6 +859,10 @@ struct PerfilCadastro {
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
     QString nomeModoPesquisa = QStringLiteral("LBLMNOMECLIENTE");
+    // The result grid keeps its first column (the record's key) fixed beside
+    // the others, as the grid control's own default (false: only the header
+    // row is fixed).
+    bool colunaFixaNaGrade = false;
     // A name column picked for the direct search shows the search button
     // (false: the pick shows nothing; the column counts at the next search).
     bool colunaDiretaMostraPesquisar = false;

@@ -104,6 +104,8 @@ const PerfilCadastro &perfilCondominio() {
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the tab order as it is.

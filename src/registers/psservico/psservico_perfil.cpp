@@ -92,6 +92,8 @@ const PerfilCadastro &perfilPrestador() {
         p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;

@@ -17,6 +17,8 @@ const PerfilCadastro &perfilTransportadora() {
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The caption of the record's key has a blank after it.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its alter and exit buttons are BtAlterar and BtSair, and the

@@ -297,12 +297,11 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
-        // The insurer's, the bank's, the administrator's, the carrier's, the
-        // guest's and the partner's screens leave the label's name open.
-        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMEPRODUTO"},
+        // The guest's and the partner's screens leave the label's name open.
         {"SIS_FRMCADASTRO_CONVIDADO", nullptr, "LBLMNOMECLIENTE"},
         {"SIS_FRMCADASTRO_SOCIO", nullptr, "LBLMNOMECLIENTE"},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "LBLMNOMEPRODUTO"},
@@ -325,6 +324,38 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         }
         EXPECT_EQ(t.pesquisa->LBLMNOMECLIENTE->objectName(), c.rotuloVivo);
         EXPECT_EQ(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)), t.pesquisa->LBLMNOMECLIENTE);
+    }
+}
+
+// The result grid's first column (the record's key) stands fixed beside the
+// others where the member's search names one fixed column; the others keep
+// the header row alone fixed.
+TEST_P(MembrosDaFamilia, ColunaFixaDaGradeDeResultado) {
+    const struct {
+        const char *classe;
+        int fixas;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", 0},        {"SIS_FRMCADASTRO_FORNECEDOR", 0},
+        {"SIS_FRMCADASTRO_EMPRESA", 0},        {"SIS_FRMCADASTRO_FUNCIONARIO", 0},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", 0}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", 0},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", 0},   {"SIS_FRMCADASTRO_FUNDACAO", 0},
+        {"SIS_FRMCADASTRO_CARTORIO", 0},       {"SIS_FRMCADASTRO_ONG", 1},
+        {"SIS_FRMCADASTRO_PSPUBLICO", 1},      {"SIS_FRMCADASTRO_SINDICATO", 1},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", 1}, {"SIS_FRMCADASTRO_SEGURADORA", 0},
+        {"SIS_FRMCADASTRO_BANCO", 1},          {"SIS_FRMCADASTRO_ADMINISTRADORA", 0},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", 0}, {"SIS_FRMCADASTRO_CONVIDADO", 0},
+        {"SIS_FRMCADASTRO_SOCIO", 0},          {"SIS_FRMCADASTRO_RAZAOAUTO", 0},
+        {"SIS_FRMCADASTRO_CONDOMINIO", 1},     {"SIS_FRMCADASTRO_CONTADOR", 0},
+        {"SIS_FRMCADASTRO_ARMAZEM", 0},        {"SIS_FRMCADASTRO_PSSERVICO", 1},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", 0},    {"SIS_FRMCADASTRO_FORDIADIA", 0},
+    };
+    static_assert(std::size(casos) == std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+        EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->FixedCols(), c.fixas);
     }
 }
 
