@@ -123,6 +123,10 @@ struct OperacoesCadastro {
     // The alteration and the delete of a record shown are offered under the
     // maintenance's process number, whatever option texts the search compares.
     bool manutencaoPeloNumero = false;
+    // The save inserts only while the operation list shows the include's
+    // option text and updates the record shown under any other, whatever
+    // process number was chosen (false: the process number decides).
+    bool gravacaoPeloTexto = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.
