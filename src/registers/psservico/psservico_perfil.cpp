@@ -38,6 +38,8 @@ const PerfilCadastro &perfilPrestador() {
         p.idtRS = 26;
         p.cfs = 525;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
+        // Its alter button is BtAlterar.
+        p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")}};
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
         // Its address and information pages hold one frame each: no inner tab bar.

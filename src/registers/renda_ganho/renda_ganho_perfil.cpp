@@ -41,6 +41,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.classeTela = QString::fromLatin1(m.classe);
     p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
     p.tituloDesenho = QString::fromLatin1(m.titulo);
+    // Its alter button is BtAlterar.
+    p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")}};
     // The address and information pages hold one frame each: no inner tab bar.
     p.abasInternasSoComVarias = true;
     // The load writes the panel's ready flag unaccented.

@@ -368,7 +368,7 @@ TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
         EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Excluir", "&Alterar", "&Sair"}));
         EXPECT_FALSE(t.CMBSEL->isEnabled());
         t.BTALTERAR->click();
-        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"};
+        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", u"BTCOMUNICAÇÃO"_s};
         if (sairNaPesquisa) alterar.insert(3, QStringLiteral("&Sair"));
         EXPECT_EQ(visiveis(), alterar);
         EXPECT_TRUE(t.CMBSEL->isEnabled());
