@@ -884,7 +884,8 @@ TEST_P(Transportadora, FreteOcultoDepoisDeUmaInclusaoCancelada) {
 }
 
 // The save inserts a carrier only while the operation list shows the
-// include's own option text, and updates the carrier shown under any other:
+// include's own option text, and updates the carrier shown under any other
+// (and a street's postal code leads on to the number under that text alone):
 // an include the catalogue words otherwise inserts nothing, and the include's
 // text chosen during an alteration (here under a process number the screen
 // does not switch on, so the record stays on it) stores a new carrier,
@@ -907,7 +908,15 @@ TEST_P(Transportadora, GravacaoInsereSoSobOTextoDaInclusao) {
     escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE PROPRIO"));
     t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA CARGAS"));
     t.TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+    // Nor does a street's postal code lead on to the number: the list shows
+    // no include's text.
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->MSKCEP->setFocus();
     cep(t.endPrincipal, QStringLiteral("01310-100"));
+    ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
     t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
     empresa(t, CNPJ_B);
     EXPECT_EQ(salvar(t), 0);
