@@ -307,9 +307,10 @@ void TelaRelacao::CARREGAR_COMBO() {
     if (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("SEL")) {
         for (int i = 0; i < m_p.membros.size(); ++i) {
             const MembroRelacao &m = m_p.membros[i];
-            // A chained list waits for the pick of its parent.
-            if (m.filtradoPor >= 0) listas[i]->clear();
-            else korv::CARREGAR_COMBO(listas[i], m.tabela, m.colunaNome, m.colunaCodigo);
+            // A chained list is filled by the pick of its parent alone: the
+            // fill leaves it, its text and its code as they stand.
+            if (m.filtradoPor >= 0) continue;
+            korv::CARREGAR_COMBO(listas[i], m.tabela, m.colunaNome, m.colunaCodigo);
             // Refilled, a list shows no name until one is picked.
             listas[i]->setCurrentIndex(-1);
         }

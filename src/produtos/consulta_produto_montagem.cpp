@@ -200,18 +200,21 @@ void SIS_FRMACESSO_CSTPRODUTO::montarProduto(QWidget *aba) {
     hk->addWidget(OPTTIPO_COMERCIO);
     hk->addWidget(OPTTIPO_SERVICO);
     FRACOMSERV->hide();  // the class is the caller's
-    // The part number shown and the list of the product's part numbers
-    // side by side, both in sight.
-    FRAPNCLIENTE_SERVICO = kit::quadro(aba, "FRAPNCLIENTE_SERVICO", QStringLiteral("PN CLIENTE"));
-    LBLPNCLIENTE = kit::rotulo(FRAPNCLIENTE_SERVICO, "LBLPNCLIENTE");
-    (new QVBoxLayout(FRAPNCLIENTE_SERVICO))->addWidget(LBLPNCLIENTE);
-    meio->addWidget(FRAPNCLIENTE_SERVICO, 1);
     v->addLayout(meio);
 
+    // The two part-number frames share one place and one size, the
+    // service's lying over the commerce's list.
+    auto *pn = new QGridLayout;
     FRAPNCLIENTE_COMERCIO = kit::quadro(aba, "FRAPNCLIENTE_COMERCIO", QStringLiteral("PN CLIENTE"));
     GRIDPNCLIENTE = kit::grade(FRAPNCLIENTE_COMERCIO, "GRIDPNCLIENTE");
     (new QVBoxLayout(FRAPNCLIENTE_COMERCIO))->addWidget(GRIDPNCLIENTE);
-    v->addWidget(FRAPNCLIENTE_COMERCIO, 1);
+    pn->addWidget(FRAPNCLIENTE_COMERCIO, 0, 0);
+    FRAPNCLIENTE_SERVICO = kit::quadro(aba, "FRAPNCLIENTE_SERVIÇO", QStringLiteral("PN CLIENTE"));
+    LBLPNCLIENTE = kit::rotulo(FRAPNCLIENTE_SERVICO, "LBLPNCLIENTE");
+    (new QVBoxLayout(FRAPNCLIENTE_SERVICO))->addWidget(LBLPNCLIENTE);
+    pn->addWidget(FRAPNCLIENTE_SERVICO, 0, 0);
+    FRAPNCLIENTE_SERVICO->raise();
+    v->addLayout(pn, 1);
 
     LBLMSG = kit::rotulo(aba, "LBLMSG",
                          QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA EFETUAR UMA "

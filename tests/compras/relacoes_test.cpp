@@ -520,7 +520,9 @@ TEST_P(Relacoes, MarcasDoFabricanteEscolhido) {
 
 // Clearing the supplier-brand screens (twin and older form) empties the
 // manufacturer and the supplier with their codes; the brand and its code
-// stay as they were.
+// stay as they were. Nor do the include and a relation picked touch the
+// brand's box and list: their fill is the manufacturer's and the supplier's
+// alone (the picked relation's display writes its brand's name).
 TEST_P(Relacoes, LimparMantemAMarca) {
     const struct {
         const char *nome;
@@ -542,6 +544,26 @@ TEST_P(Relacoes, LimparMantemAMarca) {
         EXPECT_TRUE(t.codigo("LBLcFOR")->text().isEmpty());
         EXPECT_EQ(t.lista("CMBMARCA")->currentText(), "MARCA B");
         EXPECT_EQ(t.codigo("LBLcMAR")->text(), marca);
+        QComboBox *marcas = t.lista("CMBMARCA");
+        const int itens = marcas->count();
+        ASSERT_GT(itens, 0);
+        operacao(t, u"IRS02-CADASTRAR RELAÇÃO FORNECEDOR MARCA"_s);
+        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+        EXPECT_EQ(marcas->currentText(), "MARCA B");
+        EXPECT_EQ(marcas->count(), itens);
+        EXPECT_EQ(t.codigo("LBLcMAR")->text(), marca);
+        // A relation picked shows its brand in the list as it stands.
+        escolherTodos(t, {{"CMBFABRICANTE", "FABRICA UM"}, {"CMBMARCA", "MARCA A"}, {"CMBFORNECEDOR", "ALFA PECAS LTDA"}});
+        t.BtSalvar->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR") << dlg->textos().join(u'|').toStdString();
+        operacao(t, u"CRS02-CONSULTAR RELAÇÃO FORNECEDOR MARCA"_s);
+        pesquisar(t, "MARCA", "MARCA A");
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        clicar(t.GRIDDADOS, 1);
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(marcas->currentText(), "MARCA A");
+        EXPECT_EQ(marcas->count(), itens);
+        sql("DELETE FROM SIS_RS_FORNECEDOR_CPRA_RELFABRMARCA");
         t.BTSAIR->click();
     }
 }

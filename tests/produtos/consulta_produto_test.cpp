@@ -797,9 +797,10 @@ TEST_P(ConsultaProduto, TheChosenProductGoesBackToTheCallerOnly) {
     }
 }
 
-// The product's part number and the list of all its part numbers are both
-// in sight: neither frame lies over the other.
-TEST_P(ConsultaProduto, ThePartNumberShownAndTheListOfPartNumbersBothInSight) {
+// The service's part-number frame and the commerce's, with the list of the
+// product's part numbers, stand at one place with one size, the service's
+// lying over the other: a click on that place reaches the service's frame.
+TEST_P(ConsultaProduto, TheServicePartNumberFrameLiesOverTheCommerceOne) {
     ChamadorTeste relatorio(u"RELATORIO CADESTOQUE"_s);
     relatorio.abrir();
     buscarNome(u"OLEO"_s);
@@ -808,10 +809,15 @@ TEST_P(ConsultaProduto, ThePartNumberShownAndTheListOfPartNumbersBothInSight) {
     QCoreApplication::processEvents();
     QWidget *aba = t().FRAPNCLIENTE_COMERCIO->parentWidget();
     ASSERT_EQ(aba, t().FRAPNCLIENTE_SERVICO->parentWidget());
+    EXPECT_EQ(t().FRAPNCLIENTE_SERVICO->objectName(), u"FRAPNCLIENTE_SERVIÇO"_s);
     EXPECT_TRUE(t().FRAPNCLIENTE_COMERCIO->isVisible() && t().FRAPNCLIENTE_SERVICO->isVisible());
-    EXPECT_FALSE(t().FRAPNCLIENTE_COMERCIO->geometry().intersects(t().FRAPNCLIENTE_SERVICO->geometry()));
+    EXPECT_EQ(t().FRAPNCLIENTE_COMERCIO->geometry(), t().FRAPNCLIENTE_SERVICO->geometry());
+    QWidget *emCima = aba->childAt(t().FRAPNCLIENTE_COMERCIO->geometry().center());
+    ASSERT_NE(emCima, nullptr);
+    EXPECT_TRUE(emCima == t().FRAPNCLIENTE_SERVICO || t().FRAPNCLIENTE_SERVICO->isAncestorOf(emCima))
+        << emCima->objectName().toStdString();
+    // The list is filled all the same, under the service's frame.
     EXPECT_EQ(t().GRIDPNCLIENTE->Rows(), 3);
-    EXPECT_TRUE(t().GRIDPNCLIENTE->isVisible());
 }
 
 // Each routine records its location code and name on a failure, as the

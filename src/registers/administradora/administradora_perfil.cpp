@@ -17,6 +17,8 @@ const PerfilCadastro &perfilAdministradora() {
         PerfilCadastro p =
             modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The caption of the record's key has a blank after it; the address
         // shows the city's and the country's codes, as the carrier's does.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");

@@ -11,6 +11,10 @@ const QString TIPOS = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
 const PerfilCadastro &perfilBanco() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(8, 42, "SIS_FRMCADASTRO_BANCO", "CADASTRO BANCO", 31, 44, 57);
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE BANCO");
         // The caption of the record's key has a blank after it.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");

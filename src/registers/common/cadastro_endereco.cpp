@@ -323,14 +323,10 @@ void BlocoEndereco::enterCep() {
                }
                if (achado.tipo == 4 && baseNacional) abrirListaCepCidade(nomeTela);
                if (!mostrarComSeuLocal()) return;
-               // The member's own step opens the number and leads on to it.
-               // Else a code found leads on to the number still to be typed,
-               // wherever it can be typed: left in the full postal-code box,
-               // the number typed next would be lost there.
+               // The member's own step opens the number and leads on to it;
+               // otherwise the focus stays where it was.
                if (levaAoNumero && levaAoNumero()) {
                    TXTNUMERO->setEnabled(true);
-                   TXTNUMERO->setFocus();
-               } else if (TXTNUMERO->isEnabled() && TXTNUMERO->text().isEmpty()) {
                    TXTNUMERO->setFocus();
                }
            });

@@ -59,7 +59,7 @@ ListasContato::ListasContato(QWidget *parent) : TabStrip(parent) {
                QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL"), this),
            QStringLiteral("TELEFONE"));
     addTab(aba(GRIDCOM, LBLITGMEIOS, BTCOMUNICACAO, QStringLiteral("GRIDCOM"), QStringLiteral("LBLITGMEIOS"),
-               QStringLiteral("BTCOMUNICACAO"), QStringLiteral("MEIOS CONUNICAÇÃO"),
+               QStringLiteral("BTCOMUNICAÇÃO"), QStringLiteral("MEIOS CONUNICAÇÃO"),
                QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL"), this),
            QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO"));
 }

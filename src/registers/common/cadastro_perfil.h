@@ -123,6 +123,10 @@ struct OperacoesCadastro {
     // The alteration and the delete of a record shown are offered under the
     // maintenance's process number, whatever option texts the search compares.
     bool manutencaoPeloNumero = false;
+    // The save inserts only while the operation list shows the include's
+    // option text and updates the record shown under any other, whatever
+    // process number was chosen (false: the process number decides).
+    bool gravacaoPeloTexto = false;
 };
 
 // Buttons shown in one mode (object names), after every button was hidden.
@@ -836,12 +840,12 @@ struct PerfilCadastro {
     // main address's help and data frames as they stand (false: the help
     // frame is shown).
     bool quadrosMantidosSemCepNaImportacao = false;
-    // Where a postal code found with Enter leads: to the number box while it
-    // is empty and takes input (the default); or, for an ordinary code (kind
-    // 1) under the include, to the number box opened for it (any other code
-    // then as the default).
-    enum class FocoAposCep { NumeroVazio, NumeroNaInclusao };
-    FocoAposCep focoAposCep = FocoAposCep::NumeroVazio;
+    // Where a postal code found with Enter leads: an ordinary code (kind 1)
+    // under the include opens the number box and moves the focus there (the
+    // default); any other code, or any code in another operation, leaves the
+    // focus where it is. Nenhum: the display moves the focus never.
+    enum class FocoAposCep { Nenhum, NumeroNaInclusao };
+    FocoAposCep focoAposCep = FocoAposCep::NumeroNaInclusao;
     // That step is part of the address display, so a code handed back by the
     // postal-code screen leads on as one found with Enter (false: only Enter).
     bool focoAposCepNaDevolucao = false;
@@ -881,6 +885,10 @@ struct PerfilCadastro {
     // search's live switch, where the member names them otherwise.
     QString rotuloCidadePesquisa = QStringLiteral("CIDADE.:");
     QString nomeModoPesquisa = QStringLiteral("LBLMNOMECLIENTE");
+    // The result grid keeps its first column (the record's key) fixed beside
+    // the others, as the grid control's own default (false: only the header
+    // row is fixed).
+    bool colunaFixaNaGrade = false;
     // A name column picked for the direct search shows the search button
     // (false: the pick shows nothing; the column counts at the next search).
     bool colunaDiretaMostraPesquisar = false;

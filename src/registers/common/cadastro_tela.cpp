@@ -172,6 +172,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     LBLAJUDA->setStyleSheet(QStringLiteral("background-color: ") + perfil.corAjuda);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    if (perfil.colunaFixaNaGrade) GRIDDADOS->setFixedCols(1);
     pesquisa = new PesquisaCadastro(perfil, GRIDDADOS, FRAOPCAO);
     if (perfil.ordemNaBarra) {
         // Before the stretch that keeps the help and exit buttons at the right.

@@ -31,8 +31,14 @@ QString decimalDoRegistro(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return {};
     bool ok = false;
     const double d = v.toDouble(&ok);
-    // Every decimal the column holds, so that a save of what was shown writes the same number back.
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    // The number's own text: every decimal the column holds, so that a save
+    // of what was shown writes the same number back, after the decimal comma
+    // and with no thousands separator.
+    static const QLocale br = [] {
+        QLocale l(QLocale::Portuguese, QLocale::Brazil);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
     return ok ? br.toString(d, 'f', QLocale::FloatingPointShortest) : v.toString();
 }
 

@@ -20,7 +20,7 @@ bool CONVERTER_VALOR(const QString &texto, double *valor);
 // leaves the stored value on an update; a text that is not a number writes
 // nothing (its check refuses the save).
 void decimalParaRegistro(RegistroEntidade &r, const QString &coluna, const QString &texto);
-// The stored number as the field shows it ("12,5", "1.234,56"); "" for null.
+// The stored number as the field shows it, its own text ("12,5", "1234,56"); "" for null.
 QString decimalDoRegistro(const QVariant &v);
 
 // Refuses the save when the field holds a text that is not a number, or

@@ -560,6 +560,8 @@ QString TelaEntidade::operacaoDaGravacao() const {
     const PerfilCadastro &p = perfil();
     const OperacoesCadastro &o = p.operacoes;
     const qint32 pse = LBLPSE.toInt();
+    if (o.gravacaoPeloTexto)
+        return QString::number(p.ehInclusaoEscolhida(CMBSEL->currentText(), LBLPSE) ? o.incluir : o.reparar);
     const bool outra = !o.validar.contains(pse) && !o.inclusao.contains(pse) && !p.ehManutencao(CMBSEL->currentText(), LBLPSE);
     if (o.reparar && outra && modoEh({"ALTERAR", "ALTERAR_FILIAL"})) return QString::number(o.reparar);
     return LBLPSE;

@@ -234,10 +234,11 @@ void TelaEntidade::montarEnderecos() {
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
         b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
+        // The include is the one the operation list shows (a branch included
+        // under it too).
         if (p.focoAposCep == PerfilCadastro::FocoAposCep::NumeroNaInclusao)
             b->levaAoNumero = [this, b] {
-                return b->LBLTIPOCEP == QLatin1String("1") &&
-                       (LBLPROCESSO == QLatin1String("INCLUIR") || LBLPROCESSO == QLatin1String("INCLUIR_FILIAL"));
+                return b->LBLTIPOCEP == QLatin1String("1") && perfil().ehInclusaoEscolhida(CMBSEL->currentText(), LBLPSE);
             };
         connect(b, &BlocoEndereco::cepProcurado, this, [this, b](const QString &palavra, const QString &cep) {
             const bool extra = b != endPrincipal;

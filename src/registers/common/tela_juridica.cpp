@@ -115,6 +115,9 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     p.cadastrosFixos = {QStringLiteral("RAZAO")};
     p.cadastroNovo = QStringLiteral("RAZAO");
     p.classeNova = QStringLiteral("PESSOA FISICA");
+    // Their alter and exit buttons are BtAlterar and BtSair.
+    p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")},
+                        {QStringLiteral("BTSAIR"), QStringLiteral("BtSair")}};
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};

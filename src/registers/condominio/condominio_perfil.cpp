@@ -104,10 +104,14 @@ const PerfilCadastro &perfilCondominio() {
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
+        // Nor does Enter on a postal code move the focus.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"AJUSTAR_GRIDSELRAZAO", 2, "AJUSTAR_GRIDDADOS"},
             {"CARREGAR_GRIDSELRAZAO", 3, "CARREGAR_GRIDDADOS"}, {"INICIAR_TELA", 4}, {"CARREGAR_COMBO", 5},

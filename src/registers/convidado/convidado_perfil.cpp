@@ -73,6 +73,8 @@ const PerfilCadastro &perfilConvidado() {
         // A search option picked moves no focus.
         p.focoNaPesquisa = false;
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+        // Enter on a postal code only opens the number, the focus staying in the code box.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         t.perguntaExcluir = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONVIDADO DO CADASTRO ?");
         const QString sair = QStringLiteral("BTSAIR"), cancelar = p.nomeCancelar, salvar = QStringLiteral("BtSalvar");
         p.botoes = {{{QStringLiteral("INICIAR")}, {sair}, {}},

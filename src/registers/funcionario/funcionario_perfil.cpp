@@ -59,8 +59,10 @@ const PerfilCadastro &perfilFuncionario() {
         // Persons only, with one address.
         p.documentos = ModeloDocumento::Pessoa;
         // A street's postal code puts the number first in the tab order under
-        // the include too; Enter on it leads on to the number while it is empty.
+        // the include too.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+        // Enter on a postal code only opens the number, the focus staying in the code box.
+        p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
         // It has no class combo: the person's layout leaves the tab order
         // as the screen has it, the CPF after the label.
         p.cpfPrimeiroNaClasse = false;

@@ -19,6 +19,8 @@ const PerfilCadastro &perfilOng() {
         // The template's live-search label, the caption of the record's key, and
         // the member's own entity type kept by the display.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         p.tipoDoMembroNaExibicao = true;
         // Its operations combo takes typed text; only a choice from the list acts.

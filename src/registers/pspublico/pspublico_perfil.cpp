@@ -33,6 +33,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO");
         // The template's name of the live-search label.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         p.prefixoErro = QStringLiteral("S-0495-");
         p.ajudaDaTabela = true;
         // Its popup menu "MENU CLIENTE" holds the postal-code item alone.

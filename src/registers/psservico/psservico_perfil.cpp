@@ -38,6 +38,8 @@ const PerfilCadastro &perfilPrestador() {
         p.idtRS = 26;
         p.cfs = 525;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_PSSERVICO");
+        // Its alter button is BtAlterar.
+        p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")}};
         p.nomeTela = QStringLiteral("CADASTRO PSSERVIÇO");
         p.tituloDesenho = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
         // Its address and information pages hold one frame each: no inner tab bar.
@@ -92,6 +94,8 @@ const PerfilCadastro &perfilPrestador() {
         p.status.nuloNaAlteracao = true;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // The result grid keeps the record's key as its fixed first column.
+        p.colunaFixaNaGrade = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;

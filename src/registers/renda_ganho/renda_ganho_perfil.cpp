@@ -41,6 +41,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     p.classeTela = QString::fromLatin1(m.classe);
     p.nomeTela = QStringLiteral("CADASTRO FOR DIA DIA");
     p.tituloDesenho = QString::fromLatin1(m.titulo);
+    // Its alter button is BtAlterar.
+    p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")}};
     // The address and information pages hold one frame each: no inner tab bar.
     p.abasInternasSoComVarias = true;
     // The load writes the panel's ready flag unaccented.
@@ -84,6 +86,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
     // include too: the step knows the include by the public body's option
     // text, which this screen never shows.
     p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Sempre;
+    // Nor does Enter on it move the focus: the number stays to be reached by Tab.
+    p.focoAposCep = PerfilCadastro::FocoAposCep::Nenhum;
     // A record shown read-only leaves the address page as it was.
     p.enderecoLivreNaSelecao = true;
     if (!m.fornecedor) {

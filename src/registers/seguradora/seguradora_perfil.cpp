@@ -7,6 +7,8 @@ namespace korv {
 const PerfilCadastro &perfilSeguradora() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloJuridico(23, 505, "SIS_FRMCADASTRO_SEGURADORA", "CADASTRO SEGURADORA", 927, 928, 929);
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
         // So do the species and the complement kind lists, and the search

@@ -100,6 +100,8 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     p.tituloMenu = QStringLiteral("MENU CLIENTE");
     p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
     p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+    // The result grid keeps the record's key as its fixed first column.
+    p.colunaFixaNaGrade = true;
     // The dates close the data frame.
     p.outrosNosDados = true;
     // Its help line is yellow.

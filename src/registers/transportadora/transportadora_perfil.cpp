@@ -16,7 +16,17 @@ const PerfilCadastro &perfilTransportadora() {
             modeloJuridico(6, 95, "SIS_FRMCADASTRO_TRANSPORTADORA", "CADASTRO TRANSPORTADORA", 21, 34, 47);
         // Its operations combo takes typed text; only a choice from the list acts.
         p.operacoes.digitavel = true;
+        // The mode follows the process number; the buttons of a carrier shown,
+        // the search's criteria and the save go by the option texts: the
+        // alteration and the delete are offered under the maintenance's text
+        // alone, and the save inserts under the include's text alone.
+        p.operacoes.textoIncluir = QStringLiteral("IRS03-CADASTRAR TRANSPORTADORA");
+        p.operacoes.textoConsultar = QStringLiteral("CRS03-CONSULTAR TRANSPORTADORA");
+        p.operacoes.textoManutencao = QStringLiteral("ERS03-MANUTENÇÃO TRANSPORTADORA");
+        p.operacoes.gravacaoPeloTexto = true;
         p.tituloDesenho = QStringLiteral("CADASTRO DE TRANSPORTADORA");
+        // Its live-search label is named as the product search's.
+        p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The caption of the record's key has a blank after it.
         p.textos.rotuloCodigo = QStringLiteral("CODIGO ");
         // Its alter and exit buttons are BtAlterar and BtSair, and the

@@ -201,13 +201,11 @@ void BlocoTransportadora::blocoCarregarCombos() {
 }
 
 void BlocoTransportadora::blocoMostrarObjetos() {
-    // The freight kinds are offered once a carrier type is chosen.
+    // The include offers the freight kinds once a carrier type is chosen;
+    // the other modes leave them as they stand.
     if (m_tela.modoEh({"INCLUIR"})) {
         LBLMFRETE->hide();
         CMBNOME_FRETE->hide();
-    } else if (m_tela.modoEh({"SEL", "ALTERAR"})) {
-        LBLMFRETE->show();
-        CMBNOME_FRETE->show();
     }
 }
 

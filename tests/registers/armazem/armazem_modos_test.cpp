@@ -40,7 +40,7 @@ TEST_P(ArmazemModos, BotoesEQuadrosDeCadaModo) {
         {"SEL", [&] { t.BTCancel->click(); mostrar(t, m.consultar, QStringLiteral("ALFA")); }, {"BTCancel", "BTSAIR"}, false, true, false},
         {"SEL", [&] { t.BTCancel->click(); mostrar(t, m.manutencao, QStringLiteral("ALFA")); },
          {"BtExcluir", "BTALTERAR", "BTCancel", "BTSAIR"}, false, true, false},
-        {"ALTERAR", [&] { t.BTALTERAR->click(); }, {"BtSalvar", "BTCancel", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"}, true, true, false},
+        {"ALTERAR", [&] { t.BTALTERAR->click(); }, {"BtSalvar", "BTCancel", "BTCONTATO", "BTTELEFONE", "BTCOMUNICAÇÃO"}, true, true, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modo);
@@ -52,8 +52,8 @@ TEST_P(ArmazemModos, BotoesEQuadrosDeCadaModo) {
         EXPECT_EQ(t.pos(), QPoint(0, 0));
         // The fixed order of the helper: save, cancel, delete, alter, exit, then the lists'.
         QStringList esperado;
-        for (const char *b : {"BtSalvar", "BTCancel", "BtExcluir", "BTALTERAR", "BTSAIR", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"})
-            if (c.botoes.contains(QString::fromLatin1(b))) esperado << QString::fromLatin1(b);
+        for (const char *b : {"BtSalvar", "BTCancel", "BtExcluir", "BTALTERAR", "BTSAIR", "BTCONTATO", "BTTELEFONE", "BTCOMUNICAÇÃO"})
+            if (c.botoes.contains(QString::fromUtf8(b))) esperado << QString::fromUtf8(b);
         EXPECT_EQ(botoes(t), esperado);
         EXPECT_EQ(t.CMBSEL->isEnabled(), c.cmbsel);
         if (QLatin1String(c.modo) == QLatin1String("INICIAR") || QLatin1String(c.modo) == QLatin1String("CONSULTAR")) {

@@ -110,22 +110,31 @@ protected:
         return {!pessoa, pessoa ? CPF_A : CNPJ_A};
     }
 
+    // The option text of a process in the catalogue, picked in the screen's
+    // operation list without running its choice.
+    void mostrarOpcao(TelaEntidade &t, qint32 pse) {
+        const QString texto = valor("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?", {pse}).toString();
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(texto));
+    }
     // Shows the record `crs` in the member's screen and starts its
     // alteration, as the maintenance's alter button does.
     void mostrarParaAlterar(TelaEntidade &t, qint64 crs) {
         t.LBLPROCESSO = QStringLiteral("SEL");
         t.LBLCRS = QString::number(crs);
         t.LBLPSE = QString::number(t.perfil().operacoes.reparar);
+        mostrarOpcao(t, t.perfil().operacoes.reparar);
         t.INICIAR_TELA();
         ASSERT_EQ(t.LBLCRS, QString::number(crs));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     }
     // The include chosen on the screen as it stands: the record shown stays
-    // in every box, its key in LBLCRS unless `semChave`.
-    static void incluirComoEsta(TelaEntidade &t, bool semChave) {
+    // in every box, its key in LBLCRS unless `semChave`; the operation list
+    // shows the include's option text, for a member whose save reads it.
+    void incluirComoEsta(TelaEntidade &t, bool semChave) {
         t.LBLPROCESSO = QStringLiteral("INCLUIR");
         t.LBLPSE = QString::number(t.perfil().operacoes.incluir);
+        mostrarOpcao(t, t.perfil().operacoes.incluir);
         if (semChave) t.LBLCRS.clear();
     }
     // Presses the save button; the number of rows it added to the member's table.

@@ -99,7 +99,8 @@ TEST_P(AparenciaDosMembros, AjudaDoBotao) {
 // The object names of the alter and exit buttons, and whether the search's
 // order frame stands in the row of command buttons (true) or in the search
 // panel. Under the consult the button step still shows a renamed exit
-// button and the search shows the order frame.
+// button and the search shows the order frame. The channels list's button
+// is BTCOMUNICAÇÃO on every member's screen.
 TEST_P(AparenciaDosMembros, NomesDaBarraDeBotoes) {
     const struct {
         const char *classe, *alterar, *sair;
@@ -122,15 +123,15 @@ TEST_P(AparenciaDosMembros, NomesDaBarraDeBotoes) {
         {"SIS_FRMCADASTRO_BANCO", "BTALTERAR", "BTSAIR", false},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", "BtAlterar", "BtSair", true},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", "BtAlterar", "BtSair", true},
-        {"SIS_FRMCADASTRO_CONVIDADO", "BTALTERAR", "BTSAIR", false},
-        {"SIS_FRMCADASTRO_SOCIO", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_CONVIDADO", "BtAlterar", "BtSair", false},
+        {"SIS_FRMCADASTRO_SOCIO", "BtAlterar", "BtSair", false},
         {"SIS_FRMCADASTRO_RAZAOAUTO", "BTALTERAR", "BTSAIR", false},
         {"SIS_FRMCADASTRO_CONDOMINIO", "BTALTERAR", "BTSAIR", false},
         {"SIS_FRMCADASTRO_CONTADOR", "BTALTERAR", "BTSAIR", false},
         {"SIS_FRMCADASTRO_ARMAZEM", "BTALTERAR", "BTSAIR", false},
-        {"SIS_FRMCADASTRO_PSSERVICO", "BTALTERAR", "BTSAIR", false},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", "BTALTERAR", "BTSAIR", false},
-        {"SIS_FRMCADASTRO_FORDIADIA", "BTALTERAR", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_PSSERVICO", "BtAlterar", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "BtAlterar", "BTSAIR", false},
+        {"SIS_FRMCADASTRO_FORDIADIA", "BtAlterar", "BTSAIR", false},
     };
     ASSERT_EQ(std::size(casos), 26u);
     for (const auto &c : casos) {
@@ -140,13 +141,14 @@ TEST_P(AparenciaDosMembros, NomesDaBarraDeBotoes) {
         EXPECT_EQ(t.BTSAIR->objectName(), QString::fromLatin1(c.sair));
         for (const char *nome : {c.alterar, c.sair})
             EXPECT_EQ(t.findChildren<QPushButton *>(QString::fromLatin1(nome)).size(), 1) << nome;
+        EXPECT_EQ(t.listas->BTCOMUNICACAO->objectName(), u"BTCOMUNICAÇÃO"_s);
         QLayout *barra = t.layout()->itemAt(0)->layout();
         ASSERT_TRUE(barra);
         EXPECT_EQ(barra->indexOf(t.pesquisa->FRAORDEN) >= 0, c.ordemNaBarra);
         if (c.ordemNaBarra) EXPECT_LT(barra->indexOf(t.pesquisa->FRAORDEN), barra->indexOf(t.BTAJUDA));
-        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.consultar));
         // A renamed exit button is still one the button step shows.
         if (qstrcmp(c.sair, "BTSAIR") != 0) EXPECT_TRUE(t.BTSAIR->isVisible());
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.consultar));
         EXPECT_TRUE(t.pesquisa->FRAORDEN->isVisible());
     }
 }

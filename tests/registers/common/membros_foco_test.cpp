@@ -245,6 +245,65 @@ TEST_P(FocoDosMembros, FocoAoIncluirEAlterar) {
     }
 }
 
+// Enter on a street's postal code (kind 1) found while a record is altered:
+// no member's address display moves the focus outside the include (it only
+// puts the number first in the tab order, or does nothing), so the focus
+// stays in the postal-code box even with the number still empty (null: no
+// postal code).
+TEST_P(FocoDosMembros, CepNaAlteracaoDeixaOFoco) {
+    const char *const CEP = "MSKCEP";
+    const struct {
+        const char *classe, *foco;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", CEP},        {"SIS_FRMCADASTRO_FORNECEDOR", CEP},
+        {"SIS_FRMCADASTRO_EMPRESA", CEP},        {"SIS_FRMCADASTRO_FUNCIONARIO", CEP},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", CEP},   {"SIS_FRMCADASTRO_IGREJA_GERAL", CEP},
+        {"SIS_FRMCADASTRO_FUNDACAO", CEP},       {"SIS_FRMCADASTRO_CARTORIO", CEP},
+        {"SIS_FRMCADASTRO_ONG", CEP},            {"SIS_FRMCADASTRO_PSPUBLICO", CEP},
+        {"SIS_FRMCADASTRO_SINDICATO", CEP},      {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", CEP},
+        {"SIS_FRMCADASTRO_SEGURADORA", CEP},     {"SIS_FRMCADASTRO_BANCO", CEP},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", CEP}, {"SIS_FRMCADASTRO_TRANSPORTADORA", CEP},
+        {"SIS_FRMCADASTRO_CONVIDADO", CEP},      {"SIS_FRMCADASTRO_SOCIO", CEP},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", CEP},      {"SIS_FRMCADASTRO_CONDOMINIO", CEP},
+        {"SIS_FRMCADASTRO_CONTADOR", CEP},       {"SIS_FRMCADASTRO_ARMAZEM", CEP},
+        {"SIS_FRMCADASTRO_PSSERVICO", CEP},      {"SIS_FRMCADASTRO_RENDA_GANHO", CEP},
+        {"SIS_FRMCADASTRO_FORDIADIA", CEP},
+    };
+    static_assert(std::size(casos) == std::size(MEMBROS));
+    int vistos = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        if (!c.foco) continue;
+        TelaEntidade &t = abrir(c.classe);
+        t.activateWindow();
+        const PerfilCadastro &p = t.perfil();
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("CEP LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *col : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(col));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.LBLPSE = QString::number(p.operacoes.reparar);
+        t.INICIAR_TELA();
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        t.TABGERAL->setCurrentIndex(t.TABGERAL->indexOf(t.TABCADENDERECO));
+        BlocoEndereco *e = t.endPrincipal;
+        e->TXTNUMERO->clear();
+        e->MSKCEP->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), e->MSKCEP);
+        e->MSKCEP->setMaskText(QStringLiteral("01310-100"));
+        QTest::keyClick(e->MSKCEP, Qt::Key_Return);
+        ASSERT_EQ(e->LBLTIPOCEP, "1");
+        EXPECT_EQ(foco(), QString::fromLatin1(c.foco));
+        ++vistos;
+        t.BTCancel->click();
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+    EXPECT_EQ(vistos, int(std::size(MEMBROS)) - 1);
+}
+
 KORV_NOS_DOIS_MOTORES(FocoDosMembros);
 
 }  // namespace

@@ -303,6 +303,7 @@ TEST_P(PesquisaDosMembros, CriterioSobOutroTextoDaOperacao) {
         {"SIS_FRMCADASTRO_FUNCIONARIO", true},  {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},
         {"SIS_FRMCADASTRO_FUNDACAO", true},     {"SIS_FRMCADASTRO_ONG", true},
         {"SIS_FRMCADASTRO_PSPUBLICO", true},    {"SIS_FRMCADASTRO_SINDICATO", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},     {"SIS_FRMCADASTRO_PSSERVICO", false},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},  {"SIS_FRMCADASTRO_FORDIADIA", true},
     };

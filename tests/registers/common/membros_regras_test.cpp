@@ -297,12 +297,11 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         {"SIS_FRMCADASTRO_PSPUBLICO", nullptr, "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_SINDICATO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "MNU_FRMCACCLI_CEP", "LBLMNOMEPRODUTO"},
-        // The insurer's, the bank's, the administrator's, the carrier's, the
-        // guest's and the partner's screens leave the label's name open.
-        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMECLIENTE"},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMECLIENTE"},
+        {"SIS_FRMCADASTRO_SEGURADORA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_BANCO", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr, "LBLMNOMEPRODUTO"},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "LBLMNOMEPRODUTO"},
+        // The guest's and the partner's screens leave the label's name open.
         {"SIS_FRMCADASTRO_CONVIDADO", nullptr, "LBLMNOMECLIENTE"},
         {"SIS_FRMCADASTRO_SOCIO", nullptr, "LBLMNOMECLIENTE"},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "LBLMNOMEPRODUTO"},
@@ -325,6 +324,38 @@ TEST_P(MembrosDaFamilia, NomesDoMenuEDaPesquisaViva) {
         }
         EXPECT_EQ(t.pesquisa->LBLMNOMECLIENTE->objectName(), c.rotuloVivo);
         EXPECT_EQ(t.findChild<QLabel *>(QString::fromLatin1(c.rotuloVivo)), t.pesquisa->LBLMNOMECLIENTE);
+    }
+}
+
+// The result grid's first column (the record's key) stands fixed beside the
+// others where the member's search names one fixed column; the others keep
+// the header row alone fixed.
+TEST_P(MembrosDaFamilia, ColunaFixaDaGradeDeResultado) {
+    const struct {
+        const char *classe;
+        int fixas;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", 0},        {"SIS_FRMCADASTRO_FORNECEDOR", 0},
+        {"SIS_FRMCADASTRO_EMPRESA", 0},        {"SIS_FRMCADASTRO_FUNCIONARIO", 0},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", 0}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", 0},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", 0},   {"SIS_FRMCADASTRO_FUNDACAO", 0},
+        {"SIS_FRMCADASTRO_CARTORIO", 0},       {"SIS_FRMCADASTRO_ONG", 1},
+        {"SIS_FRMCADASTRO_PSPUBLICO", 1},      {"SIS_FRMCADASTRO_SINDICATO", 1},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", 1}, {"SIS_FRMCADASTRO_SEGURADORA", 0},
+        {"SIS_FRMCADASTRO_BANCO", 1},          {"SIS_FRMCADASTRO_ADMINISTRADORA", 0},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", 0}, {"SIS_FRMCADASTRO_CONVIDADO", 0},
+        {"SIS_FRMCADASTRO_SOCIO", 0},          {"SIS_FRMCADASTRO_RAZAOAUTO", 0},
+        {"SIS_FRMCADASTRO_CONDOMINIO", 1},     {"SIS_FRMCADASTRO_CONTADOR", 0},
+        {"SIS_FRMCADASTRO_ARMAZEM", 0},        {"SIS_FRMCADASTRO_PSSERVICO", 1},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", 0},    {"SIS_FRMCADASTRO_FORDIADIA", 0},
+    };
+    static_assert(std::size(casos) == std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.consultar));
+        EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+        EXPECT_EQ(t.GRIDDADOS->FixedCols(), c.fixas);
     }
 }
 
@@ -1814,9 +1845,14 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
-// A postal code found with Enter under the include leads on to the empty
-// number box, a street's code (kind 1) as a code of any other kind, so the
-// number typed next does not go into the full postal-code box. A code the
+// Where the focus stands after Enter on a postal code found under the
+// include, a street's code (kind 1) and a code of another kind, each member
+// as its own address display says: most enable the number box and move the
+// focus there for a street's code only, leaving it in the postal-code box for
+// another kind; the employee and the guest only enable the box and put it
+// first in the tab order, the condominium has no such step, and the income
+// source and the everyday supplier know their include by an option text their
+// list never shows, so the focus stays in the postal-code box. A code the
 // postal-code screen hands back leads on to the number only where the
 // member's address display takes that step (null: the screen hands this
 // member nothing back).
@@ -1828,32 +1864,32 @@ TEST_P(MembrosDaFamilia, FocoAposCepDeRuaNaInclusao) {
     const struct {
         const char *classe, *rua, *outro, *devolvido;  // null: no postal code
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_FORNECEDOR", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_EMPRESA", NUMERO, NUMERO, NUMERO},
-        {"SIS_FRMCADASTRO_FUNCIONARIO", NUMERO, NUMERO, CEP},
+        {"SIS_FRMCADASTRO_CLIENTE", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_FORNECEDOR", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_EMPRESA", NUMERO, CEP, NUMERO},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", CEP, CEP, CEP},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr, nullptr, nullptr},  // a typed address, no postal code
-        {"SIS_FRMCADASTRO_ORGAOPUBLICO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_FUNDACAO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_CARTORIO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_ONG", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_PSPUBLICO", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_SINDICATO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_SEGURADORA", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_BANCO", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_ADMINISTRADORA", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_CONVIDADO", NUMERO, NUMERO, CEP},
-        {"SIS_FRMCADASTRO_SOCIO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", NUMERO, NUMERO, NUMERO},
-        {"SIS_FRMCADASTRO_CONDOMINIO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_CONTADOR", NUMERO, NUMERO, NUMERO},
-        {"SIS_FRMCADASTRO_ARMAZEM", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_PSSERVICO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", NUMERO, NUMERO, nullptr},
-        {"SIS_FRMCADASTRO_FORDIADIA", NUMERO, NUMERO, nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_FUNDACAO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_CARTORIO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_ONG", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_PSPUBLICO", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_SINDICATO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_SEGURADORA", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_BANCO", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", NUMERO, CEP, CEP},
+        {"SIS_FRMCADASTRO_CONVIDADO", CEP, CEP, CEP},
+        {"SIS_FRMCADASTRO_SOCIO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", NUMERO, CEP, NUMERO},
+        {"SIS_FRMCADASTRO_CONDOMINIO", CEP, CEP, nullptr},
+        {"SIS_FRMCADASTRO_CONTADOR", NUMERO, CEP, NUMERO},
+        {"SIS_FRMCADASTRO_ARMAZEM", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_PSSERVICO", NUMERO, CEP, nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", CEP, CEP, nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", CEP, CEP, nullptr},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {

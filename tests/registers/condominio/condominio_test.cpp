@@ -151,10 +151,10 @@ TEST_P(Autorizados, CondominioTelefoneJaConhecidoPergunta) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
-// A postal code found with Enter leads on to the empty number box, though
-// the condominium's address display takes no focus step of its own: the
-// number typed next would otherwise go into the full postal-code box.
-TEST_P(Autorizados, CondominioCepLevaAoNumeroVazio) {
+// A street's postal code found with Enter under the include shows its
+// address and leaves the focus in the postal-code box: the condominium's
+// address display takes no focus step.
+TEST_P(Autorizados, CondominioCepDeixaOFocoOndeEstava) {
     auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     t.activateWindow();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
@@ -164,7 +164,7 @@ TEST_P(Autorizados, CondominioCepLevaAoNumeroVazio) {
     QTest::keyClick(t.endPrincipal->MSKCEP, Qt::Key_Return);
     ASSERT_FALSE(t.endPrincipal->LBLIDcep.isEmpty());
     EXPECT_NE(t.endPrincipal->LBLIDcep, "0");
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
 }
 
 // The search list shows what is stored: a phone saved blank keeps its mask,

@@ -6,6 +6,7 @@
 // warehouse's own tests are in its folder.
 #include "registers/contador/contador_armazem_teste.h"
 #include "registers/common/operacao_numero_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QTest>
 
@@ -315,9 +316,10 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
 }
-// Enter on a postal code found leads both members on to an empty number, in
-// the include and in an alteration.
-TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
+// Enter on a street's postal code found leads both members on to the number
+// in the include; in an alteration the focus stays in the postal-code box,
+// the number only first in the tab order.
+TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumeroSoNaInclusao) {
     const struct {
         int membro;
     } casos[] = {{0}, {1}};
@@ -348,7 +350,8 @@ TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumero) {
         mostrar(t, m.manutencao, QStringLiteral("CASA DO CEP"));
         t.BTALTERAR->click();
         enter();
-        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+        EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+        EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
         t.BTCancel->click();
         m.fechar();
     }

@@ -368,7 +368,7 @@ TEST_P(Pessoas, BotoesEQuadrosDeCadaModo) {
         EXPECT_EQ(visiveis(), (QStringList{"AJUDA", "&Cancelar", "&Excluir", "&Alterar", "&Sair"}));
         EXPECT_FALSE(t.CMBSEL->isEnabled());
         t.BTALTERAR->click();
-        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", "BTCOMUNICACAO"};
+        QStringList alterar{"AJUDA", "&Cancelar", "&Salvar", "BTCONTATO", "BTTELEFONE", u"BTCOMUNICAÇÃO"_s};
         if (sairNaPesquisa) alterar.insert(3, QStringLiteral("&Sair"));
         EXPECT_EQ(visiveis(), alterar);
         EXPECT_TRUE(t.CMBSEL->isEnabled());
@@ -929,18 +929,17 @@ TEST_P(Pessoas, LocaisDaPesquisaEDasListas) {
 }
 
 // Where a street's postal code found with Enter leaves the focus: the guest
-// leads on to the number while it is empty, under every operation; the
-// partner sends it to the number under the include, typed or not, and to an
-// empty number under an alteration. A number already typed keeps the focus
-// in the postal-code box.
+// never moves it (its display only opens the number and puts it first in the
+// tab order); the partner sends it to the number under the include, typed or
+// not, and leaves it in the postal-code box under an alteration.
 TEST_P(Pessoas, FocoAposOCep) {
     const struct {
         int membro;
         bool incluir;
         const char *numero;
         bool vaiAoNumero;
-    } casos[] = {{0, true, "", true}, {0, true, "12", false}, {0, false, "", true},
-                 {1, true, "", true}, {1, true, "12", true},  {1, false, "", true}};
+    } casos[] = {{0, true, "", false}, {0, true, "12", false}, {0, false, "", false},
+                 {1, true, "", true},  {1, true, "12", true},  {1, false, "", false}};
     for (const auto &c : casos) {
         const Membro &m = membros().at(c.membro);
         SCOPED_TRACE(std::string(m.nome) + (c.incluir ? " incluir " : " alterar ") + c.numero);

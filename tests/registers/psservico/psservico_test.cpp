@@ -187,6 +187,27 @@ TEST_P(Prestador, ListasLidasNaExibicaoEContatosAoFecharORegistro) {
     EXPECT_EQ(t.listas->GRIDFONE->Rows(), 2);
 }
 
+// Another field of activity lets go of the activity picked in the field
+// before: the new field's list no longer shows it, and the save would store
+// it with the new field, unseen. The record keeps no activity until one of
+// the new field is picked.
+TEST_P(Prestador, OutraAreaLargaAAtividadeAnterior) {
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (2, 'SERVICOS', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (20, 2, 'LIMPEZA', 'E')");
+    auto &t = abrir();
+    preencher(t, QStringLiteral("AREA TROCADA LTDA"), u"PESSOA JURIDICA"_s, CNPJ_A);
+    escolher(t.CMBATUACAO, QStringLiteral("INDUSTRIA"));
+    escolher(t.CMBATIVIDADE, QStringLiteral("METALURGICA"));
+    ASSERT_EQ(t.LBLcATCOM, "10");
+    escolher(t.CMBATUACAO, QStringLiteral("SERVICOS"));
+    EXPECT_EQ(t.LBLcATUA, "2");
+    EXPECT_EQ(t.LBLcATCOM, "");
+    EXPECT_EQ(t.CMBATIVIDADE->currentText(), "");
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(crs, {{"cATUA", 2}, {"cATCOM", {}}});
+}
+
 // Two fields of activity may each have an activity of one name: the one
 // saved is that of the field chosen, not the first row of that name.
 TEST_P(Prestador, AtividadeDeNomeRepetidoEhADaAreaEscolhida) {
@@ -240,7 +261,7 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoECepLevaAoNumeroSoNaInclusao) {
     t.endPrincipal->TXTNUMERO->clear();
     t.endPrincipal->MSKCEP->setFocus();
     cep(t.endPrincipal, QStringLiteral("01310-100"));
-    EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
 }
 

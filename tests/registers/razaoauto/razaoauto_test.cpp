@@ -566,9 +566,8 @@ TEST_P(Autorizados, MenuLegendasEAjuda) {
 
 // A street's postal code found with Enter leads the authorised entity to
 // the house number under the include, a number already typed or not; under
-// the alteration, as the condominium under the include, to the number only
-// while it is empty (a number typed next would be lost in the full
-// postal-code box).
+// the alteration the focus stays in the postal-code box, as it does on the
+// condominium under the include, whose display takes no focus step.
 TEST_P(Autorizados, FocoAposOCep) {
     auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
     ASSERT_GT(incluirAutorizado(t, QStringLiteral("FOCO LTDA"), CNPJ_A), 0);
@@ -579,13 +578,13 @@ TEST_P(Autorizados, FocoAposOCep) {
     mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("FOCO"));
     t.BTALTERAR->click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-    EXPECT_EQ(focoAposCepComEnter(t, QString()), t.endPrincipal->TXTNUMERO);
+    EXPECT_EQ(focoAposCepComEnter(t, QString()), t.endPrincipal->MSKCEP);
     EXPECT_EQ(focoAposCepComEnter(t, QStringLiteral("12")), t.endPrincipal->MSKCEP);
     t.BTCancel->click();
     auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     escolherOperacao(c, u"IRS09-CADASTRAR CONDOMINIO"_s);
     ASSERT_EQ(c.LBLPROCESSO, "INCLUIR");
-    EXPECT_EQ(focoAposCepComEnter(c, QString()), c.endPrincipal->TXTNUMERO);
+    EXPECT_EQ(focoAposCepComEnter(c, QString()), c.endPrincipal->MSKCEP);
 }
 
 KORV_NOS_DOIS_MOTORES(Autorizados);

@@ -538,9 +538,8 @@ TEST_P(Sindicato, ContatoEReferenciaGuardados) {
 }
 
 // A street's postal code found with Enter leads to the house number under
-// the include, a number already typed or not; under an alteration only to
-// an empty number (a number typed next would be lost in the full
-// postal-code box).
+// the include, a number already typed or not; under an alteration the focus
+// stays in the postal-code box, the number empty or not.
 TEST_P(Sindicato, FocoAposOCep) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -556,7 +555,7 @@ TEST_P(Sindicato, FocoAposOCep) {
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("OESTE"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        EXPECT_EQ(enter(QString()), t.endPrincipal->TXTNUMERO);
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
         EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->MSKCEP);
         m.fechar();
     }

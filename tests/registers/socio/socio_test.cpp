@@ -22,13 +22,15 @@ TEST_P(Pessoas, SocioCotasComVirgulaDecimal) {
     EXPECT_EQ(coluna(t, "CELULAR", crs).toString(), "____-____");
     EXPECT_EQ(coluna(t, "indIEDest", crs).toInt(), 2);
 
-    // Shown back with the decimal comma; the alteration keeps them and stores the post.
+    // Shown back as the numbers' text, with the decimal comma and no thousands
+    // separator (a point the capital's box could not take typed); the
+    // alteration keeps them and stores the post.
     sql("UPDATE SIS_RS_SOCIO SET ETIQUETA = 'FABINHO' WHERE CRS = ?", {crs});
     mostrar(t, "ERS06-MANUTENÇÃO SOCIO", QStringLiteral("FABIO"));
     // The display leaves the label box as the clearing left it.
     EXPECT_EQ(t.TXTETIQUETA->text(), "");
     EXPECT_EQ(t.TXTPERCENTUAL->text(), "12,5");
-    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "1.234,56");
+    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "1234,56");
     EXPECT_FALSE(t.CHKSOCIO->isChecked());
     t.BTALTERAR->click();
     t.CHKSOCIO->setChecked(true);

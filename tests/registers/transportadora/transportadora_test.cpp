@@ -765,9 +765,8 @@ TEST_P(Transportadora, TeclasNosCombosDosDadosDosDois) {
 }
 
 // A street's postal code found with Enter leads to the house number under
-// the include, a number already typed or not; under an alteration only to
-// an empty number (a number typed next would be lost in the full
-// postal-code box). The same on both screens.
+// the include, a number already typed or not; under an alteration the focus
+// stays in the postal-code box, the number empty or not. The same on both screens.
 TEST_P(Transportadora, FocoAposOCepDosDois) {
     for (const TelaDosDois &c : telasDosDois()) {
         SCOPED_TRACE(c.nome);
@@ -785,7 +784,7 @@ TEST_P(Transportadora, FocoAposOCepDosDois) {
         selecionar(t, c.manutencao, QStringLiteral("FOCO"));
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
-        EXPECT_EQ(enter(QString()), t.endPrincipal->TXTNUMERO);
+        EXPECT_EQ(enter(QString()), t.endPrincipal->MSKCEP);
         EXPECT_EQ(enter(QStringLiteral("12")), t.endPrincipal->MSKCEP);
         c.fechar();
     }
@@ -823,6 +822,121 @@ TEST_P(Transportadora, InscricaoDaExibicaoDosDois) {
         }
         c.fechar();
     }
+}
+
+// A carrier picked under the maintenance offers its alteration and delete
+// only while the operation list shows the maintenance's own option text: a
+// catalogue that words process 47 otherwise still opens the maintenance's
+// search, but the carrier picked is shown locked with Cancel and Exit alone.
+TEST_P(Transportadora, AlterarEExcluirSoSobOTextoDaManutencao) {
+    sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, SIT_REG) "
+        "VALUES (1, 6, 'TEXTO DA OPCAO LTDA', 'TEXTO', 'J', 'E')");
+    const QString outro = QStringLiteral("ERS03-MANUTENCAO TRANSP");
+    const struct {
+        QString opcao;
+        bool oferece;
+    } casos[] = {{MANUTENCAO, true}, {outro, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao.toStdString());
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = 47", {c.opcao});
+        auto &t = abrir();
+        selecionar(t, c.opcao, QStringLiteral("TEXTO"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPSE, "47");
+        EXPECT_EQ(!t.BTALTERAR->isHidden(), c.oferece);
+        EXPECT_EQ(!t.BtExcluir->isHidden(), c.oferece);
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>();
+    }
+}
+
+// The include hides the freight kind's caption and list until a carrier type
+// is picked; the display and the alteration leave them as they are, so a
+// carrier shown after an include cancelled with no type picked shows neither,
+// while one shown on a screen that never included shows both.
+TEST_P(Transportadora, FreteOcultoDepoisDeUmaInclusaoCancelada) {
+    sql("INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, IDtTransp, cFRETE, RAZAO_SOCIAL, FANTASIA, CLASSE, SIT_REG) "
+        "VALUES (1, 6, 2, 2, 'FRETE A VISTA LTDA', 'FRETE', 'J', 'E')");
+    for (const bool cancelada : {false, true}) {
+        SCOPED_TRACE(cancelada ? "include cancelled" : "no include");
+        auto &t = abrir();
+        BlocoTransportadora &b = bloco(t);
+        if (cancelada) {
+            operacao(t, INCLUIR);
+            ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+            EXPECT_TRUE(b.CMBNOME_FRETE->isHidden());
+            t.BTCancel->click();
+        }
+        selecionar(t, MANUTENCAO, QStringLiteral("FRETE"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(b.LBLMFRETE->isHidden(), cancelada);
+        EXPECT_EQ(b.CMBNOME_FRETE->isHidden(), cancelada);
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        EXPECT_EQ(b.LBLMFRETE->isHidden(), cancelada);
+        EXPECT_EQ(b.CMBNOME_FRETE->isHidden(), cancelada);
+        // A type picked shows them again.
+        escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE PROPRIO"));
+        EXPECT_FALSE(b.CMBNOME_FRETE->isHidden());
+        EXPECT_FALSE(b.LBLMFRETE->isHidden());
+        fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>();
+    }
+}
+
+// The save inserts a carrier only while the operation list shows the
+// include's own option text, and updates the carrier shown under any other
+// (and a street's postal code leads on to the number under that text alone):
+// an include the catalogue words otherwise inserts nothing, and the include's
+// text chosen during an alteration (here under a process number the screen
+// does not switch on, so the record stays on it) stores a new carrier,
+// leaving the one shown as it was.
+TEST_P(Transportadora, GravacaoInsereSoSobOTextoDaInclusao) {
+    auto &t0 = abrir();
+    preencher(t0, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("PRIMEIRA CARGAS"));
+    empresa(t0, CNPJ_A);
+    const qint64 primeira = salvar(t0);
+    ASSERT_GT(primeira, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    fecharTela<SIS_FRMCADASTRO_TRANSPORTADORA>();
+
+    const QVariant prc = valor("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 21");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS03-NOVA TRANSPORTADORA' WHERE PSE = 21");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9921, ?, ?, 'E')", {prc, INCLUIR});
+    auto &t = abrir();
+    // The include under another text: the save finds no carrier to update.
+    operacao(t, QStringLiteral("IRS03-NOVA TRANSPORTADORA"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("TRANSPORTE PROPRIO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA CARGAS"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+    // Nor does a street's postal code lead on to the number: the list shows
+    // no include's text.
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TABGERAL->setTab(1);
+    t.endPrincipal->MSKCEP->setFocus();
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    ASSERT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
+    EXPECT_EQ(t.focusWidget(), t.endPrincipal->MSKCEP);
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    empresa(t, CNPJ_B);
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_TRANSPORTADORA")), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first carrier is altered.
+    selecionar(t, MANUTENCAO, QStringLiteral("PRIMEIRA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    operacao(t, INCLUIR);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9921");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("TERCEIRA CARGAS"));
+    empresa(t, CNPJ_C);
+    dlg->limpar();
+    const qint64 nova = salvar(t);
+    ASSERT_GT(nova, primeira) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    conferirLinha(nova, {{"RAZAO_SOCIAL", "TERCEIRA CARGAS"}, {"CNPJ", CNPJ_C}, {"IDtRS", 6}, {"SIT_REG", "E"}});
+    conferirLinha(primeira, {{"RAZAO_SOCIAL", "PRIMEIRA CARGAS"}, {"CNPJ", CNPJ_A}});
 }
 
 KORV_NOS_DOIS_MOTORES(Transportadora);
