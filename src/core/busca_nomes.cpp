@@ -266,6 +266,14 @@ IndiceNome garantirInnodb(Conexao &c, const QString &t, const QString &indice, c
     // added past the slices are then read once more.
     ddl(QStringLiteral("CREATE TRIGGER %1_ai AFTER INSERT ON %2 FOR EACH ROW %3").arg(nome, t, incluir));
     fatia(ultimo, std::numeric_limits<int>::max());
+    // The table's statistics at once: until the server gathers them by
+    // itself, its optimizer takes the new table for empty and reads the
+    // whole register for a search (a million names: 350 ms against 40).
+    QSqlQuery analise(c.db());
+    if (!analise.exec(QStringLiteral("ANALYZE TABLE %1").arg(indice)))
+        throw ErroBanco(analise.lastError().text() + QStringLiteral(" -- ANALYZE TABLE ") + indice);
+    while (analise.next()) {
+    }
     return IndiceNome::Feito;
 }
 
