@@ -141,26 +141,24 @@ Medida medir(SIS_FRMCADASTRO_CLIENTE &t, const QString &texto, QRadioButton *mod
     return m;
 }
 
-}  // namespace
+// The six searches of the run.
+struct Busca {
+    const char *texto;
+    int modo;  // 0 beginning, 1 any part, 2 end
+    const char *descricao;
+};
+const Busca BUSCAS[] = {
+    {"FARMACIA ROCHA LIMA LTDA 00", 0, "COMEÇO"}, {"ROCHA LIMA LTDA 0012", 1, "Q.Q PARTE"},
+    {"LTDA 0999999", 2, "FIM"},                    {"SILVA SANTOS", 1, "Q.Q PARTE"},
+    {"FARMACIA", 0, "COMEÇO"},                     {"construcao silva", 1, "Q.Q PARTE"},
+};
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString markdown = bench::opcaoMarkdown(argc, argv);
-    const QString comandoDaExecucao = bench::comando(argc, argv);
-    QApplication app(argc, argv);
-    const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const bool mariadb = argc > 2 && QByteArray(argv[2]) == "mariadb";
-    const int vezes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
-    DialogsRoteirizados dlg;
-    QTemporaryDir temporaria;
-    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
-    const QString pasta = guardada.isEmpty() ? temporaria.path() : guardada;
-    QDir().mkpath(pasta);
+// One engine's run: its databases made and loaded (unless kept), the
+// register opened, every search measured, the databases let go.
+std::vector<Medida> medirMotor(bool mariadb, int n, int vezes, const QString &pasta, bool guardada,
+                               const QString &nomeBanco) {
     qputenv("KORVANDE_DIR", pasta.toLocal8Bit());
-    const QString nomeBanco = QStringLiteral("korv_bench_cliente");
-    bench::prepararAmbiente(pasta, !guardada.isEmpty(), mariadb, nomeBanco);
-    ligarCliente();
+    bench::prepararAmbiente(pasta, guardada, mariadb, nomeBanco);
     bench::prepararEsquema(mariadb);
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 9001")).toInt() == 0)
@@ -168,15 +166,14 @@ int main(int argc, char **argv) {
                                   "VALUES (9001, '01310-100', 1, 2, 'PAULISTA', 'E')"));
 
     std::printf("motor: %s, clientes: %d, repetições: %d\n", mariadb ? "MariaDB" : "SQLite", n, vezes);
-    const bool carregado =
-        !guardada.isEmpty() && c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE")).toInt() == n;
+    const bool carregado = guardada && c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE")).toInt() == n;
     if (!carregado) {
         // Loaded without the name index's insert trigger; the index is
         // then made again from the table in one pass, as the program's
         // first start makes it for a database that lacks it.
         c.executar(mariadb ? QStringLiteral("DROP TRIGGER IF EXISTS sis_rs_cliente_nomes_ai")
                            : QStringLiteral("DROP TRIGGER IF EXISTS SIS_RS_CLIENTE_TRIGRAMA_AI"));
-        if (!guardada.isEmpty()) c.executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
+        if (guardada) c.executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE"));
         QElapsedTimer r;
         r.start();
         encher(c, n);
@@ -189,47 +186,99 @@ int main(int argc, char **argv) {
     }
 
     TELA_CHAMADORA = QStringLiteral("CADASTRO CLIENTE");
-    auto &t = tela<SIS_FRMCADASTRO_CLIENTE>();
-    t.show();
-    t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(QStringLiteral("CRS01-CONSULTAR CLIENTE")));
-    t.CMBSEL_Click();
-
-    const struct {
-        const char *texto;
-        QRadioButton *modo;
-        const char *descricao;
-    } buscas[] = {
-        {"FARMACIA ROCHA LIMA LTDA 00", t.pesquisa->OPTCOMECA, "COMEÇO"},
-        {"ROCHA LIMA LTDA 0012", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
-        {"LTDA 0999999", t.pesquisa->OPTFIM, "FIM"},
-        {"SILVA SANTOS", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
-        {"FARMACIA", t.pesquisa->OPTCOMECA, "COMEÇO"},
-        {"construcao silva", t.pesquisa->OPTQQPARTE, "Q.Q PARTE"},
-    };
-    // One search first, not reported: the grid's first layout and paint.
-    medir(t, QString::fromUtf8(buscas[0].texto), buscas[0].modo, 1);
-    bench::tabela().iniciar({QStringLiteral("busca"), QStringLiteral("modo"), QStringLiteral("linhas"),
-                             QStringLiteral("tela até as linhas (ms)"), QStringLiteral("tela, mín–máx (ms)"),
-                             QStringLiteral("comando sozinho (ms)"), QStringLiteral("comando sem o índice (ms)")});
-    for (const auto &b : buscas) {
-        const Medida m = medir(t, QString::fromUtf8(b.texto), b.modo, vezes);
-        // The screen within 1.2 times its statement or 5 ms of it; a search
-        // by any part or by the end of up to 2 000 rows under 50 ms on
-        // SQLite, 100 ms on the server.
-        bench::Limite l = bench::perto(m.tela, m.comando, 1.2);
-        if (b.modo != t.pesquisa->OPTCOMECA && m.linhas <= 2000)
-            l = bench::e(l, bench::ate(QStringLiteral("tela"), m.tela, mariadb ? 100 : 50, QStringLiteral("ms")));
-        bench::tabela().linha({QStringLiteral("\"%1\"").arg(QString::fromUtf8(b.texto)), QString::fromUtf8(b.descricao),
-                               QString::number(m.linhas), bench::num(m.tela), bench::faixa(m.telas), bench::num(m.comando),
-                               bench::num(m.semIndice)},
-                              l);
+    std::vector<Medida> r;
+    {
+        auto &t = tela<SIS_FRMCADASTRO_CLIENTE>();
+        t.show();
+        t.CMBSEL->setCurrentIndex(t.CMBSEL->findText(QStringLiteral("CRS01-CONSULTAR CLIENTE")));
+        t.CMBSEL_Click();
+        QRadioButton *modos[] = {t.pesquisa->OPTCOMECA, t.pesquisa->OPTQQPARTE, t.pesquisa->OPTFIM};
+        // One search first, not reported: the grid's first layout and paint.
+        medir(t, QString::fromUtf8(BUSCAS[0].texto), modos[BUSCAS[0].modo], 1);
+        for (const Busca &b : BUSCAS) r.push_back(medir(t, QString::fromUtf8(b.texto), modos[b.modo], vezes));
     }
+    // Gone before the next engine's run opens it again.
     Global<SIS_FRMCADASTRO_CLIENTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     reiniciarConexoes();
-    bench::encerrarAmbiente(!guardada.isEmpty(), mariadb, nomeBanco);
-    bench::gravarMarkdown(markdown,
-                          QStringLiteral("bench_pesquisa_cliente %1 %2").arg(mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite")).arg(n),
+    bench::encerrarAmbiente(guardada, mariadb, nomeBanco);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString markdown = bench::opcaoMarkdown(argc, argv);
+    const QString comandoDaExecucao = bench::comando(argc, argv);
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const QByteArray motor = argc > 2 ? QByteArray(argv[2]) : QByteArray("sqlite");
+    // "ambos": the embedded engine first, then the server, in one run.
+    const bool ambos = motor == "ambos";
+    const bool comSqlite = ambos || motor != "mariadb", comMariadb = ambos || motor == "mariadb";
+    const int vezes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    setEncerrarHook([](int c) { falhar(QStringLiteral("programa encerrado (%1)").arg(c)); });
+    DialogsRoteirizados dlg;
+    ligarCliente();
+    QTemporaryDir temporaria;
+    const QString guardada = qEnvironmentVariable("KORVANDE_BENCH_PASTA");
+    const QString raiz = guardada.isEmpty() ? temporaria.path() : guardada;
+    const QString nomeBanco = QStringLiteral("korv_bench_cliente");
+    // Each engine's settings in a folder of its own.
+    auto pastaDe = [&](bool mariadb) {
+        const QString p = ambos ? raiz + (mariadb ? QStringLiteral("/mariadb") : QStringLiteral("/sqlite")) : raiz;
+        QDir().mkpath(p);
+        return p;
+    };
+    std::vector<Medida> embutido, servidor;
+    if (comSqlite) embutido = medirMotor(false, n, vezes, pastaDe(false), !guardada.isEmpty(), nomeBanco);
+    if (comMariadb) servidor = medirMotor(true, n, vezes, pastaDe(true), !guardada.isEmpty(), nomeBanco);
+
+    bench::tabela().iniciar({QStringLiteral("busca"), QStringLiteral("modo"), QStringLiteral("motor"),
+                             QStringLiteral("linhas"), QStringLiteral("tela até as linhas (ms)"),
+                             QStringLiteral("tela, mín–máx (ms)"), QStringLiteral("comando sozinho (ms)"),
+                             QStringLiteral("comando sem o índice (ms)"), QStringLiteral("tela ÷ SQLite")});
+    for (size_t i = 0; i < std::size(BUSCAS); ++i) {
+        const Busca &b = BUSCAS[i];
+        for (const bool mariadb : {false, true}) {
+            const std::vector<Medida> &ms = mariadb ? servidor : embutido;
+            if (ms.empty()) continue;
+            const Medida &m = ms[i];
+            // The screen within 1.2 times its statement or 5 ms of it; a
+            // search by any part or by the end of up to 2 000 rows under
+            // 50 ms on SQLite, 100 ms on the server; on the server, in a run
+            // of both engines, at most twice the embedded engine's screen or
+            // 5 ms more.
+            bench::Limite l = bench::perto(m.tela, m.comando, 1.2);
+            if (b.modo != 0 && m.linhas <= 2000)
+                l = bench::e(l, bench::ate(QStringLiteral("tela"), m.tela, mariadb ? 100 : 50, QStringLiteral("ms")));
+            QString razao;
+            if (mariadb && !embutido.empty()) {
+                const Medida &e = embutido[i];
+                if (e.linhas != m.linhas)
+                    falhar(QStringLiteral("\"%1\": %2 linhas no SQLite, %3 no MariaDB")
+                               .arg(QString::fromUtf8(b.texto))
+                               .arg(e.linhas)
+                               .arg(m.linhas));
+                razao = bench::num(m.tela / e.tela, 2);
+                l = bench::e(l, {QStringLiteral("tela ≤ 2 × SQLite ou ≤ +5 ms"),
+                                 m.tela <= 2 * e.tela || m.tela - e.tela <= 5.0});
+            }
+            bench::tabela().linha({QStringLiteral("\"%1\"").arg(QString::fromUtf8(b.texto)),
+                                   QString::fromUtf8(b.descricao),
+                                   mariadb ? QStringLiteral("MariaDB") : QStringLiteral("SQLite"),
+                                   QString::number(m.linhas), bench::num(m.tela), bench::faixa(m.telas),
+                                   bench::num(m.comando), bench::num(m.semIndice), razao},
+                                  l);
+        }
+    }
+    const QString nomeMotor = ambos ? QStringLiteral("SQLite e MariaDB")
+                              : comMariadb ? QStringLiteral("MariaDB")
+                                           : QStringLiteral("SQLite");
+    bench::gravarMarkdown(markdown, QStringLiteral("bench_pesquisa_cliente %1 %2").arg(nomeMotor).arg(n),
                           comandoDaExecucao,
-                          bench::notaMedianas(vezes, QStringLiteral("the screen's time")) + bench::servidorDescrito(mariadb));
+                          bench::notaMedianas(vezes, QStringLiteral("the screen's time")) +
+                              bench::servidorDescrito(comMariadb));
     return 0;
 }

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a private MariaDB server on a
-# socket in a temporary folder (with the Mroonga engine that the name
-# searches' index uses) and runs every test on SQLite and MariaDB.
+# socket in a temporary folder and runs every test on SQLite and MariaDB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
@@ -11,8 +10,7 @@ tmp=$(mktemp -d /tmp/korv-mariadb.XXXXXX)
 pid=""
 pid_caixa=""
 # The test servers keep nothing worth a clean shutdown (their folder goes
-# next): they are ended at once, which spares the minute and the memory the
-# Mroonga server's shutdown takes.
+# next): they are ended at once.
 parar() {
   if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   if [ -n "$pid_caixa" ]; then kill -9 "$pid_caixa" 2>/dev/null || true; wait "$pid_caixa" 2>/dev/null || true; fi
@@ -23,18 +21,14 @@ trap parar EXIT
 # The main test server: its data folder made new, started, and the run's
 # ready databases made in it by the administrator's command before any test;
 # every test program's database is a copy of their tables
-# (tests/support/banco_teste.cpp). Called again, with everything before
-# thrown away, if the server ends during the tests (below).
+# (tests/support/banco_teste.cpp).
 servidor_principal() {
   rm -rf "$tmp/data" "$tmp/tmp" "$tmp/t" "$tmp/modelo"
   mkdir -p "$tmp/tmp" "$tmp/t" "$tmp/modelo"
   cp -r "$tmp/data_novo" "$tmp/data"
-  # The name indexes' engine keeps its files open for every database the
-  # server has served (one a test program here): the InnoDB tables leave
-  # more of the open-file limit to it.
   mariadbd --no-defaults --datadir="$tmp/data" --socket="$tmp/sock" --skip-networking --tmpdir="$tmp/tmp" \
     --lower-case-table-names=1 --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 \
-    --innodb-buffer-pool-size=256M --innodb-open-files=400 --max-connections=500 --plugin-load-add=ha_mroonga \
+    --innodb-buffer-pool-size=256M --max-connections=500 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >>"$tmp/server.log" 2>&1 &
   pid=$!
   for _ in $(seq 1 60); do
@@ -87,24 +81,6 @@ rc=0
 # A test program's first MariaDB case may wait for the copies of the
 # programs before it (one at a time): the time-out leaves room for them.
 (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@") || rc=$?
-# The name indexes' engine of Debian's server can end the whole server on
-# a race between its connections (its own fault, not a test's). Such a run
-# proves nothing about the MariaDB cases that came after: the server is made
-# new, with its ready databases, and the entries that failed run again
-# (at most twice); the server's record of the end is printed.
-for volta in 1 2; do
-  [ "$rc" -ne 0 ] || break
-  mariadb --no-defaults -S "$tmp/sock" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
-  echo "--- o servidor MariaDB de teste terminou durante os testes; seu registro: ---"
-  tail -n 60 "$tmp/server.log" || true
-  echo "--- servidor de teste refeito ($volta); os testes que falharam rodam de novo ---"
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pid=""
-  servidor_principal
-  rc=0
-  (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600 --rerun-failed "$@") || rc=$?
-done
 if [ "$rc" -ne 0 ]; then
   echo "--- fim do registro do servidor MariaDB de teste ---"; tail -n 40 "$tmp/server.log" || true
 fi

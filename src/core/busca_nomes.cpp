@@ -3,12 +3,16 @@
 
 #include "core/entidades.h"
 #include "core/sqlite_funcoes.h"
+#include "core/transacao_repetida.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <QHash>
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace korv {
 
@@ -22,6 +26,8 @@ ProgressoIndice &progresso() {
 QString nomeIndice(Conexao &c, const QString &tabela) {
     return tabela.toUpper() + (c.motor() == Motor::SQLite ? QStringLiteral("_TRIGRAMA") : QStringLiteral("_NOMES"));
 }
+
+QString definicaoInnodb();
 
 // Columns of each table's index on each database, read once per connection.
 QHash<QString, QStringList> &colunasConhecidas() {
@@ -45,16 +51,20 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
             while (q.next()) cols << q.value(1).toString().toUpper();
         }
     } else {
-        // The side table counts once its insert trigger (made last) is there.
+        // The side table counts once its insert trigger (made last) is
+        // there; its comment names how it was made and its columns.
         if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                                      "AND TRIGGER_NAME = ?"),
                       {indice.toLower() + QStringLiteral("_ai")})
                 .toInt() > 0) {
-            QSqlQuery q = c.executar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE "
-                                                    "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME <> 'CRS' "
-                                                    "ORDER BY ORDINAL_POSITION"),
-                                     {indice.toLower()});
-            while (q.next()) cols << q.value(0).toString().toUpper();
+            const QString marca = definicaoInnodb() + QLatin1Char('|');
+            const QString comentario =
+                c.escalar(QStringLiteral("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                         "AND TABLE_NAME = ? AND UPPER(ENGINE) = 'INNODB'"),
+                          {indice.toLower()})
+                    .toString();
+            if (comentario.startsWith(marca))
+                cols = comentario.mid(marca.size()).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
         }
     }
     colunasConhecidas().insert(chave, cols);
@@ -62,6 +72,8 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
 }
 
 const qint64 LOTE = 50000;
+// On the server a slice is some 18 rows of the side table a key.
+const qint64 LOTE_SERVIDOR = 20000;
 
 bool &usarIndice() {
     static bool u = true;
@@ -84,17 +96,19 @@ QStringList colunasDaTabela(Conexao &c, const QString &tabela) {
 }
 
 // Fills an index from its table in slices of keys, the progress shown
-// between them.
-void encherIndice(Conexao &c, const QString &t, const QString &inserir, qint64 lote = LOTE) {
+// between them; `fatia` writes the rows of the keys above its first value
+// up to its second. Returns the highest key it found at its start.
+qint64 encherIndice(Conexao &c, const QString &t, const std::function<void(qint64, qint64)> &fatia, qint64 lote = LOTE) {
     const qint64 total = c.escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong();
     const qint64 ultimo = c.escalar(QStringLiteral("SELECT MAX(CRS) FROM %1").arg(t)).toLongLong();
     const QString titulo = QStringLiteral("CRIANDO O ÍNDICE DE PESQUISA POR NOME (%1)").arg(t);
     qint64 feitos = 0;
     for (qint64 de = 0; de <= ultimo; de += lote) {
-        c.executar(inserir, {de, de + lote});
+        fatia(de, de + lote);
         feitos = std::min(total, feitos + lote);
         if (progresso() && total > LOTE) progresso()(titulo, feitos, total);
     }
+    return ultimo;
 }
 
 // SQLite: a trigram full-text table over the folded names.
@@ -122,96 +136,144 @@ IndiceNome garantirTrigrama(Conexao &c, const QString &t, const QString &indice,
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_AU AFTER UPDATE OF CRS, %2 ON %3 BEGIN %4 %5 END")
                    .arg(indice, lista, t, apagar, inserir));
     c.executar(QStringLiteral("DELETE FROM %1").arg(indice));
-    encherIndice(c, t,
-                 QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT CRS, %3 FROM %4 WHERE CRS > ? AND CRS <= ?")
-                     .arg(indice, lista, dobrados.join(QStringLiteral(", ")), t));
+    const QString encher = QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT CRS, %3 FROM %4 WHERE CRS > ? AND CRS <= ?")
+                               .arg(indice, lista, dobrados.join(QStringLiteral(", ")), t);
+    encherIndice(c, t, [&](qint64 de, qint64 ate) { c.executar(encher, {de, ate}); });
     // The insert trigger last: it marks the index complete.
     c.executar(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3 END").arg(gatilho, t, inserir));
     return IndiceNome::Feito;
 }
 
-// How the side table's full-text indexes split and fold the names: in
-// pairs of characters, blanks included, folded as utf8mb4_general_ci
-// folds them. The engine reads a phrase of this tokenizer by every other
-// pair only, and a pair across a blank ("A S") is far rarer than a pair
-// of letters, so a search by a few words reads a fraction of what the
-// letter-pair tokenizer made it read.
-const char *const DEFINICAO_FULLTEXT = "tokenizer \"TokenRegexp\", normalizer \"NormalizerMySQLGeneralCI\"";
+// MariaDB: a side table in InnoDB, so that it is written in the very
+// transaction that writes the names (undone with it, run again with it)
+// and reaches every node of a Galera cluster with that transaction. A row
+// for every third character of a name, holding the name from there on,
+// cut to TRECHO characters (compared as the name column compares, in the
+// database's collation): a literal run of three characters or more that a
+// name holds starts one, two or three characters before one of these
+// places, so the rows that begin with the run, with the run less its first
+// character or with the run less its first two are the names' candidates,
+// read as three ranges of the table's key.
+const int PASSO = 3;
+const int TRECHO = 24;
+// The longest name column of a register (the schema's VARCHAR(150)); the
+// places of a name past it would never be read.
+const int MAXIMO = 150;
+// Columns by their number in the side table: the index of the column in
+// colunasPesquisaNome, from 1.
+int numeroColuna(const QString &col) { return int(colunasPesquisaNome().indexOf(col.toUpper())) + 1; }
 
-// MariaDB: a side table in the Mroonga engine, one full-text index a
-// column. Nothing where the server lacks the engine. A table made
-// another way (an earlier tokenizer, other columns) is made again.
-IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
-    const QString gatilho = indice.toLower() + QStringLiteral("_ai");
+QString definicaoInnodb() {
+    return QStringLiteral("InnoDB, a cada %1 caracteres, %2 caracteres, chave (COLUNA, TRECHO, CRS, POSICAO)")
+        .arg(PASSO)
+        .arg(TRECHO);
+}
+
+// The places 0, PASSO, 2 × PASSO … of a name, as a derived table P (I).
+QString posicoes() {
+    return QStringLiteral("(WITH RECURSIVE P (I) AS (SELECT 0 UNION ALL SELECT I + %1 FROM P WHERE I + %1 < %2) "
+                          "SELECT I FROM P) P")
+        .arg(PASSO)
+        .arg(MAXIMO);
+}
+
+// The names of a row (`de` the trigger's NEW or OLD) as a derived table V
+// (C, N): the column's number and its value.
+QString nomesDaLinha(const QString &de, const QStringList &colunas) {
+    QStringList partes;
+    for (const QString &col : colunas)
+        partes << (partes.isEmpty() ? QStringLiteral("SELECT %1 AS C, %2.%3 AS N") : QStringLiteral("SELECT %1, %2.%3"))
+                      .arg(numeroColuna(col))
+                      .arg(de, col);
+    return QStringLiteral("(") + partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") V");
+}
+
+// The side table's rows of a row's names (`de` NEW or OLD): C, TRECHO, I.
+QString linhasDosNomes(const QString &de, const QStringList &colunas) {
+    return QStringLiteral("SELECT V.C, SUBSTRING(V.N, P.I + 1, %1) AS TRECHO, P.I FROM %2 JOIN %3 ON P.I < CHAR_LENGTH(V.N)")
+        .arg(TRECHO)
+        .arg(posicoes(), nomesDaLinha(de, colunas));
+}
+
+IndiceNome garantirInnodb(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
+    const QString nome = indice.toLower();
+    const QString marca = definicaoInnodb() + QStringLiteral("|") + colunas.join(QLatin1Char(','));
     if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
                                  "AND TRIGGER_NAME = ?"),
-                  {gatilho})
+                  {nome + QStringLiteral("_ai")})
                 .toInt() > 0 &&
-        c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                                 "AND TABLE_NAME = ? AND INDEX_TYPE = 'FULLTEXT' AND INDEX_COMMENT = ?"),
-                  {indice.toLower(), QString::fromLatin1(DEFINICAO_FULLTEXT)})
-                .toInt() == colunas.size() &&
-        // Several rows a key and no index but the full-text ones: a table
-        // keyed by CRS is made again.
-        c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                                 "AND TABLE_NAME = ? AND INDEX_TYPE <> 'FULLTEXT'"),
-                  {indice.toLower()})
-                .toInt() == 0)
+        c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                 "AND TABLE_NAME = ? AND UPPER(ENGINE) = 'INNODB' AND TABLE_COMMENT = ?"),
+                  {nome, marca})
+                .toInt() > 0)
         return IndiceNome::Existente;
-    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
-                                 "AND SUPPORT IN ('YES', 'DEFAULT')"))
-            .toInt() == 0)
-        return IndiceNome::SemMotor;
     // Statements a server will not prepare run as they are (all of them
     // made of program constants).
     auto ddl = [&](const QString &sql) {
         QSqlQuery q(c.db());
         if (!q.exec(sql)) throw ErroBanco(q.lastError().text() + QStringLiteral(" -- ") + sql);
     };
-    QStringList definicoes, novos, iguais;
-    for (const QString &col : colunas) {
-        definicoes << QStringLiteral("%1 TEXT").arg(col);
-        novos << QStringLiteral("NEW.%1").arg(col);
-        iguais << QStringLiteral("BINARY COALESCE(OLD.%1, '') = BINARY COALESCE(NEW.%1, '')").arg(col);
-    }
-    const QString lista = colunas.join(QStringLiteral(", "));
+    for (const char *sufixo : {"_ai", "_au", "_ad"}) ddl(QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(nome, QLatin1String(sufixo)));
+    // An earlier side table (another engine, other columns) goes whole.
     ddl(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indice));
-    // No key of its own: each index of the engine's is files that the server
-    // keeps open, for every database it serves.
-    ddl(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL, %2) ENGINE = Mroonga "
-                       "DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_general_ci")
-            .arg(indice, definicoes.join(QStringLiteral(", "))));
-    // The engine keeps no transaction, so nothing written here is undone
-    // with the change that wrote it: a key gets a row for every set of names
-    // it is given (by an include, or by a change of any of them, even one
-    // undone later or followed by another in the same transaction), and
-    // nothing is taken away, not even on a delete (one undone would leave its
-    // record without names). The search still compares the register's own
-    // names, so a row left over only adds a candidate; whatever names the
-    // record holds have their row.
-    const QString incluir = QStringLiteral("INSERT INTO %1 (CRS, %2) VALUES (NEW.CRS, %3)")
-                                .arg(indice, lista, novos.join(QStringLiteral(", ")));
-    const QString alterar = QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT NEW.CRS, %3 FROM DUAL WHERE NOT (%4)")
-                                .arg(indice, lista, novos.join(QStringLiteral(", ")),
-                                     iguais.join(QStringLiteral(" AND ")));
-    const QString nome = indice.toLower();
-    for (const char *sufixo : {"_ad", "_au", "_ai"}) ddl(QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(nome, QLatin1String(sufixo)));
-    ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW %3").arg(nome, t, alterar));
-    // The names first, the full-text indexes after them: the engine builds
-    // an index over rows already there many times faster than it keeps one
-    // row by row (a million names: seconds against minutes). Each slice is
-    // written in the order of its first name column: the engine numbers
-    // its rows as they come, and names that share words lying near each
-    // other make a search by them read a few stretches of its lists
-    // instead of the whole of them (a million names: 20 ms against 100).
-    encherIndice(c, t,
-                 QStringLiteral("INSERT INTO %1 (CRS, %2) SELECT CRS, %2 FROM %3 WHERE CRS > ? AND CRS <= ? ORDER BY %4")
-                     .arg(indice, lista, t, colunas.first()));
+    // The database's own collation, the one the name columns compare by.
+    ddl(QStringLiteral("CREATE TABLE %1 (COLUNA TINYINT NOT NULL, TRECHO VARCHAR(%2) NOT NULL, CRS INT NOT NULL, "
+                       "POSICAO SMALLINT NOT NULL, PRIMARY KEY (COLUNA, TRECHO, CRS, POSICAO)) ENGINE = InnoDB COMMENT = '%3'")
+            .arg(indice)
+            .arg(TRECHO)
+            .arg(marca));
+    // A row's rows go by their whole key, made from the names it had: no
+    // other index to keep, and on a cluster the key of every row written
+    // or removed is what two nodes' transactions are compared by. A change
+    // that leaves every name as it was (to the byte) writes nothing here.
+    QStringList iguais{QStringLiteral("NEW.CRS <=> OLD.CRS")};
+    for (const QString &col : colunas) iguais << QStringLiteral("BINARY NEW.%1 <=> BINARY OLD.%1").arg(col);
+    const QString incluir = QStringLiteral("INSERT IGNORE INTO %1 (COLUNA, TRECHO, CRS, POSICAO) SELECT D.C, D.TRECHO, NEW.CRS, D.I "
+                                           "FROM (%2) D")
+                                .arg(indice, linhasDosNomes(QStringLiteral("NEW"), colunas));
+    const QString apagar = QStringLiteral("DELETE X FROM %1 X JOIN (%2) D ON X.COLUNA = D.C AND X.TRECHO = D.TRECHO "
+                                          "AND X.CRS = OLD.CRS AND X.POSICAO = D.I")
+                               .arg(indice, linhasDosNomes(QStringLiteral("OLD"), colunas));
+    ddl(QStringLiteral("CREATE TRIGGER %1_ad AFTER DELETE ON %2 FOR EACH ROW %3").arg(nome, t, apagar));
+    ddl(QStringLiteral("CREATE TRIGGER %1_au AFTER UPDATE ON %2 FOR EACH ROW IF NOT (%3) THEN %4; %5; END IF")
+            .arg(nome, t, iguais.join(QStringLiteral(" AND ")), apagar, incluir));
+    // The rows there, in slices of keys, each its own transaction (on a
+    // cluster a write set of a bounded size), run again on a deadlock. A
+    // change made meanwhile already goes through the triggers above: the
+    // slice reads the row as it stands once the change is done, and a row
+    // both write is written once.
+    QStringList partes;
     for (const QString &col : colunas)
-        ddl(QStringLiteral("ALTER TABLE %1 ADD FULLTEXT INDEX FT_%2 (%2) COMMENT '%3'")
-                .arg(indice, col, QString::fromLatin1(DEFINICAO_FULLTEXT)));
-    // The insert trigger last: it marks the index complete.
-    ddl(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW %3").arg(gatilho, t, incluir));
+        partes << QStringLiteral("SELECT %1, SUBSTRING(A.%2, P.I + 1, %3), A.CRS, P.I FROM %4 A JOIN %5 "
+                                 "ON P.I < CHAR_LENGTH(A.%2) WHERE A.CRS > ? AND A.CRS <= ?")
+                      .arg(numeroColuna(col))
+                      .arg(col)
+                      .arg(TRECHO)
+                      .arg(t, posicoes());
+    const QString encher = QStringLiteral("INSERT IGNORE INTO %1 (COLUNA, TRECHO, CRS, POSICAO) ").arg(indice) +
+                           partes.join(QStringLiteral(" UNION ALL "));
+    auto fatia = [&](qint64 de, qint64 ate) {
+        QVariantList v;
+        for (int i = 0; i < colunas.size(); ++i) v << de << ate;
+        // Inside a caller's transaction (which the statements that make
+        // the triggers end on the server anyway) a slice is a statement.
+        if (c.emTransacao()) c.executar(encher, v);
+        else emTransacao(c, [&] { c.executar(encher, v); });
+    };
+    const qint64 ultimo = encherIndice(c, t, fatia, LOTE_SERVIDOR);
+    // The insert trigger last: it marks the index complete. Making it waits
+    // for every transaction that wrote the table without it; the rows they
+    // added past the slices are then read once more.
+    ddl(QStringLiteral("CREATE TRIGGER %1_ai AFTER INSERT ON %2 FOR EACH ROW %3").arg(nome, t, incluir));
+    fatia(ultimo, std::numeric_limits<int>::max());
+    // The table's statistics at once: until the server gathers them by
+    // itself, its optimizer takes the new table for empty and reads the
+    // whole register for a search (a million names: 350 ms against 40).
+    QSqlQuery analise(c.db());
+    if (!analise.exec(QStringLiteral("ANALYZE TABLE %1").arg(indice)))
+        throw ErroBanco(analise.lastError().text() + QStringLiteral(" -- ANALYZE TABLE ") + indice);
+    while (analise.next()) {
+    }
     return IndiceNome::Feito;
 }
 
@@ -220,8 +282,8 @@ IndiceNome garantirMroonga(Conexao &c, const QString &t, const QString &indice, 
 void definirProgressoIndice(ProgressoIndice f) { progresso() = std::move(f); }
 
 QString definicaoIndicesNomes() {
-    return QStringLiteral("trigram case_sensitive 1|") + QString::fromLatin1(DEFINICAO_FULLTEXT) +
-           QStringLiteral("|varias linhas por CRS, sem chave|") + colunasPesquisaNome().join(QLatin1Char(','));
+    return QStringLiteral("trigram case_sensitive 1|") + definicaoInnodb() + QLatin1Char('|') +
+           colunasPesquisaNome().join(QLatin1Char(','));
 }
 
 void usarIndiceTrigrama(bool usar) { usarIndice() = usar; }
@@ -235,7 +297,7 @@ IndiceNome garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStri
     // make triggers, say) fails it here: the caller reports it, and the
     // searches read the table (the index counts only once its insert
     // trigger, made last, is there).
-    return garantirMroonga(c, t, indice, colunas);
+    return garantirInnodb(c, t, indice, colunas);
 }
 
 IndicesNomes garantirIndicesNomes(Conexao &c) {
@@ -286,41 +348,53 @@ QString filtroTrigrama(Conexao &c, const QString &tabela, const QString &coluna,
     const QStringList cols = colunasDoIndice(c, tabela);
     if (!cols.contains(col)) return {};
     const bool sqlite = c.motor() == Motor::SQLite;
-    // The literal runs of the pattern; each one of three characters or
-    // more must appear in a matching name (on SQLite folded as the stored
-    // names, on MariaDB the index folds them itself).
-    QStringList frases;
+    // The literal runs of the pattern, each of which a matching name holds.
+    // On MariaDB a backslash ends a run too (the LIKE's escape: what follows
+    // it is literal, and the runs around it still are).
+    QStringList trechos;
     QString trecho;
     auto fechar = [&] {
-        if (trecho.size() >= 3) {
-            if (sqlite) {
-                QString f = dobrar(trecho);
-                f.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-                frases << col + QStringLiteral(" : \"") + f + QLatin1Char('"');
-            } else {
-                frases << QStringLiteral("+\"") + trecho + QLatin1Char('"');
-            }
-        }
+        if (trecho.size() >= 3) trechos << trecho;
         trecho.clear();
     };
-    // On MariaDB a quote or backslash ends a run too (they would end the
-    // phrase).
     for (const QChar ch : padrao) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') ||
-            (!sqlite && (ch == QLatin1Char('"') || ch == QLatin1Char('\\'))))
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || (!sqlite && ch == QLatin1Char('\\')))
             fechar();
         else
             trecho += ch;
     }
     fechar();
-    if (frases.isEmpty()) return {};
+    if (trechos.isEmpty()) return {};
     if (sqlite) {
+        // Every run of three characters or more, folded as the stored names.
+        QStringList frases;
+        for (const QString &t : std::as_const(trechos)) {
+            QString f = dobrar(t);
+            f.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            frases << col + QStringLiteral(" : \"") + f + QLatin1Char('"');
+        }
         valores << frases.join(QStringLiteral(" AND "));
         return QStringLiteral(" AND %1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(chave, nomeIndice(c, tabela));
     }
-    valores << frases.join(QLatin1Char(' '));
-    return QStringLiteral(" AND %1 IN (SELECT CRS FROM %2 WHERE MATCH (%3) AGAINST (? IN BOOLEAN MODE))")
-        .arg(chave, nomeIndice(c, tabela), col);
+    // The longest run (in characters, as the server counts them), and the
+    // side table's rows that begin with it or with it less its first one or
+    // two characters; the server folds them as it folds the names.
+    std::vector<char32_t> maior;
+    for (const QString &t : std::as_const(trechos)) {
+        const auto u = t.toStdU32String();
+        if (u.size() > maior.size()) maior.assign(u.begin(), u.end());
+    }
+    if (maior.size() < size_t(PASSO)) return {};
+    QStringList faixas;
+    for (int i = 0; i < PASSO; ++i) {
+        const size_t n = std::min<size_t>(TRECHO, maior.size() - size_t(i));
+        valores << QString::fromUcs4(maior.data() + i, qsizetype(n)) + QLatin1Char('%');
+        faixas << QStringLiteral("TRECHO LIKE ?");
+    }
+    return QStringLiteral(" AND %1 IN (SELECT CRS FROM %2 WHERE COLUNA = %3 AND (%4))")
+        .arg(chave, nomeIndice(c, tabela))
+        .arg(numeroColuna(col))
+        .arg(faixas.join(QStringLiteral(" OR ")));
 }
 
 QString filtroNome(Conexao &c, const QString &tabela, const QString &coluna, const QString &chave,

@@ -2,11 +2,12 @@
 // The name index of the register searches: on the embedded engine a
 // trigram full-text table over the folded name columns of a register
 // (letter case and accents dropped as the comparisons drop them); on
-// MariaDB a side table in the Mroonga engine whose full-text indexes split
-// the names in pairs of characters and fold them as utf8mb4_general_ci does
-// (where the server lacks the engine, searches read the table). Either is
-// kept current by triggers on the register's table, so a change made by
-// another program counts too. A search by any part or by the end of a name
+// MariaDB a side table in InnoDB of the names' stretches from every third
+// character on, compared as the name columns compare. Either is kept by
+// triggers on the register's table, in the transaction that changes the
+// names (so a change made by another program counts too, a change undone
+// leaves nothing behind, and on a Galera cluster the side table's rows
+// reach every node with the change). A search by any part or by the end of a name
 // asks it for candidates first; the usual LIKE still decides, so the rows
 // and their order are those of the plain search. On MariaDB a search by the
 // beginning is also told to read the name column's index.
@@ -27,8 +28,7 @@ enum class IndiceNome { Existente, Feito, SemMotor };
 
 // Creates the index of `tabela` (its key CRS) over `colunas` with its
 // triggers, and fills it from the table when it is new or its triggers were
-// missing. Nothing where SQLite lacks the trigram tokenizer or MariaDB the
-// Mroonga engine (SemMotor). Throws ErroBanco when the server refuses a
+// missing. Nothing where SQLite lacks the trigram tokenizer (SemMotor). Throws ErroBanco when the server refuses a
 // step (an account without the right to drop tables or make triggers,
 // say); the register's searches then read the table.
 IndiceNome garantirIndiceTrigrama(Conexao &c, const QString &tabela, const QStringList &colunas);

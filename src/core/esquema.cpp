@@ -415,9 +415,7 @@ void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
             for (const QString &f : r.falhas)
                 rel->falhas << QStringLiteral("ÍNDICE DE PESQUISA POR NOME NÃO CRIADO (AS PESQUISAS LERÃO A TABELA) ") + f;
             if (r.semMotor)
-                rel->avisos << (c.motor() == Motor::SQLite
-                                    ? QStringLiteral("O SQLITE NÃO TEM O TOKENIZADOR trigram: AS PESQUISAS POR NOME LERÃO AS TABELAS")
-                                    : QStringLiteral("O SERVIDOR NÃO TEM O MOTOR Mroonga: AS PESQUISAS POR NOME LERÃO AS TABELAS"));
+                rel->avisos << QStringLiteral("O SQLITE NÃO TEM O TOKENIZADOR trigram: AS PESQUISAS POR NOME LERÃO AS TABELAS");
         }
     }
     // The stamp last: a pass that failed before it is applied again.

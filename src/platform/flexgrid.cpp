@@ -509,6 +509,18 @@ void FlexGrid::setTextMatrix(int r, int c, const QString &t) {
     alargarPara(r, c, t);
 }
 
+void FlexGrid::esvaziarSe(int c, const std::function<bool(const QString &)> &vazia) {
+    if (c < 0 || c >= Cols() || Rows() <= FixedRows()) return;
+    CelulasGrade &celulas = m_model->m_celulas;
+    bool mudou = false;
+    for (int r = FixedRows(); r < Rows(); ++r) {
+        if (celulas.vazia(r, c) || !vazia(celulas.texto(r, c))) continue;
+        celulas.definir(r, c, QStringView());
+        mudou = true;
+    }
+    if (mudou) emit m_model->dataChanged(m_model->index(FixedRows(), c), m_model->index(Rows() - 1, c));
+}
+
 int FlexGrid::larguraTexto(int r, const QString &t) const {
     if (t.isEmpty()) return 0;
     QFont f = font();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Flex grid: a text matrix with fixed rows and columns, column widths (in
 // twips, as the screens give them; width 0 hides a column), alignment and a
 // current row. The cells live in a plain model so that large result sets
@@ -233,6 +234,10 @@ public:
 
     QString TextMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString &t);
+    // Empties every cell of column `c` below the fixed rows whose text
+    // `vazia` takes for empty, and tells the view once (a large list is not
+    // redrawn cell by cell).
+    void esvaziarSe(int c, const std::function<bool(const QString &)> &vazia);
     // Current cell.
     int Row() const;
     void setRow(int r);

@@ -1,18 +1,20 @@
 // The name index of every register: a search by any part or by the end of a
 // name gives the same rows in the same order with the index and without it,
 // letter case and accents folded, also after rows were added, changed and
-// deleted by plain statements as another program would. The index is asked
-// on SQLite always, on MariaDB where the server has the Mroonga engine.
+// deleted by plain statements as another program would, and it holds
+// exactly the names the rows store. The index is asked on both engines.
 #include "app/inicio.h"
 #include "core/busca_nomes.h"
 #include "core/entidades.h"
 #include "support/banco_teste.h"
+#include "support/indice_nomes_teste.h"
 
 #include <optional>
 #include <utility>
 
 using namespace korv;
 using korv::teste::BancoTeste;
+using korv::teste::diferencaDoIndiceNomes;
 
 namespace {
 
@@ -48,22 +50,33 @@ protected:
         while (q.next()) r << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
         return r;
     }
-    bool mroonga() {
-        return valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' AND SUPPORT IN ('YES', "
-                     "'DEFAULT')")
-                   .toInt() > 0;
-    }
 };
 
 TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
-    const bool indiceEsperado = motor() == Motor::SQLite || mroonga();
-    const QStringList nomes = {u"CONSTRUÇÃO SILVA LTDA"_s, u"construcao silva ltda"_s, u"PADARIA SÃO JOÃO"_s,
-                               u"AUTO PEÇAS 100% NOVAS"_s, u"MERCADO SILVANA"_s, u"Ótica Central 0012"_s};
-    // Patterns as the direct search builds them: any part and end; runs of
-    // odd and even length, with blanks inside, first and last.
+    const bool indiceEsperado = true;
+    const QStringList nomes = {u"CONSTRUÇÃO SILVA LTDA"_s,
+                               u"construcao silva ltda"_s,
+                               u"PADARIA SÃO JOÃO"_s,
+                               u"AUTO PEÇAS 100% NOVAS"_s,
+                               u"MERCADO SILVANA"_s,
+                               u"Ótica Central 0012"_s,
+                               u"COMÉRCIO DE MATERIAIS DE CONSTRUÇÃO SILVA & FILHOS LTDA"_s,
+                               u"SILVA"_s,
+                               u"Açougue 😀 Bom Preço"_s};
+    // Patterns as the direct search builds them: any part and end (and a
+    // beginning with a wildcard typed); runs of odd and even length, with
+    // blanks inside, first and last, of one word and of several, shorter and
+    // longer than the stretches the server's side table keeps, starting on
+    // each of its places; a backslash.
     const QStringList padroes = {u"%construção%"_s, u"%SÃO joão%"_s, u"%JOAO"_s,   u"%silva%"_s,
                                  u"%ILVA LT%"_s,    u"%pe_as 100%"_s, u"%tica c%"_s, u"%0012"_s,
-                                 u"%a s%"_s,        u"% são%"_s,      u"%silva %"_s, u"%O SILVA LTDA"_s};
+                                 u"%a s%"_s,        u"% são%"_s,      u"%silva %"_s, u"%O SILVA LTDA"_s,
+                                 u"%materiais de construcao silva & filhos%"_s,
+                                 u"%ateriais de construção silva & filhos ltda"_s,
+                                 u"%teriais de construção silva & filhos lt%"_s,
+                                 u"%silva & filhos%"_s, u"%ILV%"_s, u"%LVA%"_s, u"%silva"_s,
+                                 u"co%construção%ltda"_s, u"%😀 bom%"_s, u"%gue 😀%"_s, u"%\\%silva%"_s,
+                                 u"%gue%"_s};
     const std::pair<QString, QString> controles[] = {
         {u"%SIL\0VA%"_s, u"%SILVA%"_s},  {u"%construção\0%"_s, u"%construção%"_s}, {u"%\0JOAO"_s, u"%JOAO"_s},
         {u"%silva\r\n%"_s, u"%silva%"_s}, {u"%PE\tÇAS%"_s, u"%PEÇAS%"_s},        {u"%tica\x1b c%"_s, u"%tica c%"_s},
@@ -106,6 +119,7 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
                 }
         };
         conferir("inseridas");
+        EXPECT_EQ(diferencaDoIndiceNomes(db(), t), QString());
         // A pattern with a pasted control character, at which each engine's
         // full-text parser stops, finds what it finds without it.
         for (const QString &c : cols)
@@ -116,7 +130,7 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
                 EXPECT_EQ(perguntou, indiceEsperado) << c.toStdString() << " " << limpo.toStdString();
             }
         const QString col = cols.first();
-        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 2);
+        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), col == QLatin1String("RAZAO_SOCIAL") ? 3 : 2);
         const QString otica = u"ÓTICA NORTE"_s;
         sql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CRS = ?").arg(t, col),
             {col == QLatin1String("RAZAO_SOCIAL") ? otica : otica.left(10), chaves[0]});
@@ -129,7 +143,8 @@ TEST_P(IndiceNomes, CadaCadastroAchaAsMesmasLinhasComESemIndice) {
             sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[3]});
         }
         conferir("mudadas");
-        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), 0);
+        EXPECT_EQ(diferencaDoIndiceNomes(db(), t), QString());
+        EXPECT_EQ(buscar(t, col, u"%construção%"_s, true).size(), col == QLatin1String("RAZAO_SOCIAL") ? 1 : 0);
         EXPECT_EQ(buscar(t, col, u"%otica%"_s, true).size(), 2);
     }
     // Every register of the registry that has a name to search.
@@ -158,45 +173,41 @@ TEST_P(IndiceNomes, IndiceFeitoSobreLinhasExistentesAchaAsMesmasLinhas) {
     sql(motor() == Motor::SQLite ? QStringLiteral("DROP TRIGGER IF EXISTS %1_TRIGRAMA_AI").arg(t)
                                  : QStringLiteral("DROP TRIGGER IF EXISTS %1_nomes_ai").arg(t.toLower()));
     for (const QString &n : nomes) inserir(n);
-    garantirIndicesNomes(db());
+    EXPECT_EQ(garantirIndicesNomes(db()).falhas, QStringList());
     auto conferir = [&](const char *quando) {
         for (const QString &c : colunasPesquisaNome())
             for (const QString &p : padroes) {
                 bool perguntou = false;
                 const QStringList com = buscar(t, c, p, true, &perguntou);
                 EXPECT_EQ(com, buscar(t, c, p, false)) << quando << " " << c.toStdString() << " " << p.toStdString();
-                EXPECT_EQ(perguntou, motor() == Motor::SQLite || mroonga()) << c.toStdString() << " " << p.toStdString();
+                EXPECT_TRUE(perguntou) << c.toStdString() << " " << p.toStdString();
             }
     };
     conferir("construído");
     EXPECT_EQ(buscar(t, u"RAZAO_SOCIAL"_s, u"%construção%"_s, true).size(), 2);
-    if (motor() == Motor::MySQL && mroonga()) {
-        // A side table whose names are split another way is made again.
+    EXPECT_EQ(diferencaDoIndiceNomes(db(), t), QString());
+    if (motor() == Motor::MySQL) {
+        // A side table made another way (an earlier version's, a column a
+        // name, in another engine) is made again.
         const QString nomes = t + QStringLiteral("_NOMES");
-        sql(QStringLiteral("ALTER TABLE %1 DROP INDEX FT_FANTASIA, ADD FULLTEXT INDEX FT_FANTASIA (FANTASIA) COMMENT "
-                           "'tokenizer \"TokenBigramSplitSymbolAlphaDigit\", normalizer \"NormalizerMySQLGeneralCI\"'")
+        sql(QStringLiteral("DROP TABLE %1").arg(nomes));
+        sql(QStringLiteral("CREATE TABLE %1 (CRS BIGINT NOT NULL, RAZAO_SOCIAL TEXT, FANTASIA TEXT, ETIQUETA TEXT) "
+                           "ENGINE = MyISAM")
                 .arg(nomes));
-        garantirIndicesNomes(db());
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                        "AND TABLE_NAME = ? AND INDEX_COMMENT LIKE '%TokenRegexp%'",
+        EXPECT_EQ(garantirIndicesNomes(db()).falhas, QStringList());
+        EXPECT_EQ(valor("SELECT UPPER(ENGINE) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = ?",
                         {nomes.toLower()})
-                      .toInt(),
-                  3);
+                      .toString(),
+                  u"INNODB"_s);
         conferir("refeito");
-        // A side table of an earlier version, one row a key, is made again.
-        sql(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (CRS)").arg(nomes));
-        garantirIndicesNomes(db());
-        EXPECT_EQ(valor("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                        "AND TABLE_NAME = ? AND INDEX_TYPE <> 'FULLTEXT'",
-                        {nomes.toLower()})
-                      .toInt(),
-                  0);
-        conferir("refeito sem chave única");
+        EXPECT_EQ(diferencaDoIndiceNomes(db(), t), QString());
     }
     inserir(u"Construções Silva Ltda"_s);
     sql(QStringLiteral("UPDATE %1 SET RAZAO_SOCIAL = ? WHERE CRS = ?").arg(t), {u"ÓTICA NORTE"_s, chaves[0]});
     sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(t), {chaves[1]});
     conferir("mudadas");
+    EXPECT_EQ(diferencaDoIndiceNomes(db(), t), QString());
     EXPECT_EQ(buscar(t, u"RAZAO_SOCIAL"_s, u"%otica%"_s, true).size(), 2);
     // On MariaDB the building statements end the case's transaction: its
     // rows go, so the other cases find the register as it was.

@@ -271,13 +271,6 @@ TEST_P(CarimboEsquema, ContaSemDireitosDeEstruturaParteComOCarimboEOuveDoAdminis
 TEST_P(CarimboEsquema, IndiceDeNomesQueNaoSeFazEInformado) {
     const QString t = QStringLiteral("SIS_RS_FORNECEDOR");
     if (motor() == Motor::MySQL) {
-        bool mroonga = false;
-        comoRoot([&](Conexao &c) {
-            mroonga = c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
-                                               "AND SUPPORT IN ('YES', 'DEFAULT')"))
-                          .toInt() > 0;
-        });
-        if (!mroonga) GTEST_SKIP() << "servidor sem o motor Mroonga";
         root({QStringLiteral("DROP TRIGGER %1.sis_rs_fornecedor_nomes_ai").arg(nome),
               QStringLiteral("UPDATE %1.KORVANDE_ESQUEMA SET CARIMBO = 'antigo'").arg(nome)});
         usarConta(QStringLiteral("SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER, INDEX"));

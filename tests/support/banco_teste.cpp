@@ -132,9 +132,6 @@ void garantirModelo(QSqlQuery &q) {
     if (r != 0) throw std::runtime_error(relato.toStdString());
 }
 
-// Marks, in the listing, a statement that makes a name index's table.
-const QString MARCA_MROONGA = QStringLiteral("/*mroonga*/");
-
 // The statements that make the ready databases' tables and triggers again
 // in another database ("{copia}" for its name), read from the server once
 // a run and kept in a file of the run's folder, so that making a copy reads
@@ -148,16 +145,10 @@ QStringList estruturaDoModelo(QSqlQuery &q, const QString &sufixo) {
     if (guardada.open(QIODevice::ReadOnly)) return QString::fromUtf8(guardada.readAll()).split(QStringLiteral("\n;;\n"));
     const QString de = nomeModelo() + sufixo;
     QStringList r;
-    // The name indexes' tables (Mroonga) come after the others, marked, so
-    // that a copy makes them while no other copy makes its own (see
-    // copiarEstrutura).
-    exigir(q, QStringLiteral("SELECT TABLE_NAME, ENGINE FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
-                             "AND TABLE_TYPE = 'BASE TABLE' ORDER BY UPPER(ENGINE) = 'MROONGA', TABLE_NAME")
+    exigir(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                             "AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME")
                   .arg(de));
-    while (q.next())
-        r << (q.value(1).toString().compare(QLatin1String("Mroonga"), Qt::CaseInsensitive) == 0 ? MARCA_MROONGA
-                                                                                                 : QString()) +
-                 QStringLiteral("CREATE TABLE {copia}.`%2` LIKE %1.`%2`").arg(de, q.value(0).toString());
+    while (q.next()) r << QStringLiteral("CREATE TABLE {copia}.`%2` LIKE %1.`%2`").arg(de, q.value(0).toString());
     exigir(q, QStringLiteral("SELECT TRIGGER_NAME, ACTION_TIMING, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
                              "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' "
                              "ORDER BY EVENT_OBJECT_TABLE, ACTION_ORDER")
@@ -176,27 +167,6 @@ QStringList estruturaDoModelo(QSqlQuery &q, const QString &sufixo) {
     return r;
 }
 
-// One lock of the run for the name indexes' engine: Debian's Mroonga can end
-// the whole server when two connections create or drop its tables at once
-// (seen in CREATE TABLE … LIKE of a name index while other copies were
-// made), so its tables are made, and a database holding them dropped, by
-// one copy at a time; the other tables of the copies go on side by side.
-std::unique_ptr<QLockFile> travaMroonga() {
-    auto f = std::make_unique<QLockFile>(QDir::tempPath() +
-                                         QStringLiteral("/korv_mroonga.%1.lock").arg(qHash(socketMysql())));
-    f->setStaleLockTime(0);
-    f->lock();
-    return f;
-}
-
-// The engine keeps the files of every database whose name indexes it has
-// opened (some four hundred a database) until the tables are flushed; with
-// a database a test program, a run's server came near its open-file limit,
-// where the engine fails to make an index and ends the server. Closing the
-// tables no connection uses, once a copy's indexes are made, leaves open
-// only the databases the running programs use (a table in use stays open).
-void fecharIndicesSemUso(QSqlQuery &q) { exigir(q, QStringLiteral("FLUSH TABLES")); }
-
 // `destino` (and its postal-code database) made again with the ready
 // databases' tables and triggers, no rows. Called with the server's DDL
 // lock held.
@@ -204,24 +174,10 @@ void copiarEstrutura(QSqlQuery &q, const QString &destino) {
     for (const QString &sufixo : {QString(), QStringLiteral("_cep")}) {
         const QString para = destino + sufixo;
         const QStringList comandos = estruturaDoModelo(q, sufixo);
-        {
-            const auto so = travaMroonga();
-            largarBanco(q, para);
-        }
+        largarBanco(q, para);
         exigir(q, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(para));
         exigir(q, QStringLiteral("USE %1").arg(para));
-        std::unique_ptr<QLockFile> so;
-        for (QString c : comandos) {
-            if (c.startsWith(MARCA_MROONGA)) {
-                if (!so) so = travaMroonga();
-                c.remove(0, MARCA_MROONGA.size());
-            } else if (so) {
-                fecharIndicesSemUso(q);
-                so.reset();
-            }
-            exigir(q, c.replace(QStringLiteral("{copia}"), para));
-        }
-        if (so) fecharIndicesSemUso(q);
+        for (QString c : comandos) exigir(q, c.replace(QStringLiteral("{copia}"), para));
     }
 }
 

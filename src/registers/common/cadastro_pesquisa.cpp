@@ -541,17 +541,23 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     // put after the area code ("11-____-____"): the list shows it empty.
     // Only the columns read from a phone are looked at, so a large result
     // is not read a second time cell by cell.
-    static const QRegularExpression foneEmBranco(QStringLiteral("^(\\d*-)?_{4}-_{4}$"));
+    // The blank mask alone, or after an area code of digits and a hyphen.
+    const auto foneEmBranco = [](const QString &t) {
+        static const QString mascara = QStringLiteral("____-____");
+        if (!t.endsWith(mascara)) return false;
+        if (t.size() == mascara.size()) return true;
+        const qsizetype hifen = t.size() - mascara.size() - 1;
+        if (t.at(hifen) != QLatin1Char('-')) return false;
+        for (qsizetype i = 0; i < hifen; ++i)
+            if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9')) return false;
+        return true;
+    };
     for (int c = 0; !m_perfil.foneVazioComMascara && c < m_perfil.grade.size() && c < m_grid->Cols(); ++c) {
         const QString &e = m_perfil.grade[c].expressao;
         if (!e.contains(QLatin1String("FONE"), Qt::CaseInsensitive) &&
             !e.contains(QLatin1String("CELULAR"), Qt::CaseInsensitive))
             continue;
-        for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r) {
-            const QString t = m_grid->TextMatrix(r, c);
-            if (t.endsWith(QLatin1String("____-____")) && foneEmBranco.match(t).hasMatch())
-                m_grid->setTextMatrix(r, c, QString());
-        }
+        m_grid->esvaziarSe(c, foneEmBranco);
     }
     if (m_grid->Rows() <= 1) {
         MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/transacao_repetida.h"
 #include "fixture_cliente.h"
+#include "support/indice_nomes_teste.h"
 #include "support/outra_estacao.h"
 
 #include <QCoreApplication>
@@ -220,6 +221,11 @@ TEST_P(ClienteEmUso, ImpasseNaGravacaoRodaDeNovoEGravaTudoUmaVez) {
         EXPECT_EQ(contarDireto(QString::fromLatin1(f)), 1) << f;
         EXPECT_EQ(contarDireto(QString::fromLatin1(f), QStringLiteral("CRS = ?"), {crs}), 1) << f;
     }
+    // The name index holds the names of the run that was saved, nothing of
+    // the one undone (on the server a row written by the undone run's
+    // insert would stay under its key).
+    EXPECT_EQ(linhasDoIndiceSemRegistro(db(), QStringLiteral("SIS_RS_CLIENTE")), 0);
+    EXPECT_EQ(diferencaDoIndiceNomes(db(), QStringLiteral("SIS_RS_CLIENTE")), QString());
 
     selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, QStringLiteral("METALURGICA"));
     t.BTALTERAR->click();
@@ -235,6 +241,7 @@ TEST_P(ClienteEmUso, ImpasseNaGravacaoRodaDeNovoEGravaTudoUmaVez) {
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
     EXPECT_EQ(contarDireto(QStringLiteral("SIS_RS_CLIENTE"), QStringLiteral("CRS = ? AND FANTASIA = 'BOA VISTA'"), {crs}), 1);
     EXPECT_EQ(contarDireto(QStringLiteral("sis_rs_cliente_ENTREGA"), QStringLiteral("CRS = ? AND NUMERO = '99'"), {crs}), 1);
+    EXPECT_EQ(diferencaDoIndiceNomes(db(), QStringLiteral("SIS_RS_CLIENTE")), QString());
     semFalhaDoPrograma();
 }
 

@@ -1,9 +1,10 @@
 // The direct search by name with and without the name index (the trigram
-// table on SQLite, the index hint on MariaDB): the same rows in the same
-// order for every kind of text, also after the index was built and the
-// names changed.
+// table on SQLite, the side table and the index hint on MariaDB): the same
+// rows in the same order for every kind of text, also after the index was
+// built and the names changed.
 #include "core/busca_nomes.h"
 #include "fixture_cliente.h"
+#include "support/indice_nomes_teste.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -95,17 +96,14 @@ TEST_P(ClientePesquisaIndice, ComESemIndiceAsMesmasLinhasNaMesmaOrdem) {
               (QStringList{QString::number(a) + u" CONSTRUÇÃO SILVA LTDA"_s,
                            QString::number(b) + u" construcao silva ltda"_s}));
 
-    // The index is really asked: the trigram table on SQLite (the Mroonga
-    // table on MariaDB, where the server has the engine) for a search by any
-    // part, the name column's index on MariaDB for one by the beginning.
+    // The index is really asked: the trigram table on SQLite, the side
+    // table on MariaDB for a search by any part, the name column's index on
+    // MariaDB for one by the beginning.
     QVariantList v;
     buscar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s, true);
     EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"MATCH ?"_s), motor() == Motor::SQLite);
-    const bool mroonga = motor() == Motor::MySQL &&
-                         valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' "
-                               "AND SUPPORT IN ('YES', 'DEFAULT')")
-                                 .toInt() > 0;
-    EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"AGAINST (? IN BOOLEAN MODE)"_s), mroonga);
+    EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"SIS_RS_CLIENTE_NOMES WHERE COLUNA = 1 AND (TRECHO LIKE ?"_s),
+              motor() == Motor::MySQL);
     buscar(t, u"RAZAO SOCIAL"_s, comeca, u"constru"_s, true);
     EXPECT_EQ(t.pesquisa->montarSql(v).contains(u"FORCE INDEX (IX_SIS_RS_CLIENTE_RAZAO)"_s, Qt::CaseInsensitive),
               motor() == Motor::MySQL);
@@ -118,14 +116,9 @@ TEST_P(ClientePesquisaIndice, ComESemIndiceAsMesmasLinhasNaMesmaOrdem) {
     EXPECT_EQ(nomes(comparar(t, u"FANTASIA"_s, qq, u"silva ob"_s)), QStringList{u"ÓTICA CENTRAL"_s});
 }
 
-// On MariaDB the name index lives in a table that keeps no transaction: a
-// change or a delete that was undone leaves the record found by the names
-// it really holds.
+// A change or a delete that was undone leaves the index as the names the
+// records really hold, and the records found by them.
 TEST_P(ClientePesquisaIndice, AlteracaoDesfeitaNaoEscondeONomeGravado) {
-    if (motor() != Motor::MySQL ||
-        valor("SELECT COUNT(*) FROM information_schema.ENGINES WHERE ENGINE = 'Mroonga' AND SUPPORT IN ('YES', 'DEFAULT')")
-                .toInt() == 0)
-        GTEST_SKIP() << "sem o motor Mroonga";
     const qint64 a = inserir(u"CONSTRUÇÃO SILVA LTDA"_s, u"SILVA OBRAS"_s);
     const qint64 b = inserir(u"PADARIA SÃO JOÃO"_s, u"PÃO QUENTE"_s);
     // Each undone twice: the second time finds what the first one left.
@@ -138,6 +131,7 @@ TEST_P(ClientePesquisaIndice, AlteracaoDesfeitaNaoEscondeONomeGravado) {
             sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA DO NORTE"_s, a});
             sql("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?", {b});
         }
+        EXPECT_EQ(diferencaDoIndiceNomes(db(), u"SIS_RS_CLIENTE"_s), QString()) << vez;
     }
     auto &t = abrir();
     operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
@@ -151,6 +145,7 @@ TEST_P(ClientePesquisaIndice, AlteracaoDesfeitaNaoEscondeONomeGravado) {
     sql("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = ? WHERE CRS = ?", {u"ÓTICA CENTRAL"_s, a});
     EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"tica central"_s)), QStringList{u"ÓTICA CENTRAL"_s});
     EXPECT_EQ(nomes(comparar(t, u"RAZAO SOCIAL"_s, qq, u"construção"_s)), QStringList{});
+    EXPECT_EQ(diferencaDoIndiceNomes(db(), u"SIS_RS_CLIENTE"_s), QString());
 }
 
 KORV_NOS_DOIS_MOTORES(ClientePesquisaIndice);
