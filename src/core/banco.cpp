@@ -259,10 +259,15 @@ void avisarGancho(Conexao &c, const QString &sql) {
 // connection's socket failing to read or write (what the client library
 // says when a statement sent with its run meets a closed connection), the
 // connection killed, ended for inactivity, or the server shutting down.
+// Also a node of a Galera cluster cut off from the others ("WSREP has not
+// yet prepared node for application use"): it answers and refuses every
+// read and write of data until it joins them again, so its session serves
+// nothing; the next action opens a new one (on the next node of the
+// settings' list when there is one).
 bool sessaoEncerrada(const QSqlError &e) {
     static const QStringList codigos{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
                                      QStringLiteral("5013"), QStringLiteral("5014"), QStringLiteral("1927"),
-                                     QStringLiteral("4031"), QStringLiteral("1053")};
+                                     QStringLiteral("4031"), QStringLiteral("1053"), QStringLiteral("1047")};
     return e.type() != QSqlError::NoError && codigos.contains(e.nativeErrorCode());
 }
 

@@ -337,6 +337,10 @@ QString carimboGravado(Conexao &c, Base base) {
         return c.escalar(QStringLiteral("SELECT CARIMBO FROM %1 WHERE BASE = ?").arg(QLatin1String(TABELA_CARIMBO)),
                          {nomeBase(base)})
             .toString();
+    } catch (const ErroSemResposta &) {
+        throw;  // not read: no answer tells whether the database is up to date
+    } catch (const ErroRegistroEmUso &) {
+        throw;
     } catch (const ErroBanco &) {
         return {};  // a database made before stamps, or empty
     }
@@ -495,7 +499,18 @@ QString descreverBanco(Conexao &c) {
 void prepararBancos() {
     paraCadaBanco([](Conexao &c, Base base) {
         const QString esperado = carimboEsquema(base);
-        if (carimboGravado(c, base) == esperado) return;
+        QString gravado;
+        try {
+            gravado = carimboGravado(c, base);
+        } catch (const ErroSemResposta &e) {
+            // A stamp not read (a server gone meanwhile, a node of a cluster
+            // cut off from the others) says nothing of the database's version.
+            throw ErroSemResposta(QStringLiteral("O SERVIDOR DO BANCO DE DADOS ") + descreverBanco(c) +
+                                  QStringLiteral(" NÃO RESPONDEU (") + QString::fromUtf8(e.what()) +
+                                  QStringLiteral("). NADA FOI ALTERADO NO BANCO. TENTE DE NOVO DAQUI A POUCO; SE O "
+                                                 "SERVIDOR CONTINUAR SEM RESPONDER, AVISE O RESPONSÁVEL PELA REDE."));
+        }
+        if (gravado == esperado) return;
         if (c.motor() == Motor::SQLite) {
             // The embedded default brings itself up to date. A station that
             // waited for another's pass (as long as a pass takes) finds it done.
