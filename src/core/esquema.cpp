@@ -137,6 +137,9 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
 
     QSet<QString> existentes;
     QHash<QString, QString> tipos;
+    // Whether the server's table has a primary key (the embedded engine's
+    // tables always have their row number).
+    bool temChave = c.motor() == Motor::SQLite;
     QSqlQuery q = c.executar(c.motor() == Motor::SQLite ? QStringLiteral("PRAGMA table_info(%1)").arg(tabela)
                                                         : QStringLiteral("SHOW COLUMNS FROM %1").arg(tabela));
     const int campo = c.motor() == Motor::SQLite ? 1 : 0;
@@ -144,6 +147,7 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
         const QString nome = q.value(campo).toString().toUpper();
         existentes.insert(nome);
         tipos.insert(nome, q.value(campo + 1).toString());
+        if (c.motor() == Motor::MySQL && q.value(3).toString() == QLatin1String("PRI")) temChave = true;
     }
     if (existentes.isEmpty()) return;
 
@@ -185,7 +189,16 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
             }
             continue;
         }
-        if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) continue;
+        // A key column is added only to a server's table that has no key of
+        // its own (a cluster's replication needs one in every table); the
+        // rows get their numbers as it is added.
+        if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) {
+            if (temChave) continue;
+            temChave = true;
+            novas << def;
+            nomesNovas << coluna;
+            continue;
+        }
         if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
             def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
                         QString());
