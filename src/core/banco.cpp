@@ -144,10 +144,26 @@ void prepararSessao(Motor motor, QSqlDatabase &db, int espera) {
     q.exec(comandoDeEspera(motor, espera));
 }
 
+// Whether a server session is on a node of a Galera cluster, and whether
+// that node serves data: one cut off from the others answers and refuses
+// every read and write until it joins them again. A server that has no
+// such setting (MySQL) is no node.
+void estadoDoNo(QSqlDatabase &db, bool &cluster, bool &pronto) {
+    QSqlQuery q(db);
+    cluster = q.exec(QStringLiteral("SELECT @@wsrep_on")) && q.next() && q.value(0).toInt() == 1;
+    pronto = true;
+    if (!cluster) return;
+    pronto = q.exec(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) && q.next() &&
+             q.value(1).toString().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+}
+
 // Opens the session of a connection whose settings are set; on a failure
-// notes whether the server did not answer.
-bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta) {
+// notes whether the server did not answer, and `motivo` gets why when the
+// driver has no error of its own (a node that does not serve data).
+bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta, bool &cluster, QString &motivo) {
     semResposta = false;
+    cluster = false;
+    motivo.clear();
     if (motor == Motor::SQLite && servidorForaSimulado()) {
         semResposta = true;
         return false;
@@ -157,9 +173,86 @@ bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta) {
         return false;
     }
     prepararSessao(motor, db, espera);
+    if (motor == Motor::MySQL) {
+        bool pronto = true;
+        estadoDoNo(db, cluster, pronto);
+        if (!pronto) {
+            db.close();
+            semResposta = true;
+            motivo = MSG_NO_FORA;
+            return false;
+        }
+    }
     return true;
 }
+
+// The driver's connect options for one server of a settings file: the
+// file's own options, with the socket of the server when it is one.
+QString opcoesDoServidor(const ValoresConexao &v, const QString &socket) {
+    QStringList opts{QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60"), QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=60")};
+    // A node of a list that does not answer is given up soon, for the next.
+    if (!v.outrosNos.isEmpty()) opts << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5");
+    for (const QString &o : v.opcoes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (socket.isNull() || !o.trimmed().startsWith(QLatin1String("UNIX_SOCKET"), Qt::CaseInsensitive)) opts << o;
+    if (!socket.isEmpty()) opts << QStringLiteral("UNIX_SOCKET=") + socket;
+    return opts.join(QLatin1Char(';'));
+}
+
+// The servers a connection of these values may open, in order: the one of
+// the file's own lines, then each node of its "OutrosNos" line
+// ("host:porta", "host" with the file's port, or the path of a socket of
+// this computer), separated by commas.
+struct Servidor {
+    QString host;
+    int porta = 0;
+    QString opcoes;
+};
+QList<Servidor> servidoresDe(const ValoresConexao &v) {
+    QList<Servidor> r{{v.servidor, v.porta, opcoesDoServidor(v, QString())}};
+    for (const QString &no : v.outrosNos) {
+        if (no.startsWith(QLatin1Char('/'))) {
+            r.append({QStringLiteral("localhost"), 0, opcoesDoServidor(v, no)});
+            continue;
+        }
+        const int dois = no.lastIndexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int porta = dois > 0 ? no.mid(dois + 1).toInt(&ok) : 0;
+        r.append({ok ? no.left(dois) : no, ok ? porta : v.porta, opcoesDoServidor(v, QStringLiteral(""))});
+    }
+    return r;
+}
 }  // namespace
+
+namespace banco_interno {
+const QString MSG_NO_FORA = QStringLiteral("WSREP has not yet prepared node for application use (o nó do cluster está "
+                                           "separado dos outros)");
+}  // namespace banco_interno
+
+bool abrirSessaoNosServidores(Conexao &c) {
+    if (c.m_motor == Motor::SQLite)
+        return abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta, c.m_cluster, c.m_motivoAbertura);
+    // The file's own server first, then the next node of its list while one
+    // does not answer or does not serve data; a refused account or any
+    // other failure ends the tries.
+    const QList<Servidor> servidores = servidoresDe(c.m_valores);
+    QSqlError primeiro;
+    QString primeiroMotivo;
+    for (int i = 0; i < servidores.size(); ++i) {
+        const Servidor &sv = servidores[i];
+        c.m_db.setHostName(sv.host);
+        c.m_db.setPort(sv.porta > 0 ? sv.porta : -1);
+        c.m_db.setConnectOptions(sv.opcoes);
+        if (abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta, c.m_cluster, c.m_motivoAbertura)) return true;
+        if (i == 0) {
+            primeiro = c.m_db.lastError();
+            primeiroMotivo = c.m_motivoAbertura;
+        }
+        if (!c.m_semResposta) return false;
+    }
+    // What is told is why the station's own server failed.
+    if (servidores.size() > 1) c.m_motivoAbertura = primeiroMotivo.isEmpty() ? primeiro.text() : primeiroMotivo;
+    return false;
+}
 
 bool abrirConexao(Conexao &c, const ValoresConexao &v) {
     c.m_identidade = identidadeDe(v);
@@ -169,21 +262,16 @@ bool abrirConexao(Conexao &c, const ValoresConexao &v) {
         c.m_db.setDatabaseName(v.arquivo);
         // The first wait, before the session's own setting is made.
         c.m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(c.m_espera * 1000));
-        return abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta);
+        return abrirSessaoNosServidores(c);
     }
-    c.m_db.setHostName(v.servidor);
     c.m_db.setUserName(v.usuario);
     c.m_db.setPassword(v.senha);
     c.m_db.setDatabaseName(v.banco);
-    if (v.porta > 0) c.m_db.setPort(v.porta);
     // No automatic reconnection by the client library: it would carry the
     // rest of a transaction the server rolled back into a new session, one
     // statement at a time. A lost session is noticed here instead (see
     // Conexao::perdida).
-    QString opts = QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
-    if (!v.opcoes.isEmpty()) opts += QLatin1Char(';') + v.opcoes;
-    c.m_db.setConnectOptions(opts);
-    return abrirSessao(c.m_motor, c.m_db, c.m_espera, c.m_semResposta);
+    return abrirSessaoNosServidores(c);
 }
 
 // ---- Conexao ---------------------------------------------------------------
@@ -203,6 +291,11 @@ Conexao::~Conexao() {
 }
 
 bool Conexao::aberta() const { return m_db.isValid() && m_db.isOpen(); }
+
+QString Conexao::motivoDaAbertura() const {
+    if (!m_motivoAbertura.isEmpty()) return m_motivoAbertura;
+    return m_db.lastError().isValid() ? m_db.lastError().text() : MSG_FORA;
+}
 
 QString Conexao::traduzir(const QString &sql) const {
     QString s = sql;
@@ -353,10 +446,9 @@ void Conexao::reabrir() {
     m_fluxo = nullptr;
     m_db.close();
     m_perdida = false;
-    if (!abrirSessao(m_motor, m_db, m_espera, m_semResposta)) {
+    if (!abrirSessaoNosServidores(*this)) {
         m_perdida = true;
-        const QString texto = QStringLiteral("conexão não reaberta: ") +
-                              (m_semResposta && !m_db.lastError().isValid() ? MSG_FORA : m_db.lastError().text());
+        const QString texto = QStringLiteral("conexão não reaberta: ") + motivoDaAbertura();
         if (m_semResposta) throw ErroSemResposta(texto);
         throw ErroBanco(texto);
     }
@@ -481,13 +573,19 @@ qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabel
 
 // ---- TravaNomeada -------------------------------------------------------------
 
+namespace {
+// Lock names (and the guards' rows) are at most 64 characters long.
+QString nomeDeTrava(const QString &nome) {
+    return nome.size() <= 64 ? nome
+                             : nome.left(23) + QLatin1Char(':') +
+                                   QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+}  // namespace
+
 TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(c) {
     if (m_c.motor() != Motor::MySQL) return;
     if (segundos <= 0) segundos = m_c.esperaTravas();
-    // Lock names are at most 64 characters long.
-    m_nome = nome.size() <= 64 ? nome
-                               : nome.left(23) + QLatin1Char(':') +
-                                     QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
+    m_nome = nomeDeTrava(nome);
     // The wait is asked of the server a second at a time: a single wait as
     // long as the caller's would outlast the connection's read timeout, and
     // the client would give up on a session that is only waiting its turn.
@@ -496,7 +594,12 @@ TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(
     espera.start();
     const qint64 limite = qint64(segundos) * 1000;
     for (;;) {
-        const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, 1)"), {m_nome});
+        // On a node of a cluster the lock's statement first waits until the
+        // node has applied what every node committed before it (a causal
+        // read), so that the transaction it guards starts from it.
+        const QVariant r = m_c.escalar(m_c.emCluster() ? QStringLiteral("SET STATEMENT wsrep_sync_wait = 1 FOR SELECT GET_LOCK(?, 1)")
+                                                       : QStringLiteral("SELECT GET_LOCK(?, 1)"),
+                                       {m_nome});
         if (!r.isNull() && r.toInt() == 1) break;
         if (r.isNull()) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
         // Held by another station past the wait.
@@ -516,6 +619,24 @@ TravaNomeada::~TravaNomeada() {
         m_c.executar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
     } catch (...) {
     }
+}
+
+// ---- GuardaEntreNos -----------------------------------------------------------
+
+GuardaEntreNos::GuardaEntreNos(Conexao &c, const QString &nome) {
+    if (c.motor() != Motor::MySQL || !c.emCluster()) return;
+    const QString n = nomeDeTrava(nome);
+    // The transaction's snapshot is taken by its first plain read, here;
+    // the guard's row is then locked as it now stands. A save of the guard
+    // committed between the two (on this node, or applied from another) is
+    // not in the snapshot, which the checks that follow would read: the
+    // transaction runs again, with a new one.
+    const QVariant visto = c.escalar(QStringLiteral("SELECT VEZ FROM KORVANDE_GUARDA WHERE NOME = ?"), {n});
+    const QVariant atual = c.escalar(QStringLiteral("SELECT VEZ FROM KORVANDE_GUARDA WHERE NOME = ? FOR UPDATE"), {n});
+    if (visto.isValid() != atual.isValid() || visto.toLongLong() != atual.toLongLong())
+        throw ErroConflitoTravas(QStringLiteral("guarda gravada em outro nó do cluster depois do início da transação: ") + n);
+    c.executar(QStringLiteral("INSERT INTO KORVANDE_GUARDA (NOME, VEZ) VALUES (?, 1) ON DUPLICATE KEY UPDATE VEZ = VEZ + 1"),
+               {n});
 }
 
 // ---- Recordset ---------------------------------------------------------------
@@ -836,6 +957,7 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     v.opcoes.clear();
     v.porta = 0;
     v.esperaTravas = 0;
+    v.outrosNos.clear();
     const QString texto = decodificar(tudo);
     // A line ends at its line feed, one carriage return before it being a
     // part of the end (the system's files end their lines with both), as is
@@ -879,6 +1001,10 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
             else if (linhaExtra(linha, "Opcoes", valor)) v.opcoes = valor;
             else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
             else if (linhaExtra(linha, "EsperaTravas", valor)) v.esperaTravas = valor.toInt();
+            else if (linhaExtra(linha, "OutrosNos", valor)) {
+                for (const QString &no : valor.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    if (!no.trimmed().isEmpty()) v.outrosNos << no.trimmed();
+            }
         }
     }
     // Without its file the embedded engine would open a database in memory
@@ -905,6 +1031,8 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     const QString senha = embaralharInteira(v.senha);
     for (const QString *valor : {&v.servidor, &v.banco, &v.usuario, &senha, &v.driver, &v.arquivo, &v.opcoes})
         if (!gravavel(*valor)) return false;
+    for (const QString &no : v.outrosNos)
+        if (!gravavel(no) || no.contains(QLatin1Char(',')) || no.isEmpty()) return false;
     // Written aside and then put in place whole: a station starting at the
     // same moment never reads a file half written.
     QSaveFile f(caminho);
@@ -922,6 +1050,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
     if (v.esperaTravas > 0)
         t += QStringLiteral("EsperaTravas = ") + QString::number(v.esperaTravas) + QStringLiteral("\r\n");
+    if (!v.outrosNos.isEmpty()) t += QStringLiteral("OutrosNos = ") + v.outrosNos.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
     f.write(t.toUtf8());
     return f.commit();
 }
@@ -1035,8 +1164,7 @@ void CONECTAR_BANCO(const QString &chave) {
         if (!ok) {
             g_falhaSemResposta = c->semResposta();
             motivoFalha() = QStringLiteral("NÃO FOI POSSÍVEL ABRIR O BANCO INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") +
-                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") +
-                            (c->db().lastError().isValid() ? c->db().lastError().text() : MSG_FORA);
+                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + c->motivoDaAbertura();
             if (motor == Motor::MySQL && contaRecusada(c->db().lastError()))
                 motivoFalha() += QLatin1Char('\n') + textoContaRecusada(caminho);
             CONEXAO_ABERTA = false;

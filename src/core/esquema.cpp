@@ -2,16 +2,19 @@
 
 #include "core/banco.h"
 #include "core/busca_nomes.h"
+#include "platform/cursor_espera.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QThread>
 #include <optional>
 
 namespace korv {
@@ -385,6 +388,57 @@ void semear(Conexao &c, Base base, RelatorioEsquema *rel) {
 
 void semearBase(Conexao &c, Base base) { semear(c, base, nullptr); }
 
+namespace {
+// The schema's turn across the nodes of a Galera cluster, where the named
+// lock holds on its node only: a row of the guards' table taken when the
+// pass begins (its value the server's time of the take) and let go at its
+// end; a pass on another node waits for it as for the lock. A row older
+// than the longest wait was left by a pass that ended halfway, and is
+// taken over. Nothing on one server or on the embedded engine.
+class VezEntreNos {
+public:
+    VezEntreNos(Conexao &c, int segundos) : m_c(c) {
+        if (c.motor() != Motor::MySQL || !c.emCluster()) return;
+        c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS KORVANDE_GUARDA (NOME VARCHAR(64) NOT NULL PRIMARY KEY, "
+                                  "VEZ INT NOT NULL DEFAULT 0)"));
+        const CursorOcupado ocupado;
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            try {
+                c.executar(QStringLiteral("DELETE FROM KORVANDE_GUARDA WHERE NOME = ? AND VEZ < UNIX_TIMESTAMP() - ?"),
+                           {NOME, segundos});
+                if (c.executar(QStringLiteral("INSERT IGNORE INTO KORVANDE_GUARDA (NOME, VEZ) VALUES (?, UNIX_TIMESTAMP())"),
+                               {NOME})
+                        .numRowsAffected() == 1) {
+                    m_tomada = true;
+                    return;
+                }
+            } catch (const ErroConflitoTravas &) {
+                // Another node's pass took it at the same moment.
+            }
+            if (espera.elapsed() >= qint64(segundos) * 1000)
+                throw ErroRegistroEmUso(QStringLiteral("vez do esquema em uso em outro nó do cluster"));
+            QThread::msleep(1000);
+        }
+    }
+    ~VezEntreNos() {
+        if (!m_tomada || m_c.perdida()) return;
+        try {
+            m_c.executar(QStringLiteral("DELETE FROM KORVANDE_GUARDA WHERE NOME = ?"), {NOME});
+        } catch (...) {
+        }
+    }
+    VezEntreNos(const VezEntreNos &) = delete;
+    VezEntreNos &operator=(const VezEntreNos &) = delete;
+
+private:
+    static inline const QString NOME = QStringLiteral("korvande_esquema");
+    Conexao &m_c;
+    bool m_tomada = false;
+};
+}  // namespace
+
 void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // Stations that start together on an empty database take turns: on
     // SQLite the whole schema is one transaction (its write lock is taken
@@ -394,6 +448,7 @@ void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // station's short wait for a record.
     const EsperaDeTravas longa(c, ESPERA_ESQUEMA);
     TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), ESPERA_ESQUEMA);
+    const VezEntreNos vezEntreNos(c, ESPERA_ESQUEMA);
     std::optional<Transacao> tudo;
     if (c.motor() == Motor::SQLite) tudo.emplace(c);
     const QString raiz = raizEsquema(base);
