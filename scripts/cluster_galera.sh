@@ -60,7 +60,7 @@ iniciar_no() {  # N [extra options]
     --wsrep-on=ON --wsrep-provider="$galera" --wsrep-cluster-name=korv_teste --wsrep-cluster-address="$lista" \
     --wsrep-node-name="n$n" --wsrep-node-address="127.0.0.1:${P[$((i + 1))]}" \
     --wsrep-node-incoming-address="127.0.0.1:${P[$i]}" \
-    --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:${P[$((i + 1))]};ist.recv_addr=127.0.0.1:${P[$((i + 2))]};gcache.size=64M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT6S;evs.install_timeout=PT6S" \
+    --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:${P[$((i + 1))]};ist.recv_addr=127.0.0.1:${P[$((i + 2))]};gcache.size=16M;evs.suspect_timeout=PT3S;evs.inactive_timeout=PT6S;evs.install_timeout=PT6S" \
     --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:${P[$((i + 3))]}" \
     "$@" >>"$pasta/n$n.log" 2>&1 &
   echo $! >"$pasta/n$n.proc"
