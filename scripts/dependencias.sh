@@ -5,7 +5,8 @@ pacotes=(cmake ninja-build g++ pkg-config ccache
          qt6-base-dev libqt6sql6-sqlite libqt6sql6-mysql libgl-dev
          libxlsxwriter-dev libsodium-dev libsqlite3-dev libmariadb-dev qt6-translations-l10n
          libgtest-dev libgmock-dev libcurl4-openssl-dev
-         mariadb-server mariadb-client xdg-utils fonts-dejavu-core)
+         mariadb-server mariadb-client galera-4 rsync iproute2
+         xdg-utils fonts-dejavu-core)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

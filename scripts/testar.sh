@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a private MariaDB server on a
-# socket in a temporary folder and runs every test on SQLite and MariaDB.
+# socket in a temporary folder and a Galera cluster of three nodes
+# (scripts/cluster_galera.sh, for the cases of the cluster), and runs every
+# test on SQLite and MariaDB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
@@ -9,9 +11,14 @@ scripts/compilar.sh
 tmp=$(mktemp -d /tmp/korv-mariadb.XXXXXX)
 pid=""
 pid_caixa=""
+pid_galera=""
 # The test servers keep nothing worth a clean shutdown (their folder goes
 # next): they are ended at once.
 parar() {
+  if [ -n "$pid_galera" ]; then kill "$pid_galera" 2>/dev/null || true; wait "$pid_galera" 2>/dev/null || true; fi
+  for f in "$tmp"/galera/n*.proc; do
+    [ -f "$f" ] && kill -9 "$(cat "$f")" 2>/dev/null || true
+  done
   if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   if [ -n "$pid_caixa" ]; then kill -9 "$pid_caixa" 2>/dev/null || true; wait "$pid_caixa" 2>/dev/null || true; fi
   rm -rf "$tmp"
@@ -54,6 +61,9 @@ servidor_principal() {
   echo "bancos prontos do MariaDB de teste: $((SECONDS - inicio)) s"
 }
 
+# The cluster starts meanwhile (its nodes keep nothing either).
+scripts/cluster_galera.sh iniciar "$tmp/galera" >"$tmp/galera.log" 2>&1 &
+pid_galera=$!
 mariadb-install-db --no-defaults --datadir="$tmp/data_novo" --auth-root-authentication-method=normal \
   --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1
 # A second, small server that keeps table names' letter case apart (the
@@ -74,6 +84,14 @@ for _ in $(seq 1 60); do
   sleep 0.5
 done
 export KORVANDE_TEST_MYSQL_SOCKET_CAIXA="$tmp/sock_caixa"
+inicio=$SECONDS
+if ! wait "$pid_galera"; then
+  pid_galera=""
+  echo "o cluster Galera de teste não iniciou:"; cat "$tmp/galera.log"; exit 1
+fi
+pid_galera=""
+echo "cluster Galera de teste pronto: $((SECONDS - inicio)) s de espera"
+export KORVANDE_TEST_GALERA="$tmp/galera"
 # The tests' ready databases and marks live in this run's folder and go with it.
 export TMPDIR="$tmp/t"
 export QT_QPA_PLATFORM=offscreen

@@ -121,3 +121,13 @@ CREATE TABLE IF NOT EXISTS korvande_doc_relatorio_pse (
   cREL INT,
   SIT_REG CHAR(1)
 );
+
+-- The guards of the saves that must not meet on a Galera cluster (the
+-- document of a new record, the first supervisor, a process's protocol, an
+-- error's count): a save on a node of a cluster writes the row of its
+-- guard in its own transaction, so that two such saves on different nodes
+-- at once cannot both be committed. A named lock holds on its node only.
+CREATE TABLE IF NOT EXISTS KORVANDE_GUARDA (
+  NOME VARCHAR(64) NOT NULL PRIMARY KEY,
+  VEZ INT NOT NULL DEFAULT 0
+);

@@ -25,6 +25,7 @@ CREATE TABLE IF NOT EXISTS sis_correio_statusmsg (
 
 -- Users to be told of events of the suite's other programs (event IDtAS).
 CREATE TABLE IF NOT EXISTS sis_correio_sistema_usuario (
+  ID %PK%,
   IDtAS VARCHAR(5),
   cUS_Dest VARCHAR(10),
   DESTINATARIO VARCHAR(100),

@@ -51,6 +51,11 @@ Conexao::~Conexao() {
 
 bool Conexao::aberta() const { return m_db.isValid() && m_db.isOpen(); }
 
+QString Conexao::motivoDaAbertura() const {
+    if (!m_motivoAbertura.isEmpty()) return m_motivoAbertura;
+    return m_db.lastError().isValid() ? m_db.lastError().text() : MSG_FORA;
+}
+
 namespace {
 quint64 g_comandos = 0;
 
@@ -82,7 +87,7 @@ void avisarGancho(Conexao &c, const QString &sql) {
 bool sessaoEncerrada(const QSqlError &e) {
     static const QStringList codigos{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
                                      QStringLiteral("5013"), QStringLiteral("5014"), QStringLiteral("1927"),
-                                     QStringLiteral("4031"), QStringLiteral("1053")};
+                                     QStringLiteral("4031"), QStringLiteral("1053"), QStringLiteral("1047")};
     return e.type() != QSqlError::NoError && codigos.contains(e.nativeErrorCode());
 }
 
@@ -140,10 +145,9 @@ void Conexao::reabrir() {
     m_fluxo = nullptr;
     m_db.close();
     m_perdida = false;
-    if (!abrirSessao(m_motor, m_db, m_espera, m_semResposta)) {
+    if (!abrirSessaoNosServidores(*this)) {
         m_perdida = true;
-        const QString texto = QStringLiteral("conexão não reaberta: ") +
-                              (m_semResposta && !m_db.lastError().isValid() ? MSG_FORA : m_db.lastError().text());
+        const QString texto = QStringLiteral("conexão não reaberta: ") + motivoDaAbertura();
         if (m_semResposta) throw ErroSemResposta(texto);
         throw ErroBanco(texto);
     }
@@ -268,13 +272,19 @@ qint64 Conexao::ultimoIdDe(const QString &tabela) const { return m_ultimoIdTabel
 
 // ---- TravaNomeada -------------------------------------------------------------
 
+namespace {
+// Lock names (and the guards' rows) are at most 64 characters long.
+QString nomeDeTrava(const QString &nome) {
+    return nome.size() <= 64 ? nome
+                             : nome.left(23) + QLatin1Char(':') +
+                                   QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+}  // namespace
+
 TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(c) {
     if (m_c.motor() != Motor::MySQL) return;
     if (segundos <= 0) segundos = m_c.esperaTravas();
-    // Lock names are at most 64 characters long.
-    m_nome = nome.size() <= 64 ? nome
-                               : nome.left(23) + QLatin1Char(':') +
-                                     QString::fromLatin1(QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha1).toHex());
+    m_nome = nomeDeTrava(nome);
     // The wait is asked of the server a second at a time: a single wait as
     // long as the caller's would outlast the connection's read timeout, and
     // the client would give up on a session that is only waiting its turn.
@@ -283,7 +293,12 @@ TravaNomeada::TravaNomeada(Conexao &c, const QString &nome, int segundos) : m_c(
     espera.start();
     const qint64 limite = qint64(segundos) * 1000;
     for (;;) {
-        const QVariant r = m_c.escalar(QStringLiteral("SELECT GET_LOCK(?, 1)"), {m_nome});
+        // On a node of a cluster the lock's statement first waits until the
+        // node has applied what every node committed before it (a causal
+        // read), so that the transaction it guards starts from it.
+        const QVariant r = m_c.escalar(m_c.emCluster() ? QStringLiteral("SET STATEMENT wsrep_sync_wait = 1 FOR SELECT GET_LOCK(?, 1)")
+                                                       : QStringLiteral("SELECT GET_LOCK(?, 1)"),
+                                       {m_nome});
         if (!r.isNull() && r.toInt() == 1) break;
         if (r.isNull()) throw ErroBanco(QStringLiteral("trava não obtida: ") + m_nome);
         // Held by another station past the wait.
@@ -303,6 +318,24 @@ TravaNomeada::~TravaNomeada() {
         m_c.executar(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
     } catch (...) {
     }
+}
+
+// ---- GuardaEntreNos -----------------------------------------------------------
+
+GuardaEntreNos::GuardaEntreNos(Conexao &c, const QString &nome) {
+    if (c.motor() != Motor::MySQL || !c.emCluster()) return;
+    const QString n = nomeDeTrava(nome);
+    // The transaction's snapshot is taken by its first plain read, here;
+    // the guard's row is then locked as it now stands. A save of the guard
+    // committed between the two (on this node, or applied from another) is
+    // not in the snapshot, which the checks that follow would read: the
+    // transaction runs again, with a new one.
+    const QVariant visto = c.escalar(QStringLiteral("SELECT VEZ FROM KORVANDE_GUARDA WHERE NOME = ?"), {n});
+    const QVariant atual = c.escalar(QStringLiteral("SELECT VEZ FROM KORVANDE_GUARDA WHERE NOME = ? FOR UPDATE"), {n});
+    if (visto.isValid() != atual.isValid() || visto.toLongLong() != atual.toLongLong())
+        throw ErroConflitoTravas(QStringLiteral("guarda gravada em outro nó do cluster depois do início da transação: ") + n);
+    c.executar(QStringLiteral("INSERT INTO KORVANDE_GUARDA (NOME, VEZ) VALUES (?, 1) ON DUPLICATE KEY UPDATE VEZ = VEZ + 1"),
+               {n});
 }
 
 // ---- Recordset ---------------------------------------------------------------

@@ -122,6 +122,11 @@ struct ValoresConexao {
     // The wait for another station's lock, in seconds ("EsperaTravas");
     // 0: ESPERA_TRAVAS_PADRAO.
     int esperaTravas = 0;
+    // Other nodes of the server's Galera cluster ("OutrosNos = host:porta,
+    // host:porta"; a node on this computer may be the path of its socket),
+    // opened in order while the server of the file's own lines, and each
+    // node before, does not answer or does not serve data.
+    QStringList outrosNos;
 };
 
 // The wait for another station's lock that a connection of these values
@@ -197,6 +202,12 @@ public:
     // The last open of this connection failed because the server did not
     // answer: its use then fails with ErroSemResposta.
     bool semResposta() const { return m_semResposta; }
+    // Why the last open of this connection failed, as the server said it.
+    QString motivoDaAbertura() const;
+    // The session is on a node of a Galera cluster (the server's
+    // wsrep_on): what must hold between stations holds across its nodes
+    // only through rows that the saves write (GuardaEntreNos).
+    bool emCluster() const { return m_cluster; }
 
     // What tells, after a commit whose answer was lost with the session,
     // whether the outermost transaction open now was stored: it is run on a
@@ -225,6 +236,7 @@ public:
 
 private:
     friend bool abrirConexao(Conexao &, const struct ValoresConexao &);
+    friend bool abrirSessaoNosServidores(Conexao &);
     friend class TravaNomeada;
     friend class Recordset;
     friend class FluxoServidor;
@@ -292,6 +304,8 @@ private:
     bool m_perdida = false;
     // The last open failed because the server did not answer.
     bool m_semResposta = false;
+    QString m_motivoAbertura;  // see motivoDaAbertura()
+    bool m_cluster = false;    // see emCluster()
     // What the connection was opened with (a new session of the same
     // database for a check).
     ValoresConexao m_valores;
@@ -408,6 +422,26 @@ public:
 private:
     Conexao &m_c;
     QString m_nome;
+};
+
+// What a named lock guards, held across the nodes of a Galera cluster,
+// where a named lock holds on its own node only. Made inside the guarded
+// transaction, before the reads that decide it: on a cluster it writes the
+// row of its name in KORVANDE_GUARDA, so that of two transactions that
+// guard one name on two nodes at once the one that comes second fails as a
+// deadlock (at its commit, or when the first one's row reaches its node)
+// and is run again whole (core/transacao_repetida.h); and it makes sure
+// the transaction's reads see every save of that guard committed before
+// its own, on any node (else the transaction runs again at once). The
+// named lock taken before the transaction waits until its node has applied
+// what every node had committed (TravaNomeada). On one server and on the
+// embedded engine it does nothing: the named lock (the write lock) already
+// orders the saves.
+class GuardaEntreNos {
+public:
+    GuardaEntreNos(Conexao &c, const QString &nome);
+    GuardaEntreNos(const GuardaEntreNos &) = delete;
+    GuardaEntreNos &operator=(const GuardaEntreNos &) = delete;
 };
 
 // A forward recordset over one statement, positioned on its first row.

@@ -130,6 +130,7 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
     v.opcoes.clear();
     v.porta = 0;
     v.esperaTravas = 0;
+    v.outrosNos.clear();
     const QString texto = decodificar(tudo);
     // A line ends at its line feed, one carriage return before it being a
     // part of the end (the system's files end their lines with both), as is
@@ -173,6 +174,10 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
             else if (linhaExtra(linha, "Opcoes", valor)) v.opcoes = valor;
             else if (linhaExtra(linha, "Porta", valor)) v.porta = valor.toInt();
             else if (linhaExtra(linha, "EsperaTravas", valor)) lerEspera(caminho, valor, v);
+            else if (linhaExtra(linha, "OutrosNos", valor)) {
+                for (const QString &no : valor.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    if (!no.trimmed().isEmpty()) v.outrosNos << no.trimmed();
+            }
         }
     }
     // Without its file the embedded engine would open a database in memory
@@ -199,6 +204,8 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     const QString senha = embaralharInteira(v.senha);
     for (const QString *valor : {&v.servidor, &v.banco, &v.usuario, &senha, &v.driver, &v.arquivo, &v.opcoes})
         if (!gravavel(*valor)) return false;
+    for (const QString &no : v.outrosNos)
+        if (!gravavel(no) || no.contains(QLatin1Char(',')) || no.isEmpty()) return false;
     // Written aside and then put in place whole: a station starting at the
     // same moment never reads a file half written.
     QSaveFile f(caminho);
@@ -216,6 +223,7 @@ bool gravarArquivoConfiguracao(const QString &caminho, const ValoresConexao &v) 
     if (v.porta > 0) t += QStringLiteral("Porta = ") + QString::number(v.porta) + QStringLiteral("\r\n");
     if (v.esperaTravas > 0)
         t += QStringLiteral("EsperaTravas = ") + QString::number(v.esperaTravas) + QStringLiteral("\r\n");
+    if (!v.outrosNos.isEmpty()) t += QStringLiteral("OutrosNos = ") + v.outrosNos.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
     f.write(t.toUtf8());
     return f.commit();
 }

@@ -127,8 +127,7 @@ void CONECTAR_BANCO(const QString &chave) {
         if (!ok) {
             g_falhaSemResposta = c->semResposta();
             motivoFalha() = QStringLiteral("NÃO FOI POSSÍVEL ABRIR O BANCO INDICADO NO ARQUIVO DE CONFIGURAÇÃO ") +
-                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") +
-                            (c->db().lastError().isValid() ? c->db().lastError().text() : MSG_FORA);
+                            QDir::toNativeSeparators(caminho) + QStringLiteral(": ") + c->motivoDaAbertura();
             if (motor == Motor::MySQL && contaRecusada(c->db().lastError()))
                 motivoFalha() += QLatin1Char('\n') + textoContaRecusada(caminho);
             CONEXAO_ABERTA = false;

@@ -18,6 +18,8 @@ bool sessaoEncerrada(const QSqlError &e);
 [[noreturn]] void falhar(Motor motor, const QSqlError &e, const QString &texto);
 extern const QString MSG_PERDIDA;
 extern const QString MSG_FORA;
+// Why a node of a Galera cluster was not taken: it does not serve data.
+extern const QString MSG_NO_FORA;
 
 // The embedded engine that tests make a server that does not answer.
 bool servidorForaSimulado();
@@ -38,6 +40,6 @@ QString identidadeDe(const ValoresConexao &v);
 QString comandoDeEspera(Motor motor, int segundos);
 // Opens the session of a connection whose settings are set; on a failure
 // notes whether the server did not answer.
-bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta);
+bool abrirSessao(Motor motor, QSqlDatabase &db, int espera, bool &semResposta, bool &cluster, QString &motivo);
 
 }  // namespace korv::banco_interno

@@ -111,7 +111,11 @@ GuardaDocumento::~GuardaDocumento() = default;
 QString GuardaDocumento::conferir() {
     verificado().reset();
     if (!m_doc) return {};
-    return procurar(m_c, m_doc->d);
+    // On a cluster the lock above holds on this node only: the guard's row
+    // holds across the nodes, and the search reads what all of them stored.
+    const Documento &d = m_doc->d;
+    const GuardaEntreNos entreNos(m_c, QStringLiteral("korvande_doc:%1:%2:%3").arg(d.tabela.toLower(), d.coluna, d.documento));
+    return procurar(m_c, d);
 }
 
 }  // namespace korv

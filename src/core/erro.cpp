@@ -100,6 +100,7 @@ qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     // to a row already gone.
     TravaNomeada vez(c, QStringLiteral("korvande_erro:") + LOCAL_ERRO);
     const qint64 numero = emTransacao(c, [&] {
+        const GuardaEntreNos entreNos(c, QStringLiteral("korvande_erro:") + LOCAL_ERRO);
         qint64 nr = 0;
         if (LOCAL_ERRO != QLatin1String("999999")) {
             TEXTO_SQL = QStringLiteral(

@@ -2,16 +2,19 @@
 
 #include "core/banco.h"
 #include "core/busca_nomes.h"
+#include "platform/cursor_espera.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QThread>
 #include <optional>
 
 namespace korv {
@@ -137,6 +140,9 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
 
     QSet<QString> existentes;
     QHash<QString, QString> tipos;
+    // Whether the server's table has a primary key (the embedded engine's
+    // tables always have their row number).
+    bool temChave = c.motor() == Motor::SQLite;
     QSqlQuery q = c.executar(c.motor() == Motor::SQLite ? QStringLiteral("PRAGMA table_info(%1)").arg(tabela)
                                                         : QStringLiteral("SHOW COLUMNS FROM %1").arg(tabela));
     const int campo = c.motor() == Motor::SQLite ? 1 : 0;
@@ -144,6 +150,7 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
         const QString nome = q.value(campo).toString().toUpper();
         existentes.insert(nome);
         tipos.insert(nome, q.value(campo + 1).toString());
+        if (c.motor() == Motor::MySQL && q.value(3).toString() == QLatin1String("PRI")) temChave = true;
     }
     if (existentes.isEmpty()) return;
 
@@ -185,7 +192,16 @@ void completarColunas(Conexao &c, const QString &criar, RelatorioEsquema *rel) {
             }
             continue;
         }
-        if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) continue;
+        // A key column is added only to a server's table that has no key of
+        // its own (a cluster's replication needs one in every table); the
+        // rows get their numbers as it is added.
+        if (def.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) {
+            if (temChave) continue;
+            temChave = true;
+            novas << def;
+            nomesNovas << coluna;
+            continue;
+        }
         if (!def.contains(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
             def.replace(QRegularExpression(QStringLiteral("\\s+NOT\\s+NULL"), QRegularExpression::CaseInsensitiveOption),
                         QString());
@@ -337,6 +353,10 @@ QString carimboGravado(Conexao &c, Base base) {
         return c.escalar(QStringLiteral("SELECT CARIMBO FROM %1 WHERE BASE = ?").arg(QLatin1String(TABELA_CARIMBO)),
                          {nomeBase(base)})
             .toString();
+    } catch (const ErroSemResposta &) {
+        throw;  // not read: no answer tells whether the database is up to date
+    } catch (const ErroRegistroEmUso &) {
+        throw;
     } catch (const ErroBanco &) {
         return {};  // a database made before stamps, or empty
     }
@@ -368,6 +388,57 @@ void semear(Conexao &c, Base base, RelatorioEsquema *rel) {
 
 void semearBase(Conexao &c, Base base) { semear(c, base, nullptr); }
 
+namespace {
+// The schema's turn across the nodes of a Galera cluster, where the named
+// lock holds on its node only: a row of the guards' table taken when the
+// pass begins (its value the server's time of the take) and let go at its
+// end; a pass on another node waits for it as for the lock. A row older
+// than the longest wait was left by a pass that ended halfway, and is
+// taken over. Nothing on one server or on the embedded engine.
+class VezEntreNos {
+public:
+    VezEntreNos(Conexao &c, int segundos) : m_c(c) {
+        if (c.motor() != Motor::MySQL || !c.emCluster()) return;
+        c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS KORVANDE_GUARDA (NOME VARCHAR(64) NOT NULL PRIMARY KEY, "
+                                  "VEZ INT NOT NULL DEFAULT 0)"));
+        const CursorOcupado ocupado;
+        QElapsedTimer espera;
+        espera.start();
+        for (;;) {
+            try {
+                c.executar(QStringLiteral("DELETE FROM KORVANDE_GUARDA WHERE NOME = ? AND VEZ < UNIX_TIMESTAMP() - ?"),
+                           {NOME, segundos});
+                if (c.executar(QStringLiteral("INSERT IGNORE INTO KORVANDE_GUARDA (NOME, VEZ) VALUES (?, UNIX_TIMESTAMP())"),
+                               {NOME})
+                        .numRowsAffected() == 1) {
+                    m_tomada = true;
+                    return;
+                }
+            } catch (const ErroConflitoTravas &) {
+                // Another node's pass took it at the same moment.
+            }
+            if (espera.elapsed() >= qint64(segundos) * 1000)
+                throw ErroRegistroEmUso(QStringLiteral("vez do esquema em uso em outro nó do cluster"));
+            QThread::msleep(1000);
+        }
+    }
+    ~VezEntreNos() {
+        if (!m_tomada || m_c.perdida()) return;
+        try {
+            m_c.executar(QStringLiteral("DELETE FROM KORVANDE_GUARDA WHERE NOME = ?"), {NOME});
+        } catch (...) {
+        }
+    }
+    VezEntreNos(const VezEntreNos &) = delete;
+    VezEntreNos &operator=(const VezEntreNos &) = delete;
+
+private:
+    static inline const QString NOME = QStringLiteral("korvande_esquema");
+    Conexao &m_c;
+    bool m_tomada = false;
+};
+}  // namespace
+
 void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // Stations that start together on an empty database take turns: on
     // SQLite the whole schema is one transaction (its write lock is taken
@@ -377,6 +448,7 @@ void aplicarEsquema(Conexao &c, Base base, RelatorioEsquema *rel) {
     // station's short wait for a record.
     const EsperaDeTravas longa(c, ESPERA_ESQUEMA);
     TravaNomeada vez(c, QStringLiteral("korvande_esquema:") + c.identidade(), ESPERA_ESQUEMA);
+    const VezEntreNos vezEntreNos(c, ESPERA_ESQUEMA);
     std::optional<Transacao> tudo;
     if (c.motor() == Motor::SQLite) tudo.emplace(c);
     const QString raiz = raizEsquema(base);
@@ -493,7 +565,18 @@ QString descreverBanco(Conexao &c) {
 void prepararBancos() {
     paraCadaBanco([](Conexao &c, Base base) {
         const QString esperado = carimboEsquema(base);
-        if (carimboGravado(c, base) == esperado) return;
+        QString gravado;
+        try {
+            gravado = carimboGravado(c, base);
+        } catch (const ErroSemResposta &e) {
+            // A stamp not read (a server gone meanwhile, a node of a cluster
+            // cut off from the others) says nothing of the database's version.
+            throw ErroSemResposta(QStringLiteral("O SERVIDOR DO BANCO DE DADOS ") + descreverBanco(c) +
+                                  QStringLiteral(" NÃO RESPONDEU (") + QString::fromUtf8(e.what()) +
+                                  QStringLiteral("). NADA FOI ALTERADO NO BANCO. TENTE DE NOVO DAQUI A POUCO; SE O "
+                                                 "SERVIDOR CONTINUAR SEM RESPONDER, AVISE O RESPONSÁVEL PELA REDE."));
+        }
+        if (gravado == esperado) return;
         if (c.motor() == Motor::SQLite) {
             // The embedded default brings itself up to date. A station that
             // waited for another's pass (as long as a pass takes) finds it done.

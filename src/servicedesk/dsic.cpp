@@ -874,6 +874,7 @@ void SIS_FRMDSIC::BTPDS_Click() {
             Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
             TravaNomeada vez(c, QStringLiteral("korvande_dsic_pse:") + LBLPSE_CSTA->text());
             emTransacaoDoProtocolo([&] {
+                const GuardaEntreNos entreNos(c, QStringLiteral("korvande_dsic_pse:") + LBLPSE_CSTA->text());
                 existe = dsicDoProcesso(LBLPSE_CSTA->text(), LBLIDtDSIC);
                 if (!existe.isEmpty()) return;
                 GRAVAR_DSIC();

@@ -57,6 +57,9 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
         // One transaction, made again whole when a deadlock undid it: the
         // users are counted again and the keys taken again.
         r = emTransacao(c, [&]() -> std::optional<SupervisorGravado> {
+            // The turn across the nodes of a cluster (the lock above holds
+            // on its node only), with the count read from all of them.
+            const GuardaEntreNos entreNos(c, QStringLiteral("korvande_instalacao"));
             // Only an installation without users is set up here: existing
             // users are never replaced. Checked again under the turn.
             if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM SISINI_ACESSO WHERE SIT_REG = 'E'")).toInt() > 0)

@@ -303,6 +303,59 @@ TEST_P(CarimboEsquema, IndiceDeNomesQueNaoSeFazEInformado) {
               QString());
 }
 
+// Every table of the server's databases has a primary key (the replication
+// of a Galera cluster needs it). The two tables that an older schema made
+// without one get a key column from the administrator's command, their rows
+// kept and numbered; the columns the screens read are as they were. The
+// embedded engine's tables keep their row number and are left as they are.
+TEST_P(CarimboEsquema, TodaTabelaDoServidorTemChavePrimaria) {
+    struct Tabela {
+        const char *nome, *antiga, *colunas, *linha;
+    } tabelas[] = {
+        {"KORVANDE_ERRO_REPARAR",
+         "NR_ERRO INT, FORMULARIO VARCHAR(120), CORRECAO TEXT, DT_IMPL DATE, IMPLANTAR TEXT, CFS INT, CMS INT",
+         "NR_ERRO, FORMULARIO, CFS, CMS", "7, 'FRMTESTE', 3, 4"},
+        {"sis_correio_sistema_usuario", "IDtAS VARCHAR(5), cUS_Dest VARCHAR(10), DESTINATARIO VARCHAR(100), SIT_REG CHAR(1)",
+         "IDtAS, cUS_Dest, DESTINATARIO, SIT_REG", "'A1', '12', 'FULANO', 'E'"},
+    };
+    comoRoot([&](Conexao &c) {
+        for (const Tabela &t : tabelas) {
+            c.executar(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t.nome)));
+            c.executar(QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(t.nome), QLatin1String(t.antiga)));
+            for (int i = 0; i < 2; ++i)
+                c.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QLatin1String(t.nome), QLatin1String(t.colunas), QLatin1String(t.linha)));
+        }
+        c.executar(QStringLiteral("UPDATE KORVANDE_ESQUEMA SET CARIMBO = 'antigo'"));
+    });
+    reiniciarConexoes();
+    QString relato;
+    QTextStream saida(&relato);
+    EXPECT_EQ(atualizarBancos(saida), 0) << relato.toStdString();
+    comoRoot([&](Conexao &c) {
+        for (const Tabela &t : tabelas) {
+            SCOPED_TRACE(t.nome);
+            const bool acrescentada = relato.contains(QStringLiteral("ALTERADO: COLUNA %1.ID ACRESCENTADA").arg(QLatin1String(t.nome)));
+            EXPECT_EQ(acrescentada, motor() == Motor::MySQL) << relato.toStdString();
+            QSqlQuery q = c.executar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(t.colunas), QLatin1String(t.nome)));
+            int linhas = 0;
+            while (q.next()) ++linhas;
+            EXPECT_EQ(linhas, 2);
+            if (motor() == Motor::MySQL)
+                EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM %1").arg(QLatin1String(t.nome))).toInt(), 2);
+        }
+        if (motor() == Motor::SQLite) return;
+        QStringList semChave;
+        QSqlQuery q = c.executar(QStringLiteral(
+            "SELECT t.TABLE_NAME FROM information_schema.TABLES t LEFT JOIN information_schema.TABLE_CONSTRAINTS k "
+            "ON k.TABLE_SCHEMA = t.TABLE_SCHEMA AND k.TABLE_NAME = t.TABLE_NAME AND k.CONSTRAINT_TYPE = 'PRIMARY KEY' "
+            "WHERE t.TABLE_SCHEMA IN (DATABASE(), CONCAT(DATABASE(), '_cep')) AND t.ENGINE = 'InnoDB' "
+            "AND k.TABLE_NAME IS NULL"));
+        while (q.next()) semChave << q.value(0).toString();
+        EXPECT_TRUE(semChave.isEmpty()) << semChave.join(u' ').toStdString();
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(CarimboEsquema);
 
 }  // namespace
