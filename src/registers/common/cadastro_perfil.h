@@ -460,6 +460,11 @@ struct PerfilCadastro {
     // so that none is saved onto the next record unseen. The clearing before
     // a record is shown empties every field, whatever the list.
     QStringList limposNoInicio = limpezaDoCliente();
+    // An include picked from the operation list starts from empty fields,
+    // whatever the start left; this keeps the head office's key the record
+    // shown last left, where the member's branch takes its head office from
+    // it and from no selector (false: emptied too).
+    bool matrizFicaNaInclusao = false;
     // The save button first makes the screen the current one: TELA_ATUAL
     // takes its display name, whatever the mode (false: the save leaves
     // TELA_ATUAL as it was).
