@@ -141,12 +141,14 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                                {TXTRG, "TXTRG"}, {TXTCONTATOPRINCIPAL, "TXTCONTATOPRINCIPAL"}, {TXTEMAIL, "TXTEMAIL"}})
             if (vai(t, nome)) t->clear();
         if (vai(TXTREFERENCIALOCALEND, "TXTREFERENCIALOCALEND")) TXTREFERENCIALOCALEND->clear();
-        // An emptied registration starts again as one to type, not exempt.
-        if (vai(TXTIE, "TXTIE")) {
+        // Before a record is shown, or an include, an emptied registration
+        // is one to type again, not exempt; the start leaves the box and the
+        // options as they stood (the include that may follow empties them).
+        if (!inicio && vai(TXTIE, "TXTIE")) {
             TXTIE->setEnabled(true);
             OPTIE->setChecked(true);
         }
-        if (vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
+        if (!inicio && vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
         if (vai(CMBCLASSE, "CMBCLASSE")) CMBCLASSE->setCurrentIndex(-1);
         // A list emptied takes the code of its pick with it.
         if (vai(CMBESPECIE, "CMBESPECIE")) {

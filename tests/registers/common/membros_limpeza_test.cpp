@@ -439,6 +439,34 @@ TEST_P(LimpezaDosMembros, InclusaoNaoHerdaOutroRegistro) {
     }
 }
 
+// The start empties the texts its member names and leaves the rest as it
+// stood: a registration made exempt and a name box locked stay so, the IE
+// and exempt options as chosen; the include that follows opens them as on
+// a screen just opened.
+TEST_P(LimpezaDosMembros, InicioDeixaHabilitacaoEOpcoes) {
+    for (const auto &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        const bool ie = t.TXTIE->isEnabled(), opcaoIE = t.OPTIE->isChecked(), nome = t.TXTNOMECLIENTE->isEnabled();
+        t.OPTISENTO->setChecked(true);
+        t.TXTIE->setEnabled(false);
+        t.TXTNOMECLIENTE->setEnabled(false);
+        t.findChild<QPushButton *>(p.nomeCancelar)->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_FALSE(t.TXTIE->isEnabled());
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_FALSE(t.OPTIE->isChecked());
+        EXPECT_FALSE(t.TXTNOMECLIENTE->isEnabled());
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        EXPECT_EQ(t.TXTIE->isEnabled(), ie);
+        EXPECT_EQ(t.OPTIE->isChecked(), opcaoIE);
+        EXPECT_EQ(t.TXTNOMECLIENTE->isEnabled(), nome);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(LimpezaDosMembros);
 
 }  // namespace
