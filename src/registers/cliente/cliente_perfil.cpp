@@ -191,6 +191,8 @@ const PerfilCadastro &perfilCliente() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p;
         p.tabela = tabelaDaEntidade(1);
+        // The NF-e import finds an issuer with a CPF by it too.
+        p.emitentePeloCpf = true;
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
         // The display reads the field of activity's code from its table.

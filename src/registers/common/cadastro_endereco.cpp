@@ -420,7 +420,7 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &com
     LBLCUF = t("cUF");
     LBLUF->setText(t("UF"));
     LBLESTADO->setText(t("ESTADO"));
-    LBLCMUN = (m_tipo == Tipo::Entrega && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
+    LBLCMUN = (m_tipo == Tipo::Entrega && como.cidadeDaEntregaNulaZero && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
     LBLCIDADE->setText(t("CIDADE"));
     codigosNosRotulos();
     LBLcBAIRRO = t("cBAIRRO");

@@ -967,6 +967,11 @@ struct PerfilCadastro {
     // no option is chosen and the box keeps its state (false: "ISENTO" picks
     // the exempt option and locks the box).
     bool ieDaEntregaSoTexto = false;
+    // A delivery address with no city shows the city's code "0" (false: empty).
+    bool cidadeDaEntregaNulaZero = true;
+    // The NF-e import finds the issuer by the CPF its access key carries too,
+    // not by the CNPJ alone (false: by the CNPJ alone).
+    bool emitentePeloCpf = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
