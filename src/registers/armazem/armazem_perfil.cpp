@@ -163,6 +163,8 @@ const PerfilCadastro &perfilArmazem() {
         // reference and the head-office key of the record shown before (for a
         // branch included next) stay as they were.
         p.limposNoInicio = limpezaDeFornecedor();
+        // A branch's head office is the key the record shown last left.
+        p.matrizFicaNaInclusao = true;
         // The search lists a phone saved blank as stored.
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.

@@ -37,6 +37,12 @@ public:
 
 protected:
     void montarRelacionamento() override;
+
+private:
+    // The record shown named who indicated it: the display left the
+    // advertising medium's code as it was, and a save keeps the stored one
+    // until an indication is picked.
+    bool m_midiaNaoMostrada = false;
 };
 
 }  // namespace korv

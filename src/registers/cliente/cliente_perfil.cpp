@@ -193,6 +193,8 @@ const PerfilCadastro &perfilCliente() {
         p.tabela = tabelaDaEntidade(1);
         // A branch shows its branch name in the name box.
         p.nomeFilialNaExibicao = true;
+        // The NF-e import finds an issuer with a CPF by it too.
+        p.emitentePeloCpf = true;
         p.tipoRazao = QStringLiteral("CLIENTE");
         p.idtRS = 1;
         // The display reads the field of activity's code from its table.

@@ -136,12 +136,13 @@ QString SIS_FRMCADASTRO_CLIENTE::blocoJuncoes() const {
 void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     auto t = [&](const char *c) { return rs.texto(QString::fromLatin1(c)); };
     auto n = [&](const char *c) { return rs.nulo(QString::fromLatin1(c)); };
+    // The principal's key is not shown: an alteration keeps the stored one
+    // unless a principal is picked.
     if (t("TIPO_RS") == QLatin1String("SUBCLIENTE")) LBLCLISUB = t("CLISUB");
-    LBLCRS_PRI = t("CLISUB");
-    LBLCRS_PRIV->setText(LBLCRS_PRI);
     CHKMPE->setChecked(t("MEP") == QLatin1String("S"));
     // A code the record does not hold stays empty, as on a new record, so
     // that a save with nothing changed writes none back (not a code 0).
+    m_midiaNaoMostrada = false;
     if (n("cINDICADOR")) {
         LBLcINDICADOR.clear();
         CMBINFOCONHECER->setCurrentIndex(-1);
@@ -153,9 +154,10 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
     LBLcINDICADOR = t("cINDICADOR");
     CMBINFOCONHECER->setCurrentText(t("NOME_INDICADOR"));
     const int k = LBLcINDICADOR.toInt();
+    // Who indicated the client: the advertising medium's code is left as it was.
+    m_midiaNaoMostrada = !n("cRSI");
     if (!n("cRSI")) {
         LBLcRSI = t("cRSI");
-        LBLcPpgda = t("cPpgda");
         const char *col = k == 2 ? "CLIENTE_RSI" : k == 3 ? "FABRICANTE_RSI" : k == 4 ? "FORNECEDOR_RSI" : nullptr;
         if (col) {
             CMBINDICADOR->clear();
@@ -177,14 +179,19 @@ void SIS_FRMCADASTRO_CLIENTE::blocoMostrarDados(const Recordset &rs) {
 }
 
 void SIS_FRMCADASTRO_CLIENTE::blocoParaRegistro(RegistroEntidade &r) {
-    r.definir(QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI));
+    // A principal the display does not show (the key stays empty until one
+    // is picked, or a kind sets none) leaves the stored one: written as the
+    // empty key, the alteration would erase the sub-client's principal.
+    if (!(r.carregado && LBLCRS_PRI.isEmpty())) r.definir(QStringLiteral("CLISUB"), numeroOuNulo(LBLCRS_PRI));
     r.definir(QStringLiteral("LOCAL_REFERENCIA"), textoOuNulo(TXTREFERENCIALOCALEND->text()));
     r.proprios.insert(QStringLiteral("MEP"), CHKMPE->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     const struct {
         const char *coluna;
         const QString &valor;
     } codigos[] = {{"cINDICADOR", LBLcINDICADOR}, {"cRSI", LBLcRSI}, {"cPpgda", LBLcPpgda}};
-    for (const auto &k : codigos) r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
+    for (const auto &k : codigos)
+        if (!(m_midiaNaoMostrada && r.carregado && &k.valor == &LBLcPpgda && LBLcPpgda.isEmpty()))
+            r.proprios.insert(QString::fromLatin1(k.coluna), numeroOuNulo(k.valor));
     r.proprios.insert(QStringLiteral("cATUA"), codigoDaAtuacao());
     r.proprios.insert(QStringLiteral("cATCOM"), codigoDaAtividade());
 }
@@ -297,6 +304,7 @@ void SIS_FRMCADASTRO_CLIENTE::CMBINFOCONHECER_Click() {
 void SIS_FRMCADASTRO_CLIENTE::CMBINDICADOR_Click() {
     const QString t = CMBINDICADOR->currentText();
     if (t.isEmpty()) return;
+    m_midiaNaoMostrada = false;
     LBLcPpgda.clear();
     LBLcRSI.clear();
     // The item picked keeps its row's key: of two entries of one name each

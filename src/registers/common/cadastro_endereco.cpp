@@ -274,13 +274,15 @@ bool BlocoEndereco::MOSTRAR_CEP() {
         CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
         // The kind shown and its code go together, but in the members whose
         // code stays as it was until a kind is picked: the text the display
-        // wrote is no kind typed, which a save would take as picked.
-        if (!codigoComplementoMantido)
+        // wrote is no kind typed, which a save would take as picked. Where
+        // there was no code to keep (a record stored with no kind), the box
+        // would read "S/COMPLEMENTO" while every save refused the address
+        // for want of a kind: the code of the kind shown goes with it.
+        if (!codigoComplementoMantido || LBLCCE.isEmpty())
             LBLCCE = QString::number(servicos::BUSCAR_CODIGO(QStringLiteral("S/COMPLEMENTO"),
                                                              QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
                                                              QStringLiteral("CCE")));
-        else
-            m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
+        if (codigoComplementoMantido) m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
     } else {
         CMBCOMPLEMENTO->setCurrentText(e.NOME_CCE);
         if (m_tipo == Tipo::Principal) TXTCOMPLEMENTO->setVisible(true);
@@ -414,7 +416,7 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &com
     LBLCUF = t("cUF");
     LBLUF->setText(t("UF"));
     LBLESTADO->setText(t("ESTADO"));
-    LBLCMUN = (m_tipo == Tipo::Entrega && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
+    LBLCMUN = (m_tipo == Tipo::Entrega && como.cidadeDaEntregaNulaZero && nulo("cMun")) ? QStringLiteral("0") : t("cMun");
     LBLCIDADE->setText(t("CIDADE"));
     codigosNosRotulos();
     LBLcBAIRRO = t("cBAIRRO");

@@ -96,6 +96,7 @@ public:
     struct Exibicao {
         enum Complemento { Intocado, PeloCodigoOuTexto, PeloNome } complemento = PeloCodigoOuTexto;
         bool ieSoTexto = false;
+        bool cidadeDaEntregaNulaZero = true;  // a delivery address with no city shows its code "0"
     };
     // Copies this address from a record display row whose columns carry the suffix.
     void preencherDoRegistro(const Recordset &rs, const Exibicao &como);

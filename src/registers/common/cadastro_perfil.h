@@ -479,6 +479,11 @@ struct PerfilCadastro {
     // so that none is saved onto the next record unseen. The clearing before
     // a record is shown empties every field, whatever the list.
     QStringList limposNoInicio = limpezaDoCliente();
+    // An include picked from the operation list starts from empty fields,
+    // whatever the start left; this keeps the head office's key the record
+    // shown last left, where the member's branch takes its head office from
+    // it and from no selector (false: emptied too).
+    bool matrizFicaNaInclusao = false;
     // The save button first makes the screen the current one: TELA_ATUAL
     // takes its display name, whatever the mode (false: the save leaves
     // TELA_ATUAL as it was).
@@ -992,6 +997,11 @@ struct PerfilCadastro {
     // no option is chosen and the box keeps its state (false: "ISENTO" picks
     // the exempt option and locks the box).
     bool ieDaEntregaSoTexto = false;
+    // A delivery address with no city shows the city's code "0" (false: empty).
+    bool cidadeDaEntregaNulaZero = true;
+    // The NF-e import finds the issuer by the CPF its access key carries too,
+    // not by the CNPJ alone (false: by the CNPJ alone).
+    bool emitentePeloCpf = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).

@@ -177,6 +177,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                     ? BlocoEndereco::Exibicao::PeloCodigoOuTexto
                                     : BlocoEndereco::Exibicao::Intocado;
                 e.ieSoTexto = p.ieDaEntregaSoTexto;
+                e.cidadeDaEntregaNulaZero = p.cidadeDaEntregaNulaZero;
                 return e;
             };
             endPrincipal->preencherDoRegistro(rs, como(endPrincipal));

@@ -126,7 +126,7 @@ void TelaEntidade::VERIFICAR_RAZAO() {
         LBLRAZAOSOCIAL->clear();
         return;
     }
-    const EmitenteCadastrado e = procurarEmitente(banco(QStringLiteral("KORVANDE")), digitos);
+    const EmitenteCadastrado e = procurarEmitente(banco(QStringLiteral("KORVANDE")), digitos, perfil().emitentePeloCpf);
     LBLTIPORAZAO->setText(e.tipo);
     LBLRAZAOSOCIAL->setText(e.razaoSocial);
     LBLCRS = e.crs;

@@ -14,10 +14,10 @@ QString cnpjDaEmpresa(Conexao &configuracao) {
     return d;
 }
 
-EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos) {
+EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos, bool porCpf) {
     const QString cnpj = formatarDireita(digitos, QStringLiteral("@@.@@@.@@@/@@@@-@@"));
     // An issuer with a CPF carries it in the key's last eleven places.
-    const QString cpf = digitos.startsWith(QLatin1String("000"))
+    const QString cpf = porCpf && digitos.startsWith(QLatin1String("000"))
                             ? formatarDireita(digitos.mid(3), QStringLiteral("@@@.@@@.@@@-@@"))
                             : QString();
     auto chave = [](const Recordset &rs, const char *coluna) {
@@ -33,7 +33,7 @@ EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos) {
                 rs.texto(QStringLiteral("IDcRS")) == QLatin1String("4") ? rs.texto(QStringLiteral("NOME_FILIAL"))
                                                                         : rs.texto(QStringLiteral("RAZAO_SOCIAL")),
                 chave(rs, "CRS"), chave(rs, "CMZ")};
-    // A supplier is found by the CPF too, as a client is.
+    // The same among the suppliers.
     Recordset rf(&c,
                  QStringLiteral("SELECT CRS, CMZ, RAZAO_SOCIAL FROM %1 WHERE CNPJ = ? OR (CPF = ? AND CPF IS NOT NULL) "
                                 "ORDER BY CRS")

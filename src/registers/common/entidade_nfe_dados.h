@@ -17,9 +17,9 @@ QString cnpjDaEmpresa(Conexao &configuracao);
 struct EmitenteCadastrado {
     QString tipo, razaoSocial, crs, cmz;
 };
-// Looks the issuer up by the CNPJ digits of an access key (an issuer with a
-// CPF carries it in the last eleven places): among the clients first, then
-// among the suppliers.
-EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos);
+// Looks the issuer up by the CNPJ digits of an access key: among the
+// clients first, then among the suppliers; `porCpf`: by the CPF too, which
+// an issuer with a CPF carries in the key's last eleven places.
+EmitenteCadastrado procurarEmitente(Conexao &c, const QString &digitos, bool porCpf);
 
 }  // namespace korv

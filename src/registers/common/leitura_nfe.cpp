@@ -173,7 +173,7 @@ LeituraNfe lerNfe(const QString &caminho) {
     int nivelProtocolo = -1;  // depth of the open "protNFe" element
     QString chaveNota, chaveProtocolo;
     int nivel = 0;
-    QString elemento;
+    QString elemento, local;  // the element as written, and its local name
     QString valor;  // the text of the open element, in as many pieces as the reader gives
     bool textoLido = false;
     while (!x.atEnd()) {
@@ -199,11 +199,14 @@ LeituraNfe lerNfe(const QString &caminho) {
             }
         } else if (tk == QXmlStreamReader::StartElement) {
             ++nivel;
-            elemento = x.name().toString();
+            // The copy goes by the element's name as written, prefix included:
+            // "nfe:CNPJ" is no "CNPJ". The blocks are known by their local names.
+            elemento = x.qualifiedName().toString();
             valor.clear();
-            if (elemento == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
-            if (elemento == QLatin1String("protNFe") && nivelProtocolo < 0) nivelProtocolo = nivel;
-            if (elemento == QLatin1String("infNFe") && chaveNota.isEmpty() && r.chaveErrada.isEmpty())
+            local = x.name().toString();
+            if (local == QLatin1String("emit") && nivelEmit < 0) nivelEmit = nivel;
+            if (local == QLatin1String("protNFe") && nivelProtocolo < 0) nivelProtocolo = nivel;
+            if (local == QLatin1String("infNFe") && chaveNota.isEmpty() && r.chaveErrada.isEmpty())
                 anotarChave(x.attributes().value(QLatin1String("Id")).toString().trimmed(), chaveNota, r.chaveErrada);
         } else if (tk == QXmlStreamReader::EndElement) {
             // Values are read as XML readers of these files read them: without
@@ -221,13 +224,14 @@ LeituraNfe lerNfe(const QString &caminho) {
                 else if (elemento == QLatin1String("fone")) e.fone = v;
                 else if (elemento == QLatin1String("IE")) e.IE = v;
             }
-            if (nivelProtocolo > 0 && elemento == QLatin1String("chNFe") && chaveProtocolo.isEmpty() &&
+            if (nivelProtocolo > 0 && local == QLatin1String("chNFe") && chaveProtocolo.isEmpty() &&
                 v.size() == 44)
                 anotarChave(v, chaveProtocolo, r.chaveErrada);
             if (nivel == nivelEmit) nivelEmit = -2;  // the issuer block is read once
             if (nivel == nivelProtocolo) nivelProtocolo = -2;
             --nivel;
             elemento.clear();
+            local.clear();
             valor.clear();
         } else if (tk == QXmlStreamReader::Characters && (nivelEmit > 0 || nivelProtocolo > 0)) {
             valor += x.text();

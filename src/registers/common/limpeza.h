@@ -13,9 +13,15 @@ struct Limpeza {
     // on the screen (an extra address's with its suffix), hidden codes by
     // theirs. Null: every field.
     const QStringList *nomes = nullptr;
+    // Of every field, those it leaves (an include's clearing leaves the
+    // head office a branch included next hangs on).
+    const QStringList *deixados = nullptr;
 
     // It empties the field of one of these names.
-    bool limpa(const QString &nome) const { return !nomes || nomes->contains(nome, Qt::CaseInsensitive); }
+    bool limpa(const QString &nome) const {
+        if (deixados && deixados->contains(nome, Qt::CaseInsensitive)) return false;
+        return !nomes || nomes->contains(nome, Qt::CaseInsensitive);
+    }
     bool limpa(const QString &nome, const QString &outro) const {
         return limpa(nome) || (!outro.isEmpty() && limpa(outro));
     }

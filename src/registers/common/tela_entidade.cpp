@@ -116,7 +116,12 @@ void TelaEntidade::receberFilial(const EscolhaFilial &escolha) {
 void TelaEntidade::LIMPAR_CAMPOS() {
     rotina("LIMPAR_CAMPOS", [this] {
         const bool inicio = modoEh({"INICIAR"});
-        m_limpeza = Limpeza{inicio ? &perfil().limposNoInicio : nullptr};
+        // An include's own clearing (iniciarModo) leaves the head office
+        // the record shown last left, where a branch included next takes it.
+        static const QStringList matriz{QStringLiteral("LBLCMZ"), QStringLiteral("LBLCODMATRIZ"),
+                                        QStringLiteral("LBLMATRIZ")};
+        const bool fica = perfil().matrizFicaNaInclusao && modoEh({"INCLUIR", "VISUALIZAR"});
+        m_limpeza = Limpeza{inicio ? &perfil().limposNoInicio : nullptr, fica ? &matriz : nullptr};
         const Limpeza &l = m_limpeza;
         auto vai = [&l](QObject *w, const char *nome) { return l.limpa(QLatin1String(nome), w->objectName()); };
         if (inicio) {
@@ -136,12 +141,14 @@ void TelaEntidade::LIMPAR_CAMPOS() {
                                {TXTRG, "TXTRG"}, {TXTCONTATOPRINCIPAL, "TXTCONTATOPRINCIPAL"}, {TXTEMAIL, "TXTEMAIL"}})
             if (vai(t, nome)) t->clear();
         if (vai(TXTREFERENCIALOCALEND, "TXTREFERENCIALOCALEND")) TXTREFERENCIALOCALEND->clear();
-        // An emptied registration starts again as one to type, not exempt.
-        if (vai(TXTIE, "TXTIE")) {
+        // Before a record is shown, or an include, an emptied registration
+        // is one to type again, not exempt; the start leaves the box and the
+        // options as they stood (the include that may follow empties them).
+        if (!inicio && vai(TXTIE, "TXTIE")) {
             TXTIE->setEnabled(true);
             OPTIE->setChecked(true);
         }
-        if (vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
+        if (!inicio && vai(TXTNOMECLIENTE, "TXTNOMECLIENTE")) TXTNOMECLIENTE->setEnabled(true);
         if (vai(CMBCLASSE, "CMBCLASSE")) CMBCLASSE->setCurrentIndex(-1);
         // A list emptied takes the code of its pick with it. A species box
         // with no list of its own holds the text the combos' fill wrote, no
@@ -224,6 +231,23 @@ void TelaEntidade::LIMPAR_CAMPOS() {
         for (BlocoCadastro *b : m_blocos) b->blocoLimpar();
         m_limpeza = Limpeza{};
     });
+}
+
+// An include picked from the operation list (or the file import that builds
+// one) empties every field before its lists and layout, whatever the
+// member's start leaves: the boxes it leaves hold the last record's values
+// (typed into an include, shown or altered), some of them on a page the user
+// may never open, and the new record would be saved with another record's
+// phone, fax, contact or label, or with what was typed added to what was
+// left. An include begun by an opener that wrote its own values is not
+// emptied; a member whose branch takes its head office from the record
+// shown last keeps that key.
+void TelaEntidade::iniciarModo() {
+    TelaCadastro::iniciarModo();
+    if (!operacaoRecemEscolhida() || !modoEh({"INCLUIR", "VISUALIZAR"})) return;
+    LIMPAR_CAMPOS();
+    LBLCRS.clear();
+    LBLCRSVISIVEL->clear();
 }
 
 void TelaEntidade::CARREGAR_COMBO() {

@@ -201,6 +201,8 @@ public:
     void MOSTRAR_STATUS_CLIENTE();
 
     void MOSTRAR_OBJETOS() override;
+    // An include picked from the operation list starts from empty fields.
+    void iniciarModo() override;
     void CONSISTE() override;
     void GRAVAR() override;
     // The process number a save checks and writes under (LBLPSE, or the

@@ -55,6 +55,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
         // It shows or hides the complement box of the delivery address only.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
+        // A delivery address with no city shows no city code.
+        p.cidadeDaEntregaNulaZero = false;
         // A person with another indicator keeps the exempt text; with none the combo is empty.
         p.indicadorIsentoDaPessoaNaExibicao = true;
         // The delivery's state registration is shown as its text alone.

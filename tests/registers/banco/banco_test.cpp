@@ -223,6 +223,9 @@ TEST_P(SeguradoraBanco, BancoNomeRepetidoNoBancoCentral) {
     t.TXTFANTASIA->setText(QStringLiteral("SEMLISTA"));
     t.TXTAGENCIA->setText(QStringLiteral("1"));
     t.MSKCNPJ->setMaskText(t.MSKCNPJ->textoVazio());
+    // The include opened with no address of the bank shown.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
     t.BtSalvar->click();
     const qint64 novo = valor("SELECT MAX(CRS) FROM sis_rs_instituicao_financeira").toLongLong();
     ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();

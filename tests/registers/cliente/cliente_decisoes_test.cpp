@@ -277,6 +277,33 @@ TEST_P(ClienteDecisoes, FalhaNumEscritorDesfazOSalvamentoInteiro) {
     EXPECT_EQ(t.LBLCRS, "0");  // not the key of the undone insert
 }
 
+// The display of a client whose marketing names who indicated it: the
+// advertising medium's code and the principal's key are not among what it
+// writes, so they show as the clearing before it left them; a save of the
+// alteration with nothing changed keeps both as stored.
+TEST_P(ClienteDecisoes, ExibicaoNaoEscreveMidiaNemPrincipal) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("INDICADA LTDA"), CNPJ_A, false, false);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_CLIENTE SET CLISUB = 5 WHERE CRS = ?", {crs});
+    sql("UPDATE sis_rs_cliente_MARKETING SET cINDICADOR = 2, cRSI = ?, cPpgda = 3 WHERE CRS = ?", {crs, crs});
+    operacao(t, u"ERS01-MANUTENÇÃO CLIENTE"_s);
+    t.LBLPROCESSO = QStringLiteral("SEL");
+    t.LBLCRS = QString::number(crs);
+    t.INICIAR_TELA();
+    ASSERT_EQ(t.TXTNOMECLIENTE->text(), "INDICADA LTDA");
+    EXPECT_EQ(t.LBLcRSI, QString::number(crs));
+    EXPECT_EQ(t.LBLcPpgda, "");
+    EXPECT_EQ(t.LBLCRS_PRI, "");
+    EXPECT_EQ(t.LBLCRS_PRIV->text(), "");
+    t.BTALTERAR->click();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor("SELECT CLISUB FROM SIS_RS_CLIENTE WHERE CRS = ?", {crs}).toInt(), 5);
+    EXPECT_EQ(valor("SELECT cPpgda FROM sis_rs_cliente_MARKETING WHERE CRS = ?", {crs}).toInt(), 3);
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteDecisoes);
 
 }  // namespace

@@ -367,8 +367,9 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     EXPECT_EQ(valor("SELECT CMZ FROM SIS_RS_CLIENTE WHERE CRS = ?", {sub}).toLongLong(), 0);
     EXPECT_EQ(valor("SELECT IDtRS FROM SIS_RS_PARTICIPANTE WHERE CRS = ?", {sub}).toInt(), 2);
     // Another principal picked and then abandoned (the cancel beside the
-    // list) leaves the principal as it was: none in an include, the stored
-    // one in a maintenance, which its save keeps.
+    // list) leaves the principal as it was: none ("0") in an include, none shown
+    // in a maintenance (the display writes no principal's key), whose save
+    // keeps the stored one.
     for (const bool manutencao : {false, true}) {
         SCOPED_TRACE(manutencao ? "maintenance" : "include");
         if (manutencao) {
@@ -378,7 +379,7 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
             preencherPessoa(t, QStringLiteral("OUTRO SUB"), CPF_A);
         }
         const QString antes = t.LBLCRS_PRI;
-        if (manutencao) EXPECT_EQ(antes, QString::number(principal));
+        EXPECT_EQ(antes, manutencao ? QString() : u"0"_s);
         escolher(t.CMBCADASTRO, "SUBCLIENTE");
         escolher(t.CMBRAZAOSOCIAL, "PRINCIPAL LTDA");
         ASSERT_NE(t.LBLCRS_PRI, antes);

@@ -384,10 +384,9 @@ TEST_P(ClienteListas, CelularFixoEFoneVazioNaLista) {
     QTest::keyClick(t.MSKTELEFONE, Qt::Key_8);
     EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
     const qint64 celular = salvar(t);
-    // The start leaves the phone of the client saved before: the user empties it.
+    // The next include opens with no phone of the client saved before.
     preencherPessoa(t, "FONE FIXO", CPF_B);
-    EXPECT_EQ(t.MSKTELEFONE->Text(), "91234-5678");
-    t.MSKTELEFONE->setMaskText(t.MSKTELEFONE->textoVazio());
+    EXPECT_EQ(t.MSKTELEFONE->Text(), t.MSKTELEFONE->textoVazio());
     digitar("33334444");
     EXPECT_EQ(t.MSKTELEFONE->Text(), "3333-4444");
     const qint64 fixo = salvar(t);

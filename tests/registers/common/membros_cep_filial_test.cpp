@@ -127,6 +127,43 @@ TEST_P(CepEFilialDosMembros, KindFilialAbreOSeletor) {
     }
 }
 
+// A stored record with no complement kind (the supervisor's employee row
+// the installation writes has none) altered, and Enter on a postal code with
+// no complement of its own: the kind box reads "S/COMPLEMENTO", and the save
+// reads that kind too, not the none the record held, which it would refuse
+// at every press while the box shows a kind.
+TEST_P(CepEFilialDosMembros, CepSemComplementoEmRegistroSemTipo) {
+    for (const char *classe : MEMBROS) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        const PerfilCadastro &p = t.perfil();
+        if (p.enderecoDigitado) continue;
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("SEM TIPO DE COMPLEMENTO"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        r.principal.cce.clear();
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        ASSERT_TRUE(valor(QStringLiteral("SELECT CCE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs}).isNull());
+        ASSERT_TRUE(operacao(t, p.operacoes.reparar));
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.LBLCRS = QString::number(r.crs);
+        t.INICIAR_TELA();
+        if (!t.BTALTERAR->isVisible()) continue;
+        t.BTALTERAR->click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        BlocoEndereco *e = t.endPrincipal;
+        ASSERT_TRUE(e->LBLCCE.isEmpty());
+        t.TABGERAL->setTab(1);
+        cep(e, QStringLiteral("01001-000"));
+        ASSERT_EQ(e->LBLIDcep, "9003");
+        EXPECT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        EXPECT_EQ(e->LBLCCE, "1");
+        EXPECT_EQ(t.paraRegistro().principal.cce, "1");
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(CepEFilialDosMembros);
 
 }  // namespace

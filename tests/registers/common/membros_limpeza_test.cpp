@@ -86,6 +86,9 @@ const QStringList DIA_DIA{"LBLCRS",         "LblDtCadastro", "LblDtAtualizacao",
 const struct {
     const char *classe;
     QStringList limpos;
+    // An include keeps the head office's key of the record shown last (the
+    // warehouse's branch takes its head office from it).
+    bool matrizFica = false;
 } MEMBROS[] = {
     {"SIS_FRMCADASTRO_CLIENTE", CLIENTE},
     {"SIS_FRMCADASTRO_FORNECEDOR", FORNECEDOR},
@@ -109,7 +112,7 @@ const struct {
     {"SIS_FRMCADASTRO_RAZAOAUTO", RAZAOAUTO},
     {"SIS_FRMCADASTRO_CONDOMINIO", CONDOMINIO},
     {"SIS_FRMCADASTRO_CONTADOR", CONTADOR},
-    {"SIS_FRMCADASTRO_ARMAZEM", FORNECEDOR},
+    {"SIS_FRMCADASTRO_ARMAZEM", FORNECEDOR, true},
     {"SIS_FRMCADASTRO_PSSERVICO", FORNECEDOR},
     {"SIS_FRMCADASTRO_RENDA_GANHO", DIA_DIA},
     {"SIS_FRMCADASTRO_FORDIADIA", DIA_DIA},
@@ -243,12 +246,11 @@ TEST_P(LimpezaDosMembros, InicioEsvaziaOQueOMembroNomeia) {
     }
 }
 
-// A record with a postal code is shown, the screen goes back to the start
-// and an include follows: where the start empties the postal-code box, the
-// include's record holds no postal code either (the key the box showed is
-// not saved unseen as the new record's); where
-// the start leaves the box, the include keeps it with its key. A typed
-// address holds no postal code at all.
+// A record with a postal code is shown and the screen goes back to the
+// start: where the start empties the postal-code box, the key the box
+// showed goes with it; where the start leaves the box, it keeps its key.
+// The include that follows holds neither (not saved unseen as the new
+// record's). A typed address holds no postal code at all.
 TEST_P(LimpezaDosMembros, CepEsvaziadoLevaSuaChave) {
     for (const auto &m : MEMBROS) {
         SCOPED_TRACE(m.classe);
@@ -266,10 +268,12 @@ TEST_P(LimpezaDosMembros, CepEsvaziadoLevaSuaChave) {
         t.INICIAR_TELA();
         ASSERT_EQ(t.endPrincipal->LBLIDcep, "9001");
         t.findChild<QPushButton *>(p.nomeCancelar)->click();
-        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
         const bool esvaziado = m.limpos.contains(QStringLiteral("MSKCEP"));
         EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), esvaziado ? t.endPrincipal->MSKCEP->textoVazio() : u"01310-100"_s);
-        EXPECT_EQ(t.paraRegistro().principal.idCep, esvaziado ? QString() : u"9001"_s);
+        EXPECT_EQ(t.endPrincipal->LBLIDcep, esvaziado ? QString() : u"9001"_s);
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), t.endPrincipal->MSKCEP->textoVazio());
+        EXPECT_EQ(t.paraRegistro().principal.idCep, QString());
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
     }
 }
@@ -323,6 +327,143 @@ TEST_P(LimpezaDosMembros, ListaVaziaNaInclusaoSemCodigo) {
         for (const auto &l : listas)
             if (l.tem && l.lista->currentText().isEmpty())
                 EXPECT_TRUE(l.codigo.isEmpty()) << l.lista->objectName().toStdString() << " " << l.codigo.toStdString();
+    }
+}
+
+// What an include opens with: the state of every field, hidden code and
+// column of the record it would save.
+struct EstadoDaInclusao {
+    QHash<QString, QString> campos;
+    QMap<QString, QVariant> colunas;
+    QMap<QString, QVariant> proprios;
+};
+
+QString textoDe(QWidget *w) {
+    if (auto *m = qobject_cast<MaskEdBox *>(w)) return m->Text();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w)) return p->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *k = qobject_cast<QCheckBox *>(w)) return k->isChecked() ? u"1"_s : u"0"_s;
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    return {};
+}
+
+EstadoDaInclusao estadoDaInclusao(TelaEntidade &t) {
+    EstadoDaInclusao e;
+    for (const char *c : CAMPOS)
+        for (QWidget *w : t.findChildren<QWidget *>(QString::fromLatin1(c))) e.campos.insert(QString::fromLatin1(c), textoDe(w));
+    for (const char *c : OCULTOS)
+        if (QString *s = oculto(t, QString::fromLatin1(c))) e.campos.insert(QString::fromLatin1(c), *s);
+    e.campos.insert(u"LBLCRSVISIVEL"_s, t.LBLCRSVISIVEL->text());
+    const RegistroEntidade r = t.paraRegistro();
+    e.colunas = r.colunas;
+    e.proprios = r.proprios;
+    return e;
+}
+
+// The search's own boxes, which the include does not save, may keep what was
+// searched.
+const QStringList DA_PESQUISA{"CMBOPCAO", "TXTPESQUISA", "TXTOPCAO", "LBLCODPESQUISA"};
+// The head office's key, with its column, where the member's branch takes it
+// from the record shown last: the warehouse.
+const QStringList DA_MATRIZ{"LBLCMZ", "LBLMATRIZ", "CMZ"};
+
+void esperarIgual(const EstadoDaInclusao &novo, const EstadoDaInclusao &visto, bool matrizFica) {
+    auto deixado = [&](const QString &nome) { return DA_PESQUISA.contains(nome) || (matrizFica && DA_MATRIZ.contains(nome)); };
+    for (auto i = novo.campos.cbegin(); i != novo.campos.cend(); ++i)
+        if (!deixado(i.key())) EXPECT_EQ(visto.campos.value(i.key()), i.value()) << i.key().toStdString();
+    for (const auto *m : {&novo.colunas, &novo.proprios}) {
+        const auto &outro = m == &novo.colunas ? visto.colunas : visto.proprios;
+        for (auto i = m->cbegin(); i != m->cend(); ++i)
+            if (!deixado(i.key())) EXPECT_EQ(outro.value(i.key()).toString(), i.value().toString()) << i.key().toStdString();
+        for (auto i = outro.cbegin(); i != outro.cend(); ++i)
+            if (!m->contains(i.key()) && !deixado(i.key()))
+                EXPECT_TRUE(i.value().toString().isEmpty()) << i.key().toStdString();
+    }
+}
+
+// An include opens as on a screen just opened, whatever the record before it
+// left in the boxes (typed into an include that was saved or cancelled,
+// shown, or altered): a box the start leaves, on a page the user may never
+// open, would otherwise give the new record the other one's phone, fax,
+// contact or label unseen, and what is typed would be added to what was
+// left.
+TEST_P(LimpezaDosMembros, InclusaoNaoHerdaOutroRegistro) {
+    for (const auto &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade *t = &abrir(m.classe);
+        TELA_ORIGEM = t->LBLFORMULARIO;
+        const PerfilCadastro &p = t->perfil();
+        ASSERT_TRUE(operacao(*t, p.operacoes.incluir));
+        EstadoDaInclusao novo = estadoDaInclusao(*t);
+        // A class list that the include leaves unfilled may keep the classes
+        // a display put in it, its preset class then shown: not a value of
+        // the record shown.
+        if (t->CMBCLASSE->count() == 0) novo.campos.remove(u"CMBCLASSE"_s);
+        // Typed into an include, then cancelled.
+        for (const char *c : CAMPOS)
+            for (QWidget *w : t->findChildren<QWidget *>(QString::fromLatin1(c))) encher(w);
+        for (const char *c : OCULTOS)
+            if (QString *s = oculto(*t, QString::fromLatin1(c))) *s = QStringLiteral("77");
+        t->findChild<QPushButton *>(p.nomeCancelar)->click();
+        ASSERT_TRUE(operacao(*t, p.operacoes.incluir));
+        {
+            SCOPED_TRACE("apos uma inclusao");
+            esperarIgual(novo, estadoDaInclusao(*t), m.matrizFica);
+        }
+        // A stored record shown, then the start and an include; and shown,
+        // altered and an include picked at once where the alteration lets
+        // the operation list be used.
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("JA GRAVADA LTDA"), CNPJ_A);
+        if (p.semDocumentos())
+            for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
+        ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        for (const bool alterando : {false, true}) {
+            SCOPED_TRACE(alterando ? "apos uma alteracao" : "apos uma exibicao");
+            t = &abrir(m.classe);
+            TELA_ORIGEM = t->LBLFORMULARIO;
+            ASSERT_TRUE(operacao(*t, p.operacoes.reparar));
+            t->LBLPROCESSO = QStringLiteral("SEL");
+            t->LBLCRS = QString::number(r.crs);
+            t->INICIAR_TELA();
+            ASSERT_EQ(t->TXTNOMECLIENTE->text(), "JA GRAVADA LTDA");
+            if (alterando) {
+                if (!t->BTALTERAR->isVisible()) continue;
+                t->BTALTERAR->click();
+                if (!t->CMBSEL->isEnabled()) continue;
+            } else t->findChild<QPushButton *>(p.nomeCancelar)->click();
+            ASSERT_TRUE(operacao(*t, p.operacoes.incluir));
+            esperarIgual(novo, estadoDaInclusao(*t), m.matrizFica);
+        }
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {r.crs});
+    }
+}
+
+// The start empties the texts its member names and leaves the rest as it
+// stood: a registration made exempt and a name box locked stay so, the IE
+// and exempt options as chosen; the include that follows opens them as on
+// a screen just opened.
+TEST_P(LimpezaDosMembros, InicioDeixaHabilitacaoEOpcoes) {
+    for (const auto &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        TELA_ORIGEM = t.LBLFORMULARIO;
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        const bool ie = t.TXTIE->isEnabled(), opcaoIE = t.OPTIE->isChecked(), nome = t.TXTNOMECLIENTE->isEnabled();
+        t.OPTISENTO->setChecked(true);
+        t.TXTIE->setEnabled(false);
+        t.TXTNOMECLIENTE->setEnabled(false);
+        t.findChild<QPushButton *>(p.nomeCancelar)->click();
+        ASSERT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_FALSE(t.TXTIE->isEnabled());
+        EXPECT_TRUE(t.OPTISENTO->isChecked());
+        EXPECT_FALSE(t.OPTIE->isChecked());
+        EXPECT_FALSE(t.TXTNOMECLIENTE->isEnabled());
+        ASSERT_TRUE(operacao(t, p.operacoes.incluir));
+        EXPECT_EQ(t.TXTIE->isEnabled(), ie);
+        EXPECT_EQ(t.OPTIE->isChecked(), opcaoIE);
+        EXPECT_EQ(t.TXTNOMECLIENTE->isEnabled(), nome);
     }
 }
 

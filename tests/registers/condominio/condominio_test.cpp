@@ -67,9 +67,8 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     // their columns hold.
     t.BTCancel->click();
     escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
-    // The start leaves the "OUTROS" page as the record shown left it.
-    EXPECT_EQ(t.TXTANDARES->text(), "12");
-    t.TXTANDARES->clear();
+    // The include opens with none of the record shown on the "OUTROS" page.
+    EXPECT_EQ(t.TXTANDARES->text(), "");
     QTest::keyClicks(t.TXTANDARES, QStringLiteral("1A2B3"));
     EXPECT_EQ(t.TXTANDARES->text(), "1A2B");
 }

@@ -294,9 +294,9 @@ TEST_P(ForDiaDia, PesquisaExibicaoAlteracaoEExclusao) {
     EXPECT_EQ(coluna("SIT_REG", a).toString(), "E");
 }
 
-// The record shown before leaves its key to no include, while the start
-// leaves the address its postal code showed, the country's code with its
-// name; an alteration of a row another station deleted meanwhile writes
+// The record shown before leaves its key to no include, nor the address its
+// postal code showed, the country's code with its name, which the start
+// leaves; an alteration of a row another station deleted meanwhile writes
 // nothing and says so.
 TEST_P(ForDiaDia, RegistroAnteriorNaoPassaAoSeguinteEExcluidoNaoSeGrava) {
     auto &t = abrir();
@@ -308,8 +308,8 @@ TEST_P(ForDiaDia, RegistroAnteriorNaoPassaAoSeguinteEExcluidoNaoSeGrava) {
     t.BTCancel->click();
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
     EXPECT_TRUE(t.LBLCRS.isEmpty());
-    EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "BRASIL");
-    EXPECT_EQ(t.endPrincipal->LBLCPAIS, "1058");
+    EXPECT_EQ(t.endPrincipal->LBLPAIS->text(), "");
+    EXPECT_EQ(t.endPrincipal->LBLCPAIS, "");
     EXPECT_TRUE(t.endPrincipal->LBLIDcep.isEmpty());
     // Another station deletes the row while this one alters it.
     selecionar(t, u"ERS02-MANUTENÇÃO FORDIADIA"_s, "MERCADINHO");

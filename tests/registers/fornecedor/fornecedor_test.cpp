@@ -3,6 +3,8 @@
 #include "../common/regras_caixas_teste.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace korv;
 using namespace korv::teste;
@@ -1199,6 +1201,74 @@ TEST_P(Fornecedor, AvisosAoSairContamRegistrosExcluidos) {
     t.TXTEMAIL->setFocus();
     QTest::keyClicks(t.TXTEMAIL, "Ab,C");
     EXPECT_EQ(t.TXTEMAIL->text(), "abc");
+}
+
+// The display of a foreign supplier shows its class: left as it stood, the
+// box would show none (or the class of the supplier shown before) and the
+// screen would be laid out for it. A delivery address whose postal code is
+// gone shows no city code, not "0".
+TEST_P(Fornecedor, ExibicaoDeEstrangeiroECidadeDaEntregaNula) {
+    auto &t = abrirFornecedor();
+    preencherPessoa(t, QStringLiteral("ACME EXPORT INC"), u"ESTRANGEIRO"_s);
+    const qint64 fora = salvar(t);
+    ASSERT_GT(fora, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    selecionar(t, MANUTENCAO, "ACME");
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "ESTRANGEIRO");
+    t.BTCancel->click();
+    preencherEmpresa(t, QStringLiteral("ALFA LTDA"), CNPJ_A, true, true);
+    const qint64 alfa = salvar(t);
+    ASSERT_GT(alfa, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_FORNECEDOR_ENTREGA SET IDcep = NULL WHERE CRS = ?", {alfa});
+    selecionar(t, MANUTENCAO, "ALFA");
+    ASSERT_EQ(t.LBLCADASTROENTREGA, "N");
+    EXPECT_EQ(t.endEntrega->LBLCMUN, "");
+}
+
+// The issuer of an invoice is looked up by its CNPJ alone: a supplier whose
+// CPF the key carries is not found, and the copy is offered. An invoice whose
+// elements carry a namespace prefix ("nfe:CNPJ") copies nothing of them.
+TEST_P(Fornecedor, EmitentePeloCnpjENomesComPrefixo) {
+    auto &t = abrirFornecedor();
+    preencherPessoa(t, QStringLiteral("JOAO FERREIRO"), u"PESSOA FISICA"_s);
+    const qint64 pessoa = salvar(t);
+    ASSERT_GT(pessoa, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    QString digitos = coluna("CPF", pessoa).toString();
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    ASSERT_EQ(digitos.size(), 11);
+    QFile modelo(PASTA + QStringLiteral("/NFe35261245723174000110550010000007771987654325.xml"));
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(modelo.readAll());
+    QTemporaryDir pasta;
+    const QString porCpf = QStringLiteral("NFe352612000") + digitos + QStringLiteral("550010000007771987654325.xml");
+    QString prefixado = texto;
+    prefixado.replace(QRegularExpression(QStringLiteral("<(/?)([A-Za-z])")), QStringLiteral("<\\1nfe:\\2"));
+    prefixado.replace(QStringLiteral("xmlns="), QStringLiteral("xmlns:nfe="));
+    const QString comPrefixo = QStringLiteral("NFe35261245723174000110550010000007771987654325.xml");
+    for (const auto &[nome, conteudo] : {std::pair{porCpf, texto}, std::pair{comPrefixo, prefixado}}) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo.toUtf8());
+    }
+    for (const QString &arquivo : {porCpf, comPrefixo}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        operacao(t, u"IRS02-CADASTRAR FORNECEDOR XML NFE"_s);
+        ASSERT_EQ(t.LBLPROCESSO, "VISUALIZAR");
+        dlg->arquivo(pasta.filePath(arquivo));
+        t.DIRARQUIVONFE->click();
+        ASSERT_EQ(t.File1->findItems(arquivo, Qt::MatchExactly).size(), 1);
+        t.File1_Click(arquivo);
+        EXPECT_EQ(t.LBLTIPORAZAO->text(), u"NÃO CADASTRADO"_s);
+        EXPECT_EQ(t.LBLCRS, "0");
+        t.BTVER->click();
+        EXPECT_TRUE(t.BTCADASTRAR->isVisible());
+        if (arquivo == comPrefixo) {
+            EXPECT_EQ(t.TXTNOMECLIENTE->text(), "");
+            EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+        } else {
+            EXPECT_EQ(t.TXTNOMECLIENTE->text(), "DISTRIBUIDORA DE PARAFUSOS GUANABARA LTDA");
+        }
+        t.BTCancel->click();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Fornecedor);

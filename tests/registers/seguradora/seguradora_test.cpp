@@ -568,6 +568,9 @@ TEST_P(SeguradoraBanco, InclusaoDuranteAlteracaoSemEspecieOculta) {
     t.TXTNOMECLIENTE->setText(QStringLiteral("ETA SEGUROS S.A"));
     t.TXTFANTASIA->setText(QStringLiteral("ETA"));
     t.MSKCNPJ->setMaskText(CNPJ_B);
+    // The include opened with no address of the insurer shown.
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("1"));
     t.BtSalvar->click();
     const qint64 novo = valor("SELECT MAX(CRS) FROM SIS_RS_SEGURADORA").toLongLong();
     ASSERT_GT(novo, crs) << dlg->textos().join(QLatin1Char('|')).toStdString();

@@ -138,11 +138,10 @@ TEST_P(Transportadora, InclusaoComoEmpresaEComoPessoaComOFrete) {
     EXPECT_FALSE(coluna("HR_EM", a).isNull());
 
     // A person: CPF and RG, exempt indicator, no freight billing chosen; the
-    // start left the proof box ticked, and the user unticks it.
+    // include opens with the proof box of the carrier saved before unticked.
     auto &t2 = t;
     preencher(t2, QStringLiteral("TRANSPORTE PROPRIO"), QStringLiteral("JOAO CARRETEIRO"));
-    EXPECT_TRUE(b.CHKCOMPROVANTE->isChecked());
-    b.CHKCOMPROVANTE->setChecked(false);
+    EXPECT_FALSE(b.CHKCOMPROVANTE->isChecked());
     EXPECT_EQ(b.CMBNOME_FRETE->count(), 3);
     escolher(b.CMBNOME_FRETE, QStringLiteral("9-SEM OCORRENCIA DE TRANSPORTE"));
     pessoa(t2, CPF_A);
