@@ -92,8 +92,9 @@ const PerfilCadastro &perfilCartorio() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
-        // The contact register never reloads the contact list: it changes when a record is shown again.
-        p.listasAposGravar.contatos = p.listasAposExcluir.contatos = false;
+        // No sub-screen calls it back, the contact register never: its lists
+        // change when a record is shown again.
+        p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The start guidance stays on the help line while it searches.
         p.ajudaNaPesquisa = true;
         // The reference point and the dates close the data frame.

@@ -265,8 +265,6 @@ SubcadastroFilho::SubcadastroFilho(const PerfilFilho &p) : m_p(p) {
     TXTOBSERVACAO->setObjectName(QStringLiteral("TXTOBSERVACAO"));
     limitarTexto(TXTOBSERVACAO, 255);
     manterComoDigitado(TXTOBSERVACAO);
-    // The observation box carries its caption, as every other box of the frame.
-    gd->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO .:"), FRADADOS), linha, 0, Qt::AlignTop);
     gd->addWidget(TXTOBSERVACAO, linha++, 1, 1, 3);
     auto *ajudaDados = new AjudaInteira(p.ajudaDados, FRADADOS);
     gd->addWidget(ajudaDados, linha++, 0, 1, 4);

@@ -123,6 +123,11 @@ const PerfilCadastro &perfilIgreja() {
         p.idcRSNaCarga = QStringLiteral("1");
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Neither the phone and channel sub-screens nor the contact register's
+        // save call it back: its lists change when a record is shown again.
+        // (A deleted contact is read again.)
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{false, false, true};
         return p;
     }();
     return p;

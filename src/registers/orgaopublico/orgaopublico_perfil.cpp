@@ -111,8 +111,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
-        // A deleted contact stays listed until a record is shown again.
-        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, true, false};
+        // A deleted channel or contact stays listed until a record is shown again.
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{true, false, false};
         // On the screen and shown in no mode: the consult button, whose
         // routine loads nothing, and the record navigation.
         p.botoesNuncaMostrados = {botaoConsulta()};

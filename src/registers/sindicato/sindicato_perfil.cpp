@@ -136,6 +136,11 @@ const PerfilCadastro &perfilSindicato() {
         p.complementoMantidoNaEscolha = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
+        // Neither the phone and channel sub-screens nor the contact register's
+        // save call it back: its lists change when a record is shown again.
+        // (A deleted contact is read again.)
+        p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
+        p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{false, false, true};
         return p;
     }();
     return p;

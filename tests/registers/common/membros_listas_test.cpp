@@ -37,16 +37,19 @@ const Recarga MEMBROS[] = {
     {"SIS_FRMCADASTRO_FUNCIONARIO", "fck", "---", true},
     // The foreign supplier's lists are read again only when a record is shown.
     {"SIS_FRMCADASTRO_FORESTRANGEIRO", "---", "---", false},
-    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "fck", "fc-", false},
-    {"SIS_FRMCADASTRO_IGREJA_GERAL", "fck", "fck", false},
-    // The foundation's and the notary office's contacts change at the next load.
-    {"SIS_FRMCADASTRO_FUNDACAO", "fc-", "fc-", false},
-    {"SIS_FRMCADASTRO_CARTORIO", "fc-", "fc-", false},
+    // The public body's channel list keeps a deleted channel until the next load.
+    {"SIS_FRMCADASTRO_ORGAOPUBLICO", "fck", "f--", false},
+    // The phone and channel screens call none of the church, foundation,
+    // notary office, trade union and estate agent registers back, nor does
+    // the contact register's save: their lists change at the next load.
+    {"SIS_FRMCADASTRO_IGREJA_GERAL", "---", "--k", false},
+    {"SIS_FRMCADASTRO_FUNDACAO", "---", "---", false},
+    {"SIS_FRMCADASTRO_CARTORIO", "---", "---", false},
     {"SIS_FRMCADASTRO_ONG", "---", "---", false},
     // The public service provider: its contacts after a save only.
     {"SIS_FRMCADASTRO_PSPUBLICO", "--k", "---", true},
-    {"SIS_FRMCADASTRO_SINDICATO", "fck", "fck", false},
-    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "fck", "fck", false},
+    {"SIS_FRMCADASTRO_SINDICATO", "---", "--k", false},
+    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "---", "--k", false},
     {"SIS_FRMCADASTRO_SEGURADORA", "---", "---", false},
     {"SIS_FRMCADASTRO_BANCO", "fck", "---", true},
     {"SIS_FRMCADASTRO_ADMINISTRADORA", "fck", "---", true},

@@ -318,7 +318,7 @@ TEST_P(Telefones, TelefonesDeUmContatoENomeDesconhecido) {
 TEST_P(Telefones, TextosDeAjudaInteiros) {
     RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
     const auto dono = DonoSubcadastro::entidade("10", "44", "EMPRESA X");
-    auto confere = [](QWidget &t, const char *tela) {
+    auto confere = [](SubcadastroFilho &t, const char *tela) {
         t.show();
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         int vistos = 0;
@@ -328,10 +328,16 @@ TEST_P(Telefones, TextosDeAjudaInteiros) {
             EXPECT_GE(l->height(), l->heightForWidth(l->width())) << tela << ": " << l->text().toStdString();
         }
         EXPECT_GT(vistos, 0) << tela;
-        // The observation box has its caption.
-        bool legenda = false;
-        for (QLabel *l : t.findChildren<QLabel *>()) legenda |= l->text() == u"OBSERVAÇÃO .:"_s && l->isVisibleTo(&t);
-        EXPECT_TRUE(legenda) << tela;
+        // The data frame's captions are its own: the observation box has none.
+        QStringList legendas;
+        for (QLabel *l : t.FRADADOS->findChildren<QLabel *>())
+            if (l->text().endsWith(u".:"_s)) legendas << l->text();
+        legendas.sort();
+        const QStringList esperadas = t.CMBOPERADORA
+                                          ? QStringList{u"DDD .:"_s, u"NUMERO .:"_s, u"OPERADORA .:"_s,
+                                                        u"RAZÃO SOCIAL  .:"_s, u"TIPO DE FONE .:"_s}
+                                          : QStringList{u"RAZÃO SOCIAL  .:"_s, u"TIPO DE COMUNICAÇÃO .:"_s};
+        EXPECT_EQ(legendas, esperadas) << tela;
     };
     aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE",
                                        [&](SIS_SUBFRMCADASTRO_IDFONE &t) { confere(t, "fone"); });

@@ -94,13 +94,16 @@ TEST_P(Sindicato, PassosComuns) {
         EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
         t.BTCancel->click();
 
-        // Maintenance: the row offers alter and delete; a contact attached lists at once.
+        // Maintenance: the row offers alter and delete; a contact attached is
+        // not called back into the list: it lists once the list is read again.
         mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("ALVA"));
         EXPECT_FALSE(t.BTALTERAR->isHidden());
         EXPECT_FALSE(t.BtExcluir->isHidden());
         t.BTALTERAR->click();
         ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
         anexarContato(t, crs, QStringLiteral("BRUNO"));
+        EXPECT_EQ(t.listas->GRIDCONTATO->Rows(), 1);
+        t.listas->CARREGAR_GRIDCONTATO();
         ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
         EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 1), "BRUNO");
 
