@@ -212,8 +212,10 @@ void SIS_FRMCEP::reservarAjuda() {
     if (altura > 0 && altura != LBLAJUDA->minimumHeight()) LBLAJUDA->setMinimumHeight(altura);
 }
 
+// The right button released over the bare form opens the reference menu;
+// over a frame or a label, which take their own clicks, nothing.
 void SIS_FRMCEP::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() == Qt::RightButton && !childAt(e->position().toPoint())) {
         MNU_FRMCADCEP->popup(e->globalPosition().toPoint());
         return;
     }

@@ -984,6 +984,14 @@ TEST_P(TelaCep, BotaoBairroEMenuDeReferenciaAbremOsCadastros) {
     QTest::mouseClick(&t, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(t.MNU_FRMCADCEP->isVisible());
     t.MNU_FRMCADCEP->hide();
+    // Over a frame or a label the form gets no click of its own: no menu.
+    ASSERT_EQ(t.childAt(QPoint(2, 2)), nullptr);
+    for (QWidget *w : {static_cast<QWidget *>(t.LBLAJUDA), static_cast<QWidget *>(t.FRAOPCAO)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(t.MNU_FRMCADCEP->isVisible());
+        t.MNU_FRMCADCEP->hide();
+    }
     for (const char *item : {"MNU_CADCEP_BAIRRO", "MNU_CADCEP_CIDADE", "MNU_CADCEPUF", "MNU_CADCEPPAIS",
                              "MNU_CADCEP_LOGRA", "MNU_CADCEP_COMPLEMENTO", "MNU_CADCEPFAIXACIDADE"}) {
         QAction *a = t.MNU_FRMCADCEP->findChild<QAction *>(QString::fromLatin1(item));
