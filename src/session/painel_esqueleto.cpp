@@ -190,12 +190,16 @@ void TelaEsqueleto::MOSTRAR_OBJETOS() {
 
 void TelaEsqueleto::aoEscolherOperacao(qint32) {
     rotina("CMBSEL_Click", [&] {
-        if (perfil.bancoPrincipal)
-            LBLPSE = QString::number(BUSCAR_CODIGO(CMBSEL->currentText(), QStringLiteral("korvande_doc_pse_processo"),
-                                                   QStringLiteral("SEL"), QStringLiteral("PSE")));
         LBLPROCESSO = QStringLiteral("SEL");
         INICIAR_TELA();
     });
+}
+
+// The user-settings screen reads the option's process through the main
+// database, with no status condition; the others the catalogue's.
+qint32 TelaEsqueleto::processoDaOpcao(const QString &texto) const {
+    if (!perfil.bancoPrincipal) return Tela::processoDaOpcao(texto);
+    return BUSCAR_CODIGO(texto, QStringLiteral("korvande_doc_pse_processo"), QStringLiteral("SEL"), QStringLiteral("PSE"));
 }
 
 void TelaEsqueleto::BTCANCELAR_Click() {

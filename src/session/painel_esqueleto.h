@@ -57,6 +57,7 @@ public:
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
+    qint32 processoDaOpcao(const QString &texto) const override;
     int numeroFormulario() const override { return perfil.cfs; }
     // The profile's prefix and routine number.
     QString localDe(const QString &rotina) const override;

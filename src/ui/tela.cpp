@@ -109,13 +109,15 @@ void Tela::IDENTIFICAR_FORMULARIO(int cfs) {
     }
 }
 
+qint32 Tela::processoDaOpcao(const QString &texto) const { return BUSCAR_PSE(texto); }
+
 void Tela::CMBSEL_Click() {
     if (CMBSEL->currentText().isEmpty()) return;
     qint32 pse = 0;
     {
         const RotinaAberta aberta;
         tratar(localDaRotina(QStringLiteral("CMBSEL_Click")), QStringLiteral("CMBSEL_Click"),
-               [&] { pse = BUSCAR_PSE(CMBSEL->currentText()); });
+               [&] { pse = processoDaOpcao(CMBSEL->currentText()); });
     }
     LBLPSE = QString::number(pse);
     aoEscolherOperacao(pse);

@@ -150,6 +150,10 @@ public:
     // The screen's error-location code of one of its routines, for the
     // failures that reach the generic handler of a slot or of the
     // operations combo ("" when the screen names none).
+    // The process number of an option text of the operations combo: the
+    // catalogue's, unless the screen reads its catalogue elsewhere.
+    virtual qint32 processoDaOpcao(const QString &texto) const;
+
     virtual QString localDaRotina(const QString &rotina) const {
         Q_UNUSED(rotina);
         return {};

@@ -2,6 +2,7 @@
 // progress window, backup screen, file access sub-screen and the skeleton
 // module screens.
 #include "app/areas.h"
+#include "core/banco.h"
 #include <QFontMetrics>
 #include "painel_fixture.h"
 #include "session/login_versao.h"
@@ -99,6 +100,35 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     // The user-settings screen carries a frame on each tab.
     EXPECT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
+}
+
+// The option's process number is read where each screen reads its
+// catalogue: the user-settings screen through the main database alone (no
+// status condition), the other four through the catalogue's own lookup.
+TEST_P(PainelTelas, ProcessoDaOpcaoLidoNoBancoDeCadaEsqueleto) {
+    struct Caso {
+        TelaEsqueleto *(*abrir)();
+        bool catalogo;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMPERIODICO_ONDEMOND>(); }, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONF_INICIO>(); }, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONFUSUARIO>(); }, false},
+    };
+    for (const Caso &c : casos) {
+        TelaEsqueleto &t = *c.abrir();
+        SCOPED_TRACE(t.objectName().toStdString());
+        QStringList lidos;
+        definirGanchoComando([&](Conexao &, const QString &sql) {
+            if (sql.contains(u"FROM korvande_doc_pse_processo"_s) && sql.startsWith(u"SELECT PSE"_s)) lidos << sql;
+        });
+        t.CMBSEL->setCurrentIndex(0);
+        t.CMBSEL_Click();
+        definirGanchoComando({});
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        ASSERT_EQ(lidos.size(), 1) << lidos.join(u'|').toStdString();
+        EXPECT_EQ(lidos[0].contains(u"WHERE SIT_REG = 'E'"_s), c.catalogo) << lidos[0].toStdString();
+    }
 }
 
 // The "AJUDA" of the screens laid out for functions still to come, and that
