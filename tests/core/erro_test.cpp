@@ -122,9 +122,22 @@ TEST_P(TratarErro, OcorrenciaGuardaOndeEQuemENadaDaPropriaFalha) {
         }
         return valor("SELECT MAX(NR_ERRO_DET) FROM KORVANDE_ERRO_RELDETALHE").toLongLong();
     };
+    static QStringList avisos;
+    avisos.clear();
+    const auto anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        avisos << m;
+    });
     const qint64 banco = noManipulador([&] { db().executar("SELECT COLUNA FROM TABELA_QUE_NAO_EXISTE"); });
     const qint64 outra = noManipulador([] { throw std::runtime_error("outra falha"); });
+    qInstallMessageHandler(anterior);
     EXPECT_GT(outra, banco);
+    // The station's log is where the failure itself is kept, for whoever
+    // looks after the station: where it happened and the database's text.
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
+    EXPECT_TRUE(avisos[0].contains("S720168") && avisos[0].contains("CARREGAR_GRIDPDCIA_FISCAL") &&
+                avisos[0].contains("TABELA_QUE_NAO_EXISTE", Qt::CaseInsensitive))
+        << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[1].contains("S720168") && avisos[1].contains("outra falha")) << avisos[1].toStdString();
     for (const qint64 det : {banco, outra}) {
         SCOPED_TRACE(det);
         QSqlQuery q = sql("SELECT * FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {det});
