@@ -440,10 +440,12 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS() {
         }
         FRAMSG->setEnabled(false);
         TABGERAL->setTab(1);
-        BTENVIAR->hide();
+        // Its callers settle the bar after it: VER hides SALVAR and VER
+        // again, the mode's own buttons follow a display under "SEL".
+        BTENVIAR->show();
         BTCANCELAR->show();
         BTALTERAR->hide();
-        BTLER->hide();
+        BTLER->show();
         BTEXCLUIR->show();
         BTARQUIVAR->setVisible(CMBOPCAO->currentText() != QStringLiteral("SERVIÇO ARQUIVADO"));
         BTANOTAR->hide();
