@@ -90,7 +90,8 @@ TEST_P(Pendencias, StatusCeilingPeriodEntityAndOrderNarrowTheDetailedList) {
     } ordens[] = {
         {"TEMPO", {"1", "4", "2", "3"}},
         {"PRODUTO", {"2", "1", "3", "4"}},
-        {"DT ENTRADA", {"3", "4", "2", "1"}},
+        // No clause for the entry date: the items' own order.
+        {"DT ENTRADA", {"1", "2", "3", "4"}},
         {"DT EMISSÃO", {"1", "2", "3", "4"}},
         {"STATUS", {"1", "2", "3", "4"}},
     };
