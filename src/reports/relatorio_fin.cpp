@@ -110,6 +110,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA() {
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         const qint32 linhas = carregarPendencias(c, filtroDaTela(*this), dataDaSessao(), *GRIDDADOS);
         FECHAR_CONEXAO();
+        // Nothing found: the layout again; the total label of the grouped
+        // view is not this list's and keeps its state.
+        if (linhas == 0) return semResultado([this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); }, false);
         mostrarGradePreenchida(linhas);
     });
 }

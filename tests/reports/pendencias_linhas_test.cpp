@@ -111,7 +111,7 @@ TEST_P(PendenciasLinhas, TheDetailedListKeepsItsCellsAndOrderUnderEveryOrderingW
         {"STATUS", {"1", "2", "3", "4", "6", "7"}},
         {"RAZÃO SOCIAL", {"4", "1", "2", "6", "3", "7"}},
         {"DT EMISSÃO", {"3", "4", "7", "1", "2", "6"}},
-        {"DT ENTRADA", {"3", "4", "2", "6", "1", "7"}},
+        {"DT ENTRADA", {"1", "2", "3", "4", "6", "7"}},
     };
     for (const auto &c : casos) {
         FiltroPendencias f;
@@ -256,11 +256,15 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
          {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E",
           "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
           "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
-        {"entity, by entry date: an item without one first in its group", "48", "", {true, false}, "DT ENTRADA",
+        {"entity, by emission date: an item without one first in its group", "48", "", {true, false}, "DT EMISSÃO",
          {"1|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
-          "3|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E"}},
-        {"no grouping, by entry date", "48", "", {false, false}, "DT ENTRADA",
+          "3|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E"}},
+        {"no grouping, by emission date", "48", "", {false, false}, "DT EMISSÃO",
          {"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5||260|E"}},
+        // No clause for the entry date: the groups as the items come.
+        {"entity, by entry date", "48", "", {true, false}, "DT ENTRADA",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
         {"no grouping, in the items' order", "48", "", {false, false}, "TEMPO",
          {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|6|4|NOVO|5||200|E"}},
     };

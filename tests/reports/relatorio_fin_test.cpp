@@ -90,7 +90,8 @@ TEST_P(Pendencias, StatusCeilingPeriodEntityAndOrderNarrowTheDetailedList) {
     } ordens[] = {
         {"TEMPO", {"1", "4", "2", "3"}},
         {"PRODUTO", {"2", "1", "3", "4"}},
-        {"DT ENTRADA", {"3", "4", "2", "1"}},
+        // No clause for the entry date: the items' own order.
+        {"DT ENTRADA", {"1", "2", "3", "4"}},
         {"DT EMISSÃO", {"1", "2", "3", "4"}},
         {"STATUS", {"1", "2", "3", "4"}},
     };
@@ -464,6 +465,20 @@ TEST_P(Pendencias, SearchLoadsTheDetailedListOrTheGroups) {
     EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+RAZAO"_s);
     t.CHKAGRP_STATUS->setTristate(false);
     t.CHKAGRP_STATUS->setChecked(false);
+
+    // A detailed search that finds nothing hides its own count, the print
+    // and the export; the grouped view's total label keeps its state.
+    ASSERT_FALSE(t.LBLQTDE_REG->isHidden());
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "062020");
+    dlg->limpar();
+    t.BTPESQUISAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+    EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());
+    EXPECT_FALSE(t.LBLQTDE_REG->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 28);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 }
 
 // The work table of the grouped view held by another station (every row and

@@ -143,7 +143,7 @@ const QVector<OrdemPendencias> &ordensPendencias() {
         {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
         {QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
         {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
-        {QStringLiteral("DT ENTRADA"), QStringLiteral("A.DT_NFE"), QStringLiteral("A.DT_NFE"), QString()},
+        // "DT ENTRADA" names no ordering of any statement: the rows as they come.
     };
     return o;
 }
