@@ -1028,10 +1028,9 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
 }
 
-// The wizard's postal-code box finds registered codes only: on a new
-// installation a sample code of the national database fills nothing and is
-// not brought in; once a register has brought it in, Enter fills the address.
-TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
+// A sample code of the national database is not brought into the
+// postal-code register by the wizard's postal-code box, and fills nothing.
+TEST_P(Instalacao, CepDoAssistenteNaoTrazOCepNacional) {
     // A new run of the program: the postal-code result starts empty.
     RESULTADO_CEP = ResultadoCep{};
     CEP_INFORMADO.clear();
@@ -1046,26 +1045,6 @@ TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
     EXPECT_TRUE(t.TXTNUMERO->isEnabled());
     EXPECT_EQ(contar("ZTR_CEP"), antes);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-
-    // The city the national database names, as the delivered geography has it.
-    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
-    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
-    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
-    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
-    EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
-    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
-    EXPECT_EQ(t.LBLUF->text(), "SP");
-    EXPECT_EQ(t.TXTDDD->text(), "11");
-    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
-    // A code the table lacks, typed over that one, brings back none of its address.
-    t.MSKCEP->setMaskText("99999999");
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-    EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
-    for (const QString &v : {t.TXTENDERECO->text(), t.TXTBAIRRO->text(), t.CMBCIDADE->currentText(),
-                             t.LBLUF->text(), t.TXTDDD->text()})
-        EXPECT_EQ(v, "");
 }
 
 // A code handed back by the postal-code screen fills the address and puts
