@@ -552,36 +552,49 @@ TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
-// Enter goes from box to box and, in the step's last box, advances; a
+// Enter in a box of the steps (the postal-code box apart) does nothing: the
+// focus stays, no step is taken and no button of the bar is pressed; a
 // confirmation that does not match is cleared for the next typing.
-TEST_P(Instalacao, EnterAvancaEConfirmacaoErradaSeApaga) {
+TEST_P(Instalacao, EnterNasCaixasNaoFazNadaEConfirmacaoErradaSeApaga) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     t.show();
     QApplication::setActiveWindow(&t);
-    t.TXTEMPRESA->setFocus();
     QTest::keyClicks(t.TXTEMPRESA, "MINHA FIRMA");
-    QTest::keyClick(t.TXTEMPRESA, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), t.TXTSUPERVISOR);
     QTest::keyClicks(t.TXTSUPERVISOR, "Chefe");
-    QTest::keyClick(t.TXTSUPERVISOR, Qt::Key_Return);
     QTest::keyClicks(t.TXTSHASUPERVISOR, "Forte#1");
-    QTest::keyClick(t.TXTSHASUPERVISOR, Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
     QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#2");
-    QTest::keyClick(t.TXTSHASUPERVISOR1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), t.CMBATIVIDADE);
     t.CMBATIVIDADE->setCurrentText("MULTI AUTO");
-    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    // A button pressed with the mouse before leaves no default behind.
+    t.BTVOLTAR->setFocus();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTEMPRESA, t.TXTSUPERVISOR, t.TXTSHASUPERVISOR,
+                                                       t.TXTSHASUPERVISOR1, t.CMBATIVIDADE}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    }
+    EXPECT_EQ(contar("SISINI_ACESSO"), 0);
+    t.BTAVANCAR_Click();
     ASSERT_FALSE(dlg->textos().isEmpty());
     EXPECT_EQ(dlg->textos().last(), "A SENHA DIGITADA NAO CONFERE !");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(t.TXTSHASUPERVISOR1->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
     QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#1");
-    t.CMBATIVIDADE->setFocus();
-    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    t.BTAVANCAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // The company step's boxes take Enter the same way.
+    dlg->limpar();
+    t.TXTNOME->setFocus();
+    QTest::keyClick(t.TXTNOME, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
 }
 
 // The login's password box takes no full stop: the supervisor who types one
