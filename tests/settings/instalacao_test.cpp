@@ -1240,6 +1240,28 @@ TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
             << c.tela->objectName().toStdString();
 }
 
+// The database page binds no action to its operation combo: a choice reads
+// no process number and leaves the page as it was.
+TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFBANCODADOS &p = tela<SIS_FRMCONFBANCODADOS>();
+    p.show();
+    p.CMBSEL->addItem(u"1870-ALTERAR CONFIGURAÇÃO GERAL"_s);
+    p.CMBSEL->setCurrentIndex(p.CMBSEL->count() - 1);
+    TEXTO_SQL.clear();
+    emit p.CMBSEL->activated(p.CMBSEL->currentIndex());
+    EXPECT_EQ(p.LBLPSE, "");
+    EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(TEXTO_SQL, "");
+    EXPECT_TRUE(p.BTSAIR->isVisible());
+    for (QPushButton *b : {p.BTCancel, p.BTAPLICAR, p.BTALTERAR, p.BTABORTAR, p.BTAVANCAR}) EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(p.FRADADOS->isVisible());
+    EXPECT_FALSE(p.TABGERAL->isVisible());
+}
+
 // Each run of the wizard's last step adds a parameters row of its own with
 // the typed firm and nothing else; a row already there is left untouched.
 TEST_P(Instalacao, CadaGravacaoDosParametrosAcrescentaUmaLinha) {
