@@ -1262,6 +1262,29 @@ TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
     EXPECT_FALSE(p.TABGERAL->isVisible());
 }
 
+// The installation record takes the session date as both dates; an
+// installation run has none yet, and its dates are left empty.
+TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
+    const QString antes = DATA_SISTEMA_SQL;
+    for (const char *data : {"", "2026-03-05"}) {
+        SCOPED_TRACE(data);
+        DATA_SISTEMA_SQL = QString::fromLatin1(data);
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        OPCOES_INSTALACAO.SISTEMA = QStringLiteral("AUTO");
+        gravarInfoSistema(QStringLiteral("FIRMA"), QStringLiteral("CHEFE"), QStringLiteral("BRASIL"),
+                          QStringLiteral("REAL"), QStringLiteral("PORTUGUES"), 1);
+        CadeiaInstalacao::limparLinhas();
+        EXPECT_EQ(contar("KORVANDE_INFOSISTEMA"), 1);
+        if (*data)
+            EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA = ? AND DT = ?", {QString::fromLatin1(data),
+                                                                                  QString::fromLatin1(data)}),
+                      1);
+        else
+            EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA IS NULL AND DT IS NULL"), 1);
+    }
+    DATA_SISTEMA_SQL = antes;
+}
+
 // Each run of the wizard's last step adds a parameters row of its own with
 // the typed firm and nothing else; a row already there is left untouched.
 TEST_P(Instalacao, CadaGravacaoDosParametrosAcrescentaUmaLinha) {
