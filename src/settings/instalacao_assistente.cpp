@@ -228,18 +228,12 @@ void SIS_FRMCONFIGURACAO::CONSISTE() {
             if (TXTSHASUPERVISOR->text().isEmpty() &&
                 falha(TXTSHASUPERVISOR, "FAVOR INFORMAR A SENHA DO SUPERVISOR !", i, atencaoA))
                 return;
-            // The password is typed twice and must match; it must also pass the
-            // password rules the login applies to every user.
+            // The password is typed twice and must match.
             if (TXTSHASUPERVISOR1->text() != TXTSHASUPERVISOR->text()) {
                 // The wrong confirmation goes, so the next typing starts afresh.
                 TXTSHASUPERVISOR1->clear();
                 falha(TXTSHASUPERVISOR1, "A SENHA DIGITADA NAO CONFERE !", i, atencaoA);
                 return;
-            }
-            QString senha = TXTSHASUPERVISOR->text();
-            if (!VALIDAR_SENHA_USUARIO(2030, senha, TXTSUPERVISOR->text(), 0, 0)) {
-                TXTSHASUPERVISOR->setFocus();
-                FLAG_CONSISTE = QStringLiteral("VER");
             }
         } else if (m == QLatin1String("GRAVAR_EMPRESA")) {
             const auto i = Icone::Informacao;

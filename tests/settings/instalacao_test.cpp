@@ -343,6 +343,20 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
 }
 
+// The first step asks for the firm's name, the supervisor's name and a
+// password, typed twice alike; short ones pass as long ones do.
+TEST_P(Instalacao, PrimeiroPassoAceitaNomeESenhaCurtos) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.TXTEMPRESA->setText("F");
+    t.TXTSUPERVISOR->setText("AB");
+    t.TXTSHASUPERVISOR->setText("X");
+    t.TXTSHASUPERVISOR1->setText("X");
+    t.BTAVANCAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO", "NOME_USUARIO = 'AB'"), 1);
+}
+
 // The checks of the firm's step and of the regional step, one field left
 // empty at a time, in the order they are made: each refuses with its own
 // message, title and icon, keeps the step and puts the focus on its field.
