@@ -123,6 +123,8 @@ void SIS_FRMCONFESTATISTICA::BTAVANCAR_Click() {
 SIS_FRMCONFBANCODADOS::SIS_FRMCONFBANCODADOS()
     : PaginaConfiguracao(PERFIL_BANCO) {
     for (const char *t : {"Tab 0", "Tab 1", "Tab 2"}) TABGERAL->addTab(new QWidget, QLatin1String(t));
+    // Its operation combo has no action: a choice reads nothing and changes nothing.
+    disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
     // Its routines each carry their own handler.
     guardaDoCiclo(Guarda::Ciclo);
     tratar("S099000", "Form_Load", [&] {

@@ -228,18 +228,12 @@ void SIS_FRMCONFIGURACAO::CONSISTE() {
             if (TXTSHASUPERVISOR->text().isEmpty() &&
                 falha(TXTSHASUPERVISOR, "FAVOR INFORMAR A SENHA DO SUPERVISOR !", i, atencaoA))
                 return;
-            // The password is typed twice and must match; it must also pass the
-            // password rules the login applies to every user.
+            // The password is typed twice and must match.
             if (TXTSHASUPERVISOR1->text() != TXTSHASUPERVISOR->text()) {
                 // The wrong confirmation goes, so the next typing starts afresh.
                 TXTSHASUPERVISOR1->clear();
                 falha(TXTSHASUPERVISOR1, "A SENHA DIGITADA NAO CONFERE !", i, atencaoA);
                 return;
-            }
-            QString senha = TXTSHASUPERVISOR->text();
-            if (!VALIDAR_SENHA_USUARIO(2030, senha, TXTSUPERVISOR->text(), 0, 0)) {
-                TXTSHASUPERVISOR->setFocus();
-                FLAG_CONSISTE = QStringLiteral("VER");
             }
         } else if (m == QLatin1String("GRAVAR_EMPRESA")) {
             const auto i = Icone::Informacao;
@@ -372,57 +366,35 @@ void SIS_FRMCONFIGURACAO::CMBCIDADE_Click() {
     });
 }
 
-void SIS_FRMCONFIGURACAO::preencherEndereco(bool ddd) {
-    // The code is the one in the box: typed there, or put there by the
-    // postal-code screen's hand-back; a code entered before and replaced
-    // since would bring back the old code and its address.
-    CEP_INFORMADO = MSKCEP->Text();
-    // The code's address, when the postal-code table knows it: the result
-    // record alone is left empty by the postal-code screen.
-    bool lido = false;
-    if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
-        if (const auto e = lerEnderecoCep(QString::number(id))) {
-            RESULTADO_CEP.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
-            RESULTADO_CEP.BAIRRO = e->BAIRRO;
-            RESULTADO_CEP.CIDADE = e->CIDADE;
-            RESULTADO_CEP.UF = e->UF;
-            RESULTADO_CEP.DDD = e->DDD;
-            lido = true;
-        }
-    // The address read here for another code is not this one's: a code the
-    // table lacks brings back none of it.
-    if (!lido && m_cepLido && *m_cepLido != CEP_INFORMADO) RESULTADO_CEP = ResultadoCep{};
-    m_cepLido.reset();
-    if (lido) m_cepLido = CEP_INFORMADO;
-    FECHAR_CONEXAO();
-    MSKCEP->setMaskText(CEP_INFORMADO);
-    const ResultadoCep &r = RESULTADO_CEP;
-    if (r.ENDERECO.isEmpty() && r.BAIRRO.isEmpty() && r.CIDADE.isEmpty() && r.UF.isEmpty() && r.DDD.isEmpty()) {
-        // A code with no address keeps the address the installer typed; only
-        // what an earlier code filled in, still as it was filled, goes with it.
-        auto esvaziar = [](auto *caixa, const QString &preenchido, auto texto, auto limpar) {
-            if (!preenchido.isEmpty() && texto(caixa) == preenchido) limpar(caixa);
-        };
-        const auto linha = [](QLineEdit *e) { return e->text(); };
-        const auto limparLinha = [](QLineEdit *e) { e->clear(); };
-        esvaziar(TXTENDERECO, m_preenchido.ENDERECO, linha, limparLinha);
-        esvaziar(TXTBAIRRO, m_preenchido.BAIRRO, linha, limparLinha);
-        if (ddd) esvaziar(TXTDDD, m_preenchido.DDD, linha, limparLinha);
-        esvaziar(CMBCIDADE, m_preenchido.CIDADE, [](QComboBox *c) { return c->currentText(); },
-                 [](QComboBox *c) { c->setCurrentText(QString()); });
-        esvaziar(LBLUF, m_preenchido.UF, [](QLabel *l) { return l->text(); }, [](QLabel *l) { l->clear(); });
-        m_preenchido = ResultadoCep{};
-        return;
-    }
+void SIS_FRMCONFIGURACAO::preencherEndereco(const ResultadoCep &r, bool ddd) {
     TXTENDERECO->setText(r.ENDERECO);
     TXTBAIRRO->setText(r.BAIRRO);
     CMBCIDADE->setCurrentText(r.CIDADE);
     CMBREGIAO->setCurrentText(QString());
     LBLUF->setText(r.UF);
     m_cidadeDoCep = r.CIDADE;
+    MSKCEP->setMaskText(CEP_INFORMADO);
     if (ddd) TXTDDD->setText(r.DDD);
-    m_preenchido = r;
-    if (!ddd) m_preenchido.DDD.clear();
+}
+
+ResultadoCep SIS_FRMCONFIGURACAO::enderecoDoCepEscolhido() {
+    // The code is the one in the box: the one the postal-code screen handed
+    // back or left there after its save, never a code entered before.
+    CEP_INFORMADO = MSKCEP->Text();
+    // The postal-code screen leaves its result without the street, district,
+    // state and area code: the chosen code's own address comes from the
+    // postal-code register.
+    ResultadoCep r = RESULTADO_CEP;
+    if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
+        if (const auto e = lerEnderecoCep(QString::number(id))) {
+            r.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
+            r.BAIRRO = e->BAIRRO;
+            r.CIDADE = e->CIDADE;
+            r.UF = e->UF;
+            r.DDD = e->DDD;
+        }
+    FECHAR_CONEXAO();
+    return r;
 }
 
 void SIS_FRMCONFIGURACAO::BTCEP_Click() {
@@ -433,7 +405,7 @@ void SIS_FRMCONFIGURACAO::BTCEP_Click() {
         // code comes back through MOSTRAR_CEP as well.
         abrirTelaCep(QStringLiteral("CONFIGURACAO"));
         if (RETORNO_CEP == QLatin1String("OK")) {
-            preencherEndereco(true);
+            preencherEndereco(enderecoDoCepEscolhido(), true);
             TXTNUMERO->setEnabled(true);
             TXTNUMERO->setFocus();
         } else {
@@ -447,7 +419,8 @@ void SIS_FRMCONFIGURACAO::MSKCEP_Enter() {
         TELA_CHAMADORA = QStringLiteral("CONFIGURAÇÃO");
         CEP_INFORMADO = MSKCEP->Text();
         LBLPROCESSO = QStringLiteral("GRAVAR_EMPRESA");
-        preencherEndereco(true);
+        // The postal-code result as it stands: no postal-code table is read here.
+        preencherEndereco(RESULTADO_CEP, true);
         TXTNUMERO->setEnabled(true);
         TXTNUMERO->setFocus();
     });
@@ -457,7 +430,7 @@ void SIS_FRMCONFIGURACAO::definirTextoCep(const QString &cep) { MSKCEP->setMaskT
 
 void SIS_FRMCONFIGURACAO::MOSTRAR_CEP() {
     tratar("S003003", "MOSTRAR_CEP", [&] {
-        preencherEndereco(false);
+        preencherEndereco(enderecoDoCepEscolhido(), false);
         // The number comes next; the focus stays where the user is.
         primeiroNaOrdem(TXTNUMERO);
     });

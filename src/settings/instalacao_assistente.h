@@ -6,7 +6,6 @@
 #include "address/receptor_cep.h"
 #include "ui/tela.h"
 
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -86,7 +85,12 @@ private:
     void CARREGAR_COMBO();
     void MOSTRAR_ATIVIDADE();
     void CONSISTE();
-    void preencherEndereco(bool ddd);
+    // Fills the address boxes from a postal-code result (the area code too
+    // when asked) and puts CEP_INFORMADO back into the postal-code box.
+    void preencherEndereco(const ResultadoCep &r, bool ddd);
+    // The result of the postal-code screen for the code in the box, with
+    // that code's address from the postal-code register when it holds it.
+    ResultadoCep enderecoDoCepEscolhido();
     // Writers.
     bool ACESSO();
     void GRAVAR_EMPRESA();
@@ -103,9 +107,6 @@ private:
     bool m_instalado = false;
     qint32 m_cus = 0;
     qint64 m_funcionario = 0;  // the supervisor's employee row
-    // The code whose address the postal-code table put into the result.
-    std::optional<QString> m_cepLido;
-    ResultadoCep m_preenchido;  // the address the last postal-code fill put in the boxes
     QString m_cidadeDoCep;     // the city whose state the postal-code fill gave
     qint64 m_confGeral = 0;    // the general settings row the last step added
     qint64 m_empresa = 0;      // the company row added at the company step

@@ -236,7 +236,8 @@ void gravarParametrosInstalacao(const QString &empresa) {
 void gravarInfoSistema(const QString &empresa, const QString &supervisor, const QString &nomePais,
                        const QString &nomeMoeda, const QString &nomeIdioma, qint32 cus) {
     const OpcoesInstalacao &o = OPCOES_INSTALACAO;
-    // The session date when the panel has set one, else today.
+    // The session date when the panel has set one, else today, for the
+    // registered firm's row.
     const QString data = DATA_SISTEMA_SQL.isEmpty() ? hojeSql() : DATA_SISTEMA_SQL;
     const QString agora = agoraSql();
     qint64 cRSS = 0;
@@ -262,7 +263,10 @@ void gravarInfoSistema(const QString &empresa, const QString &supervisor, const 
                 "INSERT INTO KORVANDE_INFOSISTEMA (cRSS, REDE, SIT_MESGER, DT_ULTIMA, DT, VERSAO_SIS, VERSAO_BD, "
                 "VERSAO_RPT, ESTOQUE, VENDAS, NOTA, FINANCEIRO, ESTATISTICA, BANCO, SISTEMA, SIT_REG) "
                 "VALUES (?, 'N', 'N', ?, ?, '6.0', '2.0', '2.5', ?, ?, ?, ?, ?, ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {novo, data, data, seTiver(o.ESTOQUE), seTiver(o.VENDAS), seTiver(o.NOTA),
+            // The record's dates are the session date as it stands: none yet in
+            // an installation run, and then they stay empty.
+            const QVariant sessao = seTiver(DATA_SISTEMA_SQL);
+            c.executar(TEXTO_SQL, {novo, sessao, sessao, seTiver(o.ESTOQUE), seTiver(o.VENDAS), seTiver(o.NOTA),
                                    seTiver(o.FINANCEIRO), seTiver(o.ESTATISTICA), seTiver(o.BANCO), o.SISTEMA});
             return novo;
         });

@@ -281,28 +281,13 @@ void SIS_FRMCONFIGURACAO::ligarEventos() {
     // A city typed in full gives its state as a chosen one does.
     connect(CMBCIDADE->lineEdit(), &QLineEdit::editingFinished, this, [this] { CMBCIDADE_Click(); });
     new EnterFiltro(MSKCEP, [this] { MSKCEP_Enter(); });
-    // Enter in any other box goes to the step's next box; in its last box it
-    // advances (saves the step), as AVANÇAR, the default button, does.
-    BTAVANCAR->setDefault(true);
-    for (QGroupBox *passo : {FRASENHA, FRAEMPRESA, FRACOFREGIONAL}) {
-        QList<QWidget *> caixas;
+    // Enter in any other box of the steps does nothing: taken there, it
+    // never reaches the dialog, which would press one of the bar's buttons.
+    for (QGroupBox *passo : {FRASENHA, FRAEMPRESA, FRACOFREGIONAL})
         for (QWidget *w : passo->findChildren<QWidget *>())
-            if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
-                qobject_cast<QComboBox *>(w))
-                caixas << w;
-        for (QWidget *w : caixas) {
-            if (w == MSKCEP) continue;
-            new EnterFiltro(w, [this, w, caixas] {
-                const qsizetype i = caixas.indexOf(w);
-                for (qsizetype j = i + 1; j < caixas.size(); ++j)
-                    if (caixas[j]->isVisible() && caixas[j]->isEnabled()) {
-                        caixas[j]->setFocus(Qt::TabFocusReason);
-                        return;
-                    }
-                BTAVANCAR_Click();
-            });
-        }
-    }
+            if (w != MSKCEP && ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
+                                qobject_cast<QComboBox *>(w)))
+                new EnterFiltro(w, [] {});
 }
 
 }  // namespace korv

@@ -39,42 +39,48 @@ TEST_P(AssistenteEmpresa, PassoDaEmpresaComecaNoNomeDaEmpresa) {
     EXPECT_EQ(t.TXTNOME->text(), "FIRMA");
 }
 
-// Enter on a code the postal-code table lacks leaves the address the
-// installer typed; only what an earlier code filled in, still as it was
-// filled, goes with that code.
-TEST_P(AssistenteEmpresa, CepDesconhecidoGuardaOEnderecoDigitado) {
-    RESULTADO_CEP = ResultadoCep{};
-    CEP_INFORMADO.clear();
+// Enter in the postal-code box reads no postal-code table, not even for a
+// code the register holds: the address, district, city, state and area code
+// come from the postal-code result as it stands (the postal-code screen
+// leaves only its city there), the region is emptied, and the number opens.
+TEST_P(AssistenteEmpresa, EnterNoCepPreencheDoResultadoSemLerATabela) {
+    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
+    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
+    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
-    struct Caso {
-        const char *nome;
-        bool antesOutroCep;
-    };
-    for (const Caso &c : {Caso{"typed only", false}, Caso{"typed over a found code", true}}) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    const struct {
+        const char *nome, *cidade;
+    } casos[] = {{"empty result", ""}, {"the city the postal-code screen left", "SÃO PAULO"}};
+    for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        if (c.antesOutroCep) {
-            sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
-            sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
-            sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
-            ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
-            t.MSKCEP->setMaskText("01001000");
-            QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-            ASSERT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
-        }
+        RESULTADO_CEP = ResultadoCep{};
+        RESULTADO_CEP.CIDADE = QString::fromUtf8(c.cidade);
+        TELA_CHAMADORA = QStringLiteral("ANTES");
         t.TXTENDERECO->setText("RUA NOVA");
         t.TXTBAIRRO->setText("CENTRO");
         t.CMBCIDADE->setCurrentText("VILA");
+        t.CMBREGIAO->setCurrentText("NORTE");
         t.LBLUF->setText("RS");
         t.TXTDDD->setText("51");
-        t.MSKCEP->setMaskText("99999999");
+        t.TXTNUMERO->setEnabled(false);
+        t.MSKCEP->setMaskText("01001000");
+        t.MSKCEP->setFocus();
         QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-        EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
-        EXPECT_EQ(t.TXTENDERECO->text(), "RUA NOVA");
-        EXPECT_EQ(t.TXTBAIRRO->text(), "CENTRO");
-        EXPECT_EQ(t.CMBCIDADE->currentText(), "VILA");
-        EXPECT_EQ(t.LBLUF->text(), "RS");
-        EXPECT_EQ(t.TXTDDD->text(), "51");
+        EXPECT_EQ(CEP_INFORMADO, "01001-000");
+        EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
+        EXPECT_EQ(t.TXTENDERECO->text(), "");
+        EXPECT_EQ(t.TXTBAIRRO->text(), "");
+        EXPECT_EQ(t.CMBCIDADE->currentText(), QString::fromUtf8(c.cidade));
+        EXPECT_EQ(t.CMBREGIAO->currentText(), "");
+        EXPECT_EQ(t.LBLUF->text(), "");
+        EXPECT_EQ(t.TXTDDD->text(), "");
         EXPECT_TRUE(t.TXTNUMERO->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
+        EXPECT_EQ(TELA_CHAMADORA, u"CONFIGURAÇÃO"_s);
+        EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     }
 }
 

@@ -343,6 +343,20 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_EQ(t.CMBLOCAL->currentText(), "MATRIZ");
 }
 
+// The first step asks for the firm's name, the supervisor's name and a
+// password, typed twice alike; short ones pass as long ones do.
+TEST_P(Instalacao, PrimeiroPassoAceitaNomeESenhaCurtos) {
+    SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
+    t.TXTEMPRESA->setText("F");
+    t.TXTSUPERVISOR->setText("AB");
+    t.TXTSHASUPERVISOR->setText("X");
+    t.TXTSHASUPERVISOR1->setText("X");
+    t.BTAVANCAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_EQ(contar("SISINI_ACESSO", "NOME_USUARIO = 'AB'"), 1);
+}
+
 // The checks of the firm's step and of the regional step, one field left
 // empty at a time, in the order they are made: each refuses with its own
 // message, title and icon, keeps the step and puts the focus on its field.
@@ -552,36 +566,49 @@ TEST_P(Instalacao, AtividadeEscolhidaDaSuaPalavra) {
     OPCOES_INSTALACAO = OpcoesInstalacao{};
 }
 
-// Enter goes from box to box and, in the step's last box, advances; a
+// Enter in a box of the steps (the postal-code box apart) does nothing: the
+// focus stays, no step is taken and no button of the bar is pressed; a
 // confirmation that does not match is cleared for the next typing.
-TEST_P(Instalacao, EnterAvancaEConfirmacaoErradaSeApaga) {
+TEST_P(Instalacao, EnterNasCaixasNaoFazNadaEConfirmacaoErradaSeApaga) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     t.show();
     QApplication::setActiveWindow(&t);
-    t.TXTEMPRESA->setFocus();
     QTest::keyClicks(t.TXTEMPRESA, "MINHA FIRMA");
-    QTest::keyClick(t.TXTEMPRESA, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), t.TXTSUPERVISOR);
     QTest::keyClicks(t.TXTSUPERVISOR, "Chefe");
-    QTest::keyClick(t.TXTSUPERVISOR, Qt::Key_Return);
     QTest::keyClicks(t.TXTSHASUPERVISOR, "Forte#1");
-    QTest::keyClick(t.TXTSHASUPERVISOR, Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
     QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#2");
-    QTest::keyClick(t.TXTSHASUPERVISOR1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), t.CMBATIVIDADE);
     t.CMBATIVIDADE->setCurrentText("MULTI AUTO");
-    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    // A button pressed with the mouse before leaves no default behind.
+    t.BTVOLTAR->setFocus();
+    for (QWidget *w : std::initializer_list<QWidget *>{t.TXTEMPRESA, t.TXTSUPERVISOR, t.TXTSHASUPERVISOR,
+                                                       t.TXTSHASUPERVISOR1, t.CMBATIVIDADE}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    }
+    EXPECT_EQ(contar("SISINI_ACESSO"), 0);
+    t.BTAVANCAR_Click();
     ASSERT_FALSE(dlg->textos().isEmpty());
     EXPECT_EQ(dlg->textos().last(), "A SENHA DIGITADA NAO CONFERE !");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(t.TXTSHASUPERVISOR1->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), t.TXTSHASUPERVISOR1);
     QTest::keyClicks(t.TXTSHASUPERVISOR1, "Forte#1");
-    t.CMBATIVIDADE->setFocus();
-    QTest::keyClick(t.CMBATIVIDADE, Qt::Key_Return);
+    t.BTAVANCAR_Click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // The company step's boxes take Enter the same way.
+    dlg->limpar();
+    t.TXTNOME->setFocus();
+    QTest::keyClick(t.TXTNOME, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
+    EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
 }
 
 // The login's password box takes no full stop: the supervisor who types one
@@ -1028,10 +1055,9 @@ TEST_P(Instalacao, CarregadorParaNoCampoNuloComSuaMensagem) {
     EXPECT_EQ(CONFIGURACAO_SISTEMA.RMR, "N");
 }
 
-// The wizard's postal-code box finds registered codes only: on a new
-// installation a sample code of the national database fills nothing and is
-// not brought in; once a register has brought it in, Enter fills the address.
-TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
+// A sample code of the national database is not brought into the
+// postal-code register by the wizard's postal-code box, and fills nothing.
+TEST_P(Instalacao, CepDoAssistenteNaoTrazOCepNacional) {
     // A new run of the program: the postal-code result starts empty.
     RESULTADO_CEP = ResultadoCep{};
     CEP_INFORMADO.clear();
@@ -1046,26 +1072,6 @@ TEST_P(Instalacao, CepDoAssistenteLeSoOsCepsCadastrados) {
     EXPECT_TRUE(t.TXTNUMERO->isEnabled());
     EXPECT_EQ(contar("ZTR_CEP"), antes);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
-
-    // The city the national database names, as the delivered geography has it.
-    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
-    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SÃO PAULO', 35, 'E')");
-    sql("INSERT INTO ZTR_CIDADE_DDD (cMun, DDD) VALUES (3550308, '11')");
-    ASSERT_TRUE(BUSCAR_CEP(QStringLiteral("01001-000")));
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
-    EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
-    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
-    EXPECT_EQ(t.LBLUF->text(), "SP");
-    EXPECT_EQ(t.TXTDDD->text(), "11");
-    EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
-    // A code the table lacks, typed over that one, brings back none of its address.
-    t.MSKCEP->setMaskText("99999999");
-    QTest::keyClick(t.MSKCEP, Qt::Key_Return);
-    EXPECT_EQ(t.MSKCEP->Text(), "99999-999");
-    for (const QString &v : {t.TXTENDERECO->text(), t.TXTBAIRRO->text(), t.CMBCIDADE->currentText(),
-                             t.LBLUF->text(), t.TXTDDD->text()})
-        EXPECT_EQ(v, "");
 }
 
 // A code handed back by the postal-code screen fills the address and puts
@@ -1246,6 +1252,51 @@ TEST_P(Instalacao, EscolhaDaOperacaoTemSeuLocalDeErro) {
     for (const auto &c : casos)
         EXPECT_EQ(c.tela->localDaRotina(QStringLiteral("CMBSEL_Click")), QLatin1String(c.local))
             << c.tela->objectName().toStdString();
+}
+
+// The database page binds no action to its operation combo: a choice reads
+// no process number and leaves the page as it was.
+TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    SIS_FRMCONFBANCODADOS &p = tela<SIS_FRMCONFBANCODADOS>();
+    p.show();
+    p.CMBSEL->addItem(u"1870-ALTERAR CONFIGURAÇÃO GERAL"_s);
+    p.CMBSEL->setCurrentIndex(p.CMBSEL->count() - 1);
+    TEXTO_SQL.clear();
+    emit p.CMBSEL->activated(p.CMBSEL->currentIndex());
+    EXPECT_EQ(p.LBLPSE, "");
+    EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(TEXTO_SQL, "");
+    EXPECT_TRUE(p.BTSAIR->isVisible());
+    for (QPushButton *b : {p.BTCancel, p.BTAPLICAR, p.BTALTERAR, p.BTABORTAR, p.BTAVANCAR}) EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(p.FRADADOS->isVisible());
+    EXPECT_FALSE(p.TABGERAL->isVisible());
+}
+
+// The installation record takes the session date as both dates; an
+// installation run has none yet, and its dates are left empty.
+TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
+    const QString antes = DATA_SISTEMA_SQL;
+    for (const char *data : {"", "2026-03-05"}) {
+        SCOPED_TRACE(data);
+        DATA_SISTEMA_SQL = QString::fromLatin1(data);
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        OPCOES_INSTALACAO.SISTEMA = QStringLiteral("AUTO");
+        gravarInfoSistema(QStringLiteral("FIRMA"), QStringLiteral("CHEFE"), QStringLiteral("BRASIL"),
+                          QStringLiteral("REAL"), QStringLiteral("PORTUGUES"), 1);
+        CadeiaInstalacao::limparLinhas();
+        EXPECT_EQ(contar("KORVANDE_INFOSISTEMA"), 1);
+        if (*data)
+            EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA = ? AND DT = ?", {QString::fromLatin1(data),
+                                                                                  QString::fromLatin1(data)}),
+                      1);
+        else
+            EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA IS NULL AND DT IS NULL"), 1);
+    }
+    DATA_SISTEMA_SQL = antes;
 }
 
 // Each run of the wizard's last step adds a parameters row of its own with
