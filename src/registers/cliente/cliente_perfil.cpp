@@ -212,6 +212,8 @@ const PerfilCadastro &perfilCliente() {
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         // A save that finds the number empty puts it first in the tab order; the focus stays.
         p.numeroVazioSoNaOrdem = true;
+        // The IE indicator has no key rule of its own: a key picks the item it begins.
+        p.caixas.insert(QStringLiteral("CMBINDICADORIE"), semRegraPropria());
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
         // A head office picked as the principal opens the selector on the client on screen.
         p.seletorDoPrincipalNoRegistro = true;

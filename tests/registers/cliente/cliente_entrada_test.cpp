@@ -84,6 +84,12 @@ TEST_P(ClienteEntrada, RegrasDeTecla) {
         EXPECT_EQ(c->currentText(), antes);
     }
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
+    // The IE indicator has no key rule of its own: a key picks the entry it
+    // begins, and the pick sets the indicator's code.
+    t.CMBINDICADORIE->setFocus();
+    QTest::keyClicks(t.CMBINDICADORIE, u"9"_s);
+    EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
+    EXPECT_EQ(t.LBLCODIDIE, "9");
     // Exempt and back: the box closes with the word, then opens empty.
     t.OPTISENTO->click();
     EXPECT_EQ(t.TXTIE->text(), "ISENTO");

@@ -465,6 +465,69 @@ TEST_P(TeclasDosMembros, ClasseQueNaoEPessoaNemEmpresa) {
     }
 }
 
+// A key typed into the IE indicator of a company being included: dropped
+// where the member's key handler refuses every key ('r'); picking the entry
+// it begins, whose pick sets the indicator's code, where the member has no
+// key rule of its own ('e'); kept as a text that picks nothing where the
+// list takes typed text ('t'). Null: the include shows no indicator to pick.
+TEST_P(TeclasDosMembros, TeclaNoIndicadorDaInscricao) {
+    const char RECUSA = 'r', ESCOLHE = 'e', TEXTO = 't', NADA = 0;
+    const struct {
+        const char *classe;
+        char tecla;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", ESCOLHE},  // no key rule of its own
+        {"SIS_FRMCADASTRO_FORNECEDOR", RECUSA},
+        {"SIS_FRMCADASTRO_EMPRESA", RECUSA},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", NADA},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", NADA},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", NADA},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", NADA},
+        {"SIS_FRMCADASTRO_FUNDACAO", NADA},
+        {"SIS_FRMCADASTRO_CARTORIO", NADA},
+        {"SIS_FRMCADASTRO_ONG", NADA},
+        {"SIS_FRMCADASTRO_PSPUBLICO", NADA},
+        {"SIS_FRMCADASTRO_SINDICATO", NADA},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", TEXTO},
+        {"SIS_FRMCADASTRO_SEGURADORA", ESCOLHE},  // no key rule of its own
+        {"SIS_FRMCADASTRO_BANCO", NADA},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", NADA},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", RECUSA},
+        {"SIS_FRMCADASTRO_CONVIDADO", NADA},
+        {"SIS_FRMCADASTRO_SOCIO", TEXTO},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", NADA},
+        {"SIS_FRMCADASTRO_CONDOMINIO", NADA},
+        {"SIS_FRMCADASTRO_CONTADOR", NADA},
+        {"SIS_FRMCADASTRO_ARMAZEM", RECUSA},
+        {"SIS_FRMCADASTRO_PSSERVICO", RECUSA},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", NADA},
+        {"SIS_FRMCADASTRO_FORDIADIA", NADA},
+    };
+    ASSERT_EQ(std::size(casos), 26u);
+    const QString NOVE = u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(escolherOperacao(t, t.perfil().operacoes.incluir));
+        const int i = t.CMBCLASSE->findText(u"PESSOA JURIDICA"_s);
+        if (i >= 0 && t.CMBCLASSE->isEnabled()) {
+            t.CMBCLASSE->setCurrentIndex(i);
+            emit t.CMBCLASSE->activated(i);
+        }
+        const bool indicador = t.CMBINDICADORIE->isVisibleTo(&t) && t.CMBINDICADORIE->isEnabled() &&
+                               t.CMBINDICADORIE->findText(NOVE) >= 0;
+        EXPECT_EQ(indicador, c.tecla != NADA);
+        if (!indicador || c.tecla == NADA) continue;
+        t.CMBINDICADORIE->setCurrentIndex(-1);
+        t.LBLCODIDIE.clear();
+        t.CMBINDICADORIE->setFocus();
+        QTest::keyClicks(t.CMBINDICADORIE, u"9"_s);
+        if (c.tecla == TEXTO) EXPECT_TRUE(t.CMBINDICADORIE->currentText().startsWith(u'9'));
+        else EXPECT_EQ(t.CMBINDICADORIE->currentText(), c.tecla == ESCOLHE ? NOVE : QString());
+        EXPECT_EQ(t.LBLCODIDIE, c.tecla == ESCOLHE ? u"9"_s : QString());
+    }
+}
+
 }  // namespace
 
 // Rules of the screens: one engine.
