@@ -82,16 +82,6 @@ QString decodificar(const QByteArray &bytes) {
     return QString::fromLatin1(bytes);  // the system's 8-bit code page
 }
 
-// What follows the "=" after a line's first `tamanho` characters, blanks
-// before the "=" allowed; false when no "=" follows.
-bool depoisDoIgual(const QString &linha, int tamanho, QString &resto) {
-    int i = tamanho;
-    while (i < linha.size() && linha[i] == QLatin1Char(' ')) ++i;
-    if (i >= linha.size() || linha[i] != QLatin1Char('=')) return false;
-    resto = linha.mid(i + 1);
-    return true;
-}
-
 // Our own lines: "Nome = valor" (name compared ignoring case).
 bool linhaExtra(const QString &linha, const char *nome, QString &valor) {
     int igual = linha.indexOf(QLatin1Char('='));
@@ -141,32 +131,23 @@ bool lerArquivoConfiguracao(const QString &caminho, ValoresConexao &v, QString *
         QString linha = linhas[i];
         if (i == linhas.size() - 1 && linha.isEmpty()) break;
         if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-        // The system's four lines, by their first characters. The value
-        // follows an "=" with or without blanks around it; a line with no
-        // "=" after its name keeps the fixed position of the system's own
-        // form, where Mid() past the end of a short line fails for the two
-        // lines whose value starts at position 8.
-        QString resto;
+        // The system's four lines, by their first characters, each value
+        // from its fixed position to the end of the line, as the system
+        // reads them: "Servidor = ", "Banco = ", "usuario=" and "Senha = ".
+        // A "Senha" or "Banco" line of fewer than seven characters fails
+        // the file, as the system's Mid() past the end of it does.
         if (linha.startsWith(QLatin1String("Senha"))) {
-            if (depoisDoIgual(linha, 5, resto)) {
-                // The scramble never puts a blank at either end of the stored
-                // text, so the trim leaves the password's own blanks alone.
-                v.senha = embaralharInteira(aparar(resto));
-            } else {
-                if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Senha\" INCOMPLETA."));
-                v.senha = EMBARALHAR_SENHA(aparar(linha.mid(7)));
-            }
+            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Senha\" INCOMPLETA."));
+            // The scramble never puts a blank at either end of the stored
+            // text, so the trim leaves the password's own blanks alone.
+            v.senha = embaralharInteira(aparar(linha.mid(7)));
         } else if (linha.startsWith(QLatin1String("usuario"))) {
-            v.usuario = aparar(depoisDoIgual(linha, 7, resto) ? resto : linha.mid(8));
+            v.usuario = aparar(linha.mid(8));
         } else if (linha.startsWith(QLatin1String("Banco"))) {
-            if (depoisDoIgual(linha, 5, resto)) {
-                v.banco = aparar(resto);
-            } else {
-                if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Banco\" INCOMPLETA."));
-                v.banco = aparar(linha.mid(7));
-            }
+            if (linha.size() < 7) return falha(QStringLiteral(" TEM A LINHA \"Banco\" INCOMPLETA."));
+            v.banco = aparar(linha.mid(7));
         } else if (linha.startsWith(QLatin1String("Servidor"))) {
-            v.servidor = aparar(depoisDoIgual(linha, 8, resto) ? resto : linha.mid(11));
+            v.servidor = aparar(linha.mid(11));
         } else {
             QString valor;
             if (linhaExtra(linha, "Driver", valor)) v.driver = valor;

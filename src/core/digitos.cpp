@@ -115,21 +115,12 @@ struct Faixa {
     int de, ate;
 };
 
-// Digits of fixed places that the state's numbering gives a meaning (a
-// kind of firm), which the check digit does not protect.
-struct Tipo {
-    quint8 de = 0, n = 0;  // 1-based first position and count (n 0: none)
-    std::array<Faixa, 4> faixas = {};
-    quint8 nFaixas = 0;
-};
-
 struct Forma {
     quint8 comprimento = 0;  // counted length; 0 reads any length
     char16_t letra = 0;      // required first character (SP rural producer)
     quint8 lider = 0;        // characters read as the leading number (0: none)
     std::array<Faixa, 3> faixas = {};
     quint8 nFaixas = 0;
-    Tipo tipo;
     quint8 posicaoTeste = 0;  // BA: position whose digit chooses the modulus
     std::array<Digito, 2> dv = {};
     quint8 nDv = 0;
@@ -177,14 +168,6 @@ constexpr Forma forma(int comprimento, int lider, std::initializer_list<Faixa> f
     return f;
 }
 
-// The form with the digits of a kind at positions de..de+n-1.
-constexpr Forma comTipo(Forma f, int de, int n, std::initializer_list<Faixa> faixas) {
-    f.tipo.de = quint8(de);
-    f.tipo.n = quint8(n);
-    for (const Faixa &x : faixas) f.tipo.faixas[f.tipo.nFaixas++] = x;
-    return f;
-}
-
 constexpr Estado estado(const char16_t (&uf)[3], FalhaIE falha, std::initializer_list<Forma> formas,
                         bool completarZeros = false) {
     Estado e{{uf[0], uf[1], 0}, falha, {}, 0, completarZeros};
@@ -205,11 +188,8 @@ const Estado ESTADOS[] = {
     estado(u"AC", G, {forma(0, 2, {{1, 1}},
                             {dv(12, pesos(1, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, G),
                              dv(13, pesos(1, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, G)})}),
-    // Alagoas: the third digit is the kind of firm (0 normal, 3 rural
-    // producer, 5 substitute, 7 itinerant, 8 small firm).
     estado(u"AL", FalhaIE::AL,
-           {comTipo(forma(0, 2, {{24, 24}}, {dv(9, pesos(1, {2, 3, 4, 5, 6, 7, 8, 9}), Regra::Resto, FalhaIE::AL)}),
-                    3, 1, {{0, 0}, {3, 3}, {5, 5}, {7, 8}})}),
+           {forma(0, 2, {{24, 24}}, {dv(9, pesos(1, {2, 3, 4, 5, 6, 7, 8, 9}), Regra::Resto, FalhaIE::AL)})}),
     estado(u"AP", FalhaIE::AP, {forma(0, 2, {{3, 3}}, {dv(9, pesos(1, P92), Regra::AP, FalhaIE::AP)})}),
     estado(u"AM", S, {nove(Regra::OnzeMenosPequena, FalhaIE::AM)}),
     // Bahia: the test digit chooses modulus 10 or 11 for both digits; the
@@ -250,11 +230,10 @@ const Estado ESTADOS[] = {
                             {dv(9, pesos(1, {3, 2, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, G),
                              dv(10, pesos(1, {4, 3, 2, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, G)})}),
     estado(u"RJ", G, {forma(0, 0, {}, {dv(8, pesos(1, {2, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, G)})}),
-    // Rio Grande do Norte: nine positions beginning with 20, or ten in the
-    // newer numbering.
+    // Rio Grande do Norte: nine positions, or ten in the newer numbering.
     estado(u"RN", S,
            {forma(10, 0, {}, {dv(10, pesos(1, {10, 9, 8, 7, 6, 5, 4, 3, 2}), Regra::OnzeMenos, S)}),
-            nove(Regra::OnzeMenos, S, 2, {{20, 20}})}),
+            nove(Regra::OnzeMenos, S)}),
     estado(u"RO", S,
            {forma(9, 0, {}, {dv(9, pesos(4, {6, 5, 4, 3, 2}), Regra::OnzeMenosMenosDez, S)}),
             forma(14, 0, {},
@@ -271,12 +250,11 @@ const Estado ESTADOS[] = {
                   {dv(9, pesos(1, {1, 3, 4, 5, 6, 7, 8, 10}), Regra::Resto, FalhaIE::SP),
                    dv(12, pesos(1, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}), Regra::Resto, S)})}),
     // Tocantins: nine positions, or the older eleven whose positions 3 and 4
-    // (unweighted) are the kind of firm: 01, 02, 03 or 99; in the eleven, a
-    // sum below 11 gives 11 - S, so a base of zeros has no digit.
+    // carry no weight; in the eleven, a sum below 11 gives 11 - S, so a base
+    // of zeros has no digit.
     estado(u"TO", S,
            {forma(9, 0, {}, {dv(9, pesos(1, P92), Regra::OnzeMenos, S)}),
-            comTipo(forma(0, 0, {}, {dv(11, mais(mais(pesos(5, {7, 6, 5, 4, 3, 2}), 1, 9), 2, 8), Regra::OnzeMenosPequena, S)}),
-                    3, 2, {{1, 3}, {99, 99}})}),
+            forma(0, 0, {}, {dv(11, mais(mais(pesos(5, {7, 6, 5, 4, 3, 2}), 1, 9), 2, 8), Regra::OnzeMenosPequena, S)})}),
 };
 
 const Estado *estadoDe(QStringView uf) {
@@ -359,21 +337,6 @@ bool liderConfere(const Forma &f, QStringView s, qint64 cmun, bool mg) {
     return false;
 }
 
-// The kind digits must be digits and read as one of the kinds.
-bool tipoConfere(const Tipo &t, QStringView s) {
-    if (!t.n) return true;
-    if (s.size() < t.de + t.n - 1) return false;
-    int n = 0;
-    for (int p = t.de; p < t.de + t.n; ++p) {
-        const char16_t c = s[p - 1].unicode();
-        if (c < u'0' || c > u'9') return false;
-        n = n * 10 + (c - u'0');
-    }
-    for (int i = 0; i < t.nFaixas; ++i)
-        if (n >= t.faixas[i].de && n <= t.faixas[i].ate) return true;
-    return false;
-}
-
 bool soDigitos(QStringView s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
@@ -409,7 +372,6 @@ FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView ie, qint64 cmun) {
     if (!f) return e->completarZeros ? FalhaIE::Quantidade : FalhaIE::Generica;
 
     if (f->lider && !liderConfere(*f, ie, cmun, e->uf[0] == u'M' && e->uf[1] == u'G')) return e->falha;
-    if (!tipoConfere(f->tipo, ie)) return e->falha;
 
     // Bahia: a test digit of 6, 7 or 9 moves both digits to modulus 11.
     bool onze = false;

@@ -133,8 +133,10 @@ QString BUSCAR_STATUS(const QString &tipo, qint16 sps) {
             d = &x;
             break;
         }
-    if (!d) return {};
     Conexao &c = banco(QStringLiteral("KORVANDE"));
+    // A kind without a dictionary has no statement to run: it fails as a
+    // statement does, and the caller's handler reports it.
+    if (!d) throw ErroBanco(QStringLiteral("tipo de status sem dicionário: ") + tipo);
     TEXTO_SQL = QStringLiteral("SELECT STATUS FROM %1 WHERE %2 = ?")
                     .arg(QLatin1String(d->tabela), QLatin1String(d->coluna));
     Recordset rs(&c, TEXTO_SQL, {sps});

@@ -71,25 +71,39 @@ TEST_F(Configuracao, LinhasLidasDePosicoesFixas) {
     EXPECT_EQ(v.senha, "s3gr3d0");
 }
 
-// The system's four lines read alike with or without blanks around "=";
-// the system's own form is the first row.
-TEST_F(Configuracao, LinhasComOuSemBrancosEmVoltaDoIgualLemIgual) {
+// Each of the four lines takes its value from a fixed position, whatever
+// stands there: a line written in another form than the system's reads what
+// that position gives.
+TEST_F(Configuracao, CadaLinhaLeDaSuaPosicaoFixa) {
     const QByteArray senha = EMBARALHAR_SENHA(QStringLiteral("s3gr3d0")).toLatin1();
-    const QList<QByteArray> formas = {
-        "Servidor = 127.0.0.1\r\nBanco = korv\r\nusuario=joao\r\nSenha = " + senha + "\r\n",
-        "Servidor=127.0.0.1\nBanco=korv\nusuario=joao\nSenha=" + senha + "\n",
-        "Servidor  =127.0.0.1  \nBanco= korv\nusuario = joao\nSenha =" + senha + "\n",
-        "Servidor   =   127.0.0.1\nBanco  =  korv \nusuario  =joao\nSenha  =  " + senha + "\n",
+    const struct {
+        QByteArray linha;
+        QString ValoresConexao::*campo;
+        QString esperado;
+    } casos[] = {
+        {"Servidor = 127.0.0.1", &ValoresConexao::servidor, u"127.0.0.1"_s},
+        {"Servidor=127.0.0.1", &ValoresConexao::servidor, u"7.0.0.1"_s},
+        {"Servidor   =   127.0.0.1", &ValoresConexao::servidor, u"=   127.0.0.1"_s},
+        {"Banco = korv", &ValoresConexao::banco, u"korv"_s},
+        {"Banco =korv", &ValoresConexao::banco, u"korv"_s},
+        {"Banco=korv", &ValoresConexao::banco, u"orv"_s},
+        {"Banco  =  korv ", &ValoresConexao::banco, u"=  korv"_s},
+        {"usuario=joao", &ValoresConexao::usuario, u"joao"_s},
+        {"usuario = joao", &ValoresConexao::usuario, u"= joao"_s},
+        {"usuario =joao", &ValoresConexao::usuario, u"=joao"_s},
+        {"Senha = " + senha, &ValoresConexao::senha, u"s3gr3d0"_s},
+        {"Senha =" + senha, &ValoresConexao::senha, u"s3gr3d0"_s},
     };
-    for (const QByteArray &f : formas) {
-        SCOPED_TRACE(f.toStdString());
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.linha.toStdString());
         ValoresConexao v;
-        ASSERT_TRUE(lerArquivoConfiguracao(escrever("B.INI", f), v));
-        EXPECT_EQ(v.servidor, "127.0.0.1");
-        EXPECT_EQ(v.banco, "korv");
-        EXPECT_EQ(v.usuario, "joao");
-        EXPECT_EQ(v.senha, "s3gr3d0");
+        ASSERT_TRUE(lerArquivoConfiguracao(escrever("B.INI", k.linha + "\r\n"), v));
+        EXPECT_EQ(v.*(k.campo), k.esperado);
     }
+    // A "Senha" line of six characters is as short as a "Banco" one.
+    ValoresConexao v;
+    EXPECT_FALSE(lerArquivoConfiguracao(escrever("B.INI", "Senha=\r\n"), v));
+    EXPECT_FALSE(lerArquivoConfiguracao(escrever("B.INI", "Banco=\r\n"), v));
 }
 
 // A password with blanks at its ends, written by the program, comes back

@@ -78,11 +78,12 @@ TEST_P(TextosStatus, StatusTextByKind) {
     EXPECT_EQ(BUSCAR_STATUS("RME", 7), "RME EMITIDO");
     EXPECT_EQ(CONEXAO_BANCO, nullptr);
 
-    // An unknown kind runs no statement and gives an empty text.
-    TEXTO_SQL = "antes";
-    EXPECT_EQ(BUSCAR_STATUS("korvande", 9901), "");
-    EXPECT_EQ(BUSCAR_STATUS("", 9901), "");
-    EXPECT_EQ(TEXTO_SQL, "antes");
+    // A kind none of the five completes no statement: it fails as a failed
+    // statement does, rising to the caller, with no message of its own.
+    for (const QString tipo : {u"korvande"_s, QString(), u"KORVANDE "_s}) {
+        SCOPED_TRACE(tipo.toStdString());
+        EXPECT_THROW(BUSCAR_STATUS(tipo, 9901), ErroBanco);
+    }
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 

@@ -115,14 +115,15 @@ const CasoIE CASOS_IE[] = {
     {"AC", "0200482300112", false, ""},  // leading 01
     {"AL", "240000048", true, nullptr},
     {"AL", "248682954", true, nullptr},
-    {"AL", "243000006", true, nullptr},  // third digit: the kind of firm
+    {"AL", "243000006", true, nullptr},
     {"AL", "245000003", true, nullptr},
     {"AL", "247000000", true, nullptr},
     {"AL", "240000049", false, "-AL"},
     {"AL", "250000048", false, "-AL"},
-    {"AL", "241000041", false, "-AL"},   // right check digit, third digit 1 is no kind
-    {"AL", "249000083", false, "-AL"},
-    {"AL", "24A000048", false, "-AL"},
+    {"AL", "241000041", true, nullptr},  // the third digit is read as any other
+    {"AL", "249000083", true, nullptr},
+    {"AL", "24A000048", true, nullptr},  // a letter reads as 0
+    {"AL", "241000042", false, "-AL"},
     {"AP", "030123459", true, nullptr},
     {"AP", "039045820", true, nullptr},
     {"AP", "030123458", false, "-AP"},
@@ -202,8 +203,9 @@ const CasoIE CASOS_IE[] = {
     {"RN", "20.0.040.040-0", true, nullptr},  // ten digits
     {"RN", "2012345603", true, nullptr},
     {"RN", "204502293", false, nullptr},
-    {"RN", "214502295", false, nullptr},      // right check digit, prefix 21
-    {"RN", "004502299", false, nullptr},
+    {"RN", "214502295", true, nullptr},       // no leading digits
+    {"RN", "004502299", true, nullptr},
+    {"RN", "214502296", false, nullptr},
     {"RN", "2012345604", false, nullptr},
     {"RO", "101.62521-3", true, nullptr},
     {"RO", "0000000062521-3", true, nullptr},
@@ -234,9 +236,9 @@ const CasoIE CASOS_IE[] = {
     {"TO", "29020227836", true, nullptr},       // kinds 02 and 99
     {"TO", "29990227836", true, nullptr},
     {"TO", "29010227837", false, nullptr},
-    {"TO", "29040227836", false, nullptr},      // right check digit, kind 04
-    {"TO", "29000227836", false, nullptr},
-    {"TO", "29A10227836", false, nullptr},
+    {"TO", "29040227836", true, nullptr},       // positions 3 and 4 carry no weight
+    {"TO", "29000227836", true, nullptr},
+    {"TO", "29A10227836", true, nullptr},
     {"TO", "290227802", false, nullptr},
     // A word is read as a run of zeros like any other text (the registers
     // let an exempt firm's "ISENTO" through before they call the check).
@@ -257,7 +259,7 @@ const CasoIE CASOS_IE[] = {
 // Each rule recomputed by hand from its weights, one valid registration per
 // state and form with its arithmetic, then the same text with a check digit
 // or leading digit changed. Bases respect the states' kind digits (AL third
-// digit 0, TO positions 3-4 "01") and prefixes (RN 20), which the rule reads.
+// digit 0, TO positions 3-4 "01", RN prefix 20), as registrations are issued.
 const CasoIE CASOS_IE_CALCULADOS[] = {
     // AC 0123456789001: pos 12: 0+3+4+27+32+35+36+35+32+27+0 = 231, mod 11 = 0, digit 0;
     // pos 13: 0+4+6+6+36+40+42+42+40+36+0+0 = 252, mod 11 = 10, 11-10 = 1.
