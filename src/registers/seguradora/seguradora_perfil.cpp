@@ -42,6 +42,8 @@ const PerfilCadastro &perfilSeguradora() {
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
         listaInformar(p);
+        // The list of the maintenance operation offers the contact button too.
+        p.contatoNaListaDaManutencao = true;
         // The second layout (species apart, kind "RAZAO" locked), with the
         // class shown locked and the state registration by the NF-e indicator.
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));

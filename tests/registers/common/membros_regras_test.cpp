@@ -1845,6 +1845,30 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
+// The contact button in the list mode of the maintenance operation: the
+// estate agent and the insurer offer it there (their button layouts show it
+// when the chosen process is their maintenance one); no other member does,
+// and no member offers it in the list of the consult operation.
+TEST_P(MembrosDaFamilia, BotaoContatoNaListaDaManutencao) {
+    const QSet<QString> comContato{QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"),
+                                   QStringLiteral("SIS_FRMCADASTRO_SEGURADORA")};
+    int vistos = 0;
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const OperacoesCadastro &o = t.perfil().operacoes;
+        if (operacao(t, o.reparar)) {
+            ++vistos;
+            // A member whose maintenance opens no list keeps no button shown there either.
+            if (!t.GRIDDADOS->isHidden())
+                EXPECT_EQ(t.listas->BTCONTATO->isHidden(), !comContato.contains(QString::fromLatin1(classe)));
+            t.BTCancel->click();
+        }
+        if (operacao(t, o.consultar)) EXPECT_TRUE(t.listas->BTCONTATO->isHidden());
+    }
+    EXPECT_GE(vistos, 20);
+}
+
 // Where the focus stands after Enter on a postal code found under the
 // include, a street's code (kind 1) and a code of another kind, each member
 // as its own address display says: most enable the number box and move the
