@@ -49,8 +49,10 @@ const PerfilCadastro &perfilSeguradora() {
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
-        // A pick of the indicator empties the registration first.
+        // A pick of the indicator empties the registration first; only a pick
+        // opens or locks the box: the display writes the stored text alone.
         p.indicadorEsvaziaIE = true;
+        p.opcaoIESoMarcadaNaExibicao = true;
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
         // Its chain asks for no IE indicator: a record saved without one stores none.
