@@ -145,6 +145,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.tipoDoMembroNaExibicao = true;
         // The display does not read the date of the last contact.
         p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;
