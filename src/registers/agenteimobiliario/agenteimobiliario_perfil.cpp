@@ -75,6 +75,8 @@ const PerfilCadastro &perfilCorretor() {
         // (A deleted contact is read again.)
         p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas{false, false, true};
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

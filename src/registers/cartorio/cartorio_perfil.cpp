@@ -112,6 +112,8 @@ const PerfilCadastro &perfilCartorio() {
         p.codigoComplementoMantidoNoCep = false;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

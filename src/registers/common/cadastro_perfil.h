@@ -945,6 +945,9 @@ struct PerfilCadastro {
     // The list mode "INFORMAR" under the maintenance operation shows the
     // contact button too (false: the list modes show no list button).
     bool contatoNaListaDaManutencao = false;
+    // The include shows the contact button (false: its layout shows none;
+    // the lists' frame holding it is hidden in that mode either way).
+    bool contatoNaInclusao = true;
     // A person shown with a stored IE indicator that is none of 1, 2 and 9
     // keeps the exempt indicator's text its class wrote (false: an empty
     // text); with none stored the combo shows none.

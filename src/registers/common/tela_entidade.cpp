@@ -386,7 +386,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         // Where nothing adds them, no word on adding them later.
         FRACONTATOS_MSGCAD->setVisible(!p.semListas && !p.listasSemBotoes);
         FRACONTATOS_OUTROS->hide();
-        if (!p.listasSemBotoes && !p.semListas) listas->BTCONTATO->show();
+        if (!p.listasSemBotoes && !p.semListas && p.contatoNaInclusao) listas->BTCONTATO->show();
         TABINFO->setTabVisible(0, true);
         TABINFO->setTabVisible(1, true);
         FRAOUTROS->setEnabled(true);

@@ -127,12 +127,12 @@ void TelaEntidade::documentoNaOrdem() {
 }
 
 // A company whose registration follows the NF-e indicator: no option pair,
-// the class locked, the box open unless the indicator says exempt.
+// the class locked. Whether the box is open is left as the last indicator
+// pick left it: the class switch and the display write its text only.
 void TelaEntidade::inscricaoPorIndicador() {
     OPTIE->hide();
     OPTISENTO->hide();
     CMBCLASSE->setEnabled(false);
-    TXTIE->setEnabled(LBLCODIDIE != QLatin1String("2"));
 }
 
 // An exempt company: indicator 2 and "ISENTO", neither editable.

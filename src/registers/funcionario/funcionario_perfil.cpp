@@ -231,6 +231,8 @@ const PerfilCadastro &perfilFuncionario() {
         p.idcRSNaVerificacao = QStringLiteral("1");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

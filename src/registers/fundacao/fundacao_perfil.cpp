@@ -94,6 +94,8 @@ const PerfilCadastro &perfilFundacao() {
         p.codigoComplementoMantidoNoCep = false;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

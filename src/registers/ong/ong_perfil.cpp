@@ -82,6 +82,8 @@ const PerfilCadastro &perfilOng() {
         p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

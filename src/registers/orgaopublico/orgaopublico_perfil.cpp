@@ -126,6 +126,8 @@ const PerfilCadastro &perfilOrgaoPublico() {
         p.idcRSNaCarga = QStringLiteral("1");
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

@@ -124,6 +124,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.cepDevolvido = true;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

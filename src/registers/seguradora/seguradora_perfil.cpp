@@ -42,13 +42,17 @@ const PerfilCadastro &perfilSeguradora() {
         // Every operation but the include lists the records in "INFORMAR", its
         // criteria applying under each; the maintenance validates as the include does.
         listaInformar(p);
+        // The list of the maintenance operation offers the contact button too.
+        p.contatoNaListaDaManutencao = true;
         // The second layout (species apart, kind "RAZAO" locked), with the
         // class shown locked and the state registration by the NF-e indicator.
         segundoLayout(p, QStringLiteral("ESPECIE DE SEGURADORA"));
         p.documentos = ModeloDocumento::PorClasse;
         p.inscricao = PoliticaInscricao::PorIndicador;
-        // A pick of the indicator empties the registration first.
+        // A pick of the indicator empties the registration first; only a pick
+        // opens or locks the box: the display writes the stored text alone.
         p.indicadorEsvaziaIE = true;
+        p.opcaoIESoMarcadaNaExibicao = true;
         // Its kind check reads the kind combo: one left empty refuses the save.
         p.cadastroVazioRecusado = true;
         // Its chain asks for no IE indicator: a record saved without one stores none.
@@ -141,6 +145,8 @@ const PerfilCadastro &perfilSeguradora() {
         p.tipoDoMembroNaExibicao = true;
         // The display does not read the date of the last contact.
         p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

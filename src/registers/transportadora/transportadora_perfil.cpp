@@ -188,6 +188,8 @@ const PerfilCadastro &perfilTransportadora() {
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
         // with that kind's code.
         p.codigoComplementoMantidoNoCep = false;
+        // Its include layout shows no contact button.
+        p.contatoNaInclusao = false;
         return p;
     }();
     return p;

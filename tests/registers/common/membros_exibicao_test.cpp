@@ -346,7 +346,8 @@ TEST_P(ExibicaoDosMembros, InscricaoIsentaGuardada) {
         {"SIS_FRMCADASTRO_FUNDACAO", "Lx"},     {"SIS_FRMCADASTRO_CARTORIO", "Lx"},
         {"SIS_FRMCADASTRO_ONG", "Lx"},          {"SIS_FRMCADASTRO_PSPUBLICO", "Lx"},
         {"SIS_FRMCADASTRO_SINDICATO", "Lx"},    {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "Lx"},
-        {"SIS_FRMCADASTRO_SEGURADORA", "Lx"},   {"SIS_FRMCADASTRO_BANCO", "Lx"},
+        // The insurer writes the word alone: only an indicator pick locks its box.
+        {"SIS_FRMCADASTRO_SEGURADORA", "ox"},   {"SIS_FRMCADASTRO_BANCO", "Lx"},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", "Lx"}, {"SIS_FRMCADASTRO_TRANSPORTADORA", "Lx"},
         {"SIS_FRMCADASTRO_CONVIDADO", nullptr}, {"SIS_FRMCADASTRO_SOCIO", "Lx"},
         {"SIS_FRMCADASTRO_RAZAOAUTO", "ox"},

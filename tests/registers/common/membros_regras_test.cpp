@@ -1845,6 +1845,64 @@ TEST_P(MembrosDaFamilia, NomeDoBotaoCancelar) {
     }
 }
 
+// The contact button in the list mode of the maintenance operation: the
+// estate agent and the insurer offer it there (their button layouts show it
+// when the chosen process is their maintenance one); no other member does,
+// and no member offers it in the list of the consult operation.
+TEST_P(MembrosDaFamilia, BotaoContatoNaListaDaManutencao) {
+    const QSet<QString> comContato{QStringLiteral("SIS_FRMCADASTRO_AGENTEIMOBILIARIO"),
+                                   QStringLiteral("SIS_FRMCADASTRO_SEGURADORA")};
+    int vistos = 0;
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const OperacoesCadastro &o = t.perfil().operacoes;
+        if (operacao(t, o.reparar)) {
+            ++vistos;
+            // A member whose maintenance opens no list keeps no button shown there either.
+            if (!t.GRIDDADOS->isHidden())
+                EXPECT_EQ(t.listas->BTCONTATO->isHidden(), !comContato.contains(QString::fromLatin1(classe)));
+            t.BTCancel->click();
+        }
+        if (operacao(t, o.consultar)) EXPECT_TRUE(t.listas->BTCONTATO->isHidden());
+    }
+    EXPECT_GE(vistos, 20);
+}
+
+// The contact button under the include, member by member as its button
+// layout gives it (its frame, the lists', is hidden in that mode).
+TEST_P(MembrosDaFamilia, BotaoContatoNaInclusao) {
+    const struct {
+        const char *classe;
+        bool contato;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", true},         {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", true},         {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},  {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", false},   {"SIS_FRMCADASTRO_FUNDACAO", false},
+        {"SIS_FRMCADASTRO_CARTORIO", false},       {"SIS_FRMCADASTRO_ONG", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", false},      {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", true},           {"SIS_FRMCADASTRO_ADMINISTRADORA", true},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false}, {"SIS_FRMCADASTRO_CONVIDADO", true},
+        {"SIS_FRMCADASTRO_SOCIO", true},           {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", true},      {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},         {"SIS_FRMCADASTRO_PSSERVICO", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},    {"SIS_FRMCADASTRO_FORDIADIA", false},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS_DA_FAMILIA));
+    int vistos = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        if (!operacao(t, t.perfil().operacoes.incluir)) continue;
+        ++vistos;
+        EXPECT_EQ(t.listas->BTCONTATO->isHidden(), !c.contato);
+        t.BTCancel->click();
+    }
+    EXPECT_GE(vistos, 24);
+}
+
 // Where the focus stands after Enter on a postal code found under the
 // include, a street's code (kind 1) and a code of another kind, each member
 // as its own address display says: most enable the number box and move the

@@ -314,6 +314,36 @@ TEST_P(SeguradoraBanco, SeguradoraInscricaoPeloIndicador) {
     EXPECT_EQ(t.TXTIE->text(), IE_SP);
 }
 
+// Whether the registration box is open is the last indicator pick's alone:
+// the class switch and the display write its text, never its state. A fresh
+// screen alters an exempt insurer in an open box; after an exempt pick, a
+// contributor is altered in the box that pick locked, until an indicator is
+// picked again.
+TEST_P(SeguradoraBanco, SeguradoraCaixaDoIEFicaComoAUltimaEscolha) {
+    const Membro &m = membros().at(0);
+    auto &t = static_cast<SIS_FRMCADASTRO_SEGURADORA &>(m.abrir());
+    sql("INSERT INTO SIS_RS_SEGURADORA (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
+        "VALUES (23, 1, 'ISENTA S.A', 'ISENTA', 'J', ?, 'ISENTO', 2, 'E')",
+        {CNPJ_A});
+    sql("INSERT INTO SIS_RS_SEGURADORA (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, SIT_REG) "
+        "VALUES (23, 1, 'CONTRIBUINTE S.A', 'CONTRIBUINTE', 'J', ?, ?, 1, 'E')",
+        {CNPJ_B, IE_SP});
+    mostrar(t, texto(m, 929), QStringLiteral("ISENTA"));
+    EXPECT_EQ(t.TXTIE->text(), "ISENTO");
+    t.BTALTERAR->click();
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    t.BTCancel->click();
+    mostrar(t, texto(m, 929), QStringLiteral("CONTRIBUINTE"));
+    EXPECT_EQ(t.TXTIE->text(), IE_SP);
+    t.BTALTERAR->click();
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.TXTIE->text(), IE_SP);
+    escolherItem(t.CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+}
+
 // Every operation but the include lists the insurers in "INFORMAR": the
 // consult shows a record read-only, the maintenance offers alter and delete;
 // the grid shows the species and the search offers every field of its list.
