@@ -179,7 +179,10 @@ std::vector<Medida> medirMotor(bool mariadb, int n, int vezes, const QString &pa
         encher(c, n);
         std::printf("carga: %.1f s\n", r.elapsed() / 1000.0);
         r.restart();
-        garantirIndicesNomes(c);
+        // An index that failed would leave every search by any part or by
+        // the end reading the whole register: nothing worth measuring.
+        const IndicesNomes indices = garantirIndicesNomes(c);
+        if (!indices.falhas.isEmpty()) falhar(QStringLiteral("índice de nomes: ") + indices.falhas.join(QLatin1Char('\n')));
         std::printf("índice de nomes: %.1f s\n", r.elapsed() / 1000.0);
         if (!mariadb) c.executar(QStringLiteral("ANALYZE"));
         else c.executar(QStringLiteral("ANALYZE TABLE SIS_RS_CLIENTE"));

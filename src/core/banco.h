@@ -469,6 +469,8 @@ public:
     // Position of a column by name (case ignored), -1 when absent; found
     // once per result and name.
     int indice(const QString &coluna) const;
+    // The result's number of columns.
+    int colunas() const { return int(m_nomes.size()); }
     // The value at a position (indice()) of the current row: for a loop
     // that reads many rows, the positions found once before it. Of a
     // stream, the value as the engine holds it, valid until the next row

@@ -29,6 +29,14 @@ QString nomeIndice(Conexao &c, const QString &tabela) {
 
 QString definicaoInnodb();
 
+// The condition that finds a trigger of the server by the table it is on
+// (the table's name, then the trigger's, bound): the catalogue then opens
+// that table alone. By the trigger's schema and name it opens every table
+// of every database on the server to read their triggers.
+QString gatilhoDaTabela() {
+    return QStringLiteral("EVENT_OBJECT_SCHEMA = DATABASE() AND EVENT_OBJECT_TABLE = ? AND TRIGGER_NAME = ?");
+}
+
 // Columns of each table's index on each database, read once per connection.
 QHash<QString, QStringList> &colunasConhecidas() {
     static QHash<QString, QStringList> h;
@@ -53,9 +61,8 @@ QStringList colunasDoIndice(Conexao &c, const QString &tabela) {
     } else {
         // The side table counts once its insert trigger (made last) is
         // there; its comment names how it was made and its columns.
-        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
-                                     "AND TRIGGER_NAME = ?"),
-                      {indice.toLower() + QStringLiteral("_ai")})
+        if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE ") + gatilhoDaTabela(),
+                      {tabela.toLower(), indice.toLower() + QStringLiteral("_ai")})
                 .toInt() > 0) {
             const QString marca = definicaoInnodb() + QLatin1Char('|');
             const QString comentario =
@@ -198,9 +205,8 @@ QString linhasDosNomes(const QString &de, const QStringList &colunas) {
 IndiceNome garantirInnodb(Conexao &c, const QString &t, const QString &indice, const QStringList &colunas) {
     const QString nome = indice.toLower();
     const QString marca = definicaoInnodb() + QStringLiteral("|") + colunas.join(QLatin1Char(','));
-    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
-                                 "AND TRIGGER_NAME = ?"),
-                  {nome + QStringLiteral("_ai")})
+    if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE ") + gatilhoDaTabela(),
+                  {t.toLower(), nome + QStringLiteral("_ai")})
                 .toInt() > 0 &&
         c.escalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
                                  "AND TABLE_NAME = ? AND UPPER(ENGINE) = 'INNODB' AND TABLE_COMMENT = ?"),

@@ -782,41 +782,63 @@ void FlexGrid::carregar(QSqlQuery &q, int primeiraColuna) {
     // The rows go straight into the grid's cells, each value once.
     const int n = std::clamp(q.record().count(), 0, std::max(0, Cols() - primeiraColuna));
     PreenchimentoGrade p(this, primeiraColuna, std::max(0, q.size()));
-    CelulasGrade &celulas = m_model->m_celulas;
-    char algarismos[24];
     while (q.next()) {
         p.linha();
         const int r = Rows() - 1;
-        for (int f = 0; f < n; ++f) {
-            const int c = primeiraColuna + f;
-            const QVariant v = q.value(f);
-            switch (v.typeId()) {
-            case QMetaType::QString: {
-                const QString &t = *static_cast<const QString *>(v.constData());
-                if (!t.isEmpty()) celulas.definir(r, c, t);
-                break;
-            }
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::UInt:
-            case QMetaType::ULongLong: {
-                // Whole numbers as QVariant::toString writes them.
-                if (v.isNull()) break;
-                const auto fim = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::UInt
-                                     ? std::to_chars(algarismos, algarismos + sizeof algarismos, v.toULongLong())
-                                     : std::to_chars(algarismos, algarismos + sizeof algarismos, v.toLongLong());
-                celulas.definirLatin1(r, c, algarismos, fim.ptr - algarismos);
-                break;
-            }
-            case QMetaType::Double:
-                if (!v.isNull()) celulas.definirValor(r, c, v);
-                break;
-            case QMetaType::QDate: celulas.definir(r, c, v.toDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
-            case QMetaType::QTime: celulas.definir(r, c, v.toTime().toString(QStringLiteral("HH:mm:ss"))); break;
-            default:
-                if (!v.isNull()) celulas.definir(r, c, v.toString());
-            }
-        }
+        for (int f = 0; f < n; ++f) escreverLido(r, primeiraColuna + f, q.value(f));
+    }
+}
+
+void FlexGrid::escreverLido(int r, int c, const QVariant &v) {
+    CelulasGrade &celulas = m_model->m_celulas;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString &t = *static_cast<const QString *>(v.constData());
+        if (!t.isEmpty()) celulas.definir(r, c, t);
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        // Whole numbers as QVariant::toString writes them.
+        if (v.isNull()) break;
+        char algarismos[24];
+        const auto fim = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::UInt
+                             ? std::to_chars(algarismos, algarismos + sizeof algarismos, v.toULongLong())
+                             : std::to_chars(algarismos, algarismos + sizeof algarismos, v.toLongLong());
+        celulas.definirLatin1(r, c, algarismos, fim.ptr - algarismos);
+        break;
+    }
+    case QMetaType::Double:
+        if (!v.isNull()) celulas.definirValor(r, c, v);
+        break;
+    case QMetaType::QDate: celulas.definir(r, c, v.toDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
+    case QMetaType::QTime: celulas.definir(r, c, v.toTime().toString(QStringLiteral("HH:mm:ss"))); break;
+    default:
+        if (!v.isNull()) celulas.definir(r, c, v.toString());
+    }
+}
+
+void FlexGrid::escreverLido(int r, int c, const ValorCampo &v) {
+    CelulasGrade &celulas = m_model->m_celulas;
+    switch (v.forma()) {
+    case ValorCampo::Forma::Nulo: return;
+    // A text the engine holds in UTF-8 is the driver's string of it.
+    case ValorCampo::Forma::Utf8:
+        if (v.tamanho() > 0) celulas.definirUtf8(r, c, v.bytes(), v.tamanho());
+        return;
+    case ValorCampo::Forma::Inteiro:
+    case ValorCampo::Forma::SemSinal: {
+        char algarismos[24];
+        const auto fim = v.forma() == ValorCampo::Forma::Inteiro
+                             ? std::to_chars(algarismos, algarismos + sizeof algarismos, v.inteiro())
+                             : std::to_chars(algarismos, algarismos + sizeof algarismos, v.semSinal());
+        celulas.definirLatin1(r, c, algarismos, fim.ptr - algarismos);
+        return;
+    }
+    // Days, moments and anything else as the driver's value is written.
+    default: escreverLido(r, c, v.paraVariante());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -268,6 +269,13 @@ public:
     // from column `primeiraColuna`; the number of rows is set to fit.
     // Each value is turned into text by `texto` (dates as dd/mm/yyyy).
     void carregar(QSqlQuery &q, int primeiraColuna = 0);
+    // The same from another reader of a result (a stream of the data
+    // layer): `proxima()` steps to the next row, false past the last, and
+    // `valor(f)` gives field f of that row as the engine holds it. Each
+    // value is written as carregar(QSqlQuery) writes the driver's, with no
+    // string made for a text or a whole number.
+    template <class Proxima, class Valor>
+    void carregar(int campos, Proxima proxima, Valor valor, int primeiraColuna = 0);
     // Bulk replacement of the data rows (below the fixed rows).
     void setLinhas(QVector<QVector<QString>> linhas);
 
@@ -307,6 +315,10 @@ private:
     int larguraFixas() const;
     friend class PreenchimentoGrade;
     void reaplicarLarguras();
+    // A value read by carregar into a cell: days as dd/mm/yyyy, times
+    // HH:mm:ss, null empty.
+    void escreverLido(int r, int c, const QVariant &v);
+    void escreverLido(int r, int c, const ValorCampo &v);
     void descartarLinhas(int manter);
     // A fill in one pass: the data rows dropped, rows added, laid out once.
     void iniciarPreenchimento(qsizetype previstas);
@@ -354,5 +366,16 @@ private:
     int m_primeira, m_coluna = 0, m_linhas = 0;
     bool m_aberto = true;
 };
+
+template <class Proxima, class Valor>
+void FlexGrid::carregar(int campos, Proxima proxima, Valor valor, int primeiraColuna) {
+    const int n = std::clamp(campos, 0, std::max(0, Cols() - primeiraColuna));
+    PreenchimentoGrade p(this, primeiraColuna);
+    while (proxima()) {
+        p.linha();
+        const int r = Rows() - 1;
+        for (int f = 0; f < n; ++f) escreverLido(r, primeiraColuna + f, valor(f));
+    }
+}
 
 }  // namespace korv

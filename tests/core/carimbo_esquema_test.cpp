@@ -303,6 +303,25 @@ TEST_P(CarimboEsquema, IndiceDeNomesQueNaoSeFazEInformado) {
               QString());
 }
 
+// The server's InnoDB tables of the connection's databases (the main one and
+// its postal codes) that have no index named PRIMARY, their primary key. One
+// database is named at a time: the catalogue then reads that database's
+// tables alone, where a join of two of its views reads every table of every
+// database on the server.
+QStringList tabelasSemChave(Conexao &c) {
+    QStringList r;
+    const QString base = c.escalar(QStringLiteral("SELECT DATABASE()")).toString();
+    for (const QString &b : {base, base + QStringLiteral("_cep")}) {
+        QSqlQuery q = c.executar(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                                                "AND ENGINE = 'InnoDB' AND TABLE_NAME NOT IN (SELECT TABLE_NAME FROM "
+                                                "information_schema.STATISTICS WHERE TABLE_SCHEMA = ? AND INDEX_NAME = 'PRIMARY')"),
+                                 {b, b});
+        while (q.next()) r << b + QLatin1Char('.') + q.value(0).toString();
+    }
+    r.sort();
+    return r;
+}
+
 // Every table of the server's databases has a primary key (the replication
 // of a Galera cluster needs it). The two tables that an older schema made
 // without one get a key column from the administrator's command, their rows
@@ -327,6 +346,10 @@ TEST_P(CarimboEsquema, TodaTabelaDoServidorTemChavePrimaria) {
                                .arg(QLatin1String(t.nome), QLatin1String(t.colunas), QLatin1String(t.linha)));
         }
         c.executar(QStringLiteral("UPDATE KORVANDE_ESQUEMA SET CARIMBO = 'antigo'"));
+        // The check finds the tables made without a key.
+        if (motor() == Motor::MySQL)
+            EXPECT_EQ(tabelasSemChave(c), QStringList({nome.toLower() + u".korvande_erro_reparar"_s,
+                                                       nome.toLower() + u".sis_correio_sistema_usuario"_s}));
     });
     reiniciarConexoes();
     QString relato;
@@ -345,13 +368,7 @@ TEST_P(CarimboEsquema, TodaTabelaDoServidorTemChavePrimaria) {
                 EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM %1").arg(QLatin1String(t.nome))).toInt(), 2);
         }
         if (motor() == Motor::SQLite) return;
-        QStringList semChave;
-        QSqlQuery q = c.executar(QStringLiteral(
-            "SELECT t.TABLE_NAME FROM information_schema.TABLES t LEFT JOIN information_schema.TABLE_CONSTRAINTS k "
-            "ON k.TABLE_SCHEMA = t.TABLE_SCHEMA AND k.TABLE_NAME = t.TABLE_NAME AND k.CONSTRAINT_TYPE = 'PRIMARY KEY' "
-            "WHERE t.TABLE_SCHEMA IN (DATABASE(), CONCAT(DATABASE(), '_cep')) AND t.ENGINE = 'InnoDB' "
-            "AND k.TABLE_NAME IS NULL"));
-        while (q.next()) semChave << q.value(0).toString();
+        const QStringList semChave = tabelasSemChave(c);
         EXPECT_TRUE(semChave.isEmpty()) << semChave.join(u' ').toStdString();
     });
 }

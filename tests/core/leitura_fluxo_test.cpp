@@ -232,6 +232,56 @@ TEST_P(LeituraFluxo, DecimalNaGradeComoONumeroMaisCurto) {
     EXPECT_EQ(n, 1e6);
 }
 
+// A grid loaded from a stream (the register searches) shows what the same
+// statement loaded through the driver shows, on every kind of column:
+// days as dd/mm/yyyy on the server (the embedded engine keeps them as the
+// text it stores), moments, hours, decimals, texts past Latin-1, nulls
+// empty; from a first column on too.
+TEST_P(LeituraFluxo, GradeCarregadaDoFluxoComoPeloDriver) {
+    inserir(1, {-7, -3, 9007199254740993LL, "1234.50", 2.5, QDate(2026, 12, 17), "2026-12-17 08:05:09",
+                "08:05:09", u"JOSÉ DA SILVA ÿ"_s, "SP", u"AÇÃO € 日本 ŁÓDŹ"_s});
+    inserir(2, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                QVariant(), QVariant(), QVariant()});
+    inserir(3, {32000, 127, -1, "-0.05", -1e-3, QDate(2000, 2, 29), "1999-12-31 23:59:59", "23:59:59", "", "",
+                u"construção"_s});
+    const QString consulta = QStringLiteral(
+        "SELECT ID, PEQ, MIN, GRANDE, VALOR, TAXA, DIA, MOMENTO, HORA, NOME, UF, OBS FROM korv_fluxo "
+        "WHERE ID >= ? ORDER BY ID");
+    QVector<ColunaGrade> colunas;
+    for (int i = 0; i < 13; ++i) colunas.append({QStringLiteral("C%1").arg(i), 900, Alinhamento::Esquerda});
+    auto textos = [](const FlexGrid &g) {
+        QStringList t;
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) t << g.TextMatrix(r, c);
+        return t;
+    };
+    for (const int primeira : {0, 1}) {
+        SCOPED_TRACE(primeira);
+        FlexGrid pelaConsulta, peloFluxo;
+        pelaConsulta.definirColunas(colunas);
+        peloFluxo.definirColunas(colunas);
+        QSqlQuery q = db().executar(consulta, {1});
+        pelaConsulta.carregar(q, primeira);
+        Recordset rs(&db(), consulta, {1}, Leitura::Fluxo);
+        bool inicio = true;
+        peloFluxo.carregar(
+            rs.colunas(),
+            [&] {
+                if (!inicio && !rs.EOF_()) rs.MoveNext();
+                inicio = false;
+                return !rs.EOF_();
+            },
+            [&](int f) { return rs.valor(f); }, primeira);
+        ASSERT_EQ(peloFluxo.Rows(), 4);
+        EXPECT_EQ(textos(peloFluxo), textos(pelaConsulta));
+        EXPECT_EQ(peloFluxo.TextMatrix(1, primeira + 9), u"JOSÉ DA SILVA ÿ"_s);
+        EXPECT_EQ(peloFluxo.TextMatrix(1, primeira + 11), u"AÇÃO € 日本 ŁÓDŹ"_s);
+        EXPECT_EQ(peloFluxo.TextMatrix(1, primeira + 3), "9007199254740993");
+        EXPECT_EQ(peloFluxo.TextMatrix(1, primeira + 6), motor() == Motor::MySQL ? "17/12/2026" : "2026-12-17");
+        EXPECT_EQ(peloFluxo.TextMatrix(2, primeira + 9), "");
+    }
+}
+
 // Another statement, another recordset or a transaction step while a
 // stream is open: each runs, and the stream still gives every row once, in
 // order.

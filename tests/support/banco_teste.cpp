@@ -339,9 +339,15 @@ std::unique_ptr<QLockFile> vagaDdl(int i) {
 TravaDdlServidor::TravaDdlServidor(Vez vez) {
     if (vez == Vez::Sozinha) {
         // Every place, in order: a holder of one finishes its copy first.
+        // Each place is asked for more often than a copy asks for one:
+        // QLockFile::lock sleeps up to seconds between its tries, and the
+        // copies, taking a place as soon as one is free, kept the place
+        // asked for taken for minutes at the start of a run (the first case
+        // of the schema stamp's suite waited 167 s of its 170).
         for (int i = 0; i < VAGAS_DDL; ++i) {
-            m_vagas.push_back(vagaDdl(i));
-            m_vagas.back()->lock();
+            auto f = vagaDdl(i);
+            for (int volta = 0; !f->tryLock(0); ++volta) QThread::msleep(std::min(20 + 5 * volta, 100));
+            m_vagas.push_back(std::move(f));
         }
         return;
     }

@@ -534,9 +534,21 @@ void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
     }
     QVariantList v;
     const QString sql = montarSql(v);
-    QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(sql, v);
-    q.setForwardOnly(true);
-    m_grid->carregar(q);
+    // Read as a stream, each value from the engine's own buffers straight
+    // into its cell (a large result makes no string for its texts).
+    {
+        Recordset rs(&banco(QStringLiteral("KORVANDE")), sql, v, Leitura::Fluxo);
+        bool primeira = true;
+        m_grid->carregar(
+            rs.colunas(),
+            [&] {
+                if (!primeira && !rs.EOF_()) rs.MoveNext();
+                primeira = false;
+                return !rs.EOF_();
+            },
+            [&](int f) { return rs.valor(f); });
+        rs.Close();
+    }
     // A phone saved without digits holds its blank mask, which the list may
     // put after the area code ("11-____-____"): the list shows it empty.
     // Only the columns read from a phone are looked at, so a large result
