@@ -144,7 +144,8 @@ constexpr int RELATOS_POR_ESTACAO = 5;
 // a save routine reports it, starting at the same moment as the other; the
 // error numbers its boxes told.
 TEST_F(Cluster, DISABLED_EstacaoErro) {
-    teste::barreiraEstacoes(QStringLiteral("erro"));
+    // The first reports of the two stations count at the same moment.
+    teste::barreiraNaTransacaoGuardada(QStringLiteral("erro"));
     QStringList numeros;
     for (int i = 0; i < RELATOS_POR_ESTACAO; ++i) {
         LOCAL_ERRO = QStringLiteral("S186050");
@@ -155,6 +156,7 @@ TEST_F(Cluster, DISABLED_EstacaoErro) {
         const qsizetype ini = t.indexOf(QStringLiteral(">> ")) + 3;
         numeros << t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
     }
+    definirGanchoComando({});
     numeros.removeDuplicates();
     teste::resultadoDaEstacao(numeros.join(QLatin1Char(',')));
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <memory>
 
 namespace korv::teste {
 
@@ -147,6 +148,17 @@ void barreiraEstacoes(const QString &etapa) {
     const qsizetype n = qEnvironmentVariable("KORV_FILHOS").toInt();
     QDeadlineTimer prazo(60000);
     while (d.entryList({etapa + QStringLiteral(".*")}, QDir::Files).size() < n && !prazo.hasExpired()) QThread::msleep(2);
+}
+
+void barreiraNaTransacaoGuardada(const QString &etapa) {
+    auto passo = std::make_shared<int>(0);
+    definirGanchoComando([passo, etapa](Conexao &, const QString &sql) {
+        if (*passo == 0 && sql.contains(QLatin1String("GET_LOCK("))) *passo = 1;
+        else if (*passo == 1 && sql == QLatin1String("START TRANSACTION")) {
+            *passo = 2;
+            barreiraEstacoes(etapa);
+        }
+    });
 }
 
 void resultadoDaEstacao(const QString &texto) {

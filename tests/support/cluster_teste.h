@@ -57,6 +57,11 @@ bool ehEstacaoCluster();
 QString numeroDaEstacao();
 void usarConfiguracaoDaEstacao();
 void barreiraEstacoes(const QString &etapa);
+// The barrier `etapa` met at the start of the first transaction that this
+// station begins after it takes a named lock (a guarded save: its turn on
+// its own node, then the transaction whose guard holds across the nodes),
+// so that the guarded transactions of the stations run at the same moment.
+void barreiraNaTransacaoGuardada(const QString &etapa);
 void resultadoDaEstacao(const QString &texto);
 
 }  // namespace korv::teste
