@@ -20,12 +20,15 @@
 #include "platform/encerrar.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
+#include <memory>
 
 using namespace korv;
 
@@ -103,6 +106,32 @@ TEST_F(Cluster, DISABLED_Estacao) {
     } else {
         // Both stations past their check: the saves start together.
         teste::barreiraEstacoes(QStringLiteral("pronto"));
+        // The station named in KORV_ATRASO reads its guard's row and then,
+        // before it writes it, waits until its node has applied the other's
+        // save, which commits only once this one has read.
+        if (qEnvironmentVariableIsSet("KORV_ATRASO")) {
+            const QString leu = qEnvironmentVariable("KORV_CLUSTER_BASE") + QStringLiteral("/leu_guarda");
+            auto feito = std::make_shared<bool>(false);
+            if (qEnvironmentVariable("KORV_ATRASO") == eu) {
+                const int no = qEnvironmentVariableIntValue("KORV_NO_ATRASO");
+                definirGanchoComando([feito, no, cnpj, leu](Conexao &, const QString &sql) {
+                    if (*feito || !sql.startsWith(QLatin1String("INSERT INTO KORVANDE_GUARDA"))) return;
+                    *feito = true;
+                    QFile(leu).open(QIODevice::WriteOnly);
+                    const QString conta =
+                        QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '%2'").arg(g_banco, cnpj);
+                    QDeadlineTimer prazo(10000);
+                    while (comoRoot(no, {conta}).value(0).toInt() == 0 && !prazo.hasExpired()) QThread::msleep(10);
+                });
+            } else {
+                definirGanchoComando([feito, leu](Conexao &, const QString &sql) {
+                    if (*feito || sql != QLatin1String("COMMIT")) return;
+                    *feito = true;
+                    QDeadlineTimer prazo(10000);
+                    while (!QFile::exists(leu) && !prazo.hasExpired()) QThread::msleep(2);
+                });
+            }
+        }
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         GuardaDocumento guarda(c);
         resultado = emTransacao(c, [&] {
@@ -113,6 +142,7 @@ TEST_F(Cluster, DISABLED_Estacao) {
                        {QStringLiteral("ESTACAO ") + eu, cnpj});
             return QStringLiteral("INCLUIDO");
         });
+        definirGanchoComando({});
     }
     teste::resultadoDaEstacao(resultado);
 }
@@ -136,6 +166,24 @@ TEST_F(Cluster, DuasEstacoesEmNosDiferentesGravamUmSoDocumento) {
         EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '") + cnpj + u"'"_s),
                   (QList<int>{1, 1, 1}));
     }
+}
+
+// The first save of a document reaches the other station's node after that
+// station's guard read the guard's row (absent then) and before it wrote
+// it: the other station's transaction, whose reads do not see the first
+// record, runs again and finds it, as on one server.
+TEST_F(Cluster, GravacaoDoOutroNoEntreALeituraEAEscritaDaGuardaFazEstaRodarDeNovo) {
+    const QString cnpj = QStringLiteral("22.333.444/0001-81");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORV_CNPJ"), cnpj);
+    env.insert(QStringLiteral("KORV_ATRASO"), QStringLiteral("1"));
+    env.insert(QStringLiteral("KORV_NO_ATRASO"), QStringLiteral("2"));
+    const QStringList r = teste::rodarNosNos(QStringLiteral("Cluster.DISABLED_Estacao"), g_banco, {1, 2}, env);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], u"INCLUIDO"_s) << r.join(u" | ").toStdString();
+    EXPECT_TRUE(r[1].startsWith(u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA"_s)) << r.join(u" | ").toStdString();
+    EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '") + cnpj + u"'"_s),
+              (QList<int>{1, 1, 1}));
 }
 
 constexpr int RELATOS_POR_ESTACAO = 5;
