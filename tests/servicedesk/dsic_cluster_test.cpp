@@ -144,7 +144,7 @@ TEST_F(DeskCluster, DuasMesasEmNosDiferentesGeramUmSoProtocoloDoProcesso) {
         const QStringList nr =
             teste::comoRoot(1, {QStringLiteral("SET SESSION wsrep_sync_wait = 1"),
                                 QStringLiteral("SELECT NR_DSIC FROM %1.KORVANDE_DSIC WHERE PSE = %2").arg(g_banco).arg(pse)});
-        ASSERT_EQ(nr.size(), 1) << nr.join(u", ").toStdString();
+        ASSERT_EQ(nr.size(), 1) << nr.join(u", ").toStdString() << " | " << r.join(u" | ").toStdString();
         EXPECT_EQ(r, (QStringList{u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + nr[0], u"DOCUMENTO GERADO COM SUCESSO!!!"_s}));
         EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_DSIC WHERE PSE = ") + QString::number(pse)),
                   (QList<int>{1, 1, 1}));
