@@ -87,9 +87,9 @@ protected:
     }
     // Two desks on nodes 1 and 2, the first on process `a`, the second on
     // `b`; what each was told last, in order.
-    QStringList duasMesas(const char *a, const char *b) {
+    QStringList duasMesas(const QString &a, const QString &b) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KORV_PROCESSOS"), QLatin1String(a) + QLatin1Char(',') + QLatin1String(b));
+        env.insert(QStringLiteral("KORV_PROCESSOS"), a + QLatin1Char(',') + b);
         env.insert(QStringLiteral("KORV_CHEFE"), QString::number(g_chefe));
         return teste::rodarNosNos(QStringLiteral("DeskCluster.DISABLED_Mesa"), g_banco, {1, 2}, env);
     }
@@ -133,11 +133,21 @@ TEST_F(DeskCluster, DISABLED_Mesa) {
 // Two desks generate the PDS protocol of one process at once on two nodes:
 // one protocol is stored on every node, the process names it, and the other
 // desk is told the protocol exists with its number, as on one server. Three
-// rounds, a process each.
+// rounds, a process each (KORV_CLUSTER_VOLTAS sets how many, for a longer
+// run by hand: the processes past the third are made for it).
 TEST_F(DeskCluster, DuasMesasEmNosDiferentesGeramUmSoProtocoloDoProcesso) {
-    const std::pair<const char *, int> processos[] = {{"ABC", 7001}, {"JKL", 7004}, {"MNO", 7005}};
-    for (const auto &[sel, pse] : processos) {
-        SCOPED_TRACE(sel);
+    QList<std::pair<QString, int>> processos = {{u"ABC"_s, 7001}, {u"JKL"_s, 7004}, {u"MNO"_s, 7005}};
+    const int voltas = qEnvironmentVariableIsSet("KORV_CLUSTER_VOLTAS") ? qEnvironmentVariableIntValue("KORV_CLUSTER_VOLTAS") : 3;
+    for (int v = 3; v < voltas; ++v) {
+        processos.append({QStringLiteral("P%1").arg(8000 + v), 8000 + v});
+        teste::comoRoot(1, {QStringLiteral("INSERT INTO %1.korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) "
+                                           "VALUES (%2, 77, 'P%2', 1, 'E')")
+                                .arg(g_banco)
+                                .arg(8000 + v)});
+    }
+    for (int v = 0; v < voltas; ++v) {
+        const auto &[sel, pse] = processos.at(v);
+        SCOPED_TRACE(sel.toStdString());
         QStringList r = duasMesas(sel, sel);
         ASSERT_EQ(r.size(), 2);
         std::sort(r.begin(), r.end());
@@ -158,7 +168,7 @@ TEST_F(DeskCluster, DuasMesasEmNosDiferentesGeramUmSoProtocoloDoProcesso) {
 // Two desks generate the PDS protocols of two processes at once on two
 // nodes: both are stored, with numbers of their own, each on its process.
 TEST_F(DeskCluster, DuasMesasEmNosDiferentesGeramProtocolosDeProcessosDiferentes) {
-    const QStringList r = duasMesas("DEF", "GHI");
+    const QStringList r = duasMesas(u"DEF"_s, u"GHI"_s);
     EXPECT_EQ(r, QStringList(2, u"DOCUMENTO GERADO COM SUCESSO!!!"_s));
     EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(DISTINCT NR_DSIC) FROM %1.KORVANDE_DSIC WHERE PSE IN (7002, 7003)")),
               (QList<int>{2, 2, 2}));
