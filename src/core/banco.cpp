@@ -207,6 +207,7 @@ QSqlQuery Conexao::executar(const QString &sql, const QVariantList &valores) {
         // lock too (a transaction shows the cursor for the whole of it).
         std::optional<CursorOcupado> ocupado;
         if (escrita && m_transacao == 0) ocupado.emplace();
+        if (escrita) conferirTransacaoNoCluster();
         if (!q.exec()) {
             verificarQueda(q.lastError());
             falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- ") + sql);

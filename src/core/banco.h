@@ -273,6 +273,14 @@ private:
     // A write statement that ran: noted on the transaction of the action
     // that holds it, or as the action's write when none does.
     void escreveu();
+    // On a node of a cluster, before a write or the commit of a
+    // transaction: the server's transaction is still the one begun here. A
+    // save of another node that met this one's locks makes the node undo
+    // this transaction at once (a deadlock), and the statement that is told
+    // may be a read whose failure is not seen; the next statements would
+    // then run and commit one by one, outside any transaction. Found undone,
+    // the step fails as a deadlock, and the transaction is run again whole.
+    void conferirTransacaoNoCluster();
     QString m_nome;
     Motor m_motor;
     QSqlDatabase m_db;

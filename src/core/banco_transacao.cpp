@@ -197,11 +197,27 @@ Conexao::Desfecho Conexao::conferirConfirmacao() {
     }
 }
 
+void Conexao::conferirTransacaoNoCluster() {
+    if (m_motor != Motor::MySQL || !m_cluster || m_transacao <= 0 || m_perdida) return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT @@in_transaction"))) {
+        verificarQueda(q.lastError());
+        falhar(m_motor, q.lastError(), q.lastError().text() + QStringLiteral(" -- SELECT @@in_transaction"));
+    }
+    if (!q.next() || q.value(0).toInt() != 1)
+        throw ErroConflitoTravas(QStringLiteral("transação desfeita pelo cluster (Deadlock) no meio da operação"));
+}
+
 void Conexao::confirmar() {
     if (m_transacao <= 0) return;
     descartarAntecipadas();
     guardarFluxo();
-    if (m_transacao == 1) avisarGancho(*this, QStringLiteral("COMMIT"));
+    if (m_transacao == 1) {
+        avisarGancho(*this, QStringLiteral("COMMIT"));
+        // What the transaction wrote is still in it (it is undone with the
+        // transaction when the check fails).
+        conferirTransacaoNoCluster();
+    }
     if (m_motor == Motor::SQLite && servidorForaSimulado()) encerrarSessaoSimulada();
     const Nivel nivel = m_niveis.takeLast();
     --m_transacao;

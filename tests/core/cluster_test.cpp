@@ -2,127 +2,72 @@
 // (scripts/cluster_galera.sh, started by scripts/testar.sh, which names its
 // folder in KORVANDE_TEST_GALERA): two stations on different nodes saving
 // one document at once store one record and the other is told as on one
-// server; a node cut off from the others is a server that did not answer;
-// a station whose node does not serve goes on on the next node of its list.
-// Without the cluster every case skips.
+// server; two stations reporting one error at once count on one row; two
+// schema commands at once on two nodes take turns and leave the schema whole
+// on every node; a node cut off from the others is a server that did not
+// answer; a station whose node does not serve goes on on the next node of
+// its list. Without the cluster every case skips. (The guards of the
+// installation wizard and of the service desk's protocol are tested on the
+// cluster by the programs of their areas.)
 #include "core/banco.h"
 #include "core/duplicidade.h"
+#include "core/erro.h"
 #include "core/esquema.h"
+#include "core/globais.h"
 #include "core/transacao_repetida.h"
 #include "support/banco_teste.h"
-#include "support/estacoes.h"
+#include "support/cluster_teste.h"
+#include "platform/encerrar.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QSqlError>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
+#include <memory>
 
 using namespace korv;
 
 namespace {
 
-QString pastaCluster() { return qEnvironmentVariable("KORVANDE_TEST_GALERA"); }
-QString socketNo(int n) { return pastaCluster() + QStringLiteral("/n%1.sock").arg(n); }
-int portaNo(int n) {
-    QFile f(pastaCluster() + QStringLiteral("/portas"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return linhas.value(n - 1).trimmed().toInt();
-}
-
-// Statements as the administrator of node `n`; the rows of the first
-// column of the last one.
-QStringList comoRoot(int n, const QStringList &comandos) {
-    QStringList r;
-    const QString nome = QStringLiteral("korv_cluster_root%1").arg(n);
-    {
-        QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nome);
-        adm.setUserName(QStringLiteral("root"));
-        adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketNo(n));
-        EXPECT_TRUE(adm.open()) << adm.lastError().text().toStdString();
-        QSqlQuery q(adm);
-        for (const QString &c : comandos) {
-            EXPECT_TRUE(q.exec(c)) << q.lastError().text().toStdString() << " -- " << c.toStdString();
-            r.clear();
-            while (q.isSelect() && q.next()) r << q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return r;
-}
-
-// Node `n` leaves the others (it answers and refuses its data) or joins them
-// again, and the case waits until it is so.
-void separar(int n, bool separado) {
-    comoRoot(n, {QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=%1'").arg(separado ? 1 : 0)});
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60000) {
-        QStringList v;
-        {
-            const QString nome = QStringLiteral("korv_cluster_estado");
-            QSqlDatabase adm = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nome);
-            adm.setUserName(QStringLiteral("root"));
-            adm.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketNo(n));
-            if (adm.open()) {
-                QSqlQuery q(adm);
-                if (q.exec(separado ? QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")
-                                    : QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'")) &&
-                    q.next())
-                    v << q.value(1).toString();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("korv_cluster_estado"));
-        if (v.value(0) == (separado ? QLatin1String("OFF") : QLatin1String("Synced"))) return;
-        QThread::msleep(200);
-    }
-    ADD_FAILURE() << "o nó " << n << (separado ? " não se separou" : " não voltou ao cluster");
-}
+using teste::comoRoot;
+using teste::pastaCluster;
+using teste::portaNo;
+using teste::separar;
+using teste::socketNo;
 
 QString g_banco;  // the suite's database on the cluster
 
 class Cluster : public teste::TelaTeste {
 protected:
     static void SetUpTestSuite() {
-        if (pastaCluster().isEmpty() || !qEnvironmentVariableIsEmpty("KORV_FILHO")) return;
+        if (pastaCluster().isEmpty() || teste::ehEstacaoCluster()) return;
         g_banco = QStringLiteral("korv_cluster_%1").arg(QCoreApplication::applicationPid());
-        comoRoot(1, {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(g_banco),
-                     QStringLiteral("DROP DATABASE IF EXISTS %1_cep").arg(g_banco),
-                     QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(g_banco),
-                     QStringLiteral("CREATE DATABASE %1_cep CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(g_banco)});
         // The administrator's command, on node 1.
-        QTemporaryDir adm;
-        teste::escreverConfiguracao(adm.path(), Motor::MySQL, g_banco, socketNo(1));
-        qputenv("KORVANDE_DIR", adm.path().toLocal8Bit());
-        reiniciarConexoes();
-        QString relato;
-        QTextStream saida(&relato);
-        const int codigo = atualizarBancos(saida);
-        if (qEnvironmentVariableIsSet("KORV_CLUSTER_RELATO")) fprintf(stderr, "%s\n", qPrintable(relato));
-        reiniciarConexoes();
-        qunsetenv("KORVANDE_DIR");
-        if (codigo != 0) {
+        const QString relato = teste::criarBancoCluster(g_banco);
+        if (!relato.isEmpty()) {
             ADD_FAILURE() << relato.toStdString();
             g_banco.clear();
         }
     }
     static void TearDownTestSuite() {
-        if (g_banco.isEmpty() || !qEnvironmentVariableIsEmpty("KORV_FILHO")) return;
-        comoRoot(1, {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(g_banco),
-                     QStringLiteral("DROP DATABASE IF EXISTS %1_cep").arg(g_banco)});
+        if (g_banco.isEmpty() || teste::ehEstacaoCluster()) return;
+        teste::apagarBancoCluster(g_banco);
     }
     void SetUp() override {
         teste::TelaTeste::SetUp();
         if (pastaCluster().isEmpty()) GTEST_SKIP() << "sem o cluster Galera de teste (KORVANDE_TEST_GALERA)";
-        if (qEnvironmentVariableIsEmpty("KORV_FILHO")) ASSERT_FALSE(g_banco.isEmpty());
-        reiniciarConexoes();
+        if (teste::ehEstacaoCluster()) {
+            g_banco = qEnvironmentVariable("KORV_CLUSTER_BANCO");
+            teste::usarConfiguracaoDaEstacao();
+        } else {
+            ASSERT_FALSE(g_banco.isEmpty());
+            reiniciarConexoes();
+        }
     }
     void TearDown() override {
         reiniciarConexoes();
@@ -134,36 +79,16 @@ protected:
     // 127.0.0.1 where nothing listens), then the nodes of `outros`.
     QString estacao(const QString &nome, int no, const QStringList &outros = {}) {
         const QString p = pasta.filePath(nome);
-        EXPECT_TRUE(QDir().mkpath(p));
-        teste::escreverConfiguracao(p, Motor::MySQL, g_banco, no > 0 ? socketNo(no) : QString());
-        for (const QString &arq : QDir(p).entryList({QStringLiteral("*.INI")}, QDir::Files)) {
-            ValoresConexao v;
-            EXPECT_TRUE(lerArquivoConfiguracao(QDir(p).filePath(arq), v));
-            if (no == 0) {
-                v.opcoes.clear();
-                v.servidor = QStringLiteral("127.0.0.1");
-                v.porta = 1;
-            }
-            v.outrosNos = outros;
-            EXPECT_TRUE(gravarArquivoConfiguracao(QDir(p).filePath(arq), v));
-        }
+        teste::configurarEstacaoCluster(p, g_banco, no, outros);
         return p;
     }
     void usar(const QString &p) {
         qputenv("KORVANDE_DIR", p.toLocal8Bit());
         reiniciarConexoes();
     }
-    // The rows of a document on every node, each read once the node has
-    // applied what the others committed.
-    QList<int> linhasEmCadaNo(const QString &cnpj) {
-        QList<int> r;
-        for (int n = 1; n <= 3; ++n)
-            r << comoRoot(n, {QStringLiteral("SET SESSION wsrep_sync_wait = 1"),
-                              QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '%2'").arg(g_banco, cnpj)})
-                     .value(0)
-                     .toInt();
-        return r;
-    }
+    // The count of `onde` on every node: `select` names the suite's
+    // database as %1.
+    QList<int> emCadaNo(const QString &select) { return teste::contarEmCadaNo(select.arg(g_banco)); }
 
     QTemporaryDir pasta;
 };
@@ -172,28 +97,44 @@ protected:
 // settings: the check of the screen's save, then, at the same moment as
 // the other, the save's transaction with its second look.
 TEST_F(Cluster, DISABLED_Estacao) {
-    const QString base = qEnvironmentVariable("KORV_CLUSTER_BASE");
-    const QString eu = qEnvironmentVariable("KORV_FILHO");
+    const QString eu = teste::numeroDaEstacao();
     const QString cnpj = qEnvironmentVariable("KORV_CNPJ");
-    g_banco = qEnvironmentVariable("KORV_CLUSTER_BANCO");
-    usar(base + QStringLiteral("/conf") + eu);
     QString resultado;
     if (!VERIFICAR_CNPJ_CPF_DUPLICADO(44, 0, QStringLiteral("1"), 3, 3550308, QStringLiteral("PESSOA JURIDICA"), cnpj,
                                       QStringLiteral("ISENTO"), QStringLiteral("SP"))) {
         resultado = QStringLiteral("RECUSADO NA VERIFICAÇÃO");
     } else {
         // Both stations past their check: the saves start together.
-        QFile(base + QStringLiteral("/pronto.") + eu).open(QIODevice::WriteOnly);
-        QElapsedTimer t;
-        t.start();
-        while (!(QFile::exists(base + QStringLiteral("/pronto.0")) && QFile::exists(base + QStringLiteral("/pronto.1"))) &&
-               t.elapsed() < 60000)
-            QThread::msleep(2);
+        teste::barreiraEstacoes(QStringLiteral("pronto"));
+        // The station named in KORV_ATRASO reads its guard's row and then,
+        // before it writes it, waits until its node has applied the other's
+        // save, which commits only once this one has read.
+        if (qEnvironmentVariableIsSet("KORV_ATRASO")) {
+            const QString leu = qEnvironmentVariable("KORV_CLUSTER_BASE") + QStringLiteral("/leu_guarda");
+            auto feito = std::make_shared<bool>(false);
+            if (qEnvironmentVariable("KORV_ATRASO") == eu) {
+                const int no = qEnvironmentVariableIntValue("KORV_NO_ATRASO");
+                definirGanchoComando([feito, no, cnpj, leu](Conexao &, const QString &sql) {
+                    if (*feito || !sql.startsWith(QLatin1String("INSERT INTO KORVANDE_GUARDA"))) return;
+                    *feito = true;
+                    QFile(leu).open(QIODevice::WriteOnly);
+                    const QString conta =
+                        QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '%2'").arg(g_banco, cnpj);
+                    QDeadlineTimer prazo(10000);
+                    while (comoRoot(no, {conta}).value(0).toInt() == 0 && !prazo.hasExpired()) QThread::msleep(10);
+                });
+            } else {
+                definirGanchoComando([feito, leu](Conexao &, const QString &sql) {
+                    if (*feito || sql != QLatin1String("COMMIT")) return;
+                    *feito = true;
+                    QDeadlineTimer prazo(10000);
+                    while (!QFile::exists(leu) && !prazo.hasExpired()) QThread::msleep(2);
+                });
+            }
+        }
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         GuardaDocumento guarda(c);
-        int vezes = 0;
         resultado = emTransacao(c, [&] {
-            ++vezes;
             const QString outro = guarda.conferir();
             if (!outro.isEmpty()) return outro;
             c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (IDtRS, IDcRS, RAZAO_SOCIAL, CNPJ, SIT_REG) "
@@ -201,34 +142,140 @@ TEST_F(Cluster, DISABLED_Estacao) {
                        {QStringLiteral("ESTACAO ") + eu, cnpj});
             return QStringLiteral("INCLUIDO");
         });
-        if (qEnvironmentVariableIsSet("KORV_CLUSTER_RELATO")) resultado += QStringLiteral(" (%1 vez(es))").arg(vezes);
+        definirGanchoComando({});
     }
-    QFile f(base + QStringLiteral("/resultado.") + eu);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(resultado.toUtf8());
+    teste::resultadoDaEstacao(resultado);
 }
 
 // Two stations on two nodes save a client of one CNPJ at the same moment:
 // one record is stored on every node, and the other station is told that
-// the document has a record, naming it, as on one server.
+// the document has a record, naming it, as on one server. Three rounds
+// (KORV_CLUSTER_VOLTAS sets how many, for a longer run by hand).
 TEST_F(Cluster, DuasEstacoesEmNosDiferentesGravamUmSoDocumento) {
-    for (int volta = 0; volta < 3; ++volta) {
+    const int voltas = qEnvironmentVariableIsSet("KORV_CLUSTER_VOLTAS") ? qEnvironmentVariableIntValue("KORV_CLUSTER_VOLTAS") : 3;
+    for (int volta = 0; volta < voltas; ++volta) {
         SCOPED_TRACE(volta);
-        const QString cnpj = QStringLiteral("11.222.333/000%1-81").arg(volta);
-        QTemporaryDir base;
-        const QString conf0 = estacao(QStringLiteral("a%1").arg(volta), 1), conf1 = estacao(QStringLiteral("b%1").arg(volta), 2);
-        ASSERT_TRUE(QDir().rename(conf0, base.filePath(QStringLiteral("conf0"))));
-        ASSERT_TRUE(QDir().rename(conf1, base.filePath(QStringLiteral("conf1"))));
+        const QString cnpj = QStringLiteral("11.222.%1/0001-81").arg(volta, 3, 10, QLatin1Char('0'));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KORV_CLUSTER_BASE"), base.path());
-        env.insert(QStringLiteral("KORV_CLUSTER_BANCO"), g_banco);
         env.insert(QStringLiteral("KORV_CNPJ"), cnpj);
-        QStringList r = teste::rodarEstacoes(env, 2, QStringLiteral("Cluster.DISABLED_Estacao"), base.path());
+        QStringList r = teste::rodarNosNos(QStringLiteral("Cluster.DISABLED_Estacao"), g_banco, {1, 2}, env);
         std::sort(r.begin(), r.end());
         ASSERT_EQ(r.size(), 2);
         EXPECT_EQ(r.value(1), u"INCLUIDO"_s) << r.join(u" | ").toStdString();
         EXPECT_TRUE(r.value(0).startsWith(u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA"_s)) << r.join(u" | ").toStdString();
-        EXPECT_EQ(linhasEmCadaNo(cnpj), (QList<int>{1, 1, 1}));
+        EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '") + cnpj + u"'"_s),
+                  (QList<int>{1, 1, 1}));
+    }
+}
+
+// The first save of a document reaches the other station's node after that
+// station's guard read the guard's row (absent then) and before it wrote
+// it: the other station's transaction, whose reads do not see the first
+// record, runs again and finds it, as on one server.
+TEST_F(Cluster, GravacaoDoOutroNoEntreALeituraEAEscritaDaGuardaFazEstaRodarDeNovo) {
+    const QString cnpj = QStringLiteral("22.333.444/0001-81");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORV_CNPJ"), cnpj);
+    env.insert(QStringLiteral("KORV_ATRASO"), QStringLiteral("1"));
+    env.insert(QStringLiteral("KORV_NO_ATRASO"), QStringLiteral("2"));
+    const QStringList r = teste::rodarNosNos(QStringLiteral("Cluster.DISABLED_Estacao"), g_banco, {1, 2}, env);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], u"INCLUIDO"_s) << r.join(u" | ").toStdString();
+    EXPECT_TRUE(r[1].startsWith(u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA"_s)) << r.join(u" | ").toStdString();
+    EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE CNPJ = '") + cnpj + u"'"_s),
+              (QList<int>{1, 1, 1}));
+}
+
+constexpr int RELATOS_POR_ESTACAO = 5;
+
+// One station of the case below: the same failure reported a few times, as
+// a save routine reports it, starting at the same moment as the other; the
+// error numbers its boxes told.
+TEST_F(Cluster, DISABLED_EstacaoErro) {
+    // The first reports of the two stations count at the same moment.
+    teste::barreiraNaTransacaoGuardada(QStringLiteral("erro"));
+    QStringList numeros;
+    for (int i = 0; i < RELATOS_POR_ESTACAO; ++i) {
+        LOCAL_ERRO = QStringLiteral("S186050");
+        ROTINA_ERRO = QStringLiteral("BtSalvar_Click");
+        dlg->limpar();
+        EXPECT_THROW(TRATAR_ERRO(QStringLiteral("19"), QStringLiteral("5")), ProgramaEncerrado);
+        const QString t = dlg->textos().value(0);
+        const qsizetype ini = t.indexOf(QStringLiteral(">> ")) + 3;
+        numeros << t.mid(ini, t.indexOf(QLatin1Char(' '), ini) - ini);
+    }
+    definirGanchoComando({});
+    numeros.removeDuplicates();
+    teste::resultadoDaEstacao(numeros.join(QLatin1Char(',')));
+}
+
+// Two stations on two nodes report one error at the same moment: both are
+// told one number, and every node holds one open row of the code that
+// counts every report, with a detail row for each, as on one server.
+TEST_F(Cluster, MesmoErroDeDuasEstacoesEmNosDiferentesContaNumaLinha) {
+    const QStringList r = teste::rodarNosNos(QStringLiteral("Cluster.DISABLED_EstacaoErro"), g_banco, {1, 2});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], r[1]);
+    EXPECT_GT(r[0].toLongLong(), 0) << r.join(u" | ").toStdString();
+    const QString linha = QStringLiteral("FROM %1.KORVANDE_ERRO WHERE COD_ERRO = 'S186050' AND SIT_REG = 'E'");
+    EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) ") + linha), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(emCadaNo(QStringLiteral("SELECT MAX(QTDE) ") + linha),
+              (QList<int>(3, 2 * RELATOS_POR_ESTACAO)));
+    EXPECT_EQ(emCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO = ") + r[0]),
+              (QList<int>(3, 2 * RELATOS_POR_ESTACAO)));
+}
+
+// One administrator of the case below: the schema command, on the node of
+// its settings, at the same moment as the other's; its exit status and
+// report.
+TEST_F(Cluster, DISABLED_EstacaoEsquema) {
+    teste::barreiraEstacoes(QStringLiteral("esquema"));
+    QString relato;
+    QTextStream saida(&relato);
+    const int codigo = atualizarBancos(saida);
+    teste::resultadoDaEstacao(QString::number(codigo) + QLatin1Char('\n') + relato);
+}
+
+// The schema command run at once on two nodes on empty databases: one makes
+// the schema, the other waits for it and then finds it made, as on one
+// server; both end well, and every node holds the tables, triggers,
+// indexes, seed rows and stamps of a pass made alone (the suite's
+// databases), with no turn left taken.
+TEST_F(Cluster, DoisComandosDoEsquemaEmNosDiferentesTomamVez) {
+    const QString nome = g_banco + QStringLiteral("_e");
+    teste::criarBancoVazioCluster(nome);
+    const auto apagar = qScopeGuard([&] { teste::apagarBancoCluster(nome); });
+    const QStringList r = teste::rodarNosNos(QStringLiteral("Cluster.DISABLED_EstacaoEsquema"), nome, {1, 2});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].startsWith(u"0\n"_s)) << r[0].toStdString();
+    EXPECT_TRUE(r[1].startsWith(u"0\n"_s)) << r[1].toStdString();
+    EXPECT_EQ(r[0].contains(u"CRIADO: TABELA"_s) + r[1].contains(u"CRIADO: TABELA"_s), 1) << r.join(u"\n----\n").toStdString();
+    const QStringList contagens = {
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'"),
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1_cep'"),
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '%1'"),
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'"),
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '%1'"),
+        QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_IDTIPO"),
+        QStringLiteral("SELECT COUNT(*) FROM %1_cep.ZTR_CIDADE"),
+    };
+    for (const QString &q : contagens) {
+        SCOPED_TRACE(q.toStdString());
+        const QList<int> sozinha = emCadaNo(q);
+        EXPECT_GT(sozinha.value(0), 0);
+        EXPECT_EQ(teste::contarEmCadaNo(q.arg(nome)), sozinha);
+    }
+    for (const char *b : {"", "_cep"}) {
+        const QString base = nome + QLatin1String(b), modelo = g_banco + QLatin1String(b);
+        EXPECT_EQ(teste::contarEmCadaNo(QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_ESQUEMA e JOIN %2.KORVANDE_ESQUEMA s "
+                                                       "ON e.BASE = s.BASE AND e.CARIMBO = s.CARIMBO")
+                                            .arg(base, modelo)),
+                  (QList<int>{1, 1, 1}))
+            << b;
+        EXPECT_EQ(teste::contarEmCadaNo(
+                      QStringLiteral("SELECT COUNT(*) FROM %1.KORVANDE_GUARDA WHERE NOME = 'korvande_esquema'").arg(base)),
+                  (QList<int>{0, 0, 0}))
+            << b;
     }
 }
 

@@ -3,7 +3,9 @@
 // disabled case AssistenteEstacao.DISABLED_Instalar, each a station that
 // fills the wizard and meets the others at a barrier (files in a shared
 // folder) just before the step that records the supervisor. One of them
-// installs; the others are told the installation has a user.
+// installs; the others are told the installation has a user. The same
+// station runs on the test cluster, one on each of two nodes
+// (instalacao_cluster_test.cpp).
 #include "app/areas.h"
 #include "core/banco.h"
 #include "core/globais.h"
@@ -12,6 +14,7 @@
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
 #include "support/banco_teste.h"
+#include "support/cluster_teste.h"
 #include "support/estacoes.h"
 #include "ui/registro_telas.h"
 
@@ -56,6 +59,8 @@ TEST(AssistenteEstacao, DISABLED_Instalar) {
     DialogsRoteirizados dlg;
     setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
     reiniciarGlobais();
+    // On the cluster each station has the settings of its own node.
+    if (teste::ehEstacaoCluster()) teste::usarConfiguracaoDaEstacao();
     reiniciarConexoes();
     ligarInstalacao();
     // The stations meet again at the first step the supervisor's record takes
