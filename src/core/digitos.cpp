@@ -41,19 +41,13 @@ inline int onzeMenos(int soma) {
 bool cnpjValido(QStringView s) {
     static constexpr int p1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int p2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
-    if (s.size() != 14) return false;
     int d[14];
-    bool zeros = true;
     for (int i = 0; i < 14; ++i) {
-        const char16_t c = s[i].unicode();
+        d[i] = digito(s, i + 1);
         // The base may hold capital letters, valued by their code less 48
-        // ('A' is 17); the two check digits are digits.
-        const bool valido = (c >= u'0' && c <= u'9') || (i < 12 && c >= u'A' && c <= u'Z');
-        if (!valido) return false;
-        d[i] = int(c) - 48;
-        zeros = zeros && d[i] == 0;
+        // ('A' is 17).
+        if (i < 12 && i < s.size() && s[i] >= u'A' && s[i] <= u'Z') d[i] = int(s[i].unicode()) - 48;
     }
-    if (zeros) return false;
     int s1 = 0, s2 = 0;
     for (int i = 0; i < 12; ++i) {
         s1 += d[i] * p1[i];
@@ -66,12 +60,7 @@ bool cnpjValido(QStringView s) {
 
 bool cpfValido(QStringView s) {
     int d[11];
-    bool iguais = true;
-    for (int i = 0; i < 11; ++i) {
-        d[i] = digito(s, i + 1);
-        iguais = iguais && d[i] == d[0];
-    }
-    if (iguais) return false;
+    for (int i = 0; i < 11; ++i) d[i] = digito(s, i + 1);
     int s1 = 0, s2 = 0;
     for (int i = 0; i < 9; ++i) {
         s1 += d[i] * (10 - i);

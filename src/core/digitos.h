@@ -23,11 +23,12 @@ inline int digito(QStringView s, int pos) {
 // skipped, digits up to the first other character; 0 when none.
 qint64 numeroInicial(QStringView campo);
 
-// CNPJ and CPF check digits (modulus 11) over an unmasked text. A CNPJ is
-// fourteen characters: twelve digits or capital letters (the alphanumeric
-// CNPJ, each valued by its character code less 48) and two check digits;
-// any other length or character is refused, and so are a CNPJ of fourteen
-// zeros and a CPF of eleven equal digits.
+// CNPJ and CPF check digits (modulus 11) over an unmasked text, read
+// position by position: a digit is its value, any other character and a
+// position past the end read as 0, and what follows the fourteenth (CNPJ)
+// or eleventh (CPF) position is not read. Length, repeated digits and the
+// empty text are not judged. The CNPJ's first twelve positions may also hold
+// capital letters (the alphanumeric CNPJ), each valued by its code less 48.
 bool cnpjValido(QStringView semMascara);
 bool cpfValido(QStringView semMascara);
 

@@ -31,7 +31,7 @@ TEST(RetirarMascara, RemovesOnlyTheFiveMaskCharacters) {
     for (const auto &c : casos) EXPECT_EQ(RETIRAR_MASCARA(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.saida)) << c.entrada;
 }
 
-TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
+TEST(ValidarCnpjCpf, CheckDigitsOverPositionsReadAsDigits) {
     struct Caso {
         const char *texto;
         bool valido;
@@ -40,16 +40,21 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"11222333000181", true},
         {"11.222.333/0001-80", false},
         {"11.222.333/0001-91", false},
-        {"11222333000181ABC", false},     // seventeen characters
-        {"112223330001810", false},       // fifteen
-        {" 11222333000181", false},       // a blank is no digit
-        {"11222333000181 ", false},
-        {"00.000.000/0000-00", false},    // fourteen zeros: refused
-        {"", false},                      // reads as fourteen zeros
-        {"__.___.___/____-__", false},
-        {"11111111111111", false},
+        // Neither length nor the kind of character is checked: a missing or
+        // other position reads as 0, so the empty text and the blank mask pass
+        // (the registers keep the blank mask away from the check).
+        {"11222333000181ABC", true},      // what follows the fourteenth is not read
+        {"112223330001810", true},
+        {" 11222333000181", false},       // every digit one place to the right
+        {"11222333000181 ", true},
+        {"00.000.000/0000-00", true},     // fourteen zeros
+        {"", true},
+        {"__.___.___/____-__", true},
+        {"11111111111111", false},        // fails on its check digits
+        {"22222222222222", false},
         {"04.252.011/0001-10", true},
-        {"1122233300018", false},         // thirteen digits
+        {"1122233300018", false},         // thirteen digits, read as if a 0 followed
+        {"1122233300182", true},
         {"11.222.333/0001-8_", false},    // a box not filled to its end
         // The alphanumeric CNPJ: capital letters in the first twelve places,
         // each valued by its character code less 48.
@@ -58,22 +63,24 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"12.ABC.345/01DE-36", false},
         {"12.ABC.345/01DE-45", false},
         {"12.ABD.345/01DE-35", false},    // one letter changed
-        {"12.abc.345/01de-35", false},    // lower case
+        {"12.abc.345/01de-35", false},    // lower case reads as 0
         {"12.aBC.345/01DE-35", false},
+        {"12.abc.345/01de-06", true},     // ... as 120003450100 does
         {"AB.CDE.FGH/IJKL-80", true},
         {"ZZ.ZZZ.ZZZ/ZZZZ-62", true},
         {"A0.000.000/000Z-70", true},
         {"KO.RVA.NDE/0001-23", true},
         {"00.000.000/000A-04", true},     // one letter among zeros
         {"00.000.000/0000-04", false},    // the same read with the letter as 0
-        {"12.ABC.345/01DE-3F", false},    // letters in the check digits
+        {"12.ABC.345/01DE-3F", false},    // a letter in a check digit reads as 0
         {"12.ABC.345/01DE-F5", false},
         {"12.ABC.345/01DE-AB", false},
-        {"12.ÁBC.345/01DE-35", false},    // an accented capital
+        {"12.ÁBC.345/01DE-35", false},    // an accented capital reads as 0
         {"12.ABC.345/01D@-35", false},    // '@' is code 64, between the digits and 'A'
         {"12.ABC.345/01D*-35", false},
         {"12 ABC 345 01DE 35", false},    // blanks are no mask characters
         {"12.ABC.345/01DE-3", false},
+        {"00.000.000/0000-A0", true},     // both check digits read as 0
     };
     for (const auto &c : cnpj) {
         QString t = QString::fromUtf8(c.texto);
@@ -87,16 +94,22 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"123.456.789-10", false},
         {"529.982.247-25", true},
         {"529.982.247-26", false},
-        {"", false},
-        {"___.___.___-__", false},
+        {"", true},
+        {"___.___.___-__", true},
         {"12345678909XYZ", true},
+        {"1234567890", false},            // ten digits, the eleventh read as 0
+        {"023.456.789-92", true},
+        {"A23.456.789-92", true},         // a letter reads as 0
+        {"A23.456.789-09", false},
     };
     for (const auto &c : cpf) {
         QString t = QString::fromLatin1(c.texto);
         EXPECT_EQ(VALIDAR_CPF(t), c.valido) << c.texto;
+        EXPECT_EQ(t, RETIRAR_MASCARA(QString::fromLatin1(c.texto)));
+        EXPECT_EQ(digitos::cpfValido(t), c.valido) << c.texto;
     }
-    // Eleven equal digits pass the modulus but are no CPF.
-    for (char d = '0'; d <= '9'; ++d) EXPECT_FALSE(VALIDAR_CPF(QString(11, QLatin1Char(d)))) << d;
+    // Eleven equal digits pass the modulus, and so the check.
+    for (char d = '0'; d <= '9'; ++d) EXPECT_TRUE(VALIDAR_CPF(QString(11, QLatin1Char(d)))) << d;
 }
 
 struct CasoIE {
