@@ -42,16 +42,16 @@ enum class FalhaIE {
     AP,          // "... DO IE -AP"
     AM,          // "... DO IE -AM"
     SP,          // "... DO IE -SP"
-    Quantidade,  // "A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO" (MT), no icon
+    Quantidade,  // "A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO" (MT), no icon; accepted
     Silenciosa,  // refused without a message
 };
 
 // Judges an unmasked registration under the rule of its state. The
 // municipality code (seven-digit IBGE) is read by the MG rule only.
-// An unknown state and a length that is none of the state's forms are
-// refused with the generic failure, but for Mato Grosso, whose own notice
-// of a wrong number of digits is shown. No word is exempt: "ISENTO" reads
-// as zeros like any text (the registers let an exempt firm's through).
+// An unknown state and a length that is none of the state's counted forms
+// (BA, PE, RO) pass unchecked; Mato Grosso's wrong length passes with its
+// notice of a wrong number of digits. No word is exempt: "ISENTO" reads as
+// zeros like any text (the registers let an exempt firm's through).
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView semMascara, qint64 cmun);
 
 // ---- Dates -----------------------------------------------------------------

@@ -153,8 +153,8 @@ const CasoIE CASOS_IE[] = {
     {"BA", "000000000", false, ""},
     {"BA", "12345673", false, ""},
     {"BA", "12345664", false, ""},
-    {"BA", "1234566", false, ""},           // wrong length
-    {"BA", "1234567890", false, ""},
+    {"BA", "1234566", true, nullptr},       // a length of no form: no rule applies
+    {"BA", "1234567890", true, nullptr},
     {"CE", "06000001-5", true, nullptr},
     {"CE", "836182316", true, nullptr},
     {"CE", "836182317", false, nullptr},
@@ -185,12 +185,15 @@ const CasoIE CASOS_IE[] = {
     {"MS", "292570926", false, nullptr},
     {"MS", "282570927", false, nullptr},
     {"MT", "0013000001-9", true, nullptr},
-    {"MT", "130000019", true, nullptr},   // read with zeros in front
     {"MT", "00130000018", false, ""},
-    {"MT", "001300000190", false, AVISO_QTDE},  // twelve characters: the length notice
-    {"MT", "", false, AVISO_QTDE},
+    // Any length but eleven: the notice, and the text is accepted unchecked.
+    {"MT", "130000019", true, AVISO_QTDE},
+    {"MT", "130000018", true, AVISO_QTDE},
+    {"MT", "0130000018", true, AVISO_QTDE},
+    {"MT", "001300000190", true, AVISO_QTDE},
+    {"MT", "", true, AVISO_QTDE},
     {"MT", "0013000001A", false, ""},           // eleven characters: the check digit decides
-    {"MT", "0130000X19", false, AVISO_QTDE},    // ten, not all digits: nothing to fill with zeros
+    {"MT", "0130000X19", true, AVISO_QTDE},
     {"PA", "15-999999-5", true, nullptr},
     {"PA", "153662476", true, nullptr},
     {"PA", "159999996", false, ""},
@@ -202,7 +205,8 @@ const CasoIE CASOS_IE[] = {
     {"PE", "064970649", false, ""},
     {"PE", "064970638", false, ""},
     {"PE", "18100100000048", false, ""},
-    {"PE", "0649706390", false, ""},      // wrong length
+    {"PE", "0649706390", true, nullptr},  // a length of no form: no rule applies
+    {"PE", "06497063", true, nullptr},
     {"PI", "012345679", true, nullptr},
     {"PI", "465180426", true, nullptr},
     {"PI", "012345678", false, nullptr},
@@ -225,7 +229,8 @@ const CasoIE CASOS_IE[] = {
     {"RO", "39206839474860", true, nullptr},
     {"RO", "101625214", false, nullptr},
     {"RO", "39206839474861", false, nullptr},
-    {"RO", "1016252130", false, ""},          // wrong length
+    {"RO", "1016252130", true, nullptr},      // a length of no form: no rule applies
+    {"RO", "10162521", true, nullptr},
     {"RR", "24006153-6", true, nullptr},
     {"RR", "247681047", true, nullptr},
     {"RR", "240061537", false, nullptr},
@@ -260,13 +265,14 @@ const CasoIE CASOS_IE[] = {
     {"AC", "ISENTO", false, ""},      // leading 01
     {"AM", "ISENTO", false, "-AM"},   // a sum of 0 gives no digit
     {"MG", "ISENTO", false, "", 3106200},
-    {"BA", "ISENTO", false, ""},      // six characters: none of the state's forms
-    {"MT", "ISENTO", false, AVISO_QTDE},
-    // State abbreviations outside the 27.
-    {"sp", "110042490114", false, ""},
-    {"XX", "110042490114", false, ""},
-    {"", "110042490114", false, ""},
-    {" SP", "110042490114", false, ""},
+    {"BA", "ISENTO", true, nullptr},  // six characters: none of the state's forms
+    {"MT", "ISENTO", true, AVISO_QTDE},
+    // State abbreviations outside the 27 select no rule.
+    {"sp", "110042491114", true, nullptr},
+    {"XX", "110042491114", true, nullptr},
+    {"", "", true, nullptr},
+    {" SP", "110042491114", true, nullptr},
+    {"SP ", "110042491114", true, nullptr},
 };
 
 // Each rule recomputed by hand from its weights, one valid registration per
@@ -434,10 +440,15 @@ TEST(InscricaoEstadual, PureRuleOfEveryState) {
     for (const CasoIE &c : CASOS_IE) {
         const QString ie = RETIRAR_MASCARA(QString::fromLatin1(c.ie));
         const auto f = digitos::avaliarInscricaoEstadual(QString::fromLatin1(c.uf), ie, c.cmun);
-        EXPECT_EQ(f == digitos::FalhaIE::Nenhuma, c.valido) << c.uf << " " << c.ie;
+        // Mato Grosso's length notice accepts the text.
+        EXPECT_EQ(f == digitos::FalhaIE::Nenhuma || f == digitos::FalhaIE::Quantidade, c.valido) << c.uf << " " << c.ie;
+        EXPECT_EQ(f == digitos::FalhaIE::Quantidade, c.sufixo == AVISO_QTDE) << c.uf << " " << c.ie;
         if (c.valido) estados.insert(QString::fromLatin1(c.uf));
     }
-    EXPECT_EQ(estados.size(), 27);
+    // Every one of the 27 units has a registration that passes its rule.
+    for (const char *uf : {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
+        EXPECT_TRUE(estados.contains(QString::fromLatin1(uf))) << uf;
 }
 
 class ValidarIE : public TelaTeste {};
