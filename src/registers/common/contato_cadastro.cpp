@@ -594,7 +594,6 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             mostrarCelular();
             TABCONTATO->setTab(0);
             primeiroNaOrdem(TXTCONTATO);
-            TXTCONTATO->setFocus();
         } else if (modo("SEL")) {
             if (pse("77"))
                 ajudaMiuda(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA ELIMINAR O "
@@ -619,7 +618,6 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             FRAMOSTRARRS->show();
             mostrarCelular();
             primeiroNaOrdem(TXTCONTATO);
-            TXTCONTATO->setFocus();
         }
         reservarAjuda();
     });

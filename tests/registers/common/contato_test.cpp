@@ -729,8 +729,8 @@ TEST_P(Contatos, ListaDaPesquisaMostraUmaDuziaDeLinhas) {
 }
 
 // The start, the include and the alteration put the contact's name first in
-// the tab order; the include and the alteration give it the cursor too, the
-// start (whose record is hidden) does not. A record shown keeps the order.
+// the tab order, and move no cursor: a control that keeps its place through
+// the change keeps the focus. A record shown keeps the order.
 TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, FONE, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
         "VALUES ('JOSE', '3333.4444', 501, 4, 1, 1, 'E')");
@@ -738,9 +738,10 @@ TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
     EXPECT_NE(t.focusWidget(), t.TXTCONTATO);
     primeiroNaOrdem(t.CMBSEL);
+    t.BTSAIR->setFocus();
     operacao(t, "IRS98-CADASTRAR CONTATO");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
-    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
+    EXPECT_EQ(t.focusWidget(), t.BTSAIR);
     t.BTCANCELAR_Click();
     t.LBLCRS = "501";
     t.LBLIDtRS = "4";
@@ -752,10 +753,11 @@ TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     t.GRIDCONTATO_Click();
     ASSERT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.CMBSEL));
+    t.BTSAIR->setFocus();
     t.BtAlterar_Click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
-    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
+    EXPECT_EQ(t.focusWidget(), t.BTSAIR);
     t.BTSAIR_Click();
 }
 
