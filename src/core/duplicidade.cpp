@@ -25,6 +25,10 @@ namespace {
 struct Documento {
     QString tabela, coluna, documento, mensagem;  // documento: as typed, punctuation included
     qint64 crs = 0;
+    // The client register's repair (process 45): its own row, when it is
+    // the first one found, lets the client through.
+    bool reparoDeCliente = false;
+    bool cliente = false;
 };
 
 // The document that the last check let pass: the save that follows checks
@@ -35,16 +39,19 @@ std::optional<Documento> &verificado() {
 }
 
 // The text of the type's message naming the row that holds the document,
-// or "" when none does. The first row found decides; a deleted row still
-// holds its document. The record's own row, when it comes first, is no
-// duplicate (a save of a record that keeps its document would be refused
-// as a duplicate of itself).
+// or "" when none does. A deleted row still holds its document. For the
+// client types the first row found decides. Any other type leaves the
+// record's own row out: a save of a record that keeps its document would
+// else be refused as a duplicate of itself.
 QString procurar(Conexao &c, const Documento &d) {
-    TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ?").arg(d.tabela, d.coluna);
-    Recordset rs(&c, TEXTO_SQL, {d.documento});
+    if (d.cliente)
+        TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ?").arg(d.tabela, d.coluna);
+    else
+        TEXTO_SQL = QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM %1 WHERE %2 = ? AND CRS <> ?").arg(d.tabela, d.coluna);
+    Recordset rs(&c, TEXTO_SQL, d.cliente ? QVariantList{d.documento} : QVariantList{d.documento, d.crs});
     if (rs.EOF_()) return {};
     QString texto;
-    if (d.crs == 0 || rs.texto(QStringLiteral("CRS")).toLongLong() != d.crs)
+    if (!d.reparoDeCliente || rs.texto(QStringLiteral("CRS")).toLongLong() != d.crs)
         texto = d.mensagem + rs.texto(QStringLiteral("CRS")) + QLatin1Char('-') + rs.texto(QStringLiteral("RAZAO_SOCIAL"));
     rs.Close();
     return texto;
@@ -55,7 +62,6 @@ QString procurar(Conexao &c, const Documento &d) {
 bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,
                                   const QString &classe, const QString &documento, const QString &documento2,
                                   const QString &uf) {
-    Q_UNUSED(pse);
     Q_UNUSED(idcrs);
     Q_UNUSED(cmun);
     Q_UNUSED(documento2);
@@ -68,8 +74,15 @@ bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, 
     const bool procura = r && !r->mensagemDuplicado.isEmpty() && (juridica ? r->cnpj : r->cpf);
     if (!procura || semLetrasNemDigitos(documento)) return true;
 
-    const Documento d{r->tabela, juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), documento,
-                      r->mensagemDuplicado, crs};
+    const bool cliente = tipo == 1 || tipo == 2;
+    Documento d;
+    d.tabela = r->tabela;
+    d.coluna = juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+    d.documento = documento;
+    d.mensagem = r->mensagemDuplicado;
+    d.crs = crs;
+    d.cliente = cliente;
+    d.reparoDeCliente = cliente && pse == 45;
     Conexao &c = banco(QStringLiteral("KORVANDE"));
     const QString texto = procurar(c, d);
     FECHAR_CONEXAO();

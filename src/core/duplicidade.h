@@ -13,12 +13,14 @@ struct DocumentoGuardado;
 // document (CNPJ for "PESSOA JURIDICA", CPF for any other person kind), so
 // the caller may save. False when one does: its key and legal name have
 // been shown in the type's message. The document is looked for as typed,
-// punctuation included, by the database's equality of text; the first row
-// found decides, a deleted row counting as any other and the record's own
-// row (crs) as none. A pair of type and person kind whose register keeps no
-// such document, or a document without letters or digits, is not searched.
-// Process code, register kind, city, second document and state are taken
-// for the callers' sake and not used.
+// punctuation included, by the database's equality of text, and a deleted
+// row counts as any other. For the client types (1, 2) the first row found
+// decides: the record's own row (crs) lets it through under the repair
+// (process 45) only. Every other type leaves the record's own row out. A
+// pair of type and person kind whose register keeps no such document, or a
+// document without letters or digits, is not searched. Register kind,
+// city, second document and state are taken for the callers' sake and not
+// used.
 bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,
                                   const QString &classe, const QString &documento, const QString &documento2,
                                   const QString &uf);

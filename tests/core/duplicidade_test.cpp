@@ -66,14 +66,18 @@ TEST_P(Duplicidade, DocumentsAreComparedAsTheyStand) {
     EXPECT_TRUE(dlg->textos().value(0).endsWith("-ALFA SA"));
 }
 
-TEST_P(Duplicidade, OwnRowFirstNeverRefusesADeletedRowDoes) {
+TEST_P(Duplicidade, OwnRowAndADeletedRow) {
     const qint64 proprio = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA PROPRIA");
     // The record itself, in any operation and of any type.
     EXPECT_TRUE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
     const qint64 cli = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE");
     EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
-    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 44));
     EXPECT_TRUE(dlg->textos().isEmpty());
+    // A client's own row counts under the client's repair only.
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 44));
+    EXPECT_EQ(dlg->textos().value(0), "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                                          QString::number(cli) + "-JOSE");
+    dlg->limpar();
     // A new record with the document of the live row is refused, naming it.
     EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81"));
     EXPECT_EQ(dlg->textos().value(0),
@@ -97,10 +101,12 @@ TEST_P(Duplicidade, OwnRowFirstNeverRefusesADeletedRowDoes) {
     dlg->limpar();
     EXPECT_FALSE(verificar(1, PF, "123.456.789-09"));
     EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(cli) + "-JOSE"));
-    // Any other type takes the same first-row rule for its own row.
+    // Any other type leaves its own row out and refuses on any other row.
     const qint64 segunda = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA SEGUNDA");
     dlg->limpar();
-    EXPECT_TRUE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(segunda) + "-EMPRESA SEGUNDA"));
+    dlg->limpar();
     EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81", segunda, 46));
     EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(proprio) + "-EMPRESA PROPRIA"));
     sql("DELETE FROM SIS_RS_EMPRESA");
