@@ -267,6 +267,17 @@ const CasoIE CASOS_IE[] = {
     {"MG", "ISENTO", false, "", 3106200},
     {"BA", "ISENTO", true, nullptr},  // six characters: none of the state's forms
     {"MT", "ISENTO", true, AVISO_QTDE},
+    // An empty text reads as zeros: it fails the leading digits and the
+    // small-sum rules, passes where a zero sum gives 0, and selects no check
+    // where the length is counted.
+    {"AC", "", false, ""},     {"AL", "", false, "-AL"}, {"AP", "", false, "-AP"}, {"AM", "", false, "-AM"},
+    {"DF", "", false, ""},     {"GO", "", false, nullptr}, {"MA", "", false, nullptr},
+    {"MG", "", false, "", 3106200}, {"MS", "", false, nullptr}, {"PA", "", false, ""},
+    {"RR", "", false, nullptr}, {"TO", "", false, nullptr},
+    {"CE", "", true, nullptr}, {"ES", "", true, nullptr}, {"PB", "", true, nullptr}, {"PI", "", true, nullptr},
+    {"PR", "", true, nullptr}, {"RJ", "", true, nullptr}, {"RN", "", true, nullptr}, {"RS", "", true, nullptr},
+    {"SC", "", true, nullptr}, {"SE", "", true, nullptr}, {"SP", "", true, nullptr},
+    {"BA", "", true, nullptr}, {"PE", "", true, nullptr}, {"RO", "", true, nullptr},
     // State abbreviations outside the 27 select no rule.
     {"sp", "110042491114", true, nullptr},
     {"XX", "110042491114", true, nullptr},
