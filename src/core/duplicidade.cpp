@@ -18,10 +18,6 @@ bool semLetrasNemDigitos(const QString &s) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 struct Documento {
     QString tabela, coluna, documento, mensagem;  // documento: as typed, punctuation included
     qint64 crs = 0;
