@@ -41,19 +41,13 @@ inline int onzeMenos(int soma) {
 bool cnpjValido(QStringView s) {
     static constexpr int p1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int p2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
-    if (s.size() != 14) return false;
     int d[14];
-    bool zeros = true;
     for (int i = 0; i < 14; ++i) {
-        const char16_t c = s[i].unicode();
+        d[i] = digito(s, i + 1);
         // The base may hold capital letters, valued by their code less 48
-        // ('A' is 17); the two check digits are digits.
-        const bool valido = (c >= u'0' && c <= u'9') || (i < 12 && c >= u'A' && c <= u'Z');
-        if (!valido) return false;
-        d[i] = int(c) - 48;
-        zeros = zeros && d[i] == 0;
+        // ('A' is 17).
+        if (i < 12 && i < s.size() && s[i] >= u'A' && s[i] <= u'Z') d[i] = int(s[i].unicode()) - 48;
     }
-    if (zeros) return false;
     int s1 = 0, s2 = 0;
     for (int i = 0; i < 12; ++i) {
         s1 += d[i] * p1[i];
@@ -66,12 +60,7 @@ bool cnpjValido(QStringView s) {
 
 bool cpfValido(QStringView s) {
     int d[11];
-    bool iguais = true;
-    for (int i = 0; i < 11; ++i) {
-        d[i] = digito(s, i + 1);
-        iguais = iguais && d[i] == d[0];
-    }
-    if (iguais) return false;
+    for (int i = 0; i < 11; ++i) d[i] = digito(s, i + 1);
     int s1 = 0, s2 = 0;
     for (int i = 0; i < 9; ++i) {
         s1 += d[i] * (10 - i);
@@ -131,7 +120,7 @@ struct Estado {
     FalhaIE falha;  // failure of the leading number
     std::array<Forma, 2> formas;
     quint8 nFormas;
-    bool completarZeros;  // MT: a shorter all-digit text is read with zeros in front
+    bool avisoDeQuantidade;  // MT: a length of none of its forms is told, and accepted
 };
 
 // Weights over consecutive positions starting at `de`.
@@ -169,8 +158,8 @@ constexpr Forma forma(int comprimento, int lider, std::initializer_list<Faixa> f
 }
 
 constexpr Estado estado(const char16_t (&uf)[3], FalhaIE falha, std::initializer_list<Forma> formas,
-                        bool completarZeros = false) {
-    Estado e{{uf[0], uf[1], 0}, falha, {}, 0, completarZeros};
+                        bool avisoDeQuantidade = false) {
+    Estado e{{uf[0], uf[1], 0}, falha, {}, 0, avisoDeQuantidade};
     for (const Forma &f : formas) e.formas[e.nFormas++] = f;
     return e;
 }
@@ -337,20 +326,13 @@ bool liderConfere(const Forma &f, QStringView s, qint64 cmun, bool mg) {
     return false;
 }
 
-bool soDigitos(QStringView s) {
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
-    return true;
-}
-
 }  // namespace
 
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView ie, qint64 cmun) {
+    // An abbreviation outside the 27 (lower case or blanks included) has no rule.
     const Estado *e = estadoDe(uf);
-    if (!e) return FalhaIE::Generica;
+    if (!e) return FalhaIE::Nenhuma;
 
-    QString completado;
     const Forma *f = nullptr;
     for (int i = 0; i < e->nFormas && !f; ++i) {
         const Forma &x = e->formas[i];
@@ -360,16 +342,10 @@ FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView ie, qint64 cmun) {
     }
     for (int i = 0; i < e->nFormas && !f; ++i)
         if (e->formas[i].comprimento == 0) f = &e->formas[i];
-    if (!f && e->completarZeros && soDigitos(ie) && ie.size() < e->formas[0].comprimento) {
-        completado = QString(e->formas[0].comprimento - ie.size(), QLatin1Char('0'));
-        completado.append(ie);
-        ie = completado;
-        f = &e->formas[0];
-    }
-    // Mato Grosso tells the user the number of digits is wrong; the text is
-    // refused all the same, as the other states refuse a length of none of
-    // their forms.
-    if (!f) return e->completarZeros ? FalhaIE::Quantidade : FalhaIE::Generica;
+    // A length of none of the state's counted forms selects no check: Mato
+    // Grosso tells the user the number of digits is wrong, Bahia, Pernambuco
+    // and Rondônia say nothing.
+    if (!f) return e->avisoDeQuantidade ? FalhaIE::Quantidade : FalhaIE::Nenhuma;
 
     if (f->lider && !liderConfere(*f, ie, cmun, e->uf[0] == u'M' && e->uf[1] == u'G')) return e->falha;
 

@@ -23,11 +23,12 @@ inline int digito(QStringView s, int pos) {
 // skipped, digits up to the first other character; 0 when none.
 qint64 numeroInicial(QStringView campo);
 
-// CNPJ and CPF check digits (modulus 11) over an unmasked text. A CNPJ is
-// fourteen characters: twelve digits or capital letters (the alphanumeric
-// CNPJ, each valued by its character code less 48) and two check digits;
-// any other length or character is refused, and so are a CNPJ of fourteen
-// zeros and a CPF of eleven equal digits.
+// CNPJ and CPF check digits (modulus 11) over an unmasked text, read
+// position by position: a digit is its value, any other character and a
+// position past the end read as 0, and what follows the fourteenth (CNPJ)
+// or eleventh (CPF) position is not read. Length, repeated digits and the
+// empty text are not judged. The CNPJ's first twelve positions may also hold
+// capital letters (the alphanumeric CNPJ), each valued by its code less 48.
 bool cnpjValido(QStringView semMascara);
 bool cpfValido(QStringView semMascara);
 
@@ -41,16 +42,16 @@ enum class FalhaIE {
     AP,          // "... DO IE -AP"
     AM,          // "... DO IE -AM"
     SP,          // "... DO IE -SP"
-    Quantidade,  // "A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO" (MT), no icon
+    Quantidade,  // "A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO" (MT), no icon; accepted
     Silenciosa,  // refused without a message
 };
 
 // Judges an unmasked registration under the rule of its state. The
 // municipality code (seven-digit IBGE) is read by the MG rule only.
-// An unknown state and a length that is none of the state's forms are
-// refused with the generic failure, but for Mato Grosso, whose own notice
-// of a wrong number of digits is shown. No word is exempt: "ISENTO" reads
-// as zeros like any text (the registers let an exempt firm's through).
+// An unknown state and a length that is none of the state's counted forms
+// (BA, PE, RO) pass unchecked; Mato Grosso's wrong length passes with its
+// notice of a wrong number of digits. No word is exempt: "ISENTO" reads as
+// zeros like any text (the registers let an exempt firm's through).
 FalhaIE avaliarInscricaoEstadual(QStringView uf, QStringView semMascara, qint64 cmun);
 
 // ---- Dates -----------------------------------------------------------------

@@ -12,11 +12,13 @@ struct DocumentoGuardado;
 // True when no other row of the register of the entity type holds the
 // document (CNPJ for "PESSOA JURIDICA", CPF for any other person kind), so
 // the caller may save. False when one does: its key and legal name have
-// been shown in the type's message. Documents are compared by their letters
-// and digits, without punctuation and letter case; a deleted row counts as
-// any other, the record's own row (crs) never does, and a pair of type and person
-// kind whose register keeps no such document, or a document without letters
-// or digits, is not searched. Process code, register kind,
+// been shown in the type's message. The document is looked for as typed,
+// punctuation included, by the database's equality of text, and a deleted
+// row counts as any other. For the client types (1, 2) the first row found
+// decides: the record's own row (crs) lets it through under the repair
+// (process 45) only. Every other type leaves the record's own row out. A
+// pair of type and person kind whose register keeps no such document, or a
+// document without letters or digits, is not searched. Register kind,
 // city, second document and state are taken for the callers' sake and not
 // used.
 bool VERIFICAR_CNPJ_CPF_DUPLICADO(qint16 pse, qint64 crs, const QString &idtrs, qint16 idcrs, qint64 cmun,

@@ -29,7 +29,7 @@ bool VALIDAR_INSCRICAO_ESTADUAL(const QString &uf, QString &ie, qint64 cmun) {
     case digitos::FalhaIE::AP: MsgBox(base + QStringLiteral("-AP"), Botoes::Ok, Icone::Critico); return false;
     case digitos::FalhaIE::AM: MsgBox(base + QStringLiteral("-AM"), Botoes::Ok, Icone::Critico); return false;
     case digitos::FalhaIE::SP: MsgBox(base + QStringLiteral("-SP"), Botoes::Ok, Icone::Critico); return false;
-    case digitos::FalhaIE::Quantidade: MsgBox(QStringLiteral("A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO")); return false;
+    case digitos::FalhaIE::Quantidade: MsgBox(QStringLiteral("A QTDE DE DIGITOS INFORMADOS E DIFERENTE DO PADRAO")); return true;
     }
     return false;
 }

@@ -36,55 +36,79 @@ TEST_P(Duplicidade, DocumentOfAnotherRowIsRefusedNamingIt) {
     EXPECT_FALSE(verificar(2, PJ, "11.222.333/0001-81"));
 }
 
-TEST_P(Duplicidade, DocumentsAreComparedByTheirLettersAndDigits) {
+// The typed text is looked for as stored, punctuation included: the same
+// digits stored with other punctuation, or with none, are not found.
+TEST_P(Duplicidade, DocumentsAreComparedAsTheyStand) {
     linha("SIS_RS_FORNECEDOR", "11222333000181", "123.456.789-09", "FORNECEDOR SA");
-    EXPECT_FALSE(verificar(4, PJ, "11.222.333/0001-81"));
-    EXPECT_FALSE(verificar(4, PF, "12345678909"));
-    EXPECT_FALSE(verificar(4, PF, "123.456.789-09"));
+    EXPECT_TRUE(verificar(4, PJ, "11.222.333/0001-81"));
+    EXPECT_TRUE(verificar(4, PF, "12345678909"));
+    EXPECT_TRUE(verificar(4, PF, "123.456.789/09"));
     EXPECT_TRUE(verificar(4, PF, "123.456.789-00"));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(verificar(4, PJ, "11222333000181"));
+    EXPECT_FALSE(verificar(4, PF, "123.456.789-09"));
+    EXPECT_EQ(dlg->textos().size(), 2);
     // An empty masked box is no document at all.
     linha("SIS_RS_FORNECEDOR", {}, "___.___.___-__", "SEM CPF");
     EXPECT_TRUE(verificar(4, PF, "___.___.___-__"));
     EXPECT_TRUE(verificar(4, PF, ""));
-    EXPECT_EQ(dlg->textos().size(), 3);
+    EXPECT_EQ(dlg->textos().size(), 2);
     // Alphanumeric CNPJs that share their digits differ by their letters.
     dlg->limpar();
     linha("SIS_RS_FORNECEDOR", "12.ABC.345/01DE-35", {}, "ALFA SA");
     EXPECT_TRUE(verificar(4, PJ, "12.ABD.345/01DE-35"));
-    EXPECT_TRUE(verificar(4, PJ, "12.345/01-35"));
+    EXPECT_TRUE(verificar(4, PJ, "12ABC34501DE35"));
     EXPECT_TRUE(verificar(4, PJ, "12.000.345/0100-35"));
     EXPECT_TRUE(dlg->textos().isEmpty());
     EXPECT_FALSE(verificar(4, PJ, "12.ABC.345/01DE-35"));
-    EXPECT_FALSE(verificar(4, PJ, "12ABC34501DE35"));
-    EXPECT_FALSE(verificar(4, PJ, "12.abc.345/01de-35"));  // letter case does not tell two documents apart
-    ASSERT_EQ(dlg->textos().size(), 3);
+    EXPECT_FALSE(verificar(4, PJ, "12.abc.345/01de-35"));  // the database's equality ignores letter case
+    ASSERT_EQ(dlg->textos().size(), 2);
     EXPECT_TRUE(dlg->textos().value(0).endsWith("-ALFA SA"));
 }
 
-TEST_P(Duplicidade, OwnRowNeverRefusesADeletedRowDoes) {
+TEST_P(Duplicidade, OwnRowAndADeletedRow) {
     const qint64 proprio = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA PROPRIA");
     // The record itself, in any operation and of any type.
     EXPECT_TRUE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
     const qint64 cli = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE");
     EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
-    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 44));
     EXPECT_TRUE(dlg->textos().isEmpty());
+    // A client's own row counts under the client's repair only.
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 44));
+    EXPECT_EQ(dlg->textos().value(0), "ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
+                                          QString::number(cli) + "-JOSE");
+    dlg->limpar();
     // A new record with the document of the live row is refused, naming it.
     EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81"));
     EXPECT_EQ(dlg->textos().value(0),
               "ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +
                   QString::number(proprio) + "-EMPRESA PROPRIA");
-    // Repairing a client whose document another live client holds is refused.
-    const qint64 outro = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE OUTRO");
+    // Only the first row found counts: the record's own row first lets the
+    // repair through, even when another client holds the document after it.
+    const qint64 depois = linha("SIS_RS_CLIENTE", {}, "123.456.789-09", "JOSE DEPOIS");
     dlg->limpar();
-    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 45));
-    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(outro) + "-JOSE OUTRO"));
+    EXPECT_TRUE(verificar(1, PF, "123.456.789-09", cli, 45));
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    // Repairing the later client: the first row is another's, and refuses.
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", depois, 45));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(cli) + "-JOSE"));
     // A deleted row still holds its document: it refuses the new record and
-    // the repair alike, naming itself.
-    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {outro});
+    // a repair of the later row alike, naming itself.
+    sql("UPDATE SIS_RS_CLIENTE SET SIT_REG = 'X' WHERE CRS = ?", {cli});
     dlg->limpar();
-    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", cli, 45));
-    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(outro) + "-JOSE OUTRO"));
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09", depois, 45));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(cli) + "-JOSE"));
+    dlg->limpar();
+    EXPECT_FALSE(verificar(1, PF, "123.456.789-09"));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(cli) + "-JOSE"));
+    // Any other type leaves its own row out and refuses on any other row.
+    const qint64 segunda = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA SEGUNDA");
+    dlg->limpar();
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81", proprio, 46));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(segunda) + "-EMPRESA SEGUNDA"));
+    dlg->limpar();
+    EXPECT_FALSE(verificar(10, PJ, "11.222.333/0001-81", segunda, 46));
+    EXPECT_TRUE(dlg->textos().value(0).endsWith(QString::number(proprio) + "-EMPRESA PROPRIA"));
     sql("DELETE FROM SIS_RS_EMPRESA");
     const qint64 apagada = linha("SIS_RS_EMPRESA", "11.222.333/0001-81", {}, "EMPRESA APAGADA", "X");
     dlg->limpar();
@@ -104,7 +128,7 @@ TEST_P(Duplicidade, TheSavesSecondLookCountsADeletedRowToo) {
         SCOPED_TRACE(sit);
         sql("DELETE FROM SIS_RS_FORNECEDOR");
         ASSERT_TRUE(verificar(4, PJ, "11.222.333/0001-81"));
-        const qint64 outra = linha("SIS_RS_FORNECEDOR", "11222333000181", {}, "OUTRA ESTACAO", sit);
+        const qint64 outra = linha("SIS_RS_FORNECEDOR", "11.222.333/0001-81", {}, "OUTRA ESTACAO", sit);
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         GuardaDocumento guarda(c);
         EXPECT_EQ(guarda.conferir(), "ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS " +

@@ -31,7 +31,7 @@ TEST(RetirarMascara, RemovesOnlyTheFiveMaskCharacters) {
     for (const auto &c : casos) EXPECT_EQ(RETIRAR_MASCARA(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.saida)) << c.entrada;
 }
 
-TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
+TEST(ValidarCnpjCpf, CheckDigitsOverPositionsReadAsDigits) {
     struct Caso {
         const char *texto;
         bool valido;
@@ -40,16 +40,21 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"11222333000181", true},
         {"11.222.333/0001-80", false},
         {"11.222.333/0001-91", false},
-        {"11222333000181ABC", false},     // seventeen characters
-        {"112223330001810", false},       // fifteen
-        {" 11222333000181", false},       // a blank is no digit
-        {"11222333000181 ", false},
-        {"00.000.000/0000-00", false},    // fourteen zeros: refused
-        {"", false},                      // reads as fourteen zeros
-        {"__.___.___/____-__", false},
-        {"11111111111111", false},
+        // Neither length nor the kind of character is checked: a missing or
+        // other position reads as 0, so the empty text and the blank mask pass
+        // (the registers keep the blank mask away from the check).
+        {"11222333000181ABC", true},      // what follows the fourteenth is not read
+        {"112223330001810", true},
+        {" 11222333000181", false},       // every digit one place to the right
+        {"11222333000181 ", true},
+        {"00.000.000/0000-00", true},     // fourteen zeros
+        {"", true},
+        {"__.___.___/____-__", true},
+        {"11111111111111", false},        // fails on its check digits
+        {"22222222222222", false},
         {"04.252.011/0001-10", true},
-        {"1122233300018", false},         // thirteen digits
+        {"1122233300018", false},         // thirteen digits, read as if a 0 followed
+        {"1122233300182", true},
         {"11.222.333/0001-8_", false},    // a box not filled to its end
         // The alphanumeric CNPJ: capital letters in the first twelve places,
         // each valued by its character code less 48.
@@ -58,22 +63,24 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"12.ABC.345/01DE-36", false},
         {"12.ABC.345/01DE-45", false},
         {"12.ABD.345/01DE-35", false},    // one letter changed
-        {"12.abc.345/01de-35", false},    // lower case
+        {"12.abc.345/01de-35", false},    // lower case reads as 0
         {"12.aBC.345/01DE-35", false},
+        {"12.abc.345/01de-06", true},     // ... as 120003450100 does
         {"AB.CDE.FGH/IJKL-80", true},
         {"ZZ.ZZZ.ZZZ/ZZZZ-62", true},
         {"A0.000.000/000Z-70", true},
         {"KO.RVA.NDE/0001-23", true},
         {"00.000.000/000A-04", true},     // one letter among zeros
         {"00.000.000/0000-04", false},    // the same read with the letter as 0
-        {"12.ABC.345/01DE-3F", false},    // letters in the check digits
+        {"12.ABC.345/01DE-3F", false},    // a letter in a check digit reads as 0
         {"12.ABC.345/01DE-F5", false},
         {"12.ABC.345/01DE-AB", false},
-        {"12.ÁBC.345/01DE-35", false},    // an accented capital
+        {"12.ÁBC.345/01DE-35", false},    // an accented capital reads as 0
         {"12.ABC.345/01D@-35", false},    // '@' is code 64, between the digits and 'A'
         {"12.ABC.345/01D*-35", false},
         {"12 ABC 345 01DE 35", false},    // blanks are no mask characters
         {"12.ABC.345/01DE-3", false},
+        {"00.000.000/0000-A0", true},     // both check digits read as 0
     };
     for (const auto &c : cnpj) {
         QString t = QString::fromUtf8(c.texto);
@@ -87,16 +94,22 @@ TEST(ValidarCnpjCpf, CheckDigitsAndTheReceitasRefusals) {
         {"123.456.789-10", false},
         {"529.982.247-25", true},
         {"529.982.247-26", false},
-        {"", false},
-        {"___.___.___-__", false},
+        {"", true},
+        {"___.___.___-__", true},
         {"12345678909XYZ", true},
+        {"1234567890", false},            // ten digits, the eleventh read as 0
+        {"023.456.789-92", true},
+        {"A23.456.789-92", true},         // a letter reads as 0
+        {"A23.456.789-09", false},
     };
     for (const auto &c : cpf) {
         QString t = QString::fromLatin1(c.texto);
         EXPECT_EQ(VALIDAR_CPF(t), c.valido) << c.texto;
+        EXPECT_EQ(t, RETIRAR_MASCARA(QString::fromLatin1(c.texto)));
+        EXPECT_EQ(digitos::cpfValido(t), c.valido) << c.texto;
     }
-    // Eleven equal digits pass the modulus but are no CPF.
-    for (char d = '0'; d <= '9'; ++d) EXPECT_FALSE(VALIDAR_CPF(QString(11, QLatin1Char(d)))) << d;
+    // Eleven equal digits pass the modulus, and so the check.
+    for (char d = '0'; d <= '9'; ++d) EXPECT_TRUE(VALIDAR_CPF(QString(11, QLatin1Char(d)))) << d;
 }
 
 struct CasoIE {
@@ -140,8 +153,8 @@ const CasoIE CASOS_IE[] = {
     {"BA", "000000000", false, ""},
     {"BA", "12345673", false, ""},
     {"BA", "12345664", false, ""},
-    {"BA", "1234566", false, ""},           // wrong length
-    {"BA", "1234567890", false, ""},
+    {"BA", "1234566", true, nullptr},       // a length of no form: no rule applies
+    {"BA", "1234567890", true, nullptr},
     {"CE", "06000001-5", true, nullptr},
     {"CE", "836182316", true, nullptr},
     {"CE", "836182317", false, nullptr},
@@ -172,12 +185,15 @@ const CasoIE CASOS_IE[] = {
     {"MS", "292570926", false, nullptr},
     {"MS", "282570927", false, nullptr},
     {"MT", "0013000001-9", true, nullptr},
-    {"MT", "130000019", true, nullptr},   // read with zeros in front
     {"MT", "00130000018", false, ""},
-    {"MT", "001300000190", false, AVISO_QTDE},  // twelve characters: the length notice
-    {"MT", "", false, AVISO_QTDE},
+    // Any length but eleven: the notice, and the text is accepted unchecked.
+    {"MT", "130000019", true, AVISO_QTDE},
+    {"MT", "130000018", true, AVISO_QTDE},
+    {"MT", "0130000018", true, AVISO_QTDE},
+    {"MT", "001300000190", true, AVISO_QTDE},
+    {"MT", "", true, AVISO_QTDE},
     {"MT", "0013000001A", false, ""},           // eleven characters: the check digit decides
-    {"MT", "0130000X19", false, AVISO_QTDE},    // ten, not all digits: nothing to fill with zeros
+    {"MT", "0130000X19", true, AVISO_QTDE},
     {"PA", "15-999999-5", true, nullptr},
     {"PA", "153662476", true, nullptr},
     {"PA", "159999996", false, ""},
@@ -189,7 +205,8 @@ const CasoIE CASOS_IE[] = {
     {"PE", "064970649", false, ""},
     {"PE", "064970638", false, ""},
     {"PE", "18100100000048", false, ""},
-    {"PE", "0649706390", false, ""},      // wrong length
+    {"PE", "0649706390", true, nullptr},  // a length of no form: no rule applies
+    {"PE", "06497063", true, nullptr},
     {"PI", "012345679", true, nullptr},
     {"PI", "465180426", true, nullptr},
     {"PI", "012345678", false, nullptr},
@@ -212,7 +229,8 @@ const CasoIE CASOS_IE[] = {
     {"RO", "39206839474860", true, nullptr},
     {"RO", "101625214", false, nullptr},
     {"RO", "39206839474861", false, nullptr},
-    {"RO", "1016252130", false, ""},          // wrong length
+    {"RO", "1016252130", true, nullptr},      // a length of no form: no rule applies
+    {"RO", "10162521", true, nullptr},
     {"RR", "24006153-6", true, nullptr},
     {"RR", "247681047", true, nullptr},
     {"RR", "240061537", false, nullptr},
@@ -247,13 +265,25 @@ const CasoIE CASOS_IE[] = {
     {"AC", "ISENTO", false, ""},      // leading 01
     {"AM", "ISENTO", false, "-AM"},   // a sum of 0 gives no digit
     {"MG", "ISENTO", false, "", 3106200},
-    {"BA", "ISENTO", false, ""},      // six characters: none of the state's forms
-    {"MT", "ISENTO", false, AVISO_QTDE},
-    // State abbreviations outside the 27.
-    {"sp", "110042490114", false, ""},
-    {"XX", "110042490114", false, ""},
-    {"", "110042490114", false, ""},
-    {" SP", "110042490114", false, ""},
+    {"BA", "ISENTO", true, nullptr},  // six characters: none of the state's forms
+    {"MT", "ISENTO", true, AVISO_QTDE},
+    // An empty text reads as zeros: it fails the leading digits and the
+    // small-sum rules, passes where a zero sum gives 0, and selects no check
+    // where the length is counted.
+    {"AC", "", false, ""},     {"AL", "", false, "-AL"}, {"AP", "", false, "-AP"}, {"AM", "", false, "-AM"},
+    {"DF", "", false, ""},     {"GO", "", false, nullptr}, {"MA", "", false, nullptr},
+    {"MG", "", false, "", 3106200}, {"MS", "", false, nullptr}, {"PA", "", false, ""},
+    {"RR", "", false, nullptr}, {"TO", "", false, nullptr},
+    {"CE", "", true, nullptr}, {"ES", "", true, nullptr}, {"PB", "", true, nullptr}, {"PI", "", true, nullptr},
+    {"PR", "", true, nullptr}, {"RJ", "", true, nullptr}, {"RN", "", true, nullptr}, {"RS", "", true, nullptr},
+    {"SC", "", true, nullptr}, {"SE", "", true, nullptr}, {"SP", "", true, nullptr},
+    {"BA", "", true, nullptr}, {"PE", "", true, nullptr}, {"RO", "", true, nullptr},
+    // State abbreviations outside the 27 select no rule.
+    {"sp", "110042491114", true, nullptr},
+    {"XX", "110042491114", true, nullptr},
+    {"", "", true, nullptr},
+    {" SP", "110042491114", true, nullptr},
+    {"SP ", "110042491114", true, nullptr},
 };
 
 // Each rule recomputed by hand from its weights, one valid registration per
@@ -421,10 +451,15 @@ TEST(InscricaoEstadual, PureRuleOfEveryState) {
     for (const CasoIE &c : CASOS_IE) {
         const QString ie = RETIRAR_MASCARA(QString::fromLatin1(c.ie));
         const auto f = digitos::avaliarInscricaoEstadual(QString::fromLatin1(c.uf), ie, c.cmun);
-        EXPECT_EQ(f == digitos::FalhaIE::Nenhuma, c.valido) << c.uf << " " << c.ie;
+        // Mato Grosso's length notice accepts the text.
+        EXPECT_EQ(f == digitos::FalhaIE::Nenhuma || f == digitos::FalhaIE::Quantidade, c.valido) << c.uf << " " << c.ie;
+        EXPECT_EQ(f == digitos::FalhaIE::Quantidade, c.sufixo == AVISO_QTDE) << c.uf << " " << c.ie;
         if (c.valido) estados.insert(QString::fromLatin1(c.uf));
     }
-    EXPECT_EQ(estados.size(), 27);
+    // Every one of the 27 units has a registration that passes its rule.
+    for (const char *uf : {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
+        EXPECT_TRUE(estados.contains(QString::fromLatin1(uf))) << uf;
 }
 
 class ValidarIE : public TelaTeste {};

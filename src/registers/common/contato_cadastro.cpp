@@ -43,7 +43,8 @@ const QString DATA_VAZIA = QStringLiteral("__/__/____");
 const QString CAPTION_CLIENTE_CADASTRO = QStringLiteral("CONTATOS-CLIENTE CADASTRO");
 const QString CAPTION_CLIENTE_MANUTENCAO = QStringLiteral("CONTATOS-CLIENTE MANUTENÇÃO");
 
-// Window caption of the contact register by the opener's display name.
+// Window caption of the contact register by the opener's display name; the
+// openers it does not name leave the caption as loaded.
 QString captionDoChamador(const QString &nome) {
     static const QHash<QString, QString> t{
         {QStringLiteral("CADASTRO FUNCIONARIO"), QStringLiteral("CONTATOS-FUNCIONARIO")},
@@ -60,13 +61,6 @@ QString captionDoChamador(const QString &nome) {
         {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("CONTATOS-PS PUBLICO")},
         {QStringLiteral("CADASTRO PSSERVIÇO"), QStringLiteral("CONTATOS-PS SERVIÇO")},
         {QStringLiteral("CADASTRO CONVIDADO"), QStringLiteral("CONTATOS-CONVIDADO")},
-        {QStringLiteral("CADASTRO IGREJA"), QStringLiteral("CONTATOS-IGREJA")},
-        {QStringLiteral("CADASTRO FUNDACAO"), QStringLiteral("CONTATOS-FUNDACAO")},
-        {QStringLiteral("CADASTRO CARTORIO"), QStringLiteral("CONTATOS-CARTORIO")},
-        {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), QStringLiteral("CONTATOS-AGENTE IMOBILIARIO")},
-        {QStringLiteral("CADASTRO SINDICATO"), QStringLiteral("CONTATOS-SINDICATO")},
-        {QStringLiteral("CADASTRO ARMAZEM"), QStringLiteral("CONTATOS-ARMAZEM")},
-        {QStringLiteral("CADASTRO FORESTRANGEIRO"), QStringLiteral("CONTATOS-FORESTRANGEIRO")},
     };
     return t.value(nome);
 }
@@ -594,7 +588,6 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             mostrarCelular();
             TABCONTATO->setTab(0);
             primeiroNaOrdem(TXTCONTATO);
-            TXTCONTATO->setFocus();
         } else if (modo("SEL")) {
             if (pse("77"))
                 ajudaMiuda(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA ELIMINAR O "
@@ -619,7 +612,6 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS() {
             FRAMOSTRARRS->show();
             mostrarCelular();
             primeiroNaOrdem(TXTCONTATO);
-            TXTCONTATO->setFocus();
         }
         reservarAjuda();
     });

@@ -159,7 +159,7 @@ TEST_P(ClienteEmUso, AlteracaoDeClienteSeguroEmOutraEstacao) {
 TEST_P(ClienteEmUso, InclusaoDeDocumentoQueOutraEstacaoGrava) {
     auto &t = abrir();
     preencherEmpresa(t, NOME, CNPJ_A, true, true);
-    outra->segurarTrava(QStringLiteral("korvande_doc:sis_rs_cliente:CNPJ:11222333000181"));
+    outra->segurarTrava(QStringLiteral("korvande_doc:sis_rs_cliente:CNPJ:11.222.333/0001-81"));
     if (HasFatalFailure()) return;
     qint64 ms = 0;
     ASSERT_NO_THROW(ms = pressionar(t.BtSalvar));

@@ -728,9 +728,61 @@ TEST_P(Contatos, ListaDaPesquisaMostraUmaDuziaDeLinhas) {
     t.BTSAIR_Click();
 }
 
+// The caption by the opener's display name: the registers of the caller
+// table give theirs (the client's by the mode it hands over); the nine that
+// are not identified leave the caption as loaded. Every opener's entity is
+// taken, as it handed it.
+TEST_P(Contatos, CaptionPeloNomeDoChamador) {
+    const struct {
+        const char *chamador, *modo, *caption;
+    } casos[] = {
+        {"CADASTRO CLIENTE", "INCLUIR", "CONTATOS-CLIENTE CADASTRO"},
+        {"CADASTRO CLIENTE", "ALTERAR", "CONTATOS-CLIENTE MANUTENÇÃO"},
+        {"CADASTRO CLIENTE", "SEL", "CADASTRO DE CONTATOS "},
+        {"CADASTRO FUNCIONARIO", "", "CONTATOS-FUNCIONARIO"},
+        {"CADASTRO FORNECEDOR", "", "CONTATOS-FORNECEDOR"},
+        {"CADASTRO ORGAO PUBLICO", "", "CONTATOS-ORGÃO PUBLICO"},
+        {"CADASTRO TRANSPORTADORA", "", "CONTATOS-TRANSPORTADORA"},
+        {"CADASTRO SOCIO", "", "CONTATOS-SOCIO"},
+        {"CADASTRO BANCO", "", "CONTATOS-BANCO"},
+        {"CADASTRO ADMINISTRADORA", "", "CONTATOS-ADMINISTRADORA"},
+        {"CADASTRO EMPRESA", "", "CONTATOS-EMPRESA"},
+        {"CADASTRO CONTADOR", "", "CONTATOS-CONTADOR"},
+        {"RAZAO AUTORIZADA", "", "CONTATOS-RAZAOAUTO"},
+        {"CADASTRO CONDOMINIO", "", "CONTATOS-CONDOMINIO"},
+        {"CADASTRO PS PUBLICO", "", "CONTATOS-PS PUBLICO"},
+        {"CADASTRO PSSERVIÇO", "", "CONTATOS-PS SERVIÇO"},
+        {"CADASTRO CONVIDADO", "", "CONTATOS-CONVIDADO"},
+        {"CADASTRO IGREJA", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO FUNDACAO", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO CARTORIO", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO ONG", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO SEGURADORA", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO AGENTE IMOBILIARIO", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO SINDICATO", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO ARMAZEM", "", "CADASTRO DE CONTATOS "},
+        {"CADASTRO FORESTRANGEIRO", "", "CADASTRO DE CONTATOS "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chamador);
+        QString caption, crs, nome;
+        aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+            caption = t.windowTitle();
+            crs = t.LBLCRS;
+            nome = t.LBLRAZAOSOCIAL;
+            t.descarregar();
+        });
+        abrirContatos(QString::fromUtf8(c.chamador), "4", "501", "ACME LTDA", QString::fromLatin1(c.modo));
+        descarregarPendentes();
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(crs, "501");
+        EXPECT_EQ(nome, "ACME LTDA");
+    }
+}
+
 // The start, the include and the alteration put the contact's name first in
-// the tab order; the include and the alteration give it the cursor too, the
-// start (whose record is hidden) does not. A record shown keeps the order.
+// the tab order, and move no cursor: a control that keeps its place through
+// the change keeps the focus. A record shown keeps the order.
 TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, FONE, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
         "VALUES ('JOSE', '3333.4444', 501, 4, 1, 1, 'E')");
@@ -738,9 +790,10 @@ TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
     EXPECT_NE(t.focusWidget(), t.TXTCONTATO);
     primeiroNaOrdem(t.CMBSEL);
+    t.BTSAIR->setFocus();
     operacao(t, "IRS98-CADASTRAR CONTATO");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
-    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
+    EXPECT_EQ(t.focusWidget(), t.BTSAIR);
     t.BTCANCELAR_Click();
     t.LBLCRS = "501";
     t.LBLIDtRS = "4";
@@ -752,10 +805,11 @@ TEST_P(Contatos, NomeDoContatoPrimeiroNaOrdem) {
     t.GRIDCONTATO_Click();
     ASSERT_EQ(t.LBLPROCESSO, "SEL");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.CMBSEL));
+    t.BTSAIR->setFocus();
     t.BtAlterar_Click();
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.TXTCONTATO));
-    EXPECT_EQ(t.focusWidget(), t.TXTCONTATO);
+    EXPECT_EQ(t.focusWidget(), t.BTSAIR);
     t.BTSAIR_Click();
 }
 

@@ -106,8 +106,10 @@ TEST_P(CepEFilialDosMembros, KindFilialAbreOSeletor) {
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     int aberturas = 0;
+    QString tipoRecebido;
     aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) {
         ++aberturas;
+        tipoRecebido = s.LBLIDtRS;
         s.BtCancela_Click();
     });
     for (const auto &c : casos) {
@@ -119,9 +121,14 @@ TEST_P(CepEFilialDosMembros, KindFilialAbreOSeletor) {
         // A type of that name in the member's own list of types.
         if (!oferece) t.CMBCADASTRO->addItem(QStringLiteral("FILIAL"));
         aberturas = 0;
+        tipoRecebido.clear();
         escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
         descarregarPendentes();
         EXPECT_EQ(aberturas, *c.filial == 's' ? 1 : 0);
+        // The selector is handed the register's own entity type: the
+        // client's "1", the supplier's "4".
+        if (*c.filial == 's')
+            EXPECT_EQ(tipoRecebido, QString::fromLatin1(c.classe) == QLatin1String("SIS_FRMCADASTRO_CLIENTE") ? "1" : "4");
         t.descarregar();
         descarregarPendentes();
     }
