@@ -64,8 +64,10 @@ servidor_principal() {
 # The cluster starts meanwhile (its nodes keep nothing either).
 scripts/cluster_galera.sh iniciar "$tmp/galera" >"$tmp/galera.log" 2>&1 &
 pid_galera=$!
-mariadb-install-db --no-defaults --datadir="$tmp/data_novo" --auth-root-authentication-method=normal \
-  --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1
+if ! mariadb-install-db --no-defaults --datadir="$tmp/data_novo" --auth-root-authentication-method=normal \
+  --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1; then
+  echo "a pasta de dados do servidor MariaDB de teste não foi criada:"; cat "$tmp/install.log"; exit 1
+fi
 # A second, small server that keeps table names' letter case apart (the
 # Linux default), which the program must refuse.
 cp -r "$tmp/data_novo" "$tmp/data_caixa"

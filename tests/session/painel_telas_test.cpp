@@ -382,6 +382,7 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     ASSERT_TRUE(p.isNull());
     SIS_FRMINFO &u = tela<SIS_FRMINFO>();
     EXPECT_EQ(u.LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->text(), "03/02/2026 - 09:10:11");
+    EXPECT_EQ(u.LBLVERSAOSIS->text(), u"KORVVersão KORVANDE1818.5"_s);
     // A version updated twice on this computer, like the module's, shows the
     // first row that the table gives for it.
     sql(atualizacaoPc, {pc, 3, "2026-02-05", "07:00:00"});
@@ -390,7 +391,6 @@ TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(q.isNull());
     EXPECT_EQ(tela<SIS_FRMINFO>().LBLDATAHORA_ATUALIZACAO_SISTEMA_PC->text(), "03/02/2026 - 09:10:11");
-    EXPECT_EQ(u.LBLVERSAOSIS->text(), u"KORVVersão KORVANDE1818.5"_s);
     setRegistroPrograma(QString(), QString());
 }
 
