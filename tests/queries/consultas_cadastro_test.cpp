@@ -450,6 +450,57 @@ TEST_P(ConsultasCadastro, AViewClickUnderThePendingItemsProcessLaysTheListsOutAf
     }
 }
 
+// The report picked: two reports of one name linked to the operation each
+// give their own code; a picked report no longer active under its name
+// gives the code of the active report of that name, as the lookup by name
+// gives it, and 0 when there is none.
+TEST_P(ConsultasCadastro, APickedReportGivesItsOwnCodeAndAReportGoneIsLookedUpByName) {
+    for (const MembroCadastro &m : membros()) {
+        SCOPED_TRACE(m.nomeTela);
+        const int pse = m.perfil().processos.value(0).first;
+        const QString nome = u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s;
+        sql("DELETE FROM korvande_doc_relatorio WHERE cREL IN (947, 948)");
+        sql("DELETE FROM korvande_doc_relatorio_pse WHERE cREL IN (947, 948)");
+        sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'E' WHERE cREL = 47");
+        sql("INSERT INTO korvande_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (947, ?, 'E')", {nome});
+        sql("INSERT INTO korvande_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (?, 947, 'E')", {pse});
+        TelaRelatorio &t = abrir(m);
+        escolher(t.CMBSEL, operacaoDe(m));
+        QList<int> mesmoNome;
+        for (int i = 0; i < t.CMBOPCAO->count(); ++i)
+            if (t.CMBOPCAO->itemText(i) == nome) mesmoNome << i;
+        ASSERT_EQ(mesmoNome.size(), 2);
+        QStringList codigos;
+        for (int i : mesmoNome) {
+            escolher(t.CMBSEL, operacaoDe(m));
+            t.CMBOPCAO->setCurrentIndex(i);
+            emit t.CMBOPCAO->activated(i);
+            codigos << t.LBLcREL;
+        }
+        codigos.sort();
+        EXPECT_EQ(codigos, (QStringList{u"47"_s, u"947"_s}));
+
+        // Report 47 gone from the catalogue, with the list still offering it
+        // (filled before); then 947 too.
+        for (int i : mesmoNome) {
+            sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'E' WHERE cREL IN (47, 947)");
+            escolher(t.CMBSEL, operacaoDe(m));
+            sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'X' WHERE cREL = 47");
+            t.CMBOPCAO->setCurrentIndex(i);
+            emit t.CMBOPCAO->activated(i);
+            EXPECT_EQ(t.LBLcREL, u"947"_s);
+        }
+        sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'E' WHERE cREL IN (47, 947)");
+        escolher(t.CMBSEL, operacaoDe(m));
+        sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'X' WHERE cREL IN (47, 947)");
+        t.CMBOPCAO->setCurrentIndex(mesmoNome[0]);
+        emit t.CMBOPCAO->activated(mesmoNome[0]);
+        EXPECT_EQ(t.LBLcREL, u"0"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        sql("UPDATE korvande_doc_relatorio SET SIT_REG = 'E' WHERE cREL = 47");
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasCadastro);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "queries/consulta_fiscal.h"
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
+#include "reports/common/painel_produto.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_comercio.h"
@@ -385,6 +386,54 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
 // The stock report's grouped layout follows the key the screen holds (which
 // none of its routines sets): a key of the product lays out its own columns,
 // and the grouped list fills them.
+// The grouped layout of the grids that show the group's name heads "ITEM"
+// and "QTDE" and leaves the current cell on "QTDE", the last column it
+// lays out (the name's column is the grid's own); the list then leaves it
+// on the last group's row, in that column.
+TEST_P(VariantesNaTela, TheNameOnlyGroupedLayoutEndsOnTheQuantityColumn) {
+    const struct {
+        const char *membro;
+        int coluna;  // the current column after the grouped layout
+    } esperados[] = {
+        {"razao", 1},
+        {"consulta adm", 1},
+        {"consulta fiscal", 1},
+        {"consulta estoque", 1},
+    };
+    for (const auto &e : esperados) {
+        SCOPED_TRACE(e.membro);
+        const Membro *m = nullptr;
+        for (const Membro &x : membros)
+            if (qstrcmp(x.nome, e.membro) == 0) m = &x;
+        ASSERT_TRUE(m);
+        TelaRelatorio &t = preparar(*m);
+        t.CHKAGRP_STATUS->setChecked(true);
+        t.OPTSINTETICO->setChecked(true);
+        ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(SINTETICA)));
+        EXPECT_EQ(t.GRIDDADOS->Row(), 0);
+        EXPECT_EQ(t.GRIDDADOS->Col(), e.coluna);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+        EXPECT_EQ(t.GRIDDADOS->Row(), 3);
+        EXPECT_EQ(t.GRIDDADOS->Col(), e.coluna);
+    }
+}
+
+// The stock query's fill takes the product chosen in its product block.
+TEST_P(VariantesNaTela, TheStockQuerysGroupedListTakesTheChosenProduct) {
+    const Membro &m = membros[13];
+    ASSERT_STREQ(m.nome, "consulta estoque");
+    auto &t = static_cast<SIS_FRMCSTA_CADASTRO_ESTOQUE &>(preparar(m));
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.OPTSINTETICO->setChecked(true);
+    t.produto->LBLCODPROD = u"2"_s;
+    ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 6), QStringList{u"ALFA LTDA"_s});
+    t.produto->LBLCODPROD.clear();
+    ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+}
+
 TEST_P(VariantesNaTela, TheStockReportsGroupedListFollowsTheKeyTheScreenHolds) {
     const Membro &m = membros[6];
     ASSERT_STREQ(m.nome, "estoque");

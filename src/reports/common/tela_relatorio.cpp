@@ -187,16 +187,15 @@ void TelaRelatorio::CMBOPCAO_Click() {
     rotina("CMBOPCAO_Click", [this] {
         if (CMBOPCAO->currentText().isEmpty()) return;
         // The code of the report picked (names may repeat), while the
-        // catalogue still has it; a text that is no item's is looked up by
-        // name.
+        // catalogue still has it under that name; otherwise, and for a text
+        // that is no item's, the report is looked up by name.
         const QVariant escolhido = codigoDaEscolha(CMBOPCAO);
         qint32 crel = 0;
         if (escolhido.isValid()) {
             crel = relatorioEscolhido(banco(QStringLiteral("KORVANDE_DOC")), escolhido, CMBOPCAO->currentText());
             FECHAR_CONEXAO();
-        } else {
-            crel = BUSCAR_CREL(CMBOPCAO->currentText());
         }
+        if (crel == 0) crel = BUSCAR_CREL(CMBOPCAO->currentText());
         LBLcREL = QString::number(crel);
         LBLPROCESSO = QStringLiteral("RELATORIO");
         INICIAR_TELA();

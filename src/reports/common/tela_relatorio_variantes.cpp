@@ -134,7 +134,10 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
             if (v->gradeIdentifica) IDENTIFICAR_RELATORIO();
             p.chave = CHAVE_AGRUPAMENTO;
             ajustarGrid(gradeAgrupada(*v, CHAVE_AGRUPAMENTO, p.matrizFilial));
-            GRIDDADOS->setCol(GRIDDADOS->Cols() - 1);
+            // The current cell ends on the last title the layout writes: on
+            // a grid of the group's name "QTDE", the name's column being the
+            // grid's own.
+            GRIDDADOS->setCol(v->gradeSoNome ? 1 : GRIDDADOS->Cols() - 1);
         });
     };
     // The fill under a new run's key: the grid cut to its title row when
