@@ -6,7 +6,8 @@
 // schema commands at once on two nodes take turns and leave the schema whole
 // on every node; a node cut off from the others is a server that did not
 // answer; a station whose node does not serve goes on on the next node of
-// its list. Without the cluster every case skips. (The guards of the
+// its list; the name index holds on every node exactly the names stored,
+// whichever node saved them. Without the cluster every case skips. (The guards of the
 // installation wizard and of the service desk's protocol are tested on the
 // cluster by the programs of their areas.)
 #include "core/banco.h"
@@ -17,6 +18,7 @@
 #include "core/transacao_repetida.h"
 #include "support/banco_teste.h"
 #include "support/cluster_teste.h"
+#include "support/indice_nomes_teste.h"
 #include "platform/encerrar.h"
 
 #include <QCoreApplication>
@@ -318,6 +320,61 @@ TEST_F(Cluster, NoSeparadoNaoRespondeEAEstacaoSegueNoProximoNo) {
     EXPECT_EQ(comoRoot(1, {QStringLiteral("SELECT COUNT(*) FROM %1.SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = 'NO SEPARADO'").arg(g_banco)})
                   .value(0),
               u"0"_s);
+}
+
+// Saves on two nodes, one of them undone after its statements ran, a
+// change of name and a delete: every node's name index holds exactly the
+// names its register stores, and a name saved on one node is found
+// through the index of another.
+TEST_F(Cluster, IndiceDeNomesIgualAosNomesGuardadosEmCadaNo) {
+    const auto incluir = [](Conexao &c, const QString &nome) {
+        return emTransacao(c, [&] {
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, SIT_REG) "
+                                      "VALUES (1, 3, ?, ?, 'IDX', 'E')"),
+                       {nome, nome.left(12)});
+            return c.escalar(QStringLiteral("SELECT MAX(CRS) FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = ?"), {nome}).toLongLong();
+        });
+    };
+    usar(estacao(QStringLiteral("i1"), 1));
+    Conexao &c1 = banco(QStringLiteral("KORVANDE"));
+    const qint64 a = incluir(c1, QStringLiteral("PADARIA SÃO JOÃO DO NÓ UM LTDA"));
+    const qint64 b = incluir(c1, QStringLiteral("MERCEARIA QUE SERÁ APAGADA"));
+    // Undone after its statements ran: nothing of it may stay in the index.
+    EXPECT_THROW(emTransacao(c1,
+                             [&] {
+                                 c1.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) "
+                                                            "VALUES (1, 3, 'DESFEITA NO MEIO', 'E')"));
+                                 c1.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = 'NOME DESFEITO' WHERE CRS = ?"),
+                                             {a});
+                                 throw std::runtime_error("desfeita");
+                                 return 0;
+                             }),
+                 std::runtime_error);
+    usar(estacao(QStringLiteral("i2"), 2));
+    Conexao &c2 = banco(QStringLiteral("KORVANDE"));
+    c2.executar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    const qint64 d = incluir(c2, QStringLiteral("DISTRIBUIDORA DO NÓ DOIS"));
+    emTransacao(c2, [&] {
+        c2.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET RAZAO_SOCIAL = 'PADARIA RENOMEADA NO NÓ DOIS' WHERE CRS = ?"), {a});
+        c2.executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = ?"), {b});
+        return 0;
+    });
+    for (int no = 1; no <= 3; ++no) {
+        SCOPED_TRACE(no);
+        usar(estacao(QStringLiteral("v%1").arg(no), no));
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        c.executar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        EXPECT_EQ(teste::diferencaDoIndiceNomes(c, QStringLiteral("SIS_RS_CLIENTE")), QString());
+        EXPECT_EQ(teste::linhasDoIndiceSemRegistro(c, QStringLiteral("SIS_RS_CLIENTE")), 0);
+        // Through the index: a part of each name, whichever node saved it.
+        for (const auto &[trecho, crs] : {std::pair{QStringLiteral("RENOMEADA NO N"), a}, std::pair{QStringLiteral("DO NÓ DOIS"), d}})
+            EXPECT_EQ(c.escalar(QStringLiteral("SELECT MIN(CRS) FROM SIS_RS_CLIENTE_NOMES WHERE COLUNA = 1 AND TRECHO LIKE ?"),
+                                {u'%' + trecho + u'%'})
+                          .toLongLong(),
+                      crs)
+                << trecho.toStdString();
+        EXPECT_EQ(c.escalar(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_NOMES WHERE CRS = ?"), {b}).toInt(), 0);
+    }
 }
 
 }  // namespace
