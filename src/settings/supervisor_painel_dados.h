@@ -41,8 +41,8 @@ Recordset abrirErrosPainel(const FiltroErrosPainel &f);
 QStringList tiposDeLog();
 // The code of the active user of that name; invalid when there is none.
 QVariant usuarioPorNome(const QString &nome);
-// Closes every open session row at the system date and the time of day, in
-// one transaction.
+// Closes every open session row, one by one, at the session date and the
+// time each is written.
 void fecharSessoesAbertas();
 // Deletes every row of the error list.
 void apagarErros();

@@ -435,6 +435,50 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
 }
 
+// The reset closes the open rows it read one by one, each with the
+// session date and the time it is written, whatever user or kind; a row
+// already closed keeps its closing. With no session date the closing date
+// stays empty. A failure midway leaves the rows written before closed.
+TEST_P(Supervisor, ResetFechaLinhaALinhaComADataDaSessao) {
+    sessao(ana, "KORVANDE");
+    sessao(9999, "FISCAL");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG) "
+        "VALUES (?, 1, 'PC1', 'XML', '2026-01-01', '08:00:00', '2026-01-02', '09:00:00', 'F')",
+        {ana});
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const QString antes = DATA_SISTEMA_SQL;
+    DATA_SISTEMA_SQL = QStringLiteral("2026-05-04");
+    dlg->limpar();
+    s.BTRESET_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'F' AND DT_FECHA = '2026-05-04' AND HR_FECHA IS NOT NULL"), 2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'XML' AND DT_FECHA = '2026-01-02' AND HR_FECHA = '09:00:00'"), 1);
+
+    // No session date: the closing date is left empty, not taken from the clock.
+    DATA_SISTEMA_SQL.clear();
+    sessao(ana, "PRENOTA");
+    s.BTRESET_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'PRENOTA' AND SIT_REG = 'F' AND DT_FECHA IS NULL"), 1);
+    DATA_SISTEMA_SQL = antes;
+
+    // A row the database refuses to close ends the program; the rows closed
+    // before it stay closed.
+    if (motor() == Motor::SQLite) {
+        sessao(ana, "KORVANDE");
+        sessao(ana, "OS");
+        Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
+        c.executar(QStringLiteral("CREATE TEMP TRIGGER RECUSA_OS BEFORE UPDATE ON KORVANDE_LOG "
+                                  "WHEN OLD.TIPO_LOG = 'OS' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(s.BTRESET_Click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, "S113032");
+        banco(QStringLiteral("KORVANDE_LOG")).executar(QStringLiteral("DROP TRIGGER temp.RECUSA_OS"));
+        EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+        EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'OS' AND SIT_REG = 'E'"), 1);
+    }
+}
+
 // The release acts on the user of the row clicked, also after the list was
 // searched again or another mode shown; and the user filter follows the
 // name the click put into the user box.
