@@ -22,7 +22,8 @@ struct FiltroSessoesPainel {
 };
 // Every user's name by code, from the main database.
 QHash<qint64, QString> nomesDosUsuarios(Conexao &c);
-// Opens, as a stream, the session rows under the filters in log order.
+// Opens, as a stream, the session rows under the filters, in the order the
+// server gives them.
 Recordset abrirSessoesPainel(Conexao &c, const FiltroSessoesPainel &f);
 
 // The filters of the error list (empty: not filtered), its order ("DATA

@@ -627,6 +627,9 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     }
     // The list's stepping leaves its last row current.
     EXPECT_EQ(s.GRIDERRO->Row(), 2);
+    // The rows come in the order the server gives them: the statement sets none.
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    EXPECT_TRUE(TEXTO_SQL.contains(u"FROM KORVANDE_LOG"_s)) << TEXTO_SQL.toStdString();
 }
 
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
