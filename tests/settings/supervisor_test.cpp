@@ -632,6 +632,27 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     EXPECT_TRUE(TEXTO_SQL.contains(u"FROM KORVANDE_LOG"_s)) << TEXTO_SQL.toStdString();
 }
 
+// A session log longer than a 16-bit count lists every row and counts them
+// all, where such a count would have ended the program.
+TEST_P(Supervisor, ListaDeSessoesMaiorQue32767Linhas) {
+    const int total = 32768;
+    for (int feitas = 0; feitas < total; feitas += 1024) {
+        QStringList linhas;
+        for (int i = 0; i < 1024; ++i) linhas << QStringLiteral("(?, 1, 'PC1', 'KORVANDE', '2026-03-01', '08:00:00', 'E')");
+        QVariantList v;
+        for (int i = 0; i < 1024; ++i) v << ana;
+        sql(QStringLiteral("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES ") +
+                linhas.join(u','),
+            v);
+    }
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    dlg->limpar();
+    s.BTLOGADO_Click();
+    EXPECT_EQ(s.GRIDERRO->Rows(), total + 1);
+    EXPECT_EQ(s.LBLITG->text(), QString::number(total));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+}
+
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
     QVector<QVector<QString>> linhas;
