@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <stdexcept>
 #include <string_view>
@@ -651,6 +652,32 @@ TEST_P(Supervisor, ListaDeSessoesMaiorQue32767Linhas) {
     EXPECT_EQ(s.GRIDERRO->Rows(), total + 1);
     EXPECT_EQ(s.LBLITG->text(), QString::number(total));
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+}
+
+// A text typed into a filter box is only its text: Enter neither adds it to
+// the box's list nor takes it as a pick, so the query kind typed loads no list.
+TEST_P(Supervisor, TextoDigitadoNosFiltrosNaoEEscolha) {
+    erro("S003004", "BTAVANÇAR_Click", "2026-03-02");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.show();
+    ASSERT_EQ(s.GRIDERRO->TextMatrix(0, 1), "CODIGO");
+    for (QComboBox *c : {s.CMBCONSUTA, s.CMBORDENAR, s.CMBUSUARIO, s.CMBCOMPUTADOR, s.CMBMODULOKORVANDE,
+                         s.CMBFORMULARIO, s.CMBTIPOLOG}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        const int n = c->count();
+        c->lineEdit()->setFocus();
+        c->lineEdit()->setText(QStringLiteral("NOVO TEXTO"));
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c->count(), n);
+        EXPECT_EQ(c->currentText(), "NOVO TEXTO");
+    }
+    s.CMBCONSUTA->lineEdit()->setText(QStringLiteral("DETALHADO"));
+    QTest::keyClick(s.CMBCONSUTA->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), "CODIGO");
+    // A pick from the list loads the list it names.
+    s.CMBCONSUTA->setCurrentIndex(s.CMBCONSUTA->findText(QStringLiteral("DETALHADO")));
+    emit s.CMBCONSUTA->activated(s.CMBCONSUTA->currentIndex());
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), u"DATA EMISSÃO"_s);
 }
 
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
