@@ -1,6 +1,5 @@
 #include "settings/instalacao_assistente.h"
 
-#include "address/endereco_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
 #include "core/configuracoes.h"
