@@ -79,9 +79,6 @@ void SIS_FRMCONFIGURACAO::INICIAR_TELA() {
                                (QWidget *)FRASENHA, (QWidget *)FRACOFREGIONAL})
                 w->hide();
             MOSTRAR_BOTOES();
-            // The firm's data starts in its first box: what the installer
-            // types at once goes into the firm's name, not to the button.
-            TXTNOME->setFocus();
         } else if (m == QLatin1String("CONFIGREG")) {
             LBLMSG->setText(QStringLiteral("CONFIGURANDO AS CONFIGURAÇOES REGIONAIS"));
             CARREGAR_COMBO();
