@@ -1,6 +1,5 @@
 #include "settings/instalacao_assistente.h"
 
-#include "address/endereco_cep.h"
 #include "core/banco.h"
 #include "core/combos.h"
 #include "core/configuracoes.h"
@@ -80,9 +79,6 @@ void SIS_FRMCONFIGURACAO::INICIAR_TELA() {
                                (QWidget *)FRASENHA, (QWidget *)FRACOFREGIONAL})
                 w->hide();
             MOSTRAR_BOTOES();
-            // The firm's data starts in its first box: what the installer
-            // types at once goes into the firm's name, not to the button.
-            TXTNOME->setFocus();
         } else if (m == QLatin1String("CONFIGREG")) {
             LBLMSG->setText(QStringLiteral("CONFIGURANDO AS CONFIGURAÇOES REGIONAIS"));
             CARREGAR_COMBO();
@@ -381,20 +377,9 @@ ResultadoCep SIS_FRMCONFIGURACAO::enderecoDoCepEscolhido() {
     // The code is the one in the box: the one the postal-code screen handed
     // back or left there after its save, never a code entered before.
     CEP_INFORMADO = MSKCEP->Text();
-    // The postal-code screen leaves its result without the street, district,
-    // state and area code: the chosen code's own address comes from the
-    // postal-code register.
-    ResultadoCep r = RESULTADO_CEP;
-    if (const qint64 id = idDoCep(CEP_INFORMADO); id > 0)
-        if (const auto e = lerEnderecoCep(QString::number(id))) {
-            r.ENDERECO = (e->LOGRADOURO.isEmpty() ? QString() : e->LOGRADOURO + QLatin1Char(' ')) + e->ENDERECO;
-            r.BAIRRO = e->BAIRRO;
-            r.CIDADE = e->CIDADE;
-            r.UF = e->UF;
-            r.DDD = e->DDD;
-        }
-    FECHAR_CONEXAO();
-    return r;
+    // The postal-code result as the postal-code screen leaves it: no
+    // postal-code table is read here.
+    return RESULTADO_CEP;
 }
 
 void SIS_FRMCONFIGURACAO::BTCEP_Click() {

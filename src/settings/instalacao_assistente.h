@@ -88,8 +88,7 @@ private:
     // Fills the address boxes from a postal-code result (the area code too
     // when asked) and puts CEP_INFORMADO back into the postal-code box.
     void preencherEndereco(const ResultadoCep &r, bool ddd);
-    // The result of the postal-code screen for the code in the box, with
-    // that code's address from the postal-code register when it holds it.
+    // The result of the postal-code screen, for the code in the box.
     ResultadoCep enderecoDoCepEscolhido();
     // Writers.
     bool ACESSO();

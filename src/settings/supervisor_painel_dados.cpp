@@ -1,10 +1,8 @@
 #include "settings/supervisor_painel_dados.h"
 
 #include "core/banco.h"
-#include "core/transacao_repetida.h"
 #include "core/globais.h"
 
-#include <QDate>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -30,14 +28,21 @@ QVariant usuarioPorNome(const QString &nome) {
 }
 
 void fecharSessoesAbertas() {
-    const QString data = DATA_SISTEMA_SQL.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                                                    : DATA_SISTEMA_SQL;
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
-    emTransacao(c, [&] {
+    // The open rows are read once; each is then closed and written on its
+    // own, with the time of its writing. A row opened after the read stays
+    // open, and one closed meanwhile elsewhere keeps its own closing.
+    QList<qint64> abertas;
+    {
+        QSqlQuery q = c.executar(QStringLiteral("SELECT NR_LOG FROM KORVANDE_LOG WHERE SIT_REG = 'E'"));
+        while (q.next()) abertas << q.value(0).toLongLong();
+    }
+    // The session date as the panel took it (none: the date stays empty).
+    const QVariant data = DATA_SISTEMA_SQL.isEmpty() ? QVariant() : QVariant(DATA_SISTEMA_SQL);
+    for (const qint64 nr : std::as_const(abertas))
         c.executar(QStringLiteral("UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                                  "WHERE SIT_REG = 'E'"),
-                   {data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    });
+                                  "WHERE NR_LOG = ? AND SIT_REG = 'E'"),
+                   {data, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), nr});
     FECHAR_CONEXAO();
 }
 
@@ -78,7 +83,7 @@ Recordset abrirSessoesPainel(Conexao &c, const FiltroSessoesPainel &f) {
     }
     TEXTO_SQL = QStringLiteral("SELECT CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG "
                                "FROM KORVANDE_LOG WHERE ") +
-                onde.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY NR_LOG");
+                onde.join(QStringLiteral(" AND "));
     return Recordset(&c, TEXTO_SQL, valores, Leitura::Fluxo);
 }
 

@@ -22,7 +22,8 @@ struct FiltroSessoesPainel {
 };
 // Every user's name by code, from the main database.
 QHash<qint64, QString> nomesDosUsuarios(Conexao &c);
-// Opens, as a stream, the session rows under the filters in log order.
+// Opens, as a stream, the session rows under the filters, in the order the
+// server gives them.
 Recordset abrirSessoesPainel(Conexao &c, const FiltroSessoesPainel &f);
 
 // The filters of the error list (empty: not filtered), its order ("DATA
@@ -41,8 +42,8 @@ Recordset abrirErrosPainel(const FiltroErrosPainel &f);
 QStringList tiposDeLog();
 // The code of the active user of that name; invalid when there is none.
 QVariant usuarioPorNome(const QString &nome);
-// Closes every open session row at the system date and the time of day, in
-// one transaction.
+// Closes every open session row, one by one, at the session date and the
+// time each is written.
 void fecharSessoesAbertas();
 // Deletes every row of the error list.
 void apagarErros();

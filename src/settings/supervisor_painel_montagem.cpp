@@ -371,6 +371,9 @@ void SIS_FRMSUPERVISOR::montarConsole(QWidget *aba) {
     BTFECHAR->hide();
     LBLITG->hide();
 
+    // Only a pick from these lists runs their routine: Enter on a typed text
+    // leaves it a text.
+    for (QComboBox *c : {CMBCONSUTA, CMBMODULOKORVANDE, CMBFORMULARIO, CMBUSUARIO}) escolhaSoPelaLista(c);
     connect(BTERRO, &QPushButton::clicked, this, [this] { BTERRO_Click(); });
     connect(BTCORRECAO, &QPushButton::clicked, this, [this] { BTCORRECAO_Click(); });
     connect(BTLOGADO, &QPushButton::clicked, this, [this] { BTLOGADO_Click(); });
@@ -432,11 +435,11 @@ void SIS_FRMSUPERVISOR::montarQuadroModos(QWidget *aba, QBoxLayout *h) {
 // The filters every list shares, with the search button.
 void SIS_FRMSUPERVISOR::montarQuadroFiltros(QFrame *FRAERRO, QBoxLayout *v) {
     auto *filtros = new QGridLayout;
-    CMBCONSUTA = kit::combo(FRAERRO, "CMBCONSUTA", {.editavel = true, .guardarDigitado = true});
-    CMBORDENAR = kit::combo(FRAERRO, "CMBORDENAR", {.editavel = true, .guardarDigitado = true});
-    CMBSTATUS = kit::combo(FRAERRO, "CMBSTATUS", {.editavel = true, .guardarDigitado = true});
-    CMBUSUARIO = kit::combo(FRAERRO, "CMBUSUARIO", {.editavel = true, .guardarDigitado = true});
-    CMBCOMPUTADOR = kit::combo(FRAERRO, "CMBCOMPUTADOR", {.editavel = true, .guardarDigitado = true});
+    CMBCONSUTA = kit::combo(FRAERRO, "CMBCONSUTA", {.editavel = true});
+    CMBORDENAR = kit::combo(FRAERRO, "CMBORDENAR", {.editavel = true});
+    CMBSTATUS = kit::combo(FRAERRO, "CMBSTATUS", {.editavel = true});
+    CMBUSUARIO = kit::combo(FRAERRO, "CMBUSUARIO", {.editavel = true});
+    CMBCOMPUTADOR = kit::combo(FRAERRO, "CMBCOMPUTADOR", {.editavel = true});
     MSKDATAEMISSAO = new MaskEdBox(FRAERRO);
     MSKDATAEMISSAO->setObjectName(QStringLiteral("MSKDATAEMISSAO"));
     MSKDATAEMISSAO->setMask(QStringLiteral("##/##/####"));
@@ -473,8 +476,8 @@ void SIS_FRMSUPERVISOR::montarQuadroPesquisaErros(QFrame *FRAERRO) {
         kit::botao(FRAPESQUISA_ERROS, "LBLMFORMULARIOKORVA", QStringLiteral("FORMULARIO KORVANDE"));
     LBLMMODKORVANDE->setFlat(true);
     LBLMFORMULARIOKORVA->setFlat(true);
-    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", {.editavel = true, .guardarDigitado = true});
-    CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", {.editavel = true, .guardarDigitado = true});
+    CMBMODULOKORVANDE = kit::combo(FRAPESQUISA_ERROS, "CMBMODULOKORVANDE", {.editavel = true});
+    CMBFORMULARIO = kit::combo(FRAPESQUISA_ERROS, "CMBFORMULARIO", {.editavel = true});
     TXTCODIGOERRO = new QLineEdit(FRAPESQUISA_ERROS);
     TXTCODIGOERRO->setObjectName(QStringLiteral("TXTCODIGOERRO"));
     BTAPAGADOR = kit::botao(FRAPESQUISA_ERROS, "BTAPAGADOR", QString());
@@ -504,7 +507,7 @@ void SIS_FRMSUPERVISOR::montarQuadroPesquisaLog(QFrame *FRAERRO) {
     OPTTODOS = new QRadioButton(QStringLiteral("TODOS OS ARQUIVOS"), FRAPESQUISA_LOG);
     OPTTODOS->setObjectName(QStringLiteral("OPTTODOS"));
     OPTABERTO->setChecked(true);
-    CMBTIPOLOG = kit::combo(FRAPESQUISA_LOG, "CMBTIPOLOG", {.editavel = true, .guardarDigitado = true});
+    CMBTIPOLOG = kit::combo(FRAPESQUISA_LOG, "CMBTIPOLOG", {.editavel = true});
     g->addWidget(OPTABERTO, 0, 0);
     g->addWidget(OPTFECHADO, 0, 1);
     g->addWidget(OPTTODOS, 1, 0);

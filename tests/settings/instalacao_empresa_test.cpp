@@ -20,10 +20,9 @@ namespace {
 
 using AssistenteEmpresa = teste::ConfiguracaoTeste;
 
-// The firm's step opens in its first box, so what the installer types at
-// once goes into the firm's name; AVANÇAR pressed with the mouse leaves the
-// focus on the button otherwise.
-TEST_P(AssistenteEmpresa, PassoDaEmpresaComecaNoNomeDaEmpresa) {
+// The firm's step moves the focus nowhere: AVANÇAR pressed with the mouse
+// keeps it, and the installer goes to the firm's name himself.
+TEST_P(AssistenteEmpresa, PassoDaEmpresaDeixaOFocoNoAvancar) {
     SIS_FRMCONFIGURACAO &t = tela<SIS_FRMCONFIGURACAO>();
     t.show();
     QApplication::setActiveWindow(&t);
@@ -34,9 +33,8 @@ TEST_P(AssistenteEmpresa, PassoDaEmpresaComecaNoNomeDaEmpresa) {
     t.BTAVANCAR->setFocus();
     QTest::mouseClick(t.BTAVANCAR, Qt::LeftButton);
     ASSERT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
-    EXPECT_EQ(QApplication::focusWidget(), t.TXTNOME);
-    QTest::keyClicks(QApplication::focusWidget(), "FIRMA");
-    EXPECT_EQ(t.TXTNOME->text(), "FIRMA");
+    EXPECT_EQ(QApplication::focusWidget(), t.BTAVANCAR);
+    EXPECT_EQ(t.TXTNOME->text(), "");
 }
 
 // Enter in the postal-code box reads no postal-code table, not even for a

@@ -1094,10 +1094,12 @@ TEST_P(Instalacao, CepDaTelaDeCepsPoeONumeroPrimeiroNaOrdem) {
     EXPECT_TRUE(t.TXTNUMERO->isEnabled());
 }
 
-// The code the address is filled from is the one in the box: the code the
-// postal-code screen hands back, or the one in the box when that screen
-// returns after a save, never a code typed before and replaced since.
-TEST_P(Instalacao, CepDaTelaDeCepsValeSobreOCepDigitadoAntes) {
+// The address is filled from the postal-code result as the postal-code
+// screen leaves it (its city; the street, district, state and area code are
+// empty), never from the postal-code table; the code in the box stays the
+// one the postal-code screen handed back or left there, never a code typed
+// before and replaced since.
+TEST_P(Instalacao, CepDaTelaDeCepsPreencheDoResultadoComOCepDaCaixa) {
     RESULTADO_CEP = ResultadoCep{};
     CEP_INFORMADO.clear();
     sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (35, 'SP', 'SÃO PAULO', 1058, 'E')");
@@ -1113,22 +1115,29 @@ TEST_P(Instalacao, CepDaTelaDeCepsValeSobreOCepDigitadoAntes) {
     ASSERT_EQ(CEP_INFORMADO, "99999-999");
     ASSERT_EQ(t.TXTENDERECO->text(), "");
 
-    // The postal-code screen loads another code into the wizard.
+    // The postal-code screen loads another code into the wizard; its result
+    // holds the city of its city box.
+    RESULTADO_CEP.CIDADE = QStringLiteral("SÃO PAULO");
     const std::optional<PedidoCep> pedido = pedidoCep(QStringLiteral("CONFIGURACAO"));
     ASSERT_TRUE(pedido);
+    t.TXTENDERECO->setText(QStringLiteral("DIGITADO"));
+    t.TXTDDD->setText(QStringLiteral("19"));
+    t.LBLUF->setText(QStringLiteral("MG"));
     entregarCep(t, *pedido, QString(), QStringLiteral("01001-000"));
     EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
-    EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
-    EXPECT_EQ(t.LBLUF->text(), "SP");
-    EXPECT_EQ(t.TXTDDD->text(), "");  // the hand-back leaves the area code
+    EXPECT_EQ(t.TXTENDERECO->text(), "");
+    EXPECT_EQ(t.TXTBAIRRO->text(), "");
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.LBLUF->text(), "");
+    EXPECT_EQ(t.TXTDDD->text(), "19");  // the hand-back leaves the area code
 
     // The postal-code button: the wizard names itself as the caller; after a
-    // save the box's code fills the address, area code included, and the
-    // number comes next; otherwise the focus goes back to the code.
+    // save the result fills the address, area code included, and the number
+    // comes next; otherwise the focus goes back to the code.
     for (const char *retorno : {"O", "OK"}) {
         SCOPED_TRACE(retorno);
-        for (QLineEdit *e : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTDDD}) e->clear();
-        t.LBLUF->clear();
+        for (QLineEdit *e : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTDDD}) e->setText(QStringLiteral("DIGITADO"));
+        t.LBLUF->setText(QStringLiteral("MG"));
         CEP_INFORMADO = QStringLiteral("99999-999");
         MODO_TELA_SALVO = QStringLiteral("ALTERAR");
         TELA_ATUAL = QStringLiteral("CONFIGURAÇÃO");
@@ -1142,14 +1151,13 @@ TEST_P(Instalacao, CepDaTelaDeCepsValeSobreOCepDigitadoAntes) {
         EXPECT_EQ(visto, u"CONFIGURAÇÃO||CONFIGURACAO"_s);
         if (QLatin1String(retorno) == QLatin1String("OK")) {
             EXPECT_EQ(t.MSKCEP->Text(), "01001-000");
-            EXPECT_EQ(t.TXTENDERECO->text(), u"PRAÇA DA SÉ"_s);
-            EXPECT_EQ(t.TXTBAIRRO->text(), u"SÉ"_s);
-            EXPECT_EQ(t.LBLUF->text(), "SP");
-            EXPECT_EQ(t.TXTDDD->text(), "11");
+            for (QLineEdit *e : {t.TXTENDERECO, t.TXTBAIRRO, t.TXTDDD}) EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+            EXPECT_EQ(t.LBLUF->text(), "");
+            EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
             EXPECT_TRUE(t.TXTNUMERO->isEnabled());
             EXPECT_EQ(QApplication::focusWidget(), t.TXTNUMERO);
         } else {
-            EXPECT_EQ(t.TXTENDERECO->text(), "");
+            EXPECT_EQ(t.TXTENDERECO->text(), "DIGITADO");
             EXPECT_EQ(QApplication::focusWidget(), t.MSKCEP);
         }
     }

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <stdexcept>
 #include <string_view>
@@ -435,6 +436,50 @@ TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
     EXPECT_FALSE(s.GRIDERRO->isVisibleTo(&s));
 }
 
+// The reset closes the open rows it read one by one, each with the
+// session date and the time it is written, whatever user or kind; a row
+// already closed keeps its closing. With no session date the closing date
+// stays empty. A failure midway leaves the rows written before closed.
+TEST_P(Supervisor, ResetFechaLinhaALinhaComADataDaSessao) {
+    sessao(ana, "KORVANDE");
+    sessao(9999, "FISCAL");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG) "
+        "VALUES (?, 1, 'PC1', 'XML', '2026-01-01', '08:00:00', '2026-01-02', '09:00:00', 'F')",
+        {ana});
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const QString antes = DATA_SISTEMA_SQL;
+    DATA_SISTEMA_SQL = QStringLiteral("2026-05-04");
+    dlg->limpar();
+    s.BTRESET_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 0);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'F' AND DT_FECHA = '2026-05-04' AND HR_FECHA IS NOT NULL"), 2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'XML' AND DT_FECHA = '2026-01-02' AND HR_FECHA = '09:00:00'"), 1);
+
+    // No session date: the closing date is left empty, not taken from the clock.
+    DATA_SISTEMA_SQL.clear();
+    sessao(ana, "PRENOTA");
+    s.BTRESET_Click();
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'PRENOTA' AND SIT_REG = 'F' AND DT_FECHA IS NULL"), 1);
+    DATA_SISTEMA_SQL = antes;
+
+    // A row the database refuses to close ends the program; the rows closed
+    // before it stay closed.
+    if (motor() == Motor::SQLite) {
+        sessao(ana, "KORVANDE");
+        sessao(ana, "OS");
+        Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
+        c.executar(QStringLiteral("CREATE TEMP TRIGGER RECUSA_OS BEFORE UPDATE ON KORVANDE_LOG "
+                                  "WHEN OLD.TIPO_LOG = 'OS' BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(s.BTRESET_Click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, "S113032");
+        banco(QStringLiteral("KORVANDE_LOG")).executar(QStringLiteral("DROP TRIGGER temp.RECUSA_OS"));
+        EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+        EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'OS' AND SIT_REG = 'E'"), 1);
+    }
+}
+
 // The release acts on the user of the row clicked, also after the list was
 // searched again or another mode shown; and the user filter follows the
 // name the click put into the user box.
@@ -583,6 +628,56 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     }
     // The list's stepping leaves its last row current.
     EXPECT_EQ(s.GRIDERRO->Row(), 2);
+    // The rows come in the order the server gives them: the statement sets none.
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    EXPECT_TRUE(TEXTO_SQL.contains(u"FROM KORVANDE_LOG"_s)) << TEXTO_SQL.toStdString();
+}
+
+// A session log longer than a 16-bit count lists every row and counts them
+// all, where such a count would have ended the program.
+TEST_P(Supervisor, ListaDeSessoesMaiorQue32767Linhas) {
+    const int total = 32768;
+    for (int feitas = 0; feitas < total; feitas += 1024) {
+        QStringList linhas;
+        for (int i = 0; i < 1024; ++i) linhas << QStringLiteral("(?, 1, 'PC1', 'KORVANDE', '2026-03-01', '08:00:00', 'E')");
+        QVariantList v;
+        for (int i = 0; i < 1024; ++i) v << ana;
+        sql(QStringLiteral("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES ") +
+                linhas.join(u','),
+            v);
+    }
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    dlg->limpar();
+    s.BTLOGADO_Click();
+    EXPECT_EQ(s.GRIDERRO->Rows(), total + 1);
+    EXPECT_EQ(s.LBLITG->text(), QString::number(total));
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'\n').toStdString();
+}
+
+// A text typed into a filter box is only its text: Enter neither adds it to
+// the box's list nor takes it as a pick, so the query kind typed loads no list.
+TEST_P(Supervisor, TextoDigitadoNosFiltrosNaoEEscolha) {
+    erro("S003004", "BTAVANÇAR_Click", "2026-03-02");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.show();
+    ASSERT_EQ(s.GRIDERRO->TextMatrix(0, 1), "CODIGO");
+    for (QComboBox *c : {s.CMBCONSUTA, s.CMBORDENAR, s.CMBUSUARIO, s.CMBCOMPUTADOR, s.CMBMODULOKORVANDE,
+                         s.CMBFORMULARIO, s.CMBTIPOLOG}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        const int n = c->count();
+        c->lineEdit()->setFocus();
+        c->lineEdit()->setText(QStringLiteral("NOVO TEXTO"));
+        QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c->count(), n);
+        EXPECT_EQ(c->currentText(), "NOVO TEXTO");
+    }
+    s.CMBCONSUTA->lineEdit()->setText(QStringLiteral("DETALHADO"));
+    QTest::keyClick(s.CMBCONSUTA->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), "CODIGO");
+    // A pick from the list loads the list it names.
+    s.CMBCONSUTA->setCurrentIndex(s.CMBCONSUTA->findText(QStringLiteral("DETALHADO")));
+    emit s.CMBCONSUTA->activated(s.CMBCONSUTA->currentIndex());
+    EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), u"DATA EMISSÃO"_s);
 }
 
 TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
