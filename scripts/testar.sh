@@ -4,6 +4,8 @@
 # (scripts/cluster_galera.sh, for the cases of the cluster), and runs every
 # test on SQLite and MariaDB.
 set -euo pipefail
+# A step that fails says which one it was.
+trap 'echo "scripts/testar.sh: o passo da linha $LINENO falhou" >&2' ERR
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh
 scripts/compilar.sh
