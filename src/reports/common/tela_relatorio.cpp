@@ -778,7 +778,8 @@ void TelaRelatorio::CMBESTADO_CST_Click() {
     });
 }
 
-// A city is looked up within the state chosen, a district within its city.
+// A city is looked up within the state chosen, a district within the city
+// whose districts the list offers.
 void TelaRelatorio::CMBCIDADE_CST_Click() {
     rotina("CMBCIDADE_CST_Click", [this] {
         if (CMBCIDADE_CST->currentText().isEmpty()) return;
@@ -789,6 +790,7 @@ void TelaRelatorio::CMBCIDADE_CST_Click() {
         LBLcBAIRRO.clear();
         CARREGAR_COMBO_FILTRO(CMBBAIRRO_CST, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
                               QStringLiteral("cMun"), LBLCMUN);
+        m_cidadeDosBairros = LBLCMUN;
         CMBBAIRRO_CST->setCurrentIndex(-1);
         CMBBAIRRO_CST->show();
         CMBBAIRRO_CST->setEnabled(true);
@@ -800,7 +802,7 @@ void TelaRelatorio::CMBBAIRRO_CST_Click() {
     rotina("CMBBAIRRO_CST_Click", [this] {
         if (CMBBAIRRO_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN));
+        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(m_cidadeDosBairros));
         FECHAR_CONEXAO();
         LBLcBAIRRO = v.isNull() ? QStringLiteral("0") : textoValor(v);
         BTPESQUISAR->show();
