@@ -285,6 +285,16 @@ TEST_P(Listagem, TheEntityGroupingBoxWarnsEachTimeARegisterIsChosen) {
         EXPECT_TRUE(t.OPTSINTETICO->isChecked());
         EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
     }
+    // Another window or a popup taking the focus is no leaving of the box.
+    for (const Qt::FocusReason motivo : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        t.LBLCRS = u"2"_s;
+        t.CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut, motivo);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << motivo;
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked()) << motivo;
+    }
 }
 
 TEST_P(Listagem, PeriodEntityAndOrderAreApplied) {

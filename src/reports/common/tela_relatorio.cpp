@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,8 +126,11 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
                              CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST})
             if (escolhaForaDaLista(c, o, e)) return true;
     }
+    // The box is left when the focus goes to another control of the screen;
+    // another window or a popup taking it leaves nothing.
     if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut && m_p.avisoAgrupamentoRazao) {
-        CHKAGRP_RAZAO_LostFocus();
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) CHKAGRP_RAZAO_LostFocus();
         return false;
     }
     if (o == MSKDATAINICIO && e->type() == QEvent::KeyPress) {
