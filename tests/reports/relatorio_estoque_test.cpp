@@ -488,6 +488,27 @@ TEST_P(Estoque, TheProductBlockFindsByCodeAndClientPartNumberWithinItsType) {
     EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), 20);  // 18 characters
 }
 
+// A direct look-up that finds nothing after a product was chosen shows the
+// search frame and its message, and drops the earlier product: the listing
+// is not narrowed to a product the block no longer shows.
+TEST_P(Estoque, ALookUpThatFindsNothingDropsTheEarlierProduct) {
+    auto &t = relatorio();
+    t.produto->TXTCODPECA->setText(u"1002"_s);
+    QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
+    ASSERT_EQ(t.produto->LBLCODPROD, u"502"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"502"});
+    t.produto->OPTBUSCA_NOME_Click();
+    t.produto->TXTPNCLIENTE->setText(u"PARAFUSO"_s);  // a part of a name only
+    dlg->limpar();
+    QTest::keyClick(t.produto->TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_FALSE(t.produto->FRAPRODUTO->isHidden());
+    EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_TRUE(t.produto->LBLCODPROD.isEmpty() && t.produto->LBLCODIGO->text().isEmpty() &&
+                t.produto->LBLPRODUTO->text().isEmpty() && t.produto->LBLPNCLIENTE->text().isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
 // The chosen product's description and part number shrink with their
 // length; a part number past 30 characters keeps the size it had.
 TEST_P(Estoque, TheChosenProductsTextsShrinkWithTheirLength) {
