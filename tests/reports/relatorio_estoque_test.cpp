@@ -488,6 +488,21 @@ TEST_P(Estoque, TheProductBlockFindsByCodeAndClientPartNumberWithinItsType) {
     EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), 20);  // 18 characters
 }
 
+// Either view lists the stock rows; the work table of the grouped listings
+// is neither read nor emptied, whatever rows other screens left in it.
+TEST_P(Estoque, BothViewsListTheStockAndLeaveTheWorkTableAlone) {
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, QTDE, SIT_REG) VALUES (7, 'OUTRA', 1, 2, 'E')");
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, QTDE, SIT_REG) VALUES (0, '', 1, 5, 'E')");
+    auto &t = relatorio();
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    for (const QString &g : t.perfil().gruposContados) t.grupo(g)->setChecked(true);
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 61);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 60), u"STATUS DO PROCESSO"_s);
+    EXPECT_EQ(contar("zxtemp_relderec"), 2);
+}
+
 // A direct look-up that finds nothing after a product was chosen shows the
 // search frame and its message, and drops the earlier product: the listing
 // is not narrowed to a product the block no longer shows.
