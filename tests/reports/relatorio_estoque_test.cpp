@@ -525,29 +525,26 @@ TEST_P(Estoque, ALookUpThatFindsNothingDropsTheEarlierProduct) {
 }
 
 // The chosen product's description and part number shrink with their
-// length; a part number past 30 characters keeps the size it had.
+// length (the part number's column holds 30 characters).
 TEST_P(Estoque, TheChosenProductsTextsShrinkWithTheirLength) {
     auto &t = relatorio();
     sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (503, 'PN', 'E')");
     const struct {
         int caracteres, nome, pn;
     } casos[] = {{8, 24, 24}, {9, 24, 18}, {10, 24, 18}, {11, 20, 18}, {12, 20, 18}, {13, 20, 10},
-                 {20, 20, 10}, {21, 18, 10}, {30, 18, 10}, {31, 8, 0}};
+                 {20, 20, 10}, {21, 18, 10}, {30, 18, 10}, {31, 8, 10}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caracteres);
         const QString texto(c.caracteres, QLatin1Char('X'));
         sql(u"UPDATE SIS_PRODUTO SET NOME_PRODUTO = '%1' WHERE CODPROD = 503"_s.arg(texto));
-        sql(u"UPDATE SIS_PRODUTO_PNCLIENTE SET PN_CLIENTE = '%1' WHERE CODPROD = 503"_s.arg(texto));
-        QFont f = t.produto->LBLPNCLIENTE->font();
-        f.setPointSize(13);
-        t.produto->LBLPNCLIENTE->setFont(f);
+        sql(u"UPDATE SIS_PRODUTO_PNCLIENTE SET PN_CLIENTE = '%1' WHERE CODPROD = 503"_s.arg(texto.left(30)));
         t.produto->OPTTIPO_SERVICO_Click();
         t.produto->OPTBUSCA_CODIGO_Click();
         t.produto->TXTCODPECA->setText(u"1003"_s);
         QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
         ASSERT_EQ(t.produto->LBLCODPROD, u"503"_s);
         EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), c.nome);
-        EXPECT_EQ(t.produto->LBLPNCLIENTE->font().pointSize(), c.pn ? c.pn : 13);
+        EXPECT_EQ(t.produto->LBLPNCLIENTE->font().pointSize(), c.pn);
     }
 }
 
