@@ -99,13 +99,15 @@ PerfilRelatorio criarPerfil() {
         p.relatorios.append({crel, QStringLiteral("%1-CADASTRO %2").arg(crel).arg(QString::fromUtf8(tipo)), 7101});
     // The grouped listing the screen carries, which nothing on it starts: the
     // pending-items report's, grouped by entity and status, the entity taken
-    // by its type and key, the group's name in the grouped grid.
+    // by its type and key, the group's name in the grouped grid under that
+    // screen's heading.
     auto v = std::make_shared<VariantePendencias>(variantePendenciasConsulta(QStringLiteral("PDCIA_FISCAL")));
     v->rotinas = rotinasListas(p.prefixoErro, QString(), QStringLiteral("AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA")).mid(2);
     v->nomeMatriz.clear();
     v->matrizNaCarga = false;
     v->entidadePorTipo = false;
     v->impressoes.clear();
+    v->tituloNome = QStringLiteral("RAZÃO SOCIAL");
     p.variantes = {v};
     return p;
 }

@@ -277,6 +277,13 @@ TEST_P(ConsultasComercio, TheEntityGroupingGuard) {
             EXPECT_EQ(sair(marcado), QStringList{u"Não Tem Sentido ,Realizar a Busca SINTETIZADA ,ao Selecionar Esta Opção"_s});
             EXPECT_FALSE(t.CHKAGRP_RAZAO->isChecked());
         }
+        // Another window taking the focus is no leaving of the box.
+        t.CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent ativacao(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &ativacao);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked());
     }
 }
 

@@ -62,6 +62,9 @@ struct Membro {
     int colunasAgrupadas;       // the grouped grid under the screen's keys
     bool chaveNaGrade;          // the grouped layout's identification builds the grouping key
     int resultado;              // the result tab
+    // The heading and width of the group's name in the grouped grid.
+    const char *tituloNome = "FILIAL";
+    int larguraNome = 3000;
 };
 
 #define MEMBRO(tipo) abrir<tipo>, fecharTela<tipo>
@@ -75,7 +78,7 @@ const Membro membros[] = {
     {"fiscal", MEMBRO(SIS_FRMRELATORIO_CADASTRO_FISCAL), "BANCADA COMERCIO", true, SINTETICA, 7, true, 2},
     {"cep", MEMBRO(SIS_FRMRELATORIO_CADASTRO_CEP), "BANCADA", true, SINTETICA, 7, true, 2},
     {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
-    {"razao", MEMBRO(SIS_FRMRELATORIO_CADASTRO_RAZAO), "", true, SINTETICA, 7, false, 2},
+    {"razao", MEMBRO(SIS_FRMRELATORIO_CADASTRO_RAZAO), "", true, SINTETICA, 7, false, 2, "RAZÃO SOCIAL", 5000},
     {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2},
     {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
     {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
@@ -254,8 +257,8 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
         EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
         EXPECT_EQ(t.GRIDDADOS->ColAlignment(1), C);
         if (m.colunasAgrupadas == 7) {
-            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), u"FILIAL"_s);
-            EXPECT_EQ(t.GRIDDADOS->ColWidth(6), 3000);
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), QString::fromUtf8(m.tituloNome));
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(6), m.larguraNome);
         }
         EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
         EXPECT_TRUE(t.BtImp->isHidden());

@@ -84,6 +84,10 @@ TEST_P(Familia, EachProfileGivesItsIdentityAndErrorCodes) {
         {perfilRelatorioRazao(), "AJUSTAR_GRIDCADASTRO", "S710062", "AJUSTAR_GRIDCADASTRO"},
         {perfilRelatorioRazao(), "CARREGAR_GRIDDADOS", "S093069", "CARREGAR_GRIDDADOS"},
         {perfilRelatorioRazao(), "CMBESTADO_CST_Click", "S092120", "CMBESTADO_CST_Click"},
+        {perfilRelatorioRazao(), "CMBCIDADE_CST_Click", "S092119", "CMBCIDADE_CST_Click"},
+        {perfilRelatorioRazao(), "CMBBAIRRO_CST_Click", "S092115", "CMBBAIRRO_CST_Click"},
+        {perfilRelatorioRazao(), "CMBLOGRADOURO_CST_Click", "S092121", "CMBLOGRADOURO_CST_Click"},
+        {perfilRelatorioRazao(), "BTLIMPARPESQUISA_Click", "S092137", "BTLIMPARPESQUISA_Click"},
         {perfilRelatorioRazao(), "CHKAGRP_RAZAO_LostFocus", "S710143", "RELATORIO_PDCIAFISCAL_RS"},
         {perfilSoValida(), "CONSISTE", "S-0799-00007", "CONSISTE"},
     };

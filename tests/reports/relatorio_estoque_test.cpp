@@ -488,6 +488,66 @@ TEST_P(Estoque, TheProductBlockFindsByCodeAndClientPartNumberWithinItsType) {
     EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), 20);  // 18 characters
 }
 
+// Either view lists the stock rows; the work table of the grouped listings
+// is neither read nor emptied, whatever rows other screens left in it.
+TEST_P(Estoque, BothViewsListTheStockAndLeaveTheWorkTableAlone) {
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, QTDE, SIT_REG) VALUES (7, 'OUTRA', 1, 2, 'E')");
+    sql("INSERT INTO zxtemp_relderec (CUS, EXECUCAO, ITEM, QTDE, SIT_REG) VALUES (0, '', 1, 5, 'E')");
+    auto &t = relatorio();
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    for (const QString &g : t.perfil().gruposContados) t.grupo(g)->setChecked(true);
+    EXPECT_EQ(pesquisar(t), (QStringList{"501", "502", "503"}));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 61);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 60), u"STATUS DO PROCESSO"_s);
+    EXPECT_EQ(contar("zxtemp_relderec"), 2);
+}
+
+// A direct look-up that finds nothing after a product was chosen shows the
+// search frame and its message, and drops the earlier product: the listing
+// is not narrowed to a product the block no longer shows.
+TEST_P(Estoque, ALookUpThatFindsNothingDropsTheEarlierProduct) {
+    auto &t = relatorio();
+    t.produto->TXTCODPECA->setText(u"1002"_s);
+    QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
+    ASSERT_EQ(t.produto->LBLCODPROD, u"502"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"502"});
+    t.produto->OPTBUSCA_NOME_Click();
+    t.produto->TXTPNCLIENTE->setText(u"PARAFUSO"_s);  // a part of a name only
+    dlg->limpar();
+    QTest::keyClick(t.produto->TXTPNCLIENTE, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_FALSE(t.produto->FRAPRODUTO->isHidden());
+    EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_TRUE(t.produto->LBLCODPROD.isEmpty() && t.produto->LBLCODIGO->text().isEmpty() &&
+                t.produto->LBLPRODUTO->text().isEmpty() && t.produto->LBLPNCLIENTE->text().isEmpty());
+    EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+// The chosen product's description and part number shrink with their
+// length (the part number's column holds 30 characters).
+TEST_P(Estoque, TheChosenProductsTextsShrinkWithTheirLength) {
+    auto &t = relatorio();
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (503, 'PN', 'E')");
+    const struct {
+        int caracteres, nome, pn;
+    } casos[] = {{8, 24, 24}, {9, 24, 18}, {10, 24, 18}, {11, 20, 18}, {12, 20, 18}, {13, 20, 10},
+                 {20, 20, 10}, {21, 18, 10}, {30, 18, 10}, {31, 8, 10}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caracteres);
+        const QString texto(c.caracteres, QLatin1Char('X'));
+        sql(u"UPDATE SIS_PRODUTO SET NOME_PRODUTO = '%1' WHERE CODPROD = 503"_s.arg(texto));
+        sql(u"UPDATE SIS_PRODUTO_PNCLIENTE SET PN_CLIENTE = '%1' WHERE CODPROD = 503"_s.arg(texto.left(30)));
+        t.produto->OPTTIPO_SERVICO_Click();
+        t.produto->OPTBUSCA_CODIGO_Click();
+        t.produto->TXTCODPECA->setText(u"1003"_s);
+        QTest::keyClick(t.produto->TXTCODPECA, Qt::Key_Return);
+        ASSERT_EQ(t.produto->LBLCODPROD, u"503"_s);
+        EXPECT_EQ(t.produto->LBLPRODUTO->font().pointSize(), c.nome);
+        EXPECT_EQ(t.produto->LBLPNCLIENTE->font().pointSize(), c.pn);
+    }
+}
+
 TEST_P(Estoque, TheLookupHandsTheProductBackWhileTheScreenIsLoaded) {
     auto &t = relatorio();
     QString operacao;

@@ -11,6 +11,7 @@
 #include "relatorios_fixture.h"
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_fin.h"
+#include "reports/relatorio_razao.h"
 #include "support/outra_estacao.h"
 #include "ui/painel_pesquisa.h"
 
@@ -157,6 +158,53 @@ TEST_P(Pendencias, GroupsByEntityStatusOrBothWithANullValueInAGroupOfItsOwn) {
         EXPECT_EQ(lidos, c.grupos) << c.caso;
         EXPECT_EQ(total, 4) << c.caso;
         descartarGrupos(db(), 7, run);
+    }
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
+// The register listing carries the grouped list of this screen, which
+// nothing on it starts: run by name it gives this screen's groups.
+TEST_P(Pendencias, TheRegisterListingsCarriedGroupedListGivesTheseGroups) {
+    const struct {
+        const char *caso;
+        NiveisAgrupamento n;
+        QVector<ParteGrupo> partes;
+    } casos[] = {
+        {"entity", {true, false}, {ParteGrupo::Razao}},
+        {"status", {false, true}, {ParteGrupo::Status}},
+        {"both", {true, true}, {ParteGrupo::Razao, ParteGrupo::Status}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        FiltroPendencias f;
+        f.ordem = "TEMPO";
+        const QString run = QString::fromUtf8(c.caso);
+        agruparPendencias(db(), f, c.n, 7, run);
+        qint64 total = 0;
+        QVector<QStringList> esperados;
+        for (const auto &r : lerGrupos(db(), 7, run, "TEMPO", &total)) esperados << QStringList{r[0], r[1]};
+        descartarGrupos(db(), 7, run);
+        PedidoVariante p;
+        p.filtro = f;
+        p.grupos = c.partes;
+        p.cus = 7;
+        p.execucao = run + u"R"_s;
+        p.hoje = QDate(2020, 3, 10);
+        const ResultadoVariante g = executarVariante(db(), perfilRelatorioRazao(), u"PDCIA_FISCAL"_s,
+                                                     u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s, p);
+        QVector<QStringList> lidos;
+        for (const auto &r : g.linhas) lidos << QStringList{r.value(0), r.value(1)};
+        EXPECT_EQ(lidos, esperados);
+        EXPECT_EQ(g.total, total);
+        PedidoVariante grade = p;
+        grade.chave = chaveSintetica(c.partes);
+        QStringList titulos, daTela;
+        for (const ColunaGrade &k : executarVariante(db(), perfilRelatorioRazao(), u"PDCIA_FISCAL"_s,
+                                                     u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s, grade).colunas)
+            titulos << u"%1 %2 %3"_s.arg(k.titulo).arg(k.largura).arg(int(k.alinhamento));
+        for (const ColunaGrade &k : colunasGrupos())
+            daTela << u"%1 %2 %3"_s.arg(k.titulo).arg(k.largura).arg(int(k.alinhamento));
+        EXPECT_EQ(titulos, daTela);
     }
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }

@@ -197,6 +197,28 @@ TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     EXPECT_EQ(pesquisar(t).size(), 3);
 }
 
+// A state chosen again empties the city code but leaves the district list
+// of the last city chosen on offer: a district picked from it gives its own
+// code, and the search lists that district's registers.
+TEST_P(Listagem, ADistrictPickedAfterTheStateTakesTheCodeOfTheListedCitysDistrict) {
+    auto &t = relatorio(201);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    ASSERT_TRUE(t.LBLCMUN.isEmpty());
+    ASSERT_EQ(itens(t.CMBBAIRRO_CST), QStringList{u"VILA"_s});
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"9002"_s);
+    EXPECT_EQ(pesquisar(t), QStringList{"1"});
+    // From the other state's list, the other state's district.
+    escolher(t.CMBESTADO_CST, u"MAR AZUL"_s);
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"9102"_s);
+    EXPECT_EQ(pesquisar(t), QStringList());
+}
+
 // What each address choice leaves of an earlier result, and the codes that
 // the street kind and a name not found give the search.
 TEST_P(Listagem, AddressChoicesKeepOrDropTheResultAndFilterOnTheirCodes) {
@@ -262,6 +284,16 @@ TEST_P(Listagem, TheEntityGroupingBoxWarnsEachTimeARegisterIsChosen) {
         EXPECT_EQ(t.CHKAGRP_RAZAO->isChecked(), c.marcado && !c.avisa);
         EXPECT_TRUE(t.OPTSINTETICO->isChecked());
         EXPECT_FALSE(t.CHKAGRP_RAZAO->isHidden());
+    }
+    // Another window or a popup taking the focus is no leaving of the box.
+    for (const Qt::FocusReason motivo : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        t.LBLCRS = u"2"_s;
+        t.CHKAGRP_RAZAO->setChecked(true);
+        dlg->limpar();
+        QFocusEvent saida(QEvent::FocusOut, motivo);
+        QCoreApplication::sendEvent(t.CHKAGRP_RAZAO, &saida);
+        EXPECT_TRUE(dlg->textos().isEmpty()) << motivo;
+        EXPECT_TRUE(t.CHKAGRP_RAZAO->isChecked()) << motivo;
     }
 }
 

@@ -219,6 +219,9 @@ struct VariantePendencias {
     // it so under every key.
     bool nomeSemProduto = false;
     bool gradeSoNome = false;
+    // The heading of the group's name ("FILIAL"; "RAZÃO SOCIAL" as the
+    // pending-items screen's own grid heads it).
+    QString tituloNome = QStringLiteral("FILIAL");
     // The grouped grid's layout has the report identified first
     // (IDENTIFICAR_RELATORIO), which builds the screen's grouping key.
     bool gradeIdentifica = true;

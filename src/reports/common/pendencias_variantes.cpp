@@ -346,6 +346,7 @@ const QVector<ColunaGrade> &catalogoAgrupado() {
         {"DESCRICAO PRODUTO", 8000, E}, {"PN CLIENTE", 1500, E, T},          {"STATUS DO PROCESSO", 10000, E},
         {"NOTA ENTRADA", 2000, C, T}, {"CCSP", 700, C, T},                   {"UF", 800, C, T},
         {"FILIAL", 3000, C},        {"SETOR", 900, C},                       {u"SITUAÇÃO DO ITEM", 1800, C},
+        {u"RAZÃO SOCIAL", 5000, E},
     };
     return c;
 }
@@ -362,7 +363,7 @@ QStringList titulosAgrupados(const VariantePendencias &v, const QString &chave, 
     QStringList t = {QStringLiteral("ITEM"), QStringLiteral("QTDE")};
     const bool produto = chave.startsWith(QLatin1String("+PRODUTO"));
     if (v.gradeSoNome || (!produto && v.nomeSemProduto)) {
-        t << QString() << QString() << QString() << QString() << QStringLiteral("FILIAL");
+        t << QString() << QString() << QString() << QString() << v.tituloNome;
     } else if (produto) {
         t << QStringLiteral("CODIGO") << QStringLiteral("DESCRICAO PRODUTO") << QStringLiteral("PN CLIENTE");
         if (const LayoutAgrupado *l = layoutDe(v, chave, matriz)) t << l->colunas;
@@ -385,6 +386,7 @@ CampoAgrupado campoDe(const QString &titulo) {
         {QStringLiteral("CCSP"), CampoAgrupado::Ccsp},
         {QStringLiteral("UF"), CampoAgrupado::Uf},
         {QStringLiteral("FILIAL"), CampoAgrupado::Filial},
+        {QStringLiteral("RAZÃO SOCIAL"), CampoAgrupado::Filial},
         {QStringLiteral("SETOR"), CampoAgrupado::Setor},
         {QStringLiteral("SITUAÇÃO DO ITEM"), CampoAgrupado::SitItem},
     };

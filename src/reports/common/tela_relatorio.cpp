@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,8 +126,11 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
                              CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST})
             if (escolhaForaDaLista(c, o, e)) return true;
     }
+    // The box is left when the focus goes to another control of the screen;
+    // another window or a popup taking it leaves nothing.
     if (o == CHKAGRP_RAZAO && e->type() == QEvent::FocusOut && m_p.avisoAgrupamentoRazao) {
-        CHKAGRP_RAZAO_LostFocus();
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) CHKAGRP_RAZAO_LostFocus();
         return false;
     }
     if (o == MSKDATAINICIO && e->type() == QEvent::KeyPress) {
@@ -777,7 +781,8 @@ void TelaRelatorio::CMBESTADO_CST_Click() {
     });
 }
 
-// A city is looked up within the state chosen, a district within its city.
+// A city is looked up within the state chosen, a district within the city
+// whose districts the list offers.
 void TelaRelatorio::CMBCIDADE_CST_Click() {
     rotina("CMBCIDADE_CST_Click", [this] {
         if (CMBCIDADE_CST->currentText().isEmpty()) return;
@@ -788,6 +793,7 @@ void TelaRelatorio::CMBCIDADE_CST_Click() {
         LBLcBAIRRO.clear();
         CARREGAR_COMBO_FILTRO(CMBBAIRRO_CST, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
                               QStringLiteral("cMun"), LBLCMUN);
+        m_cidadeDosBairros = LBLCMUN;
         CMBBAIRRO_CST->setCurrentIndex(-1);
         CMBBAIRRO_CST->show();
         CMBBAIRRO_CST->setEnabled(true);
@@ -799,7 +805,7 @@ void TelaRelatorio::CMBBAIRRO_CST_Click() {
     rotina("CMBBAIRRO_CST_Click", [this] {
         if (CMBBAIRRO_CST->currentText().isEmpty()) return;
         Conexao &c = banco(QStringLiteral("KORVANDE"));
-        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(LBLCMUN));
+        const QVariant v = codigoDoBairro(c, CMBBAIRRO_CST->currentText(), codigoRotulo(m_cidadeDosBairros));
         FECHAR_CONEXAO();
         LBLcBAIRRO = v.isNull() ? QStringLiteral("0") : textoValor(v);
         BTPESQUISAR->show();

@@ -212,6 +212,9 @@ private:
     QVector<QCheckBox *> m_grupos;
     // A view option clicked by the user (not the report mode's own choice).
     bool m_visaoDoUsuario = false;
+    // The city whose districts the district list offers: a state chosen
+    // again empties the city code and leaves that list on offer.
+    QString m_cidadeDosBairros;
     // The layout, one function per frame or page, in the order they are made.
     void montarTela();
     QHBoxLayout *montarBarra();
