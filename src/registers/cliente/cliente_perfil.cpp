@@ -44,6 +44,10 @@ void statusCliente(PerfilCadastro &p) {
                       {QStringLiteral("LBLMS_COMERCIO"), QStringLiteral("COMERCIO")},
                       {QStringLiteral("LBLMS_MARKETING"), QStringLiteral(" MARKETING")},
                       {QStringLiteral("LBLMS_RELACIONAMENTO"), QStringLiteral("RELACIONAMENTO")}};
+    p.status.lugares = {{120, 1215}, {1320, 1935}, {3240, 855}, {4080, 1335},
+                        {5400, 855}, {6240, 1095}, {7320, 1335}, {8640, 1815}};
+    p.status.lugarTexto = {600, 7095};
+    p.status.lugarNome = {7680, 2775};
     const QString basico =
         QStringLiteral("STATUS DO CADASTRO BASICO -VERDE INFORMA QUE O CADASTRO BASICO JA FOI EFETIVADO");
     p.status.dicas = {

@@ -60,7 +60,14 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         v->addLayout(linhaCep);
     }
 
+    // The frames under the names of their address: the main one's, or the
+    // delivery and billing pages' own.
+    const QString quadro = tipo == Tipo::Principal ? QStringLiteral("FRAENDERECO_PRINCIPAL")
+                                                   : (tipo == Tipo::Entrega ? QStringLiteral("FRAENDERECO_PRINCIPAL_ENTREGA")
+                                                                            : QStringLiteral("FRAENDERECO_PRINCIPAL_FATURA"));
+    if (tipo != Tipo::Principal) setObjectName(quadro);
     FRA_AJUDA = new QGroupBox(QStringLiteral("AJUDA"), this);
+    FRA_AJUDA->setObjectName(quadro + QStringLiteral("_AJUDA"));
     auto *la = new QVBoxLayout(FRA_AJUDA);
     auto *txt = new QLabel(QString::fromUtf8(TEXTO_AJUDA), FRA_AJUDA);
     txt->setWordWrap(true);
@@ -68,6 +75,7 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     v->addWidget(FRA_AJUDA);
 
     FRA_CAD = new QGroupBox(this);
+    FRA_CAD->setObjectName(quadro + QStringLiteral("_CAD"));
     auto *g = new QGridLayout(FRA_CAD);
     LBLPAIS = kit::rotulo(FRA_CAD, QStringLiteral("LBLPAIS") + s, {}, PAINEL);
     LBLESTADO = kit::rotulo(FRA_CAD, QStringLiteral("LBLESTADO") + s, {}, PAINEL);
@@ -85,7 +93,6 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         ++r;
     };
     if (textoLivre) {
-        FRA_CAD->setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL_CAD"));
         for (QLabel *l : {LBLPAIS, LBLESTADO, LBLUF, LBLCIDADE, LBLBAIRRO, LBLREGIAOCIDADE, LBLENDERECO}) l->hide();
         TXTZIPCODE = kit::caixa(FRA_CAD, "TXTZIPCODE", {.maximo = 10});
         TXTENDERECO = kit::caixa(FRA_CAD, "TXTENDERECO", {.maximo = 60});
@@ -153,6 +160,15 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
         linha(QStringLiteral("Inscr.Estadual .:"), QStringLiteral("IE-INSCRIÇÃO ESTADUAL"), opts);
         ligar(this, OPTIE, &QRadioButton::clicked, this, [this] { OPTIE_Click(); });
         ligar(this, OPTISENTO, &QRadioButton::clicked, this, [this] { OPTISENTO_Click(); });
+    }
+    if (tipo == Tipo::Principal && !textoLivre) {
+        // The condominium of the main address: a frame no mode shows.
+        FRACONDOMINIO = new QGroupBox(QStringLiteral("CONDOMINIO"), FRA_CAD);
+        FRACONDOMINIO->setObjectName(QStringLiteral("FRACONDOMINIO"));
+        auto *hc = new QHBoxLayout(FRACONDOMINIO);
+        hc->addWidget(kit::rotulo(FRACONDOMINIO, "LBLCONDOMINIO"));
+        FRACONDOMINIO->hide();
+        g->addWidget(FRACONDOMINIO, r++, 0, 1, 3);
     }
     v->addWidget(FRA_CAD);
     v->addStretch();

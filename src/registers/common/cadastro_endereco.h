@@ -39,6 +39,7 @@ public:
     QPushButton *BTCEP;
     QGroupBox *FRA_CAD;    // the address shown
     QGroupBox *FRA_AJUDA;  // the help text, in the same place
+    QGroupBox *FRACONDOMINIO = nullptr;  // the main address's condominium, never shown
     QLabel *LBLPAIS, *LBLESTADO, *LBLUF, *LBLCIDADE, *LBLBAIRRO, *LBLREGIAOCIDADE, *LBLENDERECO;
     QLineEdit *TXTNUMERO;
     QComboBox *CMBCOMPLEMENTO;

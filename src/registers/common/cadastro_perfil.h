@@ -254,6 +254,11 @@ struct TextosCadastro {
 // that turns a code into flag letters followed by the status name.
 struct StatusCadastro {
     QVector<QPair<QString, QString>> areas;
+    // Where the member places its boxes: the left edge and width (twips) of
+    // each area's box and caption, then those of the status text and of the
+    // status name; empty: the boxes share the frame's width.
+    QVector<QPair<int, int>> lugares;
+    QPair<int, int> lugarTexto, lugarNome;
     QStringList dicas;  // help text of each area's caption, in the order of the areas
     std::function<QString(qint16)> palavra;
     int caixaPreservada = -1;  // the box the reset does not paint

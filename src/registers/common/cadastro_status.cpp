@@ -1,6 +1,7 @@
 #include "registers/common/cadastro_status.h"
 
 #include "registers/common/cadastro_servicos.h"
+#include "ui/kit.h"
 
 #include <QGridLayout>
 
@@ -19,8 +20,12 @@ void pintar(QLabel *l, int cor) {
 PainelStatus::PainelStatus(const QString &titulo, const StatusCadastro &status, QWidget *parent)
     : QGroupBox(titulo, parent), m_status(status) {
     setObjectName(QStringLiteral("FRAMOSTRA"));
-    auto *g = new QGridLayout(this);
     const int n = int(status.areas.size());
+    if (status.lugares.size() == n && n > 0) {
+        montarNosLugares();
+        return;
+    }
+    auto *g = new QGridLayout(this);
     for (int i = 0; i < n; ++i) {
         auto *legenda = new QLabel(status.areas[i].second, this);
         legenda->setToolTip(status.dicas.value(i));
@@ -42,6 +47,39 @@ PainelStatus::PainelStatus(const QString &titulo, const StatusCadastro &status, 
     LBLSTATUSPARADO->setObjectName(QStringLiteral("LBLSTATUSPARADO"));
     LBLSTATUSPARADO->setStyleSheet(QStringLiteral("background-color: orange"));
     g->addWidget(LBLSTATUSPARADO, 2, qMax(2, n - 2), 1, 2);
+}
+
+// The boxes at the member's own places: the captions in one row, the boxes
+// (285 twips high) under them, the two status texts in the row below.
+void PainelStatus::montarNosLugares() {
+    const StatusCadastro &status = m_status;
+    const int alto = 285, topoLegenda = 240, topoCaixa = topoLegenda + alto, topoTexto = topoCaixa + alto + 120;
+    int direita = 0;
+    for (int i = 0; i < int(status.areas.size()); ++i) {
+        const auto [esquerda, largura] = status.lugares[i];
+        auto *legenda = new QLabel(status.areas[i].second, this);
+        legenda->setToolTip(status.dicas.value(i));
+        kit::colocar(legenda, esquerda, topoLegenda, largura, alto);
+        auto *b = new QLabel(this);
+        b->setObjectName(status.areas[i].first);
+        b->setProperty("cor", 0x8080ff);
+        b->setStyleSheet(QStringLiteral("background-color: #ff8080"));
+        kit::colocar(b, esquerda, topoCaixa, largura, alto);
+        caixas << b;
+        direita = qMax(direita, esquerda + largura);
+    }
+    auto *sps = new QLabel(QStringLiteral("SPS"), this);
+    kit::colocar(sps, 120, topoTexto, qMax(0, status.lugarTexto.first - 120), alto);
+    LBLSTATUSKORVANDE = new QLabel(this);
+    LBLSTATUSKORVANDE->setObjectName(QStringLiteral("LBLSTATUSKORVANDE"));
+    LBLSTATUSKORVANDE->setStyleSheet(QStringLiteral("background-color: yellow"));
+    kit::colocar(LBLSTATUSKORVANDE, status.lugarTexto.first, topoTexto, status.lugarTexto.second, alto);
+    LBLSTATUSPARADO = new QLabel(this);
+    LBLSTATUSPARADO->setObjectName(QStringLiteral("LBLSTATUSPARADO"));
+    LBLSTATUSPARADO->setStyleSheet(QStringLiteral("background-color: orange"));
+    kit::colocar(LBLSTATUSPARADO, status.lugarNome.first, topoTexto, status.lugarNome.second, alto);
+    direita = qMax(direita, status.lugarNome.first + status.lugarNome.second);
+    setMinimumSize(kit::px(direita + 120), kit::px(topoTexto + alto + 120));
 }
 
 int PainelStatus::corDe(const QLabel *l) { return l->property("cor").toInt(); }

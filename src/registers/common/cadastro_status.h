@@ -27,6 +27,7 @@ public:
     static int corDe(const QLabel *l);
 
 private:
+    void montarNosLugares();
     const StatusCadastro &m_status;
 };
 

@@ -159,10 +159,9 @@ void TelaEntidade::montarDados() {
     hs->addWidget(new QLabel(QStringLiteral("TIPO RS :"), FRASELRAZAO));
     CMBTIPORAZAO = kit::combo(FRASELRAZAO, "CMBTIPORAZAO");
     CMBRAZAOSOCIAL = kit::combo(FRASELRAZAO, "CMBRAZAOSOCIAL");
-    BTCANCELAR_RS = new QPushButton(QStringLiteral("X"), FRASELRAZAO);
-    BTCANCELAR_RS->setObjectName(QStringLiteral("BTCANCELAR_RS"));
-    BTCONFIRMAR_RS = new QPushButton(QStringLiteral("OK"), FRASELRAZAO);
-    BTCONFIRMAR_RS->setObjectName(QStringLiteral("BTCONFIRMAR_RS"));
+    // Picture buttons: no caption of their own.
+    BTCANCELAR_RS = kit::botao(FRASELRAZAO, "BTCANCELAR_RS", QString(), {.figura = QStyle::SP_DialogCancelButton});
+    BTCONFIRMAR_RS = kit::botao(FRASELRAZAO, "BTCONFIRMAR_RS", QString(), {.figura = QStyle::SP_DialogOkButton});
     for (QWidget *w : std::initializer_list<QWidget *>{CMBTIPORAZAO, CMBRAZAOSOCIAL, BTCANCELAR_RS, BTCONFIRMAR_RS})
         hs->addWidget(w);
     g->addWidget(FRASELRAZAO, r++, 0, 1, 4);

@@ -653,6 +653,39 @@ TEST_P(Cliente, PaginaDeMarketingSoQuandoNaFrente) {
     EXPECT_TRUE(t.FRAOUTROS->isHidden());
 }
 
+// The address pages' frames go by their own names; the main address's
+// condominium frame is there and no mode shows it.
+TEST_P(Cliente, QuadrosDosEnderecosECondominioOculto) {
+    auto &t = abrir();
+    const struct {
+        QWidget *pagina;
+        const char *nome;
+    } paginas[] = {{t.endPrincipal, "FRAENDERECO_PRINCIPAL"},
+                   {t.endEntrega, "FRAENDERECO_PRINCIPAL_ENTREGA"},
+                   {t.endFatura, "FRAENDERECO_PRINCIPAL_FATURA"}};
+    for (const auto &p : paginas) {
+        SCOPED_TRACE(p.nome);
+        const QString nome = QString::fromLatin1(p.nome);
+        if (p.pagina != t.endPrincipal) EXPECT_EQ(p.pagina->objectName(), nome);
+        EXPECT_TRUE(p.pagina->findChild<QGroupBox *>(nome + u"_CAD"_s));
+        EXPECT_TRUE(p.pagina->findChild<QGroupBox *>(nome + u"_AJUDA"_s));
+    }
+    auto *cad = t.endPrincipal->findChild<QGroupBox *>(u"FRAENDERECO_PRINCIPAL_CAD"_s);
+    ASSERT_TRUE(cad);
+    auto *condominio = cad->findChild<QGroupBox *>(u"FRACONDOMINIO"_s);
+    ASSERT_TRUE(condominio);
+    EXPECT_EQ(condominio->title(), "CONDOMINIO");
+    EXPECT_TRUE(condominio->findChild<QLabel *>(u"LBLCONDOMINIO"_s));
+    EXPECT_TRUE(condominio->isHidden());
+    preencherEmpresa(t, QStringLiteral("CONDO LTDA"), CNPJ_A, false, false);
+    EXPECT_TRUE(condominio->isHidden());
+    ASSERT_GT(salvar(t), 0);
+    selecionar(t, u"ERS01-MANUTENÇÃO CLIENTE"_s, "CONDO");
+    EXPECT_TRUE(condominio->isHidden());
+    t.BTALTERAR->click();
+    EXPECT_TRUE(condominio->isHidden());
+}
+
 TEST_P(Cliente, InscricoesDosEnderecosExibidas) {
     auto &t = abrir();
     preencherEmpresa(t, QStringLiteral("KAPA LTDA"), CNPJ_A, true, true);  // billing exempt

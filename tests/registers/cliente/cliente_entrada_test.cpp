@@ -351,6 +351,12 @@ TEST_P(ClienteEntrada, SubclienteDeUmClientePrincipal) {
     escolher(t.CMBCADASTRO, "SUBCLIENTE");
     EXPECT_EQ(t.LBLIDtRS, "2");
     EXPECT_FALSE(t.FRASELRAZAO->isHidden());
+    // The confirm and cancel buttons of the choice carry a picture, no caption.
+    for (QPushButton *b : {t.BTCONFIRMAR_RS, t.BTCANCELAR_RS}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(b->text(), QString());
+        EXPECT_FALSE(b->icon().isNull());
+    }
     EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
     const int segundo = t.CMBRAZAOSOCIAL->findText(u"PRINCIPAL LTDA"_s) + 1;
     ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(segundo), "PRINCIPAL LTDA");

@@ -1,6 +1,7 @@
 // Search modes, the phone, channel and contact lists, a branch under its
 // head office and the status panel.
 #include "fixture_cliente.h"
+#include "ui/kit.h"
 #include "address/receptor_cep.h"
 #include "registers/common/apoio_teste.h"
 #include "registers/common/filial_seletor.h"
@@ -359,6 +360,50 @@ TEST_P(ClienteListas, PainelDeStatus) {
         EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSPARADO->text(), c.nome);
         EXPECT_EQ(t.FRAMOSTRA->LBLSTATUSKORVANDE->text(),
                   valor("SELECT STATUS FROM ZTR_STATUS WHERE SPS = ?", {c.sps}).toString());
+    }
+}
+
+// The eight boxes stand in one row at their own left edges and widths, each
+// caption above its box with the same edge and width, and the two status
+// texts in the row below.
+TEST_P(ClienteListas, LugaresDoPainelDeStatus) {
+    auto &t = abrir();
+    const struct {
+        const char *caixa, *legenda;
+        int esquerda, largura;
+    } lugares[] = {{"LBLMS_RESTRICAO", "RESTRIÇÃO", 120, 1215},       {"LBLMS_BASICO", "CADASTRO BASICO", 1320, 1935},
+                   {"LBLMS_FISCAL", " FISCAL", 3240, 855},            {"LBLMS_FIN", " FINANCEIRO", 4080, 1335},
+                   {"LBLMS_SERVICO", "SERVICO", 5400, 855},           {"LBLMS_COMERCIO", "COMERCIO", 6240, 1095},
+                   {"LBLMS_MARKETING", " MARKETING", 7320, 1335},     {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO", 8640, 1815}};
+    ASSERT_EQ(t.FRAMOSTRA->caixas.size(), 8);
+    int topo = -1;
+    for (int i = 0; i < 8; ++i) {
+        const auto &l = lugares[i];
+        SCOPED_TRACE(l.caixa);
+        QLabel *b = t.FRAMOSTRA->caixas[i];
+        EXPECT_EQ(b->objectName(), QString::fromLatin1(l.caixa));
+        EXPECT_EQ(b->geometry().left(), kit::px(l.esquerda));
+        EXPECT_EQ(b->width(), kit::px(l.largura));
+        EXPECT_EQ(b->height(), kit::px(285));
+        if (topo < 0) topo = b->y();
+        EXPECT_EQ(b->y(), topo);
+        QLabel *legenda = nullptr;
+        for (QLabel *c : t.FRAMOSTRA->findChildren<QLabel *>())
+            if (c->text() == QString::fromUtf8(l.legenda)) legenda = c;
+        ASSERT_TRUE(legenda);
+        EXPECT_EQ(legenda->x(), b->x());
+        EXPECT_EQ(legenda->width(), b->width());
+        EXPECT_LT(legenda->y(), b->y());
+    }
+    const struct {
+        QLabel *rotulo;
+        int esquerda, largura;
+    } textos[] = {{t.FRAMOSTRA->LBLSTATUSKORVANDE, 600, 7095}, {t.FRAMOSTRA->LBLSTATUSPARADO, 7680, 2775}};
+    for (const auto &x : textos) {
+        SCOPED_TRACE(x.rotulo->objectName().toStdString());
+        EXPECT_EQ(x.rotulo->x(), kit::px(x.esquerda));
+        EXPECT_EQ(x.rotulo->width(), kit::px(x.largura));
+        EXPECT_GT(x.rotulo->y(), topo);
     }
 }
 
