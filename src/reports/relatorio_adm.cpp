@@ -18,6 +18,8 @@ PerfilRelatorio criarPerfil() {
     p.cfs = 713;
     p.prefixoErro = QStringLiteral("S713");
     p.digitosErro = 3;
+    // The procedure's name is one of the option frame's hidden labels.
+    p.selecaoVisivel = false;
     // Its help button does nothing.
     p.ajuda = false;
     p.rotinas = rotinasPadrao();

@@ -78,6 +78,8 @@ PerfilRelatorio criarPerfil() {
     p.seletorEntidade = false;
     // The entity grouping box has no routine on losing the focus.
     p.avisoAgrupamentoRazao = false;
+    // The procedure's name is one of the option frame's hidden labels.
+    p.selecaoVisivel = false;
     // Its search page in twips: the product block across the top, the
     // product's formation under it with the department and sector and the
     // part-number family beside it, the period frame and the report options

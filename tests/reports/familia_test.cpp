@@ -9,6 +9,7 @@
 #include "reports/relatorio_razao.h"
 #include "ui/painel_pesquisa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +159,37 @@ TEST_P(Familia, TheChosenNameTellsHowToClearIt) {
         EXPECT_EQ(t->LBLRAZAOSOCIAL->toolTip(),
                   u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s)
             << t->perfil().classe.toStdString();
+}
+
+// The procedure's name stands over the operation list where the member's
+// layout shows it; the service and administration reports keep it among
+// the frame's hidden labels.
+TEST_P(Familia, TheProcedureNameShowsOverTheOperationsWhereTheMembersLayoutShowsIt) {
+    const struct {
+        const char *classe;
+        bool visivel;
+    } casos[] = {{"SIS_FRMRELATORIO_CADASTRO_SERVICO", false}, {"SIS_FRMRELATORIO_CADASTRO_ADM", false},
+                 {"SIS_FRMRELATORIO_CADASTRO_FIN", true},      {"SIS_FRMRELATORIO_CADASTRO_RAZAO", true},
+                 {"SIS_FRMRELATORIO_CADASTRO_ESTOQUE", true},  {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", true},
+                 {"SIS_FRMRELATORIO_CADASTRO_CONTAB", true},   {"SIS_FRMRELATORIO_CADASTRO_GER", true},
+                 {"SIS_FRMRELATORIO_CADASTRO_FISCAL", true},   {"SIS_FRMRELATORIO_CADASTRO_SGI", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(c.classe)));
+        TelaRelatorio *t = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(c.classe)) t = qobject_cast<TelaRelatorio *>(w);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->LBLSELECAO.isEmpty());
+        EXPECT_EQ(t->LBLSELECAOVISIVEL->isVisible(), c.visivel);
+        // Through every mode.
+        escolher(t->CMBSEL, t->CMBSEL->itemText(0));
+        EXPECT_EQ(t->LBLSELECAOVISIVEL->isVisible(), c.visivel);
+        t->BTCANCELAR_Click();
+        EXPECT_EQ(t->LBLSELECAOVISIVEL->isVisible(), c.visivel);
+        t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Familia);

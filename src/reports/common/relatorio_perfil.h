@@ -230,6 +230,9 @@ struct PerfilRelatorio {
     // the left end (barraLado 0: buttons of the kit's size, the six at the
     // right end).
     int barraEsquerda = 5400, barraPasso = 1080, barraLado = 1000;
+    // The procedure's name shows over the operation list (off: it stays
+    // among the option frame's hidden labels).
+    bool selecaoVisivel = true;
     // The exit button's object name on the member's screen.
     QString nomeSair = QStringLiteral("BtSair");
     // The tab strip's left edge, in twips from the window's (0: where the

@@ -247,6 +247,7 @@ void TelaRelatorio::montarQuadroOpcao() {
     fa.setPointSizeF(8.25);
     LBLAJUDA->setFont(fa);
     kit::colocar(LBLSELECAOVISIVEL, 120, 240, 5175, 315);
+    if (!m_p.selecaoVisivel) LBLSELECAOVISIVEL->hide();
     kit::colocar(CMBSEL, 120, 600, 5175, 315);
     kit::colocar(CMBOPCAO, 120, 960, 5175, 315);
     kit::colocar(LBLAJUDA, 5400, 240, 6135, 1005);
