@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
@@ -207,8 +208,21 @@ void SIS_FRMRELATORIO_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO() 
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         const auto linhas = carregarServico(c, f);
         FECHAR_CONEXAO();
-        mostrarResultado(linhas);
         CONTADOR_ITENS = qint32(linhas.size());
+        if (linhas.isEmpty()) {
+            // Nothing found: the grid keeps its header row and the result
+            // tab stays as it was. A model or order choice leaves an earlier
+            // result's count, print and export on view, so they go with the
+            // rows they counted.
+            GRIDDADOS->setRows(1);
+            MsgBox(perfilRelatorioServico().nadaLocalizado);
+            BtImp->hide();
+            BTEXCEL->hide();
+            LBLITENSELECIONADOS->hide();
+            return;
+        }
+        GRIDDADOS->setLinhas(linhas);
+        mostrarGradePreenchida(int(linhas.size()));
     });
 }
 

@@ -152,7 +152,8 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
 // A search that finds nothing after one that listed rows takes the earlier
 // result away: no count of rows that are no longer listed, and neither the
 // print nor the export of the emptied grid. A model choice and a new order
-// refresh nothing, so the earlier result was still on view.
+// refresh nothing, so the earlier result was still on view. The result tab
+// stays where it was, with the emptied grid on it.
 TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     auto &t = relatorio();
     escolher(t.CMBORDENAR, u"Codigo"_s);
@@ -167,7 +168,19 @@ TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisible());
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+    EXPECT_EQ(t.TABGERAL->Tab(), 5);
+    EXPECT_TRUE(t.FRARESULTADO->isVisible() && t.GRIDDADOS->isVisible());
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 12);
+    // Where a filter change had hidden the tab, it stays hidden.
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    t.filtros->setCodigo(u"LBLcMODE"_s, QString());
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    t.ATUALIZAR_PESQUISA();
+    t.filtros->setCodigo(u"LBLcMODE"_s, u"999"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.LBLITENSELECIONADOS->isVisible());
 }
 
 // Each attribute code keeps its products, each order sorts by its own
