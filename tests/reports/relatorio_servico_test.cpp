@@ -566,6 +566,11 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
     EXPECT_EQ(combo(t, "CMBCLASSE")->count(), 0);
     EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
     EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcFABR"_s)->isHidden());
+    // The return mode stands in its own frame on the information page.
+    QGroupBox *devolucao = t.quadroDaTela(u"FRADEVOLUÇÃO"_s);
+    ASSERT_TRUE(devolucao);
+    EXPECT_EQ(devolucao->title(), u"DEVOLUÇÃO MATERIAL"_s);
+    EXPECT_TRUE(devolucao->isAncestorOf(combo(t, "CMBDEVOLUCAOMATERIAL")));
     escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
     EXPECT_TRUE(nivel("CMBMARCA"));
     EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
