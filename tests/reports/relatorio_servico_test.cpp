@@ -346,6 +346,34 @@ TEST_P(Servico, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
     }
 }
 
+// A name that another parent's row also carries, stored first: the class,
+// the model and the sector take the code of their own parent's row, so the
+// listing keeps the product whose attributes were chosen.
+TEST_P(Servico, ASharedNameTakesTheCodeOfItsOwnParentsRow) {
+    sql("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (953, 'SCANNER', 'E')");
+    sql("INSERT INTO sis_produto_servico_eqp_classeprod (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG) VALUES (950, 'LASER', 953, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_FABR_MARCA_MODE (cMODE, NOME_MODELO, cMAR, SIT_REG) VALUES (919, 'MOD 1', 912, 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES (972, 'OUTRO', 'S', 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETCOM, SETOR_COMERCIO, cDepto, SIT_REG) "
+        "VALUES (959, 'OFICINA', 7, 'VENDAS', 972, 'E')");
+    sql("UPDATE SIS_PRODUTO SET cMODE = 921 WHERE CODPROD = 601");
+    sql("UPDATE sis_produto_servico SET cMODE = 921 WHERE CODPROD = 601");
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"IMPRESSORA"_s);
+    escolher(combo(t, "CMBCLASSE"), u"LASER"_s);
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    escolher(combo(t, "CMBNOME_DEPTO"), u"TECNICO"_s);
+    escolher(combo(t, "CMBNOME_SETOR"), u"OFICINA"_s);
+    const struct {
+        const char *rotulo, *codigo;
+    } casos[] = {{"LBLCLPROD", "952"}, {"LBLcMODE", "921"}, {"LBLcSetor", "961"}};
+    for (const auto &c : casos) EXPECT_EQ(codigo(t, c.rotulo), QString::fromLatin1(c.codigo)) << c.rotulo;
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
+}
+
 // The equipment, class and model levels, which choices ask for a new
 // search, the possession boxes, and the views under which a search lists.
 TEST_P(Servico, TheLowerLevelsKeepTheResultAndEachViewDecidesTheSearch) {
