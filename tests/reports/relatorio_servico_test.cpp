@@ -470,6 +470,17 @@ TEST_P(Servico, AChangeOfViewLeavesTheResultToPrintAndExport) {
     EXPECT_TRUE(t.TABGERAL->TabVisible(4));
     EXPECT_TRUE(resultado());
     EXPECT_EQ(t.CMBORDENAR->currentText(), u"Produto"_s);
+    // The synthetic view has no printed form: no success is told for a
+    // print that prints nothing, and the button stays for the analytic one.
+    auto g = std::make_unique<ImpressoraGravadora>(300, 100);
+    impressora = g.get();
+    setImpressoraAtual(std::move(g));
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
+                                         "IMPRIMIR A LISTAGEM"_s});
+    EXPECT_TRUE(impressora->itens.isEmpty());
+    EXPECT_FALSE(t.BtImp->isHidden());
     QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
     EXPECT_FALSE(t.TABGERAL->TabVisible(4));
     EXPECT_TRUE(resultado());
