@@ -149,6 +149,53 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_EQ(pesquisar(t), (QStringList{"601"}));
 }
 
+// The frame's modes on the service screen: the report mode with its four
+// pages, another operation back to the report list, a cancel back to the
+// start page with only the exit and help buttons; the filters keep their
+// codes behind the hidden pages. Keys typed into the report list do
+// nothing; a search leaves the pointer as it was.
+TEST_P(Servico, TheModesLayTheScreenOutAndACancelKeepsTheFilters) {
+    auto &t = relatorio();
+    QApplication::setActiveWindow(&t);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLcREL, u"370"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+    EXPECT_FALSE(t.FRADADOS->isVisible());
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked());
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    ASSERT_FALSE(pesquisar(t).isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+    const QString relatorio = t.CMBOPCAO->currentText();
+    t.CMBOPCAO->setFocus();
+    QTest::keyClicks(t.CMBOPCAO, u"X"_s);
+    QTest::keyClick(t.CMBOPCAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBOPCAO->currentText(), relatorio);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+
+    escolher(t.CMBSEL, u"LCS-LISTAGEM DO CADASTRO DE SERVIÇOS"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.CMBOPCAO->isVisible() && t.FRADADOS->isVisible());
+    EXPECT_EQ(itens(t.CMBOPCAO), QStringList{u"370-CADASTRO SERVIÇO"_s});
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+    EXPECT_TRUE(t.BTCANCELAR->isVisible() && !t.BTPESQUISAR->isVisible() && !t.BtImp->isVisible());
+
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    EXPECT_TRUE(t.FRADADOS->isVisible() && t.CMBSEL->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible() || t.CMBOPCAO->isVisible());
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTAJUDA->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible() || t.BTPESQUISAR->isVisible() || t.BtImp->isVisible() ||
+                 t.BTEXCEL->isVisible());
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"901"_s);
+    EXPECT_EQ(t.LBLCFS, u"712"_s);
+}
+
 // A search that finds nothing after one that listed rows takes the earlier
 // result away: no count of rows that are no longer listed, and neither the
 // print nor the export of the emptied grid. A model choice and a new order
