@@ -288,6 +288,17 @@ TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
         f.ordem = u"Codigo"_s;
         EXPECT_EQ(produtos(f), p.produtos) << p.coluna << ' ' << p.inicio;
     }
+    // A product with two client part numbers is listed once for each, the
+    // part number in column 3; one with none has that cell empty.
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (603, 'PN-B', 982, 'E')");
+    {
+        FiltroServico f;
+        f.ordem = u"Codigo"_s;
+        const auto linhas = carregarServico(c, f);
+        QStringList l;
+        for (const auto &linha : linhas) l << linha[0] + u':' + linha[3];
+        EXPECT_EQ(l, (QStringList{"503:", "601:", "602:PN-Z", "603:PN-A", "603:PN-B"}));
+    }
     // On the screen "Data Cadastro" is the registration day.
     auto &t = relatorio();
     escolher(t.CMBFILTRO, u"Data Cadastro"_s);
