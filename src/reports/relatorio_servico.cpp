@@ -210,14 +210,14 @@ void SIS_FRMRELATORIO_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO() 
         FECHAR_CONEXAO();
         CONTADOR_ITENS = qint32(linhas.size());
         if (linhas.isEmpty()) {
-            // Nothing found: the grid keeps its header row and the result
-            // tab stays as it was. A model or order choice leaves an earlier
-            // result's count, print and export on view, so they go with the
-            // rows they counted.
+            // Nothing found: the grid keeps its header row, and the export
+            // (nothing to export now) and the result tab stay as they were.
+            // A model or order choice leaves an earlier result's count and
+            // print on view: they go with the rows they counted, or the print
+            // would head an empty listing with that count.
             GRIDDADOS->setRows(1);
             MsgBox(perfilRelatorioServico().nadaLocalizado);
             BtImp->hide();
-            BTEXCEL->hide();
             LBLITENSELECIONADOS->hide();
             return;
         }

@@ -197,10 +197,10 @@ TEST_P(Servico, TheModesLayTheScreenOutAndACancelKeepsTheFilters) {
 }
 
 // A search that finds nothing after one that listed rows takes the earlier
-// result away: no count of rows that are no longer listed, and neither the
-// print nor the export of the emptied grid. A model choice and a new order
-// refresh nothing, so the earlier result was still on view. The result tab
-// stays where it was, with the emptied grid on it.
+// result's count away, and its print, which would head an empty listing
+// with that count. A model choice and a new order refresh nothing, so the
+// earlier result was still on view. The export, which does nothing for an
+// emptied grid, and the result tab stay as they were, the emptied grid on it.
 TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     auto &t = relatorio();
     escolher(t.CMBORDENAR, u"Codigo"_s);
@@ -214,7 +214,12 @@ TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisible());
-    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_TRUE(t.BTEXCEL->isVisible());
+    {
+        const ExportacaoDeTeste exportacao(t.BTEXCEL);
+        EXPECT_TRUE(exportacao.abertos.isEmpty());
+    }
     EXPECT_TRUE(t.TABGERAL->TabVisible(5));
     EXPECT_EQ(t.TABGERAL->Tab(), 5);
     EXPECT_TRUE(t.FRARESULTADO->isVisible() && t.GRIDDADOS->isVisible());
