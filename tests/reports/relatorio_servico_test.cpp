@@ -409,6 +409,33 @@ TEST_P(Servico, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
     }
 }
 
+// Straight from the first fill: an equipment shows its own classes, a class
+// then offers no model without a brand; a model's code goes with any later
+// choice above it; a department without live sectors leaves an empty sector
+// list and no message.
+TEST_P(Servico, TheFirstFillListsWorkWithoutTheLevelsAbove) {
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES (973, 'VAZIO', 'S', 'E')");
+    auto &t = relatorio();
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    EXPECT_EQ(codigo(t, "LBLcMODE"), u"921"_s);
+    dlg->limpar();
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"IMPRESSORA"_s);
+    EXPECT_EQ(codigo(t, "LBLEQP"), u"951"_s);
+    EXPECT_TRUE(codigo(t, "LBLcMODE").isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBCLASSE")), QStringList{u"LASER"_s});
+    EXPECT_FALSE(combo(t, "CMBCLASSE")->isHidden());
+    escolher(combo(t, "CMBCLASSE"), u"LASER"_s);
+    EXPECT_EQ(codigo(t, "LBLCLPROD"), u"952"_s);
+    EXPECT_EQ(combo(t, "CMBMODELO")->count(), 0);
+    EXPECT_FALSE(combo(t, "CMBMODELO")->isHidden());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    escolher(combo(t, "CMBNOME_DEPTO"), u"VAZIO"_s);
+    EXPECT_EQ(codigo(t, "LBLcDepto"), u"973"_s);
+    EXPECT_EQ(combo(t, "CMBNOME_SETOR")->count(), 0);
+    EXPECT_TRUE(codigo(t, "LBLcSetor").isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
 // A name that another parent's row also carries, stored first: the class,
 // the model and the sector take the code of their own parent's row, so the
 // listing keeps the product whose attributes were chosen.
