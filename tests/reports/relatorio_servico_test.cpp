@@ -718,6 +718,41 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
 // The block names a product for the print alone: a look-up that finds
 // nothing brings the inputs back and leaves the product found before in its
 // labels; the eraser drops it.
+// The found product's name and part number take their font size from
+// their length; a part number over 30 characters, or none, keeps the size
+// the label had.
+TEST_P(Servico, TheFoundProductsNameAndPartNumberSizeByLength) {
+    const struct {
+        int nome, pn, pontosNome, pontosPn;  // pn 0: no part number; pontosPn 0: the size before
+    } casos[] = {{10, 8, 24, 24}, {11, 9, 20, 18}, {20, 12, 20, 18}, {21, 13, 18, 10},
+                 {30, 30, 18, 10}, {31, 31, 8, 0},  {31, 0, 8, 0}};
+    int codigo = 800;
+    for (const auto &c : casos) {
+        ++codigo;
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %1, '%2', 'S', 'E')"_s
+                .arg(codigo)
+                .arg(QString(c.nome, u'N')));
+        if (c.pn)
+            sql(u"INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (%1, '%2', 'E')"_s.arg(codigo).arg(
+                QString(c.pn, u'P')));
+    }
+    auto &t = relatorio();
+    PainelProduto &b = *t.produto;
+    b.BTAPAGADOR_Click();
+    b.OPTTIPO_SERVICO_Click();
+    codigo = 800;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int antes = b.LBLPNCLIENTE->font().pointSize();
+        b.TXTCODPECA->setText(QString::number(++codigo));
+        b.EXIBIR_TELA_PRODUTO();
+        ASSERT_EQ(b.LBLCODPROD, QString::number(codigo));
+        EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), c.pontosNome);
+        EXPECT_EQ(b.LBLPNCLIENTE->text().size(), c.pn);
+        EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), c.pontosPn ? c.pontosPn : antes);
+    }
+}
+
 TEST_P(Servico, ALookUpThatFindsNothingKeepsTheProductFoundBefore) {
     auto &t = relatorio();
     PainelProduto &b = *t.produto;
