@@ -318,6 +318,41 @@ TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
 }
 
+// The period check on the service screen: a range over the turn of a year
+// passes and lists by the registration day; 29 February is refused but in
+// a leap year; a year with no row of its own is refused; the month's kind
+// after a day empties its box under the month's mask.
+TEST_P(Servico, ThePeriodIsCheckedBeforeTheListing) {
+    sql("UPDATE SIS_PRODUTO SET DT_EM = '2020-12-31' WHERE CODPROD = 602");
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(t.CMBFILTRO, u"Data Cadastro"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    QTest::keyClicks(t.MSKDATAINICIO, "10122020");
+    QTest::keyClicks(t.MSKDATAFIM, "05012021");
+    EXPECT_EQ(pesquisar(t), QStringList{"602"});
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    EXPECT_EQ(t.LBLMDATA->text(), u"DATA(DIA)"_s);
+    QTest::keyClicks(t.MSKDATA, "29022023");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s});
+    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "29022024");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+    sql("DELETE FROM KORVANDE_ANOS WHERE ANO = '2021'");
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_EQ(t.LBLMDATA->text(), u"MES/ANO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"__/____"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO"_s});
+}
+
 // The code search puts its box first in the tab order and leaves the focus
 // on the option; the name and part-number searches focus their box and leave
 // the tab order as it is.
