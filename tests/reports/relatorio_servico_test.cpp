@@ -612,6 +612,40 @@ TEST_P(Servico, AChangeOfViewLeavesTheResultToPrintAndExport) {
     EXPECT_EQ(t.CMBORDENAR->currentText(), u"Codigo"_s);
 }
 
+// The print road: a cancelled printer dialog prints nothing, tells nothing
+// and keeps the button; three copies are three listings, each from page 1,
+// and one success message; the listing reads the report printer of the
+// computer and heads the filter line with the period chosen.
+TEST_P(Servico, ThreeCopiesAreThreeListingsAndACancelPrintsNothing) {
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(t.CMBFILTRO, u"Data Atualiz"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
+    ASSERT_EQ(pesquisar(t), (QStringList{"601", "603"}));
+    dlg->impressora.clear();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(impressora->itens.isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BtImp->isHidden());
+    dlg->impressora = u"HP"_s;
+    dlg->copias = 3;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPRINT, u"HP"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_EQ(impressora->documentos, 3);
+    EXPECT_TRUE(t.BtImp->isHidden());
+    int filtros = 0, contagens = 0, maiorPagina = 0;
+    for (const auto &i : impressora->itens) {
+        filtros += i.texto == u"Filtro.: Data Atualiz MES/ANO 03/2021"_s;
+        contagens += i.texto == u"Foram selecionados >> 2 Items"_s;
+        maiorPagina = std::max(maiorPagina, i.pagina);
+    }
+    EXPECT_EQ(filtros, 3);
+    EXPECT_EQ(contagens, 3);
+    EXPECT_EQ(maiorPagina, 1) << "each copy numbered from page 1";
+}
+
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
     for (int i = 1; i <= 53; ++i)
         sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %2, "
