@@ -19,6 +19,7 @@
 #include "ui/registro_telas.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +154,7 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
 // pages, another operation back to the report list, a cancel back to the
 // start page with only the exit and help buttons; the filters keep their
 // codes behind the hidden pages. Keys typed into the report list do
-// nothing; a search leaves the pointer as it was.
+// nothing; a search leaves the pointer as it found it.
 TEST_P(Servico, TheModesLayTheScreenOutAndACancelKeepsTheFilters) {
     auto &t = relatorio();
     QApplication::setActiveWindow(&t);
@@ -165,8 +166,11 @@ TEST_P(Servico, TheModesLayTheScreenOutAndACancelKeepsTheFilters) {
     EXPECT_TRUE(t.OPTANALITICO->isChecked());
     escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
     escolher(t.CMBORDENAR, u"Codigo"_s);
+    const QCursor *antes = QApplication::overrideCursor();
+    const int forma = antes ? int(antes->shape()) : -1;
     ASSERT_FALSE(pesquisar(t).isEmpty());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QCursor *depois = QApplication::overrideCursor();
+    EXPECT_EQ(depois ? int(depois->shape()) : -1, forma);
     EXPECT_FALSE(t.BTPESQUISAR->isVisible());
 
     const QString relatorio = t.CMBOPCAO->currentText();
@@ -788,13 +792,13 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
 // nothing brings the inputs back and leaves the product found before in its
 // labels; the eraser drops it.
 // The found product's name and part number take their font size from
-// their length; a part number over 30 characters, or none, keeps the size
-// the label had.
+// their length; a product without a part number keeps the size the label
+// had (the column holds no part number over 30 characters).
 TEST_P(Servico, TheFoundProductsNameAndPartNumberSizeByLength) {
     const struct {
         int nome, pn, pontosNome, pontosPn;  // pn 0: no part number; pontosPn 0: the size before
     } casos[] = {{10, 8, 24, 24}, {11, 9, 20, 18}, {20, 12, 20, 18}, {21, 13, 18, 10},
-                 {30, 30, 18, 10}, {31, 31, 8, 0},  {31, 0, 8, 0}};
+                 {30, 30, 18, 10}, {31, 0, 8, 0}};
     int codigo = 800;
     for (const auto &c : casos) {
         ++codigo;
