@@ -88,9 +88,15 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_EQ(combo(t, "CMBTIPOITEM")->currentText(), u"09 – Serviços"_s);
     EXPECT_EQ(combo(t, "CMBDEVOLUCAOMATERIAL")->currentText(), u"RESTRITO"_s);
     EXPECT_EQ(itens(combo(t, "CMBNOME_DEPTO")), QStringList{u"TECNICO"_s});
-    // The block opens on its sample captions.
+    // The block opens on its sample captions, the inputs' frame behind them.
     EXPECT_EQ(t.produto->LBLCODIGO->text(), u"0123456"_s);
     EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_TRUE(t.produto->FRAPRODUTO->isVisible());
+    {
+        QWidget *frente = t.produto->bloco->childAt(t.produto->bloco->rect().center());
+        EXPECT_TRUE(frente == t.produto->FRAPRODUTO_SELECIONADO || t.produto->FRAPRODUTO_SELECIONADO->isAncestorOf(frente));
+        EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->autoFillBackground());
+    }
 
     // Every active service product, in the order of the product key.
     escolher(t.CMBORDENAR, u"Codigo"_s);
