@@ -338,6 +338,16 @@ TEST_P(Servico, ThePeriodIsCheckedBeforeTheListing) {
     escolher(t.CMBORDENAR, u"Codigo"_s);
     escolher(t.CMBFILTRO, u"Data Cadastro"_s);
     EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    // The kind and the order are picked from their lists only.
+    QApplication::setActiveWindow(&t);
+    for (QComboBox *c : {t.CMBDATA, t.CMBORDENAR}) {
+        const QString antes = c->currentText();
+        c->setFocus();
+        QTest::keyClicks(c, u"PX"_s);
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_EQ(c->currentText(), antes) << c->objectName().toStdString();
+    }
+    EXPECT_FALSE(t.MSKDATAINICIO->isVisible() || t.MSKDATA->isVisible());
     escolher(t.CMBDATA, u"PERIODO"_s);
     QTest::keyClicks(t.MSKDATAINICIO, "10122020");
     QTest::keyClicks(t.MSKDATAFIM, "05012021");
