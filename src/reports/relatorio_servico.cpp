@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "reports/common/filtros_servico.h"
 #include "reports/common/layouts_produto.h"
@@ -209,8 +210,21 @@ void SIS_FRMRELATORIO_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO() 
         Conexao &c = banco(QStringLiteral("KORVANDE"));
         const auto linhas = carregarServico(c, f);
         FECHAR_CONEXAO();
-        mostrarResultado(linhas);
         CONTADOR_ITENS = qint32(linhas.size());
+        if (linhas.isEmpty()) {
+            // Nothing found: the grid keeps its header row, and the export
+            // (nothing to export now) and the result tab stay as they were.
+            // A model or order choice leaves an earlier result's count and
+            // print on view: they go with the rows they counted, or the print
+            // would head an empty listing with that count.
+            GRIDDADOS->setRows(1);
+            MsgBox(perfilRelatorioServico().nadaLocalizado);
+            BtImp->hide();
+            LBLITENSELECIONADOS->hide();
+            return;
+        }
+        GRIDDADOS->setLinhas(linhas);
+        mostrarGradePreenchida(int(linhas.size()));
     });
 }
 

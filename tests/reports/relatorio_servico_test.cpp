@@ -19,6 +19,7 @@
 #include "ui/registro_telas.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,9 +88,15 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_EQ(combo(t, "CMBTIPOITEM")->currentText(), u"09 – Serviços"_s);
     EXPECT_EQ(combo(t, "CMBDEVOLUCAOMATERIAL")->currentText(), u"RESTRITO"_s);
     EXPECT_EQ(itens(combo(t, "CMBNOME_DEPTO")), QStringList{u"TECNICO"_s});
-    // The block opens on its sample captions.
+    // The block opens on its sample captions, the inputs' frame behind them.
     EXPECT_EQ(t.produto->LBLCODIGO->text(), u"0123456"_s);
     EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->isVisible());
+    EXPECT_TRUE(t.produto->FRAPRODUTO->isVisible());
+    {
+        QWidget *frente = t.produto->bloco->childAt(t.produto->bloco->rect().center());
+        EXPECT_TRUE(frente == t.produto->FRAPRODUTO_SELECIONADO || t.produto->FRAPRODUTO_SELECIONADO->isAncestorOf(frente));
+        EXPECT_TRUE(t.produto->FRAPRODUTO_SELECIONADO->autoFillBackground());
+    }
 
     // Every active service product, in the order of the product key.
     escolher(t.CMBORDENAR, u"Codigo"_s);
@@ -149,10 +156,61 @@ TEST_P(Servico, ManufacturerBrandAndMonthListOnlyActiveServiceProducts) {
     EXPECT_EQ(pesquisar(t), (QStringList{"601"}));
 }
 
+// The frame's modes on the service screen: the report mode with its four
+// pages, another operation back to the report list, a cancel back to the
+// start page with only the exit and help buttons; the filters keep their
+// codes behind the hidden pages. Keys typed into the report list do
+// nothing; a search leaves the pointer as it found it.
+TEST_P(Servico, TheModesLayTheScreenOutAndACancelKeepsTheFilters) {
+    auto &t = relatorio();
+    QApplication::setActiveWindow(&t);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLcREL, u"370"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+    EXPECT_FALSE(t.FRADADOS->isVisible());
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked());
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    const QCursor *antes = QApplication::overrideCursor();
+    const int forma = antes ? int(antes->shape()) : -1;
+    ASSERT_FALSE(pesquisar(t).isEmpty());
+    const QCursor *depois = QApplication::overrideCursor();
+    EXPECT_EQ(depois ? int(depois->shape()) : -1, forma);
+    EXPECT_FALSE(t.BTPESQUISAR->isVisible());
+
+    const QString relatorio = t.CMBOPCAO->currentText();
+    t.CMBOPCAO->setFocus();
+    QTest::keyClicks(t.CMBOPCAO, u"X"_s);
+    QTest::keyClick(t.CMBOPCAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBOPCAO->currentText(), relatorio);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+
+    escolher(t.CMBSEL, u"LCS-LISTAGEM DO CADASTRO DE SERVIÇOS"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_FALSE(t.TABGERAL->isVisible());
+    EXPECT_TRUE(t.CMBOPCAO->isVisible() && t.FRADADOS->isVisible());
+    EXPECT_EQ(itens(t.CMBOPCAO), QStringList{u"370-CADASTRO SERVIÇO"_s});
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+    EXPECT_TRUE(t.BTCANCELAR->isVisible() && !t.BTPESQUISAR->isVisible() && !t.BtImp->isVisible());
+
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    EXPECT_TRUE(t.FRADADOS->isVisible() && t.CMBSEL->isVisible());
+    EXPECT_FALSE(t.TABGERAL->isVisible() || t.CMBOPCAO->isVisible());
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTAJUDA->isVisible());
+    EXPECT_FALSE(t.BTCANCELAR->isVisible() || t.BTPESQUISAR->isVisible() || t.BtImp->isVisible() ||
+                 t.BTEXCEL->isVisible());
+    EXPECT_EQ(codigo(t, "LBLcFABR"), u"901"_s);
+    EXPECT_EQ(t.LBLCFS, u"712"_s);
+}
+
 // A search that finds nothing after one that listed rows takes the earlier
-// result away: no count of rows that are no longer listed, and neither the
-// print nor the export of the emptied grid. A model choice and a new order
-// refresh nothing, so the earlier result was still on view.
+// result's count away, and its print, which would head an empty listing
+// with that count. A model choice and a new order refresh nothing, so the
+// earlier result was still on view. The export, which does nothing for an
+// emptied grid, and the result tab stay as they were, the emptied grid on it.
 TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     auto &t = relatorio();
     escolher(t.CMBORDENAR, u"Codigo"_s);
@@ -166,8 +224,25 @@ TEST_P(Servico, ASearchThatFindsNothingTakesTheEarlierResultAway) {
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     EXPECT_FALSE(t.LBLITENSELECIONADOS->isVisible());
-    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible());
+    EXPECT_FALSE(t.BtImp->isVisible());
+    EXPECT_TRUE(t.BTEXCEL->isVisible());
+    {
+        const ExportacaoDeTeste exportacao(t.BTEXCEL);
+        EXPECT_TRUE(exportacao.abertos.isEmpty());
+    }
+    EXPECT_TRUE(t.TABGERAL->TabVisible(5));
+    EXPECT_EQ(t.TABGERAL->Tab(), 5);
+    EXPECT_TRUE(t.FRARESULTADO->isVisible() && t.GRIDDADOS->isVisible());
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 12);
+    // Where a filter change had hidden the tab, it stays hidden.
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    t.filtros->setCodigo(u"LBLcMODE"_s, QString());
+    ASSERT_EQ(pesquisar(t).size(), 4);
+    t.ATUALIZAR_PESQUISA();
+    t.filtros->setCodigo(u"LBLcMODE"_s, u"999"_s);
+    EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+    EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.LBLITENSELECIONADOS->isVisible());
 }
 
 // Each attribute code keeps its products, each order sorts by its own
@@ -228,6 +303,17 @@ TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
         f.ordem = u"Codigo"_s;
         EXPECT_EQ(produtos(f), p.produtos) << p.coluna << ' ' << p.inicio;
     }
+    // A product with two client part numbers is listed once for each, the
+    // part number in column 3; one with none has that cell empty.
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (603, 'PN-B', 982, 'E')");
+    {
+        FiltroServico f;
+        f.ordem = u"Codigo"_s;
+        const auto linhas = carregarServico(c, f);
+        QStringList l;
+        for (const auto &linha : linhas) l << linha[0] + u':' + linha[3];
+        EXPECT_EQ(l, (QStringList{"503:", "601:", "602:PN-Z", "603:PN-A", "603:PN-B"}));
+    }
     // On the screen "Data Cadastro" is the registration day.
     auto &t = relatorio();
     escolher(t.CMBFILTRO, u"Data Cadastro"_s);
@@ -240,6 +326,51 @@ TEST_P(Servico, EachCodeOrderAndPeriodOfTheListing) {
     EXPECT_EQ(pesquisar(t), QStringList());
     EXPECT_EQ(dlg->textos(), QStringList{u"O MES INFORMADO NÃO E VALIDO "_s});
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+}
+
+// The period check on the service screen: a range over the turn of a year
+// passes and lists by the registration day; 29 February is refused but in
+// a leap year; a year with no row of its own is refused; the month's kind
+// after a day empties its box under the month's mask.
+TEST_P(Servico, ThePeriodIsCheckedBeforeTheListing) {
+    sql("UPDATE SIS_PRODUTO SET DT_EM = '2020-12-31' WHERE CODPROD = 602");
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(t.CMBFILTRO, u"Data Cadastro"_s);
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    // The kind and the order are picked from their lists only.
+    QApplication::setActiveWindow(&t);
+    for (QComboBox *c : {t.CMBDATA, t.CMBORDENAR}) {
+        const QString antes = c->currentText();
+        c->setFocus();
+        QTest::keyClicks(c, u"PX"_s);
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_EQ(c->currentText(), antes) << c->objectName().toStdString();
+    }
+    EXPECT_FALSE(t.MSKDATAINICIO->isVisible() || t.MSKDATA->isVisible());
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    QTest::keyClicks(t.MSKDATAINICIO, "10122020");
+    QTest::keyClicks(t.MSKDATAFIM, "05012021");
+    EXPECT_EQ(pesquisar(t), QStringList{"602"});
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    EXPECT_EQ(t.LBLMDATA->text(), u"DATA(DIA)"_s);
+    QTest::keyClicks(t.MSKDATA, "29022023");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s});
+    EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "29022024");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "_s});
+    sql("DELETE FROM KORVANDE_ANOS WHERE ANO = '2021'");
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    EXPECT_EQ(t.LBLMDATA->text(), u"MES/ANO"_s);
+    EXPECT_EQ(t.MSKDATA->Text(), u"__/____"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
+    EXPECT_TRUE(pesquisar(t).isEmpty());
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO"_s});
 }
 
 // The code search puts its box first in the tab order and leaves the focus
@@ -331,6 +462,61 @@ TEST_P(Servico, ANameNoLongerInItsTableGivesCodeZeroAndStillFilters) {
         EXPECT_EQ(pesquisar(t), caso.produtos);
         if (caso.produtos.isEmpty()) EXPECT_EQ(dlg->textos(), QStringList{nada});
     }
+}
+
+// Straight from the first fill: an equipment shows its own classes, a class
+// then offers no model without a brand; a model's code goes with any later
+// choice above it; a department without live sectors leaves an empty sector
+// list and no message.
+TEST_P(Servico, TheFirstFillListsWorkWithoutTheLevelsAbove) {
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES (973, 'VAZIO', 'S', 'E')");
+    auto &t = relatorio();
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    EXPECT_EQ(codigo(t, "LBLcMODE"), u"921"_s);
+    dlg->limpar();
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"IMPRESSORA"_s);
+    EXPECT_EQ(codigo(t, "LBLEQP"), u"951"_s);
+    EXPECT_TRUE(codigo(t, "LBLcMODE").isEmpty());
+    EXPECT_EQ(itens(combo(t, "CMBCLASSE")), QStringList{u"LASER"_s});
+    EXPECT_FALSE(combo(t, "CMBCLASSE")->isHidden());
+    escolher(combo(t, "CMBCLASSE"), u"LASER"_s);
+    EXPECT_EQ(codigo(t, "LBLCLPROD"), u"952"_s);
+    EXPECT_EQ(combo(t, "CMBMODELO")->count(), 0);
+    EXPECT_FALSE(combo(t, "CMBMODELO")->isHidden());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    escolher(combo(t, "CMBNOME_DEPTO"), u"VAZIO"_s);
+    EXPECT_EQ(codigo(t, "LBLcDepto"), u"973"_s);
+    EXPECT_EQ(combo(t, "CMBNOME_SETOR")->count(), 0);
+    EXPECT_TRUE(codigo(t, "LBLcSetor").isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
+// A name that another parent's row also carries, stored first: the class,
+// the model and the sector take the code of their own parent's row, so the
+// listing keeps the product whose attributes were chosen.
+TEST_P(Servico, ASharedNameTakesTheCodeOfItsOwnParentsRow) {
+    sql("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (953, 'SCANNER', 'E')");
+    sql("INSERT INTO sis_produto_servico_eqp_classeprod (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG) VALUES (950, 'LASER', 953, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_FABR_MARCA_MODE (cMODE, NOME_MODELO, cMAR, SIT_REG) VALUES (919, 'MOD 1', 912, 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, SEL_SERV, SIT_REG) VALUES (972, 'OUTRO', 'S', 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETCOM, SETOR_COMERCIO, cDepto, SIT_REG) "
+        "VALUES (959, 'OFICINA', 7, 'VENDAS', 972, 'E')");
+    sql("UPDATE SIS_PRODUTO SET cMODE = 921 WHERE CODPROD = 601");
+    sql("UPDATE sis_produto_servico SET cMODE = 921 WHERE CODPROD = 601");
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
+    escolher(combo(t, "CMBMARCA"), u"MARCA X"_s);
+    escolher(combo(t, "CMBEQUIPAMENTO"), u"IMPRESSORA"_s);
+    escolher(combo(t, "CMBCLASSE"), u"LASER"_s);
+    escolher(combo(t, "CMBMODELO"), u"MOD 1"_s);
+    escolher(combo(t, "CMBNOME_DEPTO"), u"TECNICO"_s);
+    escolher(combo(t, "CMBNOME_SETOR"), u"OFICINA"_s);
+    const struct {
+        const char *rotulo, *codigo;
+    } casos[] = {{"LBLCLPROD", "952"}, {"LBLcMODE", "921"}, {"LBLcSetor", "961"}};
+    for (const auto &c : casos) EXPECT_EQ(codigo(t, c.rotulo), QString::fromLatin1(c.codigo)) << c.rotulo;
+    EXPECT_EQ(pesquisar(t), QStringList{"601"});
 }
 
 // The equipment, class and model levels, which choices ask for a new
@@ -429,10 +615,55 @@ TEST_P(Servico, AChangeOfViewLeavesTheResultToPrintAndExport) {
     EXPECT_TRUE(t.TABGERAL->TabVisible(4));
     EXPECT_TRUE(resultado());
     EXPECT_EQ(t.CMBORDENAR->currentText(), u"Produto"_s);
+    // The synthetic view has no printed form: no success is told for a
+    // print that prints nothing, and the button stays for the analytic one.
+    auto g = std::make_unique<ImpressoraGravadora>(300, 100);
+    impressora = g.get();
+    setImpressoraAtual(std::move(g));
+    dlg->limpar();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"A VISÃO SINTETICA NÃO É IMPRESSA: SELECIONE \"Analitico\" E PESQUISE PARA "
+                                         "IMPRIMIR A LISTAGEM"_s});
+    EXPECT_TRUE(impressora->itens.isEmpty());
+    EXPECT_FALSE(t.BtImp->isHidden());
     QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
     EXPECT_FALSE(t.TABGERAL->TabVisible(4));
     EXPECT_TRUE(resultado());
     EXPECT_EQ(t.CMBORDENAR->currentText(), u"Codigo"_s);
+}
+
+// The print road: a cancelled printer dialog prints nothing, tells nothing
+// and keeps the button; three copies are three listings, each from page 1,
+// and one success message; the listing reads the report printer of the
+// computer and heads the filter line with the period chosen.
+TEST_P(Servico, ThreeCopiesAreThreeListingsAndACancelPrintsNothing) {
+    auto &t = relatorio();
+    escolher(t.CMBORDENAR, u"Codigo"_s);
+    escolher(t.CMBFILTRO, u"Data Atualiz"_s);
+    escolher(t.CMBDATA, u"MES/ANO"_s);
+    QTest::keyClicks(t.MSKDATA, "032021");
+    ASSERT_EQ(pesquisar(t), (QStringList{"601", "603"}));
+    dlg->impressora.clear();
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(impressora->itens.isEmpty());
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BtImp->isHidden());
+    dlg->impressora = u"HP"_s;
+    dlg->copias = 3;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPRINT, u"HP"_s);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_EQ(impressora->documentos, 3);
+    EXPECT_TRUE(t.BtImp->isHidden());
+    int filtros = 0, contagens = 0, maiorPagina = 0;
+    for (const auto &i : impressora->itens) {
+        filtros += i.texto == u"Filtro.: Data Atualiz MES/ANO 03/2021"_s;
+        contagens += i.texto == u"Foram selecionados >> 2 Items"_s;
+        maiorPagina = std::max(maiorPagina, i.pagina);
+    }
+    EXPECT_EQ(filtros, 3);
+    EXPECT_EQ(contagens, 3);
+    EXPECT_EQ(maiorPagina, 1) << "each copy numbered from page 1";
 }
 
 TEST_P(Servico, FiftySevenRowsPrintOnTwoPagesAndTheGridExports) {
@@ -553,6 +784,11 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
     EXPECT_EQ(combo(t, "CMBCLASSE")->count(), 0);
     EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
     EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcFABR"_s)->isHidden());
+    // The return mode stands in its own frame on the information page.
+    QGroupBox *devolucao = t.quadroDaTela(u"FRADEVOLUÇÃO"_s);
+    ASSERT_TRUE(devolucao);
+    EXPECT_EQ(devolucao->title(), u"DEVOLUÇÃO MATERIAL"_s);
+    EXPECT_TRUE(devolucao->isAncestorOf(combo(t, "CMBDEVOLUCAOMATERIAL")));
     escolher(combo(t, "CMBFABRICANTE"), u"FAB ALFA"_s);
     EXPECT_TRUE(nivel("CMBMARCA"));
     EXPECT_FALSE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());
@@ -571,6 +807,41 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
 // The block names a product for the print alone: a look-up that finds
 // nothing brings the inputs back and leaves the product found before in its
 // labels; the eraser drops it.
+// The found product's name and part number take their font size from
+// their length; a product without a part number keeps the size the label
+// had (the column holds no part number over 30 characters).
+TEST_P(Servico, TheFoundProductsNameAndPartNumberSizeByLength) {
+    const struct {
+        int nome, pn, pontosNome, pontosPn;  // pn 0: no part number; pontosPn 0: the size before
+    } casos[] = {{10, 8, 24, 24}, {11, 9, 20, 18}, {20, 12, 20, 18}, {21, 13, 18, 10},
+                 {30, 30, 18, 10}, {31, 0, 8, 0}};
+    int codigo = 800;
+    for (const auto &c : casos) {
+        ++codigo;
+        sql(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (%1, %1, '%2', 'S', 'E')"_s
+                .arg(codigo)
+                .arg(QString(c.nome, u'N')));
+        if (c.pn)
+            sql(u"INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (%1, '%2', 'E')"_s.arg(codigo).arg(
+                QString(c.pn, u'P')));
+    }
+    auto &t = relatorio();
+    PainelProduto &b = *t.produto;
+    b.BTAPAGADOR_Click();
+    b.OPTTIPO_SERVICO_Click();
+    codigo = 800;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int antes = b.LBLPNCLIENTE->font().pointSize();
+        b.TXTCODPECA->setText(QString::number(++codigo));
+        b.EXIBIR_TELA_PRODUTO();
+        ASSERT_EQ(b.LBLCODPROD, QString::number(codigo));
+        EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), c.pontosNome);
+        EXPECT_EQ(b.LBLPNCLIENTE->text().size(), c.pn);
+        EXPECT_EQ(b.LBLPNCLIENTE->font().pointSize(), c.pontosPn ? c.pontosPn : antes);
+    }
+}
+
 TEST_P(Servico, ALookUpThatFindsNothingKeepsTheProductFoundBefore) {
     auto &t = relatorio();
     PainelProduto &b = *t.produto;

@@ -80,7 +80,7 @@ QVector<CampoFiltro> camposServico() {
     c << campo("CMBCOR", "COR", "FRAEMBALAGEM", "ZTR_COR", "NOME_COR");
     c << campo("CMBUNIDADE", "UN", "FRADETALHE", "fiscalztr_unidade_comercial", "NOME_uCOMERCIAL");
     c.back().textoInicial = QStringLiteral("PECA/PRODUTO");
-    c << campo("CMBDEVOLUCAOMATERIAL", "DM", "FRADEVOLUCAO", "", "");
+    c << campo("CMBDEVOLUCAOMATERIAL", "DM", "FRADEVOLUÇÃO", "", "");
     c.back().lista = L::Itens;
     c.back().itens = {QStringLiteral("NORMAL"), QStringLiteral("RESTRITO")};
     c.back().textoInicial = QStringLiteral("RESTRITO");
@@ -102,12 +102,12 @@ TelaRelatorio &criarQuadros(TelaRelatorio &t) {
         {"FRASPED", "SPED", "FRAFISCAL"},
         {"FRAPOSSE", "CODIGO DE POSSE", "FRASPED"},
         {"FRAEMBALAGEM", "EMBALAGEM", "FRADETALHE"},
-        {"FRADEVOLUCAO", "DEVOLUÇÃO MATERIAL", "FRADETALHE"},
+        {"FRADEVOLUÇÃO", "DEVOLUÇÃO MATERIAL", "FRADETALHE"},
     };
     for (const auto &q : quadros) {
         QWidget *pai = q.pai ? static_cast<QWidget *>(t.quadroDaTela(QString::fromLatin1(q.pai))) : &t;
         if (!pai) continue;
-        auto *g = kit::quadro(pai, QString::fromLatin1(q.nome), u(q.legenda));
+        auto *g = kit::quadro(pai, u(q.nome), u(q.legenda));
         if (q.pai) {
             auto *l = qobject_cast<QGridLayout *>(pai->layout());
             if (!l) l = new QGridLayout(pai);
@@ -127,9 +127,9 @@ FiltrosServico::FiltrosServico(TelaRelatorio &tela) : PainelCampos(criarQuadros(
     FRADEPTO_SETOR = tela.quadroDaTela(QStringLiteral("FRADEPTO_SETOR"));
     FRAFORMA_PRODUTO = tela.quadroDaTela(QStringLiteral("FRAFORMA_PRODUTO"));
     FRAFORMACODIGO = tela.quadroDaTela(QStringLiteral("FRAFORMACODIGO"));
-    if (QGroupBox *dev = tela.quadroDaTela(QStringLiteral("FRADEVOLUCAO"))) {
+    if (QGroupBox *dev = tela.quadroDaTela(u("FRADEVOLUÇÃO"))) {
         auto *l = kit::rotulo(dev, "Label1", u("PERMITE CONTROLAR A DEVOLUÇÃO DA MESMA PEÇA"));
-        if (QGridLayout *g = grade(QStringLiteral("FRADEVOLUCAO"))) g->addWidget(l, 0, 3);
+        if (QGridLayout *g = grade(u("FRADEVOLUÇÃO"))) g->addWidget(l, 0, 3);
     }
     aposEscolha = [this](const QString &c) {
         if (c == QLatin1String("CMBFABRICANTE")) CMBFABRICANTE_Click();

@@ -25,7 +25,7 @@ CampoFiltro campoLista(const char *combo, const char *legenda, const char *quadr
     CampoFiltro f;
     f.combo = QString::fromLatin1(combo);
     f.legenda = QString::fromUtf8(legenda);
-    f.quadro = QString::fromLatin1(quadro);
+    f.quadro = QString::fromUtf8(quadro);
     f.tabela = QString::fromLatin1(tabela);
     f.colunaNome = QString::fromLatin1(nome);
     f.colunaCodigo = QString::fromLatin1(codigo);

@@ -140,7 +140,10 @@ PainelProduto::PainelProduto(TelaCiclo &tela, QPushButton *pesquisar, const Perf
     if (perfil.amostraAoAbrir) {
         LBLCODIGO->setText(QStringLiteral("0123456"));
         LBLPNCLIENTE->setText(QStringLiteral("PN-0000-00"));
-        FRAPRODUTO->hide();
+        // Both frames on view, the sample in front and opaque: the inputs
+        // behind it come forward with the eraser.
+        FRAPRODUTO_SELECIONADO->setAutoFillBackground(true);
+        FRAPRODUTO_SELECIONADO->raise();
     } else {
         FRAPRODUTO_SELECIONADO->hide();
     }

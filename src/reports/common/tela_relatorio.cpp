@@ -866,12 +866,6 @@ void TelaRelatorio::semResultado(const std::function<void()> &ajustar, bool tota
     GRIDDADOS->hide();
 }
 
-void TelaRelatorio::mostrarResultado(const QVector<QVector<QString>> &linhas) {
-    if (linhas.isEmpty()) return semResultado();
-    GRIDDADOS->setLinhas(linhas);
-    mostrarGradePreenchida(int(linhas.size()));
-}
-
 void TelaRelatorio::mostrarGradePreenchida(int linhas) {
     if (linhas == 0) return semResultado();
     ITENS_SELECIONADOS = qint32(linhas);

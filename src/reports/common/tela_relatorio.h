@@ -129,10 +129,8 @@ public:
     bool IMPRESSAO();
     void BTEXCEL_Click();
 
-    // The result page after a load: rows into the grid, or the not-found path.
-    void mostrarResultado(const QVector<QVector<QString>> &linhas);
-    // The same for `linhas` rows already written into GRIDDADOS as they
-    // were read.
+    // The result page after a load of `linhas` rows, already written into
+    // GRIDDADOS as they were read, or the not-found path.
     void mostrarGradePreenchida(int linhas);
     void semResultado();
     // The same, the layout of the load (`ajustar`) run again before the
