@@ -948,6 +948,14 @@ struct PerfilCadastro {
     // The include shows the contact button (false: its layout shows none;
     // the lists' frame holding it is hidden in that mode either way).
     bool contatoNaInclusao = true;
+    // Fields drawn in a font of their own: the object name of a field and
+    // its font, bold, at `pontos` points (0: the screen's own size). A field
+    // not named keeps the screen's font.
+    struct FonteCampo {
+        QString campo;
+        int pontos = 0;
+    };
+    QVector<FonteCampo> fontesDosCampos;
     // A person shown with a stored IE indicator that is none of 1, 2 and 9
     // keeps the exempt indicator's text its class wrote (false: an empty
     // text); with none stored the combo shows none.

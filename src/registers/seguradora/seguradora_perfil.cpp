@@ -147,6 +147,11 @@ const PerfilCadastro &perfilSeguradora() {
         p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // The key in bold; the name, trade name and label boxes bold at 12 points.
+        p.fontesDosCampos = {{QStringLiteral("LBLCRS"), 0},
+                             {QStringLiteral("TXTNOMECLIENTE"), 12},
+                             {QStringLiteral("TXTFANTASIA"), 12},
+                             {QStringLiteral("TXTETIQUETA"), 12}};
         return p;
     }();
     return p;
