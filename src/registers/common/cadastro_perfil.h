@@ -960,6 +960,11 @@ struct PerfilCadastro {
     // keeps the exempt indicator's text its class wrote (false: an empty
     // text); with none stored the combo shows none.
     bool indicadorIsentoDaPessoaNaExibicao = false;
+    // The display writes the stored class into the class box as its text,
+    // whatever the box's list holds ("PESSOA FISICA" on a company-only list),
+    // and a row without a class leaves the text the list fill wrote (false:
+    // the box shows a class of its list only, none for a row without one).
+    bool classeEscritaNaExibicao = false;
     // A record shown read-only leaves the address, or the main contact's
     // frame and the information page's "OUTROS" frame, as they were (false:
     // locked with the record's data).

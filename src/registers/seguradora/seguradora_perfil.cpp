@@ -147,6 +147,11 @@ const PerfilCadastro &perfilSeguradora() {
         p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // A stored person reads "PESSOA FISICA" in the locked class box, with
+        // the exempt indicator its class writes; a row without a class keeps
+        // the company's class the list fill wrote.
+        p.classeEscritaNaExibicao = true;
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         // The key in bold; the name, trade name and label boxes bold at 12 points.
         p.fontesDosCampos = {{QStringLiteral("LBLCRS"), 0},
                              {QStringLiteral("TXTNOMECLIENTE"), 12},
