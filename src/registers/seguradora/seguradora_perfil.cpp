@@ -72,6 +72,8 @@ const PerfilCadastro &perfilSeguradora() {
         TextosCadastro &t = p.textos;
         // The documents' labels read a company's at rest, until the class switches them.
         t.rotulosDesenho = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        // The CNPJ's caption names the company's document alone.
+        t.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UMA NOVA "

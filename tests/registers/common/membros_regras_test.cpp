@@ -2089,6 +2089,21 @@ TEST_P(MembrosDaFamilia, FontesDosCampos) {
     }
 }
 
+// The tool tip of the CNPJ's caption: the company's document alone where the
+// member's field list names it so (the public service provider, the insurer,
+// the bank, the administrator), both documents on every other screen.
+TEST_P(MembrosDaFamilia, DicaDoDocumento) {
+    const QString ambos = u"CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"_s;
+    const QString cnpj = u"CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA"_s;
+    const QStringList soCnpj{u"SIS_FRMCADASTRO_PSPUBLICO"_s, u"SIS_FRMCADASTRO_SEGURADORA"_s, u"SIS_FRMCADASTRO_BANCO"_s,
+                             u"SIS_FRMCADASTRO_ADMINISTRADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        EXPECT_EQ(t.LBLMCPFCNPJ->toolTip(), soCnpj.contains(QLatin1String(classe)) ? cnpj : ambos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MembrosDaFamilia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
