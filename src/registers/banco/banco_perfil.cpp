@@ -169,6 +169,15 @@ const PerfilCadastro &perfilBanco() {
         p.limposNoInicio << QStringLiteral("TXTAGENCIA");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
+        // The CNPJ's caption names the company's document alone.
+        p.textos.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
+        // The key in bold; the agency, its digit, the name and the trade name
+        // bold at 12 points.
+        p.fontesDosCampos = {{QStringLiteral("LBLCRS"), 0},
+                             {QStringLiteral("TXTAGENCIA"), 12},
+                             {QStringLiteral("TXTDV_AGENCIA"), 12},
+                             {QStringLiteral("TXTNOMECLIENTE"), 12},
+                             {QStringLiteral("TXTFANTASIA"), 12}};
         return p;
     }();
     return p;

@@ -65,6 +65,7 @@ SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO()
     linha(CMBCLASSE, {{"TABELA DE BANCOS -BANCO CENTRAL", CMBBANCO}, {"", LBLNR_BCOV}});
     linha(TXTETIQUETA, {{"AGENCIA", TXTAGENCIA}, {"DV", TXTDV_AGENCIA}, {"GERENTE.:", TXTGERENTE}});
     ocultarLinha(CMBINDICADORIE);
+    aplicarFontes();
 
     // The block's own lists take typed text where the profile says so.
     listasTomamTexto();

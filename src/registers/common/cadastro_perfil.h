@@ -953,10 +953,23 @@ struct PerfilCadastro {
     // The include shows the contact button (false: its layout shows none;
     // the lists' frame holding it is hidden in that mode either way).
     bool contatoNaInclusao = true;
+    // Fields drawn in a font of their own: the object name of a field and
+    // its font, bold, at `pontos` points (0: the screen's own size). A field
+    // not named keeps the screen's font.
+    struct FonteCampo {
+        QString campo;
+        int pontos = 0;
+    };
+    QVector<FonteCampo> fontesDosCampos;
     // A person shown with a stored IE indicator that is none of 1, 2 and 9
     // keeps the exempt indicator's text its class wrote (false: an empty
     // text); with none stored the combo shows none.
     bool indicadorIsentoDaPessoaNaExibicao = false;
+    // The display writes the stored class into the class box as its text,
+    // whatever the box's list holds ("PESSOA FISICA" on a company-only list),
+    // and a row without a class leaves the text the list fill wrote (false:
+    // the box shows a class of its list only, none for a row without one).
+    bool classeEscritaNaExibicao = false;
     // A record shown read-only leaves the address, or the main contact's
     // frame and the information page's "OUTROS" frame, as they were (false:
     // locked with the record's data).

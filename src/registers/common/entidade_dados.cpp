@@ -279,6 +279,7 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     const QString classe = soInclusao || p.classeNovaNaExibicao ? p.classeNova.mid(7, 1)
                            : n("CLASSE")                       ? p.classeFixa()
                                                                : t("CLASSE");
+    const QString classeDaLista = CMBCLASSE->currentText();
     CMBCLASSE->clear();
     CMBCLASSE->addItems(p.classes);
     CMBINDICADORIE->clear();
@@ -288,8 +289,12 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
     CMBINDICADORIE->setCurrentIndex(-1);
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE, MSKCPF, TXTRG})
         w->hide();
+    const auto escrever = [&](const QString &texto) {
+        if (p.classeEscritaNaExibicao && CMBCLASSE->findText(texto) < 0) CMBCLASSE->addItem(texto);
+        CMBCLASSE->setCurrentText(texto);
+    };
     if (classe == QLatin1String("F")) {
-        CMBCLASSE->setCurrentText(QStringLiteral("PESSOA FISICA"));
+        escrever(QStringLiteral("PESSOA FISICA"));
         LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
         LBLMRGIE->setText(QStringLiteral("R.G.:"));
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG}) w->show();
@@ -304,6 +309,8 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, LBLMRGIE, MSKCNPJ, TXTIE}) w->show();
     } else if (classe == QLatin1String("E")) {
         CMBCLASSE->setCurrentText(QStringLiteral("ESTRANGEIRO"));
+    } else if (p.classeEscritaNaExibicao && !classeDaLista.isEmpty()) {
+        escrever(classeDaLista);
     }
     if (p.classeRefeitaNaExibicao) rotina("CmbClasse_Click", [this] { CmbClasse_Click(); });
     if (!soInclusao && !n("indIEDest")) {

@@ -39,9 +39,20 @@ void TelaEntidade::iniciar() {
             else if (QLabel *l = kit::legendaDe(w))
                 l->setText(texto);
         }
+    aplicarFontes();
     ligarRegras();
     receber();
     Form_Load();
+}
+
+void TelaEntidade::aplicarFontes() {
+    for (const auto &[campo, pontos] : perfil().fontesDosCampos)
+        for (QWidget *w : findChildren<QWidget *>(campo)) {
+            QFont f = w->font();
+            f.setBold(true);
+            if (pontos > 0) f.setPointSize(pontos);
+            w->setFont(f);
+        }
 }
 
 TelaEntidade::~TelaEntidade() {

@@ -253,6 +253,9 @@ protected:
     virtual void montarRelacionamento();
     // Finishes the construction: key rules, handlers, call-backs, load.
     void iniciar();
+    // The fonts the profile gives its fields; a member's own block calls it
+    // again once its fields are made.
+    void aplicarFontes();
     // Runs `f` on leaving the widget.
     void aoSair(QWidget *w, const char *rotina, std::function<void()> f);
     // The key rule of box `w`: the member's own where its profile lists the

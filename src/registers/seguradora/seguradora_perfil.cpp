@@ -72,6 +72,8 @@ const PerfilCadastro &perfilSeguradora() {
         TextosCadastro &t = p.textos;
         // The documents' labels read a company's at rest, until the class switches them.
         t.rotulosDesenho = {QStringLiteral("CNPJ"), QStringLiteral("IE")};
+        // The CNPJ's caption names the company's document alone.
+        t.dicaDocumento = QStringLiteral("CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA");
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DA SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UMA NOVA "
@@ -147,6 +149,16 @@ const PerfilCadastro &perfilSeguradora() {
         p.colunasNaoExibidas << QStringLiteral("DT_UCTO");
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // A stored person reads "PESSOA FISICA" in the locked class box, with
+        // the exempt indicator its class writes; a row without a class keeps
+        // the company's class the list fill wrote.
+        p.classeEscritaNaExibicao = true;
+        p.indicadorIsentoDaPessoaNaExibicao = true;
+        // The key in bold; the name, trade name and label boxes bold at 12 points.
+        p.fontesDosCampos = {{QStringLiteral("LBLCRS"), 0},
+                             {QStringLiteral("TXTNOMECLIENTE"), 12},
+                             {QStringLiteral("TXTFANTASIA"), 12},
+                             {QStringLiteral("TXTETIQUETA"), 12}};
         return p;
     }();
     return p;

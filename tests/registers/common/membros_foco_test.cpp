@@ -103,7 +103,8 @@ TEST_P(FocoDosMembros, FocoAoComecarAPesquisa) {
 // the label, and the combo empty but where the member leaves the exempt text
 // there too. The members whose display lays the person's class out again
 // leave the indicator locked, as the class switch leaves it. (A member whose
-// display shows its own class, whatever the row holds, is not a case.)
+// display shows its own class, whatever the row holds, is not a case; the
+// insurer's company-only class box shows a stored person all the same.)
 TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
     const struct {
         const char *classe;
@@ -115,6 +116,7 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
         {"SIS_FRMCADASTRO_ARMAZEM", true, false, true},
         {"SIS_FRMCADASTRO_PSSERVICO", true, false, true},
+        {"SIS_FRMCADASTRO_SEGURADORA", true, false, false},
     };
     const QString isento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
     for (const char *classe : MEMBROS) {
@@ -126,7 +128,7 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
         TelaEntidade &t = abrir(classe);
         const PerfilCadastro &p = t.perfil();
         if (!p.indicadorIE || p.semDocumentos() || p.documentos != ModeloDocumento::PorClasse ||
-            !p.classes.contains(QStringLiteral("PESSOA FISICA")))
+            (!p.classes.contains(QStringLiteral("PESSOA FISICA")) && !p.classeEscritaNaExibicao))
             continue;
         RegistroEntidade r = registroEmpresa(p, QStringLiteral("PESSOA GUARDADA"), CNPJ_A);
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());

@@ -2036,6 +2036,74 @@ TEST_P(MembrosDaFamilia, CancelarASelecaoDoPrincipal) {
     }
 }
 
+// The fonts of the record's key and of the name boxes, each member as its
+// own field list gives them: the insurer's key label is bold and its name,
+// trade-name and label boxes bold 12-point; the bank's key label bold and its
+// agency, check-digit, name and trade-name boxes bold 12-point. Every other
+// member's list gives none, and its boxes keep the screen's font.
+TEST_P(MembrosDaFamilia, FontesDosCampos) {
+    struct Fonte {
+        const char *campo;
+        int pontos;  // 0: the screen's own size
+    };
+    const QList<Fonte> seguradora{{"LBLCRS", 0}, {"TXTNOMECLIENTE", 12}, {"TXTFANTASIA", 12}, {"TXTETIQUETA", 12}};
+    const QList<Fonte> banco{{"LBLCRS", 0},        {"TXTAGENCIA", 12}, {"TXTDV_AGENCIA", 12},
+                             {"TXTNOMECLIENTE", 12}, {"TXTFANTASIA", 12}};
+    const QStringList campos{u"LBLCRS"_s, u"TXTNOMECLIENTE"_s, u"TXTFANTASIA"_s, u"TXTETIQUETA"_s,
+                             u"TXTAGENCIA"_s, u"TXTDV_AGENCIA"_s};
+    const struct {
+        const char *classe;
+        QList<Fonte> fontes;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", {}},         {"SIS_FRMCADASTRO_FORNECEDOR", {}},
+        {"SIS_FRMCADASTRO_EMPRESA", {}},         {"SIS_FRMCADASTRO_FUNCIONARIO", {}},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", {}},  {"SIS_FRMCADASTRO_ORGAOPUBLICO", {}},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", {}},    {"SIS_FRMCADASTRO_FUNDACAO", {}},
+        {"SIS_FRMCADASTRO_CARTORIO", {}},        {"SIS_FRMCADASTRO_ONG", {}},
+        {"SIS_FRMCADASTRO_PSPUBLICO", {}},       {"SIS_FRMCADASTRO_SINDICATO", {}},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", {}}, {"SIS_FRMCADASTRO_SEGURADORA", seguradora},
+        {"SIS_FRMCADASTRO_BANCO", banco},        {"SIS_FRMCADASTRO_ADMINISTRADORA", {}},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", {}},  {"SIS_FRMCADASTRO_CONVIDADO", {}},
+        {"SIS_FRMCADASTRO_SOCIO", {}},           {"SIS_FRMCADASTRO_RAZAOAUTO", {}},
+        {"SIS_FRMCADASTRO_CONDOMINIO", {}},      {"SIS_FRMCADASTRO_CONTADOR", {}},
+        {"SIS_FRMCADASTRO_ARMAZEM", {}},         {"SIS_FRMCADASTRO_PSSERVICO", {}},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", {}},     {"SIS_FRMCADASTRO_FORDIADIA", {}},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS_DA_FAMILIA));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const QFont tela = t.font();
+        for (const QString &campo : campos) {
+            SCOPED_TRACE(campo.toStdString());
+            QWidget *w = nullptr;
+            for (QWidget *x : t.findChildren<QWidget *>(campo))
+                if (qobject_cast<QLabel *>(x) || qobject_cast<QLineEdit *>(x)) w = x;
+            if (!w) continue;
+            const auto f = std::find_if(c.fontes.begin(), c.fontes.end(),
+                                        [&](const Fonte &x) { return campo == QLatin1String(x.campo); });
+            const bool propria = f != c.fontes.end();
+            EXPECT_EQ(w->font().bold(), propria);
+            EXPECT_EQ(w->font().pointSize(), propria && f->pontos ? f->pontos : tela.pointSize());
+        }
+    }
+}
+
+// The tool tip of the CNPJ's caption: the company's document alone where the
+// member's field list names it so (the public service provider, the insurer,
+// the bank, the administrator), both documents on every other screen.
+TEST_P(MembrosDaFamilia, DicaDoDocumento) {
+    const QString ambos = u"CPF-CADASTRO DE PESSOA FISICA -CNPJ-CADASTRO DE PESSOA JURIDICA"_s;
+    const QString cnpj = u"CNPJ-CADASTRO NACIONAL DE PESSOA JURIDICA"_s;
+    const QStringList soCnpj{u"SIS_FRMCADASTRO_PSPUBLICO"_s, u"SIS_FRMCADASTRO_SEGURADORA"_s, u"SIS_FRMCADASTRO_BANCO"_s,
+                             u"SIS_FRMCADASTRO_ADMINISTRADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        EXPECT_EQ(t.LBLMCPFCNPJ->toolTip(), soCnpj.contains(QLatin1String(classe)) ? cnpj : ambos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MembrosDaFamilia, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace

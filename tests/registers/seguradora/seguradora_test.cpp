@@ -676,6 +676,62 @@ TEST_P(SeguradoraBanco, LegendasDosCampos) {
     }
 }
 
+// A stored row of another class, shown: a person's row reads "PESSOA FISICA"
+// in the class box, its CPF and RG boxes in the documents' place and the
+// exempt indicator its class writes, which a stored code no item holds
+// leaves in place; a row without a class keeps the company's class the list
+// fill wrote, its documents hidden. An alteration of the person keeps its class.
+TEST_P(SeguradoraBanco, SeguradoraClasseGuardadaAparece) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const struct {
+        QVariant classe, indicador;
+        const char *texto, *indicadorTexto, *codigo;
+        bool pessoa;  // CPF and RG shown, the CNPJ and IE hidden
+    } casos[] = {
+        {u"F"_s, 5, "PESSOA FISICA", "2-CONTRIBUINTE ISENTO DO ICMS", "5", true},
+        {u"F"_s, 1, "PESSOA FISICA", "1-CONTRIBUINTE DO ICMS", "1", true},
+        {u"F"_s, QVariant(), "PESSOA FISICA", "", "", true},
+        {QVariant(), QVariant(), "PESSOA JURIDICA", "", "", false},
+        {u"J"_s, 9, "PESSOA JURIDICA", "9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe.toString().toStdString() + "/" + c.indicador.toString().toStdString());
+        sql("DELETE FROM SIS_RS_SEGURADORA");
+        sql("INSERT INTO SIS_RS_SEGURADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, indIEDest, CPF, SIT_REG) "
+            "VALUES (1, 23, 'GUARDADA', 'GUARDADA', ?, ?, ?, 'E')",
+            {c.classe, c.indicador, CPF_A});
+        mostrar(t, texto(m, p.operacoes.consultar), QStringLiteral("GUARDADA"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.CMBCLASSE->currentText(), QString::fromLatin1(c.texto));
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), QString::fromUtf8(c.indicadorTexto));
+        EXPECT_EQ(t.LBLCODIDIE, QString::fromLatin1(c.codigo));
+        const bool empresa = c.classe.toString() == u"J"_s;
+        EXPECT_EQ(!t.MSKCPF->isHidden(), c.pessoa);
+        EXPECT_EQ(!t.TXTRG->isHidden(), c.pessoa);
+        EXPECT_EQ(!t.MSKCNPJ->isHidden(), empresa);
+        EXPECT_EQ(!t.TXTIE->isHidden(), empresa);
+        t.BTCancel->click();
+    }
+    // The person altered under the maintenance keeps its class.
+    sql("UPDATE SIS_RS_SEGURADORA SET CLASSE = 'F', indIEDest = 2, IE = 'ISENTO', RG = '998877'");
+    const qint64 crs = valor("SELECT CRS FROM SIS_RS_SEGURADORA").toLongLong();
+    mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("GUARDADA"));
+    ASSERT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("GUARDADA II"));
+    t.endPrincipal->LBLIDcep = QStringLiteral("9001");
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    t.endPrincipal->LBLCCE = QStringLiteral("1");
+    t.endPrincipal->CMBCOMPLEMENTO->setCurrentText(QStringLiteral("S/COMPLEMENTO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "GUARDADA II") << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(t, "CLASSE", crs).toString(), "F");
+    m.fechar();
+}
+
 // The help button opens the help hub on the client register's help, as both
 // screens ask; the screen stays as it was.
 TEST_P(SeguradoraBanco, AjudaDoCadastroCliente) {
