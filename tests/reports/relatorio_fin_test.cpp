@@ -663,6 +663,13 @@ TEST_P(Pendencias, TheBasisAndOrderingFrame) {
     for (QComboBox *c : {t.CMBESTADO_CST, t.CMBCIDADE_CST, t.CMBBAIRRO_CST, t.CMBLOGRADOURO_CST, t.CMBUSUARIO,
                          t.CMBREGIAO})
         EXPECT_EQ(c->count(), 0) << c->objectName().toStdString();
+    // Cancelling the operation leaves both lists and their texts.
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, "NF ENTRADA"}));
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBORDENAR->count(), 6);
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"PRODUTO"_s);
 }
 
 TEST_P(Pendencias, AChangeOfViewLaysTheListsOutAfresh) {
