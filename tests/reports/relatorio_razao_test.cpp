@@ -13,6 +13,7 @@
 #include "reports/relatorio_razao.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,113 @@ protected:
         return t.TABGERAL->TabVisible(2) ? codigos(t) : QStringList();
     }
 };
+
+// The screen through its modes: what opening shows, the report mode's
+// search tab, the two views and their lists, a second report, a code
+// outside the kind table, the report key and the cancel.
+TEST_P(Listagem, ModesViewsAndReportKeyOfTheListingScreen) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+    auto &a = tela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+    a.show();
+    EXPECT_EQ(a.windowTitle(), u"RELATORIOS CADASTRO RAZÃO"_s);
+    EXPECT_EQ(TELA_ATUAL, u"RELATORIO CADRAZAO"_s);
+    EXPECT_EQ(a.LBLFORMULARIO, u"RELATORIO CADRAZAO"_s);
+    EXPECT_EQ(a.LBLCFS, u"710"_s);
+    EXPECT_EQ(a.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(a.BtSair->isVisible() && a.BTAJUDA->isVisible());
+    for (QPushButton *b : {a.BTCANCELAR, a.BTPESQUISAR, a.BtImp, a.BTEXCEL})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(a.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    EXPECT_TRUE(a.FRADADOS->isVisible());
+    QStringList dados;
+    for (const QLabel *l : a.FRADADOS->findChildren<QLabel *>()) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{u"RELATORIOS CADASTRO RAZAO SOCIAL"_s,
+                                  u"1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"_s,
+                                  u"2-POR UF -ESTADO"_s, u"3-POR CIDADE"_s, u"4-BAIRRO"_s, u"5-POR REGIAO"_s,
+                                  u"6-POR USUARIO QUE CADASTROU"_s}));
+    EXPECT_FALSE(a.CMBOPCAO->isVisible());
+    EXPECT_FALSE(a.TABGERAL->isVisible());
+    escolher(a.CMBSEL, u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s);
+    EXPECT_EQ(a.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+    EXPECT_TRUE(a.CMBOPCAO->isVisible() && a.BTCANCELAR->isVisible() && !a.BTPESQUISAR->isVisible());
+    EXPECT_EQ(a.CMBOPCAO->count(), 28);
+
+    auto &t = relatorio(201);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLcREL, u"201"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTCANCELAR->isVisible() && t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1) || t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked() && !t.OPTSINTETICO->isChecked());
+    EXPECT_EQ(t.FRAGRID->title(), u"GRID DIRETO -DIGITE  DADOS -TECLE ENTER"_s);
+    EXPECT_TRUE(t.OPTQQPARTE->isChecked());
+    EXPECT_EQ(t.OPTQQPARTE->text(), u"Q.Q PARTE"_s);
+    EXPECT_EQ(t.OPTCOMECA->text(), u"COMEÇO"_s);
+    EXPECT_EQ(t.OPTFIM->text(), u"FIM"_s);
+    const QStringList grupos{t.CHKAGRP_UF->text(),     t.CHKAGRP_RAZAO->text(),  t.CHKAGRP_CIDADE->text(),
+                             t.CHKAGRP_STATUS->text(), t.CHKAGRP_BAIRRO->text(), t.CHKAGRP_REGIAO->text()};
+    EXPECT_EQ(grupos, (QStringList{"UF", u"RAZÃO SOCIAL"_s, "CIDADE", "STATUS DO PROCESSO KORVANDE", "BAIRRO", "REGIAO"}));
+    EXPECT_EQ(t.CMBGRID->currentText(), u"NORMAL"_s);
+    EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+    EXPECT_EQ(itens(t.CMBORDENAR), (QStringList{u"RAZÃO SOCIAL"_s, "UF", "CIDADE", "BAIRRO"}));
+    EXPECT_GE(t.CMBESTADO_CST->findText(u"TERRA NOVA"_s), 0);
+    EXPECT_TRUE(t.CMBCIDADE_CST->isVisible() && !t.CMBCIDADE_CST->isEnabled());
+    EXPECT_TRUE(t.CMBBAIRRO_CST->isVisible() && !t.CMBBAIRRO_CST->isEnabled());
+    // Enter in the name box runs nothing.
+    QTest::keyClicks(t.TXTPESQUISA, "ALFA");
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    // The synthetic view adds its page and keeps the lists; the analytic one
+    // removes it and lays the four lists out again.
+    escolher(t.CMBORDENAR, u"UF"_s);
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1) && !t.FRAAGRUPAMENTO->isHidden());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"UF"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"ATUALIZAÇÃO"_s);
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"RAZÃO SOCIAL"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    // The report key: the entity only, whatever the grouping boxes.
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
+    t.CHKAGRP_STATUS->setChecked(true);
+    t.LBLCRS = u"1"_s;
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    t.LBLCRS.clear();
+    t.CHKAGRP_STATUS->setChecked(false);
+    // A second report: its kind, the name text kept, the analytic view back.
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    escolher(t.CMBOPCAO, u"229-CADASTRO CLIEXPORTA"_s);
+    EXPECT_EQ(itens(t.CMBTIPORAZAO), QStringList{u"CLIEXPORTA"_s});
+    EXPECT_EQ(t.TXTPESQUISA->text(), u"ALFA"_s);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked());
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // A code outside the table: no kind, the states still listed.
+    t.LBLcREL = u"202"_s;
+    t.INICIAR_TELA();
+    EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+    EXPECT_GE(t.CMBESTADO_CST->findText(u"TERRA NOVA"_s), 0);
+    // Help does nothing; cancel goes back to the start.
+    dlg->limpar();
+    QTest::mouseClick(t.BTAJUDA, Qt::LeftButton);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty() && t.CMBRAZAOSOCIAL->currentText().isEmpty());
+    EXPECT_EQ(itens(t.CMBSEL), QStringList{u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s});
+}
 
 TEST_P(Listagem, EachReportCodeListsTheTableOfItsKindOrIsRefusedBeforeAnyStatement) {
     auto &t = relatorio(201);
