@@ -156,6 +156,15 @@ TEST_P(Listagem, ModesViewsAndReportKeyOfTheListingScreen) {
     t.IDENTIFICAR_RELATORIO();
     EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
     t.LBLCRS.clear();
+    // The synthetic view with a grouping box ticked lists the same rows as
+    // the analytic one.
+    t.TXTPESQUISA->clear();
+    const QStringList sintetico = pesquisar(t);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 11);
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_EQ(pesquisar(t), sintetico);
+    EXPECT_EQ(sintetico, (QStringList{"1", "2", "3"}));
+    t.TXTPESQUISA->setText(u"ALFA"_s);
     t.CHKAGRP_STATUS->setChecked(false);
     // A second report: its kind, the name text kept, the analytic view back.
     QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
