@@ -221,6 +221,47 @@ TEST_P(Listagem, EachReportCodeListsTheTableOfItsKindOrIsRefusedBeforeAnyStateme
     EXPECT_EQ(entidadePorTipo(u"FORESTRANGEIRO"_s)->idtRS, 28);
 }
 
+// The listing's cells and counters at their edges: a null number leaves the
+// address empty, a null state name the state; a search that finds nothing
+// says so under "ATENÇÃO" and withdraws the result; the synthetic view's
+// total label keeps its caption over later analytic searches.
+TEST_P(Listagem, EmptyCellsNothingFoundAndTheTotalLabel) {
+    sql("UPDATE SIS_RS_CLIENTE SET NUMERO = NULL WHERE CRS = 1");
+    sql("UPDATE ZTR_UF SET ESTADO = NULL WHERE cUF = 91");
+    auto &t = relatorio(201);
+    EXPECT_EQ(pesquisar(t), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"ZZ-TERRA NOVA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 3), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 4), u"CENTRO"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_STATUS->setChecked(true);
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+    EXPECT_TRUE(t.LBLQTDE_REG->text().startsWith(u"Qtde Total de Registros >> "_s)) << t.LBLQTDE_REG->text().toStdString();
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    const QString total = t.LBLQTDE_REG->text();
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+    EXPECT_EQ(t.LBLQTDE_REG->text(), total);
+
+    t.TXTPESQUISA->setText(u"NINGUEM"_s);
+    EXPECT_EQ(pesquisar(t), QStringList());
+    ASSERT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO"_s);
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Exclamacao);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 11);
+    for (QWidget *w : {static_cast<QWidget *>(t.BtImp), static_cast<QWidget *>(t.BTEXCEL),
+                       static_cast<QWidget *>(t.LBLITENSELECIONADOS), static_cast<QWidget *>(t.LBLQTDE_REG),
+                       static_cast<QWidget *>(t.FRARESULTADO), static_cast<QWidget *>(t.GRIDDADOS)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+}
+
 TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
     auto &t = relatorio(201);
     EXPECT_EQ(pesquisar(t), (QStringList{"1", "2", "3"}));
