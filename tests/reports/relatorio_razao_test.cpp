@@ -505,6 +505,77 @@ TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
     EXPECT_EQ(pagina39, 2);
 }
 
+// The printed listing's head with an entity and a period chosen, its fonts,
+// its footers, two copies each paged from 1, and the export button hidden
+// after the export.
+TEST_P(Listagem, PrintHeadFontsFootersAndCopies) {
+    auto &t = relatorio(201);
+    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    QTest::keyClicks(t.MSKDATAINICIO, "01012020");
+    QTest::keyClicks(t.MSKDATAFIM, "31122020");
+    escolher(t.CMBORDENAR, u"CIDADE"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"2"});
+    impressora->itens.clear();
+    dlg->limpar();
+    dlg->copias = 2;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_FALSE(t.BtImp->isVisible());
+    const QStringList linhas = paginas();
+    const QString texto = linhas.join('\n');
+    EXPECT_EQ(impressora->documentos, 2);
+    EXPECT_EQ(linhas.count(u"RAZAO SOCIAL .:BETA SA"_s), 1) << texto.toStdString();
+    EXPECT_EQ(linhas.count(u"Filtro.: EMISSÃO Periodo-Inicio 01/01/2020 Fin 31/12/2020"_s), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL    Relatorio .: PADRÃO-+RAZAO - Ordenadas Por .: CIDADE"_s))
+        << texto.toStdString();
+    // Fonts: the firm's line at 10, the asterisks and the report at 18 bold,
+    // the entity at 14, the rest at 8, bold kept.
+    const struct {
+        QString texto;
+        int pontos;
+        bool negrito;
+    } fontes[] = {{u"MUREN LTDA"_s, 10, false},
+                  {QString(129, u'*'), 18, true},
+                  {u"201-CADASTRO CLIENTE"_s, 18, true},
+                  {u"RAZAO SOCIAL .:BETA SA"_s, 14, true},
+                  {u"BETA SA"_s, 8, true}};
+    for (const auto &f : fontes) {
+        bool visto = false;
+        for (const auto &i : impressora->itens)
+            if (i.texto == f.texto && !visto) {
+                visto = true;
+                EXPECT_EQ(i.pontos, f.pontos) << f.texto.toStdString();
+                EXPECT_EQ(i.negrito, f.negrito) << f.texto.toStdString();
+            }
+        EXPECT_TRUE(visto) << f.texto.toStdString();
+    }
+    // Each copy one page, closed by its footer with page 1.
+    int rodapes = 0;
+    for (const auto &i : impressora->itens) {
+        if (i.texto == u"0051-RDPDFISCALRSNF"_s) ++rodapes;
+        EXPECT_EQ(i.pagina, 1) << i.texto.toStdString();
+        EXPECT_NE(i.texto, u"REIMPRESSÃO"_s);
+    }
+    EXPECT_EQ(rodapes, 2);
+    for (const QString &l : linhas.filter(u"0051-RDPDFISCALRSNF"_s)) {
+        EXPECT_TRUE(l.contains(u"Versão.:1.01"_s)) << l.toStdString();
+        EXPECT_TRUE(l.endsWith(u"Pág .: 1"_s)) << l.toStdString();
+    }
+    // No period kind: no period line.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"2"});
+    impressora->itens.clear();
+    dlg->copias = 1;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(paginas().filter(u"Filtro.:"_s).isEmpty());
+    {
+        const ExportacaoDeTeste exportacao(t.BTEXCEL);
+        EXPECT_EQ(exportacao.abertos.size(), 1);
+    }
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
+}
+
 // The whole grid of each filter, with the name index and without it (the
 // plain LIKE): the same rows, cells and order; case and accents folded.
 TEST_P(Listagem, EveryFilterListsTheSameRowsWithAndWithoutTheNameIndex) {
