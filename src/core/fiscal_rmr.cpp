@@ -164,7 +164,7 @@ bool idadeLiberacao(Conexao &c, const QString &pse, qint32 rmr, qint64 dias) {
     // takes the place of what the settings database gave.
     TEXTO_SQL = QStringLiteral("SELECT DIAS_RMR FROM CONFDRU_DEREC ORDER BY CRS");
     rs.Open(&c, TEXTO_SQL);
-    if (!rs.EOF_()) dias = rs.Fields(QStringLiteral("DIAS_RMR")).toLongLong();
+    if (!rs.EOF_()) dias = rs.numero(QStringLiteral("DIAS_RMR"));  // a null setting is a failure
     rs.Close();
     TEXTO_SQL = QStringLiteral("SELECT DT_ERMR FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_RMR = 'P' ORDER BY ID");
     rs.Open(&c, TEXTO_SQL, {rmr});
@@ -295,7 +295,7 @@ bool VALIDAR_ENTRADA_FISCAL_RMR(const QString &pse, qint32 rmr) {
         Conexao &conf = banco(QStringLiteral("CONFDRU"));
         TEXTO_SQL = QStringLiteral("SELECT DIAS_RMR FROM CONFDRU_DEREC ORDER BY CRS");
         Recordset rs(&conf, TEXTO_SQL);
-        if (!rs.EOF_()) dias = rs.Fields(QStringLiteral("DIAS_RMR")).toLongLong();
+        if (!rs.EOF_()) dias = rs.numero(QStringLiteral("DIAS_RMR"));  // a null setting is a failure
         rs.Close();
         FECHAR_CONEXAO();
     }

@@ -223,6 +223,16 @@ TEST_P(FiscalRmr, RulesOfEachProcess) {
     }
 }
 
+// A settings row whose allowed days are null cannot be read as a number:
+// the failure rises to the caller's handler, with no message of its own.
+TEST_P(FiscalRmr, NullAllowedDaysRisesToTheCaller) {
+    sql("INSERT INTO CONFDRU_DEREC (CRS, DIAS_RMR) VALUES (1, NULL)");
+    const qint32 n = protocolo(1, 1, 49);
+    dlg->limpar();
+    EXPECT_THROW(VALIDAR_ENTRADA_FISCAL_RMR("999", n), ErroBanco);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+}
+
 TEST_P(FiscalRmr, PendingProtocolsMayNotLieTooFarBehind) {
     dias(3);
     const qint32 antigo = protocolo(1, 1, 30, "2026-12-05");

@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -626,6 +628,98 @@ TEST_P(Pendencias, TheDateBasisDecidesWhetherThePeriodIsCheckedAndApplied) {
 // A change of view under the pending-items process lays its lists out
 // afresh: the basis back at "EMISSÃO", no period kind (so no period), the
 // ordering at "TEMPO".
+// The search tab's basis and ordering: the captions, the ordering list
+// only for the reports 46 and 48 (its text "TEMPO" in every case), no typing
+// into the ordering, a typed basis without the basis's action, a picked
+// basis hiding the period inputs with their contents kept, a picked
+// ordering offering the search again and leaving the result as it was, and
+// the captions of the region and of the user.
+TEST_P(Pendencias, TheBasisAndOrderingFrame) {
+    {
+        auto &t = abrir();
+        const struct {
+            const char *nome, *texto;
+        } legendas[] = {{"FRADATAS", "Tempo"},          {"LBLMFILTRAR", "Filtrar Por Data"},
+                        {"LBLMSEL", "Opcoes de Filtro "}, {"LBLMDATA", "DATA"},
+                        {"LBLINICIO", "INICIO:"},       {"LBLFIM", "FIM.:"},
+                        {"FRARELATORIO", "Opçoes de Relatorio"}, {"LBLMORDENAR", "Ordenar Por.:"},
+                        {"FRAUSUARIO", "USUARIO"},      {"Label1", "NOME DO USUSARIO-SISTEMA"},
+                        {"LBLMSETSERV", "REGIAO PAIS"}};
+        for (const auto &l : legendas) {
+            QWidget *w = t.findChild<QWidget *>(QString::fromUtf8(l.nome));
+            ASSERT_TRUE(w) << l.nome;
+            const QString texto = qobject_cast<QLabel *>(w)      ? qobject_cast<QLabel *>(w)->text()
+                                  : qobject_cast<QGroupBox *>(w) ? qobject_cast<QGroupBox *>(w)->title()
+                                                                 : QString();
+            EXPECT_EQ(texto, QString::fromUtf8(l.texto)) << l.nome;
+        }
+        for (QWidget *w : {static_cast<QWidget *>(t.LBLMDATA), static_cast<QWidget *>(t.LBLINICIO),
+                           static_cast<QWidget *>(t.LBLFIM)})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    }
+    for (const char *rel : {"45-PENDENCIAS COM O SERVIÇO", "47-PENDENCIAS ATE A EXPEDIÇÃO"}) {
+        auto &t = relatorio(QString::fromUtf8(rel));
+        EXPECT_EQ(t.CMBORDENAR->count(), 0) << rel;
+        EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s) << rel;
+    }
+    auto &t = relatorio(u"46-PENDENCIAS FISCAIS"_s);
+    EXPECT_EQ(itens(t.CMBORDENAR),
+              (QStringList{"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", u"DT EMISSÃO"_s, u"RAZÃO SOCIAL"_s}));
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, "NF ENTRADA"}));
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    // No typing into the ordering.
+    t.CMBORDENAR->setFocus();
+    QTest::keyClicks(t.CMBORDENAR, "STATUS");
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+    // A period set up, then a basis picked: the kinds afresh, no kind, the
+    // inputs hidden with what was typed.
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    QTest::keyClicks(t.MSKDATAINICIO, "01022020");
+    const QString inicio = t.MSKDATAINICIO->text();
+    escolher(t.CMBFILTRO, u"NF ENTRADA"_s);
+    EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+    EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.LBLINICIO->isHidden());
+    EXPECT_EQ(t.MSKDATAINICIO->text(), inicio);
+    // A basis typed takes the text without the basis's action.
+    escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+    t.CMBFILTRO->setFocus();
+    t.CMBFILTRO->lineEdit()->selectAll();
+    QTest::keyClicks(t.CMBFILTRO, u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+    EXPECT_TRUE(t.MSKDATA->isVisibleTo(&t));
+    // After a search, an ordering picked offers the search and keeps the result.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    t.BTPESQUISAR_Click();
+    ASSERT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.TABGERAL->TabVisible(2));
+    const int linhas = t.GRIDDADOS->Rows();
+    escolher(t.CMBORDENAR, u"PRODUTO"_s);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.GRIDDADOS->Rows(), linhas);
+    // The region caption empties the hidden sector label; the region and
+    // user captions change nothing on view.
+    t.LBLSETserv = u"X"_s;
+    t.CMBREGIAO->setEditText(u"SUL"_s);
+    QTest::mouseClick(t.LBLMSETSERV, Qt::LeftButton);
+    EXPECT_TRUE(t.LBLSETserv.isEmpty());
+    EXPECT_EQ(t.CMBREGIAO->currentText(), u"SUL"_s);
+    QTest::mouseClick(t.findChild<QLabel *>(u"Label1"_s), Qt::LeftButton);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible() && t.BtImp->isVisible() && t.TABGERAL->TabVisible(2));
+    // Nothing fills the address, user and region combos of this screen.
+    for (QComboBox *c : {t.CMBESTADO_CST, t.CMBCIDADE_CST, t.CMBBAIRRO_CST, t.CMBLOGRADOURO_CST, t.CMBUSUARIO,
+                         t.CMBREGIAO})
+        EXPECT_EQ(c->count(), 0) << c->objectName().toStdString();
+    // Cancelling the operation leaves both lists and their texts.
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, "NF ENTRADA"}));
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    EXPECT_EQ(t.CMBORDENAR->count(), 6);
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"PRODUTO"_s);
+}
+
 TEST_P(Pendencias, AChangeOfViewLaysTheListsOutAfresh) {
     auto &t = relatorio(u"46-PENDENCIAS FISCAIS"_s);
     escolher(t.CMBFILTRO, u"NF ENTRADA"_s);

@@ -13,6 +13,7 @@
 #include "reports/relatorio_razao.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,122 @@ protected:
     }
 };
 
+// The screen through its modes: what opening shows, the report mode's
+// search tab, the two views and their lists, a second report, a code
+// outside the kind table, the report key and the cancel.
+TEST_P(Listagem, ModesViewsAndReportKeyOfTheListingScreen) {
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+    auto &a = tela<SIS_FRMRELATORIO_CADASTRO_RAZAO>();
+    a.show();
+    EXPECT_EQ(a.windowTitle(), u"RELATORIOS CADASTRO RAZÃO"_s);
+    EXPECT_EQ(TELA_ATUAL, u"RELATORIO CADRAZAO"_s);
+    EXPECT_EQ(a.LBLFORMULARIO, u"RELATORIO CADRAZAO"_s);
+    EXPECT_EQ(a.LBLCFS, u"710"_s);
+    EXPECT_EQ(a.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(a.BtSair->isVisible() && a.BTAJUDA->isVisible());
+    for (QPushButton *b : {a.BTCANCELAR, a.BTPESQUISAR, a.BtImp, a.BTEXCEL})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(a.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+    EXPECT_TRUE(a.FRADADOS->isVisible());
+    QStringList dados;
+    for (const QLabel *l : a.FRADADOS->findChildren<QLabel *>()) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{u"RELATORIOS CADASTRO RAZAO SOCIAL"_s,
+                                  u"1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"_s,
+                                  u"2-POR UF -ESTADO"_s, u"3-POR CIDADE"_s, u"4-BAIRRO"_s, u"5-POR REGIAO"_s,
+                                  u"6-POR USUARIO QUE CADASTROU"_s}));
+    EXPECT_FALSE(a.CMBOPCAO->isVisible());
+    EXPECT_FALSE(a.TABGERAL->isVisible());
+    escolher(a.CMBSEL, u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s);
+    EXPECT_EQ(a.LBLPROCESSO, u"INFORMAR"_s);
+    EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+    EXPECT_TRUE(a.CMBOPCAO->isVisible() && a.BTCANCELAR->isVisible() && !a.BTPESQUISAR->isVisible());
+    EXPECT_EQ(a.CMBOPCAO->count(), 28);
+
+    auto &t = relatorio(201);
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    EXPECT_EQ(t.LBLcREL, u"201"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
+    EXPECT_TRUE(t.BtSair->isVisible() && t.BTCANCELAR->isVisible() && t.BTPESQUISAR->isVisible());
+    EXPECT_TRUE(t.TABGERAL->TabVisible(0));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1) || t.TABGERAL->TabVisible(2));
+    EXPECT_EQ(t.TABGERAL->Tab(), 0);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked() && !t.OPTSINTETICO->isChecked());
+    EXPECT_EQ(t.FRAGRID->title(), u"GRID DIRETO -DIGITE  DADOS -TECLE ENTER"_s);
+    EXPECT_TRUE(t.OPTQQPARTE->isChecked());
+    EXPECT_EQ(t.OPTQQPARTE->text(), u"Q.Q PARTE"_s);
+    EXPECT_EQ(t.OPTCOMECA->text(), u"COMEÇO"_s);
+    EXPECT_EQ(t.OPTFIM->text(), u"FIM"_s);
+    const QStringList grupos{t.CHKAGRP_UF->text(),     t.CHKAGRP_RAZAO->text(),  t.CHKAGRP_CIDADE->text(),
+                             t.CHKAGRP_STATUS->text(), t.CHKAGRP_BAIRRO->text(), t.CHKAGRP_REGIAO->text()};
+    EXPECT_EQ(grupos, (QStringList{"UF", u"RAZÃO SOCIAL"_s, "CIDADE", "STATUS DO PROCESSO KORVANDE", "BAIRRO", "REGIAO"}));
+    EXPECT_EQ(t.CMBGRID->currentText(), u"NORMAL"_s);
+    EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+    EXPECT_EQ(itens(t.CMBORDENAR), (QStringList{u"RAZÃO SOCIAL"_s, "UF", "CIDADE", "BAIRRO"}));
+    EXPECT_GE(t.CMBESTADO_CST->findText(u"TERRA NOVA"_s), 0);
+    EXPECT_TRUE(t.CMBCIDADE_CST->isVisible() && !t.CMBCIDADE_CST->isEnabled());
+    EXPECT_TRUE(t.CMBBAIRRO_CST->isVisible() && !t.CMBBAIRRO_CST->isEnabled());
+    // Enter in the name box runs nothing.
+    QTest::keyClicks(t.TXTPESQUISA, "ALFA");
+    QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+    // The synthetic view adds its page and keeps the lists; the analytic one
+    // removes it and lays the four lists out again.
+    escolher(t.CMBORDENAR, u"UF"_s);
+    escolher(t.CMBFILTRO, u"ATUALIZAÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(1) && !t.FRAAGRUPAMENTO->isHidden());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"UF"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"ATUALIZAÇÃO"_s);
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(1));
+    EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden());
+    EXPECT_EQ(t.CMBORDENAR->currentText(), u"RAZÃO SOCIAL"_s);
+    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+    // The report key: the entity only, whatever the grouping boxes.
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"GERAL"_s);
+    t.CHKAGRP_STATUS->setChecked(true);
+    t.LBLCRS = u"1"_s;
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    t.LBLCRS.clear();
+    // The synthetic view with a grouping box ticked lists the same rows as
+    // the analytic one.
+    t.TXTPESQUISA->clear();
+    const QStringList sintetico = pesquisar(t);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 11);
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    EXPECT_EQ(pesquisar(t), sintetico);
+    EXPECT_EQ(sintetico, (QStringList{"1", "2", "3"}));
+    t.TXTPESQUISA->setText(u"ALFA"_s);
+    t.CHKAGRP_STATUS->setChecked(false);
+    // A second report: its kind, the name text kept, the analytic view back.
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    escolher(t.CMBOPCAO, u"229-CADASTRO CLIEXPORTA"_s);
+    EXPECT_EQ(itens(t.CMBTIPORAZAO), QStringList{u"CLIEXPORTA"_s});
+    EXPECT_EQ(t.TXTPESQUISA->text(), u"ALFA"_s);
+    EXPECT_TRUE(t.OPTANALITICO->isChecked());
+    EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // A code outside the table: no kind, the states still listed.
+    t.LBLcREL = u"202"_s;
+    t.INICIAR_TELA();
+    EXPECT_EQ(t.CMBTIPORAZAO->count(), 0);
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty());
+    EXPECT_GE(t.CMBESTADO_CST->findText(u"TERRA NOVA"_s), 0);
+    // Help does nothing; cancel goes back to the start.
+    dlg->limpar();
+    QTest::mouseClick(t.BTAJUDA, Qt::LeftButton);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+    QTest::mouseClick(t.BTCANCELAR, Qt::LeftButton);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.CMBTIPORAZAO->currentText().isEmpty() && t.CMBRAZAOSOCIAL->currentText().isEmpty());
+    EXPECT_EQ(itens(t.CMBSEL), QStringList{u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL"_s});
+}
+
 TEST_P(Listagem, EachReportCodeListsTheTableOfItsKindOrIsRefusedBeforeAnyStatement) {
     auto &t = relatorio(201);
     EXPECT_EQ(itens(t.CMBTIPORAZAO), QStringList{u"CLIENTE"_s});
@@ -102,6 +219,47 @@ TEST_P(Listagem, EachReportCodeListsTheTableOfItsKindOrIsRefusedBeforeAnyStateme
     }
     EXPECT_EQ(entidadePorTipo(u"BANCO"_s)->tabela, u"sis_rs_instituicao_financeira"_s);
     EXPECT_EQ(entidadePorTipo(u"FORESTRANGEIRO"_s)->idtRS, 28);
+}
+
+// The listing's cells and counters at their edges: a null number leaves the
+// address empty, a null state name the state; a search that finds nothing
+// says so under "ATENÇÃO" and withdraws the result; the synthetic view's
+// total label keeps its caption over later analytic searches.
+TEST_P(Listagem, EmptyCellsNothingFoundAndTheTotalLabel) {
+    sql("UPDATE SIS_RS_CLIENTE SET NUMERO = NULL WHERE CRS = 1");
+    sql("UPDATE ZTR_UF SET ESTADO = NULL WHERE cUF = 91");
+    auto &t = relatorio(201);
+    EXPECT_EQ(pesquisar(t), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 7), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), u"ZZ-TERRA NOVA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 3), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 4), u"CENTRO"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_STATUS->setChecked(true);
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+    EXPECT_TRUE(t.LBLQTDE_REG->text().startsWith(u"Qtde Total de Registros >> "_s)) << t.LBLQTDE_REG->text().toStdString();
+    QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
+    const QString total = t.LBLQTDE_REG->text();
+    EXPECT_EQ(pesquisar(t).size(), 3);
+    EXPECT_TRUE(t.LBLQTDE_REG->isVisible());
+    EXPECT_EQ(t.LBLQTDE_REG->text(), total);
+
+    t.TXTPESQUISA->setText(u"NINGUEM"_s);
+    EXPECT_EQ(pesquisar(t), QStringList());
+    ASSERT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
+    EXPECT_EQ(dlg->ultima()->titulo, u"ATENÇÃO"_s);
+    EXPECT_EQ(dlg->ultima()->icone, Icone::Exclamacao);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 11);
+    for (QWidget *w : {static_cast<QWidget *>(t.BtImp), static_cast<QWidget *>(t.BTEXCEL),
+                       static_cast<QWidget *>(t.LBLITENSELECIONADOS), static_cast<QWidget *>(t.LBLQTDE_REG),
+                       static_cast<QWidget *>(t.FRARESULTADO), static_cast<QWidget *>(t.GRIDDADOS)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(t.TABGERAL->TabVisible(2));
 }
 
 TEST_P(Listagem, NameSearchModesKeepTheirWildcardsAndTakeAnApostropheAsText) {
@@ -377,6 +535,77 @@ TEST_P(Listagem, PrintsTheListingColumnsAndExportsElevenColumns) {
     }
     EXPECT_EQ(primeira, (QStringList{"1234567@1", "NNNNNNN@7", "MG@65"}));
     EXPECT_EQ(pagina39, 2);
+}
+
+// The printed listing's head with an entity and a period chosen, its fonts,
+// its footers, two copies each paged from 1, and the export button hidden
+// after the export.
+TEST_P(Listagem, PrintHeadFontsFootersAndCopies) {
+    auto &t = relatorio(201);
+    escolher(t.CMBRAZAOSOCIAL, u"BETA SA"_s);
+    escolher(t.CMBDATA, u"PERIODO"_s);
+    QTest::keyClicks(t.MSKDATAINICIO, "01012020");
+    QTest::keyClicks(t.MSKDATAFIM, "31122020");
+    escolher(t.CMBORDENAR, u"CIDADE"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"2"});
+    impressora->itens.clear();
+    dlg->limpar();
+    dlg->copias = 2;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
+    EXPECT_FALSE(t.BtImp->isVisible());
+    const QStringList linhas = paginas();
+    const QString texto = linhas.join('\n');
+    EXPECT_EQ(impressora->documentos, 2);
+    EXPECT_EQ(linhas.count(u"RAZAO SOCIAL .:BETA SA"_s), 1) << texto.toStdString();
+    EXPECT_EQ(linhas.count(u"Filtro.: EMISSÃO Periodo-Inicio 01/01/2020 Fin 31/12/2020"_s), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"LRS-LISTAGEM DO CADASTRO DE RAZAO SOCIAL    Relatorio .: PADRÃO-+RAZAO - Ordenadas Por .: CIDADE"_s))
+        << texto.toStdString();
+    // Fonts: the firm's line at 10, the asterisks and the report at 18 bold,
+    // the entity at 14, the rest at 8, bold kept.
+    const struct {
+        QString texto;
+        int pontos;
+        bool negrito;
+    } fontes[] = {{u"MUREN LTDA"_s, 10, false},
+                  {QString(129, u'*'), 18, true},
+                  {u"201-CADASTRO CLIENTE"_s, 18, true},
+                  {u"RAZAO SOCIAL .:BETA SA"_s, 14, true},
+                  {u"BETA SA"_s, 8, true}};
+    for (const auto &f : fontes) {
+        bool visto = false;
+        for (const auto &i : impressora->itens)
+            if (i.texto == f.texto && !visto) {
+                visto = true;
+                EXPECT_EQ(i.pontos, f.pontos) << f.texto.toStdString();
+                EXPECT_EQ(i.negrito, f.negrito) << f.texto.toStdString();
+            }
+        EXPECT_TRUE(visto) << f.texto.toStdString();
+    }
+    // Each copy one page, closed by its footer with page 1.
+    int rodapes = 0;
+    for (const auto &i : impressora->itens) {
+        if (i.texto == u"0051-RDPDFISCALRSNF"_s) ++rodapes;
+        EXPECT_EQ(i.pagina, 1) << i.texto.toStdString();
+        EXPECT_NE(i.texto, u"REIMPRESSÃO"_s);
+    }
+    EXPECT_EQ(rodapes, 2);
+    for (const QString &l : linhas.filter(u"0051-RDPDFISCALRSNF"_s)) {
+        EXPECT_TRUE(l.contains(u"Versão.:1.01"_s)) << l.toStdString();
+        EXPECT_TRUE(l.endsWith(u"Pág .: 1"_s)) << l.toStdString();
+    }
+    // No period kind: no period line.
+    escolher(t.CMBFILTRO, u"EMISSÃO"_s);
+    ASSERT_EQ(pesquisar(t), QStringList{"2"});
+    impressora->itens.clear();
+    dlg->copias = 1;
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_TRUE(paginas().filter(u"Filtro.:"_s).isEmpty());
+    {
+        const ExportacaoDeTeste exportacao(t.BTEXCEL);
+        EXPECT_EQ(exportacao.abertos.size(), 1);
+    }
+    EXPECT_FALSE(t.BTEXCEL->isVisible());
 }
 
 // The whole grid of each filter, with the name index and without it (the
