@@ -251,6 +251,24 @@ TEST_F(Configuracao, ChaveDesconhecidaOuArquivoAusenteSoBaixaABandeira) {
     EXPECT_EQ(CONEXAO_BANCO->motor(), Motor::SQLite);
 }
 
+// After a call that failed, no statement runs on the connection an earlier
+// call left: connections stay open between calls, so one kept in place
+// would take a statement meant for another database.
+TEST_F(Configuracao, ChamadaQueFalhaNaoDeixaAConexaoAnterior) {
+    ASSERT_TRUE(garantirPadraoEmbutido());
+    QFile::remove(QDir(dir.path()).filePath("KORVANDE18_SPED.INI"));
+    for (const char *chave : {"korvande", "KORVANDE_SPED"}) {
+        SCOPED_TRACE(chave);
+        CONECTAR_BANCO("KORVANDE");
+        ASSERT_TRUE(CONEXAO_ABERTA);
+        ASSERT_NE(CONEXAO_BANCO, nullptr);
+        CONECTAR_BANCO(chave);
+        EXPECT_FALSE(CONEXAO_ABERTA);
+        EXPECT_EQ(CONEXAO_BANCO, nullptr);
+        EXPECT_ANY_THROW(conexao().executar(QStringLiteral("SELECT 1")));
+    }
+}
+
 TEST_F(Configuracao, ConexaoReaproveitadaPorChaveEPorBancoFisico) {
     ASSERT_TRUE(garantirPadraoEmbutido());
     CONECTAR_BANCO("KORVANDE");

@@ -25,6 +25,17 @@ TEST_P(VerificacoesAcesso, PasswordDateAndAccessLevel) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// A user code past 16 bits is read whole: user 131073 is not user 1.
+TEST_P(VerificacoesAcesso, UserCodeBeyondSixteenBits) {
+    sql("INSERT INTO SISINI_ACESSO (CUS, DT_ATUA, NA_SHA, SIT_REG) VALUES (1, '2026-01-01', 5, 'E')");
+    sql("INSERT INTO SISINI_ACESSO (CUS, DT_ATUA, NA_SHA, SIT_REG) VALUES (131073, '2026-03-05', 1, 'E')");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (1, 925, 'E')");
+    EXPECT_EQ(BUSCAR_DATA_SENHA(131073), "05/03/2026");
+    EXPECT_FALSE(VERIFICAR_CORREIO_NOVO(131073));
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (131073, 925, 'E')");
+    EXPECT_TRUE(VERIFICAR_CORREIO_NOVO(131073));
+}
+
 KORV_NOS_DOIS_MOTORES(VerificacoesAcesso);
 
 }  // namespace

@@ -1,12 +1,11 @@
 #pragma once
 // The shared lookups and validators that the registers call, gathered in
-// one namespace. The lookups are the core's; the status texts, validators,
-// duplicate-document check and postal-code import stand here until the
-// core provides them, and the registers call them only through this header.
+// one namespace; the registers call them only through this header.
 #include "core/cep_nacional.h"
 #include "core/combos.h"
 #include "core/duplicidade.h"
 #include "core/razao.h"
+#include "core/status_cadastro.h"
 #include "core/textos_status.h"
 #include "core/validar.h"
 
@@ -29,6 +28,7 @@ using korv::BUSCAR_CRS_RAZAO;
 using korv::BUSCAR_IDCRS_RAZAO;
 using korv::BUSCAR_SPS_CLIENTE;
 using korv::BUSCAR_STATUS;
+using korv::BUSCAR_STATUS_CADASTRO_CLIENTE;
 using korv::CARREGAR_COMBO;
 using korv::CARREGAR_COMBO_FILTRO;
 using korv::CARREGAR_COMBO_RAZAO;
@@ -40,10 +40,6 @@ using korv::VALIDAR_CPF;
 using korv::VALIDAR_EMAIL;
 using korv::VALIDAR_INSCRICAO_ESTADUAL;
 using korv::VERIFICAR_CNPJ_CPF_DUPLICADO;
-
-// The client status word: eight flag letters ("E", "A", "L") and the register status name.
-QString BUSCAR_STATUS_CADASTRO_CLIENTE(qint16 sps);
-
 
 // The process catalogue rows of a register: its form, its procedure
 // (numbered as the form) and its operations.
