@@ -780,6 +780,13 @@ TEST_P(Servico, TheFirstFillShowsEveryFormationLevelWithTheBrandCodeHidden) {
         return !t.filtros->combo(n)->isHidden() && !t.filtros->legenda(n)->isHidden();
     };
     for (const char *c : {"CMBFABRICANTE", "CMBMARCA", "CMBEQUIPAMENTO", "CMBCLASSE", "CMBMODELO"}) EXPECT_TRUE(nivel(c)) << c;
+    // Each level's caption label by its own name.
+    const struct {
+        const char *combo, *legenda;
+    } legendas[] = {{"CMBFABRICANTE", "LBLMFABRICANTE"}, {"CMBMARCA", "LBLMMARCA"}, {"CMBEQUIPAMENTO", "LBLMEQP"},
+                    {"CMBCLASSE", "LBLMCLASSE"},         {"CMBMODELO", "LBLMMODELO"}};
+    for (const auto &l : legendas)
+        EXPECT_EQ(t.filtros->legenda(QString::fromLatin1(l.combo))->objectName(), QString::fromLatin1(l.legenda)) << l.combo;
     EXPECT_EQ(combo(t, "CMBMARCA")->count(), 0);
     EXPECT_EQ(combo(t, "CMBCLASSE")->count(), 0);
     EXPECT_TRUE(t.filtros->rotuloVisivel(u"LBLcMAR"_s)->isHidden());

@@ -48,6 +48,7 @@ QVector<CampoFiltro> camposServico() {
     c << campo("CMBEQUIPAMENTO", "TIPO EQUIPAMENTO-COMODITES", "FRAFORMA_PRODUTO", "sis_produto_servico_eqp", "NOME_EQP",
                "EQP", "LBLEQP", true);
     c.back().naoAchadoVazio = true;
+    c.back().nomeLegenda = QStringLiteral("LBLMEQP");
     c << campo("CMBCLASSE", "CLASSE PRODUTO-SUBCOMODITES", "FRAFORMA_PRODUTO", "sis_produto_servico_eqp_classeprod",
                "CLASSE_PRODUTO", "CLPROD", "LBLCLPROD", true);
     c.back().lista = L::Nenhuma;

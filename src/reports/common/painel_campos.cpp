@@ -43,7 +43,7 @@ PainelCampos::PainelCampos(TelaRelatorio &tela, const QVector<CampoFiltro> &camp
         if (!f.legenda.isEmpty() && f.tipo != CampoFiltro::Tipo::Quadro && f.tipo != CampoFiltro::Tipo::Marca &&
             f.tipo != CampoFiltro::Tipo::Botao) {
             leg = new RotuloClicavel(f.legenda, q);
-            leg->setObjectName(QStringLiteral("LBLM") + f.combo.mid(3));
+            leg->setObjectName(f.nomeLegenda.isEmpty() ? QStringLiteral("LBLM") + f.combo.mid(3) : f.nomeLegenda);
             m_legendas.insert(f.combo, leg);
         }
         if (f.tipo != CampoFiltro::Tipo::Combo) {

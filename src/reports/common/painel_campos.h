@@ -35,6 +35,7 @@ struct CampoFiltro {
     Tipo tipo = Tipo::Combo;
     QString combo;            // the control (for Quadro: the inner frame)
     QString legenda;          // its caption ("" none)
+    QString nomeLegenda;      // its caption label's name ("" LBLM and the control's name after CMB)
     QString quadro;           // the frame it stands in
     QString tabela, colunaNome, colunaCodigo;  // lookup; "" no lookup
     QString rotulo;           // its code label ("" none)
