@@ -1,5 +1,7 @@
 #include "core/globais.h"
 
+#include "core/contador_geral.h"
+
 namespace korv {
 
 long USUARIO_ATUAL = 0;
@@ -15,6 +17,7 @@ QString LOCAL_ERRO;
 QString ROTINA_ERRO;
 QString FLAG_CONSISTE;
 int CFS_ATUAL = 0;
+qint16 CONTADOR_GERAL = 0;
 ConfiguracaoSistema CONFIGURACAO_SISTEMA;
 DadosEmpresa DADOS_EMPRESA;
 OpcoesInstalacao OPCOES_INSTALACAO;
@@ -23,6 +26,7 @@ QString CADASTRO_FORNECEDOR_ATUAL;
 void reiniciarGlobais() {
     USUARIO_ATUAL = 0;
     CFS_ATUAL = 0;
+    CONTADOR_GERAL = 0;
     for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
                        &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
                        &FLAG_CONSISTE, &CADASTRO_FORNECEDOR_ATUAL})

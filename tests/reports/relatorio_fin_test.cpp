@@ -2,6 +2,7 @@
 // items (status ceilings, periods, entity, orderings, the grouped view and
 // its work table), and the screen driven through its modes, checks,
 // search, print and export.
+#include "core/contador_geral.h"
 #include "core/erro.h"
 #include "core/exportar_grid_leitor.h"
 #include "platform/area_trabalho.h"
@@ -399,6 +400,7 @@ TEST_P(Pendencias, TheChosenNamesFontShrinksWithItsLength) {
         escolher(t.CMBRAZAOSOCIAL, QString(c.tamanho, u'N'));
         EXPECT_EQ(t.LBLCRS, QString::number(100 + c.tamanho)) << c.tamanho;
         EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), c.pontos) << c.tamanho;
+        EXPECT_EQ(CONTADOR_GERAL, c.tamanho);
         QTest::mouseClick(t.LBLRAZAOSOCIAL, Qt::LeftButton);
         EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisible()) << c.tamanho;
     }

@@ -7,6 +7,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "core/razao.h"
 #include "core/entidades.h"
@@ -709,7 +710,8 @@ void TelaRelatorio::CMBRAZAOSOCIAL_Click() {
         BTCANCELAR->show();
         CHKAGRP_RAZAO->hide();
         CHKAGRP_RAZAO->setChecked(false);
-        const int n = LBLRAZAOSOCIAL->text().size();
+        CONTADOR_GERAL = qint16(LBLRAZAOSOCIAL->text().size());
+        const int n = CONTADOR_GERAL;
         QFont f = LBLRAZAOSOCIAL->font();
         f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
         LBLRAZAOSOCIAL->setFont(f);
