@@ -9,6 +9,7 @@
 #include "servicedesk/dsic.h"
 #include "support/banco_teste.h"
 #include "support/cluster_teste.h"
+#include "fixture.h"
 #include "ui/arvore_processos.h"
 
 #include <QApplication>
@@ -73,14 +74,7 @@ protected:
             ASSERT_FALSE(g_banco.isEmpty());
     }
     void TearDown() override {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QDialog *>(w)) {
-                d->close();
-                d->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setImpressoraAtual(nullptr);
-        setContextoPainel(nullptr);
+        teste::fecharTelasDaMesa();
         reiniciarConexoes();
         qunsetenv("KORVANDE_DIR");
         teste::TelaTeste::TearDown();

@@ -12,6 +12,19 @@
 
 namespace korv::teste {
 
+// What a desk case leaves behind: its screens closed and gone, the print
+// recorder and the panel's context taken back.
+inline void fecharTelasDaMesa() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QDialog *>(w)) {
+            d->close();
+            d->deleteLater();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setImpressoraAtual(nullptr);
+    setContextoPainel(nullptr);
+}
+
 class DeskTeste : public BancoTeste {
 protected:
     void SetUp() override {
@@ -33,14 +46,7 @@ protected:
         setImpressoraAtual(std::move(g));
     }
     void TearDown() override {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QDialog *>(w)) {
-                d->close();
-                d->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setImpressoraAtual(nullptr);
-        setContextoPainel(nullptr);
+        fecharTelasDaMesa();
         BancoTeste::TearDown();
     }
     qint32 usuario(const QString &nome, int nivel) {
