@@ -20,7 +20,7 @@ TelaAjuda::TelaAjuda(const Perfil &p) : m_p(p) {
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5400, 240, 6135, 1005, {.quebrar = true});
     // Each screen maps its option itself.
     disconnect(CMBSEL, nullptr, this, nullptr);
-    resize(px(12000), px(9000));
+    tamanhoExterno(12000, 9000);
 }
 
 void TelaAjuda::carregar() { Form_Load(); }

@@ -255,7 +255,7 @@ bool SIS_FRMAJUDA_PROGRAMADOR::nivelCinco() const {
 void SIS_FRMAJUDA_PROGRAMADOR::Form_Load() {
     tratar("S005000", "Form_Load", [this] {
         move(0, 0);
-        resize(px(12000), px(9000) - 30);
+        tamanhoExterno(12000, 9000);
         // Level 5 only: another level closes the console at once.
         if (!nivelCinco()) {
             m_negado = true;

@@ -160,7 +160,7 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     montarPaginaInformacoes();
     raiz->addWidget(TABGERAL, 1);
     // At the desktop's top left, 12000 by 9000 twips.
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
     move(0, 0);
 
     auto ligar = [this](QPushButton *b, const char *local, const char *rotina, std::function<void()> f) {
@@ -695,7 +695,7 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
     }
     raiz->addWidget(FRADADOS, 1);
     // At the desktop's top left, 12000 by 9000 twips.
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
     move(0, 0);
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S-0098-00010", "BTSAIR_Click", [this] { descarregar(); }); });

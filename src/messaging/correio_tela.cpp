@@ -106,7 +106,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     montarPaginaLista();
 
     // At the desktop's top left, 12000 by 9000 twips.
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
     move(0, 0);
 
     // Connections: every handler under the screen's failure handler.

@@ -396,7 +396,7 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     v->addRow(botoesEnvio);
     raiz->addWidget(FRAENVIO, 1);
     // At the desktop's top left, 12000 by 9000 twips.
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
     move(0, 0);
 
     connect(CMBSELECAO, &QComboBox::activated, this,

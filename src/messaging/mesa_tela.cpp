@@ -119,7 +119,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     baixo->addWidget(LSTBOX1, 1);
     raiz->addLayout(baixo, 1);
     // At the desktop's top left, 12000 by 9000 twips.
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
     move(0, 0);
 
     const QColor vermelho(255, 192, 192), verde(192, 255, 192);

@@ -185,7 +185,7 @@ void SIS_FRMACESSO_CSTPRODUTO::Form_Load() {
     rotina("Form_Load", [this] {
         // At the desktop's top left, 12000 by 9000 twips.
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         LBLFORMULARIO = QStringLiteral("CST PRODUTO");
         TELA_PRONTA = QStringLiteral("NÃO");
         LBLPROCESSO = QStringLiteral("INICIAR");

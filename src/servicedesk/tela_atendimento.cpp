@@ -45,7 +45,7 @@ void TelaAtendimento::carregar(const std::function<void()> &globais) {
     rotina("Form_Load", [&] {
         // At the desktop's top left, 12000 by 9000 twips, at every load.
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         globais();
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();

@@ -162,7 +162,7 @@ void ABERTURA::montarTela() {
     for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLCOMPUTADOR}) l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
     montarBotoes();
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
 }
 
 void ABERTURA::montarMenus() {
@@ -258,7 +258,7 @@ void ABERTURA::Form_Load() {
         LBLPRC = QStringLiteral("98401");
         LBLPSE = QStringLiteral("9941");
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         TELA_ATUAL = QStringLiteral("ABERTURA");
         m_ocioso = 0;
         m_entrega = std::exchange(entregaLogin(), std::nullopt);

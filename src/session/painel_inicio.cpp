@@ -15,7 +15,7 @@ namespace korv {
 SIS_FRMINICIO::SIS_FRMINICIO() {
     setObjectName(QStringLiteral("SIS_FRMINICIO"));
     setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
 
     FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11775, 1335);
     CMBSEL->setParent(FRAOPCAO);
@@ -71,7 +71,7 @@ void SIS_FRMINICIO::Form_Load() {
     tratar("S116000", "Form_Load", [&] {
         TELA_PRONTA = QStringLiteral("NÃO");
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         TELA_ATUAL = QStringLiteral("INICIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
         TELA_ORIGEM = TELA_CHAMADORA;

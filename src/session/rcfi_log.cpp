@@ -132,7 +132,7 @@ void SIS_FRMRCFI_LOG::Form_Load() {
     tratar("S-0483-00000", "Form_Load", [&] {
         TELA_PRONTA = QStringLiteral("NÃO");
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         LBLFORMULARIO = QStringLiteral("RCFI LOG");
         LBLPROCESSO = QStringLiteral("INICIAR");
         LBLRCFI = QStringLiteral("NOVO");

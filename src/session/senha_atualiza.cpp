@@ -150,7 +150,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
 void SIS_FRMATUALIZA_SENHA::Form_Load() {
     tratar("S-0482-00000", "Form_Load", [&] {
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         TELA_PRONTA = QStringLiteral("NAO");
         TELA_ORIGEM = TELA_CHAMADORA;
         TELA_ATUAL = QStringLiteral("CADASTRO SENHA");

@@ -424,7 +424,7 @@ void SIS_FRMCADASTRO_SENHA::ligarSinais() {
 void SIS_FRMCADASTRO_SENHA::Form_Load() {
     tratar("S096000", "Form_Load", [&] {
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         TELA_PRONTA = QStringLiteral("NAO");
         TELA_ORIGEM = TELA_CHAMADORA;
         TELA_ATUAL = QStringLiteral("CADASTRO SENHA");

@@ -49,7 +49,8 @@ QString sn(const QCheckBox *c) { return c->checkState() == Qt::Checked ? QString
 
 void SIS_FRMCADASTRO_COMPUTADOR::Form_Load() {
     tratar("S481000", "Form_Load", [&] {
-        setGeometry(0, 0, 12000 / 15, 9000 / 15);
+        move(0, 0);
+        tamanhoExterno(12000, 9000);
         TELA_PRONTA = QStringLiteral("NAO");
         TELA_ATUAL = QStringLiteral("CADASTRO COMPUTADOR");
         LBLPROCESSO = QStringLiteral("INICIAR");

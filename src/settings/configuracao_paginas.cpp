@@ -154,7 +154,7 @@ void SIS_FRMCONFBANCODADOS::BTAVANCAR_Click() {
 SIS_FRMESTATISTICA_CADASTRO::SIS_FRMESTATISTICA_CADASTRO() {
     setObjectName(QStringLiteral("SIS_FRMESTATISTICA_CADASTRO"));
     setWindowTitle(QStringLiteral("ESTATISTICA DE CADASTRO"));
-    setFixedSize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000, true);
     BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", "&Cancelar", 5400, QStyle::SP_DialogCancelButton);
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     BTAJUDA = kit::botaoDaBarra(this, "BTAJUDA", "AJUDA", 9840, QStyle::SP_DialogHelpButton);

@@ -51,7 +51,7 @@ SIS_FRMCONFIGURACAO::~SIS_FRMCONFIGURACAO() { Receptores<ReceptorCep>::remover(Q
 
 void SIS_FRMCONFIGURACAO::Form_Load() {
     tratar("S003000", "Form_Load", [&] {
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         move(0, 0);
         TELA_ATUAL = QStringLiteral("CONFIGURAÇÃO");
         LBLPROCESSO = QStringLiteral("INICIAR");

@@ -107,7 +107,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
 }
 
 bool PaginaConfiguracao::emCadeia() const { return CadeiaInstalacao::ehPagina(QLatin1String(m_perfil.classe)); }

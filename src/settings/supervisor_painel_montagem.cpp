@@ -182,7 +182,7 @@ void ajustarLegenda(QPushButton *b) {
 SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     setObjectName(QStringLiteral("SIS_FRMSUPERVISOR"));
     setWindowTitle(QStringLiteral("SUPERVISOR GERAL"));
-    setFixedSize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000, true);
     CMBSEL->hide();
     BTCANCELAR = botaoDaBarra(this, "BTCANCELAR", "CANCELAR", 0, QStyle::SP_DialogCancelButton);
     BTALTERAR = botaoDaBarra(this, "BTALTERAR", "ALTERAR", 1080, QStyle::SP_FileDialogDetailedView);

@@ -3,6 +3,7 @@
 #include "core/catalogo.h"
 #include "platform/area_trabalho.h"
 #include "platform/dialogs.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 #include "ui/rotinas_abertas.h"
 
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -228,6 +230,35 @@ QMargins molduraDe(const QWidget *w) {
 void Tela::setVisible(bool visivel) {
     if (visivel && !isVisible() && isWindow()) caberNaArea();
     QDialog::setVisible(visivel);
+}
+
+void Tela::tamanhoExterno(int larguraTwips, int alturaTwips, bool fixo) {
+    m_externo = QSize(kit::px(larguraTwips), kit::px(alturaTwips));
+    m_externoFixo = fixo;
+    aplicarExterno();
+}
+
+void Tela::aplicarExterno() {
+    // Until the window exists no frame is known: the outside is the inside.
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_molduraUsada = m;
+    QSize dentro(m_externo.width() - m.left() - m.right(), m_externo.height() - m.top() - m.bottom());
+    // A window already cut to the desktop and scrolling keeps that cut.
+    if (m_rolagem) dentro = dentro.boundedTo(size());
+    if (m_externoFixo) setFixedSize(dentro);
+    else resize(dentro);
+}
+
+bool Tela::event(QEvent *e) {
+    const QEvent::Type tipo = e->type();
+    // Anything else may end with the screen deleted.
+    if (tipo != QEvent::Show && tipo != QEvent::Move && tipo != QEvent::Resize) return QDialog::event(e);
+    const bool r = QDialog::event(e);
+    // The window manager frames a window after it is shown (and may frame
+    // it again): the inside then gives way to the frame, once per frame.
+    if (!m_externo.isEmpty() && isWindow() && windowHandle() && windowHandle()->frameMargins() != m_molduraUsada)
+        aplicarExterno();
+    return r;
 }
 
 void Tela::manterForaDaRolagem(QWidget *w) { w->setProperty("foraDaRolagem", true); }

@@ -199,6 +199,11 @@ public:
     // the scrolling part when the window must scroll.
     static void manterForaDaRolagem(QWidget *w);
     void setVisible(bool visivel) override;
+    // The size a load gives its window, in twips, as the window's outside:
+    // the window manager's frame (title bar and borders) is taken off the
+    // inside once the window has one, and again if the frame changes. A
+    // fixed window keeps that inside as its only size.
+    void tamanhoExterno(int larguraTwips, int alturaTwips, bool fixo = false);
 
 signals:
     void operacaoEscolhida(qint32 pse);
@@ -211,6 +216,7 @@ protected:
     static bool escolhaForaDaLista(const QComboBox *c, const QObject *o, const QEvent *e);
     // Escape does not close a screen (what was typed would be lost).
     void keyPressEvent(QKeyEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     QSet<QWidget *> m_minusculas;
@@ -223,6 +229,10 @@ private:
     bool barrarNaOperacao(QObject *o, QEvent *e) const;
     QWidget *m_rolagem = nullptr;
     bool m_cabendo = false;
+    QSize m_externo;
+    bool m_externoFixo = false;
+    QMargins m_molduraUsada;
+    void aplicarExterno();
     void ligarAjuda();
     // The letter case a field keeps: upper, lower, or as typed (also for
     // what is not one of this screen's text boxes).

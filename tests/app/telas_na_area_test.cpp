@@ -529,8 +529,10 @@ TEST_P(TelasNaArea, TelasAbremNoCantoSuperiorEsquerdo) {
         if (!qobject_cast<TelaCadastro *>(d) && !qobject_cast<TelaRelatorio *>(d) && !outras.contains(nome)) return;
         ++medidas;
         // Placed by the load itself, at 12000 by 9000 twips or as far
-        // past that as the contents' minimum needs.
-        const QSize s = d->size(), minimo = d->minimumSizeHint().expandedTo(padrao);
+        // past that as the contents' minimum needs. The size is the
+        // window's outside: the frame is part of it.
+        const QSize s = d->frameGeometry().size(), moldura = s - d->size();
+        const QSize minimo = (d->minimumSizeHint() + moldura).expandedTo(padrao);
         const bool noCanto = d->pos() == QPoint(0, 0) && d->testAttribute(Qt::WA_Moved);
         // The report and query screens open at 12000 by 9000 twips
         // exactly: their search page scrolls inside.

@@ -87,7 +87,7 @@ TEST_P(ConsultasProdutoQuadros, ThePeriodInputsShareTheirPlacesAndTheServicesPag
             escolher(t.CMBFILTRO, u"EMISSÃO"_s);
             escolher(t.CMBDATA, QString::fromUtf8(tipo));
             QCoreApplication::processEvents();
-            EXPECT_EQ(t.size(), QSize(800, 600));
+            EXPECT_EQ(t.frameGeometry().size(), QSize(800, 600));
             EXPECT_EQ(pagina->horizontalScrollBar()->maximum(), 0);
         }
     }

@@ -264,9 +264,9 @@ TEST_P(Pendencias, ModesButtonsAndReportListsFollowTheCatalogue) {
     EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
     EXPECT_EQ(t.LBLCFS, u"720"_s);
     EXPECT_EQ(t.LBLFORMULARIO, u"RELATORIO CADFIN"_s);
-    // 12000 by 9000 twips at the top left.
+    // 12000 by 9000 twips at the top left, its frame included.
     EXPECT_EQ(t.pos(), QPoint(0, 0));
-    EXPECT_EQ(t.size(), QSize(800, 600));
+    EXPECT_EQ(t.frameGeometry().size(), QSize(800, 600));
     EXPECT_TRUE(t.FRADADOS->isVisible());
     EXPECT_FALSE(t.TABGERAL->isVisible());
     EXPECT_FALSE(t.CMBOPCAO->isVisible());

@@ -93,11 +93,11 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     {
         // With the module and the four frames of the tree open, the window
         // keeps its size and every list its full height (the page scrolls).
-        const QSize antes = r.size();
+        const QSize antes = r.frameGeometry().size();
         r.TABGERAL->setCurrentIndex(0);
         r.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(r.size(), antes);
+        EXPECT_EQ(r.frameGeometry().size(), antes);
         for (QComboBox *c : {r.CMBTIPOSOLICITACAO, r.CMBMODULO, r.ARVORE->CMBDOC_AST, r.ARVORE->CMBDOC_TOPICO,
                              r.ARVORE->CMBDOC_PROCEDIMENTO, r.ARVORE->CMBPROCESSOS})
             EXPECT_GE(c->height(), c->minimumSizeHint().height()) << qPrintable(c->objectName());

@@ -40,7 +40,7 @@ TEST_P(AtualizaSenha, TrocaDeSenhaReiniciaAValidadeEEncerra) {
     sql("UPDATE SISINI_ACESSO SET DT_ATUA = '2020-01-01' WHERE CUS = ?", {cus});
     SIS_FRMATUALIZA_SENHA &t = passo1("ana", "errada");
     EXPECT_EQ(t.pos(), QPoint(0, 0));
-    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
+    EXPECT_EQ(t.frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
     // The confirm, save and cancel buttons of both steps are pictures without a caption.
     for (QPushButton *b : {t.BTOK, t.BTCancel, t.BTATUALIZAR, t.BTCANCELAR}) {
         EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
@@ -138,7 +138,7 @@ TEST_P(LiberaLog, ConfirmarGravaARcfiFechaTodasAsLinhasEEncerra) {
     t.show();
     // At the desktop's top left, 12000 by 9000 twips.
     EXPECT_EQ(t.pos(), QPoint(0, 0));
-    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
+    EXPECT_EQ(t.frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
     EXPECT_EQ(t.LBLPSE, "2023");
     EXPECT_EQ(t.LBLCFS, "483");
     EXPECT_TRUE(t.BTSAIR->isVisible());

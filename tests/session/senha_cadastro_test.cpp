@@ -521,7 +521,7 @@ TEST_P(CadastroSenha, FluxoDeTrabalhoListaSoOsProcessosDeSenhaAtivos) {
     t.show();
     // The register opens at the desktop's top left, 12000 by 9000 twips.
     EXPECT_EQ(t.pos(), QPoint(0, 0));
-    EXPECT_EQ(t.size(), QSize(kit::px(12000), kit::px(9000)));
+    EXPECT_EQ(t.frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
     ASSERT_EQ(t.GRIDDADOS->Cols(), 8);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), "PSE-PROCESSO KORVANDE A EXECUTAR");
     QMap<QString, int> linha;
@@ -741,15 +741,15 @@ TEST_P(CadastroSenha, BarraNasColunasDaTelaECodigoDoNivel) {
     // The user search stands within the screen's 12000 twips.
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.FRAGRID->isVisible());
-    EXPECT_LE(t.width(), kit::px(12000));
+    EXPECT_LE(t.frameGeometry().width(), kit::px(12000));
     ASSERT_TRUE(escolherUsuario(t, u));
     EXPECT_TRUE(t.OPTNVA_FUNCIONARIO->isChecked());
     EXPECT_EQ(t.LBLNA_SHA, "2");
     // The rights page, too, stands within the screen's size.
     t.TABGERAL->setTab(2);
     QCoreApplication::processEvents();
-    EXPECT_LE(t.width(), kit::px(12000));
-    EXPECT_LE(t.height(), kit::px(9000));
+    EXPECT_LE(t.frameGeometry().width(), kit::px(12000));
+    EXPECT_LE(t.frameGeometry().height(), kit::px(9000));
 }
 
 // The frames stand where the screen places them, the grid over the tab

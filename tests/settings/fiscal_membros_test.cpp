@@ -215,13 +215,13 @@ TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
         SCOPED_TRACE(p.pagina.classe);
         ModuloConfiguracao &t = abrir(p.pagina.classe);
         escolher(t, opcao(p.cfs, "ALTERAR"));
-        EXPECT_EQ(t.height(), tamanho.height());
+        EXPECT_EQ(t.frameGeometry().height(), tamanho.height());
         t.BTALTERAR_Click();
         t.TABGERAL->setTab(2);
         QApplication::processEvents();
-        EXPECT_EQ(t.height(), tamanho.height());
-        EXPECT_LE(t.minimumSizeHint().height(), tamanho.height());
-        if (i == 0) EXPECT_EQ(t.size(), tamanho);
+        EXPECT_EQ(t.frameGeometry().height(), tamanho.height());
+        EXPECT_LE(t.minimumSizeHint().height(), t.height());
+        if (i == 0) EXPECT_EQ(t.frameGeometry().size(), tamanho);
         auto *sped = t.controles.value("FRASPED");
         ASSERT_TRUE(sped);
         ASSERT_TRUE(sped->isVisible());

@@ -328,7 +328,7 @@ void TelaCadastro::Form_Load() {
     rotina("Form_Load", [this] {
         // At the desktop's top left, 12000 by 9000 twips, at every load.
         move(0, 0);
-        resize(kit::px(12000), kit::px(9000));
+        tamanhoExterno(12000, 9000);
         if (m_perfil.atualNaCarga) TELA_ATUAL = m_perfil.nomeTela;
         LBLFORMULARIO = m_perfil.nomeTela;
         if (!m_perfil.prontaNaCarga.isEmpty()) TELA_PRONTA = m_perfil.prontaNaCarga;

@@ -50,7 +50,11 @@ void TelaDiaDia::montarRelacionamento() {
     QWidget *contatos = TABINFO->widget(0);
     auto *vc = static_cast<QVBoxLayout *>(contatos->layout());
     vc->removeWidget(FRACONTATOS_PRINCIPAL);
-    static_cast<QGridLayout *>(FRAOUTROS->layout())->addWidget(FRACONTATOS_PRINCIPAL, 1, 0, 1, 4);
+    auto *outros = static_cast<QGridLayout *>(FRAOUTROS->layout());
+    outros->addWidget(FRACONTATOS_PRINCIPAL, 1, 0, 1, 4);
+    // The frame, its dates and the lists fit the window's inside, its frame
+    // taken off the 12000 by 9000 twips.
+    outros->setVerticalSpacing(4);
     vc->insertWidget(0, FRAOUTROS);
     // The lists' own frame needs no second "OUTROS" caption under it.
     FRACONTATOS_OUTROS->setTitle(QString());

@@ -131,7 +131,7 @@ void TelaRelatorio::montarTela() {
     // At the top left of the desktop, 12000 by 9000 twips, as the other
     // screens load; a page taller than that scrolls.
     move(0, 0);
-    resize(kit::px(12000), kit::px(9000));
+    tamanhoExterno(12000, 9000);
 
     ligarEventos();
     aplicarAparencia();

@@ -46,9 +46,10 @@ TEST_P(ArmazemModos, BotoesEQuadrosDeCadaModo) {
         SCOPED_TRACE(c.modo);
         c.entrar();
         EXPECT_EQ(t.LBLPROCESSO, QString::fromLatin1(c.modo));
-        // The window keeps its load size, 12000 by 9000 twips, at the top-left corner.
+        // The window keeps its load size, 12000 by 9000 twips with its
+        // frame, at the top-left corner.
         QCoreApplication::processEvents();
-        EXPECT_EQ(t.size(), QSize(800, 600));
+        EXPECT_EQ(t.frameGeometry().size(), QSize(800, 600));
         EXPECT_EQ(t.pos(), QPoint(0, 0));
         // The fixed order of the helper: save, cancel, delete, alter, exit, then the lists'.
         QStringList esperado;

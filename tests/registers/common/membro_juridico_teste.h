@@ -131,17 +131,17 @@ protected:
     void conferirTamanhoEmCadaModo(TelaEntidade &t, const QString &incluir, const QString &consultar,
                                    const QString &manter) {
         QCoreApplication::processEvents();
-        QList<QSize> tamanhos{t.size()};
+        QList<QSize> tamanhos{t.frameGeometry().size()};
         escolherOperacao(t, incluir);
         QCoreApplication::processEvents();
-        tamanhos << t.size();
+        tamanhos << t.frameGeometry().size();
         t.BTCancel->click();
         escolherOperacao(t, consultar);
         QCoreApplication::processEvents();
-        tamanhos << t.size();
+        tamanhos << t.frameGeometry().size();
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         QCoreApplication::processEvents();
-        tamanhos << t.size();
+        tamanhos << t.frameGeometry().size();
         t.BTCancel->click();
         sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, IE, SIT_REG) "
                            "VALUES (%2, 1, 'TAMANHO', 'TAMANHO', 'J', 'ISENTO', 'E')")
@@ -149,12 +149,12 @@ protected:
                 .arg(t.perfil().idtRS));
         mostrar(t, manter, QStringLiteral("TAMANHO"));
         QCoreApplication::processEvents();
-        tamanhos << t.size();
-        // No page asks for more height than the window has.
-        EXPECT_LE(t.minimumSizeHint().height(), 600);
+        tamanhos << t.frameGeometry().size();
+        // No page asks for more height than the window has inside its frame.
+        EXPECT_LE(t.minimumSizeHint().height(), t.height());
         t.BTALTERAR->click();
         QCoreApplication::processEvents();
-        tamanhos << t.size();
+        tamanhos << t.frameGeometry().size();
         EXPECT_EQ(tamanhos, QList<QSize>(6, QSize(800, 600)));
     }
     // The record shown, altered: its name changed to "NOVA" and saved, and the row then holds it.

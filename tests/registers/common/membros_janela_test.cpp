@@ -47,7 +47,11 @@ using namespace korv::teste;
 
 namespace {
 
-QString tamanho(const QWidget &w) { return QStringLiteral("%1x%2").arg(w.width()).arg(w.height()); }
+// The window's outside, its frame included.
+QString tamanho(const QWidget &w) {
+    const QSize s = w.frameGeometry().size();
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
 
 class JanelaDosMembros : public TelaDeMembroTeste {
 protected:

@@ -290,14 +290,14 @@ KORV_NOS_DOIS_MOTORES(FornecedorPainel);
 TEST_P(FornecedorPainel, JanelaDoMesmoTamanhoEmCadaModo) {
     auto &t = abrirFornecedor();
     QCoreApplication::processEvents();
-    const QSize tamanho = t.size();
+    const QSize tamanho = t.frameGeometry().size();
     const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
     EXPECT_GE(tamanho.width(), 800);
     EXPECT_EQ(tamanho.height(), 600);
     auto conferir = [&](const char *modo) {
         SCOPED_TRACE(modo);
         QCoreApplication::processEvents();
-        EXPECT_EQ(t.size(), tamanho);
+        EXPECT_EQ(t.frameGeometry().size(), tamanho);
         EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
         EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
     };

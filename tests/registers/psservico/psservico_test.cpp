@@ -271,12 +271,12 @@ TEST_P(Prestador, InclusaoComeçaNoPrimeiroCampoECepLevaAoNumeroSoNaInclusao) {
 TEST_P(Prestador, JanelaDeOitocentosPorSeiscentosEmCadaModo) {
     auto &t = abrir();
     QCoreApplication::processEvents();
-    EXPECT_EQ(t.size(), QSize(800, 600));
+    EXPECT_EQ(t.frameGeometry().size(), QSize(800, 600));
     const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
     auto conferir = [&](const char *modo) {
         SCOPED_TRACE(modo);
         QCoreApplication::processEvents();
-        EXPECT_EQ(t.size(), QSize(800, 600));
+        EXPECT_EQ(t.frameGeometry().size(), QSize(800, 600));
         EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
         EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
     };

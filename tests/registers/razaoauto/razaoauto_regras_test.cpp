@@ -191,8 +191,8 @@ TEST_P(AutorizadosRegras, JanelaGuardaOTamanhoEmCadaModo) {
         SCOPED_TRACE(onde);
         w.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(w.height(), kit::px(9000));
-        if (largura) EXPECT_EQ(w.width(), kit::px(12000));
+        EXPECT_EQ(w.frameGeometry().height(), kit::px(9000));
+        if (largura) EXPECT_EQ(w.frameGeometry().width(), kit::px(12000));
     };
     {
         auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();

@@ -154,13 +154,13 @@ TEST_P(SeguradoraBanco, JanelaDaMesmaLarguraEmCadaModo) {
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
         QCoreApplication::processEvents();
-        const int largura = t.width();
+        const int largura = t.frameGeometry().width();
         const int ajuda = t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), sair = t.BTSAIR->mapTo(&t, QPoint(0, 0)).x();
         EXPECT_EQ(largura, 800);
         auto conferir = [&](const char *modo) {
             SCOPED_TRACE(modo);
             QCoreApplication::processEvents();
-            EXPECT_EQ(t.width(), largura);
+            EXPECT_EQ(t.frameGeometry().width(), largura);
             EXPECT_EQ(t.BTAJUDA->mapTo(&t, QPoint(0, 0)).x(), ajuda);
             EXPECT_EQ(t.BTSAIR->mapTo(&t, QPoint(0, 0)).x(), sair);
         };

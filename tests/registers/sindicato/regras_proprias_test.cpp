@@ -77,7 +77,7 @@ TEST_P(RegrasProprias, JanelaNaoCresceComOModo) {
         const int sair = t.BTSAIR->x();
         auto conferir = [&](const char *modo) {
             SCOPED_TRACE(modo);
-            EXPECT_EQ(t.size(), carga);
+            EXPECT_EQ(t.frameGeometry().size(), carga);
             EXPECT_EQ(t.BTSAIR->x(), sair);
         };
         conferir("INICIAR");
