@@ -644,7 +644,7 @@ void TelaBairro::CARREGAR_GRIDDADOS() {
             igual("B.cBAIRRO", LBLcBAIRRO);
             igual("B.cREGIAO", LBLcRegiao);
         }
-        QSqlQuery q = listarBairros(c, cond, v, FRAGRID->CMBORDENAR->currentText());
+        QSqlQuery q = listarBairros(c, cond, v, FRAGRID->CMBORDENAR->currentText(), m_p.gerencial);
         encherGrid(q, !m_p.gerencial);
     });
 }

@@ -336,6 +336,14 @@ TEST_P(Bairros, PesquisaTrocaDeEstadoCidadeAusenteEFalhasComSeusCodigos) {
     pesquisar(t, u"centro"_s);
     EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"RIO DE JANEIRO"_s}));
 
+    // The search joins the city, state and region, and no country.
+    definirGanchoComando([](Conexao &, const QString &sql) {
+        if (sql.contains(u"ZTR_PAIS"_s, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("falha de teste"));
+    });
+    pesquisar(t, u"centro"_s);
+    definirGanchoComando({});
+    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"RIO DE JANEIRO"_s}));
+
     using Acao = std::function<void()>;
     const struct {
         QString sql;
