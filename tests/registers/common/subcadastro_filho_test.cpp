@@ -471,6 +471,36 @@ TEST_P(Telefones, CaixasNaoPassamDoTamanhoDaColuna) {
     EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 45 AND SIT_REG = 'E'"), 1);
 }
 
+// The display of the row picked: a phone is read by its key and the
+// entity type the screen holds, a channel by its key alone.
+TEST_P(Telefones, ExibicaoPelaChaveEPeloTipoDaEntidade) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "46", "EMPRESA Z");
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, FONE, SIT_REG) VALUES (46, 10, 1, 1, '3322.1100', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (46, 10, 1, 'z@x.com.br', 'E')");
+    QString fone = u"?"_s, canal = u"?"_s;
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.LBLIDtRS = u"99"_s;
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        fone = t.MSKFONE->Text();
+        t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        t.LBLIDtRS = u"99"_s;
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        canal = t.TXTCOMUNICA->text();
+        t.BTSAIR_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(fone, u"____.____"_s);
+    EXPECT_EQ(canal, u"z@x.com.br"_s);
+}
+
 TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
     RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
     RegistroTeste contato(u"CADASTRO CONTATO"_s);
