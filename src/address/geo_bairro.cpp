@@ -124,6 +124,10 @@ TelaBairro::TelaBairro(const PerfilBairro &p) : QuadroGeografia(p.cfs, p.codigos
     auto *lc = static_cast<QVBoxLayout *>(FRACONSULTAR->layout());
     lc->insertWidget(0, FRACST_UFCIDADE);
     vistosNaPesquisa << FRACST_UFCIDADE;
+    // A filter is chosen from its list only: a name typed there and Enter
+    // choose nothing.
+    escolhaSoPelaLista(CMBESTADO_CST);
+    escolhaSoPelaLista(CMBCIDADE_CST);
     CMBREGIAOCST = kit::combo(FRAGRID, "CMBREGIAOCST");
     auto *lg = static_cast<QGridLayout *>(FRAGRID->layout());
     lg->addWidget(new QLabel(p.gerencial ? QStringLiteral("REGIÃO") : QStringLiteral("REGIAO.:"), FRAGRID), 3, 0);
@@ -640,7 +644,7 @@ void TelaBairro::CARREGAR_GRIDDADOS() {
             igual("B.cBAIRRO", LBLcBAIRRO);
             igual("B.cREGIAO", LBLcRegiao);
         }
-        QSqlQuery q = listarBairros(c, cond, v, FRAGRID->CMBORDENAR->currentText());
+        QSqlQuery q = listarBairros(c, cond, v, FRAGRID->CMBORDENAR->currentText(), m_p.gerencial);
         encherGrid(q, !m_p.gerencial);
     });
 }

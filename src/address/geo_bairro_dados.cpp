@@ -84,12 +84,13 @@ QStringList bairrosDaCidade(Conexao &c, qint64 cmun) {
     return bairros;
 }
 
-QSqlQuery listarBairros(Conexao &c, const QStringList &condicoes, const QVariantList &valores, const QString &ordem) {
+QSqlQuery listarBairros(Conexao &c, const QStringList &condicoes, const QVariantList &valores, const QString &ordem,
+                        bool comPais) {
     TEXTO_SQL = QStringLiteral("SELECT B.cBAIRRO, B.BAIRRO, R.REGIAO, S.CIDADE FROM ZTR_BAIRRO B "
                                "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
-                               "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
-                               "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
-                               "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO");
+                               "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF ");
+    if (comPais) TEXTO_SQL += QStringLiteral("LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS ");
+    TEXTO_SQL += QStringLiteral("LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO");
     if (!condicoes.isEmpty()) TEXTO_SQL += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
     if (ordem == QLatin1String("BAIRRO"))
         TEXTO_SQL += QStringLiteral(" ORDER BY B.BAIRRO");

@@ -46,6 +46,8 @@ QStringList bairrosDaCidade(Conexao &c, qint64 cmun);
 
 // The list of the search: `condicoes` are fixed texts chosen by the screen,
 // `valores` bind them; `ordem` is "BAIRRO", "CODIGO" or anything else (no order).
-QSqlQuery listarBairros(Conexao &c, const QStringList &condicoes, const QVariantList &valores, const QString &ordem);
+// The managerial register's list joins the state's country as well.
+QSqlQuery listarBairros(Conexao &c, const QStringList &condicoes, const QVariantList &valores, const QString &ordem,
+                        bool comPais);
 
 }  // namespace korv

@@ -336,6 +336,14 @@ TEST_P(Bairros, PesquisaTrocaDeEstadoCidadeAusenteEFalhasComSeusCodigos) {
     pesquisar(t, u"centro"_s);
     EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"RIO DE JANEIRO"_s}));
 
+    // The search joins the city, state and region, and no country.
+    definirGanchoComando([](Conexao &, const QString &sql) {
+        if (sql.contains(u"ZTR_PAIS"_s, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("falha de teste"));
+    });
+    pesquisar(t, u"centro"_s);
+    definirGanchoComando({});
+    EXPECT_EQ(coluna(t.GRIDDADOS, 3), (QStringList{u"RIO DE JANEIRO"_s}));
+
     using Acao = std::function<void()>;
     const struct {
         QString sql;
@@ -689,6 +697,49 @@ TEST_P(Bairros, TamanhoFixoEFocoQuePassaPelasListasNaoEscolhe) {
     EXPECT_EQ(t.CMBOPCAO->currentText(), u"BAIRRO/REGIAO"_s);
     EXPECT_EQ(t.FRAGRID->CMBORDENAR->currentText(), u"BAIRRO"_s);
     t.BTSAIR_Click();
+}
+
+// The search's state and city lists act only on an item picked from them:
+// a name typed there and Enter neither chooses it nor joins the list, in
+// both registers.
+TEST_P(Bairros, FiltrosDaPesquisaSoPelaEscolhaNaLista) {
+    bairro(u"CENTRO"_s, CAMPINAS, u"E"_s);
+    struct Caso {
+        TelaBairro &(*abrir)();
+        QString tipo;  // the managerial register's search kind
+    };
+    const Caso casos[] = {
+        {[]() -> TelaBairro & { return tela<SIS_SUBFRMCADASTRO_BAIRRO>(); }, QString()},
+        {[]() -> TelaBairro & { return tela<SIS_SUBFRMCADASTRO_GERENCIAL>(); }, u"ESTADO/CIDADE"_s},
+    };
+    for (const Caso &c : casos) {
+        TelaBairro &t = c.abrir();
+        SCOPED_TRACE(t.objectName().toStdString());
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        escolher(t.CMBSEL, u"CCB00-CONSULTAR BAIRRO"_s);
+        if (!c.tipo.isEmpty()) escolher(t.CMBOPCAO, c.tipo);
+        const int estados = t.CMBESTADO_CST->count();
+        t.CMBESTADO_CST->setFocus();
+        QTest::keyClicks(t.CMBESTADO_CST->lineEdit(), u"rio de janeiro"_s);
+        QTest::keyClick(t.CMBESTADO_CST->lineEdit(), Qt::Key_Return);
+        QTest::keyClicks(t.CMBESTADO_CST->lineEdit(), u"x"_s);
+        QTest::keyClick(t.CMBESTADO_CST->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(t.LBLCUF.isEmpty()) << t.LBLCUF.toStdString();
+        EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+        EXPECT_TRUE(t.BTPESQUISAR->isHidden());
+        EXPECT_EQ(t.CMBESTADO_CST->count(), estados);
+
+        escolher(t.CMBESTADO_CST, u"SÃO PAULO"_s);
+        const int cidades = t.CMBCIDADE_CST->count();
+        t.CMBCIDADE_CST->setFocus();
+        QTest::keyClicks(t.CMBCIDADE_CST->lineEdit(), u"campinas"_s);
+        QTest::keyClick(t.CMBCIDADE_CST->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(t.LBLCMUN.isEmpty()) << t.LBLCMUN.toStdString();
+        EXPECT_EQ(t.CMBCIDADE_CST->count(), cidades);
+        t.BTSAIR_Click();
+        descarregarPendentes();
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(Bairros);

@@ -54,7 +54,8 @@ std::optional<LinhaFilho> lerFilho(Conexao &c, const TabelaFilho &t, const QStri
     const LinhaCarregada lida = carregarLinha(c, t.tabela, {t.colunaChave}, {apoio::chaveOuNulo(chave)}, colunas);
     QString sql = selecao(t) + QStringLiteral(" WHERE C.%1 = ?").arg(t.colunaChave);
     QVariantList v{apoio::chaveOuNulo(chave)};
-    if (!t.donoContato && !idtrs.isEmpty()) {
+    // A phone of an entity is read with its entity type as well; a channel by its key alone.
+    if (t.telefone && !t.donoContato && !idtrs.isEmpty()) {
         sql += QStringLiteral(" AND C.IDtRS = ?");
         v << apoio::chaveOuNulo(idtrs);
     }

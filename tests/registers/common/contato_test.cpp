@@ -209,6 +209,36 @@ TEST_P(Contatos, IncluiAlteraEExcluiUmContatoComTelefonesECanais) {
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_CONTATO WHERE " + onde).toString(), "X");
 }
 
+// An alteration of a contact no longer in its table stores nothing and
+// says so: the screen stays in the alteration, and the opener's list is
+// not reloaded as after a save.
+TEST_P(Contatos, AlteracaoDeContatoQueNaoExisteMaisNaoVoltaComoGravada) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, SIT_REG) "
+        "VALUES ('JOAO', 503, 4, 1, 2, '3333.4444', 'E')");
+    QString modo;
+    aoAbrirContato([&](SIS_FRMCADASTRO_CONTATO &t) {
+        operacao(t, u"ERS98-MANUTENÇÃO DO CONTATO"_s);
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDCONTATO->Rows(), 2);
+        t.GRIDCONTATO->setRow(1);
+        t.GRIDCONTATO_Click();
+        t.BtAlterar_Click();
+        sql("DELETE FROM SIS_RS_CONTATO WHERE CRS = 503");
+        t.TXTCONTATO->setText("JOAO DA SILVA");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        modo = t.LBLPROCESSO;
+        t.BTSAIR_Click();
+    });
+    abrirContatos(u"CADASTRO FORNECEDOR"_s, "4", "503", "ACME LTDA", "ALTERAR");
+    descarregarPendentes();
+    EXPECT_EQ(dlg->textos(), QStringList{u"REGISTRO NÃO LOCALIZADO !"_s});
+    EXPECT_EQ(modo, u"ALTERAR"_s);
+    EXPECT_EQ(fornecedor.contatos, 0);
+    EXPECT_EQ(contar("SIS_RS_CONTATO", "CRS = 503"), 0);
+}
+
 TEST_P(Contatos, RecusasDaValidacao) {
     struct Caso {
         QString chamador, crs;

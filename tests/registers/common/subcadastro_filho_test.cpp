@@ -234,6 +234,50 @@ TEST_P(Telefones, OutraEstacaoAlteraOTelefoneAberto) {
     EXPECT_EQ(valor("SELECT DDD FROM SIS_RS_IDFONE WHERE " + onde).toString(), "031");
 }
 
+// A repair whose row is no longer in its table stores nothing and says so:
+// the screen stays open, and the caller's list is not reloaded as after a
+// save.
+TEST_P(Telefones, ReparoDeLinhaQueNaoExisteMaisNaoFechaComoGravado) {
+    RegistroTeste fornecedor(u"CADASTRO FORNECEDOR"_s);
+    const auto dono = DonoSubcadastro::entidade("4", "502", "ACME LTDA");
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, FONE, SIT_REG) VALUES (502, 4, 1, 1, '3322.1100', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (502, 4, 1, 'a@x.com.br', 'E')");
+    bool aberta = false;
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        t.BTALTERAR_Click();
+        sql("DELETE FROM SIS_RS_IDFONE WHERE CRS = 502");
+        t.TXTDDD->setText("021");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        aberta = Global<SIS_SUBFRMCADASTRO_IDFONE>::existe() && t.LBLPROCESSO == u"REPARO"_s;
+        t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO FORNECEDOR"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(dlg->textos(), QStringList{u"REGISTRO NÃO LOCALIZADO !"_s});
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(fornecedor.fones, 0);
+    EXPECT_EQ(contar("SIS_RS_IDFONE", "CRS = 502"), 0);
+
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        t.BTALTERAR_Click();
+        sql("DELETE FROM SIS_RS_IDCOM WHERE CRS = 502");
+        t.TXTCOMUNICA->setText("b@x.com.br");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        t.BTSAIR_Click();
+    });
+    abrirComunicacoes(u"CADASTRO FORNECEDOR"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(dlg->textos(), QStringList{u"REGISTRO NÃO LOCALIZADO !"_s});
+    EXPECT_EQ(fornecedor.coms, 0);
+    EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 502"), 0);
+}
+
 TEST_P(Telefones, RecusasDaValidacaoNaoGravamNada) {
     struct Caso {
         QString crs;
@@ -425,6 +469,36 @@ TEST_P(Telefones, CaixasNaoPassamDoTamanhoDaColuna) {
     abrirComunicacoes(u"CADASTRO EMPRESA"_s, outro, u"CRS97-CADASTRAR IDCOM"_s, "INCLUIR");
     descarregarPendentes();
     EXPECT_EQ(contar("SIS_RS_IDCOM", "CRS = 45 AND SIT_REG = 'E'"), 1);
+}
+
+// The display of the row picked: a phone is read by its key and the
+// entity type the screen holds, a channel by its key alone.
+TEST_P(Telefones, ExibicaoPelaChaveEPeloTipoDaEntidade) {
+    RegistroTeste empresa(u"CADASTRO EMPRESA"_s);
+    const auto dono = DonoSubcadastro::entidade("10", "46", "EMPRESA Z");
+    sql("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, FONE, SIT_REG) VALUES (46, 10, 1, 1, '3322.1100', 'E')");
+    sql("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (46, 10, 1, 'z@x.com.br', 'E')");
+    QString fone = u"?"_s, canal = u"?"_s;
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &t) {
+        t.LBLIDtRS = u"99"_s;
+        t.GRID->setRow(1);
+        t.GRIDFONE_Click();
+        fone = t.MSKFONE->Text();
+        t.BTSAIR_Click();
+    });
+    abrirTelefones(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &t) {
+        t.LBLIDtRS = u"99"_s;
+        t.GRID->setRow(1);
+        t.GRIDCOM_Click();
+        canal = t.TXTCOMUNICA->text();
+        t.BTSAIR_Click();
+    });
+    abrirComunicacoes(u"CADASTRO EMPRESA"_s, dono);
+    descarregarPendentes();
+    EXPECT_EQ(fone, u"____.____"_s);
+    EXPECT_EQ(canal, u"z@x.com.br"_s);
 }
 
 TEST_P(Telefones, CanaisDeEntidadeEDeContato) {
