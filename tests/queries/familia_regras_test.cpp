@@ -794,3 +794,20 @@ TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFram
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace
+
+namespace {
+
+// The layout of every mode starts by hiding the search frame with the other
+// frames of the work area; only the report mode shows it again.
+TEST_P(RegrasDaFamilia, EveryModesLayoutStartsWithTheSearchFrameHidden) {
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        t.FRAPESQUISA_FISCAL->show();
+        for (const char *modo : {"INICIAR", "INFORMAR"}) {
+            t.LBLPROCESSO = QString::fromLatin1(modo);
+            t.MOSTRAR_OBJETOS();
+            EXPECT_TRUE(t.FRAPESQUISA_FISCAL->isHidden()) << modo;
+        }
+    });
+}
+
+}  // namespace

@@ -732,7 +732,13 @@ TEST_P(Estoque, TheUnitPossessionStatusAndProductStatusFieldsTakeTheirOwnSteps) 
     EXPECT_EQ(codigo(t, "LBLIDCOM"), u"1"_s);
     EXPECT_EQ(t.filtros->rotuloVisivel(u"LBLUNIDADE"_s)->text(), u"UN"_s);
     EXPECT_EQ(pesquisar(t), QStringList{"502"});
-    t.filtros->LBLMuCom_Click();
+    // The captions "UNIDADE COMERCIAL" and "UNIDADE TRIBUTARIA" clear their unit when clicked.
+    auto *muCom = t.findChild<QLabel *>(u"LBLMuCom"_s);
+    auto *muTrib = t.findChild<QLabel *>(u"LBLMuTrib"_s);
+    ASSERT_TRUE(muCom && muTrib);
+    EXPECT_EQ(muCom->text(), u"UNIDADE COMERCIAL"_s);
+    EXPECT_EQ(muTrib->text(), u"UNIDADE TRIBUTARIA"_s);
+    QTest::mouseClick(muCom, Qt::LeftButton);
     EXPECT_TRUE(codigo(t, "LBLIDCOM").isEmpty() && combo(t, "CMBUNIDADE")->currentText().isEmpty());
     // Possession code 3 shows the CNPJ, IE and UF boxes.
     auto *ie = t.filtros->controle<QLineEdit>(u"TXTIE_POSSE"_s);

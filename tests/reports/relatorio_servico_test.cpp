@@ -403,6 +403,54 @@ TEST_P(Servico, TheCodeSearchPutsItsBoxFirstAndTheOthersTakeTheFocus) {
     }
 }
 
+// The block's look-up: only an active product of the chosen kind, found by
+// its whole code; a comma, and in the code box a point, are refused; found,
+// it shows the product and offers the search; a look-up that finds nothing
+// next brings the inputs back and leaves that product in the labels, which
+// only the eraser empties.
+TEST_P(Servico, TheProductBlockFindsAnActiveProductOfItsKindAndKeepsItWhenTheNextLookUpFails) {
+    auto &t = relatorio();
+    PainelProduto &b = *t.produto;
+    b.BTAPAGADOR_Click();
+    QTest::keyClicks(b.TXTCODPECA, "1,2.3");
+    EXPECT_EQ(b.TXTCODPECA->text(), u"123"_s);
+    auto olhar = [&](QLineEdit *caixa) {
+        dlg->limpar();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        return dlg->textos();
+    };
+    // A service product is not a commerce one.
+    EXPECT_EQ(olhar(b.TXTCODPECA), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+    b.OPTTIPO_SERVICO_Click();
+    EXPECT_EQ(b.FRAPRODUTO->title(), u"PRODUTO"_s);
+    EXPECT_EQ(b.TXTCODPECA->text(), u"123"_s);
+    t.BTPESQUISAR->hide();
+    EXPECT_TRUE(olhar(b.TXTCODPECA).isEmpty());
+    EXPECT_TRUE(b.FRAPRODUTO->isHidden() && !b.FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_EQ((QStringList{b.LBLCODPROD, b.LBLCODIGO->text(), b.LBLPRODUTO->text(), b.LBLPNCLIENTE->text()}),
+              (QStringList{u"601"_s, u"123"_s, u"REPARO DE PLACA"_s, QString()}));
+    EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), 20);
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    // An inactive product is never found, and the product found before stays.
+    b.TXTCODPECA->setText(u"126"_s);
+    EXPECT_EQ(olhar(b.TXTCODPECA), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+    EXPECT_TRUE(!b.FRAPRODUTO->isHidden() && b.FRAPRODUTO_SELECIONADO->isHidden());
+    EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+    EXPECT_EQ(b.LBLPRODUTO->text(), u"REPARO DE PLACA"_s);
+    // The name box takes a point, not a comma; the whole name is needed.
+    b.OPTBUSCA_NOME_Click();
+    QTest::keyClicks(b.TXTPNCLIENTE, "LIMPEZ,A.");
+    EXPECT_EQ(b.TXTPNCLIENTE->text(), u"LIMPEZA."_s);
+    EXPECT_EQ(olhar(b.TXTPNCLIENTE), QStringList{u"NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"_s});
+    b.TXTPNCLIENTE->setText(u"LIMPEZA"_s);
+    EXPECT_TRUE(olhar(b.TXTPNCLIENTE).isEmpty());
+    EXPECT_EQ(b.LBLCODPROD, u"602"_s);
+    EXPECT_EQ(b.LBLPRODUTO->font().pointSize(), 24);
+    b.BTAPAGADOR_Click();
+    EXPECT_TRUE(b.LBLCODPROD.isEmpty() && b.LBLPRODUTO->text().isEmpty() && b.TXTPNCLIENTE->text().isEmpty());
+    EXPECT_TRUE(b.OPTBUSCA_NOME->isChecked() && b.OPTTIPO_SERVICO->isChecked());
+}
+
 // The manufacturer list changes only by a pick from it: the wheel over the
 // closed list of the box in use and Enter on a typed name choose nothing.
 TEST_P(Servico, TheManufacturerListChangesOnlyByAPickFromIt) {

@@ -82,10 +82,12 @@ QVector<CampoFiltro> camposEstoque() {
                "LBLUNIDADE", true, true);
     c.back().buscaPropria = true;
     c.back().naoAchadoVazio = true;
+    c.back().nomeLegenda = QStringLiteral("LBLMuCom");
     c << lista("CMBUNIDADE_TRIB", "UNIDADE TRIBUTARIA", "FRAFISCAL", "fiscalztr_unidade_tributaria", "NOME_uTRIBUTARIA",
                "IduTRIB", "LBLUNIDADETRIB", true, false);
     c.back().buscaPropria = true;
     c.back().naoAchadoVazio = true;
+    c.back().nomeLegenda = QStringLiteral("LBLMuTrib");
     // "Fiscal", "STATUS DO PRODUTO".
     c << lista("CMBSITPRODUTO", "STATUS DO PRODUTO", "FRAFISCAL_STATUS", "SIS_PRODUTO_ESTOQUEZTR_SPE", "SITUACAO", "SPE",
                "LBLSPE", false, true);

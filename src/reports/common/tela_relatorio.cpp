@@ -224,7 +224,8 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
     MOSTRAR_BOTOES();
     for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(LBLAJUDA),
                        static_cast<QWidget *>(CMBOPCAO), static_cast<QWidget *>(FRADADOS),
-                       static_cast<QWidget *>(TABGERAL), static_cast<QWidget *>(FRARAZAOSOCIAL),
+                       static_cast<QWidget *>(TABGERAL), static_cast<QWidget *>(FRAPESQUISA_FISCAL),
+                       static_cast<QWidget *>(FRARAZAOSOCIAL),
                        static_cast<QWidget *>(FRAMOSTRARRS), static_cast<QWidget *>(FRADATAS),
                        static_cast<QWidget *>(FRARELATORIO), static_cast<QWidget *>(FRAAGRUPAMENTO),
                        static_cast<QWidget *>(FRARESULTADO), static_cast<QWidget *>(GRIDDADOS)})
