@@ -114,11 +114,19 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
     EXPECT_TRUE(dlg->textos()[0].endsWith(u"NÃO IDENTIFICADO >>> LOGADO NO COMPUTADOR->>>>> PC-C >>>>> AGUARDE O "
                                           u"USUARIO DESCONECTAR PARA PROSSEGUIR"_s));
 
-    // The panel's session row: one open row per user, computer and module.
+    // The panel's session row is only added: it neither reuses an open row
+    // nor closes the user's rows elsewhere (the login's check does that).
+    abrir(cus, "PC-A", 1, "KORVANDE");
     const qint64 nr = GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B");
     EXPECT_GT(nr, 0);
-    EXPECT_EQ(GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B"), nr);
-    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 1);
+    const qint64 nr2 = GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B");
+    EXPECT_GT(nr2, nr);
+    EXPECT_EQ(contar("KORVANDE_LOG",
+                     "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE' AND COMPUTADOR = 'PC-B' AND CMS = 1 "
+                     "AND DT_ABRE IS NOT NULL AND HR_ABRE IS NOT NULL AND DT_FECHA IS NULL",
+                     {cus}),
+              2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND COMPUTADOR = 'PC-A'", {cus}), 1);
     GRAVAR_KORVANDE_LOG(QString(), "1", "PC-B");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS IS NULL AND SIT_REG = 'E'"), 1);
 
