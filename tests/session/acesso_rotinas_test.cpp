@@ -86,6 +86,27 @@ TEST_P(Acesso, RegrasDaSenha) {
         EXPECT_EQ(VALIDAR_SENHA_USUARIO(c.pse, s, QString::fromLatin1(c.usuario), c.cus, c.nivel), c.msg.isEmpty());
         EXPECT_EQ(dlg->textos(), c.msg.isEmpty() ? QStringList{} : QStringList{c.msg});
     }
+    // The lengths are those of the text as typed; the password comes back
+    // trimmed once they pass, and only then.
+    struct Aparar {
+        qint16 pse;
+        const char *senha, *usuario, *volta;
+        bool aceita;
+    } aparados[] = {
+        {2033, " ab ", "ana", "ab", true},
+        {2030, "  x", "novo", "x", true},
+        {2032, " ab ", "an", " ab ", false},
+        {2031, " ab ", "A", " ab ", true},
+        {2033, " 1234 ", "ana", "1234", false},
+    };
+    for (const Aparar &a : aparados) {
+        SCOPED_TRACE(std::to_string(a.pse) + " [" + a.senha + "]");
+        dlg->limpar();
+        QString s = QString::fromLatin1(a.senha);
+        EXPECT_EQ(VALIDAR_SENHA_USUARIO(a.pse, s, QString::fromLatin1(a.usuario), a.pse == 2030 ? 0 : ana, 0),
+                  a.aceita);
+        EXPECT_EQ(s, QString::fromLatin1(a.volta));
+    }
     sql("INSERT INTO SIS_SRS_SUPERVISOR (cRS, SIT_REG) VALUES (40, 'E')");
     QString s = "A";
     EXPECT_TRUE(VALIDAR_SENHA_USUARIO(2031, s, "A", func, 3));
