@@ -209,10 +209,15 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
     fs->addRow(QStringLiteral("TIPO DE SENHA"), CMBTIPO);
-    fs->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
-    fs->addRow(QString(), new QLabel(dica, FRASENHA));
-    fs->addRow(QStringLiteral(" SENHA  "), TXTSENHA);
-    fs->addRow(QString(), new QLabel(dica, FRASENHA));
+    // The length hint beside the login box and beside the password box.
+    auto comDica = [&](QLineEdit *e) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(e, 1);
+        h->addWidget(new QLabel(dica, FRASENHA));
+        return h;
+    };
+    fs->addRow(QStringLiteral("USUARIO"), comDica(TXTUSUARIO));
+    fs->addRow(QStringLiteral(" SENHA  "), comDica(TXTSENHA));
     fs->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     TABGERAL->addTab(FRASENHA, QStringLiteral("SENHA"));
 }

@@ -801,6 +801,39 @@ TEST_P(CadastroSenha, QuadrosNoLugarMenuNaSolturaELocalDaEscolha) {
     EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
 }
 
+// The length hint stands beside the login box and beside the password box;
+// a procedure without processes in the catalogue tells so at every return
+// to the start, and no operation can be chosen.
+TEST_P(CadastroSenha, DicaAoLadoDasCaixasECatalogoSemProcessos) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.TXTUSUARIO->isVisible());
+    QList<QLabel *> dicas;
+    for (QLabel *l : t.FRASENHA->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")) dicas << l;
+    ASSERT_EQ(dicas.size(), 2);
+    for (QLineEdit *e : {t.TXTUSUARIO, t.TXTSENHA}) {
+        const QRect r(e->mapTo(t.FRASENHA, QPoint(0, 0)), e->size());
+        const bool aoLado = std::any_of(dicas.begin(), dicas.end(), [&](QLabel *l) {
+            const QRect d(l->mapTo(t.FRASENHA, QPoint(0, 0)), l->size());
+            return d.left() >= r.right() && d.center().y() >= r.top() && d.center().y() <= r.bottom();
+        });
+        EXPECT_TRUE(aoLado) << e->objectName().toStdString();
+    }
+
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC = ?", {t.LBLPRC.toInt()});
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
 // Another operation chosen with a user on screen keeps the three boxes as
 // typed; Enter in the confirmation box stays there.
 TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
