@@ -834,6 +834,40 @@ TEST_P(CadastroSenha, DicaAoLadoDasCaixasECatalogoSemProcessos) {
     }
 }
 
+// A first password for a user who already holds an active access row
+// changes only its password and login; one whose only row is inactive gets
+// a new row in its place (the code is the table's key).
+TEST_P(CadastroSenha, PrimeiraSenhaSobreAcessoExistenteOuInativo) {
+    const qint32 ativo = usuario("velho", "Velho#1", "FULANO ATIVO", 3, 855);
+    sql("UPDATE SISINI_ACESSO SET P_FIN = 'S', P_PC = 'R', CF_CAD = 77, DT_ATUA = '2020-01-01', "
+        "DT_EM = '2019-05-05', HR_EM = '10:00:00' WHERE CUS = ?",
+        {ativo});
+    const qint32 inativo = usuario("antigo", "Antigo#1", "FULANO INATIVO", 3, 855);
+    sql("UPDATE SISINI_ACESSO SET SIT_REG = 'X', P_FIN = 'S', DT_ATUA = '2020-01-01' WHERE CUS = ?", {inativo});
+    for (const qint32 cus : {ativo, inativo}) {
+        SCOPED_TRACE(cus);
+        SIS_FRMCADASTRO_SENHA &t = abrir(u"IRS05-CADASTRAR SENHA"_s, "FULANO");
+        ASSERT_TRUE(escolherUsuario(t, cus));
+        t.TXTUSUARIO->setText(cus == ativo ? "novo1" : "novo2");
+        t.TXTSENHA->setText("Senha9");
+        t.TXTCONFIRMA->setText("Senha9");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        QString s = "Senha9";
+        EXPECT_EQ(VALIDAR_ACESSO(cus == ativo ? "novo1" : "novo2", s, 13), cus);
+    }
+    EXPECT_EQ(contar("SISINI_ACESSO",
+                     "CUS = ? AND NA_SHA = 3 AND P_FIN = 'S' AND P_PC = 'R' AND CF_CAD = 77 AND DT_ATUA = '2020-01-01' "
+                     "AND DT_EM = '2019-05-05' AND HR_EM = '10:00:00' AND SIT_REG = 'E'",
+                     {ativo}),
+              1);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ?", {inativo}), 1);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND SIT_REG = 'E' AND P_FIN = 'N' AND NA_SHA = 0 AND CF_CAD = ? AND DT_ATUA = ?",
+                     {inativo, supervisor, QDate::currentDate().toString("yyyy-MM-dd")}),
+              1);
+}
+
 // Another operation chosen with a user on screen keeps the three boxes as
 // typed; Enter in the confirmation box stays there.
 TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
