@@ -868,6 +868,23 @@ TEST_P(CadastroSenha, PrimeiraSenhaSobreAcessoExistenteOuInativo) {
               1);
 }
 
+// A new password for a user without an access row changes nothing and
+// tells nothing; the screen starts again.
+TEST_P(CadastroSenha, NovaSenhaSemAcessoNaoMudaNadaNemAvisa) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO SEM ACESSO', 857, 'E')");
+    const qint32 cus = qint32(db().ultimoId());
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "SEM ACESSO");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.TXTUSUARIO->setText("semacesso");
+    t.TXTSENHA->setText("Senha9");
+    t.TXTCONFIRMA->setText("Senha9");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ?", {cus}), 0);
+}
+
 // Another operation chosen with a user on screen keeps the three boxes as
 // typed; Enter in the confirmation box stays there.
 TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
