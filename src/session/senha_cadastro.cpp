@@ -118,6 +118,8 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() : TelaAcesso({96, "S096006", "S09
     ligarQuadrosDependentes();
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    // One grid for both lists: its heading row and first column are fixed.
+    GRIDDADOS->setFixedCols(1);
     kit::colocar(GRIDDADOS, 120, 2640, 11655, 5655);
     montarMenu();
     ligarSinais();

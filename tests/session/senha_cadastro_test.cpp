@@ -868,6 +868,17 @@ TEST_P(CadastroSenha, PrimeiraSenhaSobreAcessoExistenteOuInativo) {
               1);
 }
 
+// The user list's heading row and its code column are the grid's fixed
+// row and column.
+TEST_P(CadastroSenha, ListaDeUsuariosComLinhaEColunaFixas) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(cus));
+    EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->FixedCols(), 1);
+}
+
 // A new password for a user without an access row changes nothing and
 // tells nothing; the screen starts again.
 TEST_P(CadastroSenha, NovaSenhaSemAcessoNaoMudaNadaNemAvisa) {
