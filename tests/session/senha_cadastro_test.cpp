@@ -868,6 +868,31 @@ TEST_P(CadastroSenha, PrimeiraSenhaSobreAcessoExistenteOuInativo) {
               1);
 }
 
+// A block, then in the same opening a new password for another user under
+// 2033: that user's status stays as it was, and his access row takes the
+// new password.
+TEST_P(CadastroSenha, BloqueioENovaSenhaDeOutroSob2033) {
+    const qint32 a = usuario("ana", "abc123", "ANA BLOQUEADA", 1, 856);
+    const qint32 b = usuario("beto", "abc123", "BETO OUTRO", 1, 857);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-BLOQUEAR SENHA"_s, "ANA BLOQUEADA");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    dlg->responder(Resposta::Sim);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {a}).toInt(), 858);
+    abrir(u"ERS05-ATUALIZAR SENHA"_s, "BETO OUTRO");
+    ASSERT_TRUE(escolherUsuario(t, b));
+    t.TXTUSUARIO->setText("beto");
+    t.TXTSENHA->setText("Nova77");
+    t.TXTCONFIRMA->setText("Nova77");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {b}).toInt(), 857);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {b}).toString(), "E");
+    QString s = "Nova77";
+    EXPECT_EQ(VALIDAR_ACESSO("beto", s, 13), b);
+}
+
 // The user list's heading row and its code column are the grid's fixed
 // row and column.
 TEST_P(CadastroSenha, ListaDeUsuariosComLinhaEColunaFixas) {
