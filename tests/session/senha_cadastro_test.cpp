@@ -966,6 +966,31 @@ protected:
 
 // Choosing a kind shows no entity until one is picked; the pick is saved,
 // also when another entity of the kind has the same name.
+// At the opening: the start mode, the operations listed, the empty list
+// with its six headings and, of the buttons the screen switches, only the
+// exit; the help button does nothing.
+TEST_P(CadastroUsuario, AberturaSoComASaidaEAjudaSemAcao) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(TELA_ATUAL, u"CADASTRO USUARIO"_s);
+    EXPECT_GT(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 6);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), u"STATUS DO PROCESSO KORVANDE"_s);
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    for (QPushButton *b : {t.BtSalvar, t.BTCANCELAR, t.BTALTERAR, t.BtExcluir, t.BTBLOQUEAR, t.BTLIBERAR, t.BtImp})
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    ASSERT_TRUE(t.BTAJUDA->isVisible());
+    TELA_ATUAL = u"ANTES"_s;
+    t.BTAJUDA->click();
+    EXPECT_EQ(ajudas, 0);
+    EXPECT_EQ(TELA_ATUAL, u"ANTES"_s);
+}
+
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
