@@ -989,6 +989,11 @@ TEST_P(CadastroUsuario, AberturaSoComASaidaEAjudaSemAcao) {
     t.BTAJUDA->click();
     EXPECT_EQ(ajudas, 0);
     EXPECT_EQ(TELA_ATUAL, u"ANTES"_s);
+    // Every typed letter reaches the boxes in upper case.
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    QTest::keyClicks(t.TXTNOME, "jose");
+    EXPECT_EQ(t.TXTNOME->text(), u"JOSE"_s);
+    EXPECT_TRUE(t.BtSalvar->isVisible());
 }
 
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
