@@ -996,6 +996,46 @@ TEST_P(CadastroUsuario, AberturaSoComASaidaEAjudaSemAcao) {
     EXPECT_TRUE(t.BtSalvar->isVisible());
 }
 
+// An alteration with an empty name is refused with the name message and
+// writes nothing; one with a name keeps the status, the registrar and the
+// registration stamps. An entity whose user was deleted takes a new user.
+TEST_P(CadastroUsuario, AlteracaoGuardaCarimbosEEntidadeDeUsuarioExcluido) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('LUCIA FUNC', 1, 3, 'E')");
+    const qint64 crs = db().ultimoId();
+    const qint32 cus = usuario("luc", "abc123", "LUCIA", 1, 857);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 3, cRS = ?, CF_CAD = 77, HR_EM = '09:10:11' WHERE CUS = ?", {crs, cus});
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "LUCIA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.BTALTERAR_Click();
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORME O NOME DO USUARIO!"_s});
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), u"LUCIA"_s);
+    t.TXTNOME->setText(u"LUCIA MARIA"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO",
+                     "CUS = ? AND NOME = 'LUCIA MARIA' AND SPS = 857 AND CF_CAD = 77 AND DT_EM = '2020-03-05' "
+                     "AND HR_EM = '09:10:11' AND IDtRS = 3 AND cRS = ? AND SIT_REG = 'E'",
+                     {cus, crs}),
+              1);
+
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("LUCIA FUNC"));
+    t.CMBRAZAOSOCIAL_Click();
+    t.TXTNOME->setText(u"LUCIA NOVA"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'LUCIA NOVA' AND cRS = ? AND IDtRS = 3 AND SPS = 855 AND SIT_REG = 'E'",
+                     {crs}),
+              1);
+}
+
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
