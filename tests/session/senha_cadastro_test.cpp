@@ -1036,6 +1036,49 @@ TEST_P(CadastroUsuario, AlteracaoGuardaCarimbosEEntidadeDeUsuarioExcluido) {
               1);
 }
 
+// The search list of the user register: its six columns as laid out, a
+// registration stamp shown as date, hyphen and hours and minutes, a partner
+// linked user with his type name and an empty entity name; a pick of the
+// order reloads the list.
+TEST_P(CadastroUsuario, ColunasDaListaCarimboESocio) {
+    sql("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('PEDRO SOCIO', 1, 7, 'E')");
+    const qint64 socio = db().ultimoId();
+    const qint32 cus = usuario("sxs", "abc123", "SAMUEL XAVIER", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 7, cRS = ?, DT_EM = '2020-03-05', HR_EM = '14:07:31' WHERE CUS = ?",
+        {socio, cus});
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"CRS15-CONSULTAR USUARIO"_s, "SAMUEL");
+    const struct {
+        const char16_t *titulo;
+        int largura;
+        Alinhamento alinhamento;
+    } colunas[] = {{u"CODIGO", 1200, Alinhamento::Centro},
+                   {u"NOME DO USUARIO", 4000, Alinhamento::Esquerda},
+                   {u"TIPO DE RAZAO", 2000, Alinhamento::Esquerda},
+                   {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
+                   {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
+                   {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 6);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, c), QString::fromUtf16(colunas[c].titulo));
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(c), colunas[c].largura);
+        EXPECT_EQ(t.GRIDDADOS->ColAlignment(c), colunas[c].alinhamento);
+    }
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(cus));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), u"SOCIO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), u"05/03/2020-14:07"_s);
+    // The order picked reloads the list (here after the row was changed).
+    sql("UPDATE SIS_SRS_USUARIO SET NOME = 'SAMUEL Y' WHERE CUS = ?", {cus});
+    const int i = t.CMBORDENAR->findText(u"CODIGO"_s);
+    ASSERT_GE(i, 0);
+    t.CMBORDENAR->setCurrentIndex(i);
+    emit t.CMBORDENAR->activated(i);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"SAMUEL Y"_s);
+}
+
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
