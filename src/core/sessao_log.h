@@ -21,11 +21,9 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
 // The message of a blocking row of the kind ("" for a kind without one).
 QString mensagemBloqueioLog(const QString &tipo, const QString &nomeUsuario, const QString &computador);
 
-// Opens the user's session row (kind "KORVANDE") from the panel's labels
-// (an empty label is written as null). In one transaction: when the same
-// user already holds an open session row on this computer and module, that
-// row is kept and its number returned; otherwise the user's other open
-// session rows are closed and the new row is added. Returns the row number.
+// Adds the user's session row (kind "KORVANDE", open) from the panel's
+// labels; an empty label is written as null. The login's lock check has
+// already closed the user's other rows. Returns the row number.
 qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador);
 
 }  // namespace korv

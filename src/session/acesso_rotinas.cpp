@@ -256,9 +256,11 @@ bool VALIDAR_SENHA_USUARIO(qint16 pse, QString &senha, const QString &usuario, q
         return false;
     };
     if (pse == 2030 || pse == 2032 || pse == 2033) {
-        senha = aparar(senha);
+        // The lengths are those of the text as typed; the password is
+        // trimmed as it is compared and stored.
         if (usuario.size() < 3) return recusar(QStringLiteral("USUARIO INVALIDO"));
         if (senha.size() < 3) return recusar(QStringLiteral("SENHA INVALIDA"));
+        senha = aparar(senha);
         // The same login name and password again.
         TEXTO_SQL = QStringLiteral("SELECT ACESSO FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ? AND CUS = ?");
         {

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,11 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     lo->addWidget(LBLAJUDA);
     raiz->addWidget(FRAOPCAO);
 
-    FRASENHATUAL = new QGroupBox(this);
+    // Both steps' frames stand in one place, at one size; only one shows.
+    auto *passos = new QWidget(this);
+    auto *lugar = new QGridLayout(passos);
+    lugar->setContentsMargins(0, 0, 0, 0);
+    FRASENHATUAL = new QGroupBox(passos);
     TXTUSUARIO = new QLineEdit(FRASENHATUAL);
     TXTSENHA = new QLineEdit(FRASENHATUAL);
     kit::caixaDeSenha(TXTSENHA);
@@ -78,9 +83,9 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     ba->addWidget(BTOK);
     ba->addWidget(BTCancel);
     fa->addRow(ba);
-    raiz->addWidget(FRASENHATUAL);
+    lugar->addWidget(FRASENHATUAL, 0, 0);
 
-    FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"), this);
+    FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"), passos);
     LBLNOME_USUARIO = new QLabel(FRASENHA);
     TXTUSUARIO_NOVO = new QLineEdit(FRASENHA);
     TXTUSUARIO_NOVO->setMaxLength(20);
@@ -102,16 +107,21 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     auto *fn = new QFormLayout(FRASENHA);
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fn->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
-    fn->addRow(QStringLiteral("USUARIO"), TXTUSUARIO_NOVO);
-    fn->addRow(QString(), new QLabel(dica, FRASENHA));
-    fn->addRow(QStringLiteral(" SENHA  "), TXTSENHA_NOVA);
-    fn->addRow(QString(), new QLabel(dica, FRASENHA));
+    auto comDica = [&](QLineEdit *e) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(e, 1);
+        h->addWidget(new QLabel(dica, FRASENHA));
+        return h;
+    };
+    fn->addRow(QStringLiteral("USUARIO"), comDica(TXTUSUARIO_NOVO));
+    fn->addRow(QStringLiteral(" SENHA  "), comDica(TXTSENHA_NOVA));
     fn->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     auto *bn = new QHBoxLayout;
     bn->addWidget(BTATUALIZAR);
     bn->addWidget(BTCANCELAR);
     fn->addRow(bn);
-    raiz->addWidget(FRASENHA);
+    lugar->addWidget(FRASENHA, 0, 0);
+    raiz->addWidget(passos, 1);
 
     for (QPushButton *b : {BTSAIR, BTOK, BTCancel, BTATUALIZAR, BTCANCELAR}) b->setAutoDefault(false);
     // This screen takes every letter as typed; "." never reaches a box.

@@ -118,6 +118,8 @@ SIS_FRMCADASTRO_SENHA::SIS_FRMCADASTRO_SENHA() : TelaAcesso({96, "S096006", "S09
     ligarQuadrosDependentes();
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    // One grid for both lists: its heading row and first column are fixed.
+    GRIDDADOS->setFixedCols(1);
     kit::colocar(GRIDDADOS, 120, 2640, 11655, 5655);
     montarMenu();
     ligarSinais();
@@ -209,10 +211,15 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
     fs->addRow(QStringLiteral("TIPO DE SENHA"), CMBTIPO);
-    fs->addRow(QStringLiteral("USUARIO"), TXTUSUARIO);
-    fs->addRow(QString(), new QLabel(dica, FRASENHA));
-    fs->addRow(QStringLiteral(" SENHA  "), TXTSENHA);
-    fs->addRow(QString(), new QLabel(dica, FRASENHA));
+    // The length hint beside the login box and beside the password box.
+    auto comDica = [&](QLineEdit *e) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(e, 1);
+        h->addWidget(new QLabel(dica, FRASENHA));
+        return h;
+    };
+    fs->addRow(QStringLiteral("USUARIO"), comDica(TXTUSUARIO));
+    fs->addRow(QStringLiteral(" SENHA  "), comDica(TXTSENHA));
     fs->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     TABGERAL->addTab(FRASENHA, QStringLiteral("SENHA"));
 }

@@ -67,6 +67,8 @@ void AJUSTAR_GRIDUSUARIO(FlexGrid *g) {
         {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
         {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
         {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}});
+    // The heading row and the code column stay in place while the list scrolls.
+    g->setFixedCols(1);
 }
 
 int preencherGridUsuario(FlexGrid *g, Conexao &c, const QString &sql, const QVariantList &valores) {

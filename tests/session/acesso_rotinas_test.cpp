@@ -86,6 +86,27 @@ TEST_P(Acesso, RegrasDaSenha) {
         EXPECT_EQ(VALIDAR_SENHA_USUARIO(c.pse, s, QString::fromLatin1(c.usuario), c.cus, c.nivel), c.msg.isEmpty());
         EXPECT_EQ(dlg->textos(), c.msg.isEmpty() ? QStringList{} : QStringList{c.msg});
     }
+    // The lengths are those of the text as typed; the password comes back
+    // trimmed once they pass, and only then.
+    struct Aparar {
+        qint16 pse;
+        const char *senha, *usuario, *volta;
+        bool aceita;
+    } aparados[] = {
+        {2033, " ab ", "ana", "ab", true},
+        {2030, "  x", "novo", "x", true},
+        {2032, " ab ", "an", " ab ", false},
+        {2031, " ab ", "A", " ab ", true},
+        {2033, " 1234 ", "ana", "1234", false},
+    };
+    for (const Aparar &a : aparados) {
+        SCOPED_TRACE(std::to_string(a.pse) + " [" + a.senha + "]");
+        dlg->limpar();
+        QString s = QString::fromLatin1(a.senha);
+        EXPECT_EQ(VALIDAR_SENHA_USUARIO(a.pse, s, QString::fromLatin1(a.usuario), a.pse == 2030 ? 0 : ana, 0),
+                  a.aceita);
+        EXPECT_EQ(s, QString::fromLatin1(a.volta));
+    }
     sql("INSERT INTO SIS_SRS_SUPERVISOR (cRS, SIT_REG) VALUES (40, 'E')");
     QString s = "A";
     EXPECT_TRUE(VALIDAR_SENHA_USUARIO(2031, s, "A", func, 3));
@@ -114,11 +135,19 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
     EXPECT_TRUE(dlg->textos()[0].endsWith(u"NÃO IDENTIFICADO >>> LOGADO NO COMPUTADOR->>>>> PC-C >>>>> AGUARDE O "
                                           u"USUARIO DESCONECTAR PARA PROSSEGUIR"_s));
 
-    // The panel's session row: one open row per user, computer and module.
+    // The panel's session row is only added: it neither reuses an open row
+    // nor closes the user's rows elsewhere (the login's check does that).
+    abrir(cus, "PC-A", 1, "KORVANDE");
     const qint64 nr = GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B");
     EXPECT_GT(nr, 0);
-    EXPECT_EQ(GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B"), nr);
-    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 1);
+    const qint64 nr2 = GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B");
+    EXPECT_GT(nr2, nr);
+    EXPECT_EQ(contar("KORVANDE_LOG",
+                     "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE' AND COMPUTADOR = 'PC-B' AND CMS = 1 "
+                     "AND DT_ABRE IS NOT NULL AND HR_ABRE IS NOT NULL AND DT_FECHA IS NULL",
+                     {cus}),
+              2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND COMPUTADOR = 'PC-A'", {cus}), 1);
     GRAVAR_KORVANDE_LOG(QString(), "1", "PC-B");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS IS NULL AND SIT_REG = 'E'"), 1);
 

@@ -115,6 +115,32 @@ TEST_P(AtualizaSenha, UsuarioPrimeiroNaOrdemEComOCursor) {
     EXPECT_EQ(t.focusWidget(), t.TXTSENHA);
 }
 
+// Step 2's frame takes step 1's place and size; the length hint stands
+// beside the new login name and beside the new password.
+TEST_P(AtualizaSenha, SegundoPassoNoLugarDoPrimeiroComADicaAoLado) {
+    usuario("ana", "abc123", "ANA MARIA");
+    SIS_FRMATUALIZA_SENHA &t = tela<SIS_FRMATUALIZA_SENHA>();
+    t.show();
+    QCoreApplication::processEvents();
+    const QRect primeiro = t.FRASENHATUAL->geometry();
+    passo1("ana", "abc123");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.FRASENHA->isVisible());
+    EXPECT_EQ(t.FRASENHA->geometry(), primeiro);
+    QList<QLabel *> dicas;
+    for (QLabel *l : t.FRASENHA->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")) dicas << l;
+    ASSERT_EQ(dicas.size(), 2);
+    for (QLineEdit *e : {t.TXTUSUARIO_NOVO, t.TXTSENHA_NOVA}) {
+        const QRect r = e->geometry();
+        const bool aoLado = std::any_of(dicas.begin(), dicas.end(), [&](QLabel *l) {
+            const QRect d = l->geometry();
+            return d.left() >= r.right() && d.center().y() >= r.top() && d.center().y() <= r.bottom();
+        });
+        EXPECT_TRUE(aoLado) << e->objectName().toStdString();
+    }
+}
+
 TEST_P(AtualizaSenha, UsuarioExcluidoNaoRevive) {
     const qint32 cus = usuario("ana", "abc123");
     sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});

@@ -801,6 +801,126 @@ TEST_P(CadastroSenha, QuadrosNoLugarMenuNaSolturaELocalDaEscolha) {
     EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
 }
 
+// The length hint stands beside the login box and beside the password box;
+// a procedure without processes in the catalogue tells so at every return
+// to the start, and no operation can be chosen.
+TEST_P(CadastroSenha, DicaAoLadoDasCaixasECatalogoSemProcessos) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.TXTUSUARIO->isVisible());
+    QList<QLabel *> dicas;
+    for (QLabel *l : t.FRASENHA->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES")) dicas << l;
+    ASSERT_EQ(dicas.size(), 2);
+    for (QLineEdit *e : {t.TXTUSUARIO, t.TXTSENHA}) {
+        const QRect r(e->mapTo(t.FRASENHA, QPoint(0, 0)), e->size());
+        const bool aoLado = std::any_of(dicas.begin(), dicas.end(), [&](QLabel *l) {
+            const QRect d(l->mapTo(t.FRASENHA, QPoint(0, 0)), l->size());
+            return d.left() >= r.right() && d.center().y() >= r.top() && d.center().y() <= r.bottom();
+        });
+        EXPECT_TRUE(aoLado) << e->objectName().toStdString();
+    }
+
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC = ?", {t.LBLPRC.toInt()});
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        t.BTCANCELAR_Click();
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        EXPECT_EQ(t.CMBSEL->count(), 0);
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    }
+}
+
+// A first password for a user who already holds an active access row
+// changes only its password and login; one whose only row is inactive gets
+// a new row in its place (the code is the table's key).
+TEST_P(CadastroSenha, PrimeiraSenhaSobreAcessoExistenteOuInativo) {
+    const qint32 ativo = usuario("velho", "Velho#1", "FULANO ATIVO", 3, 855);
+    sql("UPDATE SISINI_ACESSO SET P_FIN = 'S', P_PC = 'R', CF_CAD = 77, DT_ATUA = '2020-01-01', "
+        "DT_EM = '2019-05-05', HR_EM = '10:00:00' WHERE CUS = ?",
+        {ativo});
+    const qint32 inativo = usuario("antigo", "Antigo#1", "FULANO INATIVO", 3, 855);
+    sql("UPDATE SISINI_ACESSO SET SIT_REG = 'X', P_FIN = 'S', DT_ATUA = '2020-01-01' WHERE CUS = ?", {inativo});
+    for (const qint32 cus : {ativo, inativo}) {
+        SCOPED_TRACE(cus);
+        SIS_FRMCADASTRO_SENHA &t = abrir(u"IRS05-CADASTRAR SENHA"_s, "FULANO");
+        ASSERT_TRUE(escolherUsuario(t, cus));
+        t.TXTUSUARIO->setText(cus == ativo ? "novo1" : "novo2");
+        t.TXTSENHA->setText("Senha9");
+        t.TXTCONFIRMA->setText("Senha9");
+        dlg->limpar();
+        t.BtSalvar_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+        QString s = "Senha9";
+        EXPECT_EQ(VALIDAR_ACESSO(cus == ativo ? "novo1" : "novo2", s, 13), cus);
+    }
+    EXPECT_EQ(contar("SISINI_ACESSO",
+                     "CUS = ? AND NA_SHA = 3 AND P_FIN = 'S' AND P_PC = 'R' AND CF_CAD = 77 AND DT_ATUA = '2020-01-01' "
+                     "AND DT_EM = '2019-05-05' AND HR_EM = '10:00:00' AND SIT_REG = 'E'",
+                     {ativo}),
+              1);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ?", {inativo}), 1);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ? AND SIT_REG = 'E' AND P_FIN = 'N' AND NA_SHA = 0 AND CF_CAD = ? AND DT_ATUA = ?",
+                     {inativo, supervisor, QDate::currentDate().toString("yyyy-MM-dd")}),
+              1);
+}
+
+// A block, then in the same opening a new password for another user under
+// 2033: that user's status stays as it was, and his access row takes the
+// new password.
+TEST_P(CadastroSenha, BloqueioENovaSenhaDeOutroSob2033) {
+    const qint32 a = usuario("ana", "abc123", "ANA BLOQUEADA", 1, 856);
+    const qint32 b = usuario("beto", "abc123", "BETO OUTRO", 1, 857);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-BLOQUEAR SENHA"_s, "ANA BLOQUEADA");
+    ASSERT_TRUE(escolherUsuario(t, a));
+    dlg->responder(Resposta::Sim);
+    t.BTBLOQUEAR_Click();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {a}).toInt(), 858);
+    abrir(u"ERS05-ATUALIZAR SENHA"_s, "BETO OUTRO");
+    ASSERT_TRUE(escolherUsuario(t, b));
+    t.TXTUSUARIO->setText("beto");
+    t.TXTSENHA->setText("Nova77");
+    t.TXTCONFIRMA->setText("Nova77");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(valor("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = ?", {b}).toInt(), 857);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_SRS_USUARIO WHERE CUS = ?", {b}).toString(), "E");
+    QString s = "Nova77";
+    EXPECT_EQ(VALIDAR_ACESSO("beto", s, 13), b);
+}
+
+// The user list's heading row and its code column are the grid's fixed
+// row and column.
+TEST_P(CadastroSenha, ListaDeUsuariosComLinhaEColunaFixas) {
+    const qint32 cus = usuario("ana", "abc123", "ANA", 1, 856);
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "ANA");
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(cus));
+    EXPECT_EQ(t.GRIDDADOS->FixedRows(), 1);
+    EXPECT_EQ(t.GRIDDADOS->FixedCols(), 1);
+}
+
+// A new password for a user without an access row changes nothing and
+// tells nothing; the screen starts again.
+TEST_P(CadastroSenha, NovaSenhaSemAcessoNaoMudaNadaNemAvisa) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('FULANO SEM ACESSO', 857, 'E')");
+    const qint32 cus = qint32(db().ultimoId());
+    SIS_FRMCADASTRO_SENHA &t = abrir(u"ERS05-ALTERAR SENHA"_s, "SEM ACESSO");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.TXTUSUARIO->setText("semacesso");
+    t.TXTSENHA->setText("Senha9");
+    t.TXTCONFIRMA->setText("Senha9");
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("SISINI_ACESSO", "CUS = ?", {cus}), 0);
+}
+
 // Another operation chosen with a user on screen keeps the three boxes as
 // typed; Enter in the confirmation box stays there.
 TEST_P(CadastroSenha, OutraOperacaoGuardaOQueFoiDigitado) {
@@ -846,6 +966,119 @@ protected:
 
 // Choosing a kind shows no entity until one is picked; the pick is saved,
 // also when another entity of the kind has the same name.
+// At the opening: the start mode, the operations listed, the empty list
+// with its six headings and, of the buttons the screen switches, only the
+// exit; the help button does nothing.
+TEST_P(CadastroUsuario, AberturaSoComASaidaEAjudaSemAcao) {
+    int ajudas = 0;
+    registrarTela("SIS_FRMAJUDA", [&] { ++ajudas; });
+    SIS_FRMCADASTRO_USUARIO &t = tela<SIS_FRMCADASTRO_USUARIO>();
+    t.show();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(TELA_ATUAL, u"CADASTRO USUARIO"_s);
+    EXPECT_GT(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 6);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 5), u"STATUS DO PROCESSO KORVANDE"_s);
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    for (QPushButton *b : {t.BtSalvar, t.BTCANCELAR, t.BTALTERAR, t.BtExcluir, t.BTBLOQUEAR, t.BTLIBERAR, t.BtImp})
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    ASSERT_TRUE(t.BTAJUDA->isVisible());
+    TELA_ATUAL = u"ANTES"_s;
+    t.BTAJUDA->click();
+    EXPECT_EQ(ajudas, 0);
+    EXPECT_EQ(TELA_ATUAL, u"ANTES"_s);
+    // Every typed letter reaches the boxes in upper case.
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    QTest::keyClicks(t.TXTNOME, "jose");
+    EXPECT_EQ(t.TXTNOME->text(), u"JOSE"_s);
+    EXPECT_TRUE(t.BtSalvar->isVisible());
+}
+
+// An alteration with an empty name is refused with the name message and
+// writes nothing; one with a name keeps the status, the registrar and the
+// registration stamps. An entity whose user was deleted takes a new user.
+TEST_P(CadastroUsuario, AlteracaoGuardaCarimbosEEntidadeDeUsuarioExcluido) {
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('LUCIA FUNC', 1, 3, 'E')");
+    const qint64 crs = db().ultimoId();
+    const qint32 cus = usuario("luc", "abc123", "LUCIA", 1, 857);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 3, cRS = ?, CF_CAD = 77, HR_EM = '09:10:11' WHERE CUS = ?", {crs, cus});
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"ERS15-MANUTENÇÃO USUARIO"_s, "LUCIA");
+    ASSERT_TRUE(escolherUsuario(t, cus));
+    t.BTALTERAR_Click();
+    t.TXTNOME->clear();
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORME O NOME DO USUARIO!"_s});
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_EQ(valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus}).toString(), u"LUCIA"_s);
+    t.TXTNOME->setText(u"LUCIA MARIA"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO",
+                     "CUS = ? AND NOME = 'LUCIA MARIA' AND SPS = 857 AND CF_CAD = 77 AND DT_EM = '2020-03-05' "
+                     "AND HR_EM = '09:10:11' AND IDtRS = 3 AND cRS = ? AND SIT_REG = 'E'",
+                     {cus, crs}),
+              1);
+
+    sql("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = ?", {cus});
+    escolher(t, u"IRS15-CADASTRAR USUARIO"_s);
+    t.CMBRAZAOSOCIAL->setCurrentIndex(t.CMBRAZAOSOCIAL->findText("LUCIA FUNC"));
+    t.CMBRAZAOSOCIAL_Click();
+    t.TXTNOME->setText(u"LUCIA NOVA"_s);
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('\n').toStdString();
+    EXPECT_EQ(contar("SIS_SRS_USUARIO", "NOME = 'LUCIA NOVA' AND cRS = ? AND IDtRS = 3 AND SPS = 855 AND SIT_REG = 'E'",
+                     {crs}),
+              1);
+}
+
+// The search list of the user register: its six columns as laid out, a
+// registration stamp shown as date, hyphen and hours and minutes, a partner
+// linked user with his type name and an empty entity name; a pick of the
+// order reloads the list.
+TEST_P(CadastroUsuario, ColunasDaListaCarimboESocio) {
+    sql("INSERT INTO SIS_RS_SOCIO (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('PEDRO SOCIO', 1, 7, 'E')");
+    const qint64 socio = db().ultimoId();
+    const qint32 cus = usuario("sxs", "abc123", "SAMUEL XAVIER", 1, 856);
+    sql("UPDATE SIS_SRS_USUARIO SET IDtRS = 7, cRS = ?, DT_EM = '2020-03-05', HR_EM = '14:07:31' WHERE CUS = ?",
+        {socio, cus});
+    SIS_FRMCADASTRO_USUARIO &t = procurar(u"CRS15-CONSULTAR USUARIO"_s, "SAMUEL");
+    const struct {
+        const char16_t *titulo;
+        int largura;
+        Alinhamento alinhamento;
+    } colunas[] = {{u"CODIGO", 1200, Alinhamento::Centro},
+                   {u"NOME DO USUARIO", 4000, Alinhamento::Esquerda},
+                   {u"TIPO DE RAZAO", 2000, Alinhamento::Esquerda},
+                   {u"RAZÃO SOCIAL", 4000, Alinhamento::Esquerda},
+                   {u"DATA/HORA CADASTRO", 2000, Alinhamento::Esquerda},
+                   {u"STATUS DO PROCESSO KORVANDE", 10000, Alinhamento::Esquerda}};
+    ASSERT_EQ(t.GRIDDADOS->Cols(), 6);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, c), QString::fromUtf16(colunas[c].titulo));
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(c), colunas[c].largura);
+        EXPECT_EQ(t.GRIDDADOS->ColAlignment(c), colunas[c].alinhamento);
+    }
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), QString::number(cus));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), u"SOCIO"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 3), QString());
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 4), u"05/03/2020-14:07"_s);
+    // The order picked reloads the list (here after the row was changed).
+    sql("UPDATE SIS_SRS_USUARIO SET NOME = 'SAMUEL Y' WHERE CUS = ?", {cus});
+    const int i = t.CMBORDENAR->findText(u"CODIGO"_s);
+    ASSERT_GE(i, 0);
+    t.CMBORDENAR->setCurrentIndex(i);
+    emit t.CMBORDENAR->activated(i);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), u"SAMUEL Y"_s);
+}
+
 TEST_P(CadastroUsuario, EntidadeMostradaEhAGravada) {
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
     sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES ('ACME LTDA', 1, 1, 'E')");
