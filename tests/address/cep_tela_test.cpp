@@ -13,6 +13,9 @@
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -229,6 +232,46 @@ TEST_P(TelaCep, FalhaAoEscolherAOperacaoComOCodigoDoCombo) {
     EXPECT_THROW(emit t.CMBSEL->activated(i), ProgramaEncerrado);
     EXPECT_EQ(LOCAL_ERRO, u"S-0134-00009"_s);
     EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
+}
+
+// A failure of the address cascade's own read is reported under the code
+// of the box that was chosen.
+TEST_P(TelaCep, FalhaDaCascataComOCodigoDaCaixa) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a file database closed under the screen";
+    struct Caso {
+        const char *rotina, *local;
+        int passos;  // the boxes chosen before the one that fails
+    } casos[] = {{"CMBESTADO_Click", "S-0134-00014", 0},
+                 {"CMBCIDADE_Click", "S-0134-00013", 1},
+                 {"CMBBAIRRO_Click", "S-0134-00012", 2}};
+    const QDir d(pasta.path());
+    QHash<QString, QByteArray> ini;
+    for (const QString &n : d.entryList({QStringLiteral("*.INI")})) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ini.insert(n, f.readAll());
+    }
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+        QComboBox *caixas[] = {t.CMBESTADO, t.CMBCIDADE, t.CMBBAIRRO};
+        const QString nomes[] = {u"SÃO PAULO"_s, u"SÃO PAULO"_s, u"CENTRO"_s};
+        for (int i = 0; i < c.passos; ++i) ASSERT_TRUE(escolherItem(caixas[i], nomes[i]));
+        QComboBox *cx = caixas[c.passos];
+        const int i = cx->findText(nomes[c.passos]);
+        ASSERT_GE(i, 0);
+        derrubarConexoes(pasta.path());
+        cx->setCurrentIndex(i);
+        EXPECT_THROW(emit cx->activated(i), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+        for (auto it = ini.cbegin(); it != ini.cend(); ++it) {
+            QFile f(d.filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        reiniciarConexoes();
+    }
 }
 
 // The help line keeps the height of its longest text: a search that writes
