@@ -450,7 +450,9 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         const char *detalhe;  // table that receives a row, or none
     } casos[] = {{"CEP LOGRADOURO", "01310-100", nullptr},
                  {"CEP LADO PAR", "01310-200", "ZTR_CEP_LADO"},
-                 {"CEP LADO IMPAR", "01310-300", "ZTR_CEP_LADO"},
+                 // The odd side's code keeps no detail row: its frame has no
+                 // range boxes, and the range is the number-range kind's.
+                 {"CEP LADO IMPAR", "01310-300", nullptr},
                  {"CEP UNICO DE CIDADE", "01310-400", nullptr},
                  {"CEP GRANDE USUARIO", "01310-901", "ZTR_CEP_GDUSER"},
                  {"CEP FAIXA DE NUMERACAO", "01310-600", "ZTR_CEP_FAIXANR"}};
@@ -490,7 +492,6 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         return valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(cep)});
     };
     EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-200")}).toString(), u"P"_s);
-    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-300")}).toString(), u"I"_s);
     QSqlQuery g = sql(QStringLiteral("SELECT USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"),
                       {idDe("01310-901")});
     ASSERT_TRUE(g.next());
@@ -784,7 +785,7 @@ TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
         const char *novoTipo;
         int gduser;  // large-user rows after the save
     } casos[] = {{"01330-950", 1, "CEP GRANDE USUARIO", 1}, {"01331-950", 5, "CEP LOGRADOURO", 0},
-                 {"01332-950", 1, "CEP UNICO DE CIDADE", 0}};
+                 {"01332-950", 1, "CEP UNICO DE CIDADE", 0}, {"01333-950", 1, "CEP LADO IMPAR", 0}};
     for (const Caso &c : casos) {
         const qint64 id = codigo(QString::fromLatin1(c.cep), QStringLiteral("TROCA"), centro, c.tipo);
         sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'A', 'H')"), {id});
