@@ -244,6 +244,10 @@ QString SIS_FRMCEP::localDe(const QString &rotina) const {
         {QStringLiteral("CMBESTADO_Click"), QStringLiteral("S-0134-00014")},
         {QStringLiteral("CMBCIDADE_Click"), QStringLiteral("S-0134-00013")},
         {QStringLiteral("CMBBAIRRO_Click"), QStringLiteral("S-0134-00012")},
+        // And the search's: the state's under the code of its own step.
+        {QStringLiteral("CMBESTADO_CST_Click"), QStringLiteral("S-0134-00001")},
+        {QStringLiteral("CMBCIDADE_CST_Click"), QStringLiteral("S-0134-00002")},
+        {QStringLiteral("CMBBAIRRO_CST_Click"), QStringLiteral("S-0134-00021")},
         {QStringLiteral("CMBSEL_Click"), QStringLiteral("S-0134-00009")},
         {QStringLiteral("TXTPESQUISA_Change"), QStringLiteral("S-0134-00034")},
         {QStringLiteral("TXTPESQUISA_KeyPress"), QStringLiteral("S-0134-00035")},

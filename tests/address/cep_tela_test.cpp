@@ -235,15 +235,20 @@ TEST_P(TelaCep, FalhaAoEscolherAOperacaoComOCodigoDoCombo) {
 }
 
 // A failure of the address cascade's own read is reported under the code
-// of the box that was chosen.
+// of the box that was chosen, in the record and in the search's filters.
 TEST_P(TelaCep, FalhaDaCascataComOCodigoDaCaixa) {
     if (motor() != Motor::SQLite) GTEST_SKIP() << "a file database closed under the screen";
+    codigo("01305-000", "AUGUSTA", centro);
     struct Caso {
         const char *rotina, *local;
         int passos;  // the boxes chosen before the one that fails
-    } casos[] = {{"CMBESTADO_Click", "S-0134-00014", 0},
-                 {"CMBCIDADE_Click", "S-0134-00013", 1},
-                 {"CMBBAIRRO_Click", "S-0134-00012", 2}};
+        bool pesquisa;
+    } casos[] = {{"CMBESTADO_Click", "S-0134-00014", 0, false},
+                 {"CMBCIDADE_Click", "S-0134-00013", 1, false},
+                 {"CMBBAIRRO_Click", "S-0134-00012", 2, false},
+                 {"CMBESTADO_CST_Click", "S-0134-00001", 0, true},
+                 {"CMBCIDADE_CST_Click", "S-0134-00002", 1, true},
+                 {"CMBBAIRRO_CST_Click", "S-0134-00021", 2, true}};
     const QDir d(pasta.path());
     QHash<QString, QByteArray> ini;
     for (const QString &n : d.entryList({QStringLiteral("*.INI")})) {
@@ -253,8 +258,9 @@ TEST_P(TelaCep, FalhaDaCascataComOCodigoDaCaixa) {
     }
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.rotina);
-        SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
-        QComboBox *caixas[] = {t.CMBESTADO, t.CMBCIDADE, t.CMBBAIRRO};
+        SIS_FRMCEP &t = operacao(c.pesquisa ? u"CCEP-CONSULTAR CEP"_s : u"ICEP-CADASTRAR CEP"_s);
+        QComboBox *caixas[] = {c.pesquisa ? t.CMBESTADO_CST : t.CMBESTADO, c.pesquisa ? t.CMBCIDADE_CST : t.CMBCIDADE,
+                               c.pesquisa ? t.CMBBAIRRO_CST : t.CMBBAIRRO};
         const QString nomes[] = {u"SÃO PAULO"_s, u"SÃO PAULO"_s, u"CENTRO"_s};
         for (int i = 0; i < c.passos; ++i) ASSERT_TRUE(escolherItem(caixas[i], nomes[i]));
         QComboBox *cx = caixas[c.passos];
