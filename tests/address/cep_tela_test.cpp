@@ -607,6 +607,31 @@ TEST_P(TelaCep, ChecagensDaInclusao) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
+// A city-wide code may repeat: the code box keeps a code that another
+// city-wide row has, and the save refuses it only for the same
+// neighbourhood, street kind and street name.
+TEST_P(TelaCep, CodigoDeCidadeRepetidoSoRecusadoNaMesmaRua) {
+    codigo("13000-000", "DAS FLORES", centro, 4);
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP UNICO DE CIDADE"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("13000-000"));
+    dlg->limpar();
+    t.MSKCEP_LostFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.MSKCEP->Text(), u"13000-000"_s);
+    preencher(t, u"CEP UNICO DE CIDADE"_s, QStringLiteral("13000-000"), QStringLiteral("DAS FLORES"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR"_s));
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '13000-000'")), 1);
+    t.TXTENDERECO->setText(QStringLiteral("DOS CRAVOS"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '13000-000' AND IDtCEP = 4")), 2);
+}
+
 // The checks of a save ask for no kind: the code box refuses a code
 // before a kind is chosen, and a code that reaches the save without one is
 // written with no kind.
