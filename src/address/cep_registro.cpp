@@ -341,7 +341,7 @@ void SIS_FRMCEP::gravarCep(Conexao &c) {
 QMap<QString, QVariant> SIS_FRMCEP::detalheDaTela() const {
     const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
     const QString &k = LBLIDtCEP;
-    if (k == QLatin1String("2") || k == QLatin1String("3")) return colunasCepLado(k, sit);
+    if (k == QLatin1String("2")) return colunasCepLado(sit);
     if (k == QLatin1String("6")) return colunasCepFaixa(TXTNRI->text(), TXTNRF->text(), sit);
     if (k == QLatin1String("5"))
         return colunasCepGrandeUsuario(TXTUSUARIO->text(), TXTNUMERO->text(), TXTCOMPLEMENTO->text(), LBLCCE, sit);
@@ -355,8 +355,9 @@ void SIS_FRMCEP::gravarDetalhe(Conexao &c) {
     const QString sit = CHKHOMOLOGADO->isChecked() ? QStringLiteral("U") : QStringLiteral("E");
     const QString &k = LBLIDtCEP;
     if (LBLPSE != QLatin1String("16")) apagarDetalhesCep(c, id);
-    if (k == QLatin1String("2") || k == QLatin1String("3")) {
-        tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] { gravarCepLado(c, id, k, sit); });
+    // The even side's code records its side; the odd side's keeps none.
+    if (k == QLatin1String("2")) {
+        tratar("S-0134-00055", "GRAVAR_CEP_LADO", [&] { gravarCepLado(c, id, sit); });
     } else if (k == QLatin1String("6")) {
         tratar("S-0134-00054", "GRAVAR_CEPFAIXANR", [&] { gravarCepFaixa(c, id, TXTNRI->text(), TXTNRF->text(), sit); });
     } else if (k == QLatin1String("5")) {

@@ -49,10 +49,9 @@ QMap<QString, QVariant> colunasCep(const CepRegistro &r) {
             {QStringLiteral("SIT_REG"), r.SIT_REG}};
 }
 
-QMap<QString, QVariant> colunasCepLado(const QString &idtCep, const QString &sitReg) {
-    // Even side for kind 2, odd side for kind 3, as their frames say.
-    return {{QStringLiteral("CEP_LADO"), idtCep == QLatin1String("2") ? QStringLiteral("P") : QStringLiteral("I")},
-            {QStringLiteral("SIT_REG"), sitReg}};
+QMap<QString, QVariant> colunasCepLado(const QString &sitReg) {
+    // The even side, as the frame of kind 2 says.
+    return {{QStringLiteral("CEP_LADO"), QStringLiteral("P")}, {QStringLiteral("SIT_REG"), sitReg}};
 }
 
 QMap<QString, QVariant> colunasCepFaixa(const QString &nrInicial, const QString &nrFinal, const QString &sitReg) {
@@ -95,10 +94,10 @@ void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, cons
     gravarAlteracao(c, cep, novos, {});
     if (c.escalar(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ?"), {idCep}).isNull())
         throw AlteracaoRecusada({});
-    // The detail row each kind keeps: the street side (2, 3), the number
-    // range (6), the large user (5); the other kinds keep none.
+    // The detail row each kind keeps: the even side (2), the number range
+    // (6), the large user (5); the other kinds keep none.
     const auto detalheDoTipo = [&lida](const QString &k) -> const LinhaCarregada * {
-        return k == QLatin1String("2") || k == QLatin1String("3") ? &lida.lado
+        return k == QLatin1String("2")                            ? &lida.lado
                : k == QLatin1String("6")                          ? &lida.faixa
                : k == QLatin1String("5")                          ? &lida.grandeUsuario
                                                                   : nullptr;
@@ -131,8 +130,8 @@ void apagarDetalhesCep(Conexao &c, qint64 idCep) {
         c.executar(QStringLiteral("DELETE FROM %1 WHERE IDCEP = ?").arg(QLatin1String(tabela)), {idCep});
 }
 
-void gravarCepLado(Conexao &c, qint64 idCep, const QString &idtCep, const QString &sitReg) {
-    inserirDetalhe(c, QStringLiteral("ZTR_CEP_LADO"), idCep, colunasCepLado(idtCep, sitReg));
+void gravarCepLado(Conexao &c, qint64 idCep, const QString &sitReg) {
+    inserirDetalhe(c, QStringLiteral("ZTR_CEP_LADO"), idCep, colunasCepLado(sitReg));
 }
 
 void gravarCepFaixa(Conexao &c, qint64 idCep, const QString &nrInicial, const QString &nrFinal,

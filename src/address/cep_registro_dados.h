@@ -28,7 +28,7 @@ struct CepCarregado {
 CepCarregado carregarCepRegistro(Conexao &c, qint64 idCep);
 // The columns an alteration writes, by name.
 QMap<QString, QVariant> colunasCep(const CepRegistro &r);
-QMap<QString, QVariant> colunasCepLado(const QString &idtCep, const QString &sitReg);
+QMap<QString, QVariant> colunasCepLado(const QString &sitReg);
 QMap<QString, QVariant> colunasCepFaixa(const QString &nrInicial, const QString &nrFinal, const QString &sitReg);
 QMap<QString, QVariant> colunasCepGrandeUsuario(const QString &usuario, const QString &numero, const QString &complemento,
                                                 const QString &cce, const QString &sitReg);
@@ -42,8 +42,8 @@ void alterarCep(Conexao &c, const CepCarregado &lida, const CepRegistro &r, cons
 
 // Removes the detail rows of every kind of the code.
 void apagarDetalhesCep(Conexao &c, qint64 idCep);
-// The side of kinds 2 (even, "P") and 3 (odd, "I").
-void gravarCepLado(Conexao &c, qint64 idCep, const QString &idtCep, const QString &sitReg);
+// The side of kind 2 (even, "P").
+void gravarCepLado(Conexao &c, qint64 idCep, const QString &sitReg);
 // The number range of kind 6.
 void gravarCepFaixa(Conexao &c, qint64 idCep, const QString &nrInicial, const QString &nrFinal,
                     const QString &sitReg);

@@ -235,9 +235,19 @@ void SIS_FRMCEP::Form_Load() {
 
 QString SIS_FRMCEP::localDe(const QString &rotina) const {
     // The routines that run under the screen's generic handlers: the start,
-    // the operation's look-up and the events that run the search.
+    // the operation's look-up, the address cascade and the events that run
+    // the search.
     static const QHash<QString, QString> codigos{
         {QStringLiteral("INICIAR_TELA"), QStringLiteral("S-0134-00002")},
+        // The record's state, city and neighbourhood boxes, whose lists the
+        // address cascade reads before the screen's own step.
+        {QStringLiteral("CMBESTADO_Click"), QStringLiteral("S-0134-00014")},
+        {QStringLiteral("CMBCIDADE_Click"), QStringLiteral("S-0134-00013")},
+        {QStringLiteral("CMBBAIRRO_Click"), QStringLiteral("S-0134-00012")},
+        // And the search's: the state's under the code of its own step.
+        {QStringLiteral("CMBESTADO_CST_Click"), QStringLiteral("S-0134-00001")},
+        {QStringLiteral("CMBCIDADE_CST_Click"), QStringLiteral("S-0134-00002")},
+        {QStringLiteral("CMBBAIRRO_CST_Click"), QStringLiteral("S-0134-00021")},
         {QStringLiteral("CMBSEL_Click"), QStringLiteral("S-0134-00009")},
         {QStringLiteral("TXTPESQUISA_Change"), QStringLiteral("S-0134-00034")},
         {QStringLiteral("TXTPESQUISA_KeyPress"), QStringLiteral("S-0134-00035")},

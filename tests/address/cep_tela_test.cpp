@@ -13,6 +13,9 @@
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -231,6 +234,52 @@ TEST_P(TelaCep, FalhaAoEscolherAOperacaoComOCodigoDoCombo) {
     EXPECT_EQ(ROTINA_ERRO, u"CMBSEL_Click"_s);
 }
 
+// A failure of the address cascade's own read is reported under the code
+// of the box that was chosen, in the record and in the search's filters.
+TEST_P(TelaCep, FalhaDaCascataComOCodigoDaCaixa) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a file database closed under the screen";
+    codigo("01305-000", "AUGUSTA", centro);
+    struct Caso {
+        const char *rotina, *local;
+        int passos;  // the boxes chosen before the one that fails
+        bool pesquisa;
+    } casos[] = {{"CMBESTADO_Click", "S-0134-00014", 0, false},
+                 {"CMBCIDADE_Click", "S-0134-00013", 1, false},
+                 {"CMBBAIRRO_Click", "S-0134-00012", 2, false},
+                 {"CMBESTADO_CST_Click", "S-0134-00001", 0, true},
+                 {"CMBCIDADE_CST_Click", "S-0134-00002", 1, true},
+                 {"CMBBAIRRO_CST_Click", "S-0134-00021", 2, true}};
+    const QDir d(pasta.path());
+    QHash<QString, QByteArray> ini;
+    for (const QString &n : d.entryList({QStringLiteral("*.INI")})) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ini.insert(n, f.readAll());
+    }
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        SIS_FRMCEP &t = operacao(c.pesquisa ? u"CCEP-CONSULTAR CEP"_s : u"ICEP-CADASTRAR CEP"_s);
+        QComboBox *caixas[] = {c.pesquisa ? t.CMBESTADO_CST : t.CMBESTADO, c.pesquisa ? t.CMBCIDADE_CST : t.CMBCIDADE,
+                               c.pesquisa ? t.CMBBAIRRO_CST : t.CMBBAIRRO};
+        const QString nomes[] = {u"SÃO PAULO"_s, u"SÃO PAULO"_s, u"CENTRO"_s};
+        for (int i = 0; i < c.passos; ++i) ASSERT_TRUE(escolherItem(caixas[i], nomes[i]));
+        QComboBox *cx = caixas[c.passos];
+        const int i = cx->findText(nomes[c.passos]);
+        ASSERT_GE(i, 0);
+        derrubarConexoes(pasta.path());
+        cx->setCurrentIndex(i);
+        EXPECT_THROW(emit cx->activated(i), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+        for (auto it = ini.cbegin(); it != ini.cend(); ++it) {
+            QFile f(d.filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        reiniciarConexoes();
+    }
+}
+
 // The help line keeps the height of its longest text: a search that writes
 // its shorter text does not move the filters and boxes under the pointer.
 TEST_P(TelaCep, AjudaDaPesquisaNaoMoveAsCaixas) {
@@ -407,7 +456,9 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         const char *detalhe;  // table that receives a row, or none
     } casos[] = {{"CEP LOGRADOURO", "01310-100", nullptr},
                  {"CEP LADO PAR", "01310-200", "ZTR_CEP_LADO"},
-                 {"CEP LADO IMPAR", "01310-300", "ZTR_CEP_LADO"},
+                 // The odd side's code keeps no detail row: its frame has no
+                 // range boxes, and the range is the number-range kind's.
+                 {"CEP LADO IMPAR", "01310-300", nullptr},
                  {"CEP UNICO DE CIDADE", "01310-400", nullptr},
                  {"CEP GRANDE USUARIO", "01310-901", "ZTR_CEP_GDUSER"},
                  {"CEP FAIXA DE NUMERACAO", "01310-600", "ZTR_CEP_FAIXANR"}};
@@ -447,7 +498,6 @@ TEST_P(TelaCep, IncluiCadaTipoComSuaLinhaDeDetalhe) {
         return valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {QString::fromLatin1(cep)});
     };
     EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-200")}).toString(), u"P"_s);
-    EXPECT_EQ(valor(QStringLiteral("SELECT CEP_LADO FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idDe("01310-300")}).toString(), u"I"_s);
     QSqlQuery g = sql(QStringLiteral("SELECT USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"),
                       {idDe("01310-901")});
     ASSERT_TRUE(g.next());
@@ -555,6 +605,31 @@ TEST_P(TelaCep, ChecagensDaInclusao) {
     EXPECT_TRUE(dlg->textos().value(0).startsWith(u"ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP DIGITADO"_s));
     EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
+}
+
+// A city-wide code may repeat: the code box keeps a code that another
+// city-wide row has, and the save refuses it only for the same
+// neighbourhood, street kind and street name.
+TEST_P(TelaCep, CodigoDeCidadeRepetidoSoRecusadoNaMesmaRua) {
+    codigo("13000-000", "DAS FLORES", centro, 4);
+    SIS_FRMCEP &t = operacao(u"ICEP-CADASTRAR CEP"_s);
+    ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP UNICO DE CIDADE"_s));
+    t.MSKCEP->setMaskText(QStringLiteral("13000-000"));
+    dlg->limpar();
+    t.MSKCEP_LostFocus();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.MSKCEP->Text(), u"13000-000"_s);
+    preencher(t, u"CEP UNICO DE CIDADE"_s, QStringLiteral("13000-000"), QStringLiteral("DAS FLORES"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(dlg->textos().value(0).startsWith(u"O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR"_s));
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '13000-000'")), 1);
+    t.TXTENDERECO->setText(QStringLiteral("DOS CRAVOS"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ZTR_CEP"), QStringLiteral("CEP = '13000-000' AND IDtCEP = 4")), 2);
 }
 
 // The checks of a save ask for no kind: the code box refuses a code
@@ -741,7 +816,7 @@ TEST_P(TelaCep, MudancaDeTipoMantemAsLinhasDeLadoDeOutroTipo) {
         const char *novoTipo;
         int gduser;  // large-user rows after the save
     } casos[] = {{"01330-950", 1, "CEP GRANDE USUARIO", 1}, {"01331-950", 5, "CEP LOGRADOURO", 0},
-                 {"01332-950", 1, "CEP UNICO DE CIDADE", 0}};
+                 {"01332-950", 1, "CEP UNICO DE CIDADE", 0}, {"01333-950", 1, "CEP LADO IMPAR", 0}};
     for (const Caso &c : casos) {
         const qint64 id = codigo(QString::fromLatin1(c.cep), QStringLiteral("TROCA"), centro, c.tipo);
         sql(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, 'A', 'H')"), {id});
