@@ -83,7 +83,8 @@ void COMPLETAR_LINHAS_SEGURANCA(Conexao &c) {
 
 QString FORMATAR_DATAHORA_UTC(const QString &data, const QString &hora) {
     Conexao &c = banco(CONFDRU);
-    TEXTO_SQL = QStringLiteral("SELECT HV, UTC FROM CONFDRU_GERAL ORDER BY ID");
+    // Every row, in the order the server gives them: the first one counts.
+    TEXTO_SQL = QStringLiteral("SELECT * FROM CONFDRU_GERAL");
     Recordset rs(&c, TEXTO_SQL);
     const QString offset =
         rs.EOF_() ? QString() : deslocamento(rs.Fields(QStringLiteral("HV")), rs.Fields(QStringLiteral("UTC")));

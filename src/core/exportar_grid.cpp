@@ -87,8 +87,8 @@ void escrever(const FlexGrid &grid, const QString &titulo, const QString &legend
 
 }  // namespace
 
-QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda) {
-    if (grid.Rows() <= 1) return QString();
+void EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda) {
+    if (grid.Rows() <= 1) return;
     // A name of its own: a second export of the same title within the same
     // second would otherwise write over the workbook the first one opened.
     const QString base = QDir(pastaDocumentos())
@@ -109,7 +109,6 @@ QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString 
                               "ABRA O ARQUIVO COM O PROGRAMA DE PLANILHAS.")
                    .arg(QDir::toNativeSeparators(arquivo)),
                Botoes::Ok, Icone::Informacao);
-    return arquivo;
 }
 
 }  // namespace korv

@@ -16,8 +16,9 @@ class FlexGrid;
 // date, of numbers when every one reads as a number (Planilha::lerNumero),
 // of text otherwise. A cell that is not of its column's kind is written as
 // text. No cell is a formula. The workbook is saved in the user's documents
-// folder and opened in the desktop's default program. A grid without data
-// rows exports nothing. Returns the file written (empty when none).
-QString EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda);
+// folder and opened in the desktop's default program; where it cannot be
+// opened, a message says where it is. A grid without data rows exports
+// nothing. Nothing is handed back to the caller.
+void EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &legenda);
 
 }  // namespace korv

@@ -56,6 +56,10 @@ TEST_P(Configuracoes, DateTimeWithTheInstallationsOffset) {
     sql("UPDATE CONFDRU_GERAL SET HV = 'S', UTC = 'ADT'");
     sql("INSERT INTO CONFDRU_GERAL (cRSS, HV, UTC, SIT_REG) VALUES (2, 'N', 'ADT', 'E')");
     EXPECT_EQ(FORMATAR_DATAHORA_UTC("05/03/2020", "14:07:09"), "2020-03-05T14:07:09-02:00");
+    // The settings table is read whole, as the server gives it: no filter, no order.
+    EXPECT_TRUE(TEXTO_SQL.contains(u"FROM CONFDRU_GERAL"_s)) << TEXTO_SQL.toStdString();
+    EXPECT_FALSE(TEXTO_SQL.contains(u"WHERE"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
 }
 
 TEST(Formatos, IsoDateCompositeCodeAndComputerName) {

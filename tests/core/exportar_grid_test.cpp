@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <type_traits>
 
 using namespace korv;
 using korv::teste::LeitorXlsx;
@@ -27,6 +28,13 @@ protected:
         setAbridorArquivos(nullptr);
         setPastaDocumentos(QString());
     }
+    // Exports the grid; the workbook written is the one handed to the
+    // desktop's program (empty when none was).
+    QString exportar(const FlexGrid &g, const QString &titulo, const QString &legenda) {
+        const qsizetype antes = abertos.size();
+        EXPORTAR_GRID_EXCEL(g, titulo, legenda);
+        return abertos.size() > antes ? abertos.last() : QString();
+    }
     // A grid of the given rows (tab-separated cells).
     void encher(FlexGrid &g, int cols, const QStringList &linhas) {
         g.setCols(cols);
@@ -43,7 +51,7 @@ TEST_F(ExportarGrid, LayoutWithoutHiddenColumnsEveryCellText) {
            {"COD\tNOME\tOCULTA\tVALOR\tOK", "1\tD'ÁGUA\tx\t=SOMA(A1:A2)\t" + QString(QChar(0xFC)),
             "002\t\ty\t10,50\t" + QString(QChar(0xFD)) + "X", "11222333000181\t\t\t1.234\t"});
     g.setColWidth(2, 0);
-    const QString arquivo = EXPORTAR_GRID_EXCEL(g, "RELATORIO DEREC", "LEGENDA: TESTE");
+    const QString arquivo = exportar(g, "RELATORIO DEREC", "LEGENDA: TESTE");
     ASSERT_EQ(abertos, QStringList{arquivo});
     EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QDir(pasta.path()).absolutePath());
     EXPECT_TRUE(arquivo.endsWith(".xlsx"));
@@ -116,7 +124,7 @@ TEST_F(ExportarGrid, EachColumnHoldsOneKind) {
             for (const QString &t : l) p << t;
         }
     }
-    LeitorXlsx x(EXPORTAR_GRID_EXCEL(g, "T", ""));
+    LeitorXlsx x(exportar(g, "T", ""));
     ASSERT_TRUE(x.ok);
     const struct {
         const char *coluna;
@@ -158,7 +166,7 @@ TEST_F(ExportarGrid, HiddenFirstColumnAndNoLegend) {
     FlexGrid g;
     encher(g, 3, {"ID\tA\tB", "7\t" + QString(QChar(0xFD)) + "\tb"});
     g.setColWidth(0, 0);
-    LeitorXlsx x(EXPORTAR_GRID_EXCEL(g, "T", ""));
+    LeitorXlsx x(exportar(g, "T", ""));
     ASSERT_TRUE(x.ok);
     EXPECT_EQ(x.texto("B1"), "T");
     EXPECT_EQ(x.texto("A3"), "A");
@@ -209,12 +217,15 @@ TEST(Planilha, TextoQueSeLeComoNumero) {
 }
 
 TEST_F(ExportarGrid, WorkbookNotOpenedSaysWhereItIs) {
-    setAbridorArquivos([](const QString &) { return false; });
+    setAbridorArquivos([this](const QString &f) {
+        abertos << f;
+        return false;
+    });
     DialogsRoteirizados roteiro;
     setDialogs(&roteiro);
     FlexGrid g;
     encher(g, 2, {"A\tB", "1\tx"});
-    const QString arquivo = EXPORTAR_GRID_EXCEL(g, "T", "");
+    const QString arquivo = exportar(g, "T", "");
     setDialogs(nullptr);
     ASSERT_TRUE(QFileInfo::exists(arquivo));
     ASSERT_EQ(roteiro.textos().size(), 1);
@@ -226,19 +237,26 @@ TEST_F(ExportarGrid, WorkbookNotOpenedSaysWhereItIs) {
 TEST_F(ExportarGrid, TwoExportsOfOneTitleKeepTheirOwnWorkbooks) {
     FlexGrid g;
     encher(g, 2, {"A\tB", "1\tPRIMEIRA"});
-    const QString primeiro = EXPORTAR_GRID_EXCEL(g, "T", "");
+    const QString primeiro = exportar(g, "T", "");
     encher(g, 2, {"A\tB", "2\tSEGUNDA"});
-    const QString segundo = EXPORTAR_GRID_EXCEL(g, "T", "");
+    const QString segundo = exportar(g, "T", "");
     EXPECT_NE(primeiro, segundo);
     EXPECT_EQ(abertos, (QStringList{primeiro, segundo}));
     EXPECT_EQ(LeitorXlsx(primeiro).texto("B4"), "PRIMEIRA");
     EXPECT_EQ(LeitorXlsx(segundo).texto("B4"), "SEGUNDA");
 }
 
+// The export hands nothing back to the screen that called it: the workbook
+// goes to the user, and the file is told only where it could not be opened.
+TEST(ExportarGridAssinatura, NothingHandedBackToTheCaller) {
+    static_assert(std::is_void_v<decltype(EXPORTAR_GRID_EXCEL(std::declval<const FlexGrid &>(), QString(),
+                                                               std::declval<const QString &>()))>);
+}
+
 TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {
     FlexGrid g;
     encher(g, 2, {"A\tB"});
-    EXPECT_EQ(EXPORTAR_GRID_EXCEL(g, "T", "L"), "");
+    EXPORTAR_GRID_EXCEL(g, "T", "L");
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
