@@ -196,6 +196,18 @@ TEST_P(Login, ChecagemDoComputador) {
     EXPECT_EQ(painelAberto, 4);
 }
 
+// The screen's computer code is the code field lookup's of the computer's
+// name: a computer row in any state, the live one first.
+TEST_P(Login, CodigoDoComputadorPeloNomeEmQualquerSituacao) {
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, "0");
+    descarregarTelas();
+    const qint32 removido = computador("PC-TESTE", 4, "X");
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, QString::number(removido));
+    descarregarTelas();
+    const qint32 vivo = computador("PC-TESTE", 4);
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, QString::number(vivo));
+}
+
 TEST_P(Login, VersaoIgualOuMaisAntigaNoBancoSegueONovaAtualiza) {
     const qint32 cus = usuario("ana", "abc123");
     entrar("ana", "abc123");
