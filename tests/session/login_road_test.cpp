@@ -189,11 +189,23 @@ TEST_P(Login, ChecagemDoComputador) {
     EXPECT_EQ(painelAberto, 3);
     descarregarTelas();
 
+    // Reserved to departments: the department of the user's sector.
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 2 WHERE cCUDRU = ?", {pc});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_DEPTO (cCUDRU, DOE) VALUES (?, 3)", {pc});
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , DEPTO DO USUARIO NÃO ESTA HABILITADO A "
+                          u"USAR ESTE PC ,VERIFIQUE A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC"_s});
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, DOE, SIT_REG) VALUES (7, 3, 'E')");
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 4);
+    descarregarTelas();
+
     // Use kind 4: no restriction.
     sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 4 WHERE cCUDRU = ?", {pc});
     sql("UPDATE SIS_SRS_USUARIO SET IDtRS = NULL, cRS = NULL WHERE CUS = ?", {cus});
     entrar("ana", "abc123");
-    EXPECT_EQ(painelAberto, 4);
+    EXPECT_EQ(painelAberto, 5);
 }
 
 // The screen's computer code is the code field lookup's of the computer's
