@@ -238,9 +238,13 @@ TEST_P(Login, VersaoIgualOuMaisAntigaNoBancoSegueONovaAtualiza) {
     EXPECT_EQ(contar("korvande18_modulo_atversao_atualizacao", "MENOR = 5 AND REV = 3"), 1);
     descarregarTelas();
 
-    // An older major version is raised too.
+    // Another major version, even an older one, is never raised to: the
+    // update road runs, and without a source the user is told and goes on.
     versaoModulo(17, 9, 9);
     entrar("ana", "abc123");
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].startsWith("O Sistema Korvande Tem Novidades"));
+    EXPECT_EQ(versaoDoModulo(1).texto(), "17.9.9");
     EXPECT_EQ(painelAberto, 3);
     descarregarTelas();
 
