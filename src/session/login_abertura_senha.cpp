@@ -44,13 +44,6 @@ private:
     bool m_antes;
 };
 
-// The computer's code by its name, as the code field lookup gives it: its
-// row in any state, the live one first; 0 when no row has the name.
-qint32 codigoDoComputador(const QString &nome) {
-    return BUSCAR_CODIGO(nome, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
-                         QStringLiteral("cCUDRU"));
-}
-
 }  // namespace
 
 void encerrarSeNadaAberto() {
@@ -146,7 +139,7 @@ void ABERTURA_SENHA::Form_Load() {
         LBLUSUARIO = QStringLiteral("USUARIO");
         IDENTIFICAR_FORMULARIO_LOGIN();
         LBLCOMPUTADOR = NOME_COMPUTADOR();
-        LBLcCUDRU = QString::number(codigoDoComputador(LBLCOMPUTADOR));
+        LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR));
         LBLSENHA->setText(QStringLiteral("INFORME A SENHA DO SUPERVISOR"));
     });
 }
@@ -205,7 +198,7 @@ void ABERTURA_SENHA::BTOK_Click() {
         // Computer check.
         if (BUSCAR_CONFDRU_TEXTO(QStringLiteral("CONFDRU_SEGURANCA"), QStringLiteral("CTRL_PC"), LBLcRSS.toInt()) ==
             QStringLiteral("S")) {
-            LBLcCUDRU = QString::number(codigoDoComputador(LBLCOMPUTADOR));
+            LBLcCUDRU = QString::number(BUSCAR_CODIGO_COMPUTADOR(LBLCOMPUTADOR));
             LBLSETOR = QString::number(BUSCAR_SETOR_USUARIO(cus));
             LBLDOE = LBLSETOR != QStringLiteral("0") ? QString::number(BUSCAR_DEPTO_SETOR(LBLSETOR.toInt()))
                                                      : QStringLiteral("0");
