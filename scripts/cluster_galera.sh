@@ -83,9 +83,9 @@ iniciar)
   portas_livres >"$pasta/portas_todas"
   read -r -a P <"$pasta/portas_todas"
   printf '%s\n' "${P[0]}" "${P[4]}" "${P[8]}" >"$pasta/portas"
-  mariadb-install-db --no-defaults --datadir="$pasta/n1" --auth-root-authentication-method=normal \
-    --skip-test-db --user="$(id -un)" >"$pasta/install.log" 2>&1
   for n in 1 2 3; do mkdir -p "$pasta/tmp$n"; done
+  mariadb-install-db --no-defaults --datadir="$pasta/n1" --auth-root-authentication-method=normal \
+    --skip-test-db --user="$(id -un)" --tmpdir="$pasta/tmp1" >"$pasta/install.log" 2>&1
   iniciar_no 1 --wsrep-new-cluster
   esperar 1 60
   # The test account reaches every node by TCP as by the socket.

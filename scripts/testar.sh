@@ -66,8 +66,12 @@ servidor_principal() {
 # The cluster starts meanwhile (its nodes keep nothing either).
 scripts/cluster_galera.sh iniciar "$tmp/galera" >"$tmp/galera.log" 2>&1 &
 pid_galera=$!
+# The bootstrap server too keeps its temporary tables in this run's folder:
+# in the machine's /tmp, where other runs start and stop servers, its
+# "tmp_user_sys" table was lost under load ("Unknown table").
+mkdir -p "$tmp/tmp_novo"
 if ! mariadb-install-db --no-defaults --datadir="$tmp/data_novo" --auth-root-authentication-method=normal \
-  --skip-test-db --user="$(id -un)" >"$tmp/install.log" 2>&1; then
+  --skip-test-db --user="$(id -un)" --tmpdir="$tmp/tmp_novo" >"$tmp/install.log" 2>&1; then
   echo "a pasta de dados do servidor MariaDB de teste não foi criada:"; cat "$tmp/install.log"; exit 1
 fi
 # A second, small server that keeps table names' letter case apart (the

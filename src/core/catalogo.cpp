@@ -119,12 +119,13 @@ void CARREGAR_COMBO_DOC_CODIGO(QComboBox *combo, const QString &tabela, const QS
 IdentidadeFormulario BUSCAR_IDENTIDADE_FORMULARIO(qint32 cfs) {
     Conexao &c = banco(KORVANDE_DOC);
     // The procedure of the form and, by its name, the procedure code, as the
-    // two lookups would give them one after the other.
+    // two lookups would give them one after the other: each the first row
+    // the database returns, in no order of its own.
     TEXTO_SQL = QStringLiteral(
         "SELECT P.NOME_PROCEDIMENTO AS NOME, "
-        "(SELECT MIN(Q.PRC) FROM korvande_doc_ast_procedimento Q "
-        "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO) AS PRC "
-        "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ? ORDER BY P.PRC");
+        "(SELECT Q.PRC FROM korvande_doc_ast_procedimento Q "
+        "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO LIMIT 1) AS PRC "
+        "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ?");
     Recordset rs(&c, TEXTO_SQL, {cfs});
     IdentidadeFormulario r;
     bool comNome = false;
@@ -150,9 +151,9 @@ LeituraPrevista leituraIdentidadeEOpcoes(qint32 cfs) {
     // (one row with no process where the code has none).
     return {&banco(KORVANDE_DOC), QStringLiteral(
         "SELECT I.NOME, I.PRC, S.PSE, S.SEL FROM (SELECT P.NOME_PROCEDIMENTO AS NOME, "
-        "(SELECT MIN(Q.PRC) FROM korvande_doc_ast_procedimento Q "
-        "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO) AS PRC "
-        "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ? ORDER BY P.PRC LIMIT 1) I "
+        "(SELECT Q.PRC FROM korvande_doc_ast_procedimento Q "
+        "WHERE Q.SIT_REG = 'E' AND Q.NOME_PROCEDIMENTO = P.NOME_PROCEDIMENTO LIMIT 1) AS PRC "
+        "FROM korvande_doc_ast_procedimento P WHERE P.SIT_REG = 'E' AND P.CFS = ? LIMIT 1) I "
         "LEFT JOIN korvande_doc_pse_processo S ON S.PRC = I.PRC AND S.SIT_REG = 'E' ORDER BY S.SEL, S.PSE"), {cfs}};
 }
 

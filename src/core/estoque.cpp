@@ -115,7 +115,7 @@ void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec
                                stp, saldo, saldoEa, saldoEv, saldoEr, qtdEa, qtdEc, qtdEv, qtdEr, qtdEp, codprod});
     } else {
         // A new row carries no area balances yet; the next recalculation
-        // writes them.
+        // writes them. Code 0 is no product: its row is stored without one.
         TEXTO_SQL = QStringLiteral(
             "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, QTD_PEDIDO_EA, QTD_PEDIDO_EC, "
             "QTD_PEDIDO_EV, QTD_PEDIDO_ER, QTD_PEDIDO_EP, QTD_DEV, QTD_DEV_EA, QTD_DEV_EC, QTD_DEV_ER, QTD_DEV_EV, "
@@ -123,7 +123,8 @@ void recalcular(Conexao &c, qint32 codprod, const QString &ea, const QString &ec
             "QTD_BKPR, QTD_SALDO, QTD_SALDO_EA, QTD_SALDO_EC, QTD_SALDO_EV, QTD_SALDO_ER, QTD_SALDO_EP, QTD_EA, "
             "QTD_EC, QTD_EV, QTD_ER, QTD_EP, SIT_REG) VALUES (?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, 0, 0, 0, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, 'E')");
-        c.executar(TEXTO_SQL, {codprod, atual, pedido, pedidoEv, pedidoEr, qpe, qpea, qpec, qpev, qper, qpep, rsva,
+        const QVariant codigo = codprod == 0 ? QVariant(QMetaType::fromType<qint32>()) : QVariant(codprod);
+        c.executar(TEXTO_SQL, {codigo, atual, pedido, pedidoEv, pedidoEr, qpe, qpea, qpec, qpev, qper, qpep, rsva,
                                mtge, stp, saldo, qtdEa, qtdEc, qtdEv, qtdEr, qtdEp});
     }
 

@@ -67,10 +67,23 @@ TEST_P(Catalogo, NumberToTextLookups) {
 }
 
 TEST_P(Catalogo, IdentityOfAFormMatchesTheTwoLookups) {
-    for (qint32 cfs : {92, 93, 94}) {
+    // Rows stored out of the order of their keys: two procedures of one
+    // form, and one name under two forms.
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (81, 'PROC B', 9095, 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (80, 'PROC A', 9095, 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (83, 'PROC C', 9096, 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (82, 'PROC C', 9097, 'E')");
+    for (qint32 cfs : {92, 93, 94, 9095, 9096}) {
+        SCOPED_TRACE(cfs);
         const IdentidadeFormulario id = BUSCAR_IDENTIDADE_FORMULARIO(cfs);
         EXPECT_EQ(id.nomeProcedimento, BUSCAR_NOME_PROCEDIMENTO(cfs));
         EXPECT_EQ(id.prc, BUSCAR_PRC(BUSCAR_NOME_PROCEDIMENTO(cfs)));
+        QComboBox opcoes;
+        IdentidadeFormulario lida;
+        if (BUSCAR_IDENTIDADE_E_OPCOES(cfs, lida, &opcoes)) {
+            EXPECT_EQ(lida.nomeProcedimento, id.nomeProcedimento);
+            EXPECT_EQ(lida.prc, id.prc);
+        }
     }
 }
 

@@ -96,6 +96,20 @@ TEST_P(TratarErro, ContextoDoLoginPelaFaixaDeProcedimentos) {
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'F' AND CUS = 12"), 1);
 }
 
+// User and computer codes run past 32 767 (the registers number them from
+// the inserting connection): the report stores them whole and closes that
+// user's session, where reading them into a 16-bit number would make the
+// report itself fail and record nothing.
+TEST_P(TratarErro, CodigosDeUsuarioEComputadorAlemDe16Bits) {
+    painel("40000", "40001", "PC40");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (40000, 1, 'PC40', 'KORVANDE', 'E')");
+    const QString n = falhar("S186048", "CMDSALVAR_Click", "19", "5");
+    EXPECT_EQ(valor("SELECT CUS FROM KORVANDE_ERRO WHERE NR_ERRO = ?", {n.toLongLong()}).toInt(), 40000);
+    EXPECT_EQ(contar("KORVANDE_ERRO_RELDETALHE", "NR_ERRO = ? AND CUS = 40000 AND cCUDRU = 40001", {n.toLongLong()}),
+              1);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'F' AND CUS = 40000"), 1);
+}
+
 TEST_P(TratarErro, ApostrofoGuardadoComoEhEContagemNaoTransborda) {
     painel("", "", "");
     const QString n = falhar("S'01", "O'BRIEN_Click", "1", "1");

@@ -215,12 +215,18 @@ TEST_P(Estoque, ReservationsWithoutFreeBalanceOrPendingGetNothing) {
     EXPECT_DOUBLE_EQ(disp(21), 0);
 }
 
-TEST_P(Estoque, ProductZeroKeepsOneRow) {
+// Product code 0 is no product: a row inserted for it has no product code,
+// while the update looks for a row of code 0.
+TEST_P(Estoque, ProductZeroInsertsARowWithoutCodeAndUpdatesARowOfCodeZero) {
     unidades("fiscal_lfrelestqvda", 1, 105, 0);
     RECALCULAR_ESTOQUE_PRODUTO(0, "N", "N", "N", "S", "N");
     RECALCULAR_ESTOQUE_PRODUTO(0, "N", "N", "N", "S", "N");
-    EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_QTDE"), 1);
-    EXPECT_DOUBLE_EQ(q("QTD_EV", 0), 1);
+    EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD IS NULL AND SIT_REG = 'E' AND QTD_EV = 1"), 2);
+    EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_QTDE", "CODPROD = 0"), 0);
+    linhaProduto(9, 0, 0);
+    RECALCULAR_ESTOQUE_PRODUTO(0, "N", "N", "N", "S", "N");
+    EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_QTDE"), 3);
+    EXPECT_DOUBLE_EQ(q("QTD_ATUAL", 0), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(Estoque);

@@ -168,3 +168,16 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Acesso);
+
+// The main database that does not open: the check says so and lets nobody in.
+TEST(AcessoSemBanco, ConexaoNaoAbertaAvisaERecusa) {
+    DialogsRoteirizados d;
+    qputenv("KORVANDE_DIR", "/nonexistent/korvande");
+    reiniciarConexoes();
+    QString senha = "abc123";
+    EXPECT_EQ(VALIDAR_ACESSO("ana", senha, 1), 0);
+    EXPECT_EQ(d.textos(), QStringList{u"A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO "
+                                      u"SISTEMA KORVANDE 18"_s});
+    qunsetenv("KORVANDE_DIR");
+    reiniciarConexoes();
+}

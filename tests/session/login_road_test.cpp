@@ -189,11 +189,35 @@ TEST_P(Login, ChecagemDoComputador) {
     EXPECT_EQ(painelAberto, 3);
     descarregarTelas();
 
+    // Reserved to departments: the department of the user's sector.
+    sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 2 WHERE cCUDRU = ?", {pc});
+    sql("INSERT INTO KORVANDE_COMPUTADOR_PERMISSAO_DEPTO (cCUDRU, DOE) VALUES (?, 3)", {pc});
+    entrar("ana", "abc123");
+    EXPECT_EQ(dlg->textos(),
+              QStringList{u"POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , DEPTO DO USUARIO NÃO ESTA HABILITADO A "
+                          u"USAR ESTE PC ,VERIFIQUE A SUA CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC"_s});
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, DOE, SIT_REG) VALUES (7, 3, 'E')");
+    entrar("ana", "abc123");
+    EXPECT_EQ(painelAberto, 4);
+    descarregarTelas();
+
     // Use kind 4: no restriction.
     sql("UPDATE KORVANDE_COMPUTADOR SET IDtCUDRU = 4 WHERE cCUDRU = ?", {pc});
     sql("UPDATE SIS_SRS_USUARIO SET IDtRS = NULL, cRS = NULL WHERE CUS = ?", {cus});
     entrar("ana", "abc123");
-    EXPECT_EQ(painelAberto, 4);
+    EXPECT_EQ(painelAberto, 5);
+}
+
+// The screen's computer code is the code field lookup's of the computer's
+// name: a computer row in any state, the live one first.
+TEST_P(Login, CodigoDoComputadorPeloNomeEmQualquerSituacao) {
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, "0");
+    descarregarTelas();
+    const qint32 removido = computador("PC-TESTE", 4, "X");
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, QString::number(removido));
+    descarregarTelas();
+    const qint32 vivo = computador("PC-TESTE", 4);
+    EXPECT_EQ(tela<ABERTURA_SENHA>().LBLcCUDRU, QString::number(vivo));
 }
 
 TEST_P(Login, VersaoIgualOuMaisAntigaNoBancoSegueONovaAtualiza) {
@@ -214,9 +238,13 @@ TEST_P(Login, VersaoIgualOuMaisAntigaNoBancoSegueONovaAtualiza) {
     EXPECT_EQ(contar("korvande18_modulo_atversao_atualizacao", "MENOR = 5 AND REV = 3"), 1);
     descarregarTelas();
 
-    // An older major version is raised too.
+    // Another major version, even an older one, is never raised to: the
+    // update road runs, and without a source the user is told and goes on.
     versaoModulo(17, 9, 9);
     entrar("ana", "abc123");
+    ASSERT_EQ(dlg->textos().size(), 2);
+    EXPECT_TRUE(dlg->textos()[0].startsWith("O Sistema Korvande Tem Novidades"));
+    EXPECT_EQ(versaoDoModulo(1).texto(), "17.9.9");
     EXPECT_EQ(painelAberto, 3);
     descarregarTelas();
 

@@ -112,6 +112,14 @@ TEST_P(PainelCarga, ComputadorCadastradoDaSeuCodigo) {
     EXPECT_EQ(painel().LBLcCUDRU, QString::number(codigo));
 }
 
+// The code field lookup of the computer's name, as the login reads it: a
+// computer whose only row was removed keeps that row's code.
+TEST_P(PainelCarga, ComputadorRemovidoDaOCodigoDaSuaLinha) {
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'X')");
+    const qint64 codigo = db().ultimoId();
+    EXPECT_EQ(painel().LBLcCUDRU, QString::number(codigo));
+}
+
 TEST_P(PainelCarga, UsuarioSemCadastroNaoIdentificado) {
     sql("DELETE FROM SIS_SRS_USUARIO WHERE CUS = ?", {cus});
     EXPECT_EQ(painel().LBLUSUARIO->text(), u"NÃO IDENTIFICADO"_s);
