@@ -86,20 +86,6 @@ QString textoDaFalha(const std::exception_ptr &falha) {
     return {};
 }
 
-// For the station's log of a program failure: the database's text, or the
-// failure's own where it did not fail on the database.
-QString textoParaRegistro(const std::exception_ptr &falha) {
-    const QString banco = textoDaFalha(falha);
-    if (!banco.isEmpty() || !falha) return banco;
-    try {
-        std::rethrow_exception(falha);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what()).left(255);
-    } catch (...) {
-    }
-    return {};
-}
-
 // Counts the failure and returns the error record's number.
 qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
@@ -277,9 +263,6 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
         return;
     }
     const bool gravado = gravouNaAcao();
-    // The record keeps where and who; what failed goes to the station's log.
-    qWarning("erro de sistema em %s %s: %s", qPrintable(LOCAL_ERRO.isEmpty() ? QStringLiteral("999999") : LOCAL_ERRO),
-             qPrintable(ROTINA_ERRO), qPrintable(textoParaRegistro(falha)));
     qint64 nr = 0;
     try {
         Contexto ctx = lerContexto(prc);

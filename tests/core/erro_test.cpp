@@ -145,13 +145,10 @@ TEST_P(TratarErro, OcorrenciaGuardaOndeEQuemENadaDaPropriaFalha) {
     const qint64 outra = noManipulador([] { throw std::runtime_error("outra falha"); });
     qInstallMessageHandler(anterior);
     EXPECT_GT(outra, banco);
-    // The station's log is where the failure itself is kept, for whoever
-    // looks after the station: where it happened and the database's text.
-    ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
-    EXPECT_TRUE(avisos[0].contains("S720168") && avisos[0].contains("CARREGAR_GRIDPDCIA_FISCAL") &&
-                avisos[0].contains("TABELA_QUE_NAO_EXISTE", Qt::CaseInsensitive))
-        << avisos[0].toStdString();
-    EXPECT_TRUE(avisos[1].contains("S720168") && avisos[1].contains("outra falha")) << avisos[1].toStdString();
+    // Nor does the station's log get anything of the failure.
+    for (const QString &a : avisos)
+        EXPECT_FALSE(a.contains("TABELA_QUE_NAO_EXISTE", Qt::CaseInsensitive) || a.contains("outra falha"))
+            << a.toStdString();
     for (const qint64 det : {banco, outra}) {
         SCOPED_TRACE(det);
         QSqlQuery q = sql("SELECT * FROM KORVANDE_ERRO_RELDETALHE WHERE NR_ERRO_DET = ?", {det});
