@@ -108,31 +108,16 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
 }
 
 qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador) {
+    // One new row for this start-up; the user's other open rows are settled
+    // by the login's lock check and by the closes.
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
     qint64 nr = 0;
     emTransacao(c, [&] {
-        nr = 0;
-        if (!cus.isEmpty()) {
-            TEXTO_SQL = QStringLiteral(
-                "SELECT NR_LOG FROM KORVANDE_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE' AND CUS = ? "
-                "AND COMPUTADOR = ? AND CMS = ? ORDER BY NR_LOG");
-            Recordset rs(&c, TEXTO_SQL, {cus.toInt(), computador, valorOuNulo(cms)});
-            if (!rs.EOF_()) nr = rs.numero(QStringLiteral("NR_LOG"));
-            rs.Close();
-            if (nr == 0) {
-                TEXTO_SQL = QStringLiteral(
-                    "UPDATE KORVANDE_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                    "WHERE SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE' AND CUS = ?");
-                c.executar(TEXTO_SQL, {hoje(), agora(), cus.toInt()});
-            }
-        }
-        if (nr == 0) {
-            TEXTO_SQL = QStringLiteral(
-                "INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                "VALUES (?, ?, ?, 'KORVANDE', ?, ?, 'E')");
-            c.executar(TEXTO_SQL, {valorOuNulo(cus), valorOuNulo(cms), valorOuNulo(computador), hoje(), agora()});
-            nr = c.ultimoId();
-        }
+        TEXTO_SQL = QStringLiteral(
+            "INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+            "VALUES (?, ?, ?, 'KORVANDE', ?, ?, 'E')");
+        c.executar(TEXTO_SQL, {valorOuNulo(cus), valorOuNulo(cms), valorOuNulo(computador), hoje(), agora()});
+        nr = c.ultimoId();
     });
     FECHAR_CONEXAO();
     return nr;

@@ -22,10 +22,8 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
 QString mensagemBloqueioLog(const QString &tipo, const QString &nomeUsuario, const QString &computador);
 
 // Opens the user's session row (kind "KORVANDE") from the panel's labels
-// (an empty label is written as null). In one transaction: when the same
-// user already holds an open session row on this computer and module, that
-// row is kept and its number returned; otherwise the user's other open
-// session rows are closed and the new row is added. Returns the row number.
+// (an empty label is written as null): one new row at each start-up,
+// whatever rows the user has open. Returns the row number.
 qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador);
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 #include "core/verificacoes.h"
 
 #include "core/banco.h"
+#include "core/combos.h"
 #include "core/consulta.h"
 #include "core/globais.h"
 #include "platform/dialogs.h"
@@ -76,13 +77,8 @@ bool VERIFICAR_COMPUTADOR_CADASTRADO(qint16 pse, const QString &computador) {
 }
 
 qint32 BUSCAR_CODIGO_COMPUTADOR(const QString &computador) {
-    Conexao &c = banco(KORVANDE);
-    const qint32 r = numero(c,
-                            QStringLiteral("SELECT cCUDRU FROM KORVANDE_COMPUTADOR WHERE COMPUTADOR = ? AND "
-                                           "SIT_REG = 'E' ORDER BY cCUDRU DESC"),
-                            {computador}, QStringLiteral("cCUDRU"));
-    FECHAR_CONEXAO();
-    return r;
+    return BUSCAR_CODIGO(computador, QStringLiteral("KORVANDE_COMPUTADOR"), QStringLiteral("COMPUTADOR"),
+                         QStringLiteral("cCUDRU"));
 }
 
 bool VERIFICAR_EXCLUSAO_BAIRRO(qint32 cBairro) {

@@ -12,8 +12,8 @@ bool VERIFICAR_USUARIO_CADASTRADO(qint16 pse, qint32 idTipo, qint32 crs);
 bool VERIFICAR_PARCEIRO_CADASTRADO(qint16 pse, qint32 idTipo, qint32 crs);
 // Process 2025 (computer include): false when the computer is registered.
 bool VERIFICAR_COMPUTADOR_CADASTRADO(qint16 pse, const QString &computador);
-// Code of the live computer of that name; 0 when none (a removed and
-// registered again computer is found by its new row).
+// Code of the computer register row of that name (BUSCAR_CODIGO: a live row
+// first, a row no longer live when it is the only one); 0 when none.
 qint32 BUSCAR_CODIGO_COMPUTADOR(const QString &computador);
 // False when a live postal code uses the neighbourhood.
 bool VERIFICAR_EXCLUSAO_BAIRRO(qint32 cBairro);

@@ -114,11 +114,12 @@ TEST_P(Acesso, TravaDeSessaoFechaAsOutrasLinhasDoUsuario) {
     EXPECT_TRUE(dlg->textos()[0].endsWith(u"NÃO IDENTIFICADO >>> LOGADO NO COMPUTADOR->>>>> PC-C >>>>> AGUARDE O "
                                           u"USUARIO DESCONECTAR PARA PROSSEGUIR"_s));
 
-    // The panel's session row: one open row per user, computer and module.
+    // The panel's session row: each start-up adds its own, as two logins of
+    // one user at the same moment both do.
     const qint64 nr = GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B");
     EXPECT_GT(nr, 0);
-    EXPECT_EQ(GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B"), nr);
-    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 1);
+    EXPECT_GT(GRAVAR_KORVANDE_LOG(QString::number(cus), "1", "PC-B"), nr);
+    EXPECT_EQ(contar("KORVANDE_LOG", "CUS = ? AND SIT_REG = 'E' AND TIPO_LOG = 'KORVANDE'", {cus}), 2);
     GRAVAR_KORVANDE_LOG(QString(), "1", "PC-B");
     EXPECT_EQ(contar("KORVANDE_LOG", "CUS IS NULL AND SIT_REG = 'E'"), 1);
 
