@@ -75,8 +75,8 @@ private:
 };
 
 // The user leaves whether or not the server answers: a session row that
-// could not be closed now is closed at the user's next login on this
-// computer.
+// could not be closed now stays open, and the user's next login on this
+// computer meets it.
 void fecharSessaoNaSaida(qint32 cus) {
     try {
         FECHAR_KORVANDE_LOG(QStringLiteral("KORVANDE"), cus);
