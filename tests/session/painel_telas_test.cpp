@@ -177,6 +177,7 @@ TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
     };
     confere(tela<SIS_FRMBKPSISTEMA>().FRAOPCAO, "backup");
     confere(tela<SIS_FRMGERENCIADOR_SIS>().FRAOPCAO, "gerenciador");
+    confere(tela<SIS_FRMINICIO>().FRAOPCAO, "inicio");
 }
 
 // The top bar's buttons cut their captions beside their figures ("CANCELA",
@@ -300,6 +301,12 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     EXPECT_EQ(TELA_ORIGEM, "ABERTURA");
     EXPECT_EQ(t.LBLCFS, "116");
     EXPECT_EQ(t.CMBSEL->count(), 1);
+    // The option frame stays hidden, with its operations and procedure name.
+    EXPECT_TRUE(t.FRAOPCAO->isHidden());
+    EXPECT_EQ(t.CMBSEL->parentWidget(), t.FRAOPCAO);
+    auto *selecao = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+    ASSERT_NE(selecao, nullptr);
+    EXPECT_EQ(selecao->text(), t.LBLSELECAO);
     EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
     EXPECT_TRUE(t.LBLMSG->isHidden());
     for (const char *b : {"BtSalvar", "BTIMPRIMIR", "BtCancelar", "BTExcluir", "BtLocal", "BtAlterar"})
