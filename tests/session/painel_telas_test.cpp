@@ -343,6 +343,20 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     EXPECT_TRUE(pb.isNull());
 }
 
+// A catalogue with no operations for the banner: the one message at the
+// load, and the banner opens all the same.
+TEST_P(PainelTelas, InicioSemOperacoesNoCatalogo) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = 116");
+    dlg->limpar();
+    SIS_FRMINICIO &t = tela<SIS_FRMINICIO>();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos()[0], u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.LBLPRC, "116");
+    EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
+    EXPECT_FALSE(t.botoes["BtSair"]->isHidden());
+}
+
 TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
     setVersaoPrograma({18, 5, 3});
     setRegistroPrograma(QString(), QString());
