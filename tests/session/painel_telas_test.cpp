@@ -323,7 +323,14 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
         EXPECT_TRUE(l->text().isEmpty()) << nome;
     }
     EXPECT_EQ(t.botoes["BtSair"]->parentWidget(), &t);
+    // Every other button does nothing.
     QPointer<SIS_FRMINICIO> p(&t);
+    dlg->limpar();
+    for (auto it = t.botoes.cbegin(); it != t.botoes.cend(); ++it)
+        if (it.key() != "BtSair") it.value()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    ASSERT_FALSE(p.isNull());
     t.botoes["BtSair"]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
