@@ -54,9 +54,12 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
         {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
         {"BtSair", "&Sair", this, 10080, 7080, 1095, 765},
     };
-    for (const B &b : lista)
-        botoes.insert(QString::fromLatin1(b.nome),
-                      kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
+    for (const B &b : lista) {
+        QPushButton *botao = kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h);
+        // The caption whole on its button, in a smaller face where needed.
+        kit::caberLegenda(botao);
+        botoes.insert(QString::fromLatin1(b.nome), botao);
+    }
     // Of all the buttons only "&Sair" acts: "AJUDA" opens no help either.
     botoes[QStringLiteral("BTAJUDA")]->setProperty("semAjuda", true);
     kit::rotulo(picture1, "Label1", QStringLiteral("DATA"), 240, 600, 1335, 255);

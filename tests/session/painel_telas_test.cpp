@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QPointer>
 #include <QPushButton>
@@ -362,6 +363,29 @@ TEST_P(PainelTelas, InicioSemOperacoesNoCatalogo) {
     EXPECT_EQ(t.LBLPRC, "116");
     EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
     EXPECT_FALSE(t.botoes["BtSair"]->isHidden());
+}
+
+// The captions stand whole: the four tabs of the information screen in its
+// strip, and each button of the start banner.
+TEST_P(PainelTelas, LegendasInteirasDaInformacaoEDoInicio) {
+    painel();
+    SIS_FRMINFO &t = tela<SIS_FRMINFO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    QTabBar *abas = t.TABINFO->findChild<QTabBar *>();
+    ASSERT_NE(abas, nullptr);
+    ASSERT_EQ(abas->count(), 4);
+    for (int i = 0; i < abas->count(); ++i) {
+        EXPECT_LE(abas->tabRect(i).right(), abas->width()) << i;
+        EXPECT_GE(abas->tabRect(i).width(), abas->fontMetrics().horizontalAdvance(abas->tabText(i))) << i;
+    }
+    SIS_FRMINICIO &b = tela<SIS_FRMINICIO>();
+    for (auto it = b.botoes.cbegin(); it != b.botoes.cend(); ++it) {
+        QString texto = it.value()->text();
+        texto.remove(QLatin1Char('&'));
+        EXPECT_LE(it.value()->fontMetrics().horizontalAdvance(texto), it.value()->width() - 8)
+            << qPrintable(it.key());
+    }
 }
 
 TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
