@@ -103,6 +103,47 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
 }
 
+// A catalogue with no procedure for the form: the fallback name, procedure
+// "0" and an empty list; the catalogue screens say so at every opening, the
+// user-settings screen says nothing.
+TEST_P(PainelTelas, EsqueletoSemProcedimentoNoCatalogo) {
+    struct Caso {
+        TelaEsqueleto *(*abrir)();
+        int cfs;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMPERIODICO_ONDEMOND>(); }, 382, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMGERENCIADOR_SIS>(); }, 383, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONF_INICIO>(); }, 194, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONF_PERIODICO>(); }, 215, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONFUSUARIO>(); }, 108, false},
+    };
+    for (const Caso &c : casos) {
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = ?", {c.cfs});
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(std::to_string(c.cfs) + " vez " + std::to_string(vez));
+            dlg->limpar();
+            TelaEsqueleto &t = *c.abrir();
+            EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+            EXPECT_EQ(t.LBLSELECAO_->text(), u"NÃO OBTIDO-STR"_s);
+            EXPECT_EQ(t.LBLPRC, "0");
+            EXPECT_EQ(t.CMBSEL->count(), 0);
+            EXPECT_FALSE(t.FRADADOS->isHidden());
+            if (c.mensagem) {
+                ASSERT_EQ(dlg->textos().size(), 1);
+                EXPECT_EQ(dlg->textos()[0], u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+            } else {
+                EXPECT_TRUE(dlg->textos().isEmpty());
+            }
+            QPointer<TelaEsqueleto> p(&t);
+            t.BTSAIR_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(p.isNull());
+        }
+    }
+}
+
 // The option's process number is read where each screen reads its
 // catalogue: the user-settings screen through the main database alone (no
 // status condition), the other four through the catalogue's own lookup.
