@@ -108,7 +108,7 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
         auto *pagina = new QWidget;
         TABGERAL->addTab(pagina, QString::fromUtf8(abas[i]));
         if (p.bancoPrincipal) {
-            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 360, 11600, 5175);
+            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 360, 11600, 5175, {.forma = QFrame::Box});
         }
     }
 

@@ -98,8 +98,10 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     percorrerEsqueleto<SIS_FRMCONFUSUARIO>(u"CONFIGURAÇÃO DO USUARIO"_s, u"CONFIGURAÇÃO DO USUARIO E CORREIO"_s,
                                            {"CONFIGURAR CORREIO INTERNO", "CONFIGURAR USUARIO"}, "1082");
     EXPECT_TRUE(dlg->textos().isEmpty());
-    // The user-settings screen carries a frame on each tab.
-    EXPECT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
+    // The user-settings screen carries a frame on each tab, drawn as the
+    // screen's other frames are.
+    ASSERT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
+    for (QFrame *q : tela<SIS_FRMCONFUSUARIO>().quadrosAbas) EXPECT_EQ(q->frameShape(), QFrame::Box);
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
 }
 
