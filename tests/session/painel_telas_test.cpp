@@ -102,6 +102,22 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     // screen's other frames are.
     ASSERT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
     for (QFrame *q : tela<SIS_FRMCONFUSUARIO>().quadrosAbas) EXPECT_EQ(q->frameShape(), QFrame::Box);
+    // Shown in "SEL", each frame stands whole on its page, under the tabs.
+    {
+        SIS_FRMCONFUSUARIO &u = tela<SIS_FRMCONFUSUARIO>();
+        u.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+        u.CMBSEL->setCurrentIndex(0);
+        u.CMBSEL_Click();
+        for (int i = 0; i < 3; ++i) {
+            u.TABGERAL->setTab(i);
+            QCoreApplication::processEvents();
+            QFrame *q = u.quadrosAbas[i];
+            EXPECT_TRUE(q->isVisible()) << i;
+            EXPECT_TRUE(q->parentWidget()->rect().contains(q->geometry())) << i;
+        }
+        descarregarTelas();
+    }
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
 }
 
