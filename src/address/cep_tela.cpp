@@ -304,19 +304,14 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         FRAGRID->LBLITG->clear();
         LBLPAIS->clear();
         LBLUF->clear();
-        // Not in the system's list, but a fresh include must not save the
-        // kind or the large-user fields of the code shown before, which its
-        // hidden frames would no longer show.
+        // The kind of the code shown before goes as well: kept, an include
+        // with no kind chosen would store it, and for a large-user code write
+        // that code's user to the new one.
         LBLIDtCEP.clear();
-        LBLCCE.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
         CMBTIPOCEP->setEditText(QString());
         // No kind, so none of the kinds' detail frames.
         for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
-        for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
-        CMBCOMPLEMENTO->setCurrentIndex(-1);
-        CMBCOMPLEMENTO->setEditText(QString());
-        LBLREGIAOCID->clear();
         sincronizarCascata();
         BTLIMPARPESQUISA_Click();
     });

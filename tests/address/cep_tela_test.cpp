@@ -715,6 +715,27 @@ TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
+// Back in the start state the kind of the code shown before is gone, so an
+// include with no kind chosen does not store it; the other boxes the start
+// state does not clear keep their text.
+TEST_P(TelaCep, InicioEsvaziaOTipoDoCepMostradoAntes) {
+    const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, COMPLEMENTO, CCE, SIT_REG) "
+                       "VALUES (?, 'ANTIGO', 'SALA 2', 1, 'E')"),
+        {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("GRANDE"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    ASSERT_EQ(t.LBLIDtCEP, u"5"_s);
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.LBLIDtCEP.isEmpty());
+    EXPECT_TRUE(t.CMBTIPOCEP->currentText().isEmpty());
+    EXPECT_EQ(t.TXTUSUARIO->text(), u"ANTIGO"_s);
+    EXPECT_EQ(t.TXTCOMPLEMENTO->text(), u"SALA 2"_s);
+    EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
+}
+
 // An alteration that keeps the kind keeps the code's delivered side rows:
 // only a change of kind writes them again.
 TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
@@ -787,8 +808,9 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{t.LBLMCIDADE, t.CMBCIDADE, t.CMBBAIRRO, t.LBLMREGIAO, t.LBLREGIAOCID})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    // A complement kind picked in a cancelled include is not shown (and not
-    // saved) as the complement of a code altered to the large-user kind.
+    // The start state leaves the complement kind's box as it was: a kind
+    // picked in a cancelled include is shown with its own code, and what a
+    // code altered to the large-user kind shows is what its save stores.
     t.BTCANCELAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
     ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
@@ -798,8 +820,13 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     ASSERT_TRUE(escolherLinha(t, id));
     t.BTALTERAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP GRANDE USUARIO"_s));
-    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QString());
-    EXPECT_EQ(t.LBLCCE, QString());
+    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QStringLiteral("ANDAR"));
+    EXPECT_EQ(t.LBLCCE, QStringLiteral("6"));
+    t.TXTUSUARIO->setText(QStringLiteral("USUARIO NOVO"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CCE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {id}).toInt(), 6);
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {
