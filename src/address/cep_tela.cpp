@@ -483,37 +483,15 @@ void SIS_FRMCEP::BTALTERAR_Click() {
         BTCANCELAR->show();
         // The code itself is never changed; its kind, address and details are.
         MSKCEP->setEnabled(false);
-        // The lists of the record, keeping the texts shown.
-        auto encher = [](QComboBox *c, auto &&f) {
-            const QString t = c->currentText();
-            c->clear();
-            f();
-            c->setCurrentIndex(c->findText(t));
-            c->setEditText(t);
-        };
-        encher(CMBESTADO, [this] { korv::CARREGAR_COMBO(CMBESTADO, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO")); });
-        if (!LBLCUF.isEmpty())
-            encher(CMBCIDADE, [this] {
-                CARREGAR_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
-                                      QStringLiteral("cUF"), LBLCUF);
-            });
-        if (!LBLCMUN.isEmpty())
-            encher(CMBBAIRRO, [this] {
-                CARREGAR_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
-                                      QStringLiteral("cMun"), LBLCMUN);
-            });
-        encher(CMBLOGRADOURO, [this] {
-            korv::CARREGAR_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
-        });
-        encher(CMBCOMPLEMENTO, [this] {
-            korv::CARREGAR_COMBO(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
-        });
-        encher(CMBTIPOCEP, [this] {
-            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
-        });
-        for (QWidget *w : {static_cast<QWidget *>(CMBCIDADE), static_cast<QWidget *>(LBLMCIDADE),
-                           static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO)})
-            w->show();
+        // The neighbourhoods of the code's city, keeping the one shown.
+        if (!LBLCMUN.isEmpty()) {
+            const QString t = CMBBAIRRO->currentText();
+            CMBBAIRRO->clear();
+            CARREGAR_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"), QStringLiteral("cMun"),
+                                  LBLCMUN);
+            CMBBAIRRO->setCurrentIndex(CMBBAIRRO->findText(t));
+            CMBBAIRRO->setEditText(t);
+        }
     });
 }
 

@@ -736,6 +736,28 @@ TEST_P(TelaCep, InicioEsvaziaOTipoDoCepMostradoAntes) {
     EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
 }
 
+// The change mode refills the neighbourhood list of the code's city, keeping
+// the neighbourhood shown, and no other list.
+TEST_P(TelaCep, AlteracaoRecarregaSoOsBairrosDaCidade) {
+    const qint64 id = codigo("01315-000", "REFEITO", centro, 1);
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("REFEITO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    const QString bairro = t.CMBBAIRRO->currentText();
+    ASSERT_FALSE(bairro.isEmpty());
+    const int estados = t.CMBESTADO->count(), logradouros = t.CMBLOGRADOURO->count(),
+              complementos = t.CMBCOMPLEMENTO->count(), cidades = t.CMBCIDADE->count();
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.CMBBAIRRO->currentText(), bairro);
+    EXPECT_GE(t.CMBBAIRRO->findText(u"JARDINS"_s), 0);
+    EXPECT_EQ(t.CMBESTADO->count(), estados);
+    EXPECT_EQ(t.CMBCIDADE->count(), cidades);
+    EXPECT_EQ(t.CMBLOGRADOURO->count(), logradouros);
+    EXPECT_EQ(t.CMBCOMPLEMENTO->count(), complementos);
+    EXPECT_EQ(t.CMBESTADO->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+}
+
 // An alteration that keeps the kind keeps the code's delivered side rows:
 // only a change of kind writes them again.
 TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
