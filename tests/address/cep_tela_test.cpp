@@ -132,6 +132,29 @@ TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// An option of another process leaves the mode as it was and draws it again;
+// Cancel empties the found-code flag and shows the empty code box.
+TEST_P(TelaCep, OpcaoDeOutroProcessoECancelar) {
+    sql(QStringLiteral("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) "
+                       "VALUES (987654, 134, 'XCEP-OUTRA', 1, 'E')"));
+    SIS_FRMCEP &t = abrir(QStringLiteral("CAD.CEP"));
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"XCEP-OUTRA"_s));
+    EXPECT_EQ(t.LBLPSE, u"987654"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_FALSE(t.FRAINFO->isHidden());
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    t.MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    CEP_LOCALIZADO = QStringLiteral("S");
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(CEP_LOCALIZADO.isEmpty());
+    EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+    EXPECT_EQ(CEP_INFORMADO, u"_____-___"_s);
+}
+
 // The screen's help button does nothing: no help screen opens, whichever
 // way the screen was opened.
 TEST_P(TelaCep, AjudaNaoAbreNada) {
