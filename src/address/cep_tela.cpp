@@ -314,19 +314,14 @@ void SIS_FRMCEP::LIMPAR_CAMPOS() {
         FRAGRID->LBLITG->clear();
         LBLPAIS->clear();
         LBLUF->clear();
-        // Not in the system's list, but a fresh include must not save the
-        // kind or the large-user fields of the code shown before, which its
-        // hidden frames would no longer show.
+        // The kind of the code shown before goes as well: kept, an include
+        // with no kind chosen would store it, and for a large-user code write
+        // that code's user to the new one.
         LBLIDtCEP.clear();
-        LBLCCE.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
         CMBTIPOCEP->setEditText(QString());
         // No kind, so none of the kinds' detail frames.
         for (QGroupBox *f : {FRACEPESPECIAL, FRANUMERO, FRALADO_IMPAR, FRALADO_PAR}) f->hide();
-        for (QLineEdit *e : {TXTUSUARIO, TXTCOMPLEMENTO}) e->clear();
-        CMBCOMPLEMENTO->setCurrentIndex(-1);
-        CMBCOMPLEMENTO->setEditText(QString());
-        LBLREGIAOCID->clear();
         sincronizarCascata();
         BTLIMPARPESQUISA_Click();
     });
@@ -498,37 +493,15 @@ void SIS_FRMCEP::BTALTERAR_Click() {
         BTCANCELAR->show();
         // The code itself is never changed; its kind, address and details are.
         MSKCEP->setEnabled(false);
-        // The lists of the record, keeping the texts shown.
-        auto encher = [](QComboBox *c, auto &&f) {
-            const QString t = c->currentText();
-            c->clear();
-            f();
-            c->setCurrentIndex(c->findText(t));
-            c->setEditText(t);
-        };
-        encher(CMBESTADO, [this] { korv::CARREGAR_COMBO(CMBESTADO, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO")); });
-        if (!LBLCUF.isEmpty())
-            encher(CMBCIDADE, [this] {
-                CARREGAR_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"),
-                                      QStringLiteral("cUF"), LBLCUF);
-            });
-        if (!LBLCMUN.isEmpty())
-            encher(CMBBAIRRO, [this] {
-                CARREGAR_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
-                                      QStringLiteral("cMun"), LBLCMUN);
-            });
-        encher(CMBLOGRADOURO, [this] {
-            korv::CARREGAR_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
-        });
-        encher(CMBCOMPLEMENTO, [this] {
-            korv::CARREGAR_COMBO(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
-        });
-        encher(CMBTIPOCEP, [this] {
-            korv::CARREGAR_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
-        });
-        for (QWidget *w : {static_cast<QWidget *>(CMBCIDADE), static_cast<QWidget *>(LBLMCIDADE),
-                           static_cast<QWidget *>(BTBAIRRO), static_cast<QWidget *>(CMBBAIRRO)})
-            w->show();
+        // The neighbourhoods of the code's city, keeping the one shown.
+        if (!LBLCMUN.isEmpty()) {
+            const QString t = CMBBAIRRO->currentText();
+            CMBBAIRRO->clear();
+            CARREGAR_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"), QStringLiteral("cMun"),
+                                  LBLCMUN);
+            CMBBAIRRO->setCurrentIndex(CMBBAIRRO->findText(t));
+            CMBBAIRRO->setEditText(t);
+        }
     });
 }
 

@@ -9,7 +9,7 @@ QString consultaEnderecoCep() {
         "SELECT C.IDcep, C.CEP, C.ENDERECO, C.IDtCEP, C.SIT_REG, C1.NUMERO, C1.COMPLEMENTO, C1.USUARIO, "
         "C2.NR_MAIORQ, C2.NR_MENORQ, C2.NR_MAIORQMENORQ, C3.CEP_LADO, CT.TIPO_CEP, B.cBAIRRO, B.BAIRRO, "
         "S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS, D.CCE, D.NOME_CCE, R.cREGIAO, R.REGIAO, "
-        "Z.CLG, Z.LOGRADOURO, DD.DDD "
+        "Z.CLG, Z.LOGRADOURO "
         "FROM ZTR_CEP C "
         "LEFT JOIN ZTR_CEP_GDUSER C1 ON C1.IDCEP = C.IDcep "
         "LEFT JOIN ZTR_CEP_FAIXANR C2 ON C2.IDCEP = C.IDcep "
@@ -21,8 +21,7 @@ QString consultaEnderecoCep() {
         "LEFT JOIN ZTR_PAIS P ON F.cPAIS = P.cPAIS "
         "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = C1.CCE "
         "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-        "LEFT JOIN ZTR_LOGRADOURO Z ON C.CLG = Z.CLG "
-        "LEFT JOIN ZTR_CIDADE_DDD DD ON DD.cMun = S.cMun ");
+        "LEFT JOIN ZTR_LOGRADOURO Z ON C.CLG = Z.CLG ");
 }
 
 std::optional<EnderecoCepLido> lerEnderecoCep(const QString &idCep) {
@@ -62,7 +61,6 @@ std::optional<EnderecoCepLido> lerEnderecoCep(const QString &idCep) {
     e.REGIAO = t("REGIAO");
     e.CLG = t("CLG");
     e.LOGRADOURO = t("LOGRADOURO");
-    e.DDD = t("DDD");
     return e;
 }
 

@@ -17,13 +17,12 @@ struct EnderecoCepLido {
     QString CEP_LADO, TIPO_CEP;
     QString cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS;
     QString CCE, NOME_CCE, cREGIAO, REGIAO, CLG, LOGRADOURO;
-    QString DDD;  // dialling code of the city
 };
 
 // The address query without filter or order; callers add " WHERE ..." with
 // bound values. Aliases: C postal code, C1 large user, C2 number range,
 // C3 street side, CT kind, B neighbourhood, S city, F state, P country,
-// D complement kind, R region, Z street kind, DD dialling code.
+// D complement kind, R region, Z street kind.
 QString consultaEnderecoCep();
 
 // The code whose IDcep is `idCep` (decimal text) on the main database;

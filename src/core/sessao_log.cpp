@@ -108,6 +108,8 @@ bool VERIFICAR_BLOQUEIO_LOG(const QString &tipo, qint32 cus, const QString &comp
 }
 
 qint64 GRAVAR_KORVANDE_LOG(const QString &cus, const QString &cms, const QString &computador) {
+    // One new row for this start-up; the user's other open rows are settled
+    // by the login's lock check and by the closes.
     Conexao &c = banco(QStringLiteral("KORVANDE_LOG"));
     TEXTO_SQL = QStringLiteral(
         "INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "

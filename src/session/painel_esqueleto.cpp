@@ -107,9 +107,9 @@ TelaEsqueleto::TelaEsqueleto(const PerfilEsqueleto &p) : perfil(p) {
     for (int i = 0; i < 3; ++i) {
         auto *pagina = new QWidget;
         TABGERAL->addTab(pagina, QString::fromUtf8(abas[i]));
-        if (p.bancoPrincipal) {
-            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 360, 11600, 5175);
-        }
+        // 360 twips down the strip is the top of its page, under the tabs.
+        if (p.bancoPrincipal)
+            quadrosAbas << kit::moldura(pagina, QLatin1String(quadros[i]), 120, 0, 11600, 5175, {.forma = QFrame::Box});
     }
 
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });

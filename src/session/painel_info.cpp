@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTime>
 
 namespace korv {
@@ -141,6 +142,15 @@ SIS_FRMINFO::SIS_FRMINFO() {
     for (int i = 0; i < 6; ++i) {
         kit::rotulo(det, nullptr, QString::fromLatin1(detalhes[i]), 120, 720 + 360 * i, 1300, 255);
         *valDet[i] = kit::rotulo(det, nomesDet[i], QString(), 1440, 720 + 360 * i, 4000, 255);
+    }
+    // The four tabs stand whole in the strip, in a smaller face where this
+    // computer's font is wider.
+    if (auto *abas = TABINFO->findChild<QTabBar *>()) {
+        QFont f = abas->font();
+        for (qreal pt = f.pointSizeF(); pt >= 6 && abas->sizeHint().width() > TABINFO->width(); pt -= 0.5) {
+            f.setPointSizeF(pt);
+            abas->setFont(f);
+        }
     }
     m_carga = carga.elapsed();
     Form_Load();

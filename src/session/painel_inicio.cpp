@@ -1,4 +1,5 @@
 #include "session/painel_inicio.h"
+#include "session/painel_medidas.h"
 #include "ui/kit.h"
 
 #include "core/globais.h"
@@ -17,11 +18,14 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
     setWindowTitle(QStringLiteral("INICIANDO O SISTEMA"));
     tamanhoExterno(12000, 9000);
 
-    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11775, 1335);
+    FRAOPCAO = kit::moldura(this, "FRAOPCAO", 120, 1200, 11775, 1335, {.forma = QFrame::Box});
+    auto *selecione = kit::rotulo(FRAOPCAO, nullptr, QStringLiteral("SELECIONE"));
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5655, 315);
     CMBSEL->setParent(FRAOPCAO);
     kit::colocar(CMBSEL, 120, 600, 5655, 315);
-    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO");
-    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", 120, 960, 2295, 315);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5880, 240, 5775, 1005, {.quebrar = true});
+    painel::legendaNoQuadro(FRAOPCAO, selecione);
     FRAOPCAO->hide();
 
     QFrame *picture1 = kit::moldura(this, "Picture1", 9720, 120, 1815, 7815, {.forma = QFrame::Panel});
@@ -50,9 +54,12 @@ SIS_FRMINICIO::SIS_FRMINICIO() {
         {"BTIMPRIMIR", "Im&primir", this, 3360, 7800, 900, 735},
         {"BtSair", "&Sair", this, 10080, 7080, 1095, 765},
     };
-    for (const B &b : lista)
-        botoes.insert(QString::fromLatin1(b.nome),
-                      kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h));
+    for (const B &b : lista) {
+        QPushButton *botao = kit::botao(b.pai, b.nome, QString::fromUtf8(b.texto), b.l, b.t, b.w, b.h);
+        // The caption whole on its button, in a smaller face where needed.
+        kit::caberLegenda(botao);
+        botoes.insert(QString::fromLatin1(b.nome), botao);
+    }
     // Of all the buttons only "&Sair" acts: "AJUDA" opens no help either.
     botoes[QStringLiteral("BTAJUDA")]->setProperty("semAjuda", true);
     kit::rotulo(picture1, "Label1", QStringLiteral("DATA"), 240, 600, 1335, 255);
@@ -88,6 +95,8 @@ QString SIS_FRMINICIO::localDe(const QString &rotina) const {
                                                 {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S116006")}};
     return locais.value(rotina);
 }
+
+void SIS_FRMINICIO::aposIdentificar() { LBLSELECAO_->setText(LBLSELECAO); }
 
 void SIS_FRMINICIO::MOSTRAR_BOTOES() {
     tratar("S116004", "MOSTRAR_BOTOES", [&] {

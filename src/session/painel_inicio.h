@@ -23,6 +23,7 @@ public:
     QFrame *FRAOPCAO;
     QComboBox *CMBOPCAO;
     QLabel *LBLAJUDA;
+    QLabel *LBLSELECAO_;
     QLabel *LBLMSG;
     FlexGrid *GRIDDADOS;
     QTimer *Timer1;
@@ -35,6 +36,7 @@ public:
 protected:
     int numeroFormulario() const override { return 116; }
     QString localDe(const QString &rotina) const override;
+    void aposIdentificar() override;
 
 private:
     void Form_Load();

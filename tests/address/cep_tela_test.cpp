@@ -135,6 +135,29 @@ TEST_P(TelaCep, AberturaDeManutencaoEDeEscolha) {
     EXPECT_TRUE(dlg->textos().isEmpty());
 }
 
+// An option of another process leaves the mode as it was and draws it again;
+// Cancel empties the found-code flag and shows the empty code box.
+TEST_P(TelaCep, OpcaoDeOutroProcessoECancelar) {
+    sql(QStringLiteral("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) "
+                       "VALUES (987654, 134, 'XCEP-OUTRA', 1, 'E')"));
+    SIS_FRMCEP &t = abrir(QStringLiteral("CAD.CEP"));
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"XCEP-OUTRA"_s));
+    EXPECT_EQ(t.LBLPSE, u"987654"_s);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_FALSE(t.FRAINFO->isHidden());
+    EXPECT_TRUE(t.CMBSEL->isEnabled());
+    EXPECT_EQ(visiveis(t), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
+    ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
+    ASSERT_EQ(t.LBLPROCESSO, u"INCLUIR"_s);
+    t.MSKCEP->setMaskText(QStringLiteral("01310-100"));
+    CEP_LOCALIZADO = QStringLiteral("S");
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(CEP_LOCALIZADO.isEmpty());
+    EXPECT_EQ(t.MSKCEP->Text(), u"_____-___"_s);
+    EXPECT_EQ(CEP_INFORMADO, u"_____-___"_s);
+}
+
 // The screen's help button does nothing: no help screen opens, whichever
 // way the screen was opened.
 TEST_P(TelaCep, AjudaNaoAbreNada) {
@@ -790,6 +813,49 @@ TEST_P(TelaCep, AlteraTipoReescreveDetalheEMantemOCodigo) {
     EXPECT_EQ(contar(QStringLiteral("ZTR_CEP")), 1);
 }
 
+// Back in the start state the kind of the code shown before is gone, so an
+// include with no kind chosen does not store it; the other boxes the start
+// state does not clear keep their text.
+TEST_P(TelaCep, InicioEsvaziaOTipoDoCepMostradoAntes) {
+    const qint64 id = codigo("01313-901", "GRANDE", centro, 5);
+    sql(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, COMPLEMENTO, CCE, SIT_REG) "
+                       "VALUES (?, 'ANTIGO', 'SALA 2', 1, 'E')"),
+        {id});
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("GRANDE"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    ASSERT_EQ(t.LBLIDtCEP, u"5"_s);
+    t.BTCANCELAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(t.LBLIDtCEP.isEmpty());
+    EXPECT_TRUE(t.CMBTIPOCEP->currentText().isEmpty());
+    EXPECT_EQ(t.TXTUSUARIO->text(), u"ANTIGO"_s);
+    EXPECT_EQ(t.TXTCOMPLEMENTO->text(), u"SALA 2"_s);
+    EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
+}
+
+// The change mode refills the neighbourhood list of the code's city, keeping
+// the neighbourhood shown, and no other list.
+TEST_P(TelaCep, AlteracaoRecarregaSoOsBairrosDaCidade) {
+    const qint64 id = codigo("01315-000", "REFEITO", centro, 1);
+    SIS_FRMCEP &t = operacao(u"ECEP-MANUTENÇÃO CEP"_s);
+    pesquisar(t, QStringLiteral("REFEITO"));
+    ASSERT_TRUE(escolherLinha(t, id));
+    const QString bairro = t.CMBBAIRRO->currentText();
+    ASSERT_FALSE(bairro.isEmpty());
+    const int estados = t.CMBESTADO->count(), logradouros = t.CMBLOGRADOURO->count(),
+              complementos = t.CMBCOMPLEMENTO->count(), cidades = t.CMBCIDADE->count();
+    t.BTALTERAR_Click();
+    EXPECT_EQ(t.CMBBAIRRO->currentText(), bairro);
+    EXPECT_GE(t.CMBBAIRRO->findText(u"JARDINS"_s), 0);
+    EXPECT_EQ(t.CMBESTADO->count(), estados);
+    EXPECT_EQ(t.CMBCIDADE->count(), cidades);
+    EXPECT_EQ(t.CMBLOGRADOURO->count(), logradouros);
+    EXPECT_EQ(t.CMBCOMPLEMENTO->count(), complementos);
+    EXPECT_EQ(t.CMBESTADO->currentText(), u"SÃO PAULO"_s);
+    EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
+}
+
 // An alteration that keeps the kind keeps the code's delivered side rows:
 // only a change of kind writes them again.
 TEST_P(TelaCep, AlteracaoSemMudarOTipoMantemAsLinhasDeLado) {
@@ -862,8 +928,9 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     EXPECT_EQ(t.CMBCIDADE->currentText(), u"SÃO PAULO"_s);
     for (QWidget *w : std::initializer_list<QWidget *>{t.LBLMCIDADE, t.CMBCIDADE, t.CMBBAIRRO, t.LBLMREGIAO, t.LBLREGIAOCID})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    // A complement kind picked in a cancelled include is not shown (and not
-    // saved) as the complement of a code altered to the large-user kind.
+    // The start state leaves the complement kind's box as it was: a kind
+    // picked in a cancelled include is shown with its own code, and what a
+    // code altered to the large-user kind shows is what its save stores.
     t.BTCANCELAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBSEL, u"ICEP-CADASTRAR CEP"_s));
     ASSERT_TRUE(escolherItem(t.CMBCOMPLEMENTO, QStringLiteral("ANDAR")));
@@ -873,8 +940,13 @@ TEST_P(TelaCep, InclusaoAposCodigoMostradoComecaComoAPrimeira) {
     ASSERT_TRUE(escolherLinha(t, id));
     t.BTALTERAR_Click();
     ASSERT_TRUE(escolherItem(t.CMBTIPOCEP, u"CEP GRANDE USUARIO"_s));
-    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QString());
-    EXPECT_EQ(t.LBLCCE, QString());
+    EXPECT_EQ(t.CMBCOMPLEMENTO->currentText(), QStringLiteral("ANDAR"));
+    EXPECT_EQ(t.LBLCCE, QStringLiteral("6"));
+    t.TXTUSUARIO->setText(QStringLiteral("USUARIO NOVO"));
+    dlg->limpar();
+    t.BtSalvar_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join('|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CCE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {id}).toInt(), 6);
 }
 
 TEST_P(TelaCep, ExclusaoRecusadaEmUsoOuHomologadaESenaoRemove) {

@@ -5,6 +5,10 @@
 #include "app/areas.h"
 #include "support/banco_teste.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -75,7 +79,6 @@ TEST_P(Geografia, EnderecoDoCepComCadeiaCompletaOuIncompleta) {
     EXPECT_EQ(e->UF, u"SP"_s);
     EXPECT_EQ(e->PAIS, u"BRASIL"_s);
     EXPECT_EQ(e->REGIAO, u"SUDESTE"_s);
-    EXPECT_EQ(e->DDD, u"11"_s);
     EXPECT_EQ(e->USUARIO, u"PREFEITURA"_s);
     EXPECT_EQ(e->NOME_CCE, u"ANDAR"_s);
     EXPECT_EQ(e->TIPO_CEP, u"CEP GRANDE USUARIO"_s);
@@ -90,6 +93,23 @@ TEST_P(Geografia, EnderecoDoCepComCadeiaCompletaOuIncompleta) {
     EXPECT_FALSE(lerEnderecoCep(QStringLiteral("X")));
     EXPECT_EQ(idDoCep(QStringLiteral("01001-000")), id);
     EXPECT_EQ(idDoCep(QStringLiteral("01001000")), 0);
+}
+
+// The address query selects the chain's columns, in their order, from its
+// twelve tables and nothing else.
+TEST_P(Geografia, ConsultaDoEnderecoSelecionaACadeiaNaOrdem) {
+    QSqlQuery q(db().db());
+    ASSERT_TRUE(q.exec(consultaEnderecoCep() + QStringLiteral(" WHERE 1 = 0"))) << q.lastError().text().toStdString();
+    QStringList colunas;
+    for (int i = 0; i < q.record().count(); ++i) colunas << q.record().fieldName(i);
+    const QStringList esperadas{"IDcep",   "CEP",       "ENDERECO",  "IDtCEP",         "SIT_REG", "NUMERO",   "COMPLEMENTO",
+                                "USUARIO", "NR_MAIORQ", "NR_MENORQ", "NR_MAIORQMENORQ", "CEP_LADO", "TIPO_CEP", "cBAIRRO",
+                                "BAIRRO",  "cMun",      "CIDADE",    "cUF",             "UF",      "ESTADO",   "cPAIS",
+                                "PAIS",    "CCE",       "NOME_CCE",  "cREGIAO",         "REGIAO",  "CLG",      "LOGRADOURO"};
+    ASSERT_EQ(colunas.size(), esperadas.size()) << colunas.join(',').toStdString();
+    for (int i = 0; i < esperadas.size(); ++i) EXPECT_EQ(colunas[i].compare(esperadas[i], Qt::CaseInsensitive), 0) << i;
+    const QString texto = consultaEnderecoCep().toUpper();
+    EXPECT_EQ(texto.count(QStringLiteral(" JOIN ")), 11);
 }
 
 KORV_NOS_DOIS_MOTORES(Geografia);

@@ -112,12 +112,38 @@ TEST_P(PainelCarga, ComputadorCadastradoDaSeuCodigo) {
     EXPECT_EQ(painel().LBLcCUDRU, QString::number(codigo));
 }
 
-// The code field lookup of the computer's name, as the login reads it: a
-// computer whose only row was removed keeps that row's code.
-TEST_P(PainelCarga, ComputadorRemovidoDaOCodigoDaSuaLinha) {
+// The computer's code is the register row of its name: a live row first, and
+// a row no longer live when it is the only one of that name.
+TEST_P(PainelCarga, CodigoDoComputadorPeloNome) {
     sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'X')");
-    const qint64 codigo = db().ultimoId();
-    EXPECT_EQ(painel().LBLcCUDRU, QString::number(codigo));
+    const qint64 bloqueado = db().ultimoId();
+    EXPECT_EQ(painel().LBLcCUDRU, QString::number(bloqueado));
+    descarregarTelas();
+
+    sql("INSERT INTO KORVANDE_COMPUTADOR (COMPUTADOR, SIT_REG) VALUES ('PC-PAINEL', 'E')");
+    const qint64 vivo = db().ultimoId();
+    EXPECT_EQ(painel().LBLcCUDRU, QString::number(vivo));
+}
+
+// The load adds its own session row and nothing else: rows the user has open
+// elsewhere, or a row of the same computer and module, are the login's
+// check's and the closes' to settle.
+TEST_P(PainelCarga, CargaAcrescentaUmaLinhaDeSessaoENadaMais) {
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, 1, 'PC-OUTRO', 'KORVANDE', '2026-03-17', '08:00:00', 'E')",
+        {cus});
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, 1, 'PC-PAINEL', 'KORVANDE', '2026-03-17', '09:00:00', 'E')",
+        {cus});
+    const qint64 antes = valor("SELECT MAX(NR_LOG) FROM KORVANDE_LOG").toLongLong();
+    ASSERT_TRUE(painel().carregado());
+    EXPECT_EQ(sessoesAbertas(), 3);
+    EXPECT_EQ(contar("KORVANDE_LOG", "NR_LOG > ?", {antes}), 1);
+    EXPECT_EQ(contar("KORVANDE_LOG",
+                     "NR_LOG > ? AND CUS = ? AND CMS = 1 AND COMPUTADOR = 'PC-PAINEL' AND TIPO_LOG = 'KORVANDE' "
+                     "AND DT_ABRE IS NOT NULL AND HR_ABRE IS NOT NULL AND SIT_REG = 'E' AND DT_FECHA IS NULL",
+                     {antes, cus}),
+              1);
 }
 
 TEST_P(PainelCarga, UsuarioSemCadastroNaoIdentificado) {

@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QPointer>
 #include <QPushButton>
@@ -97,9 +98,68 @@ TEST_P(PainelTelas, TelasEsqueletoIdentificamSeEAlternamModos) {
     percorrerEsqueleto<SIS_FRMCONFUSUARIO>(u"CONFIGURAÇÃO DO USUARIO"_s, u"CONFIGURAÇÃO DO USUARIO E CORREIO"_s,
                                            {"CONFIGURAR CORREIO INTERNO", "CONFIGURAR USUARIO"}, "1082");
     EXPECT_TRUE(dlg->textos().isEmpty());
-    // The user-settings screen carries a frame on each tab.
-    EXPECT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
+    // The user-settings screen carries a frame on each tab, drawn as the
+    // screen's other frames are.
+    ASSERT_EQ(tela<SIS_FRMCONFUSUARIO>().quadrosAbas.size(), 3);
+    for (QFrame *q : tela<SIS_FRMCONFUSUARIO>().quadrosAbas) EXPECT_EQ(q->frameShape(), QFrame::Box);
+    // Shown in "SEL", each frame stands whole on its page, under the tabs.
+    {
+        SIS_FRMCONFUSUARIO &u = tela<SIS_FRMCONFUSUARIO>();
+        u.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+        u.CMBSEL->setCurrentIndex(0);
+        u.CMBSEL_Click();
+        for (int i = 0; i < 3; ++i) {
+            u.TABGERAL->setTab(i);
+            QCoreApplication::processEvents();
+            QFrame *q = u.quadrosAbas[i];
+            EXPECT_TRUE(q->isVisible()) << i;
+            EXPECT_TRUE(q->parentWidget()->rect().contains(q->geometry())) << i;
+        }
+        descarregarTelas();
+    }
     EXPECT_TRUE(tela<SIS_FRMGERENCIADOR_SIS>().quadrosAbas.isEmpty());
+}
+
+// A catalogue with no procedure for the form: the fallback name, procedure
+// "0" and an empty list; the catalogue screens say so at every opening, the
+// user-settings screen says nothing.
+TEST_P(PainelTelas, EsqueletoSemProcedimentoNoCatalogo) {
+    struct Caso {
+        TelaEsqueleto *(*abrir)();
+        int cfs;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMPERIODICO_ONDEMOND>(); }, 382, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMGERENCIADOR_SIS>(); }, 383, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONF_INICIO>(); }, 194, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONF_PERIODICO>(); }, 215, true},
+        {[]() -> TelaEsqueleto * { return &tela<SIS_FRMCONFUSUARIO>(); }, 108, false},
+    };
+    for (const Caso &c : casos) {
+        sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = ?", {c.cfs});
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(std::to_string(c.cfs) + " vez " + std::to_string(vez));
+            dlg->limpar();
+            TelaEsqueleto &t = *c.abrir();
+            EXPECT_EQ(t.LBLSELECAO, u"NÃO OBTIDO-STR"_s);
+            EXPECT_EQ(t.LBLSELECAO_->text(), u"NÃO OBTIDO-STR"_s);
+            EXPECT_EQ(t.LBLPRC, "0");
+            EXPECT_EQ(t.CMBSEL->count(), 0);
+            EXPECT_FALSE(t.FRADADOS->isHidden());
+            if (c.mensagem) {
+                ASSERT_EQ(dlg->textos().size(), 1);
+                EXPECT_EQ(dlg->textos()[0], u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+            } else {
+                EXPECT_TRUE(dlg->textos().isEmpty());
+            }
+            QPointer<TelaEsqueleto> p(&t);
+            t.BTSAIR_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(p.isNull());
+        }
+    }
 }
 
 // The option's process number is read where each screen reads its
@@ -177,6 +237,7 @@ TEST_P(PainelTelas, LegendaDoQuadroDentroDaBorda) {
     };
     confere(tela<SIS_FRMBKPSISTEMA>().FRAOPCAO, "backup");
     confere(tela<SIS_FRMGERENCIADOR_SIS>().FRAOPCAO, "gerenciador");
+    confere(tela<SIS_FRMINICIO>().FRAOPCAO, "inicio");
 }
 
 // The top bar's buttons cut their captions beside their figures ("CANCELA",
@@ -300,6 +361,12 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     EXPECT_EQ(TELA_ORIGEM, "ABERTURA");
     EXPECT_EQ(t.LBLCFS, "116");
     EXPECT_EQ(t.CMBSEL->count(), 1);
+    // The option frame stays hidden, with its operations and procedure name.
+    EXPECT_TRUE(t.FRAOPCAO->isHidden());
+    EXPECT_EQ(t.CMBSEL->parentWidget(), t.FRAOPCAO);
+    auto *selecao = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+    ASSERT_NE(selecao, nullptr);
+    EXPECT_EQ(selecao->text(), t.LBLSELECAO);
     EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
     EXPECT_TRUE(t.LBLMSG->isHidden());
     for (const char *b : {"BtSalvar", "BTIMPRIMIR", "BtCancelar", "BTExcluir", "BtLocal", "BtAlterar"})
@@ -316,7 +383,14 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
         EXPECT_TRUE(l->text().isEmpty()) << nome;
     }
     EXPECT_EQ(t.botoes["BtSair"]->parentWidget(), &t);
+    // Every other button does nothing.
     QPointer<SIS_FRMINICIO> p(&t);
+    dlg->limpar();
+    for (auto it = t.botoes.cbegin(); it != t.botoes.cend(); ++it)
+        if (it.key() != "BtSair") it.value()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    ASSERT_FALSE(p.isNull());
     t.botoes["BtSair"]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
@@ -334,6 +408,43 @@ TEST_P(PainelTelas, InicioEBarraDeProgresso) {
     b.Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pb.isNull());
+}
+
+// A catalogue with no operations for the banner: the one message at the
+// load, and the banner opens all the same.
+TEST_P(PainelTelas, InicioSemOperacoesNoCatalogo) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = 116");
+    dlg->limpar();
+    SIS_FRMINICIO &t = tela<SIS_FRMINICIO>();
+    ASSERT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->textos()[0], u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.LBLPRC, "116");
+    EXPECT_EQ(t.LBLMSG->text(), "ATUALIZANDO O SISTEMA");
+    EXPECT_FALSE(t.botoes["BtSair"]->isHidden());
+}
+
+// The captions stand whole: the four tabs of the information screen in its
+// strip, and each button of the start banner.
+TEST_P(PainelTelas, LegendasInteirasDaInformacaoEDoInicio) {
+    painel();
+    SIS_FRMINFO &t = tela<SIS_FRMINFO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    QTabBar *abas = t.TABINFO->findChild<QTabBar *>();
+    ASSERT_NE(abas, nullptr);
+    ASSERT_EQ(abas->count(), 4);
+    for (int i = 0; i < abas->count(); ++i) {
+        EXPECT_LE(abas->tabRect(i).right(), abas->width()) << i;
+        EXPECT_GE(abas->tabRect(i).width(), abas->fontMetrics().horizontalAdvance(abas->tabText(i))) << i;
+    }
+    SIS_FRMINICIO &b = tela<SIS_FRMINICIO>();
+    for (auto it = b.botoes.cbegin(); it != b.botoes.cend(); ++it) {
+        QString texto = it.value()->text();
+        texto.remove(QLatin1Char('&'));
+        EXPECT_LE(it.value()->fontMetrics().horizontalAdvance(texto), it.value()->width() - 8)
+            << qPrintable(it.key());
+    }
 }
 
 TEST_P(PainelTelas, InformacoesDaVersaoEConsoleSoNoNivelCinco) {
