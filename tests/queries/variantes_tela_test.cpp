@@ -3,6 +3,7 @@
 // screen (the grid laid out and filled, the result's labels, buttons and
 // tab, the not-found message, the work table's run) and what it reads of it
 // (the report, the entity, the grouping boxes, the texts a print carries).
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
 #include "platform/flexgrid.h"
@@ -355,8 +356,10 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             impressora->itens.clear();
             impressora->documentos = 0;
             dlg->limpar();
+            CONTADOR_IMPRESSAO = 0;
             ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(l.rotina)));
             EXPECT_TRUE(dlg->registros.isEmpty()) << "no printer dialog, no message";
+            EXPECT_EQ(CONTADOR_IMPRESSAO, 40) << "the rows run in the shared printing counter, 1 to 39";
             EXPECT_EQ(impressora->documentos, 1);
             EXPECT_EQ(t.PAGINA, 2);
             const QStringList texto = paginas();
