@@ -702,6 +702,9 @@ void FlexGrid::descartarLinhas(int manter) {
 }
 
 void FlexGrid::iniciarPreenchimento(qsizetype previstas) {
+    // Adding rows moves no current cell: the column stays where it was
+    // (the reset below forgets it).
+    m_colunaDoPreenchimento = currentIndex().isValid() ? currentIndex().column() : -1;
     m_model->beginResetModel();
     descartarLinhas(FixedRows());
     m_model->limparCores();
@@ -711,6 +714,9 @@ void FlexGrid::iniciarPreenchimento(qsizetype previstas) {
 void FlexGrid::concluirPreenchimento() {
     m_model->endResetModel();
     reaplicarLarguras();
+    if (m_colunaDoPreenchimento >= 0 && m_colunaDoPreenchimento < Cols())
+        moverSemRolar(this, m_model->index(Row(), m_colunaDoPreenchimento));
+    m_colunaDoPreenchimento = -1;
 }
 
 PreenchimentoGrade::PreenchimentoGrade(FlexGrid *g, int primeiraColuna, qsizetype previstas)

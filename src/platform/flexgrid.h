@@ -333,6 +333,8 @@ private:
     QTableView *m_fixas = nullptr;
     QTableView *m_colunas = nullptr;
     QTableView *m_canto = nullptr;
+    // The current column when a fill began (-1: no current cell).
+    int m_colunaDoPreenchimento = -1;
 };
 
 // Fills a grid's data rows in one pass, for a screen that makes its cells'

@@ -3,6 +3,7 @@
 // screen (the grid laid out and filled, the result's labels, buttons and
 // tab, the not-found message, the work table's run) and what it reads of it
 // (the report, the entity, the grouping boxes, the texts a print carries).
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "platform/encerrar.h"
 #include "platform/flexgrid.h"
@@ -198,6 +199,10 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 9), u"000000123 - 02/03/2020"_s);
         EXPECT_EQ(t.ITENS_SELECIONADOS, 4);
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        // The rows move the current row down; the current column stays where
+        // the layout left it.
+        EXPECT_EQ(t.GRIDDADOS->Row(), 4);
+        EXPECT_EQ(t.GRIDDADOS->Col(), 27);
         resultadoVisivel(t, m, true);
         // Of the last row that had each: item 2's PRNFE and entry date, item 3's RMR.
         EXPECT_EQ(t.LBLPRNFE, u"555"_s);
@@ -263,11 +268,14 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
         EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
         EXPECT_TRUE(t.BtImp->isHidden());
         EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());
+        const int colunaDoLayout = t.GRIDDADOS->Col();
 
         dlg->limpar();
         ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
         EXPECT_TRUE(dlg->registros.isEmpty());
         ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+        EXPECT_EQ(t.GRIDDADOS->Row(), 3);
+        EXPECT_EQ(t.GRIDDADOS->Col(), colunaDoLayout) << "the rows leave the current column where the layout left it";
         EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"2", "1", "1"}));
         if (m.colunasAgrupadas == 7)
@@ -348,8 +356,10 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             impressora->itens.clear();
             impressora->documentos = 0;
             dlg->limpar();
+            CONTADOR_IMPRESSAO = 0;
             ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(l.rotina)));
             EXPECT_TRUE(dlg->registros.isEmpty()) << "no printer dialog, no message";
+            EXPECT_EQ(CONTADOR_IMPRESSAO, 40) << "the rows run in the shared printing counter, 1 to 39";
             EXPECT_EQ(impressora->documentos, 1);
             EXPECT_EQ(t.PAGINA, 2);
             const QStringList texto = paginas();

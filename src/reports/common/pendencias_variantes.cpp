@@ -4,6 +4,7 @@
 // list by key, the printed lists, and the runner that reaches a member's
 // variant by name.
 #include "core/banco.h"
+#include "core/contador_geral.h"
 #include "core/erro.h"
 #include "core/globais.h"
 #include "core/impressao.h"
@@ -698,7 +699,9 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
     cabecalhos();
     qint32 item = 0;
     qint32 linhas = 15;
-    for (int r = 1; r < g.Rows(); ++r) {
+    // The rows run in the shared counter of the printing loops.
+    for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO < g.Rows(); ++CONTADOR_IMPRESSAO) {
+        const int r = CONTADOR_IMPRESSAO;
         ++item;
         ++linhas;
         auto quebrar = [&] {
