@@ -34,8 +34,10 @@ PerfilRelatorio criarPerfil() {
     p.ajuda = false;
     // A change of view leaves the search button as it was.
     p.visaoPedePesquisa = false;
-    // The analytic view hides the grouping frame; its page stays on the strip.
-    p.analiticoEscondeQuadro = true;
+    // The analytic view takes off the strip the grouping page that the
+    // synthetic view shows and brings forward, with its frame; the report
+    // mode puts the page back after it.
+    p.analiticoEscondeAgrupamento = true;
     p.chaveSetor = true;
     p.comboStatus = true;
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);

@@ -3,6 +3,7 @@
 // where the member has its routines, the view options that leave the search
 // button where the member's search says so, and the focus order of the
 // integrated-management and commercial-area screens.
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "platform/tabstrip.h"
 #include "registers/common/filial_seletor.h"
@@ -121,7 +122,7 @@ TEST_P(EventosMembros, TheEntityPickerActsOnlyWhereTheMemberHasItsRoutines) {
 // screens' picker, once its kind list holds a kind: a head office opens the
 // branch selector with the screen as its caller, and the selector, which
 // does not know this caller, hands nothing back; the picked client stays as
-// the lookup found it.
+// the lookup found it, its name's length in the shared counter.
 TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsNothingBack) {
     const struct {
         Membro m;
@@ -156,6 +157,7 @@ TEST_P(EventosMembros, TheManagementScreensHeadOfficeOpensTheSelectorWhichHandsN
         EXPECT_TRUE(t.BTCANCELAR->isVisible());
         EXPECT_TRUE(t.BTPESQUISAR->isVisible());
         EXPECT_EQ(t.LBLRAZAOSOCIAL->font().pointSize(), 14);
+        EXPECT_EQ(CONTADOR_GERAL, 7) << "the shown name's length";
         c.m.fechar();
     }
 }

@@ -1,13 +1,15 @@
-// The fiscal report's print road and export: the report printer of the
-// computer (or "INDISPONIVEL"), the keys, the printer dialog with its
-// copies; the screen has no printed listing, so nothing prints, no success
-// is claimed and the print button stays. A computer code that is no 16-bit
+// The fiscal and management reports' print road and export, as a table
+// over the two: the report printer of the computer (or "INDISPONIVEL"), the
+// keys, the printer dialog with its copies; neither screen has a printed
+// listing, so nothing prints, no success is claimed, and the print button
+// goes once the dialog is accepted. A computer code that is no 16-bit
 // number ends in the print button's handler. The export of a grid with only
 // its title row writes nothing and hides its button.
 #include "core/contexto.h"
 #include "platform/flexgrid.h"
 #include "relatorios_fixture.h"
 #include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,17 +19,36 @@ using namespace korv::teste;
 
 namespace {
 
+// A member: its form, its screen, and the code its print handler records.
+struct Membro {
+    int cfs;
+    TelaRelatorio &(*tela)();
+    void (*fechar)();
+    const char *codigoImpressao;
+};
+
+template <class T>
+Membro membro(int cfs, const char *codigo) {
+    return {cfs, []() -> TelaRelatorio & { return tela<T>(); }, &fecharTela<T>, codigo};
+}
+
+const Membro membros[] = {
+    membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>(718, " CODIGO S-0718-00040 -BtImp_Click#"),
+    membro<SIS_FRMRELATORIO_CADASTRO_GER>(721, " CODIGO S721040 -BtImp_Click#"),
+};
+
 class RelatorioFiscal : public RelatoriosTeste {
 protected:
     void TearDown() override {
-        fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
+        for (const Membro &m : membros) m.fechar();
         RelatoriosTeste::TearDown();
     }
-    TelaRelatorio &relatorio() {
+    TelaRelatorio &relatorio(const Membro &m) {
         sql("UPDATE korvande_doc_pse_processo SET PRC = (SELECT PRC FROM korvande_doc_ast_procedimento "
-            "WHERE CFS = 718) WHERE PSE = 2804");
-        fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
-        auto &t = tela<SIS_FRMRELATORIO_CADASTRO_FISCAL>();
+            "WHERE CFS = ?) WHERE PSE = 2804",
+            {m.cfs});
+        m.fechar();
+        auto &t = m.tela();
         t.show();
         escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
         escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
@@ -50,10 +71,11 @@ TEST_P(RelatorioFiscal, APrintAsksForThePrinterAndPrintsNothing) {
     const struct {
         const char *computador, *dispositivo;
     } casos[] = {{"3", "HP"}, {"9", "INDISPONIVEL"}};
+    for (const Membro &m : membros)
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.computador);
+        SCOPED_TRACE(std::to_string(m.cfs) + " " + c.computador);
         computador(c.computador);
-        auto &t = relatorio();
+        auto &t = relatorio(m);
         dlg->copias = 3;
         dlg->limpar();
         QTest::mouseClick(t.BtImp, Qt::LeftButton);
@@ -69,26 +91,30 @@ TEST_P(RelatorioFiscal, APrintAsksForThePrinterAndPrintsNothing) {
 }
 
 TEST_P(RelatorioFiscal, AComputerCodeThatIsNoNumberEndsThePrintInItsHandler) {
+    for (const Membro &m : membros)
     for (const char *codigo : {"PC", "70000", ""}) {
-        SCOPED_TRACE(codigo);
+        SCOPED_TRACE(std::to_string(m.cfs) + " " + codigo);
         computador(codigo);
-        auto &t = relatorio();
+        auto &t = relatorio(m);
         dlg->limpar();
         EXPECT_THROW(t.BtImp_Click(), ProgramaEncerrado);
         EXPECT_EQ(dialogosDeImpressora(), 0);
         ASSERT_EQ(dlg->textos().size(), 2);
-        EXPECT_TRUE(dlg->textos()[0].contains(u" CODIGO S-0718-00040 -BtImp_Click#"_s))
+        EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(m.codigoImpressao)))
             << dlg->textos()[0].toStdString();
     }
 }
 
 TEST_P(RelatorioFiscal, TheExportOfATitleRowAloneHidesItsButton) {
-    auto &t = relatorio();
-    t.GRIDDADOS->setRows(1);
-    dlg->limpar();
-    QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
-    EXPECT_FALSE(t.BTEXCEL->isVisible());
-    EXPECT_TRUE(dlg->textos().isEmpty());
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.cfs);
+        auto &t = relatorio(m);
+        t.GRIDDADOS->setRows(1);
+        dlg->limpar();
+        QTest::mouseClick(t.BTEXCEL, Qt::LeftButton);
+        EXPECT_FALSE(t.BTEXCEL->isVisible());
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(RelatorioFiscal);

@@ -1,7 +1,9 @@
 // The view options of the administration, commerce, purchasing,
 // accounting and management report screens, as one table over the members:
 // the analytic option hides the grouping frame the synthetic one showed, the
-// grouping page stays on the strip, and the administration screen's options
+// grouping page stays on the strip (on the management screen it leaves the
+// strip, as the page that the synthetic option brings back), and the
+// administration screen's options
 // leave the current page where the user is. The management, postal-code,
 // fiscal, integrated-management, commercial-area, commerce, purchasing and
 // accounting screens lay their lists out afresh at every change of view
@@ -32,6 +34,9 @@ struct Copia {
     const char *classe;
     int cfs;
     bool sinteticoMudaPagina;  // the synthetic option brings the grouping page forward
+    // The analytic option takes the grouping page off the strip, the page
+    // the synthetic option shows and brings forward (else the page stays).
+    bool analiticoTiraPagina;
     TelaRelatorio &(*tela)();
     void (*fechar)();
 };
@@ -42,8 +47,8 @@ TelaRelatorio &instancia() {
 }
 
 template <class T>
-Copia copia(const char *classe, int cfs, bool mudaPagina) {
-    return {classe, cfs, mudaPagina, &instancia<T>, &fecharTela<T>};
+Copia copia(const char *classe, int cfs, bool mudaPagina, bool tiraPagina = false) {
+    return {classe, cfs, mudaPagina, tiraPagina, &instancia<T>, &fecharTela<T>};
 }
 
 const QVector<Copia> &copias() {
@@ -52,7 +57,7 @@ const QVector<Copia> &copias() {
         copia<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO", 714, true),
         copia<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA", 715, true),
         copia<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB", 717, true),
-        copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true),
+        copia<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER", 721, true, true),
     };
     return c;
 }
@@ -108,6 +113,9 @@ TEST_P(VisoesCopias, TheAnalyticOptionHidesTheGroupingFrameAndTheAdministrationK
         QTest::mouseClick(t.OPTANALITICO, Qt::LeftButton);
         t.TABGERAL->setTab(1);
         EXPECT_FALSE(t.FRAAGRUPAMENTO->isVisible()) << "the analytic view shows no grouping options";
+        EXPECT_EQ(t.TABGERAL->TabVisible(1), !c.analiticoTiraPagina);
+        // The synthetic option puts the page back.
+        QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
         EXPECT_TRUE(t.TABGERAL->TabVisible(1));
         c.fechar();
     }
