@@ -96,11 +96,16 @@ void EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &le
                                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QString arquivo = base + QStringLiteral(".xlsx");
     for (int n = 2; QFileInfo::exists(arquivo); ++n) arquivo = base + QStringLiteral("_%1.xlsx").arg(n);
-    // A failed step is tried once more; a second failure rises to the caller.
+    // A failed step is tried once more; a second failure ends the export
+    // quietly, as its callers have no handling of their own for it.
     try {
         escrever(grid, titulo, legenda, arquivo);
     } catch (...) {
-        escrever(grid, titulo, legenda, arquivo);
+        try {
+            escrever(grid, titulo, legenda, arquivo);
+        } catch (...) {
+            return;
+        }
     }
     // The spreadsheet program that would show the workbook may be missing on
     // this computer: the user is told where the file is.

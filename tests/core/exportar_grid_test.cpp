@@ -261,4 +261,21 @@ TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
+
+// A workbook that cannot be written (a documents folder that cannot be
+// made) ends the export quietly: nothing reaches the caller, no message is
+// shown and nothing is opened.
+TEST_F(ExportarGrid, AWorkbookThatCannotBeWrittenEndsTheExportQuietly) {
+    DialogsRoteirizados dlg;
+    FlexGrid g;
+    encher(g, 2, {"A\tB", "1\tUM"});
+    setPastaDocumentos(QDir(pasta.path()).filePath("arquivo/pasta"));
+    QFile bloqueio(QDir(pasta.path()).filePath("arquivo"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    EXPECT_NO_THROW(EXPORTAR_GRID_EXCEL(g, "T", ""));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(dlg.textos().isEmpty());
+}
+
 }  // namespace
