@@ -96,16 +96,11 @@ void EXPORTAR_GRID_EXCEL(const FlexGrid &grid, QString titulo, const QString &le
                                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QString arquivo = base + QStringLiteral(".xlsx");
     for (int n = 2; QFileInfo::exists(arquivo); ++n) arquivo = base + QStringLiteral("_%1.xlsx").arg(n);
-    // A failed step is tried once more; a second failure ends the export
-    // quietly, as its callers have no handling of their own for it.
+    // A failed step is tried once more; a second failure rises to the caller.
     try {
         escrever(grid, titulo, legenda, arquivo);
     } catch (...) {
-        try {
-            escrever(grid, titulo, legenda, arquivo);
-        } catch (...) {
-            return;
-        }
+        escrever(grid, titulo, legenda, arquivo);
     }
     // The spreadsheet program that would show the workbook may be missing on
     // this computer: the user is told where the file is.

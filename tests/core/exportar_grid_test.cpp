@@ -263,9 +263,10 @@ TEST_F(ExportarGrid, OnlyTheHeaderExportsNothing) {
 
 
 // A workbook that cannot be written (a documents folder that cannot be
-// made) ends the export quietly: nothing reaches the caller, no message is
-// shown and nothing is opened.
-TEST_F(ExportarGrid, AWorkbookThatCannotBeWrittenEndsTheExportQuietly) {
+// made) is tried once more; the second failure rises to the calling
+// screen's routine, whose handler reports it. The export itself shows no
+// message and opens nothing.
+TEST_F(ExportarGrid, AWorkbookThatCannotBeWrittenRisesToTheCaller) {
     DialogsRoteirizados dlg;
     FlexGrid g;
     encher(g, 2, {"A\tB", "1\tUM"});
@@ -273,7 +274,7 @@ TEST_F(ExportarGrid, AWorkbookThatCannotBeWrittenEndsTheExportQuietly) {
     QFile bloqueio(QDir(pasta.path()).filePath("arquivo"));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
-    EXPECT_NO_THROW(EXPORTAR_GRID_EXCEL(g, "T", ""));
+    EXPECT_ANY_THROW(EXPORTAR_GRID_EXCEL(g, "T", ""));
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_TRUE(dlg.textos().isEmpty());
 }
