@@ -161,7 +161,20 @@ Tela::Caixa Tela::caixaDe(QWidget *w) const {
     return m_minusculas.contains(w) || m_minusculas.contains(dono) ? Caixa::Minuscula : Caixa::Maiuscula;
 }
 
-static QString naCaixa(const QString &t, bool minusculas) { return minusculas ? t.toLower() : t.toUpper(); }
+// The capital of a letter as the Windows code page has it: letter by
+// letter, so none turns into two ("ß" stays "ß"), and a letter whose capital
+// the code page lacks ("µ") keeps its own code.
+static QString maiusculas(const QString &t) {
+    QString r = t;
+    for (QChar &c : r) {
+        const QChar m = c.toUpper();
+        const char16_t u = m.unicode();
+        if (m != c && (u < 0x100 || u == 0x0152 || u == 0x0160 || u == 0x0178 || u == 0x017D)) c = m;
+    }
+    return r;
+}
+
+static QString naCaixa(const QString &t, bool minusculas) { return minusculas ? t.toLower() : maiusculas(t); }
 
 // Text pasted into a multi-line box goes in with the box's letter case.
 void Tela::colarNaCaixa(QWidget *w, Caixa c) {

@@ -63,6 +63,17 @@ TEST_F(Tela_, TeclasViramMaiusculasMenosNoEmail) {
     QKeyEvent acento(QEvent::KeyPress, 0, Qt::NoModifier, u"ç"_s);
     QApplication::sendEvent(t.TXTNOME, &acento);
     EXPECT_EQ(t.TXTNOME->text(), u"JOAO DA SILVAÇ"_s);
+    // A letter takes the capital of its own code page; one without a
+    // capital there keeps its code, and never becomes two letters.
+    const struct {
+        const char16_t *tecla, *esperado;
+    } letras[] = {{u"ÿ", u"Ÿ"}, {u"š", u"Š"}, {u"œ", u"Œ"}, {u"ß", u"ß"}, {u"µ", u"µ"}};
+    for (const auto &l : letras) {
+        t.TXTNOME->clear();
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf16(l.tecla));
+        QApplication::sendEvent(t.TXTNOME, &tecla);
+        EXPECT_EQ(t.TXTNOME->text(), QString::fromUtf16(l.esperado));
+    }
     QTest::keyClicks(t.TXTEMAIL, "Joao@Exemplo.COM");
     EXPECT_EQ(t.TXTEMAIL->text(), "joao@exemplo.com");
     Global<SIS_FRMTESTE>::descarregar();
