@@ -55,6 +55,8 @@ PerfilRelatorio criarPerfil() {
     v->periodos = periodosSete();
     v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSemProduto = true;
+    // Its printed lists give the item number the blank of its sign alone.
+    for (ImpressaoVariante &i : v->impressoes) i.layout.itemComoNumero = false;
     p.variantes = {v};
     return p;
 }

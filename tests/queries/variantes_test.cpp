@@ -74,6 +74,24 @@ const Caso casos[] = {
      7, true, true},
 };
 
+// How the members' printed lists print the item number: with the blank of
+// its sign, and with one after it where they print it in the runtime's
+// number form.
+struct FormaDoItem {
+    const char *membro;
+    bool brancoDepois;
+};
+const FormaDoItem formasDoItem[] = {
+    {"comercio", true},        {"compra", true},           {"contab", true},          {"ger", false},
+    {"fiscal", true},          {"cep", false},             {"consulta adm", true},    {"consulta fin", true},
+    {"consulta fiscal", true}, {"consulta estoque", true}, {"consulta servico", true},
+};
+QString itemUm(const char *membro) {
+    for (const FormaDoItem &f : formasDoItem)
+        if (qstrcmp(f.membro, membro) == 0) return f.brancoDepois ? u" 1 "_s : u" 1"_s;
+    return {};
+}
+
 // The members whose fill keys by the entity and status boxes alone.
 bool soNome(const Caso &c) { return QString::fromUtf8(c.membro).startsWith(u"consulta"_s); }
 
@@ -499,7 +517,8 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
             }
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 rows";
             EXPECT_EQ(pagina39, 2);
-            EXPECT_EQ(item1, u" 1 "_s) << "the item number prints as a number: a blank for its sign, one after it";
+            if (const QString forma = itemUm(c.membro); !forma.isNull())
+                EXPECT_EQ(item1, forma) << "the item number prints as a number: a blank for its sign";
         }
     }
 }
@@ -583,11 +602,13 @@ TEST_P(Variantes, ThePrintedListsHeadTheirFirstPageAndPlaceEachColumn) {
     }
 }
 
-// The item number prints as a number, a blank after it: from item 1000 on,
-// the fiscal list's order number, six columns on, goes to column 6 of the
-// next line by the column rule, while the repair list's, nine columns on,
-// keeps its line.
-TEST_P(Variantes, AFourDigitItemNumberTakesItsBlankAndTheColumnRuleMovesWhatFollowsIt) {
+// The item number prints with a blank in place of its sign and, on the
+// members whose lists print it in the runtime's number form, a blank after
+// it: from item 1000 on, that blank sends the fiscal list's order number, six
+// columns on, to column 6 of the next line by the column rule, while the
+// repair list's, nine columns on, keeps its line. Without it both keep
+// their line.
+TEST_P(Variantes, TheItemNumbersBlanksFollowTheMembersPrintFormAndTheColumnRuleMovesWhatFollowsIt) {
     FlexGrid grade;
     grade.definirColunas(colunasPendencias());
     QVector<QVector<QString>> linhas;
@@ -597,22 +618,28 @@ TEST_P(Variantes, AFourDigitItemNumberTakesItsBlankAndTheColumnRuleMovesWhatFoll
         linhas << l;
     }
     grade.setLinhas(linhas);
-    const Caso &c = casos[0];
-    for (const char *rotina : {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "RELATORIO_PDCIAREPARO"}) {
-        SCOPED_TRACE(rotina);
-        impressora->itens.clear();
-        PedidoVariante p = pedido();
-        p.grade = &grade;
-        rodar(c, rotina, p);
-        const ImpressoraGravadora::Item *item = nullptr, *os = nullptr;
-        for (const auto &i : impressora->itens) {
-            if (i.texto == u" 1000 "_s && i.coluna() == 1) item = &i;
-            if (i.texto == u"001000"_s) os = &i;
+    for (const FormaDoItem &f : formasDoItem) {
+        const Caso *c = nullptr;
+        for (const Caso &x : casos)
+            if (qstrcmp(x.membro, f.membro) == 0) c = &x;
+        ASSERT_TRUE(c) << f.membro;
+        for (const char *rotina : {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "RELATORIO_PDCIAREPARO"}) {
+            SCOPED_TRACE(std::string(f.membro) + " " + rotina);
+            impressora->itens.clear();
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            rodar(*c, rotina, p);
+            const QString numero = f.brancoDepois ? u" 1000 "_s : u" 1000"_s;
+            const ImpressoraGravadora::Item *item = nullptr, *os = nullptr;
+            for (const auto &i : impressora->itens) {
+                if (i.texto == numero && i.coluna() == 1) item = &i;
+                if (i.texto == u"001000"_s) os = &i;
+            }
+            ASSERT_TRUE(item && os);
+            const bool fiscal = qstrcmp(rotina, "RELATORIO_PDCIAFISCALSAIDA_RSNF") == 0;
+            EXPECT_EQ(os->linha(), fiscal && f.brancoDepois ? item->linha() + 1 : item->linha());
+            EXPECT_EQ(os->coluna(), fiscal ? 6 : 9);
         }
-        ASSERT_TRUE(item && os);
-        const bool fiscal = qstrcmp(rotina, "RELATORIO_PDCIAFISCALSAIDA_RSNF") == 0;
-        EXPECT_EQ(os->linha(), fiscal ? item->linha() + 1 : item->linha());
-        EXPECT_EQ(os->coluna(), fiscal ? 6 : 9);
     }
 }
 

@@ -1,11 +1,12 @@
-// The chosen customer and the ordering words in the routines that the fiscal
-// and postal-code report screens carry: the detailed list takes the head
+// The chosen customer and the ordering words in the routines that the fiscal,
+// postal-code and management report screens carry: the detailed list takes the head
 // office with its branches by the head office's key, while the work-table
 // fill first takes a customer of kind "1" or "2" by its own key; each of the
 // three statements orders by its own table of words.
 #include "reports/common/pendencias.h"
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
 #include "relatorios_fixture.h"
 
 using namespace korv;
@@ -31,7 +32,7 @@ TEST_P(EntidadeVariantes, TheFillTakesACustomerOfKindOneOrTwoByItsOwnKeyAndTheLi
         {"a customer of kind 1 under the head office", true, "1", "1", "1", "2", true, 1, 2},
         {"another entity type", true, "4", "", "1", "", false, 0, 0},
     };
-    for (const PerfilRelatorio *perfil : {&perfilRelatorioFiscal(), &perfilRelatorioCep()}) {
+    for (const PerfilRelatorio *perfil : {&perfilRelatorioFiscal(), &perfilRelatorioCep(), &perfilRelatorioGer()}) {
         for (const auto &c : casos) {
             SCOPED_TRACE(perfil->classe.toStdString() + " " + c.caso);
             PedidoVariante p;
@@ -82,7 +83,7 @@ TEST_P(EntidadeVariantes, EachStatementOrdersByItsOwnWords) {
         {"STATUS", {"1", "2", "3", "4"}, {"BETA SA", "ALFA LTDA", ""}},
         {"DT ENTRADA", {"1", "2", "3", "4"}, {"ALFA LTDA", "BETA SA", ""}},
     };
-    for (const PerfilRelatorio *perfil : {&perfilRelatorioFiscal(), &perfilRelatorioCep()}) {
+    for (const PerfilRelatorio *perfil : {&perfilRelatorioFiscal(), &perfilRelatorioCep(), &perfilRelatorioGer()}) {
         for (const auto &c : casos) {
             SCOPED_TRACE(perfil->classe.toStdString() + " " + c.palavra);
             PedidoVariante p;
