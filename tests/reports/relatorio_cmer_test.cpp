@@ -202,6 +202,57 @@ TEST_P(RelatorioCmer, TheReportOptionsFrameSetsTheViewsSideBySideOverTheOrdering
     }
 }
 
+// Two reports fix the date basis of both screens to one locked entry, which
+// later choices, cancels and mode changes keep; the report mode shows the
+// synthetic page's tab with its frame hidden and the search page in front.
+TEST_P(RelatorioCmer, TwoReportsFixTheDateBasisOnBothScreens) {
+    const struct {
+        const char *operacao, *relatorio;
+        bool fixa;
+    } casos[] = {
+        {"A-PRENOTA", "B05-CONTROLE DE RME", false},
+        {"B-EMBALAGEM", "A05-PRENOTAS EMITIDAS-ANALITICO", false},
+        {"A-PRENOTA", "A05-PRENOTAS EMITIDAS-ANALITICO", true},
+        {"B-EMBALAGEM", "B05-CONTROLE DE RME", true},
+    };
+    for (bool sgi : {true, false}) {
+        // The processes 2801 and 2805 under the screen's own procedure.
+        PerfilRelatorio p = sgi ? perfilRelatorioSgi() : perfilRelatorioCmer();
+        p.processos = {{2801, u"A-PRENOTA"_s}, {2805, u"B-EMBALAGEM"_s}};
+        p.relatorios = {{901, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s, 2801}, {903, u"B05-CONTROLE DE RME"_s, 2801},
+                        {904, u"B05-CONTROLE DE RME"_s, 2805}, {905, u"A05-PRENOTAS EMITIDAS-ANALITICO"_s, 2805}};
+        sql("DELETE FROM korvande_doc_pse_processo WHERE PSE IN (2801, 2805)");
+        semearCatalogoRelatorio(db(), p);
+        for (const auto &c : casos) {
+            fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+            fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+            TelaRelatorio &t = sgi ? static_cast<TelaRelatorio &>(tela<SIS_FRMRELATORIO_CADASTRO_SGI>())
+                                   : tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+            SCOPED_TRACE(t.perfil().classe.toStdString() + " " + c.operacao + " " + c.relatorio);
+            t.show();
+            escolher(t.CMBSEL, QString::fromUtf8(c.operacao));
+            escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
+            ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+            EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa);
+            if (c.fixa) {
+                EXPECT_EQ(itens(t.CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
+                EXPECT_EQ(t.CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+                EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+            }
+            EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
+            EXPECT_FALSE(t.TABGERAL->TabVisible(2));
+            EXPECT_EQ(t.TABGERAL->Tab(), 0);
+            EXPECT_TRUE(t.FRAAGRUPAMENTO->isHidden() && t.FRAMOSTRARRS->isHidden() && t.FRADADOS->isHidden());
+            EXPECT_TRUE(t.FRARESULTADO->isHidden() && t.GRIDDADOS->isHidden());
+            EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden() || t.FRADATAS->isHidden() || t.FRARELATORIO->isHidden());
+            t.BTCANCELAR_Click();
+            EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa);
+            EXPECT_TRUE(t.CMBOPCAO->isHidden());
+            EXPECT_FALSE(t.FRADADOS->isHidden());
+        }
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RelatorioCmer);
 
 }  // namespace
