@@ -230,9 +230,15 @@ TEST_P(RelatorioCmer, TwoReportsFixTheDateBasisOnBothScreens) {
                                    : tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
             SCOPED_TRACE(t.perfil().classe.toStdString() + " " + c.operacao + " " + c.relatorio);
             t.show();
+            EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
             escolher(t.CMBSEL, QString::fromUtf8(c.operacao));
+            ASSERT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
+            EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+            EXPECT_TRUE(t.CMBOPCAO->isVisible() && t.CMBOPCAO->isEnabled() && t.FRADADOS->isVisible());
+            EXPECT_TRUE(t.CMBSEL->isVisible() && t.TABGERAL->isHidden());
             escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
             ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+            EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"_s);
             EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa);
             if (c.fixa) {
                 EXPECT_EQ(itens(t.CMBFILTRO), QStringList{u"DATA EMISSÃO"_s});
@@ -247,8 +253,9 @@ TEST_P(RelatorioCmer, TwoReportsFixTheDateBasisOnBothScreens) {
             EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden() || t.FRADATAS->isHidden() || t.FRARELATORIO->isHidden());
             t.BTCANCELAR_Click();
             EXPECT_EQ(t.CMBFILTRO->isEnabled(), !c.fixa);
-            EXPECT_TRUE(t.CMBOPCAO->isHidden());
-            EXPECT_FALSE(t.FRADADOS->isHidden());
+            EXPECT_TRUE(t.CMBOPCAO->isHidden() && t.TABGERAL->isHidden());
+            EXPECT_FALSE(t.FRADADOS->isHidden() || t.CMBSEL->isHidden() || t.LBLAJUDA->isHidden());
+            EXPECT_EQ(t.LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
         }
     }
 }
