@@ -260,6 +260,111 @@ TEST_P(RelatorioCmer, TwoReportsFixTheDateBasisOnBothScreens) {
     }
 }
 
+// The view choices of both screens under the pending-items process fill the
+// four lists by the report number, keep the grouping boxes and the search
+// button as they were, and under another process change no list.
+TEST_P(RelatorioCmer, TheViewChoicesFillTheListsByTheReportOnBothScreens) {
+    const QStringList ordens = {u"PRODUTO"_s,    u"TEMPO"_s,      u"DT ENTRADA"_s,
+                                u"STATUS"_s,     u"DT EMISSÃO"_s, u"RAZÃO SOCIAL"_s};
+    const struct {
+        const char *relatorio;
+        QStringList variantes, ordens;
+    } casos[] = {
+        {"46-PENDENCIAS FISCAIS", {u"PADRÃO"_s}, ordens},
+        {"47-PENDENCIAS ATE A EXPEDIÇÃO", {u"PADRÃO"_s}, {}},
+        {"48-PENDENCIAS DO CLIENTE", {u"PADRÃO"_s, u"SAIDA"_s}, ordens},
+    };
+    for (bool sgi : {true, false}) {
+        const char *classe = sgi ? "SIS_FRMRELATORIO_CADASTRO_SGI" : "SIS_FRMRELATORIO_CADASTRO_CMER";
+        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 2804", {sgi ? 719 : 740});
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(classe) + " " + c.relatorio);
+            fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+            fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+            ASSERT_TRUE(abrirTela(QString::fromLatin1(classe)));
+            TelaRelatorio &t = sgi ? static_cast<TelaRelatorio &>(tela<SIS_FRMRELATORIO_CADASTRO_SGI>())
+                                   : tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+            escolher(t.CMBSEL, u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s);
+            escolher(t.CMBOPCAO, QString::fromUtf8(c.relatorio));
+            ASSERT_EQ(t.LBLPSE, u"2804"_s);
+            t.CHKAGRP_UF->setChecked(true);
+            for (bool botao : {false, true, false}) {
+                for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO, t.OPTSINTETICO}) {
+                    SCOPED_TRACE(visao->objectName().toStdString());
+                    t.TABGERAL->setTab(0);
+                    t.BTPESQUISAR->setVisible(botao);
+                    QTest::mouseClick(visao, Qt::LeftButton);
+                    EXPECT_EQ(t.BTPESQUISAR->isVisible(), botao);
+                    EXPECT_TRUE(t.CHKAGRP_UF->isChecked() && !t.CHKAGRP_RAZAO->isChecked());
+                    EXPECT_EQ(itens(t.CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+                    EXPECT_EQ(t.CMBFILTRO->currentText(), u"EMISSÃO"_s);
+                    EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+                    EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+                    EXPECT_EQ(itens(t.CMBGRID), QStringList{u"NORMAL"_s});
+                    EXPECT_EQ(t.CMBGRID->currentText(), u"NORMAL"_s);
+                    EXPECT_EQ(itens(t.CMBRELATORIO), c.variantes);
+                    EXPECT_EQ(t.CMBRELATORIO->currentText(), u"PADRÃO"_s);
+                    EXPECT_EQ(itens(t.CMBORDENAR), c.ordens);
+                    EXPECT_EQ(t.CMBORDENAR->currentText(), u"TEMPO"_s);
+                    const bool sintetico = visao == t.OPTSINTETICO;
+                    EXPECT_EQ(t.OPTSINTETICO->isChecked(), sintetico);
+                    EXPECT_EQ(t.TABGERAL->TabVisible(1), sintetico);
+                    EXPECT_EQ(t.FRAAGRUPAMENTO->isHidden(), !sintetico);
+                    EXPECT_EQ(t.TABGERAL->Tab(), sintetico ? 1 : 0);
+                }
+            }
+        }
+        // The screen's own process: the lists stay as they were, and so does
+        // the page in front.
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_SGI>();
+        fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(classe)));
+        TelaRelatorio &t = sgi ? static_cast<TelaRelatorio &>(tela<SIS_FRMRELATORIO_CADASTRO_SGI>())
+                               : tela<SIS_FRMRELATORIO_CADASTRO_CMER>();
+        escolher(t.CMBSEL, t.perfil().processos.value(0).second);
+        escolher(t.CMBOPCAO, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+        ASSERT_NE(t.LBLPSE, u"2804"_s);
+        t.CMBFILTRO->addItems({u"X"_s, u"Y"_s});
+        t.CMBGRID->addItem(u"G"_s);
+        t.CMBORDENAR->addItem(u"O"_s);
+        auto estado = [&t] {
+            QStringList l;
+            for (QComboBox *b : {t.CMBFILTRO, t.CMBGRID, t.CMBRELATORIO, t.CMBORDENAR, t.CMBDATA})
+                l << itens(b).join(u'|') + u'=' + b->currentText();
+            return l;
+        };
+        const QStringList antes = estado();
+        for (QRadioButton *visao : {t.OPTSINTETICO, t.OPTANALITICO}) {
+            t.TABGERAL->setTab(0);
+            QTest::mouseClick(visao, Qt::LeftButton);
+            EXPECT_EQ(estado(), antes) << visao->objectName().toStdString();
+            EXPECT_EQ(t.TABGERAL->Tab(), 0);
+            EXPECT_EQ(t.TABGERAL->TabVisible(1), visao == t.OPTSINTETICO);
+        }
+        // The filter: an empty text changes nothing; two picks leave three
+        // kinds, none chosen, the typed dates kept in the hidden boxes.
+        escolher(t.CMBFILTRO, u"X"_s);
+        escolher(t.CMBDATA, u"PERIODO"_s);
+        t.MSKDATAINICIO->setMaskText(u"01/03/2020"_s);
+        const QString inicio = t.MSKDATAINICIO->Text();
+        t.CMBFILTRO->setCurrentIndex(-1);
+        t.CMBFILTRO->setEditText(QString());
+        t.CMBFILTRO_Click();
+        EXPECT_EQ(t.CMBDATA->currentText(), u"PERIODO"_s);
+        EXPECT_FALSE(t.MSKDATAINICIO->isHidden());
+        escolher(t.CMBFILTRO, u"X"_s);
+        escolher(t.CMBFILTRO, u"Y"_s);
+        EXPECT_EQ(itens(t.CMBDATA), (QStringList{"DIA/MES/ANO", "MES/ANO", "PERIODO"}));
+        EXPECT_TRUE(t.CMBDATA->currentText().isEmpty());
+        EXPECT_TRUE(t.MSKDATAINICIO->isHidden() && t.MSKDATAFIM->isHidden() && t.LBLINICIO->isHidden());
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), inicio);
+        // An ordering picked brings the search button back.
+        t.BTPESQUISAR->hide();
+        escolher(t.CMBORDENAR, u"O"_s);
+        EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RelatorioCmer);
 
 }  // namespace
