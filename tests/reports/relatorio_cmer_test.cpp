@@ -11,6 +11,7 @@
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -362,6 +363,56 @@ TEST_P(RelatorioCmer, TheViewChoicesFillTheListsByTheReportOnBothScreens) {
         t.BTPESQUISAR->hide();
         escolher(t.CMBORDENAR, u"O"_s);
         EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    }
+}
+
+// The print of both screens: the printer of the computer, the keys worked
+// out before the dialog, and the button withdrawn once the dialog is
+// accepted, whatever number of copies it answers; nothing is printed, so no
+// success is told. A cancel leaves the button.
+TEST_P(RelatorioCmer, APrintAcceptedWithdrawsTheButtonWhateverTheCopies) {
+    for (TelaRelatorio *t : ambasNoRelatorio()) {
+        SCOPED_TRACE(t->perfil().classe.toStdString());
+        for (int copias : {0, 1, 3}) {
+            SCOPED_TRACE(copias);
+            t->BtImp->show();
+            dlg->impressora = u"HP"_s;
+            dlg->copias = copias;
+            dlg->limpar();
+            QTest::mouseClick(t->BtImp, Qt::LeftButton);
+            EXPECT_EQ(t->LBLPRINT, u"HP"_s);
+            EXPECT_EQ(t->CHAVE_RELATORIO, u"GERAL"_s);
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u"|"_s).toStdString();
+            EXPECT_FALSE(t->BtImp->isVisible());
+            EXPECT_TRUE(impressora->itens.isEmpty());
+        }
+        t->BtImp->show();
+        dlg->impressora.clear();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        EXPECT_TRUE(t->BtImp->isVisible());
+        // The keys: the entity and the sector; the grouping key only in the
+        // synthetic view, by the two boxes that count.
+        t->LBLSETserv = u"5"_s;
+        t->BtImp_Click();
+        EXPECT_EQ(t->CHAVE_RELATORIO, u"+SETOR"_s);
+        t->LBLCRS = u"1"_s;
+        t->IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t->CHAVE_RELATORIO, u"+RAZAO+SETOR"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        for (QCheckBox *b : {t->CHKAGRP_UF, t->CHKAGRP_CIDADE, t->CHKAGRP_BAIRRO, t->CHKAGRP_REGIAO}) b->setChecked(true);
+        t->CHKAGRP_RAZAO->setCheckState(Qt::PartiallyChecked);
+        t->CHKAGRP_STATUS->setChecked(true);
+        t->IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t->CHAVE_AGRUPAMENTO, u"+STATUS"_s);
+        t->CHKAGRP_RAZAO->setChecked(true);
+        t->IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t->CHAVE_AGRUPAMENTO, u"+RAZAO+STATUS"_s);
+        QTest::mouseClick(t->OPTANALITICO, Qt::LeftButton);
+        t->CHKAGRP_RAZAO->setChecked(false);
+        t->IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t->CHAVE_AGRUPAMENTO, u"+RAZAO+STATUS"_s) << "the analytic view leaves the grouping key";
+        t->LBLCRS.clear();
+        t->LBLSETserv.clear();
     }
 }
 
