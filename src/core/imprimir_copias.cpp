@@ -8,7 +8,8 @@
 
 namespace korv {
 
-bool imprimirCopias(const std::function<bool()> &imprimir) {
+bool imprimirCopias(const std::function<bool()> &imprimir, bool *aceita) {
+    if (aceita) *aceita = false;
     int copias = 1;
     const QString escolhida = dialogs().escolherImpressora(dispositivoEscolhido(), &copias);
     // Cancelling the printer dialog cancels the print.
@@ -16,6 +17,7 @@ bool imprimirCopias(const std::function<bool()> &imprimir) {
         usarArquivoPdf(QString());
         return false;
     }
+    if (aceita) *aceita = true;
     // A print into a file goes to a PDF whatever printers the computer has.
     if (escolhida == QLatin1String("PDF"))
         usarDispositivo(escolhida);

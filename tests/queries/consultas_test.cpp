@@ -557,6 +557,26 @@ TEST_P(Consultas, TheCommercialAreaReportsButtonOpensTheQueryAndKeepsItsState) {
     EXPECT_EQ(r->CMBOPCAO->currentText(), relatorio);
     EXPECT_EQ(r->BTPESQUISAR->isVisible(), pesquisar);
     EXPECT_EQ(r->BTCANCELAR->isVisible(), cancelar);
+
+    // A second press, after the query was left in another mode and closed,
+    // shows it freshly loaded.
+    r->extras[0]->click();
+    c = Global<SIS_FRMCSTA_CADASTRO_CMER>::se_existe();
+    ASSERT_NE(c, nullptr);
+    ASSERT_GT(c->CMBSEL->count(), 0);
+    escolher(c->CMBSEL, c->CMBSEL->itemText(0));
+    ASSERT_EQ(c->LBLPROCESSO, u"INFORMAR"_s);
+    c->BtSair_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Global<SIS_FRMCSTA_CADASTRO_CMER>::se_existe(), nullptr);
+    r->extras[0]->click();
+    c = Global<SIS_FRMCSTA_CADASTRO_CMER>::se_existe();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_TRUE(c->CMBSEL->currentText().isEmpty());
+    c->BtSair_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(r->LBLPROCESSO, u"RELATORIO"_s);
     fecharTela<SIS_FRMRELATORIO_CADASTRO_CMER>();
 }
 

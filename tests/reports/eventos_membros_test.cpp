@@ -21,7 +21,9 @@
 #include "platform/maskedit.h"
 #include "ui/registro_telas.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -262,6 +264,35 @@ TEST_P(EventosMembros, AnEmptyYearPutsTheFocusWhereTheMembersCheckSays) {
         EXPECT_EQ(FLAG_CONSISTE, u"VER"_s);
         QWidget *esperado = c.noAno ? t.CMBANO : t.CMBPB;
         EXPECT_TRUE(t.focusWidget() == esperado || esperado->isAncestorOf(t.focusWidget()));
+    }
+}
+
+// The first day of a period takes the digits "0" to "9" and Backspace on
+// every member; a digit of another script, like a letter, is discarded.
+TEST_P(EventosMembros, TheFirstDayOfAPeriodTakesOnlyTheDigitsZeroToNine) {
+    for (const Membro &m : {membro<SIS_FRMRELATORIO_CADASTRO_FISCAL>("SIS_FRMRELATORIO_CADASTRO_FISCAL"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_SGI>("SIS_FRMRELATORIO_CADASTRO_SGI"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_CMER>("SIS_FRMRELATORIO_CADASTRO_CMER"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_FIN>("SIS_FRMRELATORIO_CADASTRO_FIN"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_ADM>("SIS_FRMRELATORIO_CADASTRO_ADM"),
+                            membro<SIS_FRMRELATORIO_CADASTRO_SERVICO>("SIS_FRMRELATORIO_CADASTRO_SERVICO")}) {
+        SCOPED_TRACE(m.classe);
+        m.fechar();
+        ASSERT_TRUE(abrirTela(QString::fromLatin1(m.classe)));
+        TelaRelatorio &t = m.tela();
+        t.MSKDATAINICIO->setMask(u"##/##/####"_s);
+        t.MSKDATAINICIO->setMaskText(u"__/__/____"_s);
+        t.MSKDATAINICIO->setCursorPosition(0);
+        for (const QString &tecla : {QString(QChar(0x0663)), QString(QChar(0xFF15)), u"1"_s, u"a"_s, u"2"_s}) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, tecla);
+            QApplication::sendEvent(t.MSKDATAINICIO, &k);
+        }
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"12/__/____"_s);
+        m.fechar();
     }
 }
 

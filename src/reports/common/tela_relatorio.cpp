@@ -141,8 +141,10 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
             MSKDATAFIM->setFocus();
             return true;
         }
+        // Only "0" to "9": a digit of another script would reach the date
+        // checks as a character they cannot read.
         const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit()) return true;
+        if (!t.isEmpty() && t[0].isPrint() && (t[0] < QLatin1Char('0') || t[0] > QLatin1Char('9'))) return true;
     }
     return Tela::eventFilter(o, e);
 }

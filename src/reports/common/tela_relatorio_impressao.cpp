@@ -42,12 +42,9 @@ void TelaRelatorio::BtImp_Click() {
         SELECIONAR_IMPRESSORA(LBLPRINT);
         IDENTIFICAR_RELATORIO();
         // The printer dialog accepted, the button goes, also when the print
-        // step had nothing to print; a cancel leaves it.
+        // step had nothing to print or no copy was asked; a cancel leaves it.
         bool aceito = false;
-        imprimirCopias([this, &aceito] {
-            aceito = true;
-            return IMPRESSAO();
-        });
+        imprimirCopias([this] { return IMPRESSAO(); }, &aceito);
         if (aceito) BtImp->hide();
     });
 }
