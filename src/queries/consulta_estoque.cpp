@@ -34,7 +34,7 @@ PerfilRelatorio criarPerfil() {
     v->periodos = periodosSete();
     // The fill knows only the three kinds of the screen's period frame.
     v->periodosCarga = periodosTres();
-    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
+    // The fill records the services query's name ("'CARREGAR_GRIDPDCIA_FISCAL").
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
     // The detailed list, the services query's, also orders by the entity's
