@@ -96,6 +96,11 @@ PerfilRelatorio criarPerfil() {
                                                "CONSULTA DO CADASTRO DE SERVIÇO", "CONSULTA CADSERVICO", 726, "S712",
                                                "CSERV-CONSULTA DO CADASTRO DE SERVIÇO"},
                                               abas, paginasServico(QString()));
+    // Each page's frame under the row of tabs, 120 twips in (240 on the
+    // information page), at its own size.
+    p.paginasExtras[0].lugar = {120, 0, 11415, 5295};
+    p.paginasExtras[1].lugar = {120, 0, 11415, 5055};
+    p.paginasExtras[2].lugar = {240, 0, 11415, 5175};
     p.legendas.insert(QStringLiteral("OPTANALITICO"), QStringLiteral("ANALITICO"));
     p.legendas.insert(QStringLiteral("OPTSINTETICO"), QStringLiteral("SINTETICO"));
     p.legendas.insert(QStringLiteral("FRAFILTRAR_DETALHES"), QStringLiteral("DETALHES DO SERVIÇO"));

@@ -167,6 +167,34 @@ TEST_P(ConsultasProdutoQuadros, TheServicesSectorFrameCarriesItsCodeLabel) {
     EXPECT_GT(codigo->x(), setor->findChild<QComboBox *>(u"CMBSETOR"_s)->geometry().right());
 }
 
+// The services query's pages each hold one frame at the place its screen
+// draws it: under the row of tabs, 120 twips in (240 on the information and
+// grouping pages), at the frame's own size.
+TEST_P(ConsultasProdutoQuadros, TheServicesPagesHoldTheirFramesAtTheirPlacesAndSizes) {
+    TelaRelatorio &t = relatorio(perfilConsultaServico(), u"46-PENDENCIAS FISCAIS"_s);
+    struct Caso {
+        const char *quadro;
+        int aba, esquerda, largura, altura;
+    };
+    const Caso casos[] = {
+        {"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
+        {"FRAFILTRAR_DETALHES", 1, 120, 11415, 5295},
+        {"FRADETALHE", 3, 240, 11415, 5175},
+        {"FRAAGRUPAMENTO", 4, 240, 11295, 5295},
+    };
+    QGroupBox *pesquisa = t.FRAPESQUISA_FISCAL;
+    const QPoint origem = pesquisa->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.quadro);
+        t.TABGERAL->setTab(c.aba);
+        QCoreApplication::processEvents();
+        auto *q = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
+        EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);
 
 }  // namespace

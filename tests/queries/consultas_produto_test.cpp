@@ -238,6 +238,36 @@ TEST_P(ConsultasProduto, TheProductLookupHandsNothingBackToAQuery) {
     }
 }
 
+// The product look-up of either query, in each search mode: one statement
+// asking for no order, the first row returned taken; a product with two
+// client part numbers is found with no message.
+TEST_P(ConsultasProduto, TheProductLookUpAsksForNoOrder) {
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (601, 'PN-S2', 'E')");
+    for (const MembroProduto &m : membrosProduto) {
+        SCOPED_TRACE(m.prefixo);
+        TelaRelatorio &t = relatorio(m.perfil(), u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+        PainelProduto &b = produto(t);
+        b.OPTTIPO_SERVICO_Click();
+        const struct {
+            void (PainelProduto::*modo)();
+            QLineEdit *PainelProduto::*caixa;
+            const char *texto;
+        } casos[] = {{&PainelProduto::OPTBUSCA_CODIGO_Click, &PainelProduto::TXTCODPECA, "2001"},
+                     {&PainelProduto::OPTBUSCA_NOME_Click, &PainelProduto::TXTPNCLIENTE, "REPARO PLACA"},
+                     {&PainelProduto::OPTBUSCA_PNCLIENTE_Click, &PainelProduto::TXTPNCLIENTE, "PN-S2"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.texto);
+            b.BTAPAGADOR_Click();
+            (b.*c.modo)();
+            dlg->limpar();
+            digitarEnter(b.*c.caixa, QString::fromUtf8(c.texto));
+            EXPECT_TRUE(dlg->textos().isEmpty());
+            EXPECT_EQ(b.LBLCODPROD, u"601"_s);
+            EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+        }
+    }
+}
+
 // The two boxes of the product block: a comma never goes in, a point only
 // into the name or part-number box. The chosen product's name and part
 // number take a font size by their length; a null value keeps the size.

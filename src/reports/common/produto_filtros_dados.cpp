@@ -80,7 +80,6 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
         TEXTO_SQL += QStringLiteral(" AND A.TC = ?");
         v << tc;
     }
-    TEXTO_SQL += QStringLiteral(" ORDER BY A.CODPROD, B.cPNCLIENTE");
     QSqlQuery q = c.executar(TEXTO_SQL, v);
     std::optional<ProdutoDireto> r;
     if (q.next()) r = ProdutoDireto{textoValor(q.value(0)), textoValor(q.value(1)), q.value(2), q.value(4)};

@@ -39,7 +39,8 @@ QStringList categoriasDaMarca(Conexao &c, const QVariant &cmar);
 // The equipment kinds linked to a brand (live links), by code.
 QStringList equipamentosDaMarca(Conexao &c, const QVariant &cmar);
 
-// The direct look-up of the product block.
+// The direct look-up of the product block: the first row the database
+// returns (no order is asked for).
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 struct ProdutoDireto {
     QString codprod, codigo;

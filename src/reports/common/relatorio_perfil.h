@@ -58,6 +58,11 @@ struct PresetVisao {
     Modo modo = Modo::Ambos;
 };
 
+// A place in twips within its container: left, top, width and height.
+struct Lugar {
+    int esquerda = 0, topo = 0, largura = 0, altura = 0;
+};
+
 // A page of the tab strip beyond the search page: one frame, or an inner
 // tab strip with a frame per inner tab. Members lay their controls out in
 // the frames, which the screen finds by name.
@@ -71,6 +76,9 @@ struct PaginaRelatorio {
     QVector<SubpaginaRelatorio> subpaginas; // the inner tabs and their frames
     QString pse;                            // shown only for this process ("" any)
     bool oculta = false;                    // never shown (its controls exist, nothing shows them)
+    // The frame's place on a page drawn in twips, under the row of tabs (no
+    // width: the frame fills the page's layout).
+    Lugar lugar = {};
 };
 
 // A grouping check box of the grouping page.
@@ -114,11 +122,6 @@ struct LayoutListagem {
     // The item number printed as a number is printed: a blank for its sign
     // and one after it (off: the blank for its sign only).
     bool itemComoNumero = false;
-};
-
-// A place in twips within its container: left, top, width and height.
-struct Lugar {
-    int esquerda = 0, topo = 0, largura = 0, altura = 0;
 };
 
 // The search page as the screen draws it: the search frame (11415 by 5295

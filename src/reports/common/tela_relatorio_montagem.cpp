@@ -837,8 +837,15 @@ void TelaRelatorio::montarPaginasExtras() {
         } else {
             auto *q = kit::quadro(pagina, pg.quadro, QString());
             m_quadrosExtras << q;
-            lp->addWidget(q);
-            lp->addStretch();
+            if (pg.lugar.largura > 0) {
+                // At its place under the row of tabs, as the search frame.
+                q->setGeometry(kit::px(pg.lugar.esquerda) - 2, kit::px(pg.lugar.topo), kit::px(pg.lugar.largura),
+                               kit::px(pg.lugar.altura));
+                pagina->setMinimumSize(q->geometry().right() + 1, q->geometry().bottom() + 1);
+            } else {
+                lp->addWidget(q);
+                lp->addStretch();
+            }
         }
         TABGERAL->addTab(rolavel(pagina), pg.legenda);
     }
