@@ -9,6 +9,7 @@
 #include "ui/painel_pesquisa.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace korv {
@@ -126,6 +127,9 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
         filtros->colocarLargo(QStringLiteral("FRACTRLPROD"), venda);
         venda->show();
     }
+    // The sector frame of the fiscal page carries this screen's Label1,
+    // without a caption; a click on it does nothing.
+    if (auto *setor = filtros->controle<QGroupBox>(QStringLiteral("FRASETOR"))) kit::rotulo(setor, "Label1");
     // The pages' options, boxes, buttons and lists react to nothing here:
     // the stock listing's steps (the OEM manufacturers' list, the
     // minimum-stock frame) are not this screen's.

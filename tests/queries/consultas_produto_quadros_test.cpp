@@ -167,6 +167,19 @@ TEST_P(ConsultasProdutoQuadros, TheServicesSectorFrameCarriesItsCodeLabel) {
     EXPECT_GT(codigo->x(), setor->findChild<QComboBox *>(u"CMBSETOR"_s)->geometry().right());
 }
 
+// The stock query's Label1 stands, without a caption, in the sector frame of
+// the fiscal page's product-status frame.
+TEST_P(ConsultasProdutoQuadros, TheStockQuerysLabel1StandsCaptionlessInTheFiscalSectorFrame) {
+    TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s);
+    QGroupBox *status = t.findChild<QGroupBox *>(u"FRAFISCAL_STATUS"_s);
+    ASSERT_NE(status, nullptr);
+    auto *setor = status->findChild<QGroupBox *>(u"FRASETOR"_s);
+    ASSERT_NE(setor, nullptr);
+    auto *label = setor->findChild<QLabel *>(u"Label1"_s, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().isEmpty());
+}
+
 // The services query's pages each hold one frame at the place its screen
 // draws it: under the row of tabs, 120 twips in (240 on the information and
 // grouping pages), at the frame's own size.
