@@ -128,8 +128,9 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
         venda->show();
     }
     // The sector frame of the fiscal page carries this screen's Label1,
-    // without a caption; a click on it does nothing.
-    if (auto *setor = filtros->controle<QGroupBox>(QStringLiteral("FRASETOR"))) kit::rotulo(setor, "Label1");
+    // without a caption, under the frame's lists; a click on it does nothing.
+    if (auto *setor = filtros->controle<QGroupBox>(QStringLiteral("FRASETOR")))
+        kit::rotulo(setor, "Label1")->lower();
     // The pages' options, boxes, buttons and lists react to nothing here:
     // the stock listing's steps (the OEM manufacturers' list, the
     // minimum-stock frame) are not this screen's.
