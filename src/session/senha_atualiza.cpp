@@ -107,14 +107,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA() {
     auto *fn = new QFormLayout(FRASENHA);
     const QString dica = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
     fn->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
-    auto comDica = [&](QLineEdit *e) {
-        auto *h = new QHBoxLayout;
-        h->addWidget(e, 1);
-        h->addWidget(new QLabel(dica, FRASENHA));
-        return h;
-    };
-    fn->addRow(QStringLiteral("USUARIO"), comDica(TXTUSUARIO_NOVO));
-    fn->addRow(QStringLiteral(" SENHA  "), comDica(TXTSENHA_NOVA));
+    fn->addRow(QStringLiteral("USUARIO"), kit::comDica(TXTUSUARIO_NOVO, dica, FRASENHA));
+    fn->addRow(QStringLiteral(" SENHA  "), kit::comDica(TXTSENHA_NOVA, dica, FRASENHA));
     fn->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     auto *bn = new QHBoxLayout;
     bn->addWidget(BTATUALIZAR);

@@ -212,14 +212,8 @@ void SIS_FRMCADASTRO_SENHA::montarPaginaSenha() {
     fs->addRow(QStringLiteral("NOME DO USUARIO"), LBLNOME_USUARIO);
     fs->addRow(QStringLiteral("TIPO DE SENHA"), CMBTIPO);
     // The length hint beside the login box and beside the password box.
-    auto comDica = [&](QLineEdit *e) {
-        auto *h = new QHBoxLayout;
-        h->addWidget(e, 1);
-        h->addWidget(new QLabel(dica, FRASENHA));
-        return h;
-    };
-    fs->addRow(QStringLiteral("USUARIO"), comDica(TXTUSUARIO));
-    fs->addRow(QStringLiteral(" SENHA  "), comDica(TXTSENHA));
+    fs->addRow(QStringLiteral("USUARIO"), kit::comDica(TXTUSUARIO, dica, FRASENHA));
+    fs->addRow(QStringLiteral(" SENHA  "), kit::comDica(TXTSENHA, dica, FRASENHA));
     fs->addRow(QStringLiteral("CONFIRME"), TXTCONFIRMA);
     TABGERAL->addTab(FRASENHA, QStringLiteral("SENHA"));
 }

@@ -317,6 +317,13 @@ QRadioButton *opcao(QWidget *pai, QAnyStringView nome, const QString &texto, int
     return posto(opcao(pai, nome, texto, op), l, t, lar, alt);
 }
 
+QHBoxLayout *comDica(QWidget *caixa, const QString &dica, QWidget *pai) {
+    auto *h = new QHBoxLayout;
+    h->addWidget(caixa, 1);
+    h->addWidget(new QLabel(dica, pai));
+    return h;
+}
+
 void caixaDeSenha(QLineEdit *e) {
     e->setEchoMode(QLineEdit::Password);
     // The style's own mask is a dot; these boxes show "*".

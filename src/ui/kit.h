@@ -206,6 +206,9 @@ QLabel *legendaDe(QWidget *campo);
 
 // A password box: each character typed shows as one "*".
 void caixaDeSenha(QLineEdit *e);
+// A box with its hint standing beside it, as one row of a form; the hint
+// label belongs to `pai`.
+QHBoxLayout *comDica(QWidget *caixa, const QString &dica, QWidget *pai);
 
 // --- Twips forms: the same, placed at (l, t) with width and height -----------
 
