@@ -38,6 +38,9 @@ PerfilRelatorio criarPerfil() {
     // synthetic view shows and brings forward, with its frame; the report
     // mode puts the page back after it.
     p.analiticoEscondeAgrupamento = true;
+    // The result page's count and total stand with their design captions;
+    // the layouts hide the count, and an analytic load leaves the total.
+    p.contadoresVisiveis = true;
     p.chaveSetor = true;
     p.comboStatus = true;
     p.rotinas.insert(QStringLiteral("CMBSTATUS_Click"), 178);

@@ -811,3 +811,17 @@ TEST_P(RegrasDaFamilia, EveryModesLayoutStartsWithTheSearchFrameHidden) {
 }
 
 }  // namespace
+
+// The result page's two counters as each screen draws them: hidden until a
+// loader shows them, but on the management report, whose design leaves both
+// labels visible with their captions (the layouts hide the count before a
+// load; an analytic load leaves the total's caption as it was).
+TEST_P(RegrasDaFamilia, TheResultCountersStartAsEachScreenDrawsThem) {
+    const QHash<QString, bool> casos = porMembro(false, {{u"SIS_FRMRELATORIO_CADASTRO_GER"_s, true}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        EXPECT_EQ(!t.LBLQTDE_REG->isHidden(), casos.value(classe)) << classe.toStdString();
+        EXPECT_EQ(!t.LBLITENSELECIONADOS->isHidden(), casos.value(classe)) << classe.toStdString();
+        EXPECT_EQ(t.LBLQTDE_REG->text(), u"QTDE  TOTAL"_s);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"FORAM SELECIONADOS ITEMS"_s);
+    });
+}

@@ -209,6 +209,9 @@ struct PerfilRelatorio {
     // The analytic option hides the grouping page and frame; the synthetic
     // option refills the lists as the analytic one does.
     bool analiticoEscondeAgrupamento = false;
+    // The result page's counters (the count and the total) are drawn
+    // visible with their captions; off, both wait hidden for a loader.
+    bool contadoresVisiveis = false;
     // The page whose tab the two views hide and show, when it is not the
     // grouping page (which then shows with the report mode): the report
     // mode shows its frames and leaves its tab to the views.

@@ -739,10 +739,12 @@ void TelaRelatorio::montarPaginaResultado() {
     GRIDDADOS->setFixedCols(1);
     LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"));
     LBLQTDE_REG = kit::rotulo(FRARESULTADO, "LBLQTDE_REG", QStringLiteral("QTDE  TOTAL"));
-    // Both counters are hidden until a loader writes and shows them: an
-    // analytic listing never shows the total label's design caption.
-    LBLITENSELECIONADOS->hide();
-    LBLQTDE_REG->hide();
+    // Unless the screen draws them visible, both counters wait hidden until
+    // a loader writes and shows them.
+    if (!m_p.contadoresVisiveis) {
+        LBLITENSELECIONADOS->hide();
+        LBLQTDE_REG->hide();
+    }
     auto *lres = new QVBoxLayout(FRARESULTADO);
     if (const Lugar &g = m_p.forma.grade; g.largura > 0) {
         // The grid at its place; the counters' row under it.
