@@ -40,6 +40,13 @@ PerfilRelatorio perfilComum() {
     p.parteAnoAteEscolha = true;
     // The exit button is BTSAIR.
     p.nomeSair = QStringLiteral("BTSAIR");
+    // The labels the design counts in the array `LBL`.
+    p.elementosLBL = {{QStringLiteral("Grid"), 14},     {QStringLiteral("ESTADO.:"), 3},
+                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
+                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
+                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
+                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
+                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
     return p;
 }
 

@@ -825,3 +825,38 @@ TEST_P(RegrasDaFamilia, TheResultCountersStartAsEachScreenDrawsThem) {
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"FORAM SELECIONADOS ITEMS"_s);
     });
 }
+
+// The labels the design counts in the array `LBL` carry their element
+// numbers where the screen's design gives them; elsewhere they have no name.
+TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives) {
+    using Rotulos = QList<std::pair<QString, QString>>;
+    const auto sgiOuCmer = [](const QString &titulo) {
+        return Rotulos{{u"LBL_14"_s, u"Grid"_s},
+                       {u"LBL_3"_s, u"ESTADO.:"_s},
+                       {u"LBL_49"_s, u"CIDADE.:"_s},
+                       {u"LBL_24"_s, u"LOGRADOURO.:"_s},
+                       {u"LBL_2"_s, u"BAIRRO.:"_s},
+                       {u"LBL_43"_s, titulo},
+                       {u"LBL_18"_s, u"1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"_s},
+                       {u"LBL_17"_s, u"2-POR UF -ESTADO"_s},
+                       {u"LBL_16"_s, u"3-POR CIDADE"_s},
+                       {u"LBL_39"_s, u"4-BAIRRO"_s},
+                       {u"LBL_41"_s, u"5-POR REGIAO"_s},
+                       {u"LBL_42"_s, u"6-POR USUARIO QUE CADASTROU"_s}};
+    };
+    const QHash<QString, Rotulos> casos =
+        porMembro(Rotulos{}, {{u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, sgiOuCmer(u"RELATORIOS CADASTRO SGI"_s)},
+                              {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, sgiOuCmer(u"RELATORIOS CADASTRO CMER"_s)}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const Rotulos &esperados = casos.value(classe);
+        int nomeados = 0;
+        for (QLabel *l : t.findChildren<QLabel *>())
+            if (l->objectName().startsWith(u"LBL_"_s)) ++nomeados;
+        EXPECT_EQ(nomeados, esperados.size());
+        for (const auto &[nome, legenda] : esperados) {
+            auto *l = t.findChild<QLabel *>(nome);
+            ASSERT_NE(l, nullptr) << nome.toStdString();
+            EXPECT_EQ(l->text(), legenda) << nome.toStdString();
+        }
+    });
+}

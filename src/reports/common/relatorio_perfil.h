@@ -212,6 +212,12 @@ struct PerfilRelatorio {
     // The result page's counters (the count and the total) are drawn
     // visible with their captions; off, both wait hidden for a loader.
     bool contadoresVisiveis = false;
+    // The element numbers of the label array `LBL` where the screen's
+    // design names its captionless-named labels so, by the label's part:
+    // "Grid", "ESTADO.:", "CIDADE.:", "BAIRRO.:", "LOGRADOURO.:", "titulo"
+    // (the information frame's heading) and "linha1" onwards (its lines).
+    // A label whose part is not listed keeps no name.
+    QHash<QString, int> elementosLBL;
     // The page whose tab the two views hide and show, when it is not the
     // grouping page (which then shows with the report mode): the report
     // mode shows its frames and leaves its tab to the views.

@@ -220,6 +220,7 @@ private:
     void aplicarAparencia();
     void montarQuadroOpcao();
     void montarQuadroDados();
+    QString nomeElementoLBL(const QString &parte) const;
     void montarPaginaPesquisa();
     void montarPesquisaEmTwips(QWidget *pagina0);
     void montarQuadroNome();

@@ -253,12 +253,19 @@ void TelaRelatorio::montarQuadroOpcao() {
     kit::colocar(LBLAJUDA, 5400, 240, 6135, 1005);
 }
 
+// The object name of a label the design counts in the array `LBL`: "LBL_"
+// and its element number, or no name where the screen gives none.
+QString TelaRelatorio::nomeElementoLBL(const QString &parte) const {
+    const auto e = m_p.elementosLBL.constFind(parte);
+    return e == m_p.elementosLBL.cend() ? QString() : QStringLiteral("LBL_%1").arg(*e);
+}
+
 // The information frame: the heading and the numbered lines of the profile.
 void TelaRelatorio::montarQuadroDados() {
     FRADADOS = kit::quadro(this, "FRADADOS", QString());
     // The title in 24 points on olive, the numbered lines on cyan, each
     // framed.
-    auto *titulo = kit::rotulo(FRADADOS, nullptr, m_p.tituloDados,
+    auto *titulo = kit::rotulo(FRADADOS, nomeElementoLBL(QStringLiteral("titulo")), m_p.tituloDados,
                                {.estilo = QStringLiteral("background-color: rgb(192, 192, 0); border: 1px solid black")});
     QFont ft = titulo->font();
     ft.setBold(true);
@@ -268,7 +275,7 @@ void TelaRelatorio::montarQuadroDados() {
     kit::colocar(titulo, 120, 240, 11415, 615);
     // One line every 720 twips under the title, the last one taller.
     for (int i = 0; i < m_p.linhasDados.size(); ++i) {
-        QLabel *l = kit::rotulo(FRADADOS, nullptr, m_p.linhasDados[i],
+        QLabel *l = kit::rotulo(FRADADOS, nomeElementoLBL(QStringLiteral("linha%1").arg(i + 1)), m_p.linhasDados[i],
                                 {.estilo = QStringLiteral("background-color: rgb(0, 255, 255); "
                                                           "border: 1px solid black")});
         kit::colocar(l, 120, 960 + 720 * i, 11415, i + 1 == m_p.linhasDados.size() ? 1095 : 615);
@@ -465,10 +472,13 @@ void TelaRelatorio::montarQuadroEndereco() {
                                    .figura = QStyle::SP_LineEditClearButton});
     // The four prompts on light grey.
     const kit::OpRotulo cinza{.estilo = QStringLiteral("background-color: rgb(224, 224, 224)")};
-    QLabel *estado = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("ESTADO.:"), cinza);
-    QLabel *logradouro = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("LOGRADOURO.:"), cinza);
-    QLabel *cidade = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("CIDADE.:"), cinza);
-    QLabel *bairro = kit::rotulo(FRACIDADEBAIRRO, nullptr, QStringLiteral("BAIRRO.:"), cinza);
+    const auto prompt = [&](const QString &legenda) {
+        return kit::rotulo(FRACIDADEBAIRRO, nomeElementoLBL(legenda), legenda, cinza);
+    };
+    QLabel *estado = prompt(QStringLiteral("ESTADO.:"));
+    QLabel *logradouro = prompt(QStringLiteral("LOGRADOURO.:"));
+    QLabel *cidade = prompt(QStringLiteral("CIDADE.:"));
+    QLabel *bairro = prompt(QStringLiteral("BAIRRO.:"));
     if (m_p.forma.emTwips) {
         kit::colocar(estado, 120, 240, 975, 315);
         kit::colocar(CMBESTADO_CST, 1080, 240, 2775, 315);
@@ -615,7 +625,7 @@ void TelaRelatorio::montarQuadroRelatorio() {
     CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
     QLabel *legenda = kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio"));
     QLabel *ordenar = kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:"));
-    LBLGRID = kit::rotulo(FRARELATORIO, nullptr, QStringLiteral("Grid"));
+    LBLGRID = kit::rotulo(FRARELATORIO, nomeElementoLBL(QStringLiteral("Grid")), QStringLiteral("Grid"));
     // The register queries lay the variant list out without a caption.
     if (m_p.opcoesLadoALado) legenda->hide();
     if (m_p.forma.emTwips) {
