@@ -791,6 +791,29 @@ TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFram
     fecharMembro(t);
 }
 
+// The SGI and commercial-area reports draw their result frame with the
+// count and the total above the grid, each at its place.
+TEST_P(RegrasDaFamilia, TheSgiAndCommercialReportsCountersStandAboveTheirGrid) {
+    for (const char *classe : {"SIS_FRMRELATORIO_CADASTRO_SGI", "SIS_FRMRELATORIO_CADASTRO_CMER"}) {
+        SCOPED_TRACE(classe);
+        TelaRelatorio *t = abrirMembro(QString::fromLatin1(classe));
+        ASSERT_NE(t, nullptr);
+        const int resultado = t->perfil().paginaResultado;
+        t->TABGERAL->show();
+        t->TABGERAL->setTabVisible(resultado, true);
+        t->TABGERAL->setTab(resultado);
+        t->FRARESULTADO->show();
+        t->GRIDDADOS->show();
+        t->LBLITENSELECIONADOS->show();
+        t->LBLQTDE_REG->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
+        EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels({120, 120, 3135, 255}));
+        EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels({7920, 120, 3135, 255}));
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace

@@ -149,6 +149,10 @@ struct FormaPesquisa {
     // The result grid's place in the result frame, its counters under it
     // (width 0: the grid fills the frame above its counters).
     Lugar grade{};
+    // The count's and the total's places in the result frame (width 0: in
+    // a row under the grid).
+    Lugar contagem{};
+    Lugar total{};
     // The grouping frame's left edge on its page, in twips from the tab
     // strip's.
     int esquerdaAgrupamento = 120;

@@ -765,11 +765,16 @@ void TelaRelatorio::montarPaginaResultado() {
     } else {
         lres->addWidget(GRIDDADOS, 1);
     }
-    auto *contagem = new QHBoxLayout;
-    contagem->addWidget(LBLITENSELECIONADOS);
-    contagem->addStretch();
-    contagem->addWidget(LBLQTDE_REG);
-    lres->addLayout(contagem);
+    if (m_p.forma.contagem.largura > 0) {
+        colocar(LBLITENSELECIONADOS, m_p.forma.contagem);
+        colocar(LBLQTDE_REG, m_p.forma.total);
+    } else {
+        auto *contagem = new QHBoxLayout;
+        contagem->addWidget(LBLITENSELECIONADOS);
+        contagem->addStretch();
+        contagem->addWidget(LBLQTDE_REG);
+        lres->addLayout(contagem);
+    }
     lp2->addWidget(FRARESULTADO);
     TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
 }
