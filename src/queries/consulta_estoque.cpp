@@ -23,6 +23,9 @@ PerfilRelatorio criarPerfil() {
                                                "CONSULTA DO CADASTRO ESTOQUE", "CSTA CADESTOQUE", 723, "S723",
                                                "CESTQ-CONSULTA DO CADASTRO ESTOQUE"},
                                               abas, paginasEstoque());
+    // The attribute page's frame under the row of tabs, 120 twips in, at its
+    // own size.
+    p.paginasExtras[0].lugar = {120, 0, 11415, 5175};
     // The listings and printed lists the screen carries: the grouped
     // listing of the administration query, and the detailed list of the
     // services query, with the sector by NOME_SETOR, seven period kinds (the

@@ -208,6 +208,33 @@ TEST_P(ConsultasProdutoQuadros, TheServicesPagesHoldTheirFramesAtTheirPlacesAndS
     }
 }
 
+// The stock query's search, attribute and grouping pages hold their frames
+// where its screen draws them: under the row of tabs, 120 twips in (240 on
+// the grouping page), at each frame's own size.
+TEST_P(ConsultasProdutoQuadros, TheStockPagesHoldTheirFramesAtTheirPlacesAndSizes) {
+    TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s);
+    struct Caso {
+        const char *quadro;
+        int aba, esquerda, largura, altura;
+    };
+    const Caso casos[] = {
+        {"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
+        {"FRACADASTRO", 1, 120, 11415, 5175},
+        {"FRAAGRUPAMENTO", 4, 240, 11295, 5295},
+    };
+    QGroupBox *pesquisa = t.FRAPESQUISA_FISCAL;
+    const QPoint origem = pesquisa->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.quadro);
+        t.TABGERAL->setTab(c.aba);
+        QCoreApplication::processEvents();
+        auto *q = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
+        EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);
 
 }  // namespace
