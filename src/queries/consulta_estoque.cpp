@@ -143,14 +143,16 @@ SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(per
 QString SIS_FRMCSTA_CADASTRO_ESTOQUE::chaveRelatorio() { return chaveConsultaProduto(*this, produto->LBLCODPROD, LBLSPS); }
 
 // Each report starts on the search inputs with service products and the
-// client part-number search, the cursor in its box. The product chosen
-// before stays chosen, its frame behind the inputs.
-void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoEntrarRelatorio() {
+// client part-number search, the cursor in its box, before the period and
+// report-option frames show. The product chosen before stays chosen, its
+// frame behind the inputs.
+void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoMostrarPesquisa() {
     produto->FRAPRODUTO->show();
     produto->FRAPRODUTO->raise();
     produto->OPTTIPO_SERVICO_Click();
     produto->OPTBUSCA_PNCLIENTE_Click();
-    encherStatusConsulta(CMBSTATUS);
 }
+
+void SIS_FRMCSTA_CADASTRO_ESTOQUE::aoEntrarRelatorio() { encherStatusConsulta(CMBSTATUS); }
 
 }  // namespace korv

@@ -22,6 +22,7 @@ public:
     QString LBLSPS;           // hidden label: the chosen status code
 
 protected:
+    void aoMostrarPesquisa() override;
     void aoEntrarRelatorio() override;
     QString chaveRelatorio() override;
 };

@@ -9,6 +9,7 @@
 #include "queries/consulta_servico.h"
 #include "queries/ligar.h"
 #include "reports/common/filtros_estoque.h"
+#include "reports/common/painel_produto.h"
 #include "ui/painel_pesquisa.h"
 #include "reports/relatorios_fixture.h"
 #include "ui/kit.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -233,6 +235,28 @@ TEST_P(ConsultasProdutoQuadros, TheStockPagesHoldTheirFramesAtTheirPlacesAndSize
         EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
         EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
     }
+}
+
+// Each report of the stock query selects the service type while the period
+// and report-option frames still wait hidden: the screen's layout turns to
+// the product frame before it shows those frames and runs the analytic
+// view's handler.
+TEST_P(ConsultasProdutoQuadros, TheStockQuerySelectsTheServiceTypeBeforeThePeriodAndOptionFrames) {
+    auto &t = static_cast<SIS_FRMCSTA_CADASTRO_ESTOQUE &>(relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s));
+    t.produto->OPTTIPO_COMERCIO->setChecked(true);
+    bool visto = false, datasOcultas = false, opcoesOcultas = false;
+    QObject::connect(t.produto->OPTTIPO_SERVICO, &QRadioButton::toggled, &t, [&](bool marcado) {
+        if (!marcado) return;
+        visto = true;
+        datasOcultas = t.FRADATAS->isHidden();
+        opcoesOcultas = t.FRARELATORIO->isHidden();
+    });
+    escolher(t.CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(datasOcultas);
+    EXPECT_TRUE(opcoesOcultas);
+    EXPECT_TRUE(t.produto->OPTTIPO_SERVICO->isChecked());
+    EXPECT_FALSE(t.FRADATAS->isHidden());
 }
 
 KORV_NOS_DOIS_MOTORES(ConsultasProdutoQuadros);

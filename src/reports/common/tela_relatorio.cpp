@@ -265,6 +265,7 @@ void TelaRelatorio::MOSTRAR_OBJETOS() {
         FRAPESQUISA_FISCAL->setEnabled(true);
         FRAPESQUISA_FISCAL->show();
         if (m_p.seletorEntidade) FRARAZAOSOCIAL->show();
+        aoMostrarPesquisa();
         FRADATAS->show();
         if (m_p.opcoesRelatorio) {
             FRARELATORIO->show();

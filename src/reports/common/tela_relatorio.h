@@ -187,6 +187,9 @@ protected:
     // The end of laying out the report mode, before the search page is
     // brought forward.
     virtual void aoEntrarRelatorio() {}
+    // The report mode's step for the member's own inputs on the search
+    // frame, run once that frame shows and before the period frame does.
+    virtual void aoMostrarPesquisa() {}
     // The key of the report line of the printed listing (IDENTIFICAR_RELATORIO).
     virtual QString chaveRelatorio();
     // The lines printed in large type under the title block.
