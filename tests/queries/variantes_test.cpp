@@ -3,6 +3,7 @@
 // fixture: the detailed list and the sector column it names, the work-table
 // fill and the grouped list (groups and counts, two users at once), and
 // the printed lists on the recording device.
+#include "core/banco.h"
 #include "platform/acao_usuario.h"
 #include "platform/flexgrid.h"
 #include "queries/consulta_adm.h"
@@ -143,6 +144,24 @@ TEST_P(Variantes, EachDetailedListNamesItsOwnSectorColumnUnderTheFamilyFilters) 
 
         EXPECT_EQ(rodar(c, "AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA", pedido()).colunas.size(), 28);
         const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", pedido());
+        // The statement selects the pending items' 46 columns in their
+        // order; the list shows 29 of them.
+        {
+            const qsizetype de = TEXTO_SQL.indexOf(u"SELECT "_s), ate = TEXTO_SQL.indexOf(u" FROM fiscal_lfrelretorno"_s);
+            ASSERT_TRUE(de >= 0 && ate > de) << TEXTO_SQL.toStdString();
+            const QStringList sel = TEXTO_SQL.mid(de + 7, ate - de - 7).split(u", "_s);
+            ASSERT_EQ(sel.size(), 46) << TEXTO_SQL.toStdString();
+            EXPECT_EQ(sel.mid(0, 25).join(u","_s),
+                      u"A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.NR_OS,A.IDtRS,A.CRS,A.CMZ,A.NR_NFE,A.DT_NFE,A.vNFE,"
+                      "A.CFOP,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,"
+                      "B.DT_EM,P.CODIGO,P.NOME_PRODUTO"_s);
+            EXPECT_EQ(sel.mid(26, 1).join(u","_s), u"P1.PN_CLIENTE"_s);
+            EXPECT_EQ(sel.mid(28).join(u","_s),
+                      u"R.RAZAO_SOCIAL,K.NOME_CCSP,M.OCC,B1.SPS AS SSERV,B2.RMX,B2.OS_UTIL,B3.RME,B3.OS_UTIL,B4.NR_CTRLS,"
+                      "B5.IDtCTRLS,B6.TIPO_CTRLS,B7.NR_ERM,B7.DT_FIN,B7.HR_FIN,F1.NR_FISCAL AS PRNFE,F3.NR_DF,"
+                      "F3.DT_EM AS DT_DF,Z.STATUS"_s);
+            EXPECT_TRUE(sel[25].startsWith(u"P."_s) && sel[27].startsWith(u"S."_s)) << sel[25].toStdString();
+        }
         ASSERT_EQ(r.linhas.size(), 4);
         EXPECT_EQ(r.linhas[0].size(), 28);
         EXPECT_EQ(coluna(r, 0), (QStringList{"1", "4", "2", "3"})) << "TEMPO orders by service order";

@@ -228,15 +228,22 @@ qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPende
                       Saida &saida, qint32 limite = std::numeric_limits<qint32>::max(), Ultimas *ultimas = nullptr) {
     using namespace pendencias;
     QVariantList vals;
+    // The 46 columns of the pending items, of which the list shows 29.
     TEXTO_SQL = QStringLiteral(
-                    "SELECT A.IDRNF, A.NR_OS, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, A.SERIE_PECA, A.CTRL_INTERNO, "
-                    "F1.NR_FISCAL AS PRNFE, A.RMR, A.NR_NFE, A.DT_NFE, R.RAZAO_SOCIAL, A.CCSP, A.DM, A.SIT_ITEM, M.OCC, "
-                    "S.%1, B1.SPS AS SSERV, B.DT_EM, B2.RMX, B3.RME, A.NR_FISCAL, F3.NR_DF, F3.DT_EM AS DT_DF, "
-                    "B6.TIPO_CTRLS, B4.NR_CTRLS, B7.NR_ERM, B7.DT_FIN, Z.STATUS"
+                    "SELECT A.IDRNF, A.RMR, A.IDpRNF, A.ITEM, A.SUBITEM, A.NR_OS, A.IDtRS, A.CRS, A.CMZ, A.NR_NFE, "
+                    "A.DT_NFE, A.vNFE, A.CFOP, A.CCSP, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM, "
+                    "A.NR_OCC, A.SPS, A.NR_FISCAL, B.DT_EM, P.CODIGO, P.NOME_PRODUTO, P.%2, P1.PN_CLIENTE, S.%1, "
+                    "R.RAZAO_SOCIAL, K.NOME_CCSP, M.OCC, B1.SPS AS SSERV, B2.RMX, B2.OS_UTIL, B3.RME, B3.OS_UTIL, "
+                    "B4.NR_CTRLS, B5.IDtCTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, B7.HR_FIN, F1.NR_FISCAL AS PRNFE, "
+                    "F3.NR_DF, F3.DT_EM AS DT_DF, Z.STATUS"
                     " FROM fiscal_lfrelretorno AS A")
-                    .arg(v.nomeSetor) +
+                    .arg(v.nomeSetor, setorDoProduto(v)) +
                 ordemPorIndice(c.motor(), colunaDaOrdem(v.ordemDetalhada, f.ordem)) + juncoes(v, false) +
                 condicoes(v, f, false, c.motor(), vals) + ordem(v.ordemDetalhada, f.ordem, "A.IDRNF");
+    // The statement's column behind each value the list reads, in the
+    // order the list reads them.
+    static constexpr int C[] = {0,  5,  23, 24, 26, 16, 15, 42, 1,  9,  10, 28, 13, 17, 18,
+                                30, 27, 31, 22, 32, 34, 21, 43, 44, 38, 36, 39, 40, 45};
     Recordset rs(&c, TEXTO_SQL, vals, Leitura::Fluxo);
     const qint64 dia0 = hoje.toJulianDay();
     QString celula;
@@ -249,45 +256,45 @@ qint32 listaDetalhada(Conexao &c, const VariantePendencias &v, const FiltroPende
         saida.linha();
         if (ultimas) {
             const qint32 n = saida.linhas();
-            if (!rs.valor(7).isNull()) ultimas->prnfe = n;
-            if (!rs.valor(8).isNull()) ultimas->rmr = n;
-            if (!rs.valor(10).isNull()) ultimas->dtNfe = n;
+            if (!rs.valor(C[7]).isNull()) ultimas->prnfe = n;
+            if (!rs.valor(C[8]).isNull()) ultimas->rmr = n;
+            if (!rs.valor(C[10]).isNull()) ultimas->dtNfe = n;
         }
-        for (int i = 0; i <= 8; ++i) saida << rs.valor(i);
-        if (!rs.valor(10).isNull()) {
-            acrescentarNove(celula, rs.valor(9));
+        for (int i = 0; i <= 8; ++i) saida << rs.valor(C[i]);
+        if (!rs.valor(C[10]).isNull()) {
+            acrescentarNove(celula, rs.valor(C[9]));
             celula += QLatin1StringView(" - ");
-            acrescentarDia(celula, rs.valor(10));
+            acrescentarDia(celula, rs.valor(C[10]));
         }
         composta();
-        for (int i = 11; i <= 17; ++i) saida << rs.valor(i);
-        const qint64 em = diaJuliano(rs.valor(18));
+        for (int i = 11; i <= 17; ++i) saida << rs.valor(C[i]);
+        const qint64 em = diaJuliano(rs.valor(C[18]));
         if (em) celula.setNum(dia0 - em);
         composta();
-        if (!rs.valor(19).isNull()) {
+        if (!rs.valor(C[19]).isNull()) {
             celula += QLatin1StringView("RMX -> ");
-            acrescentarValor(celula, rs.valor(19));
-        } else if (!rs.valor(20).isNull()) {
+            acrescentarValor(celula, rs.valor(C[19]));
+        } else if (!rs.valor(C[20]).isNull()) {
             celula += QLatin1StringView("RME -> ");
-            acrescentarValor(celula, rs.valor(20));
+            acrescentarValor(celula, rs.valor(C[20]));
         }
         composta();
-        saida << rs.valor(21);
-        if (!rs.valor(22).isNull()) {
-            acrescentarNove(celula, rs.valor(22));
+        saida << rs.valor(C[21]);
+        if (!rs.valor(C[22]).isNull()) {
+            acrescentarNove(celula, rs.valor(C[22]));
             celula += u'-';
-            acrescentarDia(celula, rs.valor(23));
+            acrescentarDia(celula, rs.valor(C[23]));
         }
         composta();
-        saida << rs.valor(24) << rs.valor(25) << rs.valor(26);
-        acrescentarDia(celula, rs.valor(27));
+        saida << rs.valor(C[24]) << rs.valor(C[25]) << rs.valor(C[26]);
+        acrescentarDia(celula, rs.valor(C[27]));
         composta();
-        acrescentarDia(celula, rs.valor(18));
+        acrescentarDia(celula, rs.valor(C[18]));
         composta();
-        const qint64 fim = diaJuliano(rs.valor(27));
+        const qint64 fim = diaJuliano(rs.valor(C[27]));
         if (em && fim) celula.setNum(fim - em);
         composta();
-        saida << rs.valor(28);
+        saida << rs.valor(C[28]);
     }
     rs.Close();
     return saida.linhas();
