@@ -34,6 +34,8 @@ PerfilRelatorio criarPerfil() {
                      QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
                      QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")};
     p.nomeTela = QStringLiteral("RELATORIO CADESTOQUE");
+    // The grid keeps the control's own type face.
+    p.pontosGrade = 8.25;
     p.ajudaInicio = u("RELATORIO CADASTRO ESTOQUE - SELECIONE UMA DAS OPÇOES DE RELATORIO");
     p.cfs = 711;
     p.prefixoErro = QStringLiteral("S-0711-");

@@ -791,6 +791,23 @@ TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFram
     fecharMembro(t);
 }
 
+// The result grid takes the screen's type face, but on the stock listing,
+// whose grid keeps the control's own: MS Sans Serif of 8.25 points (the
+// nearest sans face where the station lacks it).
+TEST_P(RegrasDaFamilia, TheResultGridTakesTheTypeFaceEachScreenGivesIt) {
+    const QHash<QString, double> casos = porMembro(0.0, {{u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, 8.25}});
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
+        const double pontos = casos.value(classe);
+        if (pontos == 0.0) {
+            EXPECT_EQ(t.GRIDDADOS->font(), t.FRARESULTADO->font());
+        } else {
+            EXPECT_DOUBLE_EQ(t.GRIDDADOS->font().pointSizeF(), pontos);
+            EXPECT_EQ(t.GRIDDADOS->font().families().value(0), u"MS Sans Serif"_s);
+            EXPECT_FALSE(t.GRIDDADOS->font().bold());
+        }
+    });
+}
+
 // The SGI and commercial-area reports draw their result frame with the
 // count and the total above the grid, each at its place.
 TEST_P(RegrasDaFamilia, TheSgiAndCommercialReportsCountersStandAboveTheirGrid) {

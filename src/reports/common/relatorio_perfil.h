@@ -216,6 +216,9 @@ struct PerfilRelatorio {
     // The result page's counters (the count and the total) are drawn
     // visible with their captions; off, both wait hidden for a loader.
     bool contadoresVisiveis = false;
+    // The result grid's own type face in points, MS Sans Serif (0: the
+    // screen's).
+    double pontosGrade = 0;
     // The element numbers of the label array `LBL` where the screen's
     // design names its captionless-named labels so, by the label's part:
     // "Grid", "ESTADO.:", "CIDADE.:", "BAIRRO.:", "LOGRADOURO.:", "titulo"

@@ -745,6 +745,15 @@ void TelaRelatorio::montarPaginaResultado() {
     auto *lp2 = new QVBoxLayout(pagina2);
     FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
     GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
+    if (m_p.pontosGrade > 0) {
+        // The control's own face, or the nearest sans face the station has.
+        QFont f = GRIDDADOS->font();
+        f.setFamilies({QStringLiteral("MS Sans Serif")});
+        f.setStyleHint(QFont::SansSerif);
+        f.setBold(false);
+        f.setPointSizeF(m_p.pontosGrade);
+        GRIDDADOS->setFont(f);
+    }
     // As the grid is designed: one fixed row of titles and one fixed column.
     GRIDDADOS->setFixedCols(1);
     LBLITENSELECIONADOS = kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"));
