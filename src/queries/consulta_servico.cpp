@@ -27,6 +27,8 @@ PerfilRelatorio perfilConsultaProduto(const IdentidadeConsulta &id, const QStrin
     p.forma.topo = {120, 120, 11175, 1095};
     // The grouping frame 240 twips in from the tab strip's edge.
     p.forma.esquerdaAgrupamento = 240;
+    // The result grid at its place in the result frame.
+    p.forma.grade = {120, 360, 11175, 4815};
     const QVector<QPair<const char *, int>> rotinas = {
         {"MSKDATAINICIO_KeyPress", 4}, {"TXTPNCLIENTE_KeyPress", 6},     {"EXIBIR_TELA_PRODUTO", 7},
         {"OPTBUSCA_CODIGO_Click", 8},  {"BTCSTPRODUTO_Click", 9},        {"OPTBUSCA_NOME_Click", 9},

@@ -808,12 +808,25 @@ TEST_P(RegrasDaFamilia, TheResultGridTakesTheTypeFaceEachScreenGivesIt) {
     });
 }
 
-// The SGI and commercial-area reports draw their result frame with the
-// count and the total above the grid, each at its place.
-TEST_P(RegrasDaFamilia, TheSgiAndCommercialReportsCountersStandAboveTheirGrid) {
-    for (const char *classe : {"SIS_FRMRELATORIO_CADASTRO_SGI", "SIS_FRMRELATORIO_CADASTRO_CMER"}) {
-        SCOPED_TRACE(classe);
-        TelaRelatorio *t = abrirMembro(QString::fromLatin1(classe));
+// The screens that draw their result frame give the grid its place, and
+// some the count's and the total's above it; the others' counters stand in
+// a row under the grid.
+TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem) {
+    struct Caso {
+        const char *classe;
+        Twips grade, contagem, total;  // no width: not stated
+    };
+    const Twips acima{120, 120, 3135, 255}, total{7920, 120, 3135, 255}, grade{120, 360, 11175, 4815};
+    const Caso casos[] = {
+        {"SIS_FRMRELATORIO_CADASTRO_SGI", grade, acima, total},
+        {"SIS_FRMRELATORIO_CADASTRO_CMER", grade, acima, total},
+        {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", grade, acima, total},
+        {"SIS_FRMCSTA_CADASTRO_SERVICO", grade, {}, {}},
+        {"SIS_FRMCSTA_CADASTRO_ESTOQUE", grade, {}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaRelatorio *t = abrirMembro(QString::fromLatin1(c.classe));
         ASSERT_NE(t, nullptr);
         const int resultado = t->perfil().paginaResultado;
         t->TABGERAL->show();
@@ -824,9 +837,13 @@ TEST_P(RegrasDaFamilia, TheSgiAndCommercialReportsCountersStandAboveTheirGrid) {
         t->LBLITENSELECIONADOS->show();
         t->LBLQTDE_REG->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
-        EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels({120, 120, 3135, 255}));
-        EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels({7920, 120, 3135, 255}));
+        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels(c.grade));
+        if (c.contagem.w) {
+            EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels(c.contagem));
+            EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels(c.total));
+        } else {
+            EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
+        }
         fecharMembro(t);
     }
 }
