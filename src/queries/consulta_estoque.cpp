@@ -26,6 +26,9 @@ PerfilRelatorio criarPerfil() {
     // The attribute page's frame under the row of tabs, 120 twips in, at its
     // own size.
     p.paginasExtras[0].lugar = {120, 0, 11415, 5175};
+    // The inner tab strips: the fiscal one 120 twips lower than the other.
+    p.paginasExtras[1].lugar = {120, 120, 11565, 5175};
+    p.paginasExtras[2].lugar = {120, 0, 11535, 5175};
     // The listings and printed lists the screen carries: the grouped
     // listing of the administration query, and the detailed list of the
     // services query, with the sector by NOME_SETOR, seven period kinds (the

@@ -78,6 +78,9 @@ PerfilRelatorio criarPerfil() {
     p.paginaAgrupamento = 4;
     p.paginaResultado = 5;
     p.paginasExtras = paginasEstoque();
+    // The inner tab strips 120 twips in, under the row of tabs.
+    p.paginasExtras[1].lugar = {120, 0, 11565, 5295};
+    p.paginasExtras[2].lugar = {120, 0, 11535, 5175};
     p.quadroPesquisa = QStringLiteral("FRAPESQUISA");
     p.seletorEntidade = false;
     // The entity grouping box has no routine on losing the focus.

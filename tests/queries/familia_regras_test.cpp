@@ -848,6 +848,30 @@ TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem
     }
 }
 
+// The stock listing's and the stock query's inner tab strips stand where
+// each screen draws them in their tab, under the row of tabs.
+TEST_P(RegrasDaFamilia, TheInnerTabStripsStandWhereEachStockScreenDrawsThem) {
+    struct Caso {
+        const char *classe, *abas;
+        Twips lugar;  // in the tab, its top under the row of tabs
+    };
+    const Caso casos[] = {
+        {"SIS_FRMRELATORIO_CADASTRO_ESTOQUE", "TABFISCAL", {120, 0, 11565, 5295}},
+        {"SIS_FRMRELATORIO_CADASTRO_ESTOQUE", "TABPRODUTO", {120, 0, 11535, 5175}},
+        {"SIS_FRMCSTA_CADASTRO_ESTOQUE", "TABFISCAL", {120, 120, 11565, 5175}},
+        {"SIS_FRMCSTA_CADASTRO_ESTOQUE", "TABPRODUTO", {120, 0, 11535, 5175}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.abas);
+        TelaRelatorio *t = abrirMembro(QString::fromLatin1(c.classe));
+        ASSERT_NE(t, nullptr);
+        auto *abas = t->findChild<QWidget *>(QString::fromLatin1(c.abas));
+        ASSERT_NE(abas, nullptr);
+        EXPECT_EQ(abas->geometry(), QRect(c.lugar.l / 15 - 2, c.lugar.t / 15, c.lugar.w / 15, c.lugar.h / 15));
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace

@@ -76,8 +76,8 @@ struct PaginaRelatorio {
     QVector<SubpaginaRelatorio> subpaginas; // the inner tabs and their frames
     QString pse;                            // shown only for this process ("" any)
     bool oculta = false;                    // never shown (its controls exist, nothing shows them)
-    // The frame's place on a page drawn in twips, under the row of tabs (no
-    // width: the frame fills the page's layout).
+    // The frame's (or the inner tab strip's) place on a page drawn in twips,
+    // under the row of tabs (no width: it fills the page's layout).
     Lugar lugar = {};
 };
 

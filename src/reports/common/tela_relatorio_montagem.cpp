@@ -840,6 +840,13 @@ void TelaRelatorio::ligarEventos() {
 
 // The extra pages: a frame each, or an inner tab strip with a frame per tab;
 // a page taller than the window scrolls inside it.
+// A page's frame or inner tab strip at its place under the row of tabs, as
+// the search frame stands.
+static void colocarSobAsAbas(QWidget *pagina, QWidget *w, const Lugar &l) {
+    w->setGeometry(kit::px(l.esquerda) - 2, kit::px(l.topo), kit::px(l.largura), kit::px(l.altura));
+    pagina->setMinimumSize(w->geometry().right() + 1, w->geometry().bottom() + 1);
+}
+
 void TelaRelatorio::montarPaginasExtras() {
     for (const PaginaRelatorio &pg : m_p.paginasExtras) {
         auto *pagina = new QWidget;
@@ -859,15 +866,13 @@ void TelaRelatorio::montarPaginasExtras() {
                 t->addTab(rolavel(sub), sp.legenda);
             }
             m_abasExtras << t;
-            lp->addWidget(t);
+            if (pg.lugar.largura > 0) colocarSobAsAbas(pagina, t, pg.lugar);
+            else lp->addWidget(t);
         } else {
             auto *q = kit::quadro(pagina, pg.quadro, QString());
             m_quadrosExtras << q;
             if (pg.lugar.largura > 0) {
-                // At its place under the row of tabs, as the search frame.
-                q->setGeometry(kit::px(pg.lugar.esquerda) - 2, kit::px(pg.lugar.topo), kit::px(pg.lugar.largura),
-                               kit::px(pg.lugar.altura));
-                pagina->setMinimumSize(q->geometry().right() + 1, q->geometry().bottom() + 1);
+                colocarSobAsAbas(pagina, q, pg.lugar);
             } else {
                 lp->addWidget(q);
                 lp->addStretch();
