@@ -872,6 +872,46 @@ TEST_P(RegrasDaFamilia, TheInnerTabStripsStandWhereEachStockScreenDrawsThem) {
     }
 }
 
+// The stock screens' attribute frame holds its rows where the screen draws
+// them: each caption at 120 (1815 wide), its list and, to the right, its
+// code label, all 315 high; the OEM manufacturer inside its own frame,
+// after its two kinds.
+TEST_P(RegrasDaFamilia, TheStockAttributeRowsStandWhereTheScreenDrawsThem) {
+    struct Caso {
+        const char *nome;
+        Twips lugar;
+    };
+    const Caso casos[] = {
+        {"LBLMESTOQUE", {120, 240, 1815, 315}},      {"CMBESTOQUE", {1800, 240, 8655, 315}},
+        {"LBLCODESTQ", {10440, 240, 735, 315}},      {"FRATIPOFABR", {120, 600, 10815, 495}},
+        {"LBLMFABRICANTE", {120, 1320, 1815, 315}},  {"CMBFABRICANTE", {1920, 1320, 8535, 315}},
+        {"LBLcFABR", {10440, 1320, 735, 315}},       {"LBLMMARCA", {120, 1920, 1815, 315}},
+        {"CMBMARCA", {1920, 1920, 6735, 315}},       {"LBLcMAR", {8640, 1920, 735, 315}},
+        {"LBLMMODELO", {120, 2640, 1815, 315}},      {"CMBMODELO", {1920, 2640, 6015, 315}},
+        {"LBLcMODE", {7920, 2640, 735, 315}},        {"LBLMCATEGORIA", {120, 3120, 1815, 315}},
+        {"CMBCATEGORIA", {1920, 3120, 8295, 315}},   {"LBLcCATEG", {10200, 3120, 855, 315}},
+        {"LBLMGRUPO", {120, 3720, 1815, 315}},       {"CMBGRUPO", {1800, 3720, 8415, 315}},
+        {"LBLcGRP", {10200, 3720, 855, 315}},        {"LBLMTITULO", {120, 4320, 1815, 315}},
+        {"CMBTITULO", {1800, 4320, 8415, 315}},      {"LBLcTIT", {10200, 4320, 855, 315}},
+        {"OPTFABR_NORMAL", {120, 240, 0, 0}},        {"OPTFABR_OEM", {1200, 240, 0, 0}},
+        {"CMBFABRICANTE_OEM", {2280, 120, 6015, 315}}, {"LBLcFABR_OEM", {8280, 120, 735, 315}},
+    };
+    for (const char *classe : {"SIS_FRMRELATORIO_CADASTRO_ESTOQUE", "SIS_FRMCSTA_CADASTRO_ESTOQUE"}) {
+        SCOPED_TRACE(classe);
+        TelaRelatorio *t = abrirMembro(QString::fromLatin1(classe));
+        ASSERT_NE(t, nullptr);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            auto *w = t->findChild<QWidget *>(QString::fromLatin1(c.nome));
+            ASSERT_NE(w, nullptr);
+            // No size stated: only the corner.
+            if (c.lugar.w) EXPECT_EQ(w->geometry(), emPixels(c.lugar));
+            else EXPECT_EQ(w->pos(), emPixels(c.lugar).topLeft());
+        }
+        fecharMembro(t);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
 
 }  // namespace

@@ -224,6 +224,7 @@ FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(
         connect(b, &QPushButton::clicked, this, [this] { BTCLASSEFISCAL_Click(); });
     for (const char *n : {"TXTQTDMIN", "TXTQTDMAX"})
         if (auto *t = controle<QLineEdit>(QString::fromLatin1(n))) t->installEventFilter(this);
+    colocarCadastro();
     // The levels that a choice shows, hidden until then.
     limparNiveis({QStringLiteral("CMBFABRICANTE"), QStringLiteral("CMBFABRICANTE_OEM")});
     limparNiveis(CASCATA);
@@ -232,6 +233,56 @@ FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(
     for (const char *n : {"TXTCNPJ_POSSE", "TXTIE_POSSE", "TXTUF_POSSE"}) mostrarNivel(QString::fromLatin1(n), false);
     for (const char *n : {"TXTCNPJ_POSSE", "TXTIE_POSSE", "TXTUF_POSSE"})
         if (auto *t = controle<QLineEdit>(QString::fromLatin1(n))) t->setVisible(false);
+}
+
+// "Busca e Pesquisa" as the screen draws it, in twips: a row for the stock
+// kind, the manufacturer type frame and each level of the cascade, the
+// caption at 120, the list and, to its right, the code label, all 315
+// high. The frame's other boxes and the sale-type frame, which the screen
+// gives no place, stand in rows under them.
+void FiltrosEstoque::colocarCadastro() {
+    QGroupBox *cadastro = m_tela.quadroDaTela(QStringLiteral("FRACADASTRO"));
+    QGroupBox *tipo = controle<QGroupBox>(QStringLiteral("FRATIPOFABR"));
+    QGridLayout *g = grade(QStringLiteral("FRACADASTRO"));
+    if (!cadastro || !tipo || !g) return;
+    const auto tirar = [](QGridLayout *de, QWidget *w, int l, int t, int lar, int alt) {
+        if (!w) return;
+        de->removeWidget(w);
+        w->setMinimumWidth(0);
+        kit::colocar(w, l, t, lar, alt);
+    };
+    const struct {
+        const char *combo, *rotulo;
+        int topo, esquerda, largura, esquerdaRotulo, larguraRotulo;
+    } linhas[] = {
+        {"CMBESTOQUE", "LBLCODESTQ", 240, 1800, 8655, 10440, 735},
+        {"CMBFABRICANTE", "LBLcFABR", 1320, 1920, 8535, 10440, 735},
+        {"CMBMARCA", "LBLcMAR", 1920, 1920, 6735, 8640, 735},
+        {"CMBMODELO", "LBLcMODE", 2640, 1920, 6015, 7920, 735},
+        {"CMBCATEGORIA", "LBLcCATEG", 3120, 1920, 8295, 10200, 855},
+        {"CMBGRUPO", "LBLcGRP", 3720, 1800, 8415, 10200, 855},
+        {"CMBTITULO", "LBLcTIT", 4320, 1800, 8415, 10200, 855},
+    };
+    for (const auto &l : linhas) {
+        const QString combo = QString::fromLatin1(l.combo);
+        tirar(g, legenda(combo), 120, l.topo, 1815, 315);
+        tirar(g, this->combo(combo), l.esquerda, l.topo, l.largura, 315);
+        tirar(g, rotuloVisivel(QString::fromLatin1(l.rotulo)), l.esquerdaRotulo, l.topo, l.larguraRotulo, 315);
+    }
+    tirar(g, tipo, 120, 600, 10815, 495);
+    // Inside the manufacturer type frame: the two kinds, then the OEM
+    // manufacturer and its code.
+    if (QGridLayout *gt = grade(QStringLiteral("FRATIPOFABR"))) {
+        tirar(gt, OPTFABR_NORMAL, 120, 240, 1035, 255);
+        tirar(gt, OPTFABR_OEM, 1200, 240, 1035, 255);
+        tirar(gt, this->combo(QStringLiteral("CMBFABRICANTE_OEM")), 2280, 120, 6015, 315);
+        tirar(gt, rotuloVisivel(QStringLiteral("LBLcFABR_OEM")), 8280, 120, 735, 315);
+        if (QLabel *l = legenda(QStringLiteral("CMBFABRICANTE_OEM"))) gt->removeWidget(l);
+    }
+    // What remains in the frame's rows stands under the last level.
+    const QMargins m = g->contentsMargins();
+    g->setContentsMargins(m.left(), kit::px(4320 + 315) + m.top(), m.right(), m.bottom());
+    g->setRowStretch(g->rowCount(), 1);
 }
 
 QString FiltrosEstoque::texto(const QString &caixa) const {

@@ -52,6 +52,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The attribute frame's rows at their places.
+    void colocarCadastro();
     // The cascade levels below a level: hidden and without a code.
     void limparNiveis(const QStringList &combos);
     void mostrarLista(const QString &combo, const QStringList &itens);
