@@ -273,15 +273,30 @@ void FiltrosEstoque::colocarCadastro() {
     // Inside the manufacturer type frame: the two kinds, then the OEM
     // manufacturer and its code.
     if (QGridLayout *gt = grade(QStringLiteral("FRATIPOFABR"))) {
-        tirar(gt, OPTFABR_NORMAL, 120, 240, 1035, 255);
-        tirar(gt, OPTFABR_OEM, 1200, 240, 1035, 255);
+        tirar(gt, OPTFABR_NORMAL, 120, 240, 1080, 255);
+        tirar(gt, OPTFABR_OEM, 1200, 240, 1080, 255);
         tirar(gt, this->combo(QStringLiteral("CMBFABRICANTE_OEM")), 2280, 120, 6015, 315);
         tirar(gt, rotuloVisivel(QStringLiteral("LBLcFABR_OEM")), 8280, 120, 735, 315);
         if (QLabel *l = legenda(QStringLiteral("CMBFABRICANTE_OEM"))) gt->removeWidget(l);
     }
-    // What remains in the frame's rows stands under the last level.
+    // What remains in the frame's rows stands under the last level: the
+    // three code boxes side by side in one row, then the sale-type frame.
+    auto *caixas = new QHBoxLayout;
+    for (const char *n : {"TXTcEAM", "TXTcEAMTrib", "TXTPARTNUMBER"}) {
+        const QString nome = QString::fromLatin1(n);
+        for (QWidget *w : {static_cast<QWidget *>(legenda(nome)), controle<QWidget>(nome)}) {
+            if (!w) continue;
+            g->removeWidget(w);
+            caixas->addWidget(w, qobject_cast<QLineEdit *>(w) ? 1 : 0);
+        }
+    }
+    g->addLayout(caixas, g->rowCount(), 0, 1, 3);
+    if (QWidget *venda = controle<QWidget>(QStringLiteral("FRATIPOVENDA"))) {
+        g->removeWidget(venda);
+        g->addWidget(venda, g->rowCount(), 0, 1, 3);
+    }
     const QMargins m = g->contentsMargins();
-    g->setContentsMargins(m.left(), kit::px(4320 + 315) + m.top(), m.right(), m.bottom());
+    g->setContentsMargins(m.left(), kit::px(4320 + 315) + 4, m.right(), 4);
     g->setRowStretch(g->rowCount(), 1);
 }
 
