@@ -841,10 +841,11 @@ void TelaRelatorio::ligarEventos() {
 // The extra pages: a frame each, or an inner tab strip with a frame per tab;
 // a page taller than the window scrolls inside it.
 // A page's frame or inner tab strip at its place under the row of tabs, as
-// the search frame stands.
-static void colocarSobAsAbas(QWidget *pagina, QWidget *w, const Lugar &l) {
+// the search frame stands. A frame widens the page to hold it; an inner
+// strip is cut at the page's edges, as the tab control cuts what it holds.
+static void colocarSobAsAbas(QWidget *pagina, QWidget *w, const Lugar &l, bool cortar = false) {
     w->setGeometry(kit::px(l.esquerda) - 2, kit::px(l.topo), kit::px(l.largura), kit::px(l.altura));
-    pagina->setMinimumSize(w->geometry().right() + 1, w->geometry().bottom() + 1);
+    if (!cortar) pagina->setMinimumSize(w->geometry().right() + 1, w->geometry().bottom() + 1);
 }
 
 void TelaRelatorio::montarPaginasExtras() {
@@ -866,7 +867,7 @@ void TelaRelatorio::montarPaginasExtras() {
                 t->addTab(rolavel(sub), sp.legenda);
             }
             m_abasExtras << t;
-            if (pg.lugar.largura > 0) colocarSobAsAbas(pagina, t, pg.lugar);
+            if (pg.lugar.largura > 0) colocarSobAsAbas(pagina, t, pg.lugar, true);
             else lp->addWidget(t);
         } else {
             auto *q = kit::quadro(pagina, pg.quadro, QString());
