@@ -2,6 +2,8 @@
 // the runner, the rows after and the count message.
 #include "devtools/repair/reparo_fixture.h"
 
+#include "core/contador_geral.h"
+
 #include "platform/encerrar.h"
 
 #include <QTemporaryFile>
@@ -319,7 +321,11 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
     grade.close();
     dlg->digitar("4321");
     dlg->arquivo(grade.fileName());
+    CONTADOR_IMPRESSAO = 0;
     EXPECT_EQ(rodar("GRAVAR_DEREC_RMX_PEDIDO"), Resultado::Feito);
+    // The grid's lines ran in the shared loop counter, which ends at the
+    // grid's row count (line 0 and the three lines).
+    EXPECT_EQ(CONTADOR_IMPRESSAO, 4);
     EXPECT_TRUE(dlg->textos().value(0).contains("LINHAS SELECIONADAS: 3"));
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "RMX = 4321"), 3);
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "ITEM = '1' AND QTDE = 2.5 AND QTDE_TRIB = 1000.25 AND uCOM = 'UN' AND uTRIB "
