@@ -40,8 +40,8 @@ Condicoes condicoesDoItem(const Linha &l) {
 }  // namespace
 
 void registrarRotinasOrdens() {
-    // The readings and look-ups of the customer-order and product repairs
-    // ask for no order: a look-up takes the first row the server returns.
+    // The readings and look-ups of these repairs ask for no order: a
+    // look-up takes the first row the server returns.
     // The family of a customer firm's product relation given to the product
     // of its client part number, to every client part number of that
     // product, and the product to the relation row.
@@ -181,7 +181,7 @@ void registrarRotinasOrdens() {
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("NR_ENVIO"))) return;
                 const auto envio = ex.primeira(s("SELECT NR_RMT FROM os_ctrlepf_rmt_envio WHERE SIT_REG = 'E' AND "
-                                                 "NR_ENVIO = ? ORDER BY ID"),
+                                                 "NR_ENVIO = ?"),
                                                {l.valor(s("NR_ENVIO"))});
                 if (!envio || envio->nulo(s("NR_RMT"))) return;
                 ex.executar(s("UPDATE os_ctrlepf SET NR_RMT = ?, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_CTRLEPF = ?"),
