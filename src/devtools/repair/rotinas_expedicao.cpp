@@ -83,7 +83,7 @@ void registrarRotinasExpedicao() {
         .nome = QStringLiteral("ATUALIZAR_VCTO_RESERVA"),
         .descricao = QStringLiteral("COPIA O VENCIMENTO COMBINADO (DTAAA_VCTO) PARA O VENCIMENTO (DT_VCTO) DE CADA "
                                     "RESERVA DE VENDA (VENDA_RSVDA) QUE O TEM, ATIVA OU NÃO"),
-        .leitura = QStringLiteral("SELECT nRSVDA, DTAAA_VCTO FROM VENDA_RSVDA ORDER BY nRSVDA"),
+        .leitura = QStringLiteral("SELECT nRSVDA, DTAAA_VCTO FROM VENDA_RSVDA"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(QStringLiteral("DTAAA_VCTO"))) return;
@@ -96,7 +96,7 @@ void registrarRotinasExpedicao() {
         .nome = QStringLiteral("ATUALIZAR_SPS_OSVDA"),
         .descricao = QStringLiteral("POE O STATUS SPS 900 NAS LINHAS ATIVAS (OSVDA_ARQPEDIDO) E NOS MOVIMENTOS ATIVOS "
                                     "DE ESTOQUE CTRL 'OSVDA' (estoque_central) DE CADA VENDA DE SERVIÇO ATIVA COM SPS 900"),
-        .leitura = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE SIT_REG = 'E' AND SPS = 900 ORDER BY OSVDA"),
+        .leitura = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE SIT_REG = 'E' AND SPS = 900"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant venda = l.valor(QStringLiteral("OSVDA"));

@@ -64,10 +64,10 @@ void registrarRotinasFaturamento() {
             [](Execucao &ex, const Linha &l) {
                 std::optional<Linha> fat;
                 if (!l.nulo(s("OS_ADECLI")))
-                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_serv WHERE NR_OS = ? ORDER BY ID"),
+                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_serv WHERE NR_OS = ?"),
                                       {l.valor(s("OS_ADECLI"))});
                 else if (l.inteiro(s("PRNF")) == 20 && !l.nulo(s("nVDA")))
-                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_com WHERE nVDA = ? ORDER BY ID"),
+                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_com WHERE nVDA = ?"),
                                       {l.valor(s("nVDA"))});
                 else
                     return;
