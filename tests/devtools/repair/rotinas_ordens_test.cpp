@@ -74,7 +74,8 @@ TEST_P(RotinasOrdens, ChaveJaGravadaDesfazAExecucao) {
 // first it returns. Each routine runs over rows that reach all its look-ups.
 TEST_P(RotinasOrdens, ConsultasNaoPedemOrdem) {
     sql("INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9001, 'E')");
-    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (9001, 9001, 'PN-A', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES "
+        "(9001, 9001, 'PN-A', 'E')");
     sql("INSERT INTO dranl_relproduto (ID, PN_CLIENTE, cFamProd, SIT_REG) VALUES (1, 'PN-A', 30, 'E')");
     sql("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (1, 'P1', 'E')");
     sql("INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OCC, ITEM, CODPROD, NR_FISCAL, NR_OS, QTDE, SPS, SIT_REG) "

@@ -365,13 +365,15 @@ TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
     sql("INSERT INTO ztr_bairro_sp (cBairro, BAIRRO, cMun) VALUES (10, 'Centro', 1)");
     sql("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, CRS, CMZ, tpNf) VALUES (500, 3, 3, 1)");
     sql("INSERT INTO fin_occ (NR_OCC, OCC, CRS, SPS, SIT_REG) VALUES (30, 'AB1', 4, 921, 'E')");
-    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_FISCAL, CODPROD, SPS, SIT_REG) VALUES (30, 300, 7, 740, 'E')");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_FISCAL, CODPROD, SPS, SIT_REG) VALUES "
+        "(30, 300, 7, 740, 'E')");
     sql("INSERT INTO fiscal_lfrelretorno (IDRNF, RMR, CRS, OCC, NR_OS, NR_FISCAL, NR_NFE, SIT_REG) VALUES "
         "(1, 36013, 4, 'AB1', 5, 300, 4455, 'E')");
     sql("INSERT INTO RELFISCALRETORNO (NR_OS) VALUES (5)");
     sql("INSERT INTO fin_receita (NR_RECEITA, cRS, NR_FISCAL, DT_EM, vRECEITA, SIT_REG) VALUES "
         "(1, 4, 300, '2026-01-01', 1, 'E')");
-    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES (300, 9911, '2026-01-02', 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
+        "(300, 9911, '2026-01-02', 'E')");
     sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, SIT_REG) VALUES (10, 4, 'E'), (12, 20, 'E')");
     sql("INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 1, 'E'), (12, 3, 'E')");
     sql("INSERT INTO derec_rmx_reldados (OS_ADECLI, RMX, SIT_REG) VALUES (500, 1, 'E'), (NULL, 3, 'E')");
