@@ -20,8 +20,7 @@ void registrarRotinasEstoque() {
         .nome = QStringLiteral("RECALCULAR_ESTOQUE_GERAL"),
         .descricao = QStringLiteral("RECALCULA O ESTOQUE (SIS_PRODUTO_ESTOQUE_QTDE) DE CADA PRODUTO ATIVO DE "
                                     "SIS_PRODUTO_ESTOQUE NOS TIPOS DE ESTOQUE MARCADOS 'S' (EA, EC, EP, EV, ER)"),
-        .leitura = QStringLiteral("SELECT EA, EC, ER, EP, EV, CODPROD FROM SIS_PRODUTO_ESTOQUE WHERE SIT_REG = 'E' "
-                                  "ORDER BY ID"),
+        .leitura = QStringLiteral("SELECT EA, EC, ER, EP, EV, CODPROD FROM SIS_PRODUTO_ESTOQUE WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QString ea = bandeira(l, "EA"), ec = bandeira(l, "EC"), ev = bandeira(l, "EV"),
@@ -35,8 +34,7 @@ void registrarRotinasEstoque() {
         .nome = QStringLiteral("RECALCULAR_ESTOQUE_RESERVA"),
         .descricao = QStringLiteral("RECALCULA O ESTOQUE DE VENDA (EV) DE CADA PRODUTO COM LINHA DE RESERVA ATIVA "
                                     "NO STATUS SPS 195 (VENDA_RSVDA_ARQPEDIDO), UMA VEZ POR LINHA"),
-        .leitura = QStringLiteral("SELECT CODPROD FROM VENDA_RSVDA_ARQPEDIDO WHERE SIT_REG = 'E' AND SPS = 195 "
-                                  "ORDER BY ID"),
+        .leitura = QStringLiteral("SELECT CODPROD FROM VENDA_RSVDA_ARQPEDIDO WHERE SIT_REG = 'E' AND SPS = 195"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QString n = QStringLiteral("N");

@@ -1,4 +1,5 @@
 // Dispatch items, sales reservations and service sales.
+#include "core/contador_geral.h"
 #include "core/numeros.h"
 #include "devtools/repair/registro.h"
 #include "devtools/repair/rotinas.h"
@@ -57,8 +58,11 @@ void registrarRotinasExpedicao() {
         .descricao = QStringLiteral("GRAVA EM DEREC_RMX_PEDIDO UMA LINHA DE ITEM (INDTOT 1) DO ROMANEIO RMX INFORMADO "
                                     "PARA CADA LINHA DA GRADE DE ITENS (ARQUIVO DE TEXTO, COLUNAS SEPARADAS POR TAB)"),
         .lerLinhas = lerGradeItens,
+        // The grid's lines run in the shared loop counter, from line 1; it
+        // ends at the grid's row count (line 0 included).
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                CONTADOR_IMPRESSAO = qint32(ex.linhaAtual);
                 ex.executar(
                     QStringLiteral(
                         "INSERT INTO DEREC_RMX_PEDIDO (RMX, ITEM, infAdProd, NCM, uCOM, uTRIB, QTDE, QTDE_TRIB, "
@@ -69,6 +73,7 @@ void registrarRotinasExpedicao() {
                      celula(l, 7), numero(l, 4), numero(l, 6), celula(l, 13), numero(l, 9), numero(l, 10),
                      numero(l, 11), numero(l, 14), numero(l, 15), numero(l, 16), numero(l, 17)});
             },
+        .aoFim = [](Execucao &ex) { CONTADOR_IMPRESSAO = qint32(ex.totalLinhas + 1); },
         .entradas = {{QStringLiteral("RMX"), QStringLiteral("NUMERO DO ROMANEIO (RMX)"), TipoEntrada::Inteiro, false},
                      {QStringLiteral("GRADE"), QStringLiteral("GRADE DE ITENS DO ROMANEIO"), TipoEntrada::Arquivo}},
         .tratador = Tratador{QStringLiteral("Q243068"), QStringLiteral("GRAVAR_DEREC_RMX_PEDIDO"), QString()},
@@ -78,7 +83,7 @@ void registrarRotinasExpedicao() {
         .nome = QStringLiteral("ATUALIZAR_VCTO_RESERVA"),
         .descricao = QStringLiteral("COPIA O VENCIMENTO COMBINADO (DTAAA_VCTO) PARA O VENCIMENTO (DT_VCTO) DE CADA "
                                     "RESERVA DE VENDA (VENDA_RSVDA) QUE O TEM, ATIVA OU NÃO"),
-        .leitura = QStringLiteral("SELECT nRSVDA, DTAAA_VCTO FROM VENDA_RSVDA ORDER BY nRSVDA"),
+        .leitura = QStringLiteral("SELECT nRSVDA, DTAAA_VCTO FROM VENDA_RSVDA"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(QStringLiteral("DTAAA_VCTO"))) return;
@@ -91,7 +96,7 @@ void registrarRotinasExpedicao() {
         .nome = QStringLiteral("ATUALIZAR_SPS_OSVDA"),
         .descricao = QStringLiteral("POE O STATUS SPS 900 NAS LINHAS ATIVAS (OSVDA_ARQPEDIDO) E NOS MOVIMENTOS ATIVOS "
                                     "DE ESTOQUE CTRL 'OSVDA' (estoque_central) DE CADA VENDA DE SERVIÇO ATIVA COM SPS 900"),
-        .leitura = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE SIT_REG = 'E' AND SPS = 900 ORDER BY OSVDA"),
+        .leitura = QStringLiteral("SELECT OSVDA FROM OSVDA WHERE SIT_REG = 'E' AND SPS = 900"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant venda = l.valor(QStringLiteral("OSVDA"));

@@ -64,10 +64,10 @@ void registrarRotinasFaturamento() {
             [](Execucao &ex, const Linha &l) {
                 std::optional<Linha> fat;
                 if (!l.nulo(s("OS_ADECLI")))
-                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_serv WHERE NR_OS = ? ORDER BY ID"),
+                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_serv WHERE NR_OS = ?"),
                                       {l.valor(s("OS_ADECLI"))});
                 else if (l.inteiro(s("PRNF")) == 20 && !l.nulo(s("nVDA")))
-                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_com WHERE nVDA = ? ORDER BY ID"),
+                    fat = ex.primeira(s("SELECT NR_FAT FROM fin_receita_relfat_com WHERE nVDA = ?"),
                                       {l.valor(s("nVDA"))});
                 else
                     return;
@@ -139,8 +139,9 @@ void registrarRotinasFaturamento() {
     });
 
     // The status of each billing entry from the position of its service
-    // orders (the line read last decides); a line whose order has no active
-    // position leaves its entry alone.
+    // orders (the line read last decides), the first position row the
+    // server returns (no order is asked for); a line whose order has no
+    // active position leaves its entry alone.
     registrar({
         .nome = s("ATUALIZAR_SPS_ARQRELFAT"),
         .descricao = s("GRAVA O SPS DAS ENTRADAS DE FATURAMENTO (fatlog_arqrelfat) PELA POSICAO DAS SUAS OS "
@@ -150,8 +151,7 @@ void registrarRotinasFaturamento() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("NR_OS")) || l.nulo(s("IDFat"))) return;
-                const auto pos = ex.primeira(s("SELECT SPS FROM os_arquivo_posicao WHERE SIT_REG = 'E' AND NR_OS = ? "
-                                               "ORDER BY ID"),
+                const auto pos = ex.primeira(s("SELECT SPS FROM os_arquivo_posicao WHERE SIT_REG = 'E' AND NR_OS = ?"),
                                              {l.valor(s("NR_OS"))});
                 if (!pos) return;
                 ex.executar(s("UPDATE fatlog_arqrelfat SET SPS = ?, SIT_REG = 'E' WHERE SIT_REG = 'E' AND idFat = ?"),

@@ -10,7 +10,7 @@ namespace {
 // The key of the customer order whose reference the item carries; none
 // when no order has it.
 std::optional<QVariant> pedidoDoItem(Execucao &ex, const Linha &item) {
-    const auto pedido = ex.primeira(QStringLiteral("SELECT NR_OCC FROM fin_occ WHERE OCC = ? ORDER BY NR_OCC"),
+    const auto pedido = ex.primeira(QStringLiteral("SELECT NR_OCC FROM fin_occ WHERE OCC = ?"),
                                     {item.valor(QStringLiteral("OCC"))});
     if (!pedido) return std::nullopt;
     return pedido->valor(QStringLiteral("NR_OCC"));
@@ -25,7 +25,7 @@ void registrarRotinasFiscal() {
         .nome = QStringLiteral("GRAVAR_FISCAL_ARQLF_TERCEIRO"),
         .descricao = QStringLiteral("CRIA O CABEÇALHO (FISCAL_ARQLF, PRNF 99, IDtPRNF 3, CE 1, IDtRS 1) DE CADA "
                                     "NF-E DE TERCEIROS (FISCAL_ARQLF_NFe_TERCEIRO) QUE AINDA NÃO O TEM"),
-        .leitura = QStringLiteral("SELECT NR_FISCAL, CRS, CMZ, tpNf FROM FISCAL_ARQLF_NFe_TERCEIRO ORDER BY IDdDFe"),
+        .leitura = QStringLiteral("SELECT NR_FISCAL, CRS, CMZ, tpNf FROM FISCAL_ARQLF_NFe_TERCEIRO"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant nr = l.valor(QStringLiteral("NR_FISCAL"));
@@ -44,8 +44,7 @@ void registrarRotinasFiscal() {
         .nome = QStringLiteral("CORRIGIR_CODPROD_LFENTRADA"),
         .descricao = QStringLiteral("GRAVA EM fiscal_lfentrada_detalhe O CODPROD DO PRODUTO ATIVO DE TIPO TC 'E' "
                                     "(SIS_PRODUTO) DE MESMO CODIGO"),
-        .leitura = QStringLiteral("SELECT CODIGO, TC, CODPROD FROM SIS_PRODUTO WHERE SIT_REG = 'E' AND TC = 'E' "
-                                  "ORDER BY CODPROD"),
+        .leitura = QStringLiteral("SELECT CODIGO, TC, CODPROD FROM SIS_PRODUTO WHERE SIT_REG = 'E' AND TC = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ex.executar(QStringLiteral("UPDATE fiscal_lfentrada_detalhe SET CODPROD = ? WHERE CODIGO = ? AND TC = ?"),
@@ -58,8 +57,7 @@ void registrarRotinasFiscal() {
         .nome = QStringLiteral("CORRIGIR_DATA_NFE_PROPRIO"),
         .descricao = QStringLiteral("GRAVA A DATA DE ENTRADA (DT_EM) COMO DATA DO DOCUMENTO (DT_DF) EM TODAS AS NF-E "
                                     "PROPRIAS (FISCAL_ARQLF_NFe_PROPRIO) DE MESMO NUMERO NR_DF"),
-        .leitura = QStringLiteral("SELECT DT_EM, NR_DF, NR_FISCAL FROM FISCAL_ARQLF_NFe_PROPRIO WHERE SIT_REG = 'E' "
-                                  "ORDER BY IDdDFe"),
+        .leitura = QStringLiteral("SELECT DT_EM, NR_DF, NR_FISCAL FROM FISCAL_ARQLF_NFe_PROPRIO WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(QStringLiteral("DT_EM"))) return;
@@ -72,7 +70,7 @@ void registrarRotinasFiscal() {
         .nome = QStringLiteral("CORRIGIR_OCC_RETORNO_RMR"),
         .descricao = QStringLiteral("GRAVA O NR_OCC DO PEDIDO (fin_occ) NOS ITENS PENDENTES ATIVOS (fiscal_lfrelretorno) "
                                     "COM A MESMA REFERENCIA OCC DOS ITENS DO RECEBIMENTO RMR 36013"),
-        .leitura = QStringLiteral("SELECT OCC FROM fiscal_lfrelretorno WHERE RMR = 36013 ORDER BY IDRNF"),
+        .leitura = QStringLiteral("SELECT OCC FROM fiscal_lfrelretorno WHERE RMR = 36013"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const auto pedido = pedidoDoItem(ex, l);
@@ -87,7 +85,7 @@ void registrarRotinasFiscal() {
         .descricao = QStringLiteral("GRAVA O NR_OCC DO PEDIDO (fin_occ) DE MESMA REFERENCIA OCC EM TODOS OS ITENS "
                                     "PENDENTES (fiscal_lfrelretorno) DA OS DE CADA ITEM DO CLIENTE CRS 4; DEPOIS "
                                     "ATUALIZAR_FIN_OCC_PENDENTES"),
-        .leitura = QStringLiteral("SELECT OCC, NR_OS FROM fiscal_lfrelretorno WHERE CRS = 4 ORDER BY IDRNF"),
+        .leitura = QStringLiteral("SELECT OCC, NR_OS FROM fiscal_lfrelretorno WHERE CRS = 4"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const auto pedido = pedidoDoItem(ex, l);
@@ -107,7 +105,7 @@ void registrarRotinasFiscal() {
             [](Execucao &ex, const Linha &l) {
                 ex.contador = 0;
                 const QList<Linha> itens =
-                    ex.ler(QStringLiteral("SELECT IDRNF FROM fiscal_lfrelretorno WHERE NR_OS = ? ORDER BY IDRNF"),
+                    ex.ler(QStringLiteral("SELECT IDRNF FROM fiscal_lfrelretorno WHERE NR_OS = ?"),
                            {l.valor(QStringLiteral("NR_OS"))});
                 for (const Linha &item : itens) {
                     ++ex.contador;

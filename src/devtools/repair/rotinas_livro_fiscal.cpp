@@ -154,8 +154,7 @@ const QString &comandoItem() {
 // The fiscal number of the receiving record: null when it has no link (no
 // number carries over from an earlier run).
 QVariant numeroFiscal(Execucao &ex) {
-    const auto lf = ex.primeira(s("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID"),
-                                {RMR_ITENS});
+    const auto lf = ex.primeira(s("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ?"), {RMR_ITENS});
     return lf ? lf->valor(s("NR_FISCAL")) : QVariant();
 }
 
@@ -166,14 +165,15 @@ QVariant opCtrl(Execucao &ex) { return ex.lblPse() == QLatin1String("108") ? QVa
 
 // The item and fiscal-book rows of the fiscal document of receiving record
 // 34657, one of each per incoming-goods detail, then its pending items
-// pointed at the new items by product.
+// pointed at the new items by product. Its readings and look-ups ask for no
+// order: they take the rows as the server returns them.
 void registrarRotinaItensFiscais() {
     registrar({
         .nome = s("GRAVAR_FISCAL_ARQLF_RELNOTA"),
         .descricao = s("RECRIA OS ITENS (FISCAL_ARQLF_RELNOTA) E AS LINHAS DO LIVRO (fiscal_arqsf_relnota) DO "
                        "DOCUMENTO FISCAL DO RMR 34657 A PARTIR DO DETALHE DE ENTRADA (fiscal_lfentrada_detalhe) E "
                        "LIGA AS PENDENCIAS DO RMR 34657 (fiscal_lfrelretorno) AOS NOVOS ITENS"),
-        .leitura = s("SELECT * FROM fiscal_lfentrada_detalhe WHERE RMR = ? ORDER BY ID"),
+        .leitura = s("SELECT * FROM fiscal_lfentrada_detalhe WHERE RMR = ?"),
         .valoresLeitura = [](Execucao &) { return QVariantList{RMR_ITENS}; },
         .porLinha =
             [](Execucao &ex, const Linha &l) {
@@ -210,7 +210,7 @@ void registrarRotinaItensFiscais() {
                 const QVariant fiscal = numeroFiscal(ex);
                 for (const Linha &p : ex.ler(s("SELECT * FROM fiscal_lfrelretorno WHERE RMR = ?"), {RMR_ITENS})) {
                     const auto item = ex.primeira(s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = ? AND "
-                                                    "CODPROD = ? ORDER BY IDpRnf"),
+                                                    "CODPROD = ?"),
                                                   {fiscal, p.valor(s("CODPROD"))});
                     if (!item) continue;
                     ex.executar(s("UPDATE fiscal_lfrelretorno SET IDpRNF = ? WHERE CODPROD = ? AND RMR = ?"),

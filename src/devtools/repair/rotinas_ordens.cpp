@@ -40,6 +40,8 @@ Condicoes condicoesDoItem(const Linha &l) {
 }  // namespace
 
 void registrarRotinasOrdens() {
+    // The readings and look-ups of these repairs ask for no order: a
+    // look-up takes the first row the server returns.
     // The family of a customer firm's product relation given to the product
     // of its client part number, to every client part number of that
     // product, and the product to the relation row.
@@ -52,7 +54,7 @@ void registrarRotinasOrdens() {
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("cFamProd"))) return;
                 const auto pn = ex.primeira(s("SELECT CODPROD FROM SIS_PRODUTO_PNCLIENTE WHERE SIT_REG = 'E' AND "
-                                              "PN_CLIENTE = ? ORDER BY cPNCLIENTE"),
+                                              "PN_CLIENTE = ?"),
                                             {l.valor(s("PN_CLIENTE"))});
                 if (!pn || pn->nulo(s("CODPROD"))) return;
                 const QVariant prod = pn->valor(s("CODPROD"));
@@ -82,13 +84,13 @@ void registrarRotinasOrdens() {
                 if (fiscal.isNull()) {
                     if (l.nulo(s("NR_OS"))) return;
                     const auto ret = ex.primeira(s("SELECT NR_FISCAL FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
-                                                   "NR_OS = ? ORDER BY IDRNF"),
+                                                   "NR_OS = ?"),
                                                  {l.valor(s("NR_OS"))});
                     if (!ret || ret->nulo(s("NR_FISCAL"))) return;
                     fiscal = ret->valor(s("NR_FISCAL"));
                 }
                 const auto fat = ex.primeira(s("SELECT NR_FAT FROM fatlog_fatfiscal WHERE SIT_REG = 'E' AND "
-                                               "NR_FISCAL = ? ORDER BY NR_FAT"),
+                                               "NR_FISCAL = ?"),
                                              {fiscal});
                 if (!fat || fat->nulo(s("NR_FAT"))) return;
                 ex.executar(s("UPDATE fin_occ_arqpedido_detalhe SET NR_FAT = ?, SIT_REG = 'E' "
@@ -118,7 +120,7 @@ void registrarRotinasOrdens() {
                      "LEFT JOIN sis_transporte_frete AS D2 ON D2.cFRETE = A.cFrete "
                      "LEFT JOIN SIS_RS_TRANSPORTADORA AS D3 ON D3.CRS = A.CTP "
                      "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-                     "WHERE A.SIT_REG = 'E' ORDER BY T.IDOCC"),
+                     "WHERE A.SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 // An item of the family order without a family matches no line.
@@ -141,7 +143,7 @@ void registrarRotinasOrdens() {
                 }
                 const auto rel = ex.primeira(
                     s("SELECT QTDE, QTDE_FAT, QTDE_DISPO FROM fin_occ_zrelatorio_pedido AS A WHERE SIT_REG = 'E'") +
-                        cond.sql + s(" ORDER BY ID"),
+                        cond.sql,
                     cond.valores);
                 if (!rel) return;
                 // The quantities are raised where they stand, so that what
@@ -179,7 +181,7 @@ void registrarRotinasOrdens() {
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("NR_ENVIO"))) return;
                 const auto envio = ex.primeira(s("SELECT NR_RMT FROM os_ctrlepf_rmt_envio WHERE SIT_REG = 'E' AND "
-                                                 "NR_ENVIO = ? ORDER BY ID"),
+                                                 "NR_ENVIO = ?"),
                                                {l.valor(s("NR_ENVIO"))});
                 if (!envio || envio->nulo(s("NR_RMT"))) return;
                 ex.executar(s("UPDATE os_ctrlepf SET NR_RMT = ?, SIT_REG = 'E' WHERE SIT_REG = 'E' AND NR_CTRLEPF = ?"),

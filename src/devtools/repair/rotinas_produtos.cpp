@@ -43,7 +43,7 @@ void registrarRotinasProdutos() {
         .nome = QStringLiteral("IMPORTAR_PRODUTO_ESTOQUE"),
         .descricao = QStringLiteral("CRIA UM PRODUTO (SIS_PRODUTO, STATUS SPS 137) E SEUS ATRIBUTOS DE ESTOQUE "
                                     "(SIS_PRODUTO_ESTOQUE) PARA CADA LINHA ATIVA DE produto_estoque"),
-        .leitura = QStringLiteral("SELECT * FROM produto_estoque WHERE SIT_REG = 'E' ORDER BY ID"),
+        .leitura = QStringLiteral("SELECT * FROM produto_estoque WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant nome = ouNulo(l, "NOME_PECA");
@@ -72,7 +72,7 @@ void registrarRotinasProdutos() {
         .nome = QStringLiteral("GRAVAR_ESTOQUE_PARTN"),
         .descricao = QStringLiteral("ACRESCENTA EM ESTOQUE_PARTN UMA LINHA (C_PECA, PN_CLIENTE = PN_QVT, TP, CEI) "
                                     "PARA CADA LINHA DE ESTOQUE_PNQVT, MESMO QUE JA EXISTA"),
-        .leitura = QStringLiteral("SELECT C_PECA, PN_QVT, TP, CEI FROM ESTOQUE_PNQVT ORDER BY ID"),
+        .leitura = QStringLiteral("SELECT C_PECA, PN_QVT, TP, CEI FROM ESTOQUE_PNQVT"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ex.executar(QStringLiteral("INSERT INTO ESTOQUE_PARTN (C_PECA, PN_CLIENTE, TP, CEI, SIT_REG) "
@@ -85,14 +85,14 @@ void registrarRotinasProdutos() {
         .nome = QStringLiteral("CORRIGIR_BAIRRO_CEP_SP"),
         .descricao = QStringLiteral("GRAVA EM CADA CEP DE ZTR_CEP_SP O cBairro DO BAIRRO DE MESMO NOME E CIDADE "
                                     "(ztr_bairro_sp) E O TIPO idtCEP 1; 35 NOMES COM APOSTROFO FICAM COMO ESTAO"),
-        .leitura = QStringLiteral("SELECT idcep, BAIRRO, cMun FROM ZTR_CEP_SP ORDER BY idcep"),
+        .leitura = QStringLiteral("SELECT idcep, BAIRRO, cMun FROM ZTR_CEP_SP"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(QStringLiteral("BAIRRO")) || bairrosMantidos().contains(l.texto(QStringLiteral("BAIRRO"))))
                     return;
                 const auto bairro = ex.primeira(
                     QStringLiteral(
-                        "SELECT cBairro FROM ztr_bairro_sp WHERE BAIRRO = ? AND cMun = ? ORDER BY cBairro"),
+                        "SELECT cBairro FROM ztr_bairro_sp WHERE BAIRRO = ? AND cMun = ?"),
                     {l.valor(QStringLiteral("BAIRRO")), l.valor(QStringLiteral("cMun"))});
                 if (!bairro) return;
                 ex.executar(QStringLiteral("UPDATE ZTR_CEP_SP SET cBairro = ?, idtCEP = 1 WHERE idcep = ?"),

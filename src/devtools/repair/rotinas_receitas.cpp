@@ -13,7 +13,7 @@ void registrarRotinasReceitas() {
                                     "RETORNO (FISCAL_ARQLF_REF_PRNF), VENCIMENTO 75 DIAS APOS A EMISSAO E A FATURA "
                                     "001/001 (FIN_RECEITA_FATURA, SPS 730) CRIADA OU COM AS DATAS ACERTADAS"),
         .leitura = QStringLiteral("SELECT NR_RECEITA, NR_FISCAL, DT_EM, vRECEITA, fOpfi, Opfi FROM fin_receita WHERE "
-                                  "SIT_REG = 'E' AND cRS = 4 ORDER BY NR_RECEITA"),
+                                  "SIT_REG = 'E' AND cRS = 4"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant fiscal = l.valor(QStringLiteral("NR_FISCAL"));
@@ -22,8 +22,7 @@ void registrarRotinasReceitas() {
                 QVariant ordem;
                 if (const auto p = ex.primeira(
                         QStringLiteral("SELECT A.OCC AS OCC FROM fin_occ AS A LEFT JOIN fin_occ_arqpedido_detalhe AS B "
-                                       "ON B.NR_OCC = A.NR_OCC WHERE A.SIT_REG = 'E' AND B.NR_FISCAL = ? ORDER BY "
-                                       "A.NR_OCC"),
+                                       "ON B.NR_OCC = A.NR_OCC WHERE A.SIT_REG = 'E' AND B.NR_FISCAL = ?"),
                         {fiscal});
                     p && !p->vazio(QStringLiteral("OCC")))
                     ordem = p->valor(QStringLiteral("OCC"));
@@ -31,7 +30,7 @@ void registrarRotinasReceitas() {
                 if (const auto r = ex.primeira(
                         QStringLiteral("SELECT A.NR_NFE AS NR_NFE, A.DT_NFE AS DT_NFE, B.OCC AS OCC FROM "
                                        "fiscal_lfrelretorno AS A LEFT JOIN fin_occ AS B ON B.NR_OCC = A.NR_OCC WHERE "
-                                       "A.SIT_REG = 'E' AND A.NR_FISCAL = ? ORDER BY A.IDRNF"),
+                                       "A.SIT_REG = 'E' AND A.NR_FISCAL = ?"),
                         {fiscal})) {
                     if (!ex.primeira(QStringLiteral("SELECT NR_FISCAL FROM FISCAL_ARQLF_REF_PRNF WHERE SIT_REG = 'E' "
                                                     "AND NR_FISCAL = ?"),
@@ -52,7 +51,7 @@ void registrarRotinasReceitas() {
                 const QVariant vencimento = ex.chave(QStringLiteral("LBLDT_VCTO"));
 
                 const auto fatura = ex.primeira(QStringLiteral("SELECT NR_FATURA FROM FIN_RECEITA_FATURA WHERE SIT_REG "
-                                                               "= 'E' AND NR_RECEITA = ? ORDER BY NR_FATURA"),
+                                                               "= 'E' AND NR_RECEITA = ?"),
                                                 {receita});
                 if (!fatura) {
                     const auto ouNulo = [&l](const char *c) {
@@ -88,8 +87,7 @@ void registrarRotinasReceitas() {
         .descricao = QStringLiteral("PARA CADA RECEITA ATIVA (fin_receita): O PART NUMBER DO CLIENTE NA REFERENCIA DO "
                                     "DOCUMENTO (FISCAL_ARQLF_REF_PRNF) E O NUMERO E A DATA DA NF-E PROPRIA "
                                     "(FISCAL_ARQLF_NFe_PROPRIO) EM TODAS AS SUAS FATURAS (FIN_RECEITA_FATURA)"),
-        .leitura = QStringLiteral("SELECT NR_RECEITA, NR_FISCAL FROM fin_receita WHERE SIT_REG = 'E' ORDER BY "
-                                  "NR_RECEITA"),
+        .leitura = QStringLiteral("SELECT NR_RECEITA, NR_FISCAL FROM fin_receita WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant fiscal = l.valor(QStringLiteral("NR_FISCAL"));
@@ -97,14 +95,14 @@ void registrarRotinasReceitas() {
                         QStringLiteral("SELECT A.OCC AS OCC, C.PN_CLIENTE AS PN_CLIENTE FROM fin_occ AS A LEFT JOIN "
                                        "fin_occ_arqpedido_detalhe AS B ON B.NR_OCC = A.NR_OCC LEFT JOIN "
                                        "SIS_PRODUTO_PNCLIENTE AS C ON C.CODPROD = B.CODPROD WHERE A.SIT_REG = 'E' AND "
-                                       "B.NR_FISCAL = ? ORDER BY A.NR_OCC, C.cPNCLIENTE"),
+                                       "B.NR_FISCAL = ?"),
                         {fiscal});
                     p && !p->vazio(QStringLiteral("PN_CLIENTE")))
                     ex.executar(QStringLiteral("UPDATE FISCAL_ARQLF_REF_PRNF SET PN_CLIENTE = ? WHERE SIT_REG = 'E' "
                                                "AND NR_FISCAL = ?"),
                                 {p->valor(QStringLiteral("PN_CLIENTE")), fiscal});
                 const auto nfe = ex.primeira(QStringLiteral("SELECT NR_DF, DT_EM FROM FISCAL_ARQLF_NFe_PROPRIO WHERE "
-                                                            "SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY IDdDFe"),
+                                                            "SIT_REG = 'E' AND NR_FISCAL = ?"),
                                              {fiscal});
                 // An NF-e without its number or date leaves the invoices as they are.
                 if (!nfe || nfe->nulo(QStringLiteral("NR_DF")) || nfe->nulo(QStringLiteral("DT_EM"))) return;

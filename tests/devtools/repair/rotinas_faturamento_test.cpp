@@ -98,6 +98,36 @@ TEST_P(RotinasFaturamento, PedidoDoClienteDasVendas) {
     });
 }
 
+// The lookups of the billing repairs ask the server for no order: the
+// first and the last row are those the server returns. Each routine runs
+// over rows that reach its lookups, and no statement it runs orders.
+TEST_P(RotinasFaturamento, ConsultasNaoPedemOrdem) {
+    sql("INSERT INTO fin_receita_faturamento (nFAT, NR_FISCAL, SIT_REG) VALUES (1, 10, 'E')");
+    sql("INSERT INTO fin_receita_faturamento_relfat (nFAT, NR_FAT) VALUES (1, 100)");
+    sql("INSERT INTO fin_receita_relfat_serv (NR_FAT, NR_OS) VALUES (100, 500)");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, SIT_REG) VALUES (7, 500, 'E')");
+    sql("INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, SIT_REG) VALUES (1, 10, 'E')");
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, vTotVda, vTotServ, SIT_REG) VALUES (5, 1, 2, 'E')");
+    sql("INSERT INTO fatlog_arqrelfat (idFat, SPS, SIT_REG) VALUES (1, 1, 'E')");
+    sql("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (1, 50, 'E')");
+    sql("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (50, 513, 'E'), (50, 996, 'E')");
+    sql("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, vFATURA, SIT_REG) VALUES (1, 3, 'E')");
+    for (const char *r : {"ATUALIZAR_NR_OCC_FATURAMENTO", "ATUALIZAR_NFAT_RECEITA", "GRAVAR_FATLOG_FATURAMENTO_RELFAT",
+                          "ATUALIZAR_SPS_ARQRELFAT", "ATUALIZAR_TOTAL_FATFISCAL", "ATUALIZAR_VORIG_FATURA"}) {
+        SCOPED_TRACE(r);
+        QStringList ordenados;
+        int comandos = 0;
+        capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+            ++comandos;
+            if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+        });
+        EXPECT_EQ(rodar(QString::fromLatin1(r)), devtools::repair::Resultado::Feito);
+        capturarComandos({});
+        EXPECT_GT(comandos, 1);
+        EXPECT_TRUE(ordenados.isEmpty()) << ordenados.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasFaturamento);
 
 }  // namespace korv::teste

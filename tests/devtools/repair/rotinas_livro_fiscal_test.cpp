@@ -162,6 +162,29 @@ TEST_P(RotinasLivroFiscal, SemCodigoDaEmpresaOCabecalhoNovoFicaComCodigoNulo) {
     CONFIGURACAO_SISTEMA.CODIGO_E = antes;
 }
 
+// The item rebuild's readings and look-ups ask the server for no order:
+// the detail rows are walked, and the fiscal number and each pending
+// product's item taken, in the order the server returns them.
+TEST_P(RotinasLivroFiscal, ItensDoRecebimentoSemOrdemPedida) {
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (34657, 880, 'E')");
+    sql("INSERT INTO fiscal_lfentrada_detalhe (RMR, ITEM, CODPROD) VALUES (34657, 1, 100)");
+    sql("INSERT INTO fiscal_lfrelretorno (RMR, CODPROD, IDpRNF, SIT_REG) VALUES (34657, 100, NULL, 'E')");
+    FLAG_CONSISTE.clear();
+    QStringList ordenados;
+    int consultas = 0;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) ++consultas;
+        if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+    });
+    EXPECT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_RELNOTA")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
+    EXPECT_GE(consultas, 4);
+    EXPECT_TRUE(ordenados.isEmpty()) << ordenados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhas("SELECT R.NR_FISCAL FROM fiscal_lfrelretorno AS P "
+                     "INNER JOIN FISCAL_ARQLF_RELNOTA AS R ON R.IDpRnf = P.IDpRNF"),
+              "880");
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
 
 }  // namespace korv::teste

@@ -69,6 +69,46 @@ TEST_P(RotinasOrdens, ChaveJaGravadaDesfazAExecucao) {
     EXPECT_EQ(contar("FISCAL_ARQLF_NFe_TERCEIRO_CHAVE", "IDdDFe = 15380"), 0);
 }
 
+// The readings and look-ups of the customer-order, product, shipment and
+// NF-e key repairs ask the server for no order: the first row used is the
+// first it returns. Each routine runs over rows that reach all its look-ups.
+TEST_P(RotinasOrdens, ConsultasNaoPedemOrdem) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9001, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES "
+        "(9001, 9001, 'PN-A', 'E')");
+    sql("INSERT INTO dranl_relproduto (ID, PN_CLIENTE, cFamProd, SIT_REG) VALUES (1, 'PN-A', 30, 'E')");
+    sql("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (1, 'P1', 'E')");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (IDOCC, NR_OCC, ITEM, CODPROD, NR_FISCAL, NR_OS, QTDE, SPS, SIT_REG) "
+        "VALUES (1, 1, 1, 100, NULL, 70, 1, 1, 'E'), (2, 1, 1, 100, NULL, 70, 1, 1, 'E')");
+    sql("INSERT INTO fiscal_lfrelretorno (NR_OS, NR_FISCAL, SIT_REG) VALUES (70, 11, 'E')");
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, SIT_REG) VALUES (901, 11, 'E')");
+    sql("INSERT INTO fin_occ_zrelatorio_pedido (NR_OCC, ITEM, CODPROD, QTDE, QTDE_FAT, QTDE_LSTR, QTDE_DISPO, SIT_REG) "
+        "VALUES (1, 1, 100, 1, 1, 1, 0, 'E')");
+    sql("INSERT INTO os_ctrlepf (NR_CTRLEPF, NR_ENVIO, SIT_REG) VALUES (1, 10, 'E')");
+    sql("INSERT INTO os_ctrlepf_rmt_envio (NR_ENVIO, NR_RMT, SIT_REG) VALUES (10, 77, 'E')");
+    sql("INSERT INTO fiscal_arqlf_nfe_terceiro_chave_ok (IDdDFe, CHAVE, SIT_REG) VALUES (15372, 'K', 'E')");
+    for (const char *r : {"ATUALIZAR_FAMILIA_PRODUTO", "ATUALIZAR_NR_FAT_PEDIDO_DETALHE", "CARREGAR_GRIDPEDIDO",
+                          "ATUALIZAR_NR_RMT_CTRLEPF", "GRAVAR_NFE_TERCEIRO_CHAVE"}) {
+        SCOPED_TRACE(r);
+        QStringList ordenados;
+        int consultas = 0;
+        capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+            if (texto.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) ++consultas;
+            if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+        });
+        EXPECT_EQ(rodar(QString::fromLatin1(r)), devtools::repair::Resultado::Feito);
+        capturarComandos({});
+        EXPECT_GE(consultas, 2);
+        EXPECT_TRUE(ordenados.isEmpty()) << ordenados.join(QLatin1Char('\n')).toStdString();
+    }
+    // The look-ups found their rows.
+    EXPECT_EQ(contar("dranl_relproduto", "CODPROD = 9001"), 1);
+    EXPECT_EQ(contar("fin_occ_arqpedido_detalhe", "NR_FAT = 901"), 2);
+    EXPECT_EQ(contar("fin_occ_zrelatorio_pedido", "QTDE = 2"), 1);
+    EXPECT_EQ(contar("os_ctrlepf", "NR_RMT = 77"), 1);
+    EXPECT_EQ(contar("FISCAL_ARQLF_NFe_TERCEIRO_CHAVE", "IDdDFe = 15372"), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasOrdens);
 
 // The order report's quantities are raised where they stand: a raise that

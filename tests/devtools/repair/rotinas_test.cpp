@@ -2,6 +2,8 @@
 // the runner, the rows after and the count message.
 #include "devtools/repair/reparo_fixture.h"
 
+#include "core/contador_geral.h"
+
 #include "platform/encerrar.h"
 
 #include <QTemporaryFile>
@@ -319,7 +321,11 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
     grade.close();
     dlg->digitar("4321");
     dlg->arquivo(grade.fileName());
+    CONTADOR_IMPRESSAO = 0;
     EXPECT_EQ(rodar("GRAVAR_DEREC_RMX_PEDIDO"), Resultado::Feito);
+    // The grid's lines ran in the shared loop counter, which ends at the
+    // grid's row count (line 0 and the three lines).
+    EXPECT_EQ(CONTADOR_IMPRESSAO, 4);
     EXPECT_TRUE(dlg->textos().value(0).contains("LINHAS SELECIONADAS: 3"));
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "RMX = 4321"), 3);
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "ITEM = '1' AND QTDE = 2.5 AND QTDE_TRIB = 1000.25 AND uCOM = 'UN' AND uTRIB "
@@ -345,6 +351,73 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
     EXPECT_THROW(executarRotina("GRAVAR_DEREC_RMX_PEDIDO"), ProgramaEncerrado);
     EXPECT_EQ(LOCAL_ERRO, "Q243068");
     EXPECT_EQ(contar("DEREC_RMX_PEDIDO", "RMX = 4322"), 0);
+}
+
+// The readings and look-ups of the stock, product, postal-code, fiscal,
+// return-item, dispatch, reservation, receivable and billing-record repairs
+// ask the server for the order their own statements give, and no other: a
+// walk goes in the order the server returns the rows, a look-up takes the
+// first row it returns. Each routine runs over rows that reach all its
+// look-ups; a row lists the orders that its statements carry (the pending
+// orders' recalculation that follows one of them has its own).
+TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
+    sql("INSERT INTO ZTR_CEP_SP (idcep, BAIRRO, cMun, cBairro, idtCEP) VALUES (1, 'Centro', 1, NULL, 0)");
+    sql("INSERT INTO ztr_bairro_sp (cBairro, BAIRRO, cMun) VALUES (10, 'Centro', 1)");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, CRS, CMZ, tpNf) VALUES (500, 3, 3, 1)");
+    sql("INSERT INTO fin_occ (NR_OCC, OCC, CRS, SPS, SIT_REG) VALUES (30, 'AB1', 4, 921, 'E')");
+    sql("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_FISCAL, CODPROD, SPS, SIT_REG) VALUES "
+        "(30, 300, 7, 740, 'E')");
+    sql("INSERT INTO fiscal_lfrelretorno (IDRNF, RMR, CRS, OCC, NR_OS, NR_FISCAL, NR_NFE, SIT_REG) VALUES "
+        "(1, 36013, 4, 'AB1', 5, 300, 4455, 'E')");
+    sql("INSERT INTO RELFISCALRETORNO (NR_OS) VALUES (5)");
+    sql("INSERT INTO fin_receita (NR_RECEITA, cRS, NR_FISCAL, DT_EM, vRECEITA, SIT_REG) VALUES "
+        "(1, 4, 300, '2026-01-01', 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_EM, SIT_REG) VALUES "
+        "(300, 9911, '2026-01-02', 'E')");
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, SIT_REG) VALUES (10, 4, 'E'), (12, 20, 'E')");
+    sql("INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 1, 'E'), (12, 3, 'E')");
+    sql("INSERT INTO derec_rmx_reldados (OS_ADECLI, RMX, SIT_REG) VALUES (500, 1, 'E'), (NULL, 3, 'E')");
+    sql("INSERT INTO DEREC_RMX_COM (RMX, nVDA, SIT_REG) VALUES (3, 40, 'E')");
+    struct Membro {
+        const char *rotina;
+        QStringList ordens;  // the orders its statements ask for
+    };
+    const QList<Membro> membros = {
+        {"RECALCULAR_ESTOQUE_GERAL", {}},
+        {"IMPORTAR_PRODUTO_ESTOQUE", {}},
+        {"GRAVAR_ESTOQUE_PARTN", {}},
+        {"CORRIGIR_BAIRRO_CEP_SP", {}},
+        {"GRAVAR_FISCAL_ARQLF_TERCEIRO", {}},
+        {"CORRIGIR_CODPROD_LFENTRADA", {}},
+        {"CORRIGIR_DATA_NFE_PROPRIO", {}},
+        {"CORRIGIR_OCC_RETORNO_RMR", {}},
+        {"CORRIGIR_OCC_RETORNO_CLIENTE", {"SELECT NR_OCC FROM fin_occ WHERE CRS = 4 AND SPS = 921 ORDER BY NR_OCC"}},
+        {"NUMERAR_REGISTRO_RETORNO", {"SELECT NR_OS FROM RELFISCALRETORNO ORDER BY NR_OS"}},
+        {"ATUALIZAR_VCTO_RESERVA", {}},
+        {"ATUALIZAR_SPS_OSVDA", {}},
+        {"ATUALIZAR_FATURA_RECEITA", {}},
+        {"ATUALIZAR_PNCLIENTE_NFFATURA", {}},
+        {"GRAVAR_RECEITA_FATURAMENTO", {}},
+        {"GRAVAR_RECEITA_FATURAMENTO_RELFAT", {}},
+    };
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.rotina);
+        QStringList ordenados;
+        int consultas = 0;
+        capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+            if (texto.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) ++consultas;
+            if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+        });
+        EXPECT_EQ(rodar(QString::fromLatin1(m.rotina)), Resultado::Feito);
+        capturarComandos({});
+        EXPECT_GE(consultas, 1);
+        EXPECT_EQ(ordenados, m.ordens);
+    }
+    // The look-ups found their rows.
+    EXPECT_EQ(texto("SELECT cBairro FROM ZTR_CEP_SP WHERE idcep = 1"), "10");
+    EXPECT_EQ(texto("SELECT REGISTRO FROM fiscal_lfrelretorno WHERE IDRNF = 1"), "1");
+    EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 1 AND NR_NFFATURA = 9911"), 1);
+    EXPECT_EQ(contar("fin_receita_faturamento_relfat"), 2);
 }
 
 KORV_NOS_DOIS_MOTORES(Rotinas);
