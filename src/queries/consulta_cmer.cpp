@@ -22,6 +22,8 @@ PerfilRelatorio perfilConsultaCmerDe(const MEMBRO_CONSULTA &membro) {
     // The exit button is BTSAIR; the region caption handles no click.
     p.nomeSair = QStringLiteral("BTSAIR");
     p.limparSetorNoRotulo = false;
+    // The result grid at its place in the result frame.
+    p.forma.grade = {120, 360, 11175, 4815};
     return p;
 }
 

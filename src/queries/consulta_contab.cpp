@@ -12,6 +12,8 @@ PerfilRelatorio criarPerfil() {
                                         "CCONTAB-CONSULTA DO CADASTRO CONTABIL"});
     // The report kind has no caption of its own.
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
+    // The help button does nothing; its empty handler keeps its code.
+    p.ajuda = false;
     // The key filters of the choice lists and of the start date keep codes
     // of their own; the ordering's records the ordering click's name.
     p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},

@@ -694,11 +694,11 @@ TEST_P(Consultas, AMissingYearOfAPartOfTheYearPutsTheFocusInTheYearBox) {
     }
 }
 
-// The postal-code, fiscal, finance, commercial-area and integrated-management
-// queries give their help button no action: a click in any mode opens
-// nothing and changes nothing.
+// The accounting, postal-code, fiscal, finance, commercial-area and
+// integrated-management queries give their help button no action: a click
+// in any mode opens nothing and changes nothing.
 TEST_P(Consultas, TheHelpButtonOfTheQueriesWithoutHelpDoesNothing) {
-    for (const Membro *m : {&membros[3], &membros[4], &membros[5], &membros[6], &membros[7]}) {
+    for (const Membro *m : {&membros[0], &membros[3], &membros[4], &membros[5], &membros[6], &membros[7]}) {
         SCOPED_TRACE(m->nomeTela);
         const bool cep = &m->perfil() == &perfilConsultaCep();
         TelaRelatorio &t = cep ? abrir(*m) : relatorio(*m, u"46"_s);
@@ -1011,7 +1011,7 @@ TEST_P(Consultas, HelpStatusPairAndReportKindCaptionAsEachQueryShowsThem) {
         const char *rotuloAoLado;
         bool status;
     } casos[] = {
-        {membros[0], true, "REGIAO PAIS", false},
+        {membros[0], false, "REGIAO PAIS", false},
         {membros[1], false, "STATUS", true},
         {membros[2], false, "REGIAO PAIS", false},
     };

@@ -576,8 +576,7 @@ TEST_P(RegrasDaFamilia, ThePartOfTheYearListsStandInThePeriodFrameUntilTheFirstD
 // opens the help screen (the screen's name its context); on those whose
 // screens give it no action a click does nothing.
 TEST_P(RegrasDaFamilia, TheHelpButtonOpensTheHelpScreenOnlyWhereTheScreenLeavesItOpen) {
-    const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s,
-                                 u"SIS_FRMCSTA_CADASTRO_CONTAB"_s};
+    const QSet<QString> abrem = {u"SIS_FRMRELATORIO_CADASTRO_FIN"_s, u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         TELA_ORIGEM.clear();
         dlg->limpar();
@@ -772,23 +771,28 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
     fecharMembro(t);
 }
 
-// The fiscal query's result grid stands at its place in the result frame
-// (120, 360 twips, 11175 by 4815), with the frame's counters under it.
-TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFrame) {
-    TelaRelatorio *t = abrirMembro(u"SIS_FRMCSTA_CADASTRO_FISCAL"_s);
-    ASSERT_NE(t, nullptr);
-    const int resultado = t->perfil().paginaResultado;
-    t->TABGERAL->show();
-    t->TABGERAL->setTabVisible(resultado, true);
-    t->TABGERAL->setTab(resultado);
-    t->FRARESULTADO->show();
-    t->GRIDDADOS->show();
-    t->LBLITENSELECIONADOS->show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
-    EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
-    EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
-    fecharMembro(t);
+// The result grid stands at its place in the result frame (120, 360 twips,
+// 11175 by 4815) on the fiscal, commercial-area and integrated-management
+// queries, with the frame's counters under it.
+TEST_P(RegrasDaFamilia, TheQueriesResultGridStandsAtItsPlaceInTheResultFrame) {
+    for (const QString &classe : {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, u"SIS_FRMCSTA_CADASTRO_CMER"_s,
+                                  u"SIS_FRMCSTA_CADASTRO_SGI"_s}) {
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        const int resultado = t->perfil().paginaResultado;
+        t->TABGERAL->show();
+        t->TABGERAL->setTabVisible(resultado, true);
+        t->TABGERAL->setTab(resultado);
+        t->FRARESULTADO->show();
+        t->GRIDDADOS->show();
+        t->LBLITENSELECIONADOS->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
+        EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
+        EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
+        fecharMembro(t);
+    }
 }
 
 // The result grid takes the screen's type face, but on the stock listing,
