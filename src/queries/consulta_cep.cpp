@@ -24,6 +24,8 @@ PerfilRelatorio criarPerfil() {
     p.paginaResultado = 1;
     // The report options, without views, are lower.
     p.forma.relatorio.altura = 1095;
+    // The result grid 480 twips down its frame.
+    p.forma.grade = {120, 480, 11175, 4815};
     // The load's handler stores neither a code nor a name of its own.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());

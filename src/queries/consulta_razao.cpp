@@ -46,6 +46,8 @@ PerfilRelatorio criarPerfil() {
     p.avisoAgrupamentoRazao = false;
     // The report options, without views, are lower.
     p.forma.relatorio.altura = 1095;
+    // The result grid 480 twips down its frame (no routine shows it).
+    p.forma.grade = {120, 480, 11175, 4815};
     return p;
 }
 

@@ -772,23 +772,41 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
     fecharMembro(t);
 }
 
-// The fiscal query's result grid stands at its place in the result frame
-// (120, 360 twips, 11175 by 4815), with the frame's counters under it.
-TEST_P(RegrasDaFamilia, TheFiscalQuerysResultGridStandsAtItsPlaceInTheResultFrame) {
-    TelaRelatorio *t = abrirMembro(u"SIS_FRMCSTA_CADASTRO_FISCAL"_s);
-    ASSERT_NE(t, nullptr);
-    const int resultado = t->perfil().paginaResultado;
-    t->TABGERAL->show();
-    t->TABGERAL->setTabVisible(resultado, true);
-    t->TABGERAL->setTab(resultado);
-    t->FRARESULTADO->show();
-    t->GRIDDADOS->show();
-    t->LBLITENSELECIONADOS->show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
-    EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
-    EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
-    fecharMembro(t);
+// The queries whose result grid has a stated place in the result frame
+// (11175 by 4815 twips), one row per member: the fiscal and management
+// queries 360 twips down the frame, the registers and postal-code queries
+// 480. The fiscal query's counters stand under its grid.
+TEST_P(RegrasDaFamilia, TheResultGridStandsAtItsPlaceInTheResultFrame) {
+    const struct {
+        const char16_t *classe;
+        int topo;
+        bool contadores;
+    } casos[] = {
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL", 360, true},
+        {u"SIS_FRMCSTA_CADASTRO_GER", 360, false},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO", 480, false},
+        {u"SIS_FRMCSTA_CADASTRO_CEP", 480, false},
+    };
+    for (const auto &c : casos) {
+        const QString classe = QString::fromUtf16(c.classe);
+        SCOPED_TRACE(classe.toStdString());
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        const int resultado = t->perfil().paginaResultado;
+        t->TABGERAL->show();
+        t->TABGERAL->setTabVisible(resultado, true);
+        t->TABGERAL->setTab(resultado);
+        t->FRARESULTADO->show();
+        t->GRIDDADOS->show();
+        if (c.contadores) t->LBLITENSELECIONADOS->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, c.topo, 11175, 4815}));
+        if (c.contadores) {
+            EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
+            EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
+        }
+        fecharMembro(t);
+    }
 }
 
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);
