@@ -48,6 +48,9 @@ PerfilRelatorio criarPerfil() {
     p.forma.relatorio.altura = 1095;
     // The result grid 480 twips down its frame (no routine shows it).
     p.forma.grade = {120, 480, 11175, 4815};
+    // Its two count labels above it, at the frame's top (no routine shows them).
+    p.forma.contadorItens = {120, 120, 3135, 255};
+    p.forma.contadorTotal = {8040, 120, 3135, 255};
     return p;
 }
 

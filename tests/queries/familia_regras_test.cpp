@@ -775,17 +775,20 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
 // The queries whose result grid has a stated place in the result frame
 // (11175 by 4815 twips), one row per member: the fiscal and management
 // queries 360 twips down the frame, the registers and postal-code queries
-// 480. The fiscal query's counters stand under its grid.
+// 480. The fiscal query's counters stand under its grid; the registers
+// query's two count labels (never shown) at 120, 120 and 8040, 120, 3135 by
+// 255, above it.
 TEST_P(RegrasDaFamilia, TheResultGridStandsAtItsPlaceInTheResultFrame) {
     const struct {
         const char16_t *classe;
         int topo;
         bool contadores;
+        bool contadoresNoAlto;
     } casos[] = {
-        {u"SIS_FRMCSTA_CADASTRO_FISCAL", 360, true},
-        {u"SIS_FRMCSTA_CADASTRO_GER", 360, false},
-        {u"SIS_FRMCSTA_CADASTRO_RAZAO", 480, false},
-        {u"SIS_FRMCSTA_CADASTRO_CEP", 480, false},
+        {u"SIS_FRMCSTA_CADASTRO_FISCAL", 360, true, false},
+        {u"SIS_FRMCSTA_CADASTRO_GER", 360, false, false},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO", 480, false, true},
+        {u"SIS_FRMCSTA_CADASTRO_CEP", 480, false, false},
     };
     for (const auto &c : casos) {
         const QString classe = QString::fromUtf16(c.classe);
@@ -798,9 +801,14 @@ TEST_P(RegrasDaFamilia, TheResultGridStandsAtItsPlaceInTheResultFrame) {
         t->TABGERAL->setTab(resultado);
         t->FRARESULTADO->show();
         t->GRIDDADOS->show();
-        if (c.contadores) t->LBLITENSELECIONADOS->show();
+        if (c.contadores || c.contadoresNoAlto) t->LBLITENSELECIONADOS->show();
+        if (c.contadoresNoAlto) t->LBLQTDE_REG->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, c.topo, 11175, 4815}));
+        if (c.contadoresNoAlto) {
+            EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels({120, 120, 3135, 255}));
+            EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels({8040, 120, 3135, 255}));
+        }
         if (c.contadores) {
             EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
             EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());

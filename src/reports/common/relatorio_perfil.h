@@ -149,6 +149,10 @@ struct FormaPesquisa {
     // The result grid's place in the result frame, its counters under it
     // (width 0: the grid fills the frame above its counters).
     Lugar grade{};
+    // The two count labels of the result frame ("FORAM SELECIONADOS ITEMS"
+    // and "QTDE  TOTAL") at their places (width 0: in a row under the grid).
+    Lugar contadorItens{};
+    Lugar contadorTotal{};
     // The grouping frame's left edge on its page, in twips from the tab
     // strip's.
     int esquerdaAgrupamento = 120;

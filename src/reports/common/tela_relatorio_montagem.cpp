@@ -753,11 +753,18 @@ void TelaRelatorio::montarPaginaResultado() {
     } else {
         lres->addWidget(GRIDDADOS, 1);
     }
-    auto *contagem = new QHBoxLayout;
-    contagem->addWidget(LBLITENSELECIONADOS);
-    contagem->addStretch();
-    contagem->addWidget(LBLQTDE_REG);
-    lres->addLayout(contagem);
+    if (const Lugar &i = m_p.forma.contadorItens; i.largura > 0) {
+        // The count labels at their places in the frame.
+        const Lugar &q = m_p.forma.contadorTotal;
+        kit::colocar(LBLITENSELECIONADOS, i.esquerda, i.topo, i.largura, i.altura);
+        kit::colocar(LBLQTDE_REG, q.esquerda, q.topo, q.largura, q.altura);
+    } else {
+        auto *contagem = new QHBoxLayout;
+        contagem->addWidget(LBLITENSELECIONADOS);
+        contagem->addStretch();
+        contagem->addWidget(LBLQTDE_REG);
+        lres->addLayout(contagem);
+    }
     lp2->addWidget(FRARESULTADO);
     TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
 }
