@@ -775,7 +775,8 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
 // The queries whose result grid has a stated place in the result frame
 // (11175 by 4815 twips), one row per member: the fiscal and management
 // queries 360 twips down the frame, the registers and postal-code queries
-// 480. The fiscal query's counters stand under its grid; the registers
+// 480, each in its frame at 120, 360, 11415 by 5295 twips on its page, as
+// the search frame stands. The fiscal query's counters stand under its grid; the registers
 // query's two count labels (never shown) at 120, 120 and 8040, 120, 3135 by
 // 255, above it.
 TEST_P(RegrasDaFamilia, TheResultGridStandsAtItsPlaceInTheResultFrame) {
@@ -805,6 +806,9 @@ TEST_P(RegrasDaFamilia, TheResultGridStandsAtItsPlaceInTheResultFrame) {
         if (c.contadoresNoAlto) t->LBLQTDE_REG->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, c.topo, 11175, 4815}));
+        // The frame where the search frame stands on its page (120, 360,
+        // 11415 by 5295 twips under the row of tabs).
+        if (!c.contadores) EXPECT_EQ(t->FRARESULTADO->geometry(), t->FRAPESQUISA_FISCAL->geometry());
         if (c.contadoresNoAlto) {
             EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels({120, 120, 3135, 255}));
             EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels({8040, 120, 3135, 255}));

@@ -149,6 +149,10 @@ struct FormaPesquisa {
     // The result grid's place in the result frame, its counters under it
     // (width 0: the grid fills the frame above its counters).
     Lugar grade{};
+    // The result frame's place on its page, as the search frame's: 360
+    // twips down is the top under the row of tabs (width 0: the frame fills
+    // the page).
+    Lugar resultado{};
     // The two count labels of the result frame ("FORAM SELECIONADOS ITEMS"
     // and "QTDE  TOTAL") at their places (width 0: in a row under the grid).
     Lugar contadorItens{};
