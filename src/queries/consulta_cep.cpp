@@ -24,6 +24,10 @@ PerfilRelatorio criarPerfil() {
     p.paginaResultado = 1;
     // The report options, without views, are lower.
     p.forma.relatorio.altura = 1095;
+    // The result grid 480 twips down its frame.
+    // The result frame where the search frame stands on its page.
+    p.forma.resultado = {120, 360, 11415, 5295};
+    p.forma.grade = {120, 480, 11175, 4815};
     // The load's handler stores neither a code nor a name of its own.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());
     p.nomesRecordados.insert(QStringLiteral("Form_Load"), QString());

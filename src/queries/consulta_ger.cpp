@@ -25,6 +25,10 @@ PerfilRelatorio criarPerfil() {
     p.forma.regiao = {6360, 3120, 4575, 315};
     p.legendas.insert(QStringLiteral("LBLMRELATORIO"), QString());
     p.ajuda = false;
+    // The result grid 360 twips down its frame (no routine shows it).
+    // The result frame where the search frame stands on its page.
+    p.forma.resultado = {120, 360, 11415, 5295};
+    p.forma.grade = {120, 360, 11175, 4815};
     // The key filters of the choice lists and of the start date keep codes
     // of their own.
     p.rotinas.insert({{QStringLiteral("CMBDATA_KeyPress"), 103}, {QStringLiteral("MSKDATAINICIO_KeyPress"), 4},

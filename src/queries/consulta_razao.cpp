@@ -46,6 +46,13 @@ PerfilRelatorio criarPerfil() {
     p.avisoAgrupamentoRazao = false;
     // The report options, without views, are lower.
     p.forma.relatorio.altura = 1095;
+    // The result grid 480 twips down its frame (no routine shows it).
+    // The result frame where the search frame stands on its page.
+    p.forma.resultado = {120, 360, 11415, 5295};
+    p.forma.grade = {120, 480, 11175, 4815};
+    // Its two count labels above it, at the frame's top (no routine shows them).
+    p.forma.contagem = {120, 120, 3135, 255};
+    p.forma.total = {8040, 120, 3135, 255};
     return p;
 }
 

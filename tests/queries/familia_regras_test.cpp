@@ -771,30 +771,6 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
     fecharMembro(t);
 }
 
-// The result grid stands at its place in the result frame (120, 360 twips,
-// 11175 by 4815) on the fiscal, commercial-area and integrated-management
-// queries, with the frame's counters under it.
-TEST_P(RegrasDaFamilia, TheQueriesResultGridStandsAtItsPlaceInTheResultFrame) {
-    for (const QString &classe : {u"SIS_FRMCSTA_CADASTRO_FISCAL"_s, u"SIS_FRMCSTA_CADASTRO_CMER"_s,
-                                  u"SIS_FRMCSTA_CADASTRO_SGI"_s}) {
-        SCOPED_TRACE(classe.toStdString());
-        TelaRelatorio *t = abrirMembro(classe);
-        ASSERT_NE(t, nullptr);
-        const int resultado = t->perfil().paginaResultado;
-        t->TABGERAL->show();
-        t->TABGERAL->setTabVisible(resultado, true);
-        t->TABGERAL->setTab(resultado);
-        t->FRARESULTADO->show();
-        t->GRIDDADOS->show();
-        t->LBLITENSELECIONADOS->show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, 360, 11175, 4815}));
-        EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
-        EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
-        fecharMembro(t);
-    }
-}
-
 // The result grid takes the screen's type face, but on the stock listing,
 // whose grid keeps the control's own: MS Sans Serif of 8.25 points (the
 // nearest sans face where the station lacks it).
@@ -812,21 +788,33 @@ TEST_P(RegrasDaFamilia, TheResultGridTakesTheTypeFaceEachScreenGivesIt) {
     });
 }
 
-// The screens that draw their result frame give the grid its place, and
-// some the count's and the total's above it; the others' counters stand in
-// a row under the grid.
+// The screens whose result grid has a stated place in the result frame
+// (11175 by 4815 twips), one row per member: 360 twips down the frame, or
+// 480 on the registers and postal-code queries. Their counters stand at
+// their places above the grid where the screen draws them (3135 by 255),
+// in a row under it otherwise. The management, registers and postal-code
+// queries draw the frame itself at 120, 360, 11415 by 5295 twips on its
+// page, where the search frame stands.
 TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem) {
     struct Caso {
         const char *classe;
-        Twips grade, contagem, total;  // no width: not stated
+        int topo;
+        Twips contagem, total;  // no width: in a row under the grid
+        bool quadroNoLugar;
     };
-    const Twips acima{120, 120, 3135, 255}, total{7920, 120, 3135, 255}, grade{120, 360, 11175, 4815};
+    const Twips alto{120, 120, 3135, 255}, total{7920, 120, 3135, 255};
     const Caso casos[] = {
-        {"SIS_FRMRELATORIO_CADASTRO_SGI", grade, acima, total},
-        {"SIS_FRMRELATORIO_CADASTRO_CMER", grade, acima, total},
-        {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", grade, acima, total},
-        {"SIS_FRMCSTA_CADASTRO_SERVICO", grade, {}, {}},
-        {"SIS_FRMCSTA_CADASTRO_ESTOQUE", grade, {}, {}},
+        {"SIS_FRMCSTA_CADASTRO_FISCAL", 360, {}, {}, false},
+        {"SIS_FRMCSTA_CADASTRO_CMER", 360, {}, {}, false},
+        {"SIS_FRMCSTA_CADASTRO_SGI", 360, {}, {}, false},
+        {"SIS_FRMCSTA_CADASTRO_SERVICO", 360, {}, {}, false},
+        {"SIS_FRMCSTA_CADASTRO_ESTOQUE", 360, {}, {}, false},
+        {"SIS_FRMCSTA_CADASTRO_GER", 360, {}, {}, true},
+        {"SIS_FRMCSTA_CADASTRO_RAZAO", 480, alto, {8040, 120, 3135, 255}, true},
+        {"SIS_FRMCSTA_CADASTRO_CEP", 480, {}, {}, true},
+        {"SIS_FRMRELATORIO_CADASTRO_SGI", 360, alto, total, false},
+        {"SIS_FRMRELATORIO_CADASTRO_CMER", 360, alto, total, false},
+        {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", 360, alto, total, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.classe);
@@ -841,12 +829,14 @@ TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem
         t->LBLITENSELECIONADOS->show();
         t->LBLQTDE_REG->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels(c.grade));
+        EXPECT_EQ(t->GRIDDADOS->geometry(), emPixels({120, c.topo, 11175, 4815}));
+        if (c.quadroNoLugar) EXPECT_EQ(t->FRARESULTADO->geometry(), t->FRAPESQUISA_FISCAL->geometry());
         if (c.contagem.w) {
             EXPECT_EQ(t->LBLITENSELECIONADOS->geometry(), emPixels(c.contagem));
             EXPECT_EQ(t->LBLQTDE_REG->geometry(), emPixels(c.total));
         } else {
             EXPECT_GE(t->LBLITENSELECIONADOS->geometry().top(), t->GRIDDADOS->geometry().bottom());
+            EXPECT_LE(t->LBLITENSELECIONADOS->geometry().bottom(), t->FRARESULTADO->height());
         }
         fecharMembro(t);
     }

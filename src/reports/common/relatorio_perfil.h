@@ -153,6 +153,10 @@ struct FormaPesquisa {
     // a row under the grid).
     Lugar contagem{};
     Lugar total{};
+    // The result frame's place on its page, as the search frame's: 360
+    // twips down is the top under the row of tabs (width 0: the frame fills
+    // the page).
+    Lugar resultado{};
     // The grouping frame's left edge on its page, in twips from the tab
     // strip's.
     int esquerdaAgrupamento = 120;

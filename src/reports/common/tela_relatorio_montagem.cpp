@@ -742,7 +742,6 @@ void TelaRelatorio::montarPaginaAgrupamento() {
 // The result page: the grid and its counters.
 void TelaRelatorio::montarPaginaResultado() {
     auto *pagina2 = new QWidget;
-    auto *lp2 = new QVBoxLayout(pagina2);
     FRARESULTADO = kit::quadro(pagina2, "FRARESULTADO", QString());
     GRIDDADOS = kit::grade(FRARESULTADO, "GRIDDADOS");
     if (m_p.pontosGrade > 0) {
@@ -784,7 +783,12 @@ void TelaRelatorio::montarPaginaResultado() {
         contagem->addWidget(LBLQTDE_REG);
         lres->addLayout(contagem);
     }
-    lp2->addWidget(FRARESULTADO);
+    if (const Lugar &r = m_p.forma.resultado; r.largura > 0) {
+        // Where the search frame stands on its page.
+        FRARESULTADO->setGeometry(kit::px(r.esquerda) - 2, kit::px(r.topo - 360), kit::px(r.largura), kit::px(r.altura));
+    } else {
+        (new QVBoxLayout(pagina2))->addWidget(FRARESULTADO);
+    }
     TABGERAL->addTab(pagina2, m_p.abas.value(m_p.duasPaginas ? 1 : m_p.paginaResultado, QStringLiteral("RESULTADO PESQUISA")));
 }
 
