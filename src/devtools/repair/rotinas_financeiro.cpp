@@ -1,6 +1,7 @@
 // Repairs of receivable invoices, the stock of every product, the stock
 // rows of one sale, billing invoices, expenses, the client-order link of the
 // fiscal documents of sales, and a code column of the product register.
+#include "core/contador_geral.h"
 #include "core/estoque.h"
 #include "devtools/repair/registro.h"
 #include "devtools/repair/rotinas.h"
@@ -74,11 +75,15 @@ void registrarRotinasFinanceiro() {
             },
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // The passes run in the shared loop counter.
+                CONTADOR_IMPRESSAO = qint32(ex.linhaAtual);
                 ex.executar(s("INSERT INTO fiscal_lfrelestqvda (RMR, ITEM, SUBITEM, CODPROD, SERIE_PECA, CTRL_INTERNO, "
                               "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 1, ?, ?, 'S/N', 'S/N', ?, ?, ?, 105, 'E')"),
                             {RMR_VENDA, l.valor(s("SUBITEM")), PRODUTO_VENDA, ex.cus(),
                              nuloSeVazio(ex.dataSistemaSql()), ex.hora()});
             },
+        // The loop ends one past its last pass.
+        .aoFim = [](Execucao &) { ++CONTADOR_IMPRESSAO; },
     });
 
     // The number and date of the own NF-e of each active fiscal document of

@@ -1,6 +1,7 @@
 // Billing invoices, expenses, the stock rows of one sale, the stock of
 // every product and the product register's code column, over minimal
 // fixtures.
+#include "core/contador_geral.h"
 #include "devtools/repair/casos_reparo.h"
 
 namespace korv::teste {
@@ -48,8 +49,12 @@ TEST_P(RotinasFinanceiro, FaturasDespesasEProdutos) {
 TEST_P(RotinasFinanceiro, TresLinhasDeEstoqueDaVendaACadaExecucao) {
     for (int vez = 1; vez <= 2; ++vez) {
         dlg->limpar();
+        CONTADOR_IMPRESSAO = 77;
         ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA")), devtools::repair::Resultado::Feito);
         EXPECT_EQ(dlg->textos().size(), 1);
+        // The passes run in the shared loop counter, which the run leaves
+        // one past the last.
+        EXPECT_EQ(CONTADOR_IMPRESSAO, 4);
     }
     EXPECT_EQ(linhas(QStringLiteral("SELECT RMR, ITEM, SUBITEM, CODPROD, SERIE_PECA, CTRL_INTERNO, DT_EM, SPS, SIT_REG "
                                     "FROM fiscal_lfrelestqvda WHERE RMR = 40980 AND SUBITEM = 2")),
