@@ -60,6 +60,7 @@ void registrarRotinasFinanceiro() {
                 ex.retomarCompartilhada();
                 RECALCULAR_ESTOQUE_PRODUTO(qint32(l.inteiro(s("CODPROD"))), s("S"), s("S"), s("S"), s("S"), s("S"));
             },
+        .registros = ContadorRegistros::Conta,
     });
 
     // Three stock movement rows of receiving record 40980, product 12083,
@@ -136,6 +137,7 @@ void registrarRotinasFinanceiro() {
                     .executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ? AND vTotFat = 0"),
                               {l.valor(s("nFAT"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     // Each deleted expense detail: its expense, when deleted too, takes the
@@ -156,6 +158,7 @@ void registrarRotinasFinanceiro() {
                 ex.executar(s("UPDATE FIN_DESPESA_ARQLDESP SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_DESPESA = ?"),
                             {despesa});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     // The client order of each active sale written on the fiscal billing and

@@ -106,6 +106,7 @@ void registrarRotinasVinculos() {
                        "PEDIDO_CLIENTE PELO NR_OCC, DO PEDIDO ATIVO (fin_occ)"),
         .leitura = s("SELECT PEDIDO_CLIENTE, NR_OCC, nVDA FROM VENDA WHERE SIT_REG = 'E' AND TP_VDA = 6 ORDER BY nVDA"),
         .porLinha = completarVenda,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -124,6 +125,7 @@ void registrarRotinasVinculos() {
         .leitura = s("SELECT A.NR_CTRLS, A.NR_FISCAL, B.NR_ERM, B.IDtCTRLS FROM derec_ctrls_arqpedido AS A "
                      "LEFT JOIN derec_ctrls AS B ON B.NR_CTRLS = A.NR_CTRLS WHERE A.SIT_REG = 'E' ORDER BY A.ID"),
         .porLinha = ctrlsNoFaturamento,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -132,6 +134,7 @@ void registrarRotinasVinculos() {
                        "(ZTR_CEP; 0 SE NAO CADASTRADO) E AS DATAS DT_ATUA1 E DT_EM1 EM DT_ATUA E DT_EM"),
         .leitura = s("SELECT * FROM sis_rs_consumidor_pizza WHERE SIT_REG = 'E' ORDER BY CRS"),
         .porLinha = cepDoConsumidor,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -143,6 +146,7 @@ void registrarRotinasVinculos() {
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE FISCAL_ARQLF SET SPS = 572 WHERE NR_FISCAL = ?"), {l.inteiro(s("NR_FISCAL"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -154,6 +158,7 @@ void registrarRotinasVinculos() {
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE fin_receita SET CCSP = 19 WHERE nFAT = ?"), {l.inteiro(s("nFAT"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 }
 

@@ -46,6 +46,21 @@ TEST_P(RotinasFinanceiro, FaturasDespesasEProdutos) {
 
 // Three rows of the sale's stock, sub-items 1 to 3, stamped with the
 // session user, date and time; a second run adds three more.
+// The stock of every active product counted in the console's form counter,
+// which starts from 0 and keeps the count after the run.
+TEST_P(RotinasFinanceiro, EstoqueDeCadaProdutoContadoNoContadorDoFormulario) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9003, 'X')");
+    const qint64 ativos = contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("SIT_REG = 'E'"));
+    qint64 qtde = 0;
+    qint32 registros = 50;
+    dlg->responder(Resposta::Sim);
+    ASSERT_EQ(devtools::repair::executarRotina(QStringLiteral("RECALCULAR_ESTOQUE_GERAL_SECOES"),
+                                               {QString(), QString(), &qtde, &registros}),
+              devtools::repair::Resultado::Feito);
+    EXPECT_EQ(registros, ativos);
+    EXPECT_EQ(qtde, 0);
+}
+
 TEST_P(RotinasFinanceiro, TresLinhasDeEstoqueDaVendaACadaExecucao) {
     for (int vez = 1; vez <= 2; ++vez) {
         dlg->limpar();
