@@ -1,6 +1,7 @@
 #include "core/globais.h"
 
 #include "core/contador_geral.h"
+#include "core/faturamento_atual.h"
 
 namespace korv {
 
@@ -19,6 +20,7 @@ QString FLAG_CONSISTE;
 int CFS_ATUAL = 0;
 qint16 CONTADOR_GERAL = 0;
 qint32 CONTADOR_IMPRESSAO = 0;
+qint32 NR_FAT_ATUAL = 0;
 ConfiguracaoSistema CONFIGURACAO_SISTEMA;
 DadosEmpresa DADOS_EMPRESA;
 OpcoesInstalacao OPCOES_INSTALACAO;
@@ -29,6 +31,7 @@ void reiniciarGlobais() {
     CFS_ATUAL = 0;
     CONTADOR_GERAL = 0;
     CONTADOR_IMPRESSAO = 0;
+    NR_FAT_ATUAL = 0;
     for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
                        &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
                        &FLAG_CONSISTE, &CADASTRO_FORNECEDOR_ATUAL})

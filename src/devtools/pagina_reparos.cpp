@@ -84,7 +84,7 @@ void PaginaReparos::BTEXECUTAR_Click() {
     const QString nome = escolhida();
     if (nome.isEmpty()) return;
     const auto [pse, prc] = m_rotulos();
-    repair::executarRotina(nome, {pse, prc, &QTDE_ATUALIZADOS});
+    repair::executarRotina(nome, {pse, prc, &QTDE_ATUALIZADOS, &CONTADOR_REGISTROS});
 }
 
 }  // namespace korv::devtools

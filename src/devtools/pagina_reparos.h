@@ -34,6 +34,9 @@ public:
     // The console's row counter, kept by the routines that number on from it
     // (0 when the console loads).
     qint64 QTDE_ATUALIZADOS = 0;
+    // The form counter of the routines that count in it, or set it to 0, as
+    // the last of them left it (0 when the console loads).
+    qint32 CONTADOR_REGISTROS = 0;
 
 private:
     std::function<std::pair<QString, QString>()> m_rotulos;

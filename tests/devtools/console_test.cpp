@@ -715,6 +715,31 @@ TEST_P(Console, RelatorioDeEstoqueNumeraPeloContadorDoConsole) {
     EXPECT_EQ(itens(), "4,5");
 }
 
+// The console's form counter CONTADOR_REGISTROS lives with the console: a
+// routine that counts in it leaves its count there, one that does not use
+// it leaves it as it stood, and the next one that uses it starts from 0.
+TEST_P(Console, ContadorDoFormularioEntreRotinas) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, CMZ, SIT_REG) VALUES (1, 1, 4, 7, 'E'), (2, 1, 4, 7, 'E')");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    devtools::PaginaReparos &p = *t.reparos();
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 0);
+    auto rodarRotina = [&](const QString &rotina) {
+        for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+            if (p.GRIDREPARO->TextMatrix(r, 0) == rotina) p.GRIDREPARO->setRow(r);
+        p.GRIDREPARO_Click();
+        ASSERT_EQ(p.escolhida(), rotina);
+        dlg->responder(Resposta::Sim);
+        p.BTEXECUTAR->click();
+    };
+    rodarRotina(u"ATUALIZAR_FISCAL_ARQLF_CMZ"_s);
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
+    rodarRotina(u"ATUALIZAR_SFRP_PRODUTO"_s);
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
+    rodarRotina(u"ATUALIZAR_FIN_DESPESA"_s);
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 0);
+}
+
 // Every description is read whole on the list: the grid's columns fit its
 // width, and a long description takes as many lines as it needs.
 TEST_P(Console, DescricoesDasRotinasInteirasNaGrade) {

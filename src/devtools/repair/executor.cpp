@@ -105,6 +105,8 @@ void andar(const Rotina &r, const QList<Linha> &linhas, Execucao &ex) {
     ex.esquecerChaves();
     if (r.aoFim) r.aoFim(ex);
     if (r.contadorDaTela) ex.contadorDaTela = ex.contador;
+    if (r.registros == ContadorRegistros::Conta) ex.registros = ex.contador;
+    else if (r.registros == ContadorRegistros::Zera) ex.registros = 0;
 }
 
 struct Falha {
@@ -221,6 +223,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
             try {
                 mensagens.clear();
                 ex.contadorDaTela = contadorAntes;
+                ex.registros.reset();
                 for (const Rotina *x : rotinasDaExecucao) {
                     if (x != r || !primeiraVez) linhas = leitura(*x, ex);
                     andar(*x, linhas, ex);
@@ -248,6 +251,7 @@ Resultado executarRotina(const QString &nome, const ContextoExecucao &ctx) {
     }
     if (falha) return falhou(*falha, ctx);
     if (ctx.QTDE_ATUALIZADOS) *ctx.QTDE_ATUALIZADOS = ex.contadorDaTela;
+    if (ctx.CONTADOR_REGISTROS && ex.registros) *ctx.CONTADOR_REGISTROS = qint32(*ex.registros);
     FECHAR_CONEXAO();
     for (const QString &m : mensagens) MsgBox(m);
     return Resultado::Feito;

@@ -11,12 +11,14 @@
 namespace korv::devtools::repair {
 
 // The calling screen's labels, given to the error report by a routine with
-// a handler of its own, and its row counter QTDE_ATUALIZADOS (none: a
-// counter of 0 that the run alone sees), which a committed run updates.
+// a handler of its own, its row counter QTDE_ATUALIZADOS (none: a counter
+// of 0 that the run alone sees) and its form counter CONTADOR_REGISTROS,
+// which a committed run updates.
 struct ContextoExecucao {
     QString LBLPSE;
     QString LBLPRC;
     qint64 *QTDE_ATUALIZADOS = nullptr;
+    qint32 *CONTADOR_REGISTROS = nullptr;
 };
 
 enum class Resultado {

@@ -70,6 +70,13 @@ struct Tratador {
     QString aviso{};
 };
 
+// How a routine uses the console's form counter CONTADOR_REGISTROS.
+enum class ContadorRegistros {
+    Nenhum,  // it leaves it as it stands
+    Zera,    // it sets it to 0 and counts elsewhere, or nothing
+    Conta,   // it sets it to 0 and counts in it
+};
+
 class Execucao;
 
 struct Rotina {
@@ -106,6 +113,7 @@ struct Rotina {
     // reset by the routine: it goes on from where the screen's counter
     // stands, and a committed run leaves it there.
     bool contadorDaTela = false;
+    ContadorRegistros registros = ContadorRegistros::Nenhum;
 };
 
 // The state of one run: its connection, its inputs, its count and the keys
@@ -143,6 +151,9 @@ public:
     qint64 contador = 0;
     // The calling screen's row counter as this run has left it so far.
     qint64 contadorDaTela = 0;
+    // The console's form counter CONTADOR_REGISTROS as the run leaves it
+    // (none: no routine of the run touched it).
+    std::optional<qint64> registros;
 
     // Stamps: the session user's code (null when there is none), the
     // session date yyyy-mm-dd (DATA_SISTEMA_SQL) and the time of day

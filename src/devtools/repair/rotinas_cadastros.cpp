@@ -82,6 +82,7 @@ void registrarRotinasCadastros() {
                             {l.valor(s("NR_FISCAL"))});
             },
         .contagem = Contagem::ForamTraco,
+        .registros = ContadorRegistros::Conta,
     });
 
     // The four fiscal value codes of the book rows of CFOP 1407.
@@ -98,6 +99,7 @@ void registrarRotinasCadastros() {
                             {l.valor(s("IDpCtB"))});
             },
         .contagem = Contagem::ForamTraco,
+        .registros = ContadorRegistros::Conta,
     });
 
     // A participant row (entity type 1) for each active client row of

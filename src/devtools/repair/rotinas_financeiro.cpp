@@ -1,6 +1,7 @@
 // Repairs of receivable invoices, the stock of every product, the stock
 // rows of one sale, billing invoices, expenses, the client-order link of the
 // fiscal documents of sales, and a code column of the product register.
+#include "core/contador_geral.h"
 #include "core/estoque.h"
 #include "devtools/repair/registro.h"
 #include "devtools/repair/rotinas.h"
@@ -59,6 +60,7 @@ void registrarRotinasFinanceiro() {
                 ex.retomarCompartilhada();
                 RECALCULAR_ESTOQUE_PRODUTO(qint32(l.inteiro(s("CODPROD"))), s("S"), s("S"), s("S"), s("S"), s("S"));
             },
+        .registros = ContadorRegistros::Conta,
     });
 
     // Three stock movement rows of receiving record 40980, product 12083,
@@ -74,11 +76,15 @@ void registrarRotinasFinanceiro() {
             },
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // The passes run in the shared loop counter.
+                CONTADOR_IMPRESSAO = qint32(ex.linhaAtual);
                 ex.executar(s("INSERT INTO fiscal_lfrelestqvda (RMR, ITEM, SUBITEM, CODPROD, SERIE_PECA, CTRL_INTERNO, "
                               "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, 1, ?, ?, 'S/N', 'S/N', ?, ?, ?, 105, 'E')"),
                             {RMR_VENDA, l.valor(s("SUBITEM")), PRODUTO_VENDA, ex.cus(),
                              nuloSeVazio(ex.dataSistemaSql()), ex.hora()});
             },
+        // The loop ends one past its last pass.
+        .aoFim = [](Execucao &) { ++CONTADOR_IMPRESSAO; },
     });
 
     // The number and date of the own NF-e of each active fiscal document of
@@ -131,6 +137,7 @@ void registrarRotinasFinanceiro() {
                     .executar(ex, s("fatlog_faturamento"), s("SIT_REG = 'E' AND nFAT = ? AND vTotFat = 0"),
                               {l.valor(s("nFAT"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     // Each deleted expense detail: its expense, when deleted too, takes the
@@ -151,6 +158,7 @@ void registrarRotinasFinanceiro() {
                 ex.executar(s("UPDATE FIN_DESPESA_ARQLDESP SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_DESPESA = ?"),
                             {despesa});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     // The client order of each active sale written on the fiscal billing and

@@ -98,6 +98,7 @@ void registrarRotinasOrdensReparo() {
                             {l.inteiro(s("CODPROD"))});
             },
         .contagem = Contagem::ForamTraco,
+        .registros = ContadorRegistros::Conta,
     });
 }
 

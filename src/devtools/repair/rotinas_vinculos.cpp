@@ -2,11 +2,13 @@
 // links, control documents and receivables, and the postal-code key and
 // dates of the delivery consumers.
 #include "core/banco.h"
+#include "core/faturamento_atual.h"
 #include "devtools/repair/registro.h"
 #include "devtools/repair/rotinas.h"
 #include "devtools/repair/valores_reparo.h"
 
 #include <QDate>
+#include <limits>
 
 namespace korv::devtools::repair {
 
@@ -62,15 +64,28 @@ void ocDoFaturamento(Execucao &ex, const Linha &l) {
         ex.executar(s("UPDATE fatlog_faturamento SET NR_OCC = ? WHERE nFAT = ?"), {occ, l.valor(s("nFAT"))});
 }
 
+// A whole number of the row that a 32-bit variable takes; a null or a
+// larger value stops the run.
+qint32 inteiro32(const Linha &l, const QString &coluna) {
+    const qint64 n = l.inteiro(coluna);
+    if (n > std::numeric_limits<qint32>::max() || n < std::numeric_limits<qint32>::min())
+        throw ErroBanco(s("estouro: ") + coluna);
+    return qint32(n);
+}
+
 // A control-document item whose fiscal document has a billing link: the
 // link's order number into the billing invoice, and the control
 // document's protocol, number and type into the link.
 void ctrlsNoFaturamento(Execucao &ex, const Linha &l) {
     const auto link = ex.primeira(s("SELECT NR_OCC, NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = ? ORDER BY NR_FAT"),
                                   {l.inteiro(s("NR_FISCAL"))});
-    if (!link) return;
-    const qint64 fat = link->inteiro(s("NR_FAT"));
-    const qint64 occ = link->nulo(s("NR_OCC")) ? 0 : link->inteiro(s("NR_OCC"));
+    if (!link) {
+        NR_FAT_ATUAL = 0;
+        return;
+    }
+    NR_FAT_ATUAL = inteiro32(*link, s("NR_FAT"));
+    const qint64 occ = link->nulo(s("NR_OCC")) ? 0 : inteiro32(*link, s("NR_OCC"));
+    const qint64 fat = NR_FAT_ATUAL;
     if (fat == 0) return;
     const auto rel =
         ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ? ORDER BY ID"), {fat});
@@ -106,6 +121,7 @@ void registrarRotinasVinculos() {
                        "PEDIDO_CLIENTE PELO NR_OCC, DO PEDIDO ATIVO (fin_occ)"),
         .leitura = s("SELECT PEDIDO_CLIENTE, NR_OCC, nVDA FROM VENDA WHERE SIT_REG = 'E' AND TP_VDA = 6 ORDER BY nVDA"),
         .porLinha = completarVenda,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -124,6 +140,7 @@ void registrarRotinasVinculos() {
         .leitura = s("SELECT A.NR_CTRLS, A.NR_FISCAL, B.NR_ERM, B.IDtCTRLS FROM derec_ctrls_arqpedido AS A "
                      "LEFT JOIN derec_ctrls AS B ON B.NR_CTRLS = A.NR_CTRLS WHERE A.SIT_REG = 'E' ORDER BY A.ID"),
         .porLinha = ctrlsNoFaturamento,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -132,6 +149,7 @@ void registrarRotinasVinculos() {
                        "(ZTR_CEP; 0 SE NAO CADASTRADO) E AS DATAS DT_ATUA1 E DT_EM1 EM DT_ATUA E DT_EM"),
         .leitura = s("SELECT * FROM sis_rs_consumidor_pizza WHERE SIT_REG = 'E' ORDER BY CRS"),
         .porLinha = cepDoConsumidor,
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -143,6 +161,7 @@ void registrarRotinasVinculos() {
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE FISCAL_ARQLF SET SPS = 572 WHERE NR_FISCAL = ?"), {l.inteiro(s("NR_FISCAL"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({
@@ -154,6 +173,7 @@ void registrarRotinasVinculos() {
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE fin_receita SET CCSP = 19 WHERE nFAT = ?"), {l.inteiro(s("nFAT"))});
             },
+        .registros = ContadorRegistros::Zera,
     });
 }
 

@@ -187,6 +187,38 @@ TEST_P(RotinasFamilia, MensagemDoFimSobreUmBancoVazio) {
     }
 }
 
+// The console's form counter CONTADOR_REGISTROS: the routines that count
+// in it, or set it to 0 and count elsewhere, leave it at 0 over an empty
+// database; every other routine leaves it as it stood.
+TEST_P(RotinasFamilia, ContadorDoFormularioSobreUmBancoVazio) {
+    const QStringList zeram = {
+        // Receivables, billing, expenses, sales and products.
+        QStringLiteral("RECALCULAR_ESTOQUE_GERAL_SECOES"), QStringLiteral("ATUALIZAR_TOTAIS_FATURAMENTO"),
+        QStringLiteral("ATUALIZAR_FIN_DESPESA"),
+        // Register and fiscal-book repairs.
+        QStringLiteral("ATUALIZAR_FISCAL_ARQLF_CMZ"), QStringLiteral("ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF"),
+        // Repair orders from incoming fiscal items.
+        QStringLiteral("ATUALIZAR_POSSE_PRODUTO"),
+        // Sales, billing and receivable links.
+        QStringLiteral("ATUALIZAR_VENDA_OCC"), QStringLiteral("ATUALIZAR_FATLOG_FATFISCAL_CTRLS"),
+        QStringLiteral("ATUALIZAR_CONSUMIDOR_CEP"), QStringLiteral("ATUALIZAR_FISCAL_ARQLF_SPS"),
+        QStringLiteral("ATUALIZAR_FIN_RECEITA_CCSP"),
+    };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.rotina);
+        const Rotina *r = rotina(QString::fromLatin1(m.rotina));
+        ASSERT_NE(r, nullptr);
+        Transacao caso(db());
+        dlg->limpar();
+        responderEntradas(*r);
+        dlg->responder(Resposta::Sim);
+        qint64 qtde = 0;
+        qint32 registros = 99;
+        EXPECT_EQ(executarRotina(r->nome, {QString(), QString(), &qtde, &registros}), Resultado::Feito);
+        EXPECT_EQ(registros, zeram.contains(r->nome) ? 0 : 99);
+    }
+}
+
 // A failure at the routine's first statement goes to the routine's own
 // handler, under its location code and name; a routine without one is
 // undone and the runner says so.

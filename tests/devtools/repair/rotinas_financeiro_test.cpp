@@ -1,6 +1,7 @@
 // Billing invoices, expenses, the stock rows of one sale, the stock of
 // every product and the product register's code column, over minimal
 // fixtures.
+#include "core/contador_geral.h"
 #include "devtools/repair/casos_reparo.h"
 
 namespace korv::teste {
@@ -45,11 +46,30 @@ TEST_P(RotinasFinanceiro, FaturasDespesasEProdutos) {
 
 // Three rows of the sale's stock, sub-items 1 to 3, stamped with the
 // session user, date and time; a second run adds three more.
+// The stock of every active product counted in the console's form counter,
+// which starts from 0 and keeps the count after the run.
+TEST_P(RotinasFinanceiro, EstoqueDeCadaProdutoContadoNoContadorDoFormulario) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9003, 'X')");
+    const qint64 ativos = contar(QStringLiteral("SIS_PRODUTO"), QStringLiteral("SIT_REG = 'E'"));
+    qint64 qtde = 0;
+    qint32 registros = 50;
+    dlg->responder(Resposta::Sim);
+    ASSERT_EQ(devtools::repair::executarRotina(QStringLiteral("RECALCULAR_ESTOQUE_GERAL_SECOES"),
+                                               {QString(), QString(), &qtde, &registros}),
+              devtools::repair::Resultado::Feito);
+    EXPECT_EQ(registros, ativos);
+    EXPECT_EQ(qtde, 0);
+}
+
 TEST_P(RotinasFinanceiro, TresLinhasDeEstoqueDaVendaACadaExecucao) {
     for (int vez = 1; vez <= 2; ++vez) {
         dlg->limpar();
+        CONTADOR_IMPRESSAO = 77;
         ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_LFRELESTQVDA")), devtools::repair::Resultado::Feito);
         EXPECT_EQ(dlg->textos().size(), 1);
+        // The passes run in the shared loop counter, which the run leaves
+        // one past the last.
+        EXPECT_EQ(CONTADOR_IMPRESSAO, 4);
     }
     EXPECT_EQ(linhas(QStringLiteral("SELECT RMR, ITEM, SUBITEM, CODPROD, SERIE_PECA, CTRL_INTERNO, DT_EM, SPS, SIT_REG "
                                     "FROM fiscal_lfrelestqvda WHERE RMR = 40980 AND SUBITEM = 2")),

@@ -49,6 +49,37 @@ TEST_P(RotinasLivroFiscal, CabecalhosDasEntradasConfirmadas) {
     EXPECT_EQ(linhas("SELECT AAMM, OFE, Versao FROM FISCAL_ARQLF WHERE NR_FISCAL <> 70"), "2004|0|3.1");
 }
 
+// An entry with every column given: the new header holds each of its 71
+// columns as the header rule gives it, and a second run corrects it with
+// every item of the correction present.
+TEST_P(RotinasLivroFiscal, CabecalhoNovoColunaAColunaECorrecaoCompleta) {
+    const QString antes = CONFIGURACAO_SISTEMA.CODIGO_E;
+    CONFIGURACAO_SISTEMA.CODIGO_E = QStringLiteral("3");
+    sql("INSERT INTO fiscal_lfentrada_ok (RMR, TE, TIPO_RS, MESANO, CNOP, tpNF, CRS, CMZ, IDF_EM, IDmDF, SERIE, SubSerie, "
+        "CF_EM, DT_EM, HR_EM, DT_LDF, DT_VDF, vTotPROD, vTotNF, vTotFRETE, VTOTSEGURO, vTotOUTROS, vTotDESC, vTotBCICMS, "
+        "vTotICMS, vTotBCICMSST, vTotICMSST, vTotIPI, vTotPIS, vTotCOFINS, NR_DF, DT_DF, CHAVE, SIT_REG) VALUES "
+        "(700, 6, 'FORNECEDOR', '112021', 5102, 0, 33, 2, 3, 55, '2', 'A', 9, '2021-11-05', '10:11:12', '2021-11-06', "
+        "'2021-11-07', 1.5, 2.25, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 888, '2021-11-04', 'K', 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
+    const char *cols = "PRNF,IDtPRNF,QTD_IPRNF,TLDF,cPART,CE,IDtRS,IDcRS,CRS,CMZ,tpNf,IDF_EM,IDmDF,IDSITDF,Serie,SubSerie,"
+        "NF_SF,DT_LDF,DT_VDF,CNOP,Versao,id,cUF,indPag,dEmi,dSaiEnt,hSaiEnt,idDest,cMunFG,tpImp,tpEmis,tpAmb,FinNFe,"
+        "indFinal,indPres,procEmi,dhCont,Xjust,verProc,refNfe,vTotProd,vTotNF,vTotFRETE,vTotSEGURO,vTotOUTROS,vTotDESC,"
+        "vTotBCICMS,vTotICMS,vTotBCIST,vTotIST,vTotICMSDESON,vTotFCP,vTotFCPST,vTotFCPSTRet,vTotIPI,vTotIPIdev,vTotBCPis,"
+        "vTotPis,vTotPisST,vTotBCCofins,vTotCofins,vTotCofinsST,vTotIIMPORT,vTotABTTRIB,vTotTRIB,PSE,CUS,DT_EM,SPS,SIT_REG";
+    EXPECT_EQ(linhas(QStringLiteral("SELECT %1 FROM FISCAL_ARQLF").arg(QString::fromLatin1(cols))),
+              QStringLiteral("99|1|0|0|0|3|4|0|33|2|0|3|55|1|2|A|N|2021-11-06|2021-11-07|5102|3.1|NFe|0|0|-|-|-|1||1|1|1|1|0|9|3|-|-|0||"
+                             "1.5|2.25|3|4|5|6|7|8|9|10|-|-|-|-|11|-|-|12|-|-|13|-|-|-|-|9999|%1|2026-12-18|999|E").arg(cus));
+    EXPECT_EQ(linhas("SELECT N.PSE, N.NR_DF, N.DT_DF, N.SIT_REG, K.CHAVE, K.CUS, K.SIT_REG, E.RMR, E.SIT_REG FROM FISCAL_ARQLF_NFe_TERCEIRO AS N "
+                     "INNER JOIN FISCAL_ARQLF_NFe_TERCEIRO_CHAVE AS K ON K.IDdDFe = N.IDdDFe INNER JOIN FISCAL_ARQLF_ARQENTRADA AS E ON E.NR_FISCAL = N.NR_FISCAL"),
+              QStringLiteral("999|888|2021-11-04|E|K|%1|E|700|E").arg(cus));
+    EXPECT_EQ(contar("FISCAL_ARQLF", "Versao = '3.10'"), 1);
+    // Second run: the update path over the same header, every item present.
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQLF_LFENTRADA")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT TLDF, AAMM, OFE, CNOP, tpNf, CRS, CMZ, IDF_EM, IDSITDF, IDmDF, Serie, Versao, vTotProd, vTotNF, IDtRS, CUS, DT_EM, HR_EM, DT_LDF, DT_VDF, SIT_REG FROM FISCAL_ARQLF"),
+              "0|2111|0|5102|0|33|2|3|1|55|1|3.1|1.5|2.25|4|9|2021-11-05|10:11:12|2021-11-06|2021-11-07|E");
+    CONFIGURACAO_SISTEMA.CODIGO_E = antes;
+}
+
 // A new header takes the firm's code; an entry without a receiving record
 // cannot be looked up and ends the run with nothing stored (each run would
 // add it a new header).

@@ -1,5 +1,6 @@
 // Links between sales, orders, billing invoices, control documents and
 // receivables, and the consumers' postal-code keys, over minimal fixtures.
+#include "core/faturamento_atual.h"
 #include "devtools/repair/casos_reparo.h"
 
 namespace korv::teste {
@@ -41,6 +42,21 @@ TEST_P(RotinasVinculos, VendasEFaturamentos) {
           "(3, 3, NULL, 'E')"},
          {{"SELECT NR_RECEITA, CCSP FROM fin_receita ORDER BY NR_RECEITA", "1|19;2|5;3|-"}}},
     });
+}
+
+// The billing number of each control item's link goes through the
+// program-wide NR_FAT_ATUAL: a run leaves the last item's (0 for an item
+// whose fiscal document has no link).
+TEST_P(RotinasVinculos, NumeroDoFaturamentoDoUltimoItemFicaEmNrFatAtual) {
+    sql("INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)");
+    sql("INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E'), (2, 11, 60, 'E')");
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40), (901, 11, 41)");
+    NR_FAT_ATUAL = 77;
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_FATLOG_FATFISCAL_CTRLS")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(NR_FAT_ATUAL, 901);
+    sql("INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (3, 12, 60, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_FATLOG_FATFISCAL_CTRLS")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(NR_FAT_ATUAL, 0);
 }
 
 TEST_P(RotinasVinculos, DocumentosEConsumidores) {
