@@ -1,0 +1,69 @@
+// The row counter of the pending-items grids under the name each member
+// gives it: the layouts set it to 0, the loaders count their rows in it.
+#include "relatorios_fixture.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+template <class T>
+TelaRelatorio &abrir() {
+    fecharTela<T>();
+    auto &t = tela<T>();
+    t.show();
+    return t;
+}
+
+struct Membro {
+    const char *nome;
+    TelaRelatorio &(*abrir)();
+    void (*fechar)();
+    qint32 &(*contador)(TelaRelatorio &);  // the counter under the member's own name
+};
+
+const Membro membros[] = {
+    {"comercio", abrir<SIS_FRMRELATORIO_CADASTRO_COMERCIO>, fecharTela<SIS_FRMRELATORIO_CADASTRO_COMERCIO>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_COMERCIO &>(t).CONTADOR_ITENS; }},
+    {"compra", abrir<SIS_FRMRELATORIO_CADASTRO_COMPRA>, fecharTela<SIS_FRMRELATORIO_CADASTRO_COMPRA>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_COMPRA &>(t).CONTADOR_ITENS; }},
+    {"contab", abrir<SIS_FRMRELATORIO_CADASTRO_CONTAB>, fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(t).CONTADOR_ITENS; }},
+    {"cep", abrir<SIS_FRMRELATORIO_CADASTRO_CEP>, fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CEP &>(t).CONTADOR_LINHAS; }},
+};
+
+class ContadorMembros : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        for (const Membro &m : membros) m.fechar();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+TEST_P(ContadorMembros, EachMemberCountsTheGridRowsUnderItsOwnName) {
+    const QString v = QStringLiteral("PDCIA_FISCAL");
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = m.abrir();
+        t.LBLcREL.clear();
+        m.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(m.contador(t), 0);
+        ASSERT_TRUE(t.executarVariante(v, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(m.contador(t), t.GRIDDADOS->Rows() - 1);
+        EXPECT_GT(m.contador(t), 0);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(m.contador(t)));
+        m.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_EQ(m.contador(t), 0);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ContadorMembros);
+
+}  // namespace
