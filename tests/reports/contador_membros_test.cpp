@@ -1,5 +1,6 @@
-// The row counter of the pending-items grids under the name each member
-// gives it: the layouts set it to 0, the loaders count their rows in it.
+// The family's counter and grouping keys under the names each member gives
+// them: the layouts set the counter to 0, the loaders count their rows in
+// it, the synthetic layout reads the key it identified.
 #include "relatorios_fixture.h"
 #include "reports/relatorio_cep.h"
 #include "reports/relatorio_comercio.h"
@@ -65,5 +66,37 @@ TEST_P(ContadorMembros, EachMemberCountsTheGridRowsUnderItsOwnName) {
 }
 
 KORV_NOS_DOIS_MOTORES(ContadorMembros);
+
+}  // namespace
+
+namespace {
+
+// The commerce and purchasing screens hold their two grouping keys under
+// their own names: the synthetic layout reads the key it identified.
+template <class T>
+void chavesDoMembro() {
+    auto &t = static_cast<T &>(abrir<T>());
+    t.LBLcREL.clear();
+    t.CHKAGRP_STATUS->setChecked(true);
+    t.OPTSINTETICO->setChecked(true);
+    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+    EXPECT_EQ(t.AGRUPAMENTO_SINTETICO, u"+STATUS"_s);
+    t.AGRUPAMENTO_SINTETICO = u"+PRODUTO+STATUS"_s;
+    EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+PRODUTO+STATUS"_s);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.AGRUPAMENTO_RELATORIO, t.CHAVE_RELATORIO);
+    EXPECT_FALSE(t.AGRUPAMENTO_RELATORIO.isEmpty());
+}
+
+TEST_P(ContadorMembros, TheCommerceCopiesHoldTheirGroupingKeysUnderTheirOwnNames) {
+    {
+        SCOPED_TRACE("comercio");
+        chavesDoMembro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>();
+    }
+    {
+        SCOPED_TRACE("compra");
+        chavesDoMembro<SIS_FRMRELATORIO_CADASTRO_COMPRA>();
+    }
+}
 
 }  // namespace
