@@ -66,7 +66,7 @@ const PerfilRelatorio &perfilConsultaEstoque() {
 
 SIS_FRMCSTA_CADASTRO_ESTOQUE::SIS_FRMCSTA_CADASTRO_ESTOQUE() : TelaRelatorio(perfilConsultaEstoque()) {
     produto = blocoProdutoConsulta(*this);
-    filtros = new FiltrosEstoque(*this);
+    filtros = new FiltrosEstoque(*this, true);
     // Under the product block: the fiscal situation beside its caption
     // (filled by nothing), the status under its caption across the frame.
     LBLMSETSERV->setText(QString::fromUtf8("SITUAÇÃO FISCAL"));

@@ -11,6 +11,9 @@ class SIS_FRMRELATORIO_CADASTRO_CONTAB : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMRELATORIO_CADASTRO_CONTAB();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
 };
 
 }  // namespace korv

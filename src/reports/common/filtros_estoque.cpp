@@ -55,7 +55,7 @@ CampoFiltro outro(T tipo, const char *nome, const char *legenda, const char *qua
     return f;
 }
 
-QVector<CampoFiltro> camposEstoque() {
+QVector<CampoFiltro> camposEstoque(bool consulta) {
     QVector<CampoFiltro> c;
     // "Busca e Pesquisa": the stock kind and the cascade it starts.
     c << lista("CMBESTOQUE", "ESTOQUE", "FRACADASTRO", "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE", "LBLCODESTQ", true, true, true);
@@ -142,6 +142,9 @@ QVector<CampoFiltro> camposEstoque() {
       << outro(T::Caixa, "TXTALTURA", "ALTURA cm", "FRADADOSPROD")
       << outro(T::Caixa, "TXTLARGURA", "LARGURA cm", "FRADADOSPROD")
       << outro(T::Caixa, "TXTCOMPRIMENTO", "Comprimento cm", "FRADADOSPROD");
+    // On the stock query only the sales sector's list refuses typed keys.
+    if (consulta)
+        for (CampoFiltro &f : c) f.soEscolha = f.combo == QLatin1String("CMBSETOR");
     return c;
 }
 
@@ -172,7 +175,8 @@ const QStringList CASCATA = {QStringLiteral("CMBMARCA"), QStringLiteral("CMBMODE
 
 }  // namespace
 
-FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela) : PainelCampos(criarQuadros(tela), camposEstoque()) {
+FiltrosEstoque::FiltrosEstoque(TelaRelatorio &tela, bool consulta)
+    : PainelCampos(criarQuadros(tela), camposEstoque(consulta)) {
     encherLimpaCodigos = false;
     // The manufacturer type: "NORMAL" or "OEM" with the OEM manufacturer.
     QGroupBox *tipo = tela.quadroDaTela(QStringLiteral("FRATIPOFABR"));

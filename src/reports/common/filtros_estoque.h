@@ -15,7 +15,9 @@ namespace korv {
 class FiltrosEstoque : public PainelCampos {
     Q_OBJECT
 public:
-    explicit FiltrosEstoque(TelaRelatorio &tela);
+    // `consulta`: the stock query's panel, whose lists take typed keys but
+    // for the sales sector's.
+    explicit FiltrosEstoque(TelaRelatorio &tela, bool consulta = false);
 
     QRadioButton *OPTFABR_NORMAL, *OPTFABR_OEM;
     // The purchase quantity pair beside the minimum-stock controls.

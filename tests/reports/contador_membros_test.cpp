@@ -1,0 +1,102 @@
+// The family's counter and grouping keys under the names each member gives
+// them: the layouts set the counter to 0, the loaders count their rows in
+// it, the synthetic layout reads the key it identified.
+#include "relatorios_fixture.h"
+#include "reports/relatorio_cep.h"
+#include "reports/relatorio_comercio.h"
+#include "reports/relatorio_compra.h"
+#include "reports/relatorio_contab.h"
+
+using namespace korv;
+using namespace korv::teste;
+
+namespace {
+
+template <class T>
+TelaRelatorio &abrir() {
+    fecharTela<T>();
+    auto &t = tela<T>();
+    t.show();
+    return t;
+}
+
+struct Membro {
+    const char *nome;
+    TelaRelatorio &(*abrir)();
+    void (*fechar)();
+    qint32 &(*contador)(TelaRelatorio &);  // the counter under the member's own name
+};
+
+const Membro membros[] = {
+    {"comercio", abrir<SIS_FRMRELATORIO_CADASTRO_COMERCIO>, fecharTela<SIS_FRMRELATORIO_CADASTRO_COMERCIO>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_COMERCIO &>(t).CONTADOR_ITENS; }},
+    {"compra", abrir<SIS_FRMRELATORIO_CADASTRO_COMPRA>, fecharTela<SIS_FRMRELATORIO_CADASTRO_COMPRA>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_COMPRA &>(t).CONTADOR_ITENS; }},
+    {"contab", abrir<SIS_FRMRELATORIO_CADASTRO_CONTAB>, fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(t).CONTADOR_ITENS; }},
+    {"cep", abrir<SIS_FRMRELATORIO_CADASTRO_CEP>, fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CEP &>(t).CONTADOR_LINHAS; }},
+};
+
+class ContadorMembros : public RelatoriosTeste {
+protected:
+    void TearDown() override {
+        for (const Membro &m : membros) m.fechar();
+        RelatoriosTeste::TearDown();
+    }
+};
+
+TEST_P(ContadorMembros, EachMemberCountsTheGridRowsUnderItsOwnName) {
+    const QString v = QStringLiteral("PDCIA_FISCAL");
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = m.abrir();
+        t.LBLcREL.clear();
+        m.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(m.contador(t), 0);
+        ASSERT_TRUE(t.executarVariante(v, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(m.contador(t), t.GRIDDADOS->Rows() - 1);
+        EXPECT_GT(m.contador(t), 0);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(m.contador(t)));
+        m.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_EQ(m.contador(t), 0);
+    }
+}
+
+KORV_NOS_DOIS_MOTORES(ContadorMembros);
+
+}  // namespace
+
+namespace {
+
+// The commerce and purchasing screens hold their two grouping keys under
+// their own names: the synthetic layout reads the key it identified.
+template <class T>
+void chavesDoMembro() {
+    auto &t = static_cast<T &>(abrir<T>());
+    t.LBLcREL.clear();
+    t.CHKAGRP_STATUS->setChecked(true);
+    t.OPTSINTETICO->setChecked(true);
+    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+    EXPECT_EQ(t.AGRUPAMENTO_SINTETICO, u"+STATUS"_s);
+    t.AGRUPAMENTO_SINTETICO = u"+PRODUTO+STATUS"_s;
+    EXPECT_EQ(t.CHAVE_AGRUPAMENTO, u"+PRODUTO+STATUS"_s);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.AGRUPAMENTO_RELATORIO, t.CHAVE_RELATORIO);
+    EXPECT_FALSE(t.AGRUPAMENTO_RELATORIO.isEmpty());
+}
+
+TEST_P(ContadorMembros, TheCommerceCopiesHoldTheirGroupingKeysUnderTheirOwnNames) {
+    {
+        SCOPED_TRACE("comercio");
+        chavesDoMembro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>();
+    }
+    {
+        SCOPED_TRACE("compra");
+        chavesDoMembro<SIS_FRMRELATORIO_CADASTRO_COMPRA>();
+    }
+}
+
+}  // namespace
