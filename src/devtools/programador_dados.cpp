@@ -77,10 +77,11 @@ std::optional<qint32> numeroFormulario(Conexao &c, const QString &nome) {
 }
 
 qint32 incluirFormulario(Conexao &c, const QString &nome, const QVariant &codigoModulo) {
-    // The module's code goes into both columns: the correction entry lists a
-    // module's forms by CMS.
-    c.executar(QStringLiteral("INSERT INTO KORVANDE10_FORMULARIO (FORMULARIO, CODIGO_MODULO, CMS) VALUES (?, ?, ?)"),
-               {nome, codigoModulo, codigoModulo});
+    // The module is a code of MODULO, kept in CODIGO_MODULO; CMS, by which
+    // the correction entry lists a module's forms, holds a code of
+    // KORVANDE10_MODULO and is not written here.
+    c.executar(QStringLiteral("INSERT INTO KORVANDE10_FORMULARIO (FORMULARIO, CODIGO_MODULO) VALUES (?, ?)"),
+               {nome, codigoModulo});
     return qint32(c.ultimoIdDe(QStringLiteral("KORVANDE10_FORMULARIO")));
 }
 

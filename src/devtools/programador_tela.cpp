@@ -1,6 +1,7 @@
 #include "devtools/programador_tela.h"
 
 #include "core/banco.h"
+#include "core/contador_geral.h"
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "core/selo.h"
@@ -614,7 +615,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::CONSISTE_LINHAS() {
 }
 
 // Walks the rows of the list grid and counts nothing: what stays is the
-// value the walk leaves in the loop counter.
+// value the walk leaves in the shared loop counter.
 void SIS_FRMAJUDA_PROGRAMADOR::CONTAR_GRIDDADOS() {
     CONTADOR_IMPRESSAO = GRIDDADOS->Rows() - 1;
     const qint32 ultima = CONTADOR_IMPRESSAO;

@@ -145,8 +145,6 @@ public:
     // Routines over other modules' data that nothing on the console
     // starts, over the inputs in OUTROS_MODULOS.
     devtools::EntradasOutrosModulos OUTROS_MODULOS;
-    // The loop counter of the grid walks, left as the last walk ends it.
-    qint32 CONTADOR_IMPRESSAO = 0;
     void CARREGAR_COMBO_BANCO_CENTRAL();
     void CONSISTE_LINHAS();
     void CONTAR_GRIDDADOS();

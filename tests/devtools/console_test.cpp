@@ -158,10 +158,25 @@ TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
     EXPECT_EQ(t.LBLCODMOD2->text(), "2");
     t.BtSalvar->click();
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMESTOQUE_TESTE' AND CMS = 2 AND CODIGO_MODULO = 2"),
+    // The form register keys the form's module in CODIGO_MODULO alone (a
+    // code of MODULO); CMS, by which the correction entry lists a module's
+    // forms, is a code of KORVANDE10_MODULO and stays as it was.
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO",
+                     "FORMULARIO = 'SIS_FRMESTOQUE_TESTE' AND CMS IS NULL AND CODIGO_MODULO = 2"),
               1);
 
-    // A correction of that form, picked through its module.
+    // So the correction entry does not list it under its module.
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    dlg->limpar();
+    escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
+    EXPECT_EQ(t.LBLMOD1->text(), "2");
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO HA FORMULARIOS CADASTRADOS"_s});
+    EXPECT_FALSE(visivel(t.FRAFORM1));
+    t.BTCANCELAR_Click();
+
+    // A correction of a form the correction entry lists by its CMS, picked
+    // through its module.
+    sql("UPDATE KORVANDE10_FORMULARIO SET CMS = 2 WHERE FORMULARIO = 'SIS_FRMESTOQUE_TESTE'");
     opcao(t, u"IMPLANTAR CORRECAO"_s);
     escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
     EXPECT_EQ(t.LBLMOD1->text(), "2");

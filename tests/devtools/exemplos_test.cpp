@@ -1,6 +1,7 @@
 // The console's worked examples over a small client table, and its routines
 // over other modules' data, run with the inputs the console has no control
 // for, on both engines.
+#include "core/contador_geral.h"
 #include "console_fixture.h"
 #include "platform/encerrar.h"
 
@@ -285,8 +286,10 @@ TEST_P(Exemplos, ContagemDaGradeSoDeixaOContador) {
         SCOPED_TRACE(c.linhas);
         t.GRIDDADOS->setRows(c.linhas);
         const QStringList antes = dlg->textos();
+        // The walk runs in the shared counter of the printing loops.
+        CONTADOR_IMPRESSAO = -7;
         t.CONTAR_GRIDDADOS();
-        EXPECT_EQ(t.CONTADOR_IMPRESSAO, c.contador);
+        EXPECT_EQ(CONTADOR_IMPRESSAO, c.contador);
         EXPECT_EQ(t.GRIDDADOS->Rows(), c.linhas);
         EXPECT_EQ(dlg->textos(), antes);
     }

@@ -1,5 +1,6 @@
 // Writers over the older stock, purchase and sales tables, run with the
 // values the console has no control for asked by the runner.
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "core/numeros.h"
 #include "devtools/repair/registro.h"
@@ -97,8 +98,10 @@ void registrarRotinasGravacoes() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant venda = l.valor(s("nVDA"));
-                for (const char *t : TABELAS_VENDA)
-                    ex.executar(s("UPDATE ") + QString::fromLatin1(t) + s(" SET DATA_NF = ?, NF_SAIDA = ? WHERE nVDA = ?"),
+                // The four tables run in the shared loop counter, 1 to 4.
+                for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= 4; ++CONTADOR_IMPRESSAO)
+                    ex.executar(s("UPDATE ") + QString::fromLatin1(TABELAS_VENDA[CONTADOR_IMPRESSAO - 1]) +
+                                    s(" SET DATA_NF = ?, NF_SAIDA = ? WHERE nVDA = ?"),
                                 {nuloSeVazio(ex.dataSistemaSql()), ex.entrada(s("NF_SAIDA")), venda});
                 const double comissao =
                     ex.entrada(s("TAXA")).toDouble() / 100.0 * CONVERTER_VALOR(ex.entrada(s("VALOR")).toString());

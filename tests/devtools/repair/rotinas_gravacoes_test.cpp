@@ -1,5 +1,6 @@
 // The writers over the older stock, purchase and sales tables, with the
 // values they need typed at the runner's input boxes.
+#include "core/contador_geral.h"
 #include "devtools/repair/casos_reparo.h"
 
 namespace korv::teste {
@@ -59,6 +60,20 @@ TEST_P(RotinasGravacoes, VendasDaFaturaEComissaoEFotoDasPecas) {
          {"INSERT INTO ESTOQUE (ID, C_PECA, FOTO_PECA) VALUES (1, 'A123', NULL), (2, NULL, 'X.JPG')"},
          {{"SELECT ID, FOTO_PECA FROM ESTOQUE ORDER BY ID", "1|A123.JPG;2|.JPG"}}},
     });
+}
+
+// The four sales tables are walked in the shared counter of the printing
+// loops, from 1 to 4: a run leaves it at 5.
+TEST_P(RotinasGravacoes, AsTabelasDaVendaCorremNoContadorCompartilhado) {
+    CONTADOR_IMPRESSAO = 0;
+    rodarCasos({
+        {"uma venda da fatura", "GRAVAR_VARIASTABELAS",
+         {"INSERT INTO FIN_RECEITA_RELDADOS (NR_FATURA, nVDA) VALUES (7, 1)",
+          "INSERT INTO VENDA (nVDA, SIT_REG) VALUES (1, 'E')"},
+         {{"SELECT nVDA, NF_SAIDA FROM VENDA", "1|123"}},
+         QString(), {"7", "123", "10", "500,00"}},
+    });
+    EXPECT_EQ(CONTADOR_IMPRESSAO, 5);
 }
 
 KORV_NOS_DOIS_MOTORES(RotinasGravacoes);
