@@ -38,6 +38,8 @@ std::shared_ptr<const VariantePendencias> variantesConsultaComercio(const QStrin
     v->ordemDetalhada << ordensNomeEEmissao();
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
     v->nomeSemProduto = true;
+    // The printed lists give the item number only the blank of its sign.
+    for (ImpressaoVariante &i : v->impressoes) i.layout.itemComoNumero = false;
     return v;
 }
 

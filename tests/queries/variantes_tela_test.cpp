@@ -385,10 +385,11 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             EXPECT_EQ(relatorio,
                       u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s);
             EXPECT_EQ(itens, 175);
-            // The management and postal-code screens' lists print the sign's blank alone.
-            const bool soSinal = qstrcmp(m.nome, "ger") == 0 || qstrcmp(m.nome, "cep") == 0;
-            if (soSinal || (qstrcmp(m.nome, "consulta comercio") != 0 && qstrcmp(m.nome, "consulta compra") != 0))
-                EXPECT_EQ(item1, soSinal ? u" 1"_s : u" 1 "_s) << "the item number prints as a number";
+            // The management, postal-code, commerce and purchasing query
+            // screens' lists print the sign's blank alone.
+            const bool soSinal = qstrcmp(m.nome, "ger") == 0 || qstrcmp(m.nome, "cep") == 0 ||
+                                 qstrcmp(m.nome, "consulta comercio") == 0 || qstrcmp(m.nome, "consulta compra") == 0;
+            EXPECT_EQ(item1, soSinal ? u" 1"_s : u" 1 "_s) << "the item number prints as a number";
             EXPECT_EQ(linhaCcsp, linha20 + 1) << "the long row goes on on the next line";
             EXPECT_EQ(ccsp, l.ccsp);
             EXPECT_EQ(pagina38, 1) << "the first page takes 38 grid rows, the long one counted once";

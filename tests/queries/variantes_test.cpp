@@ -86,6 +86,7 @@ const FormaDoItem formasDoItem[] = {
     {"comercio", true},        {"compra", true},           {"contab", true},          {"ger", false},
     {"fiscal", true},          {"cep", false},             {"consulta adm", true},    {"consulta fin", true},
     {"consulta fiscal", true}, {"consulta estoque", true}, {"consulta servico", true},
+    {"consulta comercio", false}, {"consulta compra", false},
 };
 QString itemUm(const char *membro) {
     for (const FormaDoItem &f : formasDoItem)
