@@ -55,6 +55,9 @@ PerfilRelatorio criarPerfil(const IdentidadeConsulta &id) {
     v->ordemDetalhada << ordensNomeEEmissao();
     v->periodos = periodosSete();
     v->impressoes[1].notaComTraco = true;
+    // The grouped layout titles "ITEM" and "QTDE" alone and keeps the grid's
+    // column count; the grouped list widens the grid to the name's column.
+    v->layoutSoItemQtde = true;
     p.variantes = {v};
     return p;
 }

@@ -66,6 +66,9 @@ struct Membro {
     // The heading and width of the group's name in the grouped grid.
     const char *tituloNome = "FILIAL";
     int larguraNome = 3000;
+    // The grouped layout titles only the group's number and its quantity and
+    // keeps the grid's column count; the grouped view lays out the rest.
+    bool layoutSoDuas = false;
 };
 
 #define MEMBRO(tipo) abrir<tipo>, fecharTela<tipo>
@@ -83,8 +86,9 @@ const Membro membros[] = {
     {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2},
     {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
     {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
-    {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2},
-    {"consulta fiscal", MEMBRO(SIS_FRMCSTA_CADASTRO_FISCAL), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000, true},
+    {"consulta fiscal", MEMBRO(SIS_FRMCSTA_CADASTRO_FISCAL), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
+     true},
     {"consulta estoque", MEMBRO(SIS_FRMCSTA_CADASTRO_ESTOQUE), "BANCADA COMERCIO", false, SINTETICA, 7, true, 5},
     {"consulta servico", MEMBRO(SIS_FRMCSTA_CADASTRO_SERVICO), "BANCADA COMERCIO", false, SINTETICA, 7, true, 5},
 };
@@ -239,6 +243,50 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
     }
 }
 
+// The finance and fiscal queries' grouped layout titles the group's number
+// and its quantity over the grid as it finds it: after the detailed layout
+// the grid keeps its 28 columns with the other headings empty, on the grid
+// as the screen places it the two columns it has; run twice it leaves the
+// same grid. The grouped view then lays the grid out for the name it writes.
+TEST_P(VariantesNaTela, TheQueriesGroupedLayoutTitlesTwoColumnsOverTheGridItFinds) {
+    for (const Membro &m : membros) {
+        if (!m.layoutSoDuas) continue;
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = preparar(m);
+        ASSERT_EQ(t.GRIDDADOS->Cols(), 2) << "the grid as the screen places it";
+        ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(m.gradeAgrupada)));
+        EXPECT_EQ(t.GRIDDADOS->Cols(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), u"ITEM"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"QTDE"_s);
+
+        ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        t.GRIDDADOS->setRows(3);
+        t.GRIDDADOS->setTextMatrix(2, 5, u"X"_s);
+        t.BtImp->show();
+        t.LBLITENSELECIONADOS->show();
+        t.ITENS_SELECIONADOS = 9;
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(m.gradeAgrupada)));
+            ASSERT_EQ(t.GRIDDADOS->Cols(), 28);
+            EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+            EXPECT_EQ(t.GRIDDADOS->Row(), 0);
+            EXPECT_EQ(t.GRIDDADOS->Col(), 1);
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), u"ITEM"_s);
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"QTDE"_s);
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(0), 900);
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
+            EXPECT_EQ(t.GRIDDADOS->ColAlignment(0), C);
+            EXPECT_EQ(t.GRIDDADOS->ColAlignment(1), C);
+            for (int c = 2; c < 28; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(0, c).isEmpty()) << c;
+            EXPECT_EQ(t.ITENS_SELECIONADOS, 0);
+            EXPECT_TRUE(t.BtImp->isHidden());
+            EXPECT_TRUE(t.LBLITENSELECIONADOS->isHidden());
+            EXPECT_FALSE(t.GRIDDADOS->isHidden());
+        }
+    }
+}
+
 TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndTheirTotal) {
     for (const Membro &m : membros) {
         SCOPED_TRACE(m.nome);
@@ -254,14 +302,15 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
 
         ASSERT_TRUE(t.executarVariante(V, QString::fromUtf8(m.gradeAgrupada)));
         EXPECT_EQ(t.CHAVE_AGRUPAMENTO, m.chaveNaGrade ? u"+STATUS"_s : QString());
-        ASSERT_EQ(t.GRIDDADOS->Cols(), m.colunasAgrupadas);
+        // A layout of the two titles keeps the two columns the grid had.
+        ASSERT_EQ(t.GRIDDADOS->Cols(), m.layoutSoDuas ? 2 : m.colunasAgrupadas);
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), u"ITEM"_s);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), u"QTDE"_s);
         EXPECT_EQ(t.GRIDDADOS->ColWidth(0), 900);
         EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
         EXPECT_EQ(t.GRIDDADOS->ColAlignment(1), C);
-        if (m.colunasAgrupadas == 7) {
+        if (m.colunasAgrupadas == 7 && !m.layoutSoDuas) {
             EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), QString::fromUtf8(m.tituloNome));
             EXPECT_EQ(t.GRIDDADOS->ColWidth(6), m.larguraNome);
         }
@@ -280,6 +329,12 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
         EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"2", "1", "1"}));
         if (m.colunasAgrupadas == 7)
             EXPECT_EQ(coluna(*t.GRIDDADOS, 6), (QStringList{"ALFA LTDA", "ALFA LTDA", "BETA SA"}));
+        if (m.layoutSoDuas) {
+            // The view's own grid: the name in column 6 under its heading.
+            EXPECT_EQ(t.GRIDDADOS->Cols(), 7);
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 6), QString::fromUtf8(m.tituloNome));
+            EXPECT_EQ(t.GRIDDADOS->ColWidth(6), m.larguraNome);
+        }
         EXPECT_EQ(t.ITENS_SELECIONADOS, 3);
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
         EXPECT_FALSE(t.LBLQTDE_REG->isHidden());

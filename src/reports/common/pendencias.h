@@ -225,6 +225,10 @@ struct VariantePendencias {
     // The grouped grid's layout has the report identified first
     // (IDENTIFICAR_RELATORIO), which builds the screen's grouping key.
     bool gradeIdentifica = true;
+    // The grouped grid's layout titles only the group's number and its
+    // quantity, over the grid as it finds it (its column count kept); the
+    // grouped list then lays the grid out for the columns it writes.
+    bool layoutSoItemQtde = false;
     QVector<ImpressaoVariante> impressoes;
 
     const RotinaVariante *rotina(const QString &nome) const;

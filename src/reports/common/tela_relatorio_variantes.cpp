@@ -127,13 +127,33 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
             GRIDDADOS->setCol(GRIDDADOS->Cols() - 1);
         });
     };
+    // The group's number and its quantity titled over the grid as it is:
+    // its cells cleared, one row, the other columns kept untitled.
+    auto titularItemQtde = [this](const QVector<ColunaGrade> &colunas) {
+        LBLITENSELECIONADOS->hide();
+        GRIDDADOS->hide();
+        GRIDDADOS->Clear();
+        GRIDDADOS->show();
+        BtImp->hide();
+        if (GRIDDADOS->Cols() < 2) GRIDDADOS->setCols(2);
+        GRIDDADOS->setRows(1);
+        GRIDDADOS->setRow(0);
+        GRIDDADOS->setCol(0);
+        for (int c = 0; c < 2 && c < colunas.size(); ++c) {
+            GRIDDADOS->setTextMatrix(0, c, colunas[c].titulo);
+            GRIDDADOS->setColWidth(c, colunas[c].largura);
+            GRIDDADOS->setColAlignment(c, colunas[c].alinhamento);
+        }
+    };
     auto ajustarAgrupada = [&] {
         const RotinaVariante &g = gradeAgrupadaDe ? *gradeAgrupadaDe : *r;
         tratar(g.local, g.nome, [&] {
             ITENS_SELECIONADOS = 0;
             if (v->gradeIdentifica) IDENTIFICAR_RELATORIO();
             p.chave = CHAVE_AGRUPAMENTO;
-            ajustarGrid(gradeAgrupada(*v, CHAVE_AGRUPAMENTO, p.matrizFilial));
+            const QVector<ColunaGrade> colunas = gradeAgrupada(*v, CHAVE_AGRUPAMENTO, p.matrizFilial);
+            if (v->layoutSoItemQtde) titularItemQtde(colunas);
+            else ajustarGrid(colunas);
             // The current cell ends on the last title the layout writes: on
             // a grid of the group's name "QTDE", the name's column being the
             // grid's own.
@@ -181,6 +201,12 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
         encher(cargaDe ? *cargaDe : *r);
         ajustarAgrupada();
         tratar(r->local, r->nome, [&] {
+            // A layout of the two titles leaves the grid's count as it was:
+            // the list lays it out for the name it writes in column 6.
+            if (v->layoutSoItemQtde) {
+                GRIDDADOS->definirColunas(gradeAgrupada(*v, CHAVE_AGRUPAMENTO, p.matrizFilial));
+                GRIDDADOS->setCol(1);
+            }
             p.destino = GRIDDADOS;
             const ResultadoVariante grupos = lerVariante(principal(), *v, p);
             FECHAR_CONEXAO();
