@@ -358,8 +358,7 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
 // ask the server for the order their own statements give, and no other: a
 // walk goes in the order the server returns the rows, a look-up takes the
 // first row it returns. Each routine runs over rows that reach all its
-// look-ups; a row lists the orders that its statements carry (the pending
-// orders' recalculation that follows one of them has its own).
+// look-ups; a row lists the orders that its statements carry.
 TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
     sql("INSERT INTO ZTR_CEP_SP (idcep, BAIRRO, cMun, cBairro, idtCEP) VALUES (1, 'Centro', 1, NULL, 0)");
     sql("INSERT INTO ztr_bairro_sp (cBairro, BAIRRO, cMun) VALUES (10, 'Centro', 1)");
@@ -391,7 +390,7 @@ TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
         {"CORRIGIR_CODPROD_LFENTRADA", {}},
         {"CORRIGIR_DATA_NFE_PROPRIO", {}},
         {"CORRIGIR_OCC_RETORNO_RMR", {}},
-        {"CORRIGIR_OCC_RETORNO_CLIENTE", {"SELECT NR_OCC FROM fin_occ WHERE CRS = 4 AND SPS = 921 ORDER BY NR_OCC"}},
+        {"CORRIGIR_OCC_RETORNO_CLIENTE", {}},
         {"NUMERAR_REGISTRO_RETORNO", {"SELECT NR_OS FROM RELFISCALRETORNO ORDER BY NR_OS"}},
         {"ATUALIZAR_VCTO_RESERVA", {}},
         {"ATUALIZAR_SPS_OSVDA", {}},
