@@ -29,13 +29,13 @@ void registrarRotinasCadastros() {
         .nome = s("ATUALIZAR_SPED_ESTOQUE_VDA"),
         .descricao = s("COPIA O NOME_PRODUTO E O CODIGO DO PRODUTO ATIVO (SIS_PRODUTO) PARA AS LINHAS DO SEU CODPROD "
                        "NO ESTOQUE SPED DE VENDAS (SPED_ESTOQUE_VDA), A PARTIR DAS LINHAS ATIVAS"),
-        .leitura = s("SELECT * FROM SPED_ESTOQUE_VDA WHERE SIT_REG = 'E' ORDER BY ID"),
+        .leitura = s("SELECT * FROM SPED_ESTOQUE_VDA WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 // A row without its product stops the run.
                 const qint64 produto = l.inteiro(s("CODPROD"));
                 const auto p = ex.primeira(s("SELECT CODIGO, NOME_PRODUTO, CODPROD FROM SIS_PRODUTO "
-                                             "WHERE SIT_REG = 'E' AND CODPROD = ? ORDER BY CODPROD"),
+                                             "WHERE SIT_REG = 'E' AND CODPROD = ?"),
                                            {produto});
                 if (!p) return;
                 // Every row of the product takes the values, whatever its state;
@@ -52,7 +52,7 @@ void registrarRotinasCadastros() {
         .descricao = s("COPIA OS FORNECEDORES ATIVOS DA TABELA ANTIGA (SIS_rs_fornecedor_antigo) COM CNPJ PARA O "
                        "CADASTRO (SIS_RS_FORNECEDOR, IDtRS 4, IDcRS 1, SPS 833) QUANDO O CNPJ AINDA NAO EXISTE; "
                        "O FORNECEDOR MANTEM O SEU CRS"),
-        .leitura = s("SELECT * FROM SIS_rs_fornecedor_antigo WHERE SIT_REG = 'E' ORDER BY CRS"),
+        .leitura = s("SELECT * FROM SIS_rs_fornecedor_antigo WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.nulo(s("CNPJ"))) return;
@@ -74,7 +74,7 @@ void registrarRotinasCadastros() {
         .nome = s("ATUALIZAR_FISCAL_ARQLF_CMZ"),
         .descricao = s("ZERA O CMZ DOS DOCUMENTOS FISCAIS ATIVOS (FISCAL_ARQLF) DO CLIENTE IDtRS 1, CRS 4; CONTA "
                        "TODOS OS DOCUMENTOS DESSE CLIENTE"),
-        .leitura = s("SELECT * FROM FISCAL_ARQLF WHERE IDtRS = 1 AND CRS = 4 ORDER BY NR_FISCAL"),
+        .leitura = s("SELECT * FROM FISCAL_ARQLF WHERE IDtRS = 1 AND CRS = 4"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
@@ -90,7 +90,7 @@ void registrarRotinasCadastros() {
         .nome = s("ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF"),
         .descricao = s("GRAVA 3 EM cVF_ICMS, cVF_IPI, cVF_PIS E cVF_COFINS DAS LINHAS ATIVAS DO LIVRO "
                        "(fiscal_arqsf_relnota) DE CFOP_E 1407; CONTA TODAS AS LINHAS DE CFOP 1407"),
-        .leitura = s("SELECT * FROM fiscal_arqsf_relnota WHERE CFOP_E = '1407' ORDER BY IDpCtB"),
+        .leitura = s("SELECT * FROM fiscal_arqsf_relnota WHERE CFOP_E = '1407'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
@@ -122,7 +122,7 @@ void registrarRotinasCadastros() {
                      "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
                      "LEFT JOIN ZTR_PAIS AS P ON F.cPAIS = P.cPAIS "
                      "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-                     "WHERE A.SIT_REG = 'E' AND A.IDtRS = 4 ORDER BY A.CRS"),
+                     "WHERE A.SIT_REG = 'E' AND A.IDtRS = 4"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant crs = l.valor(s("CRS"));

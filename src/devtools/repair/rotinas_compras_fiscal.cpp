@@ -30,8 +30,7 @@ void completarItemPedido(Execucao &ex, const Linha &l) {
     if (!ocf) return;
     ex.guardar(s(LBLNR_OCF), ocf->inteiro(s("NR_OCF")));
     const QList<Linha> recebidos =
-        ex.ler(s("SELECT QTDE FROM compra_rmerc_arqpedido WHERE SIT_REG = 'E' AND NR_OCF = ? AND CODPROD = ? "
-                 "ORDER BY ID"),
+        ex.ler(s("SELECT QTDE FROM compra_rmerc_arqpedido WHERE SIT_REG = 'E' AND NR_OCF = ? AND CODPROD = ?"),
                {ex.chave(s(LBLNR_OCF)), l.inteiro(s("CODPROD"))});
     if (recebidos.isEmpty()) return;
     // Each receipt on its own, not their sum; an empty quantity on either
@@ -64,7 +63,7 @@ void atenderLinhasPedido(Execucao &ex, const Linha &l) {
     ++ex.contador;
     const qint64 fiscal = l.inteiro(s("NR_FISCAL"));
     for (const Linha &p :
-         ex.ler(s("SELECT NR_OS, NR_OCC FROM fiscal_lfrelretorno WHERE NR_FISCAL = ? ORDER BY IDRNF"), {fiscal})) {
+         ex.ler(s("SELECT NR_OS, NR_OCC FROM fiscal_lfrelretorno WHERE NR_FISCAL = ?"), {fiscal})) {
         if (p.nulo(s("NR_OCC"))) continue;
         // The service order is a number of the statement: a row without one
         // stops the run.
@@ -83,7 +82,7 @@ void registrarRotinasComprasFiscal() {
     registrar({
         .nome = s("ATUALIZAR_CNOP_FISCAL_ARQLF"),
         .descricao = s("PASSA PARA cnop 3 OS DOCUMENTOS FISCAIS ATIVOS (FISCAL_ARQLF) DE cnop 17 E PRNF 71"),
-        .leitura = s("SELECT * FROM FISCAL_ARQLF WHERE SIT_REG = 'E' AND CNOP = 17 AND PRNF = 71 ORDER BY NR_FISCAL"),
+        .leitura = s("SELECT * FROM FISCAL_ARQLF WHERE SIT_REG = 'E' AND CNOP = 17 AND PRNF = 71"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const qint64 fiscal = l.inteiro(s("NR_FISCAL"));
@@ -98,7 +97,7 @@ void registrarRotinasComprasFiscal() {
         .nome = s("ATUALIZAR_VNF_FISCAL_ARQLF_RELNOTA"),
         .descricao = s("GRAVA EM vNF O vPROD DOS ITENS FISCAIS FECHADOS (FISCAL_ARQLF_RELNOTA, SIT_REG 'F') SEM vNF; "
                        "CONTA OS ITENS LIDOS"),
-        .leitura = s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE SIT_REG = 'F' ORDER BY IDpRnf"),
+        .leitura = s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE SIT_REG = 'F'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;
@@ -117,7 +116,7 @@ void registrarRotinasComprasFiscal() {
         .descricao = s("PASSA PARA SPS 166 OS ITENS DE SOLICITACAO DE COMPRA (compra_pcfor_arqpedido) EM SPS 165 "
                        "CUJOS RECEBIMENTOS (compra_rmerc_arqpedido) COBREM A QUANTIDADE; DEPOIS EXECUTA "
                        "GRAVAR_FIN_OCF"),
-        .leitura = s("SELECT * FROM compra_pcfor_arqpedido WHERE SIT_REG = 'E' AND SPS = 165 ORDER BY IDpPCFOR"),
+        .leitura = s("SELECT * FROM compra_pcfor_arqpedido WHERE SIT_REG = 'E' AND SPS = 165"),
         .porLinha = completarItemPedido,
         .tratador = Tratador{s(LOCAL_COMPRAS), s("ATUALIZAR_COMPRA_PCFOR_ARQPEDIDO"), QString()},
         .seguinte = s("GRAVAR_FIN_OCF"),
@@ -127,7 +126,7 @@ void registrarRotinasComprasFiscal() {
         .nome = s("GRAVAR_FIN_OCF"),
         .descricao = s("PASSA PARA SPS 778 AS ORDENS DE COMPRA ATIVAS (FIN_OCF) SEM NENHUM ITEM DA SOLICITACAO "
                        "(compra_pcfor_arqpedido) AINDA EM SPS 165"),
-        .leitura = s("SELECT * FROM FIN_OCF WHERE SIT_REG = 'E' ORDER BY NR_OCF"),
+        .leitura = s("SELECT * FROM FIN_OCF WHERE SIT_REG = 'E'"),
         .porLinha = receberOrdemCompra,
         .tratador = Tratador{s(LOCAL_COMPRAS), s("GRAVAR_FIN_OCF"), QString()},
     });
@@ -138,7 +137,7 @@ void registrarRotinasComprasFiscal() {
                        "DAS OS DEVOLVIDAS NOS DOCUMENTOS FISCAIS ATIVOS DE cnop 18, PRNF 3, IDtRS 1 E cRS 4 E "
                        "RECALCULA CADA PEDIDO (fin_occ)"),
         .leitura = s("SELECT * FROM FISCAL_ARQLF WHERE SIT_REG = 'E' AND CNOP = 18 AND PRNF = 3 AND IDtRS = 1 "
-                     "AND CRS = 4 ORDER BY NR_FISCAL"),
+                     "AND CRS = 4"),
         .porLinha = atenderLinhasPedido,
         .contagem = Contagem::FormaRegistros,
     });
@@ -147,7 +146,7 @@ void registrarRotinasComprasFiscal() {
         .nome = s("ATUALIZAR_FISCAL_LFRELESTQSERV"),
         .descricao = s("GRAVA A DATA DE CADA VENDA DE SERVICO ATIVA (OSVDA.DT_EM) COMO DATA DE SAIDA (DT_SAIDA) DOS "
                        "SEUS MOVIMENTOS DE ESTOQUE DE SERVICO (FISCAL_LFRELESTQSERV, CTRLS 'OSVDA')"),
-        .leitura = s("SELECT * FROM OSVDA WHERE SIT_REG = 'E' ORDER BY OSVDA"),
+        .leitura = s("SELECT * FROM OSVDA WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;

@@ -98,15 +98,14 @@ void registrarRotinasFinanceiro() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant fiscal = l.valor(s("NR_FISCAL"));
-                const auto fat = ex.primeira(s("SELECT NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = ? ORDER BY NR_FAT"),
+                const auto fat = ex.primeira(s("SELECT NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = ?"),
                                              {fiscal});
                 if (!fat || fat->nulo(s("NR_FAT")) || fat->inteiro(s("NR_FAT")) == 0) return;
-                const auto rel = ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ? ORDER BY ID"),
+                const auto rel = ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ?"),
                                              {fat->valor(s("NR_FAT"))});
                 // A link without its invoice number stops the run.
                 if (!rel || rel->inteiro(s("nFat")) == 0) return;
-                const auto nfe = ex.primeira(s("SELECT NR_DF, DT_DF FROM FISCAL_ARQLF_NFe_PROPRIO WHERE NR_FISCAL = ? "
-                                               "ORDER BY IDdDFe"),
+                const auto nfe = ex.primeira(s("SELECT NR_DF, DT_DF FROM FISCAL_ARQLF_NFe_PROPRIO WHERE NR_FISCAL = ?"),
                                              {fiscal});
                 if (!nfe) return;
                 Atribuicoes a;
@@ -172,12 +171,12 @@ void registrarRotinasFinanceiro() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant pedido = l.valor(s("PEDIDO_CLIENTE"));
-                const auto occ = ex.primeira(s("SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND OCC = ? ORDER BY NR_OCC"),
+                const auto occ = ex.primeira(s("SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND OCC = ?"),
                                              {pedido});
                 if (!occ || occ->nulo(s("NR_OCC")) || occ->inteiro(s("NR_OCC")) == 0) return;
                 const auto lf = ex.primeira(s("SELECT A.RMX, B.NR_FISCAL FROM DEREC_RMX_COM AS A "
                                               "LEFT JOIN fiscal_arqlf_arqsaida AS B ON B.RMX = A.RMX "
-                                              "WHERE A.SIT_REG = 'E' AND A.nVDA = ? ORDER BY A.ID"),
+                                              "WHERE A.SIT_REG = 'E' AND A.nVDA = ?"),
                                             {l.valor(s("nVDA"))});
                 if (!lf || lf->nulo(s("NR_FISCAL")) || lf->inteiro(s("NR_FISCAL")) == 0) return;
                 ex.executar(s("UPDATE fatlog_fatfiscal SET NR_OCC = ? WHERE NR_FISCAL = ?"),

@@ -34,7 +34,6 @@ LeituraCompras leituraCompras(Execucao &ex) {
         r.sql += s(" AND P.NCM = ?");
         r.valores << ex.entrada(s("NCM"));
     }
-    r.sql += s(" ORDER BY P.ID");
     return r;
 }
 

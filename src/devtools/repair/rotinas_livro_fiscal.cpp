@@ -341,7 +341,7 @@ void registrarRotinaCabecalhosEntrada() {
                 // The link is found by the receiving record: an entry without
                 // one stops the run (each run would add it a header again).
                 if (l.nulo(s("RMR"))) throw ErroBanco(s("entrada sem RMR: o vínculo não pode ser procurado"));
-                const auto link = ex.primeira(s("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ? ORDER BY ID"),
+                const auto link = ex.primeira(s("SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = ?"),
                                               {l.valor(s("RMR"))});
                 const qint64 nr = (link && !link->nulo(s("NR_FISCAL"))) ? link->inteiro(s("NR_FISCAL")) : 0;
                 if (nr != 0) corrigirCabecalho(ex, l, nr);

@@ -245,7 +245,7 @@ void registrarRotinaItensNfe() {
         .descricao = s("COPIA OS ITENS DA NF-e IMPORTADA INFORMADA (xml_relnota, VNRXML) PARA OS ITENS DO LIVRO "
                        "FISCAL (FISCAL_ARQLF_RELNOTA) DO DOCUMENTO INFORMADO, E PARA CADA ITEM DE IMPORTACAO "
                        "(OP_IMPORT 'S') UMA LINHA EM FISCAL_ARQLF_RELNOTA_EXP E UMA EM FISCAL_ARQLF_RELNOTA_IMPORT"),
-        .leitura = s("SELECT * FROM xml_relnota WHERE VNRXML = ? ORDER BY ID"),
+        .leitura = s("SELECT * FROM xml_relnota WHERE VNRXML = ?"),
         .valoresLeitura = [](Execucao &ex) { return QVariantList{ex.entrada(s("VNRXML"))}; },
         .porLinha = copiarItem,
         .entradas = {{s("VNRXML"), s("NÚMERO DO XML IMPORTADO (VNRXML)"), TipoEntrada::Inteiro, true},

@@ -38,14 +38,15 @@ void registrarRotinasOrdensReparo() {
     // An order and its repair link for each live item of document 168181;
     // then every live order of receiving record 39779 gets its document
     // code, paired with the items of that record's documents (an order
-    // paired with several keeps the code of the last item in key order).
+    // paired with several keeps the code of the last of its rows, as the
+    // server returns them).
     registrar({
         .nome = s("GRAVAR_IND_OP_REPARO"),
         .descricao = s("ABRE UMA ORDEM DE PRODUCAO DE REPARO (ind_op, IDtOP 5, IDeOP 3, SPS 50) PARA CADA ITEM ATIVO "
                        "DO DOCUMENTO FISCAL NR_FISCAL 168181 (FISCAL_ARQLF_RELNOTA), LIGADA AO RMR 39779 "
                        "(ind_op_arq_reparo), E GRAVA O COD_DOC_OP (PARTE 511033) DAS ORDENS ATIVAS DO RMR 39779"),
         .leitura = s("SELECT IDpRnf, ITEM, qCom, CODPROD, PN_CLIENTE FROM FISCAL_ARQLF_RELNOTA "
-                     "WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY IDpRnf"),
+                     "WHERE SIT_REG = 'E' AND NR_FISCAL = ?"),
         .valoresLeitura = [](Execucao &) { return QVariantList{NR_FISCAL_REPARO}; },
         .porLinha =
             [](Execucao &ex, const Linha &l) {
@@ -69,7 +70,7 @@ void registrarRotinasOrdensReparo() {
                       "LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS C ON C.RMR = B.RMR "
                       "LEFT JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = C.NR_FISCAL "
                       "LEFT JOIN FISCAL_ARQLF_RELNOTA AS D ON D.NR_FISCAL = F.NR_FISCAL "
-                      "WHERE A.SIT_REG = 'E' AND B.RMR = ? ORDER BY A.NR_OP, B.ID, C.ID, D.IDpRnf"),
+                      "WHERE A.SIT_REG = 'E' AND B.RMR = ?"),
                     {RMR_REPARO});
                 for (const Linha &p : pares) {
                     const qint32 ordem = inteiroArredondado(p, s("NR_OP"));
@@ -89,7 +90,7 @@ void registrarRotinasOrdensReparo() {
         .nome = s("ATUALIZAR_POSSE_PRODUTO"),
         .descricao = s("GRAVA CPOSSE 3 E IdTITEN 1 NOS PRODUTOS ATIVOS (SIS_PRODUTO) DOS PN_CLIENTE DO PARCEIRO cPARTN 3 "
                        "(SIS_PRODUTO_PNCLIENTE); CONTA CADA PN_CLIENTE"),
-        .leitura = s("SELECT * FROM SIS_PRODUTO_PNCLIENTE WHERE cPARTN = 3 ORDER BY cPNCLIENTE"),
+        .leitura = s("SELECT * FROM SIS_PRODUTO_PNCLIENTE WHERE cPARTN = 3"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ++ex.contador;

@@ -12,7 +12,7 @@ void registrarRotinasPedidos() {
         .nome = QStringLiteral("ATUALIZAR_FIN_OCC_PENDENTES"),
         .descricao = QStringLiteral("RECALCULA AS QUANTIDADES E O STATUS DOS PEDIDOS (fin_occ) DO CLIENTE CRS 4 "
                                     "COM STATUS SPS 921"),
-        .leitura = QStringLiteral("SELECT NR_OCC FROM fin_occ WHERE CRS = 4 AND SPS = 921 ORDER BY NR_OCC"),
+        .leitura = QStringLiteral("SELECT NR_OCC FROM fin_occ WHERE CRS = 4 AND SPS = 921"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ex.guardar(QStringLiteral("LBLNR_OCF"), l.inteiro(QStringLiteral("NR_OCC")));

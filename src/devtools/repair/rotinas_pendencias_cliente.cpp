@@ -36,8 +36,7 @@ const char *const PENDENCIAS =
     "LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL "
     "LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL "
     "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-    "WHERE A.SIT_REG = 'E' AND A.NR_NFE = ? AND A.CRS = ? AND A.PN_CLIENTE = ? "
-    "ORDER BY A.IDRNF, B1.ID, B4.ID, P1.cPNCLIENTE";
+    "WHERE A.SIT_REG = 'E' AND A.NR_NFE = ? AND A.CRS = ? AND A.PN_CLIENTE = ?";
 
 // The conditions that find the reconciled row of a client line and a
 // pending record: each only where its value is present.
@@ -80,7 +79,7 @@ void reconciliarLinha(Execucao &ex, const Linha &cliente) {
         const Condicoes c = condicoes(cliente, p);
         const auto existente =
             n == 1 ? std::nullopt
-                   : ex.primeira(s("SELECT IDprpc, QTDE FROM rrc_pdcia_fiscal") + c.sql + s(" ORDER BY IDprpc"),
+                   : ex.primeira(s("SELECT IDprpc, QTDE FROM rrc_pdcia_fiscal") + c.sql,
                                  c.valores);
         if (existente) {
             ex.executar(s("UPDATE rrc_pdcia_fiscal SET QTDE = QTDE + 1, SIT_REG = 'E' "
@@ -109,7 +108,7 @@ void registrarRotinaPendenciasCliente() {
         .descricao = s("CONCILIA A LISTA DE PENDENCIAS DO CLIENTE (rrc_pdcia_cliente, POR NR_NFE, crs E "
                        "PN_CLIENTE) COM AS PENDENCIAS DO RECEBIMENTO (fiscal_lfrelretorno) EM rrc_pdcia_fiscal: "
                        "UMA LINHA POR DOCUMENTO FISCAL E PN, COM A QUANTIDADE ENCONTRADA, OU 'SEM REGISTRO'"),
-        .leitura = s("SELECT * FROM rrc_pdcia_cliente WHERE SIT_REG = 'E' ORDER BY ID"),
+        .leitura = s("SELECT * FROM rrc_pdcia_cliente WHERE SIT_REG = 'E'"),
         .porLinha = reconciliarLinha,
     });
 }

@@ -18,7 +18,7 @@ const char *const LINHAS = "GRAVAR_SIS_PRODUTO_VLAQUISICAO";
 const char *const MEDIA = "ATUALIZAR_VALOR_MEDIO_AQUISICAO";
 const char *const PRECOS = "GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR";
 
-const char *const PRODUTOS_ESCRITURADOS = "SELECT * FROM spedf_estqescr_1901 WHERE SIT_REG = 'E' ORDER BY ID";
+const char *const PRODUTOS_ESCRITURADOS = "SELECT * FROM spedf_estqescr_1901 WHERE SIT_REG = 'E'";
 
 // Rounds to the nearest whole number, a half to the even one.
 double arredondarPar(double v) {
@@ -36,14 +36,14 @@ void gravarLinhasAquisicao(Execucao &ex, const Linha &l) {
     const qint64 produto = l.inteiro(s("CODPROD"));
     const QString inserir = s("INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) "
                               "VALUES (?, ?, ?, ?, 'E')");
-    const QList<Linha> itens = ex.ler(s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE CODPROD = ? ORDER BY IDpRnf"),
+    const QList<Linha> itens = ex.ler(s("SELECT * FROM FISCAL_ARQLF_RELNOTA WHERE CODPROD = ?"),
                                       {produto});
     for (const Linha &i : itens)
         ex.executar(inserir, {i.valor(s("CODPROD")), i.valor(s("IDpRnf")), numeroOuNulo(i, s("qCom")),
                               numeroOuNulo(i, s("vUnCom"))});
     if (!itens.isEmpty()) return;
     const QList<Linha> entradas =
-        ex.ler(s("SELECT * FROM fiscal_lfentrada_detalhe WHERE CODPROD = ? ORDER BY ID"), {produto});
+        ex.ler(s("SELECT * FROM fiscal_lfentrada_detalhe WHERE CODPROD = ?"), {produto});
     for (const Linha &e : entradas)
         ex.executar(inserir,
                     {e.valor(s("CODPROD")), 999, numeroOuNulo(e, s("qCom")), numeroOuNulo(e, s("vUnCom"))});
@@ -62,7 +62,7 @@ void atualizarValorMedio(Execucao &ex, const Linha &l) {
     double soma = 0;
     bool somaNula = false;
     for (const Linha &a :
-         ex.ler(s("SELECT * FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = ? ORDER BY ID"), {produto})) {
+         ex.ler(s("SELECT * FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = ?"), {produto})) {
         if (a.nulo(s("qCom"))) throw ErroBanco(s("uso inválido de nulo: qCom"));
         const double qtde = a.valor(s("qCom")).toDouble();
         const double novo = arredondarPar(double(q) + qtde);
@@ -127,7 +127,7 @@ void registrarRotinasPrecos() {
         .descricao = s("3/3: COPIA O VALOR MEDIO DAS LINHAS DE AQUISICAO ATIVAS (SIS_PRODUTO_VLAQUISICAO) PARA "
                        "OS PRECOS vUNIT E vUNIT_IR DO PRODUTO (SIS_PRODUTO_ESTOQUE_VALOR), INCLUINDO A LINHA DE "
                        "PRECO (vAQCPRA 0) ONDE NAO HA"),
-        .leitura = s("SELECT * FROM SIS_PRODUTO_VLAQUISICAO WHERE SIT_REG = 'E' ORDER BY ID"),
+        .leitura = s("SELECT * FROM SIS_PRODUTO_VLAQUISICAO WHERE SIT_REG = 'E'"),
         .porLinha = gravarPrecos,
     });
 

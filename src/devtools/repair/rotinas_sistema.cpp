@@ -20,7 +20,7 @@ void registrarRotinasSistema() {
                 if (l.nulo(QStringLiteral("CODPROD"))) return;
                 const auto contrato = ex.primeira(
                     QStringLiteral("SELECT CODPROD, EQP FROM sis_produto_ctrato_dranel WHERE SIT_REG = 'E' AND "
-                                   "CODPROD = ? ORDER BY ID"),
+                                   "CODPROD = ?"),
                     {l.valor(QStringLiteral("CODPROD"))});
                 if (!contrato) return;
                 ++ex.contador;

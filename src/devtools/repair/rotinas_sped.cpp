@@ -83,7 +83,7 @@ void escriturarDocumento(Execucao &ex, const Linha &doc) {
         ex.ler(s("SELECT A.IDpRnf, A.ITEM, A.CODPROD, A.cProd, A.xPROD, A.qCom, A.qTrib, A.uCOM, A.uTRIB, A.vUnCom, "
                  "A.vUnTrib, A.CFOP, A.orig, A.vFRETE, A.vDesc, A.vOutros, A.NCM, A.CEST, P.CODIGO "
                  "FROM FISCAL_ARQLF_RELNOTA AS A LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-                 "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? ORDER BY A.IDpRnf"),
+                 "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?"),
                {doc.valor(s("NR_FISCAL"))});
     for (const Linha &item : itens) {
         const QString codigo = item.texto(s("CODIGO"));
@@ -91,7 +91,7 @@ void escriturarDocumento(Execucao &ex, const Linha &doc) {
         // An item without a code never finds a stock row: it makes one each
         // time.
         const auto estoque = ex.primeira(s("SELECT idpEstq, QTD_ENTROU, QTD_ATUAL FROM fiscal_arqsf_estoque_escriturado "
-                                           "WHERE SIT_REG = 'E' AND COD_ITEM = ? ORDER BY idpEstq"),
+                                           "WHERE SIT_REG = 'E' AND COD_ITEM = ?"),
                                          {codigo});
         qint64 chave = 0;
         if (!estoque) {
@@ -159,8 +159,7 @@ void registrarRotinasSped() {
                      "LEFT JOIN SIS_RS_PARTICIPANTE AS C ON C.cPart = A.cPART "
                      "LEFT JOIN fiscalztr_tlf_idtipo AS A1 ON A1.IDtTLF = A.IDtTLF "
                      "LEFT JOIN fiscalztr_tldf AS A2 ON A2.TLDF = A.TLDF "
-                     "WHERE A.SIT_REG = 'E' AND A.nAEF = ? AND A1.Estq_E = 'S' AND A2.Estq_E = 'S' "
-                     "ORDER BY A.NR_FISCAL, NFP.IDdDFe, NFT.IDdDFe"),
+                     "WHERE A.SIT_REG = 'E' AND A.nAEF = ? AND A1.Estq_E = 'S' AND A2.Estq_E = 'S'"),
         .valoresLeitura = [](Execucao &) { return QVariantList{PERIODO_ESTOQUE}; },
         .porLinha = escriturarDocumento,
         .entradas = {{ENTRADA_TLF,
@@ -171,14 +170,14 @@ void registrarRotinasSped() {
     });
 
     // The client part number of each active service product as its SPED
-    // item code; with several, the last in key order stays.
+    // item code; with several, the last one read stays.
     registrar({
         .nome = s("ATUALIZAR_COD_ITEM_SERVICO"),
         .descricao = s("GRAVA O PN_CLIENTE (SIS_PRODUTO_PNCLIENTE) COMO COD_ITEM DOS PRODUTOS DE SERVICO ATIVOS "
                        "(SIS_PRODUTO, TC 'S') QUE TEM CODIGO"),
         .leitura = s("SELECT A.TC, A.CODIGO, A.CODPROD, A1.PN_CLIENTE FROM SIS_PRODUTO AS A "
                      "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS A1 ON A1.CODPROD = A.CODPROD "
-                     "WHERE A.SIT_REG = 'E' AND A.TC = 'S' ORDER BY A.CODPROD, A1.cPNCLIENTE"),
+                     "WHERE A.SIT_REG = 'E' AND A.TC = 'S'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 if (l.vazio(s("CODIGO")) || l.vazio(s("PN_CLIENTE"))) return;
@@ -213,8 +212,7 @@ void registrarRotinasSped() {
                      "LEFT JOIN fiscalztr_tldf AS J3 ON J3.TLDF = A.TLDF "
                      "LEFT JOIN fiscalztr_tlf_idtipo AS J4 ON J4.IDtTLF = A.IDtTLF "
                      "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-                     "WHERE A.SIT_REG <> 'X' AND A.nAEF = ? "
-                     "ORDER BY A.NR_FISCAL, NFP.IDdDFe, KCP.ID, NFT.IDdDFe"),
+                     "WHERE A.SIT_REG <> 'X' AND A.nAEF = ?"),
         .valoresLeitura = [](Execucao &) { return QVariantList{PERIODO_DOCUMENTOS}; },
         .porLinha = gravarDocumentoSped,
         .aoFim =

@@ -57,7 +57,7 @@ void ocDoFaturamento(Execucao &ex, const Linha &l) {
     if (l.nulo(s("nFAT"))) return;
     const auto v = ex.primeira(s("SELECT A.NR_OCC FROM fatlog_fatfiscal AS A "
                                  "LEFT JOIN fatlog_faturamento_relfat AS B ON B.NR_FAT = A.NR_FAT "
-                                 "WHERE A.SIT_REG = 'E' AND B.nFat = ? ORDER BY A.NR_FAT"),
+                                 "WHERE A.SIT_REG = 'E' AND B.nFat = ?"),
                                {l.valor(s("nFAT"))});
     const qint64 occ = (v && !v->nulo(s("NR_OCC"))) ? v->inteiro(s("NR_OCC")) : 0;
     if (occ != 0)
@@ -77,7 +77,7 @@ qint32 inteiro32(const Linha &l, const QString &coluna) {
 // link's order number into the billing invoice, and the control
 // document's protocol, number and type into the link.
 void ctrlsNoFaturamento(Execucao &ex, const Linha &l) {
-    const auto link = ex.primeira(s("SELECT NR_OCC, NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = ? ORDER BY NR_FAT"),
+    const auto link = ex.primeira(s("SELECT NR_OCC, NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = ?"),
                                   {l.inteiro(s("NR_FISCAL"))});
     if (!link) {
         NR_FAT_ATUAL = 0;
@@ -88,7 +88,7 @@ void ctrlsNoFaturamento(Execucao &ex, const Linha &l) {
     const qint64 fat = NR_FAT_ATUAL;
     if (fat == 0) return;
     const auto rel =
-        ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ? ORDER BY ID"), {fat});
+        ex.primeira(s("SELECT nFat FROM fatlog_faturamento_relfat WHERE NR_FAT = ?"), {fat});
     const qint64 nfat = rel ? rel->inteiro(s("nFat")) : 0;
     ex.executar(s("UPDATE fatlog_faturamento SET NR_OCC = ? WHERE nFAT = ?"), {occ, nfat});
     Atribuicoes a;
@@ -103,7 +103,7 @@ void ctrlsNoFaturamento(Execucao &ex, const Linha &l) {
 void cepDoConsumidor(Execucao &ex, const Linha &l) {
     const QString cep = l.texto(s("Cep"));
     if (l.nulo(s("Cep")) || cep == s(CEP_VAZIO) || cep.isEmpty()) return;
-    const auto c = ex.primeira(s("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep"), {cep});
+    const auto c = ex.primeira(s("SELECT IDcep FROM ZTR_CEP WHERE CEP = ?"), {cep});
     const qint64 id = c ? c->inteiro(s("IDcep")) : 0;
     Atribuicoes a;
     if (!l.vazio(s("DT_ATUA1"))) a.por(s("DT_ATUA"), dataIso(l, s("DT_ATUA1")));
@@ -119,7 +119,7 @@ void registrarRotinasVinculos() {
         .nome = s("ATUALIZAR_VENDA_OCC"),
         .descricao = s("COMPLETA NAS VENDAS ATIVAS DE TP_VDA 6 (VENDA) O NR_OCC PELO PEDIDO_CLIENTE, OU O "
                        "PEDIDO_CLIENTE PELO NR_OCC, DO PEDIDO ATIVO (fin_occ)"),
-        .leitura = s("SELECT PEDIDO_CLIENTE, NR_OCC, nVDA FROM VENDA WHERE SIT_REG = 'E' AND TP_VDA = 6 ORDER BY nVDA"),
+        .leitura = s("SELECT PEDIDO_CLIENTE, NR_OCC, nVDA FROM VENDA WHERE SIT_REG = 'E' AND TP_VDA = 6"),
         .porLinha = completarVenda,
         .registros = ContadorRegistros::Zera,
     });
@@ -128,7 +128,7 @@ void registrarRotinasVinculos() {
         .nome = s("ATUALIZAR_FATLOG_FATURAMENTO_OCC"),
         .descricao = s("GRAVA EM CADA FATURAMENTO ATIVO (fatlog_faturamento) O NR_OCC DO SEU VINCULO FISCAL "
                        "(fatlog_fatfiscal, PELO fatlog_faturamento_relfat)"),
-        .leitura = s("SELECT * FROM fatlog_faturamento WHERE SIT_REG = 'E' ORDER BY nFAT"),
+        .leitura = s("SELECT * FROM fatlog_faturamento WHERE SIT_REG = 'E'"),
         .porLinha = ocDoFaturamento,
     });
 
@@ -138,7 +138,7 @@ void registrarRotinasVinculos() {
                        "FISCAL TEM VINCULO DE FATURAMENTO (fatlog_fatfiscal): GRAVA O NR_OCC DO VINCULO NO "
                        "FATURAMENTO E NR_ERM, NR_CTRLS E IDtCTRLS DO DOCUMENTO DE CONTROLE NO VINCULO"),
         .leitura = s("SELECT A.NR_CTRLS, A.NR_FISCAL, B.NR_ERM, B.IDtCTRLS FROM derec_ctrls_arqpedido AS A "
-                     "LEFT JOIN derec_ctrls AS B ON B.NR_CTRLS = A.NR_CTRLS WHERE A.SIT_REG = 'E' ORDER BY A.ID"),
+                     "LEFT JOIN derec_ctrls AS B ON B.NR_CTRLS = A.NR_CTRLS WHERE A.SIT_REG = 'E'"),
         .porLinha = ctrlsNoFaturamento,
         .registros = ContadorRegistros::Zera,
     });
@@ -147,7 +147,7 @@ void registrarRotinasVinculos() {
         .nome = s("ATUALIZAR_CONSUMIDOR_CEP"),
         .descricao = s("GRAVA EM CADA CONSUMIDOR ATIVO (sis_rs_consumidor_pizza) COM CEP A CHAVE IDCEP DO CEP "
                        "(ZTR_CEP; 0 SE NAO CADASTRADO) E AS DATAS DT_ATUA1 E DT_EM1 EM DT_ATUA E DT_EM"),
-        .leitura = s("SELECT * FROM sis_rs_consumidor_pizza WHERE SIT_REG = 'E' ORDER BY CRS"),
+        .leitura = s("SELECT * FROM sis_rs_consumidor_pizza WHERE SIT_REG = 'E'"),
         .porLinha = cepDoConsumidor,
         .registros = ContadorRegistros::Zera,
     });
@@ -156,7 +156,7 @@ void registrarRotinasVinculos() {
         .nome = s("ATUALIZAR_FISCAL_ARQLF_SPS"),
         .descricao = s("GRAVA SPS 572 NOS DOCUMENTOS FISCAIS (FISCAL_ARQLF) DOS ITENS ATIVOS DO DOCUMENTO DE "
                        "CONTROLE NR_CTRLS 1040 (derec_ctrls_arqpedido)"),
-        .leitura = s("SELECT NR_FISCAL FROM derec_ctrls_arqpedido WHERE SIT_REG = 'E' AND NR_CTRLS = 1040 ORDER BY ID"),
+        .leitura = s("SELECT NR_FISCAL FROM derec_ctrls_arqpedido WHERE SIT_REG = 'E' AND NR_CTRLS = 1040"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE FISCAL_ARQLF SET SPS = 572 WHERE NR_FISCAL = ?"), {l.inteiro(s("NR_FISCAL"))});
@@ -168,7 +168,7 @@ void registrarRotinasVinculos() {
         .nome = s("ATUALIZAR_FIN_RECEITA_CCSP"),
         .descricao = s("GRAVA O CENTRO DE CUSTO CCSP 19 NAS RECEITAS (fin_receita) DOS FATURAMENTOS ATIVOS "
                        "(fatlog_faturamento) DE mDFat 2"),
-        .leitura = s("SELECT nFAT FROM fatlog_faturamento WHERE SIT_REG = 'E' AND mDFat = 2 ORDER BY nFAT"),
+        .leitura = s("SELECT nFAT FROM fatlog_faturamento WHERE SIT_REG = 'E' AND mDFat = 2"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 ex.executar(s("UPDATE fin_receita SET CCSP = 19 WHERE nFAT = ?"), {l.inteiro(s("nFAT"))});

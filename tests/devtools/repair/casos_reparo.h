@@ -77,6 +77,36 @@ protected:
         }
     }
 
+    // Each routine run over rows that reach its readings and look-ups: the
+    // statements it runs that ask the server for an order are exactly those
+    // listed; at least as many selections run as the case names.
+    struct OrdensPedidas {
+        const char *rotina;
+        QStringList antes;
+        QStringList ordens;  // the ordering statements, as run
+        int consultas;       // the fewest selections that reach every look-up
+        QStringList entradas = {};
+    };
+    void conferirOrdens(const QList<OrdensPedidas> &casos) {
+        for (const OrdensPedidas &c : casos) {
+            SCOPED_TRACE(c.rotina);
+            Transacao caso(db());
+            for (const QString &s : c.antes) sql(s);
+            dlg->limpar();
+            for (const QString &e : c.entradas) dlg->digitar(e);
+            QStringList ordenados;
+            int consultas = 0;
+            capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+                if (texto.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) ++consultas;
+                if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+            });
+            EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), devtools::repair::Resultado::Feito);
+            capturarComandos({});
+            EXPECT_GE(consultas, c.consultas);
+            EXPECT_EQ(ordenados, c.ordens) << ordenados.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+
     qint32 cus = 0;
 };
 

@@ -95,6 +95,31 @@ TEST_P(RotinasCadastros, FornecedorComChaveOcupadaDesfazAExecucao) {
     EXPECT_TRUE(dlg->textos().last().startsWith("A ROTINA IMPORTAR_FORNECEDOR_ANTIGO FALHOU NA LINHA 2 DE 2"));
 }
 
+// The readings and look-ups ask the server for no order: rows come as the
+// server returns them, a look-up takes the first row it returns.
+TEST_P(RotinasCadastros, LeiturasEConsultasNaoPedemOrdem) {
+    conferirOrdens({
+        {"ATUALIZAR_SPED_ESTOQUE_VDA",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (10, 555, 'PECA', 'E')",
+          "INSERT INTO SPED_ESTOQUE_VDA (ID, CODPROD, SIT_REG) VALUES (1, 10, 'E')"},
+         {},
+         2},
+        {"IMPORTAR_FORNECEDOR_ANTIGO",
+         {"INSERT INTO SIS_rs_fornecedor_antigo (CRS, RAZAO_SOCIAL, CNPJ, SIT_REG) VALUES (900, 'NOVO', '55', 'E')"},
+         {},
+         2},
+        {"ATUALIZAR_FISCAL_ARQLF_CMZ", {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (1, 1, 4, 'E')"}, {}, 1},
+        {"ATUALIZAR_FISCAL_ARQSF_RELNOTA_CVF",
+         {"INSERT INTO fiscal_arqsf_relnota (IDpCtB, CFOP_E, SIT_REG) VALUES (1, '1407', 'E')"},
+         {},
+         1},
+        {"GRAVAR_PARTICIPANTE_CLIENTE",
+         {"INSERT INTO SIS_RS_CLIENTE (CRS, IDtRS, CLASSE, RAZAO_SOCIAL, SIT_REG) VALUES (801, 4, 'J', 'EMPRESA', 'E')"},
+         {},
+         2},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasCadastros);
 
 }  // namespace korv::teste

@@ -103,6 +103,40 @@ TEST_P(RotinasComprasFiscal, ValoresQueParamDesfazemAExecucao) {
     EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_NF_FATURAMENTO")), Resultado::Falhou);
 }
 
+// The readings and look-ups ask the server for no order: rows come as the
+// server returns them, a look-up takes the first row it returns.
+TEST_P(RotinasComprasFiscal, LeiturasEConsultasNaoPedemOrdem) {
+    const QStringList compras = {
+        "INSERT INTO compra_pcfor_ocf (NR_PCFOR, NR_OCF, SIT_REG) VALUES (10, 100, 'E')",
+        "INSERT INTO compra_pcfor_arqpedido (IDpPCFOR, NR_PCFOR, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(1, 10, 7, 10, 165, 'E')",
+        "INSERT INTO compra_rmerc_arqpedido (NR_OCF, CODPROD, QTDE, SIT_REG) VALUES (100, 7, 10, 'E')",
+        "INSERT INTO FIN_OCF (NR_OCF, SPS, SIT_REG) VALUES (100, 1, 'E')"};
+    conferirOrdens({
+        {"ATUALIZAR_CNOP_FISCAL_ARQLF",
+         {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, CNOP, PRNF, SIT_REG) VALUES (1, 17, 71, 'E')"},
+         {},
+         1},
+        {"ATUALIZAR_VNF_FISCAL_ARQLF_RELNOTA",
+         {"INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, vNF, vPROD, SIT_REG) VALUES (601, NULL, 12.5, 'F')"},
+         {},
+         1},
+        {"ATUALIZAR_COMPRA_PCFOR_ARQPEDIDO", compras, {}, 6},
+        {"GRAVAR_FIN_OCF", compras, {}, 3},
+        {"ATUALIZAR_FIN_OCC_PENDENTES", {"INSERT INTO fin_occ (NR_OCC, CRS, SPS, SIT_REG) VALUES (5, 4, 921, 'E')"}, {}, 1},
+        {"ATUALIZAR_FIN_OCC_ARQPEDIDO_DETALHE",
+         {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, CNOP, PRNF, IDtRS, CRS, SIT_REG) VALUES (20, 18, 3, 1, 4, 'E')",
+          "INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, NR_OCC) VALUES (20, 70, 5)",
+          "INSERT INTO fin_occ (NR_OCC, SPS, SIT_REG) VALUES (5, 921, 'E')"},
+         {},
+         2},
+        {"ATUALIZAR_FISCAL_LFRELESTQSERV",
+         {"INSERT INTO OSVDA (OSVDA, DT_EM, SIT_REG) VALUES (30, '2020-03-05', 'E')"},
+         {},
+         1},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasComprasFiscal);
 
 }  // namespace korv::teste

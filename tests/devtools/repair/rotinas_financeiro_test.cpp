@@ -136,6 +136,28 @@ TEST_P(RotinasFinanceiro, LinhaMudadaDepoisDaLeituraGuardaAMudanca) {
     }
 }
 
+// The look-ups ask the server for no order: each takes the first row the
+// server returns.
+TEST_P(RotinasFinanceiro, ConsultasNaoPedemOrdem) {
+    conferirOrdens({
+        {"ATUALIZAR_NF_FATURAMENTO",
+         {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (10, 1, 4, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL) VALUES (900, 10)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (50, 900)",
+          "INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (NR_FISCAL, NR_DF, DT_DF) VALUES (10, 1234, '2024-01-02')",
+          "INSERT INTO fatlog_faturamento (nFAT, SIT_REG) VALUES (50, 'E')"},
+         {},
+         4},
+        {"ATUALIZAR_FATFISCAL_OCC",
+         {"INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, SIT_REG) VALUES (1, 'PED1', 'E')",
+          "INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (50, 'PED1', 'E')",
+          "INSERT INTO DEREC_RMX_COM (RMX, nVDA, SIT_REG) VALUES (600, 1, 'E')",
+          "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 600, 'E')"},
+         {},
+         3},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasFinanceiro);
 
 }  // namespace korv::teste

@@ -76,6 +76,15 @@ TEST_P(RotinasGravacoes, AsTabelasDaVendaCorremNoContadorCompartilhado) {
     EXPECT_EQ(CONTADOR_IMPRESSAO, 5);
 }
 
+// The purchase lines are read as the server returns them: the reading asks
+// for no order.
+TEST_P(RotinasGravacoes, LinhasDeCompraSemOrdemPedida) {
+    conferirOrdens({
+        {"GRAVAR_RELATORIO_ESTOQUE", QStringList(std::begin(COMPRAS), std::end(COMPRAS)), {}, 2,
+         {"ABERTA", "", "NCM", "8471"}},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasGravacoes);
 
 }  // namespace korv::teste

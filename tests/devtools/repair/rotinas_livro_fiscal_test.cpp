@@ -216,6 +216,19 @@ TEST_P(RotinasLivroFiscal, ItensDoRecebimentoSemOrdemPedida) {
               "880");
 }
 
+// The rebuild of the headers asks the server for no order: the entries are
+// walked, and each one's link taken, as the server returns them.
+TEST_P(RotinasLivroFiscal, CabecalhosSemOrdemPedida) {
+    conferirOrdens({
+        {"GRAVAR_FISCAL_ARQLF_LFENTRADA",
+         {"INSERT INTO fiscal_lfentrada_ok (RMR, TIPO_RS, SIT_REG) VALUES (600, 'CLIENTE', 'E')",
+          "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (600, 70, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SIT_REG) VALUES (70, 'E')"},
+         {},
+         2},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasLivroFiscal);
 
 }  // namespace korv::teste

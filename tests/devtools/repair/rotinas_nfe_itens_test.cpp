@@ -74,6 +74,23 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
     }
 }
 
+// The items are read as the server returns them: the reading asks for no
+// order.
+TEST_P(RotinaItensNfe, ItensSemOrdemPedida) {
+    xml();
+    QStringList ordenados;
+    int consultas = 0;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) ++consultas;
+        if (texto.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) ordenados << texto;
+    });
+    EXPECT_EQ(rodarComProcesso("110", {"77", "4321", "5.102", "1", ESTOQUE_VENDA, "2,5", "12"}), Resultado::Feito);
+    capturarComandos({});
+    EXPECT_GE(consultas, 1);
+    EXPECT_TRUE(ordenados.isEmpty()) << ordenados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "IDpRnf > 700"), 2);
+}
+
 KORV_NOS_DOIS_MOTORES(RotinaItensNfe);
 
 }  // namespace korv::teste

@@ -25,16 +25,23 @@ protected:
 
 // An order and a link per live item; then every live order of the record
 // is paired with every item of the record's document, the deleted one too,
-// and keeps the code of the last in key order (item 2, 2.5 rounded to 2).
+// and keeps the code of the last of its pairs as the server returns them
+// (the quantity 2.5 rounded to 2).
 TEST_P(RotinasOrdensReparo, OrdensDosItensDoDocumento168181) {
     documento();
     sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    QMap<qint64, QStringList> escritos;  // the codes written for each order, in order
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("UPDATE ind_op SET COD_DOC_OP")))
+            escritos[v.value(1).toLongLong()] << v.value(0).toString();
+    });
     ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(linhas("SELECT O.IDtOP, O.IDeOP, O.CODPROD, O.PN_CLIENTE, O.DT_INI, O.DT_FIN, O.QTDE, O.QTDE_PDTE, "
                      "O.QTDE_ENC, O.QTDE_DESC, O.CUS, O.DT_EM, O.SPS, O.SIT_REG, L.RMR, L.CODPROD, L.PN_CLIENTE "
                      "FROM ind_op AS O INNER JOIN ind_op_arq_reparo AS L ON L.NR_OP = O.NR_OP "
-                     "WHERE O.NR_OP > 502 ORDER BY O.NR_OP"),
+                     "WHERE O.NR_OP > 502 ORDER BY O.QTDE DESC"),
               QStringLiteral("5|3|100|PN1|2026-12-18|-|3|3|0|0|%1|2026-12-18|50|E|39779|100|PN1;"
                              "5|3|-|-|2026-12-18|-|2.5|2.5|0|0|%1|2026-12-18|50|E|39779|-|-")
                   .arg(cus));
@@ -43,11 +50,19 @@ TEST_P(RotinasOrdensReparo, OrdensDosItensDoDocumento168181) {
     int n = 0;
     while (q.next()) {
         const qint64 op = q.value(0).toLongLong();
-        const QString esperado = op == 501   ? QStringLiteral("VELHO")
-                                 : op == 502 ? QStringLiteral("OUTRO")
-                                             : QString::number(op) + QStringLiteral("A000511033B002C002D000002E");
-        EXPECT_EQ(q.value(1).toString(), esperado) << op;
         ++n;
+        if (op == 501 || op == 502) {
+            EXPECT_EQ(q.value(1).toString(), op == 501 ? QStringLiteral("VELHO") : QStringLiteral("OUTRO"));
+            EXPECT_FALSE(escritos.contains(op)) << op;
+            continue;
+        }
+        // One code per item of the document, each of its own item.
+        const QString base = QString::number(op) + QStringLiteral("A000511033B002");
+        QStringList codigos = escritos.value(op);
+        ASSERT_EQ(codigos.size(), 3) << op;
+        EXPECT_EQ(q.value(1).toString(), codigos.last()) << op;
+        codigos.sort();
+        EXPECT_EQ(codigos, QStringList({base + "C001D000003E", base + "C002D000002E", base + "C003D000001E"})) << op;
     }
     EXPECT_EQ(n, 5);
 }
@@ -77,6 +92,21 @@ TEST_P(RotinasOrdensReparo, PosseDosProdutosDoParceiro3) {
            "200|3|1;201|1|0;202|1|0"}},
          "FORAM ATUALIZADOS - 3"},
         {"sem parceiro 3", "ATUALIZAR_POSSE_PRODUTO", {}, {}, "FORAM ATUALIZADOS - 0"},
+    });
+}
+
+// The items, the pairs of orders and items, and the part numbers are read
+// as the server returns them: no reading asks for an order.
+TEST_P(RotinasOrdensReparo, LeiturasSemOrdemPedida) {
+    const QStringList antes = {
+        "INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 1, 'E')",
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, PN_CLIENTE, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 'PN1', 3, 'E')",
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')",
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (200, 'A', 3, 'E')"};
+    conferirOrdens({
+        {"GRAVAR_IND_OP_REPARO", antes, {}, 2},
+        {"ATUALIZAR_POSSE_PRODUTO", antes, {}, 1},
     });
 }
 

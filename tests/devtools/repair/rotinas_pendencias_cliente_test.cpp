@@ -45,6 +45,20 @@ TEST_P(RotinasPendenciasCliente, ConciliaPorNotaDoCliente) {
     });
 }
 
+// The client lines, their pending records and the reconciled row found for
+// a later record are read as the server returns them: no statement asks
+// for an order.
+TEST_P(RotinasPendenciasCliente, LeiturasEConsultasNaoPedemOrdem) {
+    conferirOrdens({
+        {"GRAVAR_RRC_PDCIA_FISCAL",
+         {"INSERT INTO fiscal_lfrelretorno (IDRNF, CRS, NR_NFE, NR_FISCAL, PN_CLIENTE, SIT_REG) VALUES "
+          "(1, 4, 500, 20, 'PN-1', 'E'), (2, 4, 500, 20, 'PN-1', 'E')",
+          "INSERT INTO rrc_pdcia_cliente (NR_NFE, crs, PN_CLIENTE, QTDE, SIT_REG) VALUES (500, 4, 'PN-1', 2, 'E')"},
+         {},
+         3},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasPendenciasCliente);
 
 }  // namespace korv::teste

@@ -131,6 +131,26 @@ TEST_P(RotinasPrecos, StatusDadoDepoisDaLeituraFicaComoEsta) {
     EXPECT_EQ(linhas("SELECT CODPROD, SPS FROM SIS_PRODUTO WHERE CODPROD > 600 ORDER BY CODPROD"), "601|5;602|880");
 }
 
+// The steps read their rows as the server returns them: no statement of
+// the three asks for an order. The status step's reading, whose rows no
+// statement of its own gives, keeps the order of the bookkeeping rows.
+TEST_P(RotinasPrecos, LeiturasSemOrdemPedida) {
+    const QStringList antes = {
+        "INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E')",
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (1, 9001, 2, 10, 'E')",
+        "INSERT INTO fiscal_lfentrada_detalhe (RMR, CODPROD, qCom, vUnCom) VALUES (1, 9002, 3, 20)",
+        "INSERT INTO SIS_PRODUTO (CODPROD, SPS, SIT_REG) VALUES (9001, NULL, 'E')"};
+    conferirOrdens({
+        {"GRAVAR_SIS_PRODUTO_VLAQUISICAO", antes, {}, 4},
+        {"ATUALIZAR_VALORES_AQUISICAO_PRECOS", antes, {}, 8},
+        {"ATUALIZAR_SPS_PRODUTO",
+         antes,
+         {"SELECT P.SPS, P.CODPROD FROM spedf_estqescr_1901 AS E INNER JOIN SIS_PRODUTO AS P ON P.CODPROD = "
+          "E.CODPROD WHERE E.SIT_REG = 'E' ORDER BY E.ID"},
+         1},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasPrecos);
 
 }  // namespace korv::teste

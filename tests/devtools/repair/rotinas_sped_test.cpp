@@ -174,17 +174,40 @@ TEST_P(RotinasSped, PeriodoSemDocumentos) {
 }
 
 // The SPED item code of the active service products with a code: the
-// client part number (the last in key order, a deleted one too).
+// client part number, a deleted one too; with several, the one read last.
 TEST_P(RotinasSped, CodigoDeItemDosServicos) {
-    rodarCasos({
-        {"servicos", "ATUALIZAR_COD_ITEM_SERVICO",
-         {"INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, COD_ITEM, SIT_REG) VALUES (300, 'S', 1, NULL, 'E'), "
-          "(301, 'S', NULL, 'ANTES', 'E'), (302, 'C', 2, NULL, 'E'), (303, 'S', 3, 'ANTES', 'E'), "
-          "(304, 'S', 4, NULL, 'E'), (305, 'S', 5, NULL, 'X')",
-          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 300, 'PA', 'E'), "
-          "(2, 300, 'PB', 'E'), (3, 301, 'PC', 'E'), (4, 302, 'PD', 'E'), (5, 304, 'PE', 'X'), (6, 305, 'PF', 'E')"},
-         {{"SELECT CODPROD, COD_ITEM FROM SIS_PRODUTO WHERE CODPROD >= 300 ORDER BY CODPROD",
-           "300|PB;301|ANTES;302|-;303|ANTES;304|PE;305|-"}}},
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, COD_ITEM, SIT_REG) VALUES (300, 'S', 1, NULL, 'E'), "
+        "(301, 'S', NULL, 'ANTES', 'E'), (302, 'C', 2, NULL, 'E'), (303, 'S', 3, 'ANTES', 'E'), "
+        "(304, 'S', 4, NULL, 'E'), (305, 'S', 5, NULL, 'X')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 300, 'PA', 'E'), "
+        "(2, 300, 'PB', 'E'), (3, 301, 'PC', 'E'), (4, 302, 'PD', 'E'), (5, 304, 'PE', 'X'), (6, 305, 'PF', 'E')");
+    QStringList escritos;  // the part numbers written for product 300, in order
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("UPDATE SIS_PRODUTO SET COD_ITEM")) && v.value(1).toLongLong() == 300)
+            escritos << v.value(0).toString();
+    });
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_COD_ITEM_SERVICO")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
+    ASSERT_EQ(escritos.size(), 2);
+    EXPECT_EQ(linhas("SELECT CODPROD, COD_ITEM FROM SIS_PRODUTO WHERE CODPROD >= 300 ORDER BY CODPROD"),
+              "300|" + escritos.last() + ";301|ANTES;302|-;303|ANTES;304|PE;305|-");
+    escritos.sort();
+    EXPECT_EQ(escritos, QStringList({"PA", "PB"}));
+}
+
+// The documents, their items, the stock row of an item's code and the
+// service products are read as the server returns them: no statement asks
+// for an order.
+TEST_P(RotinasSped, LeiturasEConsultasNaoPedemOrdem) {
+    periodo();
+    conferirOrdens({
+        {"GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ", {}, {}, 3, {"5"}},
+        {"CARREGAR_GRIDFISCAL_ARQLF", {}, {}, 1},
+        {"ATUALIZAR_COD_ITEM_SERVICO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, SIT_REG) VALUES (300, 'S', 1, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 300, 'PA', 'E')"},
+         {},
+         1},
     });
 }
 

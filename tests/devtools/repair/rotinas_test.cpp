@@ -355,11 +355,10 @@ TEST_P(Rotinas, ItensDoRomaneioPerguntadosEGravados) {
 
 // The readings and look-ups of the stock, product, postal-code, fiscal,
 // return-item, dispatch, reservation, receivable and billing-record repairs
-// ask the server for the order their own statements give, and no other: a
+// and of the system update ask the server for the order their own statements give, and no other: a
 // walk goes in the order the server returns the rows, a look-up takes the
 // first row it returns. Each routine runs over rows that reach all its
-// look-ups; a row lists the orders that its statements carry (the pending
-// orders' recalculation that follows one of them has its own).
+// look-ups; a row lists the orders that its statements carry.
 TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
     sql("INSERT INTO ZTR_CEP_SP (idcep, BAIRRO, cMun, cBairro, idtCEP) VALUES (1, 'Centro', 1, NULL, 0)");
     sql("INSERT INTO ztr_bairro_sp (cBairro, BAIRRO, cMun) VALUES (10, 'Centro', 1)");
@@ -378,6 +377,8 @@ TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
     sql("INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG) VALUES (10, 1, 'E'), (12, 3, 'E')");
     sql("INSERT INTO derec_rmx_reldados (OS_ADECLI, RMX, SIT_REG) VALUES (500, 1, 'E'), (NULL, 3, 'E')");
     sql("INSERT INTO DEREC_RMX_COM (RMX, nVDA, SIT_REG) VALUES (3, 40, 'E')");
+    sql("INSERT INTO os_disponivel (NR_OS, CODPROD, CRS, SIT_REG) VALUES (60, 7, 82, 'E')");
+    sql("INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (7, 501, 'E')");
     struct Membro {
         const char *rotina;
         QStringList ordens;  // the orders its statements ask for
@@ -391,8 +392,9 @@ TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
         {"CORRIGIR_CODPROD_LFENTRADA", {}},
         {"CORRIGIR_DATA_NFE_PROPRIO", {}},
         {"CORRIGIR_OCC_RETORNO_RMR", {}},
-        {"CORRIGIR_OCC_RETORNO_CLIENTE", {"SELECT NR_OCC FROM fin_occ WHERE CRS = 4 AND SPS = 921 ORDER BY NR_OCC"}},
+        {"CORRIGIR_OCC_RETORNO_CLIENTE", {}},
         {"NUMERAR_REGISTRO_RETORNO", {"SELECT NR_OS FROM RELFISCALRETORNO ORDER BY NR_OS"}},
+        {"ATUALIZAR_OS_DISPONIVEL_EQP", {}},
         {"ATUALIZAR_VCTO_RESERVA", {}},
         {"ATUALIZAR_SPS_OSVDA", {}},
         {"ATUALIZAR_FATURA_RECEITA", {}},
@@ -418,6 +420,7 @@ TEST_P(Rotinas, LeiturasEConsultasComAOrdemDasSuasInstrucoes) {
     EXPECT_EQ(texto("SELECT REGISTRO FROM fiscal_lfrelretorno WHERE IDRNF = 1"), "1");
     EXPECT_EQ(contar("FIN_RECEITA_FATURA", "NR_RECEITA = 1 AND NR_NFFATURA = 9911"), 1);
     EXPECT_EQ(contar("fin_receita_faturamento_relfat"), 2);
+    EXPECT_EQ(texto("SELECT EQP FROM os_disponivel WHERE NR_OS = 60"), "501");
 }
 
 KORV_NOS_DOIS_MOTORES(Rotinas);

@@ -97,6 +97,40 @@ TEST_P(RotinasVinculos, VendaCompletadaDepoisDaLeituraFicaComoEsta) {
     EXPECT_EQ(linhas("SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA"), "1|PED-A|77;2|OUTRO|11");
 }
 
+// The readings and look-ups ask the server for no order: rows come as the
+// server returns them, a look-up takes the first row it returns.
+TEST_P(RotinasVinculos, LeiturasEConsultasNaoPedemOrdem) {
+    conferirOrdens({
+        {"ATUALIZAR_VENDA_OCC",
+         {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (50, 'P1', 'E')",
+          "INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, NR_OCC, TP_VDA, SIT_REG) VALUES (1, 'P1', NULL, 6, 'E')"},
+         {},
+         2},
+        {"ATUALIZAR_FATLOG_FATURAMENTO_OCC",
+         {"INSERT INTO fatlog_faturamento (nFAT, SIT_REG) VALUES (1, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_OCC, SIT_REG) VALUES (900, 40, 'E')",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900)"},
+         {},
+         2},
+        {"ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)",
+          "INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900)"},
+         {},
+         3},
+        {"ATUALIZAR_CONSUMIDOR_CEP",
+         {"INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, SIT_REG) VALUES (1, '01001-000', 'E')"},
+         {},
+         2},
+        {"ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 1040, 'E')"},
+         {},
+         1},
+        {"ATUALIZAR_FIN_RECEITA_CCSP", {"INSERT INTO fatlog_faturamento (nFAT, mDFat, SIT_REG) VALUES (1, 2, 'E')"}, {}, 1},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasVinculos);
 
 }  // namespace korv::teste
