@@ -120,6 +120,16 @@ qint32 incluirCorrecao(Conexao &c, const QString &formulario, const QString &imp
     return qint32(c.ultimoIdDe(QStringLiteral("KORVANDE_CORRECAO")));
 }
 
+bool alterarCorrecao(Conexao &c, qint32 nrErro, const QString &formulario, const QString &implantar,
+                     const QVariant &codigoModulo, const QString &dataIso) {
+    if (!c.executar(QStringLiteral("SELECT NR_ERRO FROM KORVANDE_CORRECAO WHERE NR_ERRO = ?"), {nrErro}).next())
+        return false;
+    c.executar(QStringLiteral("UPDATE KORVANDE_CORRECAO SET DT_IMPL = ?, CODIGO_MODULO = ?, IMPLANTAR = ?, "
+                              "FORMULARIO = ? WHERE NR_ERRO = ?"),
+               {dataIso, codigoModulo, implantar, formulario, nrErro});
+    return true;
+}
+
 void excluirCorrecao(Conexao &c, qint32 nrErro) {
     c.executar(QStringLiteral("DELETE FROM KORVANDE_CORRECAO WHERE NR_ERRO = ?"), {nrErro});
 }

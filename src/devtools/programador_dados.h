@@ -49,6 +49,9 @@ QVector<LinhaCorrecao> listarCorrecoes(Conexao &c, const FiltroCorrecao &f);
 // Adds a correction; returns its new number.
 qint32 incluirCorrecao(Conexao &c, const QString &formulario, const QString &implantar,
                        const QVariant &codigoModulo, const QString &dataIso);
+// Rewrites the correction of that number; false when there is none.
+bool alterarCorrecao(Conexao &c, qint32 nrErro, const QString &formulario, const QString &implantar,
+                     const QVariant &codigoModulo, const QString &dataIso);
 void excluirCorrecao(Conexao &c, qint32 nrErro);
 
 // ---- Change log -------------------------------------------------------------------

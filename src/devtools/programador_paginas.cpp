@@ -11,6 +11,7 @@
 #include "ui/kit.h"
 
 #include <QDate>
+#include <stdexcept>
 
 namespace korv {
 
@@ -190,10 +191,18 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBERROC_Click() {
 
 void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_CORRECAO() {
     comAviso("GRAVAR_CORRECAO", aviso(" GRAVAR_CORRECAO  "), [this] {
+        // An include adds the row and keeps its number; an alteration
+        // rewrites the row of that number, and stops when there is none.
+        const bool incluir = LBLPROCESSO == QLatin1String("INCLUIR");
+        if (!incluir && LBLPROCESSO != QLatin1String("ALTERAR"))
+            throw std::runtime_error("GRAVAR_CORRECAO: nenhuma correcao a gravar neste modo");
+        if (!incluir && !NOVO_NR_ERRO) return;
         Conexao &c = banco(KORVANDE);
+        const QString formulario = CMBFORM1->currentText(), implantar = TXTCORRECAO->toPlainText();
+        const QVariant modulo = numeroOuNulo(LBLMOD1->text());
         emTransacao(c, [&] {
-            incluirCorrecao(c, CMBFORM1->currentText(), TXTCORRECAO->toPlainText(), numeroOuNulo(LBLMOD1->text()),
-                            dataSessao());
+            if (incluir) NOVO_NR_ERRO = incluirCorrecao(c, formulario, implantar, modulo, dataSessao());
+            else alterarCorrecao(c, *NOVO_NR_ERRO, formulario, implantar, modulo, dataSessao());
         });
     });
 }

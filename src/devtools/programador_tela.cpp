@@ -517,7 +517,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::BtSalvar_Click() {
         if (FLAG_CONSISTE == QLatin1String("VER")) return;
         if (!nivelCinco()) return;
         const QString opcao = CMBSEL->currentText();
-        if (eh(opcao, u"IMPLANTAR CORRECAO")) GRAVAR_CORRECAO();
+        if (eh(opcao, u"IMPLANTAR CORRECAO")) {
+            // The entry frame's save is an include.
+            LBLPROCESSO = QStringLiteral("INCLUIR");
+            GRAVAR_CORRECAO();
+        }
         else if (eh(opcao, u"CADASTRAR FORMULARIOS")) GRAVAR_FORMULARIO();
         else if (eh(opcao, u"BANCO DADOS")) GRAVAR_RELTABBCODADOS();
         BTCANCELAR_Click();

@@ -82,6 +82,8 @@ public:
     qint32 QTD_ERRO = 0, QTD_IMPL = 0;
     // The chosen correction and the codes of the listing's filters.
     QString correcaoEscolhida;
+    // The number of the last correction included (none until the first).
+    std::optional<qint32> NOVO_NR_ERRO;
     // The listing's filters; none while the name chosen has no row.
     std::optional<qint32> moduloEscolhido, formularioEscolhido;
 

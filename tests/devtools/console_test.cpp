@@ -241,6 +241,66 @@ TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
     EXPECT_EQ(t.LBLQTDCORRE->text(), "4");
 }
 
+// The correction writer by the mode word: an include adds a row and keeps
+// its number, an alteration rewrites the row of that number (none: nothing,
+// and no message), and another mode has no row to write.
+TEST_P(Console, GravarCorrecaoPeloModo) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    // No include yet: an alteration finds no number and writes nothing.
+    t.LBLPROCESSO = u"ALTERAR"_s;
+    t.CMBFORM1->setEditText(u"SIS_FRMUM"_s);
+    t.TXTCORRECAO->setPlainText(u"PRIMEIRA"_s);
+    t.LBLMOD1->setText(u"2"_s);
+    dlg->limpar();
+    t.GRAVAR_CORRECAO();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    t.LBLPROCESSO = u"INCLUIR"_s;
+    t.GRAVAR_CORRECAO();
+    ASSERT_EQ(contar("KORVANDE_CORRECAO"), 1);
+    const QVariant nr = valor("SELECT NR_ERRO FROM KORVANDE_CORRECAO");
+
+    t.LBLPROCESSO = u"ALTERAR"_s;
+    t.CMBFORM1->setEditText(u"SIS_FRMDOIS"_s);
+    t.TXTCORRECAO->setPlainText(u"SEGUNDA"_s);
+    t.LBLMOD1->setText(u"3"_s);
+    t.GRAVAR_CORRECAO();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
+    EXPECT_EQ(contar("KORVANDE_CORRECAO", "FORMULARIO = 'SIS_FRMDOIS' AND IMPLANTAR = 'SEGUNDA' AND CODIGO_MODULO = 3 "
+                                          "AND DT_IMPL IS NOT NULL AND CORRECAO IS NULL"),
+              1);
+    EXPECT_EQ(valor("SELECT NR_ERRO FROM KORVANDE_CORRECAO"), nr);
+
+    // The row of that number gone: the alteration stops without a message.
+    sql("DELETE FROM KORVANDE_CORRECAO");
+    dlg->limpar();
+    t.GRAVAR_CORRECAO();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // The save button includes.
+    t.BTCANCELAR_Click();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    escolher(t.CMBMOD1, "ESTOQUE", [&] { t.CMBMOD1_Click(); });
+    t.CMBFORM1->setEditText(u"SIS_FRMTRES"_s);
+    t.TXTCORRECAO->setPlainText(u"TERCEIRA"_s);
+    t.BtSalvar->click();
+    EXPECT_EQ(contar("KORVANDE_CORRECAO", "FORMULARIO = 'SIS_FRMTRES'"), 1);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+
+    // Another mode word: no row to write, the console's error handler.
+    t.LBLPROCESSO = u"CAD_CORRECAO"_s;
+    dlg->limpar();
+    EXPECT_THROW(t.GRAVAR_CORRECAO(), ProgramaEncerrado);
+    EXPECT_EQ(ROTINA_ERRO, u"GRAVAR_CORRECAO"_s);
+    ASSERT_FALSE(dlg->registros.empty());
+    EXPECT_EQ(dlg->registros[0].mensagem.texto,
+              u"ERRO DE SISTEMA  ATENÇÃO !! ANOTE O ERRO PROGRAMADOR - GRAVAR_CORRECAO  INFORME AO SUPERVISOR !"_s);
+    EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
+}
+
 // The module code saved with a form is the one of the module the box names:
 // a name typed over the picked one, or one that is not registered, never
 // leaves the module picked before in the code label.
