@@ -326,7 +326,8 @@ void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_COMBO() {
 
 void SIS_FRMAJUDA_PROGRAMADOR::MOSTRAR_BOTOES() {
     tratar("PRG001", "INICIAR_TELA", [this] {
-        for (QPushButton *b : {BtSair, BtCancelar, BtSalvar, BtAlterar, BtExcluir, BTIMPRIMIR, BtLocal, BTPROJETO, BTATUA})
+        for (QPushButton *b :
+             {BtSair, BtCancelar, BtSalvar, BtAlterar, BtExcluir, BTIMPRIMIR, BTINCLUIRIT, BtLocal, BTPROJETO, BTATUA})
             b->hide();
         BTAJUDA->show();
         if (LBLPROCESSO == QLatin1String("INICIAR")) BtSair->show();

@@ -126,6 +126,9 @@ TEST_P(Console, CadaOpcaoSeuModoListasEPagina) {
         EXPECT_EQ(visivel(t.FRAOPCAO), inicial);
         EXPECT_EQ(visivel(t.BtCancelar), !inicial);
         EXPECT_TRUE(visivel(t.BTAJUDA));
+        // The button row's rebuild hides the service-order tool's button in
+        // every mode: Enter in the internal-control box runs the tool.
+        EXPECT_TRUE(t.BTINCLUIRIT->isHidden());
         t.BTCANCELAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     }
@@ -147,6 +150,8 @@ TEST_P(Console, CadaOpcaoSeuModoListasEPagina) {
     opcao(t, u"DELETAR REGISTROS OS"_s);
     EXPECT_TRUE(visivel(t.FRADELETAR));
     EXPECT_FALSE(visivel(t.FRABANCODADOS));
+    EXPECT_TRUE(visivel(t.TXTCTRLI));
+    EXPECT_FALSE(visivel(t.BTINCLUIRIT));
 }
 
 TEST_P(Console, SalvaFormularioCorrecaoEEntradaDoLogEListaCadaUm) {
