@@ -41,6 +41,10 @@ PerfilRelatorio criarPerfil() {
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;
+    // The result frame: the count and the total above the grid.
+    p.forma.grade = {120, 360, 11175, 4815};
+    p.forma.contagem = {120, 120, 3135, 255};
+    p.forma.total = {7920, 120, 3135, 255};
     // The region caption handles no click: nothing on the screen writes the
     // sector label.
     p.limparSetorNoRotulo = false;

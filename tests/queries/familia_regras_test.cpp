@@ -815,6 +815,7 @@ TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem
         {"SIS_FRMRELATORIO_CADASTRO_SGI", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_CMER", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", 360, alto, total, false},
+        {"SIS_FRMRELATORIO_CADASTRO_COMPRA", 360, alto, total, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.classe);
