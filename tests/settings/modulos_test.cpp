@@ -1855,6 +1855,48 @@ TEST_P(Modulos, PontoNaoEntraNoValor) {
     EXPECT_EQ(e->text(), "15");
 }
 
+// Every box with a key rule of its own, member by member: a digit of another
+// script is no "0" to "9". The technical service's commissions and hourly
+// rate take only "0" to "9" and the comma; the packer's rate refuses only the
+// point, so anything else typed stays.
+TEST_P(Modulos, AlgarismosDeOutraEscritaPelaRegraDeCadaCaixa) {
+    const QString arabe(QChar(0x0663)), largo(QChar(0xFF15));
+    const struct {
+        const char *classe, *caixa;
+        QString fica;
+    } casos[] = {
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_STEC", u"1,2"_s},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_TEC", u"1,2"_s},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTVLHORATECNICA", u"1,2"_s},
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFCTRLQ", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFCTRLP", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFADM", "TXTvHREMB", arabe + largo + u"1,2"_s},
+    };
+    // The table holds every box that has a rule of its own.
+    int n = 0, regras = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) regras += ps[i].nTeclas;
+    EXPECT_EQ(regras, int(std::size(casos)));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        auto *e = t.c<QLineEdit>(c.caixa);
+        ASSERT_TRUE(e);
+        e->clear();
+        e->setFocus();
+        for (const QString &k : {arabe, largo, u"1"_s, u"."_s, u","_s, u"2"_s}) {
+            QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, k);
+            QApplication::sendEvent(e, &ev);
+        }
+        EXPECT_EQ(e->text(), c.fica);
+        fechar(t);
+    }
+}
+
 // ---- Purchasing: the abandon ----------------------------------------------------------------------
 
 TEST_P(Modulos, CompraAbandonoDesfazSoALinhasDaExecucao) {
