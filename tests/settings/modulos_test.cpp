@@ -1201,6 +1201,36 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
 }
 
+// The technical-service save: the open-orders quantity is written whatever
+// its switch, an amount shown with thousands points is stored as the number,
+// a cleared switch stores 'N' and a blank commission switch stores 'N'.
+TEST_P(Modulos, ServicoGravaQuantidadeValoresEChavesComoMostrados) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
+    sql("INSERT INTO CONFDRU_REVSERVINFO (CRS, CMVSERV, IDhtc, vHTECNICA, HMAX, TMM, CSTE_QTDE, QTDE_POS, "
+        "CSTE_TEMPO, CSTE_DIA, INFOSERVICE) VALUES (?, 'N', 1, 1234.5, '48', '3', 'S', '7', 'S', 'S', 'S')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(105, "ALTERAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTVLHORATECNICA")->text(), "1.234,50");
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKCSTE_QTDE")->setChecked(false);
+    t.c<QCheckBox>("CHKCSTE_DIA")->setChecked(false);
+    t.c<QComboBox>("CMBCMVSERV")->setEditText(u" "_s);
+    t.c<QLineEdit>("TXTLUCROSERV")->setText(u"10"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(p, "CSTE_QTDE").toString(), "N");
+    EXPECT_EQ(coluna(p, "QTDE_POS").toString(), "7");
+    EXPECT_EQ(coluna(p, "CSTE_DIA").toString(), "N");
+    EXPECT_EQ(coluna(p, "CMVSERV").toString(), "N");
+    EXPECT_DOUBLE_EQ(coluna(p, "vHTECNICA").toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(coluna(p, "LC_SERV").toDouble(), 10.0);
+    EXPECT_TRUE(coluna(p, "pCS_TEC").isNull());
+    fechar(t);
+}
+
 // The boxes stored as typed take no more than their columns hold: a long
 // entry is cut at the box, and the save stores it on both engines instead of
 // ending the program on the server's refusal.
