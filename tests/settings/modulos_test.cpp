@@ -1807,6 +1807,44 @@ TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
     }
 }
 
+// The alteration enables the settings frames of the view, but for the frames
+// a member's screen leaves as the view left them (those that hold no input):
+// member by member, every page frame of the layout.
+TEST_P(Modulos, QuadrosQueAAlteracaoDeixaComoNaConsulta) {
+    const struct {
+        const char *classe, *comoNaConsulta;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", ""},         {"SIS_FRMCONFCOMPRA", ""},
+        {"SIS_FRMCONFVENDAS", ""},          {"SIS_FRMCONFFINANCEIRO", ""},
+        {"SIS_FRMCONFFATURAMENTO", ""},     {"SIS_FRMCONFIGURACAO_SERVAT", ""},
+        {"SIS_FRMCONFDEREC", "FRAGERAL|FRASAIDA_CTRLSAIDA"},
+        {"SIS_FRMCONFCTRLQ", ""},           {"SIS_FRMCONFCTRLP", ""},
+        {"SIS_FRMCONFADM", ""},
+    };
+    int n = 0;
+    perfis(&n);
+    EXPECT_EQ(n, int(std::size(casos)));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        QStringList comAbas;
+        for (int i = 0; i < p.nElementos; ++i)
+            if (p.elementos[i].tipo == Elem::Abas) comAbas << QString::fromLatin1(p.elementos[i].pai);
+        const QStringList presos = partes(c.comoNaConsulta);
+        for (int i = 0; i < p.nElementos; ++i) {
+            const Elemento &e = p.elementos[i];
+            const QString nome = QString::fromLatin1(e.nome);
+            if (e.tipo != Elem::Aba || comAbas.contains(nome)) continue;
+            EXPECT_EQ(w(t, nome)->isEnabled(), !presos.contains(nome)) << nome.toStdString();
+        }
+        fechar(t);
+    }
+}
+
 // The screens whose operation frame names their procedure above the
 // operation combo; the others keep the name in a hidden label only.
 TEST_P(Modulos, NomeDoProcedimentoSobreAsOperacoes) {
