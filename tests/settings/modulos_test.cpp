@@ -1431,6 +1431,37 @@ TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
     EXPECT_TRUE(t2.controles.value("FRAVOLUME")->isVisibleTo(t2.controles.value("FRASAIDA_EXPEDICAO_LIBERAR")));
 }
 
+// A copy's first save on a table without the row adds the row with its five
+// settings; the outgoing document columns keep the table's defaults.
+TEST_P(Modulos, CopiaDoRecebimentoIncluiALinhaSemAsOpcoesDeSaida) {
+    for (const char *copia : {"SIS_FRMCONFCTRLQ", "SIS_FRMCONFCTRLP", "SIS_FRMCONFADM"}) {
+        SCOPED_TRACE(copia);
+        sql("DELETE FROM CONFDRU_DEREC");
+        const PerfilModulo &p = perfilDe(copia);
+        ModuloConfiguracao &t = abrir(copia);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QCheckBox>("CHKEMB")->setChecked(true);
+        t.c<QLineEdit>("TXTDIAS_RME")->setText("30");
+        t.c<QLineEdit>("TXTDIAS_RMR")->setText("10");
+        auto *tipo = t.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+        tipo->setCurrentIndex(tipo->findText(u"2-ATRAVES DO RME-SOMENTE"_s));
+        emit tipo->activated(tipo->currentIndex());
+        t.c<QLineEdit>("TXTvHREMB")->setText("12,5");
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(contar("CONFDRU_DEREC"), 1);
+        EXPECT_EQ(coluna(p, "CKL_EMB").toString(), "SIM");
+        EXPECT_EQ(coluna(p, "DIAS_RME").toInt(), 30);
+        EXPECT_EQ(coluna(p, "DIAS_RMR").toInt(), 10);
+        EXPECT_EQ(coluna(p, "Te_PRNF").toInt(), 2);
+        EXPECT_DOUBLE_EQ(coluna(p, "vHREMB").toDouble(), 12.5);
+        for (const char *c : {"RDFe", "RDFe_LD", "RDFe_LDVOL"}) EXPECT_TRUE(coluna(p, c).isNull()) << c;
+        fechar(t);
+    }
+}
+
 TEST_P(Modulos, RecebimentoMostraOpcoesGuardadasEMapeiaAPrenota) {
     // A row saved with the box off keeps it off; 'N' or any other release
     // value chooses the "no" option.
