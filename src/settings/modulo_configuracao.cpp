@@ -443,7 +443,12 @@ void ModuloConfiguracao::mostrarLinhas() {
 
 void ModuloConfiguracao::MOSTRAR_OBJETOS() {
     protegido(R_BOTOES, "MOSTRAR_BOTOES", [&] { botoesDoModo(); });
+    QHash<QWidget *, bool> comoNaConsulta;
+    for (const QString &nome : partes(m_modulo.quadrosComoNaConsulta))
+        if (QWidget *q = controles.value(nome)) comoNaConsulta.insert(q, q->isEnabled());
     objetosDoModo(m_quadros);
+    if (LBLPROCESSO == QLatin1String("ALTERAR"))
+        for (auto it = comoNaConsulta.cbegin(); it != comoNaConsulta.cend(); ++it) it.key()->setEnabled(it.value());
     if (m_faixa) m_faixa->hide();
     if (m_modulo.quadroSempreLivre) {
         for (const QString &livre : partes(m_modulo.quadroSempreLivre)) {

@@ -317,6 +317,10 @@ struct PerfilModulo {
     // code (a name typed over the pick, or typed without one): what the
     // screen shows would not be what is stored.
     bool textoConfereCodigo = false;
+    // The tab frames that the alteration leaves enabled or disabled as the
+    // view left them: frames that hold no input ("A|B"; nullptr: none, the
+    // alteration enables every frame).
+    const char *quadrosComoNaConsulta = nullptr;
 };
 
 }  // namespace modulos

@@ -49,13 +49,15 @@ private:
         const QString t = static_cast<QKeyEvent *>(e)->text();
         if (t.size() != 1 || t[0] < QLatin1Char(' ')) return false;
         const QChar c = t[0];
+        // Only "0" to "9": a digit of another script is no digit of an amount.
+        const bool algarismo = c >= QLatin1Char('0') && c <= QLatin1Char('9');
         switch (m_teclas) {
         case Teclas::SemPonto:
             return c == QLatin1Char('.');
         case Teclas::DigitosEVirgula:
-            return !c.isDigit() && c != QLatin1Char(',');
+            return !algarismo && c != QLatin1Char(',');
         case Teclas::Digitos:
-            return !c.isDigit();
+            return !algarismo;
         }
         return false;
     }

@@ -1201,6 +1201,36 @@ TEST_P(Modulos, ServicoVerificaComissaoEHoraTecnica) {
     EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
 }
 
+// The technical-service save: the open-orders quantity is written whatever
+// its switch, an amount shown with thousands points is stored as the number,
+// a cleared switch stores 'N' and a blank commission switch stores 'N'.
+TEST_P(Modulos, ServicoGravaQuantidadeValoresEChavesComoMostrados) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFIGURACAO_SERVAT");
+    sql("INSERT INTO CONFDRU_REVSERVINFO (CRS, CMVSERV, IDhtc, vHTECNICA, HMAX, TMM, CSTE_QTDE, QTDE_POS, "
+        "CSTE_TEMPO, CSTE_DIA, INFOSERVICE) VALUES (?, 'N', 1, 1234.5, '48', '3', 'S', '7', 'S', 'S', 'S')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(105, "ALTERAR"));
+    EXPECT_EQ(t.c<QLineEdit>("TXTVLHORATECNICA")->text(), "1.234,50");
+    EXPECT_EQ(t.c<QLineEdit>("TXTQTDE_OS")->text(), "7");
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKCSTE_QTDE")->setChecked(false);
+    t.c<QCheckBox>("CHKCSTE_DIA")->setChecked(false);
+    t.c<QComboBox>("CMBCMVSERV")->setEditText(u" "_s);
+    t.c<QLineEdit>("TXTLUCROSERV")->setText(u"10"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(p, "CSTE_QTDE").toString(), "N");
+    EXPECT_EQ(coluna(p, "QTDE_POS").toString(), "7");
+    EXPECT_EQ(coluna(p, "CSTE_DIA").toString(), "N");
+    EXPECT_EQ(coluna(p, "CMVSERV").toString(), "N");
+    EXPECT_DOUBLE_EQ(coluna(p, "vHTECNICA").toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(coluna(p, "LC_SERV").toDouble(), 10.0);
+    EXPECT_TRUE(coluna(p, "pCS_TEC").isNull());
+    fechar(t);
+}
+
 // The boxes stored as typed take no more than their columns hold: a long
 // entry is cut at the box, and the save stores it on both engines instead of
 // ending the program on the server's refusal.
@@ -1399,6 +1429,37 @@ TEST_P(Modulos, RecebimentoECopiasDividemALinha) {
     EXPECT_EQ(t2.c<QLineEdit>("TXTDIAS_RME")->text(), "45");
     EXPECT_TRUE(t2.c<QCheckBox>("CHKREGISTRO")->isChecked());
     EXPECT_TRUE(t2.controles.value("FRAVOLUME")->isVisibleTo(t2.controles.value("FRASAIDA_EXPEDICAO_LIBERAR")));
+}
+
+// A copy's first save on a table without the row adds the row with its five
+// settings; the outgoing document columns keep the table's defaults.
+TEST_P(Modulos, CopiaDoRecebimentoIncluiALinhaSemAsOpcoesDeSaida) {
+    for (const char *copia : {"SIS_FRMCONFCTRLQ", "SIS_FRMCONFCTRLP", "SIS_FRMCONFADM"}) {
+        SCOPED_TRACE(copia);
+        sql("DELETE FROM CONFDRU_DEREC");
+        const PerfilModulo &p = perfilDe(copia);
+        ModuloConfiguracao &t = abrir(copia);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        t.c<QCheckBox>("CHKEMB")->setChecked(true);
+        t.c<QLineEdit>("TXTDIAS_RME")->setText("30");
+        t.c<QLineEdit>("TXTDIAS_RMR")->setText("10");
+        auto *tipo = t.c<QComboBox>("CMBTIPOEMISSAOPRNF");
+        tipo->setCurrentIndex(tipo->findText(u"2-ATRAVES DO RME-SOMENTE"_s));
+        emit tipo->activated(tipo->currentIndex());
+        t.c<QLineEdit>("TXTvHREMB")->setText("12,5");
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(contar("CONFDRU_DEREC"), 1);
+        EXPECT_EQ(coluna(p, "CKL_EMB").toString(), "SIM");
+        EXPECT_EQ(coluna(p, "DIAS_RME").toInt(), 30);
+        EXPECT_EQ(coluna(p, "DIAS_RMR").toInt(), 10);
+        EXPECT_EQ(coluna(p, "Te_PRNF").toInt(), 2);
+        EXPECT_DOUBLE_EQ(coluna(p, "vHREMB").toDouble(), 12.5);
+        for (const char *c : {"RDFe", "RDFe_LD", "RDFe_LDVOL"}) EXPECT_TRUE(coluna(p, c).isNull()) << c;
+        fechar(t);
+    }
 }
 
 TEST_P(Modulos, RecebimentoMostraOpcoesGuardadasEMapeiaAPrenota) {
@@ -1777,6 +1838,44 @@ TEST_P(Modulos, QuadrosQueAConsultaDeixaLivres) {
     }
 }
 
+// The alteration enables the settings frames of the view, but for the frames
+// a member's screen leaves as the view left them (those that hold no input):
+// member by member, every page frame of the layout.
+TEST_P(Modulos, QuadrosQueAAlteracaoDeixaComoNaConsulta) {
+    const struct {
+        const char *classe, *comoNaConsulta;
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", ""},         {"SIS_FRMCONFCOMPRA", ""},
+        {"SIS_FRMCONFVENDAS", ""},          {"SIS_FRMCONFFINANCEIRO", ""},
+        {"SIS_FRMCONFFATURAMENTO", ""},     {"SIS_FRMCONFIGURACAO_SERVAT", ""},
+        {"SIS_FRMCONFDEREC", "FRAGERAL|FRASAIDA_CTRLSAIDA"},
+        {"SIS_FRMCONFCTRLQ", ""},           {"SIS_FRMCONFCTRLP", ""},
+        {"SIS_FRMCONFADM", ""},
+    };
+    int n = 0;
+    perfis(&n);
+    EXPECT_EQ(n, int(std::size(casos)));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+        QStringList comAbas;
+        for (int i = 0; i < p.nElementos; ++i)
+            if (p.elementos[i].tipo == Elem::Abas) comAbas << QString::fromLatin1(p.elementos[i].pai);
+        const QStringList presos = partes(c.comoNaConsulta);
+        for (int i = 0; i < p.nElementos; ++i) {
+            const Elemento &e = p.elementos[i];
+            const QString nome = QString::fromLatin1(e.nome);
+            if (e.tipo != Elem::Aba || comAbas.contains(nome)) continue;
+            EXPECT_EQ(w(t, nome)->isEnabled(), !presos.contains(nome)) << nome.toStdString();
+        }
+        fechar(t);
+    }
+}
+
 // The screens whose operation frame names their procedure above the
 // operation combo; the others keep the name in a hidden label only.
 TEST_P(Modulos, NomeDoProcedimentoSobreAsOperacoes) {
@@ -1853,6 +1952,48 @@ TEST_P(Modulos, PontoNaoEntraNoValor) {
         QApplication::sendEvent(e, &ev);
     }
     EXPECT_EQ(e->text(), "15");
+}
+
+// Every box with a key rule of its own, member by member: a digit of another
+// script is no "0" to "9". The technical service's commissions and hourly
+// rate take only "0" to "9" and the comma; the packer's rate refuses only the
+// point, so anything else typed stays.
+TEST_P(Modulos, AlgarismosDeOutraEscritaPelaRegraDeCadaCaixa) {
+    const QString arabe(QChar(0x0663)), largo(QChar(0xFF15));
+    const struct {
+        const char *classe, *caixa;
+        QString fica;
+    } casos[] = {
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_STEC", u"1,2"_s},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTpCS_TEC", u"1,2"_s},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "TXTVLHORATECNICA", u"1,2"_s},
+        {"SIS_FRMCONFDEREC", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFCTRLQ", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFCTRLP", "TXTvHREMB", arabe + largo + u"1,2"_s},
+        {"SIS_FRMCONFADM", "TXTvHREMB", arabe + largo + u"1,2"_s},
+    };
+    // The table holds every box that has a rule of its own.
+    int n = 0, regras = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) regras += ps[i].nTeclas;
+    EXPECT_EQ(regras, int(std::size(casos)));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        const PerfilModulo &p = perfilDe(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        auto *e = t.c<QLineEdit>(c.caixa);
+        ASSERT_TRUE(e);
+        e->clear();
+        e->setFocus();
+        for (const QString &k : {arabe, largo, u"1"_s, u"."_s, u","_s, u"2"_s}) {
+            QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, k);
+            QApplication::sendEvent(e, &ev);
+        }
+        EXPECT_EQ(e->text(), c.fica);
+        fechar(t);
+    }
 }
 
 // ---- Purchasing: the abandon ----------------------------------------------------------------------
