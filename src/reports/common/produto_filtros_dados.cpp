@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/texto.h"
 
 namespace korv {
 
@@ -64,8 +65,13 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
     TEXTO_SQL = QStringLiteral(
         "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.PN_CLIENTE FROM SIS_PRODUTO A"
         " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E'");
+    QVariant valor = texto;
     switch (busca) {
     case BuscaProduto::Codigo:
+        // The code is a number: a text that is not a whole number is bound
+        // as null and matches no product (a server would read "2001A" as
+        // 2001 and an empty text as 0).
+        valor = numeroOuNulo(texto);
         TEXTO_SQL += QStringLiteral(" AND A.CODIGO = ?");
         break;
     case BuscaProduto::Nome:
@@ -75,7 +81,7 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
         TEXTO_SQL += QStringLiteral(" AND B.PN_CLIENTE = ?");
         break;
     }
-    QVariantList v{texto};
+    QVariantList v{valor};
     if (!tc.isEmpty()) {
         TEXTO_SQL += QStringLiteral(" AND A.TC = ?");
         v << tc;
