@@ -201,15 +201,16 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
 }
 
-// The code search compares the whole code typed with the product's code, on
-// both engines: a text with more than the digits, or none at all, finds no
-// product (a server would read "2001A" as 2001 and an empty text as 0).
+// The code search compares the whole code typed, untrimmed, with the
+// product's code, on both engines: a text with more than the digits, or
+// none at all, finds no product (a server would read "2001A" as 2001 and an
+// empty text as 0).
 TEST_P(ConsultasProduto, TheCodeSearchFindsOnlyTheWholeCodeTyped) {
     sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (603, 0, 'SEM CODIGO', 'E', 'E')");
     const struct {
         const char *digitado, *codprod;
     } casos[] = {
-        {"2002", "602"}, {"02002", "602"}, {"2002A", ""}, {"A2002", ""}, {"", ""}, {"0", "603"},
+        {"2002", "602"}, {"02002", "602"}, {"2002A", ""}, {"A2002", ""}, {"2002 ", ""}, {"", ""}, {"0", "603"},
     };
     for (const MembroProduto &m : membrosProduto) {
         const PerfilRelatorio &p = m.perfil();

@@ -4,6 +4,8 @@
 #include "core/globais.h"
 #include "core/texto.h"
 
+#include <algorithm>
+
 namespace korv {
 
 std::optional<QString> codigoDoNome(Conexao &c, const BuscaNome &b, const QString &nome) {
@@ -67,13 +69,17 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
         " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E'");
     QVariant valor = texto;
     switch (busca) {
-    case BuscaProduto::Codigo:
-        // The code is a number: a text that is not a whole number is bound
-        // as null and matches no product (a server would read "2001A" as
-        // 2001 and an empty text as 0).
-        valor = numeroOuNulo(texto);
+    case BuscaProduto::Codigo: {
+        // The code is a number: a text that is not digits alone, compared
+        // whole, is bound as null and matches no product (a server would
+        // read "2001A" as 2001 and an empty text as 0).
+        const bool digitos = !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar ch) {
+            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        });
+        valor = digitos ? numeroOuNulo(texto) : QVariant();
         TEXTO_SQL += QStringLiteral(" AND A.CODIGO = ?");
         break;
+    }
     case BuscaProduto::Nome:
         TEXTO_SQL += QStringLiteral(" AND A.NOME_PRODUTO = ?");
         break;
