@@ -201,6 +201,36 @@ TEST_P(ConsultasProduto, StockQueryFindsAServiceProductByItsClientPartNumber) {
     EXPECT_EQ(s.focusWidget(), bs.OPTBUSCA_CODIGO);
 }
 
+// The code search compares the whole code typed, untrimmed, with the
+// product's code, on both engines: a text with more than the digits, or
+// none at all, finds no product (a server would read "2001A" as 2001 and an
+// empty text as 0).
+TEST_P(ConsultasProduto, TheCodeSearchFindsOnlyTheWholeCodeTyped) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES (603, 0, 'SEM CODIGO', 'E', 'E')");
+    const struct {
+        const char *digitado, *codprod;
+    } casos[] = {
+        {"2002", "602"}, {"02002", "602"}, {"2002A", ""}, {"A2002", ""}, {"2002 ", ""}, {"", ""}, {"0", "603"},
+    };
+    for (const MembroProduto &m : membrosProduto) {
+        const PerfilRelatorio &p = m.perfil();
+        SCOPED_TRACE(p.nomeTela.toStdString());
+        TelaRelatorio &t = relatorio(p, u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s, false);
+        PainelProduto &b = produto(t);
+        b.OPTBUSCA_CODIGO_Click();
+        b.OPTTIPO_COMERCIO_Click();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.digitado);
+            b.BTAPAGADOR_Click();
+            dlg->limpar();
+            digitarEnter(b.TXTCODPECA, QString::fromUtf8(c.digitado));
+            EXPECT_EQ(b.LBLCODPROD, QString::fromUtf8(c.codprod));
+            if (*c.codprod) EXPECT_TRUE(dlg->textos().isEmpty());
+            else EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        }
+    }
+}
+
 // The product lookup opened from either query is told the query's display
 // name, which is on no list of its callers: confirming a product there
 // leaves the query's block, its product key and its frames as they were.

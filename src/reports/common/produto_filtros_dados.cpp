@@ -2,6 +2,9 @@
 
 #include "core/banco.h"
 #include "core/globais.h"
+#include "core/texto.h"
+
+#include <algorithm>
 
 namespace korv {
 
@@ -64,10 +67,19 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
     TEXTO_SQL = QStringLiteral(
         "SELECT A.CODPROD, A.CODIGO, A.NOME_PRODUTO, A.TC, B.PN_CLIENTE FROM SIS_PRODUTO A"
         " LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = A.CODPROD WHERE A.SIT_REG = 'E'");
+    QVariant valor = texto;
     switch (busca) {
-    case BuscaProduto::Codigo:
+    case BuscaProduto::Codigo: {
+        // The code is a number: a text that is not digits alone, compared
+        // whole, is bound as null and matches no product (a server would
+        // read "2001A" as 2001 and an empty text as 0).
+        const bool digitos = !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar ch) {
+            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        });
+        valor = digitos ? numeroOuNulo(texto) : QVariant();
         TEXTO_SQL += QStringLiteral(" AND A.CODIGO = ?");
         break;
+    }
     case BuscaProduto::Nome:
         TEXTO_SQL += QStringLiteral(" AND A.NOME_PRODUTO = ?");
         break;
@@ -75,7 +87,7 @@ std::optional<ProdutoDireto> buscarProdutoDireto(Conexao &c, BuscaProduto busca,
         TEXTO_SQL += QStringLiteral(" AND B.PN_CLIENTE = ?");
         break;
     }
-    QVariantList v{texto};
+    QVariantList v{valor};
     if (!tc.isEmpty()) {
         TEXTO_SQL += QStringLiteral(" AND A.TC = ?");
         v << tc;
