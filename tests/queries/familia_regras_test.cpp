@@ -1,6 +1,8 @@
 // Rules of the report and query family, each one table over the twenty-six
 // members, each row the value that member's own screen gives.
 #include "familia_membros.h"
+#include "platform/area_trabalho.h"
+#include "platform/flexgrid.h"
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "queries/ligar.h"
@@ -18,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace korv;
@@ -905,6 +908,28 @@ TEST_P(RegrasDaFamilia, TheStockAttributeRowsStandWhereTheScreenDrawsThem) {
         }
         fecharMembro(t);
     }
+}
+
+// The export button has no error handler of its own: a workbook that cannot
+// be written, even at the export's second try, ends the export quietly and
+// the button is hidden as after an export, on every member; the failure
+// never reaches the event loop, which would end the program.
+TEST_P(RegrasDaFamilia, AnExportThatCannotWriteItsWorkbookEndsQuietly) {
+    QTemporaryDir pasta;
+    QFile bloqueio(QDir(pasta.path()).filePath(u"arquivo"_s));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    setPastaDocumentos(QDir(pasta.path()).filePath(u"arquivo/pasta"_s));
+    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+        t.GRIDDADOS->setRows(2);
+        t.GRIDDADOS->setCols(2);
+        t.GRIDDADOS->setTextMatrix(0, 1, u"A"_s);
+        t.GRIDDADOS->setTextMatrix(1, 1, u"UM"_s);
+        t.BTEXCEL->show();
+        EXPECT_NO_THROW(t.BTEXCEL_Click());
+        EXPECT_TRUE(t.BTEXCEL->isHidden());
+    });
+    setPastaDocumentos(QString());
 }
 
 KORV_NOS_DOIS_MOTORES(RegrasDaFamilia);

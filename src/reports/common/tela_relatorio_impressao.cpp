@@ -69,8 +69,15 @@ void TelaRelatorio::imprimirListagem() {
     });
 }
 
+// The export has no error handler of its own: a workbook that cannot be
+// written ends the export quietly, and the button is hidden as after an
+// export. Let through, the failure would reach the event loop and end the
+// program.
 void TelaRelatorio::BTEXCEL_Click() {
-    EXPORTAR_GRID_EXCEL(*GRIDDADOS, m_p.tituloExportacao, QString());
+    try {
+        EXPORTAR_GRID_EXCEL(*GRIDDADOS, m_p.tituloExportacao, QString());
+    } catch (...) {
+    }
     BTEXCEL->hide();
 }
 
