@@ -829,7 +829,7 @@ void ModuloConfiguracao::BTAVANCAR_Click() {
             if (CadeiaInstalacao::seguirSobre(m_modulo.passoSeguinte)) descarregar();
             return;
         }
-        CadeiaInstalacao::avancar(m_modulo.passoSeguinte);
+        CadeiaInstalacao::avancarDoModulo(m_modulo.passoSeguinte);
         descarregar();
     });
 }
