@@ -45,6 +45,7 @@ struct Elemento {
     bool oculto = false;           // hidden as the screen opens, until a rule of the screen shows it
     bool acima = false;            // Texto, Combo: the caption stands over the field, not beside it
     bool aoLado = false;           // Rotulo: the code label beside the field before it
+    bool unidade = false;          // Rotulo: a plain caption after the field before it, on its line ("%")
 };
 
 // ---- Binding of the settings row ---------------------------------------------------

@@ -200,7 +200,10 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         }
         case Elem::Rotulo: {
             auto *r = new QLabel(legenda);
-            if (e.aoLado && ultimoCampo) {
+            if (e.unidade && ultimoCampo) {
+                ultimoCampo->insertWidget(campoComSobra ? ultimoCampo->count() - 1 : ultimoCampo->count(), r);
+                destino = nullptr;
+            } else if (e.aoLado && ultimoCampo) {
                 // A small bordered white label for the code of the item chosen.
                 r->setFrameShape(QFrame::Box);
                 r->setAutoFillBackground(true);

@@ -380,6 +380,43 @@ TEST_P(ModulosMembros, FaturamentoMostraOTipoDoCaixaCentralSoEmUso) {
     }
 }
 
+// The captions of a box, member by member, as the Part lays them out: the
+// caption before it and the label after it on its line (a unit such as "%").
+TEST_P(ModulosMembros, LegendasAntesEDepoisDaCaixa) {
+    const struct {
+        const char *classe, *caixa, *antes, *depois;
+    } casos[] = {
+        {"SIS_FRMCONFVENDAS", "TXTpVDDOR", "VENDEDOR PERMITIR DESCONTO DE ATE", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTpDSUP", "SUPERVISOR PERMITIR DESCONTO DE ATE", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTpDESCGEST", "GESTOR CONTROLAR DESCONTO A PARTIR DE  %", "%"},
+        {"SIS_FRMCONFVENDAS", "Text1", "", "%"},
+        {"SIS_FRMCONFVENDAS", "Text2", "", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTLUCROVDA", " VENDA", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        ASSERT_TRUE(abrirTela(QLatin1String(c.classe)));
+        ModuloConfiguracao *t = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(c.classe)) t = qobject_cast<ModuloConfiguracao *>(w);
+        ASSERT_TRUE(t);
+        QWidget *caixa = t->controles.value(QLatin1String(c.caixa));
+        ASSERT_TRUE(caixa);
+        QLayout *linha = caixa->parentWidget()->layout();
+        QStringList antes, depois;
+        bool passou = false;
+        for (int i = 0; i < linha->count(); ++i) {
+            QWidget *w = linha->itemAt(i)->widget();
+            if (w == caixa) passou = true;
+            else if (auto *r = qobject_cast<QLabel *>(w)) (passou ? depois : antes) << r->text();
+        }
+        EXPECT_EQ(antes.join(u'|'), QString::fromUtf8(c.antes));
+        EXPECT_EQ(depois.join(u'|'), QString::fromUtf8(c.depois));
+        t->descarregar();
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
