@@ -417,6 +417,51 @@ TEST_P(ModulosMembros, LegendasAntesEDepoisDaCaixa) {
     }
 }
 
+// The operation kinds: a kind whose state is neither 'E' nor 'I' (deleted,
+// or null) shows clear, and a save writes the box's state over it; a kind
+// numbered outside 1 to 27 is neither shown nor written.
+TEST_P(ModulosMembros, TiposDeOperacaoForaDeEEIRecebemOEstadoDaCaixa) {
+    sql(u"UPDATE FINZTR_OPFI SET SIT_REG = 'X' WHERE OPFI = 5"_s);
+    sql(u"UPDATE FINZTR_OPFI SET SIT_REG = NULL WHERE OPFI = 19"_s);
+    sql(u"INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SIT_REG) VALUES (28, 'OUTRA', 'X')"_s);
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    escolher(t, opcao(102, "ALTERAR"));
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_5")->isChecked());
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_19")->isChecked());
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+        t.c<QLineEdit>(c)->setText(u"2"_s);
+    t.c<QComboBox>("CMBDIAS")->setEditText(u"3"_s);
+    t.c<QCheckBox>("CHKOPFI_19")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 5"_s).toString(), u"I"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 19"_s).toString(), u"E"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 28"_s).toString(), u"X"_s);
+    t.descarregar();
+}
+
+// An empty table of operation kinds: the boxes keep their designed state,
+// and the save writes the settings row, adds no kind and reports nothing.
+TEST_P(ModulosMembros, SemTiposDeOperacaoASalvaNaoCriaNenhum) {
+    sql(u"DELETE FROM FINZTR_OPFI"_s);
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    escolher(t, opcao(102, "ALTERAR"));
+    EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_1")->isChecked());
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_27")->isChecked());
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+        t.c<QLineEdit>(c)->setText(u"2"_s);
+    t.c<QComboBox>("CMBDIAS")->setEditText(u"3"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u' ').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("FINZTR_OPFI"), 0);
+    EXPECT_EQ(contar("CONFDRU_FINANCEIRO", "DIASATRASO = 3"), 1);
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
