@@ -462,6 +462,54 @@ TEST_P(ModulosMembros, SemTiposDeOperacaoASalvaNaoCriaNenhum) {
     t.descarregar();
 }
 
+// The frame's returns, on each module screen: "&Cancelar" goes back to the
+// opening panel with the operations listed again and none chosen, LBLPSE
+// keeping the last process; an operation chosen while editing leaves the
+// edit unsaved; an option the catalogue does not know gives process "0",
+// shown read-only; a form with no procedure in the catalogue lists nothing.
+TEST_P(ModulosMembros, RetornosDaMolduraEmCadaTela) {
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) {
+        const PerfilModulo &p = ps[i];
+        SCOPED_TRACE(p.pagina.classe);
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        const int opcoes = t.CMBSEL->count();
+        EXPECT_GT(opcoes, 0);
+        const QString alterar = opcao(p.cfs, "ALTERAR");
+        escolher(t, alterar);
+        const QString pse = t.LBLPSE;
+        t.BTCancel_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.CMBSEL->count(), opcoes);
+        EXPECT_TRUE(t.CMBSEL->currentText().isEmpty());
+        EXPECT_EQ(t.LBLPSE, pse);
+        EXPECT_TRUE(t.FRADADOS->isVisible() && !t.TABGERAL->isVisible());
+        escolher(t, alterar);
+        t.BTALTERAR_Click();
+        escolher(t, alterar);
+        EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+        if (p.tabela) EXPECT_EQ(contar(QLatin1String(p.tabela)), 0);
+        // A typed option the catalogue does not know.
+        t.CMBSEL->setEditText(u"OPCAO QUE NAO EXISTE"_s);
+        t.CMBSEL_Click();
+        EXPECT_EQ(t.LBLPSE, u"0"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        t.descarregar();
+        QApplication::processEvents();
+    }
+    // No procedure points to the form: LBLPRC "0", no operation, one message.
+    sql(u"UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 101"_s);
+    dlg->limpar();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFESTOQUE");
+    EXPECT_EQ(t.LBLPRC, u"0"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
