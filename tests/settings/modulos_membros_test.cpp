@@ -510,6 +510,57 @@ TEST_P(ModulosMembros, RetornosDaMolduraEmCadaTela) {
     t.descarregar();
 }
 
+// The stock settings as stored, shown in turn on one screen: the order
+// conference by CS_ESTQ ('S' SEPARAR, 'C' SEPARAR/CONFERIR, anything else
+// off, its options left as they were, its frames hidden), the check list by
+// CHKLIST (null leaves it, 'V' clears both, any other but 'C' "NÃO FAZER"),
+// the STP quantity shown only with the module on.
+TEST_P(ModulosMembros, EstoqueMostraCadaValorGuardado) {
+    sql(u"INSERT INTO CONFDRU_ESTOQUE (CRS, CS_ESTQ, CBARRA, IDCE, CHKLIST, PSTP, QTD_LSTP) "
+        "VALUES (?, 'S', 'S', 10, 'C', 'SIM', NULL)"_s,
+        {cRSS});
+    const struct {
+        const char *cs, *chklist, *pstp;
+        bool conferir, separar, sepconf, fazer, naoFazer, stp, quantidade;
+    } casos[] = {
+        {"S", "C", "SIM", true, true, false, true, false, true, true},
+        {"N", nullptr, "NAO", false, true, false, true, false, false, false},
+        {"C", "V", "SIM", true, false, true, false, false, true, true},
+        {"X", "N", "SIM", false, false, true, false, true, true, true},
+        {"C", "Z", "X", true, false, true, false, true, false, false},
+    };
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFESTOQUE");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.cs) + " " + (c.chklist ? c.chklist : "null") + " " + c.pstp);
+        sql(u"UPDATE CONFDRU_ESTOQUE SET CS_ESTQ = ?, CHKLIST = ?, PSTP = ?"_s,
+            {QString::fromLatin1(c.cs), c.chklist ? QVariant(QString::fromLatin1(c.chklist)) : QVariant(),
+             QString::fromLatin1(c.pstp)});
+        escolher(t, opcao(101, "CONSULTAR"));
+        EXPECT_EQ(t.c<QCheckBox>("CHKCONFPED")->isChecked(), c.conferir);
+        EXPECT_EQ(!t.controles.value(u"FRACONFSEP"_s)->isHidden(), c.conferir);
+        EXPECT_EQ(!t.controles.value(u"FRACHECKLIST"_s)->isHidden(), c.conferir);
+        EXPECT_EQ(t.c<QRadioButton>("OPTSEPARAR")->isChecked(), c.separar);
+        EXPECT_EQ(t.c<QRadioButton>("OPTSEPCONF")->isChecked(), c.sepconf);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCHKSCPRA")->isChecked(), c.fazer);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCHKN")->isChecked(), c.naoFazer);
+        EXPECT_EQ(t.c<QCheckBox>("CHKSTP")->isChecked(), c.stp);
+        EXPECT_EQ(!t.controles.value(u"TXTQTDMAX"_s)->isHidden(), c.quantidade);
+        EXPECT_EQ(!t.controles.value(u"LBLMQTDMAX"_s)->isHidden(), c.quantidade);
+        EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), u"10"_s);
+        EXPECT_FALSE(t.controles.value(u"FRAGERAL"_s)->isEnabled());
+    }
+    // The module on with no quantity: 0 in the stored row.
+    escolher(t, opcao(101, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    t.c<QLineEdit>("TXTQTDMAX")->clear();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT PSTP FROM CONFDRU_ESTOQUE"_s).toString(), u"SIM"_s);
+    EXPECT_EQ(valor(u"SELECT QTD_LSTP FROM CONFDRU_ESTOQUE"_s).toString(), u"0"_s);
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
