@@ -561,6 +561,34 @@ TEST_P(ModulosMembros, EstoqueMostraCadaValorGuardado) {
     t.descarregar();
 }
 
+// The purchasing screen: no field. Its edit shows the three empty pages
+// enabled and APLICAR, with no message, writes nothing and goes back to the
+// opening panel; another operation shows them disabled with SAIR and
+// "&Cancelar".
+TEST_P(ModulosMembros, CompraSemCamposNaoGravaNada) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFCOMPRA");
+    EXPECT_EQ(t.windowTitle(), u"CONFIGURAÇAO DE COMPRA"_s);
+    escolher(t, opcao(217, "CONSULTAR"));
+    EXPECT_TRUE(t.BTSAIR->isVisible() && t.BTCancel->isVisible());
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    QStringList paginas;
+    for (int i = 0; i < t.TABGERAL->Tabs(); ++i) paginas << t.TABGERAL->tabText(i);
+    EXPECT_EQ(paginas, (QStringList{u"GERAL"_s, u"COMPRADOR"_s, u"SUPERVISOR"_s}));
+    for (const char *q : {"FRAGERAL", "FRACOMPRADOR", "FRASUPERVISOR"})
+        EXPECT_FALSE(t.controles.value(QLatin1String(q))->isEnabled()) << q;
+    escolher(t, opcao(217, "ALTERAR"));
+    EXPECT_EQ(t.LBLPSE, u"1201"_s);
+    t.BTALTERAR_Click();
+    for (const char *q : {"FRAGERAL", "FRACOMPRADOR", "FRASUPERVISOR"})
+        EXPECT_TRUE(t.controles.value(QLatin1String(q))->isEnabled()) << q;
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u' ').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("CONFDRU_COMPRA"), 0);
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
