@@ -589,6 +589,38 @@ TEST_P(ModulosMembros, CompraSemCamposNaoGravaNada) {
     t.descarregar();
 }
 
+// The sales screen: the pages "COTAÇÃO" and "GESTOR" stay editable in the
+// view, so a margin typed there is saved by the ALTERAR and APLICAR that
+// follow; the return to the opening panel empties the listed fields only.
+TEST_P(ModulosMembros, VendasMargemDaConsultaEGravadaEOInicioLimpaSoALista) {
+    sql(u"INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA, SELVDAAUTO, VENDA_TIPOPRECO, VENDA_PRODUCAO, VENDA_ESTOQUE, "
+        "VENDA_TIPOGARANTIA, VENDA_PEDIDOCLIENTE, VENDA_PRAZOENTREGA, VENDA_ENTREGA, MOEDA_VENDA, VENDA_SELORDEM, "
+        "QTPEDIDOCONSULTA, DVLP, PRAZODEVMERC, ML_VENDA, ML_REVENDA, CTRLCP) VALUES (?, 'GERAL', 'A', 'VENDA', 'B', "
+        "'GERAL', 'LOCAL', 'P1', '3 DIAS', 'ENTREGA', 'COMPRA', 'PREÇO', 20, 10, 5, 12.5, 15, 'N')"_s,
+        {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    escolher(t, opcao(106, "ALTERAR"));
+    EXPECT_FALSE(t.controles.value(u"FRAVENDEDOR"_s)->isEnabled());
+    auto *margem = t.c<QLineEdit>("TXTLUCROVDA");
+    EXPECT_TRUE(margem->isEnabled());
+    EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
+    EXPECT_TRUE(t.c<QRadioButton>("OPTCONFCLIENTE")->isChecked());
+    margem->setText(u"20"_s);
+    t.BTALTERAR_Click();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT ML_VENDA FROM CONFDRU_VENDAS"_s).toDouble(), 20.0);
+    for (const char *c : {"TXTDVLP", "TXTPEDIDOCLIENTE", "TXTPRAZODEVMERC", "TXTPRAZOENTREGA", "TXTQTDPEDIDOCST"})
+        EXPECT_TRUE(t.c<QLineEdit>(c)->text().isEmpty()) << c;
+    for (const char *c : {"CMBGV", "CMBRETIRA", "CMBCSTESTOQUE", "CMBTPPRECO", "CMBESTOQUE", "CMBPRODUCAO"})
+        EXPECT_TRUE(t.c<QComboBox>(c)->currentText().isEmpty()) << c;
+    EXPECT_EQ(margem->text(), u"20"_s);
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROREVDA")->text(), u"15"_s);
+    EXPECT_EQ(t.c<QComboBox>("CMBORDEM")->currentText(), u"PREÇO"_s);
+    EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
