@@ -96,6 +96,10 @@ struct Ligacao {
     bool mantemCodigo = false;  // Codigo: a name not in the table keeps the code (otherwise 0)
     // Opcoes: a stored value that shows every option clear (nullptr: none).
     const char *nenhuma = nullptr;
+    // Opcoes: a stored value that no listed option holds clears the listed
+    // options and leaves the others of their group as they are (instead of
+    // choosing `outro`); the save stores `senao` while none listed is chosen.
+    bool soDesmarca = false;
     // What a row already stored takes where the screen gives null (a new
     // row keeps the null; nullptr: null everywhere).
     const char *nuloNaLinha = nullptr;

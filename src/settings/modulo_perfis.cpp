@@ -219,10 +219,11 @@ const Elemento ELEM_VENDAS[] = {
      .marcado = true},
 };
 const Ligacao LIGA_VENDAS[] = {
-    // Each switch of the sales row shows its other option for any value but its own.
-    {.coluna = "MODOVENDA", .tipo = Liga::Opcoes, .controle = "OPMODOVDACLICPRADOR=ESPECIFICA|OPMODOVDATCLI=GERAL",
-     .valores = nullptr, .senao = "GERAL", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr,
-     .colCodigo = nullptr, .colNome = nullptr, .outro = "OPMODOVDATCLI", .nuloComoOutro = true},
+    // The sales mode and the order confirmation: their own word selects the
+    // option, any other value (null too) clears it, the partner option left
+    // as it is; the currency shows one option or the other.
+    {.coluna = "MODOVENDA", .tipo = Liga::Opcoes, .controle = "OPMODOVDACLICPRADOR=ESPECIFICA", .valores = nullptr,
+     .senao = "GERAL", .soDesmarca = true, .nuloComoOutro = true},
     {.coluna = "SELVDAAUTO", .tipo = Liga::Combo, .controle = "CMBCSTESTOQUE", .maximo = 100},
     {.coluna = "VENDA_TIPOPRECO", .tipo = Liga::Combo, .controle = "CMBTPPRECO", .maximo = 30},
     {.coluna = "VENDA_PRODUCAO", .tipo = Liga::Combo, .controle = "CMBPRODUCAO", .maximo = 100},
@@ -242,9 +243,8 @@ const Ligacao LIGA_VENDAS[] = {
      .maximo = 11},
     {.coluna = "ML_REVENDA", .tipo = Liga::Decimal, .controle = "TXTLUCROREVDA", .nuloMantem = true,
      .comoGuardado = true, .maximo = 11},
-    {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S|OPTCONFCLIENTE=N", .valores = nullptr,
-     .senao = "N", .portao = nullptr, .fechado = nullptr, .rotulo = nullptr, .tabela = nullptr, .colCodigo = nullptr,
-     .colNome = nullptr, .outro = "OPTCONFCLIENTE", .nuloComoOutro = true},
+    {.coluna = "CTRLCP", .tipo = Liga::Opcoes, .controle = "OPTCTRLCONFPED=S", .valores = nullptr, .senao = "N",
+     .soDesmarca = true, .nuloComoOutro = true},
     // The commission type only shows its code.
     {.coluna = nullptr, .tipo = Liga::Codigo, .controle = "CMBCOMVDA", .valores = nullptr, .senao = nullptr,
      .portao = nullptr, .fechado = nullptr, .rotulo = "LBLIDcomVDA", .tabela = "vendaztr_tipocomvda",

@@ -604,7 +604,7 @@ TEST_P(ModulosMembros, VendasMargemDaConsultaEGravadaEOInicioLimpaSoALista) {
     auto *margem = t.c<QLineEdit>("TXTLUCROVDA");
     EXPECT_TRUE(margem->isEnabled());
     EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
-    EXPECT_TRUE(t.c<QRadioButton>("OPTCONFCLIENTE")->isChecked());
+    EXPECT_FALSE(t.c<QRadioButton>("OPTCTRLCONFPED")->isChecked());  // 'N' clears it
     margem->setText(u"20"_s);
     t.BTALTERAR_Click();
     t.BTAPLICAR_Click();
@@ -618,6 +618,55 @@ TEST_P(ModulosMembros, VendasMargemDaConsultaEGravadaEOInicioLimpaSoALista) {
     EXPECT_EQ(t.c<QLineEdit>("TXTLUCROREVDA")->text(), u"15"_s);
     EXPECT_EQ(t.c<QComboBox>("CMBORDEM")->currentText(), u"PREÇO"_s);
     EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
+    t.descarregar();
+}
+
+// The sales row's option columns as shown and saved back: "ESPECIFICA"
+// selects the own-portfolio option and any other value clears it, "S" the
+// documents option and any other value clears it (the partner option is
+// left as it was, so after a display of the other word neither may be
+// chosen); "PADRÃO" and any other value choose one currency option each.
+// A save writes the fixed word of what is shown; a text typed into a list
+// is stored as typed.
+TEST_P(ModulosMembros, VendasOpcoesGuardadasEListaDigitada) {
+    sql(u"INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA, SELVDAAUTO, VENDA_TIPOPRECO, VENDA_PRODUCAO, VENDA_ESTOQUE, "
+        "VENDA_TIPOGARANTIA, VENDA_PEDIDOCLIENTE, VENDA_PRAZOENTREGA, VENDA_ENTREGA, MOEDA_VENDA, "
+        "QTPEDIDOCONSULTA, DVLP, PRAZODEVMERC, ML_VENDA, ML_REVENDA, CTRLCP) VALUES (?, 'GERAL', 'A', 'VENDA', 'B', "
+        "'GERAL', 'LOCAL', 'P1', '3 DIAS', 'ENTREGA', 'PADRÃO', 20, 10, 5, 12.5, 15, 'S')"_s,
+        {cRSS});
+    const struct {
+        const char *modo, *moeda, *ctrlcp;
+        bool especifica, todos, padrao, documentos, cliente;
+        const char *modoGravado, *moedaGravada, *ctrlcpGravado;
+    } casos[] = {
+        {"GERAL", "PADRÃO", "S", false, true, true, true, false, "GERAL", "PADRÃO", "S"},
+        {"ESPECIFICA", "COMPRA", "N", true, false, false, false, false, "ESPECIFICA", "COMPRA", "N"},
+        {"X", "X", "X", false, false, false, false, false, "GERAL", "COMPRA", "N"},
+        {"ESPECIFICA", "PADRÃO", "S", true, false, true, true, false, "ESPECIFICA", "PADRÃO", "S"},
+        {"GERAL", "COMPRA", "N", false, false, false, false, false, "GERAL", "COMPRA", "N"},
+    };
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        sql(u"UPDATE CONFDRU_VENDAS SET MODOVENDA = ?, MOEDA_VENDA = ?, CTRLCP = ?"_s,
+            {QString::fromUtf8(c.modo), QString::fromUtf8(c.moeda), QString::fromUtf8(c.ctrlcp)});
+        escolher(t, opcao(106, "ALTERAR"));
+        EXPECT_EQ(t.c<QRadioButton>("OPMODOVDACLICPRADOR")->isChecked(), c.especifica);
+        EXPECT_EQ(t.c<QRadioButton>("OPMODOVDATCLI")->isChecked(), c.todos);
+        EXPECT_EQ(t.c<QRadioButton>("OPTMPADRAO")->isChecked(), c.padrao);
+        EXPECT_EQ(t.c<QRadioButton>("OPTMCOMPRA")->isChecked(), !c.padrao);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCTRLCONFPED")->isChecked(), c.documentos);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCONFCLIENTE")->isChecked(), c.cliente);
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBTPPRECO")->setEditText(u"PRECO DIGITADO"_s);
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(valor(u"SELECT MODOVENDA FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.modoGravado));
+        EXPECT_EQ(valor(u"SELECT MOEDA_VENDA FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.moedaGravada));
+        EXPECT_EQ(valor(u"SELECT CTRLCP FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.ctrlcpGravado));
+        EXPECT_EQ(valor(u"SELECT VENDA_TIPOPRECO FROM CONFDRU_VENDAS"_s).toString(), u"PRECO DIGITADO"_s);
+        EXPECT_DOUBLE_EQ(valor(u"SELECT ML_REVENDA FROM CONFDRU_VENDAS"_s).toDouble(), 15.0);
+    }
     t.descarregar();
 }
 
