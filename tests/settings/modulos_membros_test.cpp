@@ -670,6 +670,48 @@ TEST_P(ModulosMembros, VendasOpcoesGuardadasEListaDigitada) {
     t.descarregar();
 }
 
+// Finance: the days of delay as a number at the start of the list's text
+// ("10 DIAS" 10, "1 DIA" 1, a shown "10" 10); a rate with the decimal comma
+// stored with a point, and one typed with a point, which is no decimal
+// separator here, refused rather than stored as 1.5.
+TEST_P(ModulosMembros, FinanceiroDiasETaxaComPonto) {
+    sql(u"INSERT INTO CONFDRU_FINANCEIRO (cRSS, DIASATRASO, SIT_REG) VALUES (?, 10, 'E')"_s, {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    const struct {
+        const char *dias;
+        int gravado;
+    } casos[] = {{nullptr, 10}, {"1 DIA", 1}, {"10 DIAS", 10}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dias ? c.dias : "as shown");
+        escolher(t, opcao(102, "ALTERAR"));
+        EXPECT_EQ(t.c<QComboBox>("CMBDIAS")->currentText(), u"10"_s);
+        t.BTALTERAR_Click();
+        for (const char *n : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+            t.c<QLineEdit>(n)->setText(u"2"_s);
+        t.c<QLineEdit>("TXTTAXAJR")->setText(u"1,5"_s);
+        auto *dias = t.c<QComboBox>("CMBDIAS");
+        if (c.dias) {
+            dias->setCurrentIndex(dias->findText(QString::fromLatin1(c.dias)));
+            emit dias->activated(dias->currentIndex());
+        }
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(valor(u"SELECT DIASATRASO FROM CONFDRU_FINANCEIRO"_s).toInt(), c.gravado);
+        EXPECT_DOUBLE_EQ(valor(u"SELECT TAXAJR FROM CONFDRU_FINANCEIRO"_s).toDouble(), 1.5);
+        sql(u"UPDATE CONFDRU_FINANCEIRO SET DIASATRASO = 10"_s);
+    }
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTTAXAJR")->setText(u"2.5"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s});
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT TAXAJR FROM CONFDRU_FINANCEIRO"_s).toDouble(), 1.5);
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
