@@ -46,6 +46,7 @@ struct Elemento {
     bool acima = false;            // Texto, Combo: the caption stands over the field, not beside it
     bool aoLado = false;           // Rotulo: the code label beside the field before it
     bool unidade = false;          // Rotulo: a plain caption after the field before it, on its line ("%")
+    bool aoLadoDaOpcao = false;    // Texto: on the line of the option or check box before it, after it
 };
 
 // ---- Binding of the settings row ---------------------------------------------------

@@ -316,7 +316,7 @@ const Elemento ELEM_FINANCEIRO[] = {
      .legenda = "2-NAO HABILITA A TELA MOEDA AO ENTRAR NO SISTEMA ", .marcado = true},
     {.tipo = Elem::Opcao, .nome = "OPTELAMOEDA3", .pai = "FRAGERAL_TELAMOEDA",
      .legenda = "3-HABILITA DETERMINADO HORARIO PARA ENTRAR A TELA DA MOEDA "},
-    {.tipo = Elem::Texto, .nome = "TXTDHRMO", .pai = "FRAGERAL_TELAMOEDA"},
+    {.tipo = Elem::Texto, .nome = "TXTDHRMO", .pai = "FRAGERAL_TELAMOEDA", .aoLadoDaOpcao = true},
     {.tipo = Elem::Aba, .nome = "FRARECEITA_FATURAMENTO", .pai = "TABDETALHE", .legenda = "&OPERAÇÃO FINANCEIRA"},
     {.tipo = Elem::Aba, .nome = "FRACONTAS", .pai = "TABDETALHE", .legenda = "CONTAS"},
     {.tipo = Elem::Quadro, .nome = "FRACONTAS_MOVIMENTO", .pai = "FRACONTAS",

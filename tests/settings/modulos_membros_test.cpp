@@ -712,6 +712,20 @@ TEST_P(ModulosMembros, FinanceiroDiasETaxaComPonto) {
     t.descarregar();
 }
 
+// A box the layout puts beside an option, on the option's line: finance's
+// time box beside "3-HABILITA DETERMINADO HORARIO ...".
+TEST_P(ModulosMembros, CaixaAoLadoDaOpcao) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    QWidget *caixa = t.controles.value(u"TXTDHRMO"_s);
+    QWidget *opcao3 = t.controles.value(u"OPTELAMOEDA3"_s);
+    ASSERT_TRUE(caixa && opcao3);
+    EXPECT_EQ(caixa->parentWidget(), opcao3->parentWidget());
+    QLayout *linha = caixa->parentWidget()->layout();
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->indexOf(opcao3) + 1, linha->indexOf(caixa));
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
