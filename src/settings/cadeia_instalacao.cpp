@@ -16,6 +16,7 @@ struct Estado {
     int seguinte = 0;    // step the page asked to go on from; 0: none said
     bool abortada = false;
     bool seguranca = false;
+    bool modulo = false;  // a module page advanced: its list ends with the module end step
 };
 
 Estado &estado() {
@@ -44,6 +45,11 @@ bool CadeiaInstalacao::ehPagina(const QString &classe) {
 void CadeiaInstalacao::avancar(int passo, bool seguranca) {
     estado().seguinte = passo;
     estado().seguranca = seguranca;
+}
+
+void CadeiaInstalacao::avancarDoModulo(int passo) {
+    estado().seguinte = passo;
+    estado().modulo = true;
 }
 
 void CadeiaInstalacao::abortar() { estado().abortada = true; }
@@ -81,12 +87,12 @@ QString CadeiaInstalacao::telaDoPasso(int passo) {
     case 1: return QStringLiteral("SIS_FRMCONFSEGURANCA");
     case 2: return QStringLiteral("SIS_FRMCONFESTOQUE");
     case 3: return QStringLiteral("SIS_FRMCONFVENDAS");
+    // The fiscal settings are the page of the fiscal-notes option.
+    case 4: return QStringLiteral("SIS_FRMCONFIGURACAO_FISCAL");
     case 5: return QStringLiteral("SIS_FRMCONFFINANCEIRO");
     case 6: return QStringLiteral("SIS_FRMCONFESTATISTICA");
     case 7: return QStringLiteral("SIS_FRMCONFBANCODADOS");
-    // Step 4 (fiscal notes) names no page: the fiscal settings screens are
-    // opened from the supervisor panel only. 8 is the end.
-    default: return QString();
+    default: return QString();  // 8 is the end
     }
 }
 
@@ -128,25 +134,42 @@ Estado mostrarPagina(const QString &classe) {
     return fim;
 }
 
+// The end step of a module page's list, past its last option: without the
+// database page, a resale and technical-service firm gets the
+// technical-service settings before the main panel.
+bool servicoNoFim() {
+    const OpcoesInstalacao &o = OPCOES_INSTALACAO;
+    const QString servico = QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT");
+    return !sim(o.BANCO) && o.SISTEMA == QLatin1String("REVSERVINFO") && telaRegistrada(servico);
+}
+
 // Runs the steps from `passo`; false when a page abandoned. Over a page that
 // stays open, a page closed without advancing also stops the run: the page
-// beneath is in front again.
-bool percorrer(int passo, bool seguranca, bool sobPagina) {
+// beneath is in front again. `modulo`: the list is a module page's, which
+// ends with the module end step (a page that goes on from the end itself,
+// as the technical-service page, goes to the main panel at once).
+bool percorrer(int passo, bool seguranca, bool sobPagina, bool modulo) {
     int p = CadeiaInstalacao::proximoPasso(passo, seguranca);
-    while (p <= 7) {
-        const Estado fim = mostrarPagina(CadeiaInstalacao::telaDoPasso(p));
+    bool fimDoModulo = modulo && passo < 8;
+    for (;;) {
+        const bool servico = p > 7 && fimDoModulo && servicoNoFim();
+        if (p > 7 && !servico) return true;
+        const Estado fim = mostrarPagina(servico ? QStringLiteral("SIS_FRMCONFIGURACAO_SERVAT")
+                                                 : CadeiaInstalacao::telaDoPasso(p));
         if (fim.abortada || (sobPagina && fim.seguinte == 0)) return false;
+        if (servico) return true;
         // A page that closes without saying where to go on (one that knows
         // nothing of the chain) continues at the step after its own.
-        p = CadeiaInstalacao::proximoPasso(fim.seguinte > 0 ? fim.seguinte : p + 1, seguranca);
+        const int de = fim.seguinte > 0 ? fim.seguinte : p + 1;
+        fimDoModulo = fim.modulo && de < 8;
+        p = CadeiaInstalacao::proximoPasso(de, seguranca);
     }
-    return true;
 }
 
 }  // namespace
 
 bool CadeiaInstalacao::seguirSobre(int passo) {
-    const bool fim = percorrer(passo, false, true);
+    const bool fim = percorrer(passo, false, true, true);
     estado().seguinte = 8;
     return fim;
 }
@@ -164,6 +187,6 @@ bool CadeiaInstalacao::iniciar() {
     return executar(fim.seguinte, fim.seguranca);
 }
 
-bool CadeiaInstalacao::executar(int passo, bool seguranca) { return percorrer(passo, seguranca, false); }
+bool CadeiaInstalacao::executar(int passo, bool seguranca) { return percorrer(passo, seguranca, false, false); }
 
 }  // namespace korv

@@ -21,6 +21,9 @@ public:
     // tested). The general settings screen also hands over its security
     // switch, the condition of step 1.
     static void avancar(int passo, bool seguranca = false);
+    // A module settings page advanced: as `avancar`, and past the options of
+    // its list the module end step follows (see `executar`).
+    static void avancarDoModulo(int passo);
     // The page abandoned the installation: the chain ends here.
     static void abortar();
     // For a page that stays open beneath the pages after it: the chain goes
@@ -51,11 +54,13 @@ public:
     static bool iniciar();
 
     // Runs the chain from `passo` (1: security, 2: stock, 3: sales, 4: fiscal
-    // notes, which names no page, 5: finance, 6: statistics, 7: database
-    // page, the same list whatever the firm's activity); the first step whose
-    // condition holds and whose screen exists is shown, and so on until the
-    // list ends (step 8: back to the opener, where the login and the main
-    // panel follow). `seguranca` is the general screen's security switch,
+    // notes, 5: finance, 6: statistics, 7: database page); the first step
+    // whose condition holds and whose screen exists is shown, and so on until
+    // the list ends (step 8: back to the opener, where the login and the main
+    // panel follow). A module page's list (`avancarDoModulo`, `seguirSobre`)
+    // that runs out of steps before 8 ends with the module end step: without
+    // the database page, a "REVSERVINFO" firm's technical-service settings.
+    // `seguranca` is the general screen's security switch,
     // the only condition of step 1. False when a page aborted.
     static bool executar(int passo, bool seguranca);
 

@@ -343,6 +343,10 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
                                 escolhida = true;
                             }
                         if (!escolhida && l.outro) controles.value(txt(l.outro))->setProperty("checked", true);
+                        if (!escolhida && l.soDesmarca)
+                            for (const auto &[opcao, valor] : pares(l.controle))
+                                if (auto *o = qobject_cast<QAbstractButton *>(controles.value(opcao)))
+                                    kit::desmarcar(o);
                         // A switch stored in a column of its own shows that
                         // column; only a switch that is not stored follows
                         // the value it lets through.
@@ -834,7 +838,7 @@ void ModuloConfiguracao::BTAVANCAR_Click() {
             if (CadeiaInstalacao::seguirSobre(m_modulo.passoSeguinte)) descarregar();
             return;
         }
-        CadeiaInstalacao::avancar(m_modulo.passoSeguinte);
+        CadeiaInstalacao::avancarDoModulo(m_modulo.passoSeguinte);
         descarregar();
     });
 }

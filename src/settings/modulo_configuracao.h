@@ -45,6 +45,8 @@ struct Elemento {
     bool oculto = false;           // hidden as the screen opens, until a rule of the screen shows it
     bool acima = false;            // Texto, Combo: the caption stands over the field, not beside it
     bool aoLado = false;           // Rotulo: the code label beside the field before it
+    bool unidade = false;          // Rotulo: a plain caption after the field before it, on its line ("%")
+    bool aoLadoDaOpcao = false;    // Texto: on the line of the option or check box before it, after it
 };
 
 // ---- Binding of the settings row ---------------------------------------------------
@@ -95,6 +97,10 @@ struct Ligacao {
     bool mantemCodigo = false;  // Codigo: a name not in the table keeps the code (otherwise 0)
     // Opcoes: a stored value that shows every option clear (nullptr: none).
     const char *nenhuma = nullptr;
+    // Opcoes: a stored value that no listed option holds clears the listed
+    // options and leaves the others of their group as they are (instead of
+    // choosing `outro`); the save stores `senao` while none listed is chosen.
+    bool soDesmarca = false;
     // What a row already stored takes where the screen gives null (a new
     // row keeps the null; nullptr: null everywhere).
     const char *nuloNaLinha = nullptr;

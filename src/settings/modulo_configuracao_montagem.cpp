@@ -105,6 +105,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
     QHash<QString, QHBoxLayout *> filas;  // the row of columns of a frame
     QHBoxLayout *ultimoCampo = nullptr;   // the row of the last field, for a code label beside it
     bool campoComSobra = false;           // that row ends in the room left over (a field under its caption)
+    QWidget *ultimaOpcao = nullptr;       // the last option or check box placed, for a field beside it
     for (int i = 0; i < m_modulo.nElementos; ++i) {
         const Elemento &e = m_modulo.elementos[i];
         const QString nome = txt(e.nome), pai = txt(e.pai), legenda = txt(e.legenda);
@@ -182,7 +183,16 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
             }
             ultimoCampo = h;
             campoComSobra = e.acima;
-            if (destino) destino->addWidget(linha);
+            auto *caixa = qobject_cast<QBoxLayout *>(destino);
+            if (e.aoLadoDaOpcao && caixa && ultimaOpcao && caixa->indexOf(ultimaOpcao) >= 0) {
+                // The option and the field on one line, in the option's place.
+                const int lugar = caixa->indexOf(ultimaOpcao);
+                caixa->removeWidget(ultimaOpcao);
+                h->insertWidget(0, ultimaOpcao);
+                caixa->insertWidget(lugar, linha);
+            } else if (destino) {
+                destino->addWidget(linha);
+            }
             continue;
         }
         case Elem::Caixa: {
@@ -202,7 +212,10 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         }
         case Elem::Rotulo: {
             auto *r = new QLabel(legenda);
-            if (e.aoLado && ultimoCampo) {
+            if (e.unidade && ultimoCampo) {
+                ultimoCampo->insertWidget(campoComSobra ? ultimoCampo->count() - 1 : ultimoCampo->count(), r);
+                destino = nullptr;
+            } else if (e.aoLado && ultimoCampo) {
                 // A small bordered white label for the code of the item chosen.
                 r->setFrameShape(QFrame::Box);
                 r->setAutoFillBackground(true);
@@ -258,6 +271,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
         if (e.dica) w->setToolTip(txt(e.dica));
         if (!nome.isEmpty()) controles.insert(nome, w);
         if (destino) destino->addWidget(w);
+        if (e.tipo == Elem::Opcao || e.tipo == Elem::Caixa) ultimaOpcao = w;
         if (e.tipo == Elem::Oculto || e.oculto) w->setVisible(false);
     }
 }

@@ -142,13 +142,76 @@ TEST_P(CadeiaPaginas, PaginaFechadaSemAvancarTrazOEstoqueDeVolta) {
     EXPECT_EQ(vistas, QStringList{"SIS_FRMCONFESTATISTICA"});
 }
 
+// A module page's AVANÇAR tests its own options in order (the stock page:
+// sales, fiscal notes, finance, statistics) and then the end step: the
+// database page when it was chosen; otherwise, for a resale and
+// technical-service firm, the technical-service settings before the main
+// panel. The technical-service page's own AVANÇAR goes to the main panel at
+// once, and the statistics page (not a module page) ends with the main panel
+// whatever the firm's activity.
+TEST_P(CadeiaPaginas, FimDaPaginaDeModuloPassaPeloServicoTecnico) {
+    for (const char *p : {"SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFIGURACAO_FISCAL"})
+        dlg->aoAbrir(p, [&](QDialog *d) {
+            vistas << d->objectName();
+            return 0;
+        });
+    dlg->aoAbrir("SIS_FRMCONFIGURACAO_SERVAT", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<ModuloConfiguracao *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTATISTICA", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<SIS_FRMCONFESTATISTICA *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+        vistas << d->objectName();
+        static_cast<SIS_FRMCONFBANCODADOS *>(d)->BTAVANCAR_Click();
+        return 0;
+    });
+    dlg->aoAbrir("SIS_FRMCONFESTOQUE", [&](QDialog *d) {
+        ModuloConfiguracao &t = estoque(d);
+        vistas << d->objectName();
+        t.BTAVANCAR_Click();
+        return 0;
+    });
+    const struct {
+        const char *estoque, *nota, *estatistica, *banco, *sistema;
+        int passo;
+        QStringList vistas;
+    } casos[] = {
+        {"S", "N", "N", "N", "REVSERVINFO", 2, {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFIGURACAO_SERVAT"}},
+        {"S", "N", "N", "S", "REVSERVINFO", 2, {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFBANCODADOS"}},
+        {"S", "N", "N", "N", "COMERCIO GERAL", 2, {"SIS_FRMCONFESTOQUE"}},
+        // The fiscal settings are the page of the fiscal-notes option.
+        {"S", "S", "N", "N", "COMERCIO GERAL", 2, {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFIGURACAO_FISCAL"}},
+        {"N", "N", "S", "N", "REVSERVINFO", 2, {"SIS_FRMCONFESTATISTICA"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.sistema) + " stock " + c.estoque + " fiscal " + c.nota + " database " + c.banco);
+        OPCOES_INSTALACAO = OpcoesInstalacao{};
+        OPCOES_INSTALACAO.ESTOQUE = QString::fromLatin1(c.estoque);
+        OPCOES_INSTALACAO.VENDAS = u"N"_s;
+        OPCOES_INSTALACAO.NOTA = QString::fromLatin1(c.nota);
+        OPCOES_INSTALACAO.FINANCEIRO = u"N"_s;
+        OPCOES_INSTALACAO.ESTATISTICA = QString::fromLatin1(c.estatistica);
+        OPCOES_INSTALACAO.BANCO = QString::fromLatin1(c.banco);
+        OPCOES_INSTALACAO.SISTEMA = QString::fromLatin1(c.sistema);
+        vistas.clear();
+        CadeiaInstalacao::executar(c.passo, false);
+        EXPECT_EQ(vistas, c.vistas);
+        descarregarTelas();
+    }
+}
+
 // The chain's list of steps, the same for every page: from the step a page
 // goes on from, the first page whose install option is "S", in the order
-// security (the general page's switch), stock, sales, fiscal notes (which
-// names no page: the fiscal settings are opened from the supervisor panel
-// only), finance, statistics, the database page; past them the main panel.
-// A resale and technical-service firm without the database page ends as any
-// other. The statistics page goes on from the database step, the database
+// security (the general page's switch), stock, sales, fiscal notes (the
+// fiscal settings page), finance, statistics, the database page; past them
+// the main panel. Pages that close without advancing let the chain go on as
+// its own list (not a module page's end step): a resale and technical-service
+// firm without the database page ends as any other. The statistics page goes on from the database step, the database
 // page to the end.
 TEST_P(CadeiaPaginas, CadaPassoSegueAListaDaCadeia) {
     ligarComputadorSeguranca();
@@ -177,12 +240,13 @@ TEST_P(CadeiaPaginas, CadaPassoSegueAListaDaCadeia) {
         QStringList vistas;
     } casos[] = {
         {"SVNFEB", "REVSERVINFO", 1, true,
-         {"SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO",
-          "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}},
+         {"SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL",
+          "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}},
         {"SVNFE", "REVSERVINFO", 2, false,
-         {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA"}},
+         {"SIS_FRMCONFESTOQUE", "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO",
+          "SIS_FRMCONFESTATISTICA"}},
         {"SF", "REVSERVINFO", 3, false, {"SIS_FRMCONFFINANCEIRO"}},
-        {"N", "REVSERVINFO", 2, false, {}},
+        {"N", "REVSERVINFO", 2, false, {"SIS_FRMCONFIGURACAO_FISCAL"}},
         {"NFB", "COMERCIO GERAL", 5, false, {"SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFBANCODADOS"}},
         {"EB", "REVSERVINFO", 6, false, {"SIS_FRMCONFESTATISTICA", "SIS_FRMCONFBANCODADOS"}},
         {"E", "REVSERVINFO", 7, false, {}},

@@ -276,10 +276,12 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     // The program's start: the login's opener finds no user yet.
     abrirTela(QStringLiteral("ABERTURA_SENHA"));
     ABERTURA_SENHA &login = tela<ABERTURA_SENHA>();
-    // The fiscal-notes option names no page, and the firm's activity adds
-    // none: the statistics page, with no database page, is the last.
+    // The fiscal settings are the fiscal-notes option's page; the statistics
+    // page, with no database page, is the last (it ends with the main panel
+    // whatever the firm's activity).
     EXPECT_EQ(paginas, QStringList({"SIS_FRMCONFGERAL", "SIS_FRMCONFSEGURANCA", "SIS_FRMCONFESTOQUE",
-                                    "SIS_FRMCONFVENDAS", "SIS_FRMCONFFINANCEIRO", "SIS_FRMCONFESTATISTICA"}));
+                                    "SIS_FRMCONFVENDAS", "SIS_FRMCONFIGURACAO_FISCAL", "SIS_FRMCONFFINANCEIRO",
+                                    "SIS_FRMCONFESTATISTICA"}));
     // Each step stands alone on the screen: the wizard unloads itself before
     // the general page, each page before the next, and the login is not
     // shown before the chain ends. The stock page alone stays open beneath
@@ -287,6 +289,7 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     EXPECT_EQ(abaixo, QStringList({"SIS_FRMCONFIGURACAO < ", "SIS_FRMCONFGERAL < ", "SIS_FRMCONFSEGURANCA < ",
                                    "SIS_FRMCONFESTOQUE < ",
                                    "SIS_FRMCONFVENDAS < SIS_FRMCONFESTOQUE",
+                                   "SIS_FRMCONFIGURACAO_FISCAL < SIS_FRMCONFESTOQUE",
                                    "SIS_FRMCONFFINANCEIRO < SIS_FRMCONFESTOQUE",
                                    "SIS_FRMCONFESTATISTICA < SIS_FRMCONFESTOQUE"}));
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -297,7 +300,7 @@ TEST_P(Instalacao, DoBancoVazioAoPainelPorTodasAsPaginasDaCadeia) {
     // What the pages were given is stored.
     EXPECT_EQ(contar("CONFDRU_ESTOQUE", "IDCE = 12.5"), 1);
     EXPECT_EQ(contar("CONFDRU_VENDAS", "DVLP = 12 AND ML_VENDA = 12.5"), 1);
-    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
+    EXPECT_EQ(contar("CONFDRU_FISCAL", "MDF = 55 AND pSN = 12.5"), 1);
 
     entrarNoPainel(login);
 }

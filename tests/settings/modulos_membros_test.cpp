@@ -380,6 +380,352 @@ TEST_P(ModulosMembros, FaturamentoMostraOTipoDoCaixaCentralSoEmUso) {
     }
 }
 
+// The captions of a box, member by member, as the Part lays them out: the
+// caption before it and the label after it on its line (a unit such as "%").
+TEST_P(ModulosMembros, LegendasAntesEDepoisDaCaixa) {
+    const struct {
+        const char *classe, *caixa, *antes, *depois;
+    } casos[] = {
+        {"SIS_FRMCONFVENDAS", "TXTpVDDOR", "VENDEDOR PERMITIR DESCONTO DE ATE", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTpDSUP", "SUPERVISOR PERMITIR DESCONTO DE ATE", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTpDESCGEST", "GESTOR CONTROLAR DESCONTO A PARTIR DE  %", "%"},
+        {"SIS_FRMCONFVENDAS", "Text1", "", "%"},
+        {"SIS_FRMCONFVENDAS", "Text2", "", "%"},
+        {"SIS_FRMCONFVENDAS", "TXTLUCROVDA", " VENDA", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        ASSERT_TRUE(abrirTela(QLatin1String(c.classe)));
+        ModuloConfiguracao *t = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(c.classe)) t = qobject_cast<ModuloConfiguracao *>(w);
+        ASSERT_TRUE(t);
+        QWidget *caixa = t->controles.value(QLatin1String(c.caixa));
+        ASSERT_TRUE(caixa);
+        QLayout *linha = caixa->parentWidget()->layout();
+        QStringList antes, depois;
+        bool passou = false;
+        for (int i = 0; i < linha->count(); ++i) {
+            QWidget *w = linha->itemAt(i)->widget();
+            if (w == caixa) passou = true;
+            else if (auto *r = qobject_cast<QLabel *>(w)) (passou ? depois : antes) << r->text();
+        }
+        EXPECT_EQ(antes.join(u'|'), QString::fromUtf8(c.antes));
+        EXPECT_EQ(depois.join(u'|'), QString::fromUtf8(c.depois));
+        t->descarregar();
+        QApplication::processEvents();
+    }
+}
+
+// The operation kinds: a kind whose state is neither 'E' nor 'I' (deleted,
+// or null) shows clear, and a save writes the box's state over it; a kind
+// numbered outside 1 to 27 is neither shown nor written.
+TEST_P(ModulosMembros, TiposDeOperacaoForaDeEEIRecebemOEstadoDaCaixa) {
+    sql(u"UPDATE FINZTR_OPFI SET SIT_REG = 'X' WHERE OPFI = 5"_s);
+    sql(u"UPDATE FINZTR_OPFI SET SIT_REG = NULL WHERE OPFI = 19"_s);
+    sql(u"INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SIT_REG) VALUES (28, 'OUTRA', 'X')"_s);
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    escolher(t, opcao(102, "ALTERAR"));
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_5")->isChecked());
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_19")->isChecked());
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+        t.c<QLineEdit>(c)->setText(u"2"_s);
+    t.c<QComboBox>("CMBDIAS")->setEditText(u"3"_s);
+    t.c<QCheckBox>("CHKOPFI_19")->setChecked(true);
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 5"_s).toString(), u"I"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 19"_s).toString(), u"E"_s);
+    EXPECT_EQ(valor(u"SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 28"_s).toString(), u"X"_s);
+    t.descarregar();
+}
+
+// An empty table of operation kinds: the boxes keep their designed state,
+// and the save writes the settings row, adds no kind and reports nothing.
+TEST_P(ModulosMembros, SemTiposDeOperacaoASalvaNaoCriaNenhum) {
+    sql(u"DELETE FROM FINZTR_OPFI"_s);
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    escolher(t, opcao(102, "ALTERAR"));
+    EXPECT_TRUE(t.c<QCheckBox>("CHKOPFI_1")->isChecked());
+    EXPECT_FALSE(t.c<QCheckBox>("CHKOPFI_27")->isChecked());
+    t.BTALTERAR_Click();
+    for (const char *c : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTTAXAJR", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+        t.c<QLineEdit>(c)->setText(u"2"_s);
+    t.c<QComboBox>("CMBDIAS")->setEditText(u"3"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u' ').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("FINZTR_OPFI"), 0);
+    EXPECT_EQ(contar("CONFDRU_FINANCEIRO", "DIASATRASO = 3"), 1);
+    t.descarregar();
+}
+
+// The frame's returns, on each module screen: "&Cancelar" goes back to the
+// opening panel with the operations listed again and none chosen, LBLPSE
+// keeping the last process; an operation chosen while editing leaves the
+// edit unsaved; an option the catalogue does not know gives process "0",
+// shown read-only; a form with no procedure in the catalogue lists nothing.
+TEST_P(ModulosMembros, RetornosDaMolduraEmCadaTela) {
+    int n = 0;
+    const PerfilModulo *ps = perfis(&n);
+    for (int i = 0; i < n; ++i) {
+        const PerfilModulo &p = ps[i];
+        SCOPED_TRACE(p.pagina.classe);
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        const int opcoes = t.CMBSEL->count();
+        EXPECT_GT(opcoes, 0);
+        const QString alterar = opcao(p.cfs, "ALTERAR");
+        escolher(t, alterar);
+        const QString pse = t.LBLPSE;
+        t.BTCancel_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(t.CMBSEL->count(), opcoes);
+        EXPECT_TRUE(t.CMBSEL->currentText().isEmpty());
+        EXPECT_EQ(t.LBLPSE, pse);
+        EXPECT_TRUE(t.FRADADOS->isVisible() && !t.TABGERAL->isVisible());
+        escolher(t, alterar);
+        t.BTALTERAR_Click();
+        escolher(t, alterar);
+        EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+        if (p.tabela) EXPECT_EQ(contar(QLatin1String(p.tabela)), 0);
+        // A typed option the catalogue does not know.
+        t.CMBSEL->setEditText(u"OPCAO QUE NAO EXISTE"_s);
+        t.CMBSEL_Click();
+        EXPECT_EQ(t.LBLPSE, u"0"_s);
+        EXPECT_EQ(t.LBLPROCESSO, u"SEL"_s);
+        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        t.descarregar();
+        QApplication::processEvents();
+    }
+    // No procedure points to the form: LBLPRC "0", no operation, one message.
+    sql(u"UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 101"_s);
+    dlg->limpar();
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFESTOQUE");
+    EXPECT_EQ(t.LBLPRC, u"0"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+    t.descarregar();
+}
+
+// The stock settings as stored, shown in turn on one screen: the order
+// conference by CS_ESTQ ('S' SEPARAR, 'C' SEPARAR/CONFERIR, anything else
+// off, its options left as they were, its frames hidden), the check list by
+// CHKLIST (null leaves it, 'V' clears both, any other but 'C' "NÃO FAZER"),
+// the STP quantity shown only with the module on.
+TEST_P(ModulosMembros, EstoqueMostraCadaValorGuardado) {
+    sql(u"INSERT INTO CONFDRU_ESTOQUE (CRS, CS_ESTQ, CBARRA, IDCE, CHKLIST, PSTP, QTD_LSTP) "
+        "VALUES (?, 'S', 'S', 10, 'C', 'SIM', NULL)"_s,
+        {cRSS});
+    const struct {
+        const char *cs, *chklist, *pstp;
+        bool conferir, separar, sepconf, fazer, naoFazer, stp, quantidade;
+    } casos[] = {
+        {"S", "C", "SIM", true, true, false, true, false, true, true},
+        {"N", nullptr, "NAO", false, true, false, true, false, false, false},
+        {"C", "V", "SIM", true, false, true, false, false, true, true},
+        {"X", "N", "SIM", false, false, true, false, true, true, true},
+        {"C", "Z", "X", true, false, true, false, true, false, false},
+    };
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFESTOQUE");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.cs) + " " + (c.chklist ? c.chklist : "null") + " " + c.pstp);
+        sql(u"UPDATE CONFDRU_ESTOQUE SET CS_ESTQ = ?, CHKLIST = ?, PSTP = ?"_s,
+            {QString::fromLatin1(c.cs), c.chklist ? QVariant(QString::fromLatin1(c.chklist)) : QVariant(),
+             QString::fromLatin1(c.pstp)});
+        escolher(t, opcao(101, "CONSULTAR"));
+        EXPECT_EQ(t.c<QCheckBox>("CHKCONFPED")->isChecked(), c.conferir);
+        EXPECT_EQ(!t.controles.value(u"FRACONFSEP"_s)->isHidden(), c.conferir);
+        EXPECT_EQ(!t.controles.value(u"FRACHECKLIST"_s)->isHidden(), c.conferir);
+        EXPECT_EQ(t.c<QRadioButton>("OPTSEPARAR")->isChecked(), c.separar);
+        EXPECT_EQ(t.c<QRadioButton>("OPTSEPCONF")->isChecked(), c.sepconf);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCHKSCPRA")->isChecked(), c.fazer);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCHKN")->isChecked(), c.naoFazer);
+        EXPECT_EQ(t.c<QCheckBox>("CHKSTP")->isChecked(), c.stp);
+        EXPECT_EQ(!t.controles.value(u"TXTQTDMAX"_s)->isHidden(), c.quantidade);
+        EXPECT_EQ(!t.controles.value(u"LBLMQTDMAX"_s)->isHidden(), c.quantidade);
+        EXPECT_EQ(t.c<QLineEdit>("TXTCUSTO")->text(), u"10"_s);
+        EXPECT_FALSE(t.controles.value(u"FRAGERAL"_s)->isEnabled());
+    }
+    // The module on with no quantity: 0 in the stored row.
+    escolher(t, opcao(101, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QCheckBox>("CHKSTP")->setChecked(true);
+    t.c<QLineEdit>("TXTQTDMAX")->clear();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(valor(u"SELECT PSTP FROM CONFDRU_ESTOQUE"_s).toString(), u"SIM"_s);
+    EXPECT_EQ(valor(u"SELECT QTD_LSTP FROM CONFDRU_ESTOQUE"_s).toString(), u"0"_s);
+    t.descarregar();
+}
+
+// The purchasing screen: no field. Its edit shows the three empty pages
+// enabled and APLICAR, with no message, writes nothing and goes back to the
+// opening panel; another operation shows them disabled with SAIR and
+// "&Cancelar".
+TEST_P(ModulosMembros, CompraSemCamposNaoGravaNada) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFCOMPRA");
+    EXPECT_EQ(t.windowTitle(), u"CONFIGURAÇAO DE COMPRA"_s);
+    escolher(t, opcao(217, "CONSULTAR"));
+    EXPECT_TRUE(t.BTSAIR->isVisible() && t.BTCancel->isVisible());
+    EXPECT_FALSE(t.BTALTERAR->isVisible());
+    QStringList paginas;
+    for (int i = 0; i < t.TABGERAL->Tabs(); ++i) paginas << t.TABGERAL->tabText(i);
+    EXPECT_EQ(paginas, (QStringList{u"GERAL"_s, u"COMPRADOR"_s, u"SUPERVISOR"_s}));
+    for (const char *q : {"FRAGERAL", "FRACOMPRADOR", "FRASUPERVISOR"})
+        EXPECT_FALSE(t.controles.value(QLatin1String(q))->isEnabled()) << q;
+    escolher(t, opcao(217, "ALTERAR"));
+    EXPECT_EQ(t.LBLPSE, u"1201"_s);
+    t.BTALTERAR_Click();
+    for (const char *q : {"FRAGERAL", "FRACOMPRADOR", "FRASUPERVISOR"})
+        EXPECT_TRUE(t.controles.value(QLatin1String(q))->isEnabled()) << q;
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u' ').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(contar("CONFDRU_COMPRA"), 0);
+    t.descarregar();
+}
+
+// The sales screen: the pages "COTAÇÃO" and "GESTOR" stay editable in the
+// view, so a margin typed there is saved by the ALTERAR and APLICAR that
+// follow; the return to the opening panel empties the listed fields only.
+TEST_P(ModulosMembros, VendasMargemDaConsultaEGravadaEOInicioLimpaSoALista) {
+    sql(u"INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA, SELVDAAUTO, VENDA_TIPOPRECO, VENDA_PRODUCAO, VENDA_ESTOQUE, "
+        "VENDA_TIPOGARANTIA, VENDA_PEDIDOCLIENTE, VENDA_PRAZOENTREGA, VENDA_ENTREGA, MOEDA_VENDA, VENDA_SELORDEM, "
+        "QTPEDIDOCONSULTA, DVLP, PRAZODEVMERC, ML_VENDA, ML_REVENDA, CTRLCP) VALUES (?, 'GERAL', 'A', 'VENDA', 'B', "
+        "'GERAL', 'LOCAL', 'P1', '3 DIAS', 'ENTREGA', 'COMPRA', 'PREÇO', 20, 10, 5, 12.5, 15, 'N')"_s,
+        {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    escolher(t, opcao(106, "ALTERAR"));
+    EXPECT_FALSE(t.controles.value(u"FRAVENDEDOR"_s)->isEnabled());
+    auto *margem = t.c<QLineEdit>("TXTLUCROVDA");
+    EXPECT_TRUE(margem->isEnabled());
+    EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
+    EXPECT_FALSE(t.c<QRadioButton>("OPTCTRLCONFPED")->isChecked());  // 'N' clears it
+    margem->setText(u"20"_s);
+    t.BTALTERAR_Click();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT ML_VENDA FROM CONFDRU_VENDAS"_s).toDouble(), 20.0);
+    for (const char *c : {"TXTDVLP", "TXTPEDIDOCLIENTE", "TXTPRAZODEVMERC", "TXTPRAZOENTREGA", "TXTQTDPEDIDOCST"})
+        EXPECT_TRUE(t.c<QLineEdit>(c)->text().isEmpty()) << c;
+    for (const char *c : {"CMBGV", "CMBRETIRA", "CMBCSTESTOQUE", "CMBTPPRECO", "CMBESTOQUE", "CMBPRODUCAO"})
+        EXPECT_TRUE(t.c<QComboBox>(c)->currentText().isEmpty()) << c;
+    EXPECT_EQ(margem->text(), u"20"_s);
+    EXPECT_EQ(t.c<QLineEdit>("TXTLUCROREVDA")->text(), u"15"_s);
+    EXPECT_EQ(t.c<QComboBox>("CMBORDEM")->currentText(), u"PREÇO"_s);
+    EXPECT_TRUE(t.c<QRadioButton>("OPTMCOMPRA")->isChecked());
+    t.descarregar();
+}
+
+// The sales row's option columns as shown and saved back: "ESPECIFICA"
+// selects the own-portfolio option and any other value clears it, "S" the
+// documents option and any other value clears it (the partner option is
+// left as it was, so after a display of the other word neither may be
+// chosen); "PADRÃO" and any other value choose one currency option each.
+// A save writes the fixed word of what is shown; a text typed into a list
+// is stored as typed.
+TEST_P(ModulosMembros, VendasOpcoesGuardadasEListaDigitada) {
+    sql(u"INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA, SELVDAAUTO, VENDA_TIPOPRECO, VENDA_PRODUCAO, VENDA_ESTOQUE, "
+        "VENDA_TIPOGARANTIA, VENDA_PEDIDOCLIENTE, VENDA_PRAZOENTREGA, VENDA_ENTREGA, MOEDA_VENDA, "
+        "QTPEDIDOCONSULTA, DVLP, PRAZODEVMERC, ML_VENDA, ML_REVENDA, CTRLCP) VALUES (?, 'GERAL', 'A', 'VENDA', 'B', "
+        "'GERAL', 'LOCAL', 'P1', '3 DIAS', 'ENTREGA', 'PADRÃO', 20, 10, 5, 12.5, 15, 'S')"_s,
+        {cRSS});
+    const struct {
+        const char *modo, *moeda, *ctrlcp;
+        bool especifica, todos, padrao, documentos, cliente;
+        const char *modoGravado, *moedaGravada, *ctrlcpGravado;
+    } casos[] = {
+        {"GERAL", "PADRÃO", "S", false, true, true, true, false, "GERAL", "PADRÃO", "S"},
+        {"ESPECIFICA", "COMPRA", "N", true, false, false, false, false, "ESPECIFICA", "COMPRA", "N"},
+        {"X", "X", "X", false, false, false, false, false, "GERAL", "COMPRA", "N"},
+        {"ESPECIFICA", "PADRÃO", "S", true, false, true, true, false, "ESPECIFICA", "PADRÃO", "S"},
+        {"GERAL", "COMPRA", "N", false, false, false, false, false, "GERAL", "COMPRA", "N"},
+    };
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFVENDAS");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        sql(u"UPDATE CONFDRU_VENDAS SET MODOVENDA = ?, MOEDA_VENDA = ?, CTRLCP = ?"_s,
+            {QString::fromUtf8(c.modo), QString::fromUtf8(c.moeda), QString::fromUtf8(c.ctrlcp)});
+        escolher(t, opcao(106, "ALTERAR"));
+        EXPECT_EQ(t.c<QRadioButton>("OPMODOVDACLICPRADOR")->isChecked(), c.especifica);
+        EXPECT_EQ(t.c<QRadioButton>("OPMODOVDATCLI")->isChecked(), c.todos);
+        EXPECT_EQ(t.c<QRadioButton>("OPTMPADRAO")->isChecked(), c.padrao);
+        EXPECT_EQ(t.c<QRadioButton>("OPTMCOMPRA")->isChecked(), !c.padrao);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCTRLCONFPED")->isChecked(), c.documentos);
+        EXPECT_EQ(t.c<QRadioButton>("OPTCONFCLIENTE")->isChecked(), c.cliente);
+        t.BTALTERAR_Click();
+        t.c<QComboBox>("CMBTPPRECO")->setEditText(u"PRECO DIGITADO"_s);
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+        EXPECT_EQ(valor(u"SELECT MODOVENDA FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.modoGravado));
+        EXPECT_EQ(valor(u"SELECT MOEDA_VENDA FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.moedaGravada));
+        EXPECT_EQ(valor(u"SELECT CTRLCP FROM CONFDRU_VENDAS"_s).toString(), QString::fromUtf8(c.ctrlcpGravado));
+        EXPECT_EQ(valor(u"SELECT VENDA_TIPOPRECO FROM CONFDRU_VENDAS"_s).toString(), u"PRECO DIGITADO"_s);
+        EXPECT_DOUBLE_EQ(valor(u"SELECT ML_REVENDA FROM CONFDRU_VENDAS"_s).toDouble(), 15.0);
+    }
+    t.descarregar();
+}
+
+// Finance: the days of delay as a number at the start of the list's text
+// ("10 DIAS" 10, "1 DIA" 1, a shown "10" 10); a rate with the decimal comma
+// stored with a point, and one typed with a point, which is no decimal
+// separator here, refused rather than stored as 1.5.
+TEST_P(ModulosMembros, FinanceiroDiasETaxaComPonto) {
+    sql(u"INSERT INTO CONFDRU_FINANCEIRO (cRSS, DIASATRASO, SIT_REG) VALUES (?, 10, 'E')"_s, {cRSS});
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    const struct {
+        const char *dias;
+        int gravado;
+    } casos[] = {{nullptr, 10}, {"1 DIA", 1}, {"10 DIAS", 10}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dias ? c.dias : "as shown");
+        escolher(t, opcao(102, "ALTERAR"));
+        EXPECT_EQ(t.c<QComboBox>("CMBDIAS")->currentText(), u"10"_s);
+        t.BTALTERAR_Click();
+        for (const char *n : {"TXTTAXAJRMIN", "TXTTAXAJRMAX", "TXTPAR_MAX", "TXTPAR_MIN", "TXTTAR_CADE"})
+            t.c<QLineEdit>(n)->setText(u"2"_s);
+        t.c<QLineEdit>("TXTTAXAJR")->setText(u"1,5"_s);
+        auto *dias = t.c<QComboBox>("CMBDIAS");
+        if (c.dias) {
+            dias->setCurrentIndex(dias->findText(QString::fromLatin1(c.dias)));
+            emit dias->activated(dias->currentIndex());
+        }
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(valor(u"SELECT DIASATRASO FROM CONFDRU_FINANCEIRO"_s).toInt(), c.gravado);
+        EXPECT_DOUBLE_EQ(valor(u"SELECT TAXAJR FROM CONFDRU_FINANCEIRO"_s).toDouble(), 1.5);
+        sql(u"UPDATE CONFDRU_FINANCEIRO SET DIASATRASO = 10"_s);
+    }
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTTAXAJR")->setText(u"2.5"_s);
+    dlg->limpar();
+    t.BTAPLICAR_Click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"FAVOR INFORMAR UM VALOR NUMERICO VALIDO !"_s});
+    EXPECT_EQ(t.LBLPROCESSO, u"ALTERAR"_s);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT TAXAJR FROM CONFDRU_FINANCEIRO"_s).toDouble(), 1.5);
+    t.descarregar();
+}
+
+// A box the layout puts beside an option, on the option's line: finance's
+// time box beside "3-HABILITA DETERMINADO HORARIO ...".
+TEST_P(ModulosMembros, CaixaAoLadoDaOpcao) {
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFFINANCEIRO");
+    QWidget *caixa = t.controles.value(u"TXTDHRMO"_s);
+    QWidget *opcao3 = t.controles.value(u"OPTELAMOEDA3"_s);
+    ASSERT_TRUE(caixa && opcao3);
+    EXPECT_EQ(caixa->parentWidget(), opcao3->parentWidget());
+    QLayout *linha = caixa->parentWidget()->layout();
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->indexOf(opcao3) + 1, linha->indexOf(caixa));
+    t.descarregar();
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(ModulosMembros);
