@@ -11,6 +11,11 @@ class SIS_FRMRELATORIO_CADASTRO_FISCAL : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMRELATORIO_CADASTRO_FISCAL();
+
+    // The count of the rows in the result grid and the page its printed
+    // lists closed last, under this screen's names.
+    qint32 &CONTADOR_LINHAS = ITENS_SELECIONADOS;
+    qint32 &NR_PAGINA = PAGINA;
 };
 
 }  // namespace korv
