@@ -12,10 +12,11 @@ class SIS_FRMRELATORIO_CADASTRO_FISCAL : public TelaRelatorio {
 public:
     SIS_FRMRELATORIO_CADASTRO_FISCAL();
 
-    // The count of the rows in the result grid and the page its printed
-    // lists closed last, under this screen's names.
+    // The count of the rows in the result grid, and the page and the item
+    // its printed lists numbered last, under this screen's names.
     qint32 &CONTADOR_LINHAS = ITENS_SELECIONADOS;
     qint32 &NR_PAGINA = PAGINA;
+    qint32 &NR_ITEM = ITEM_IMPRESSO;
 };
 
 }  // namespace korv

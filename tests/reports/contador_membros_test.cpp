@@ -106,8 +106,9 @@ TEST_P(ContadorMembros, TheCommerceCopiesHoldTheirGroupingKeysUnderTheirOwnNames
 
 namespace {
 
-// The fiscal screen's printed lists number their pages in NR_PAGINA, which
-// holds the last page closed until the next list starts.
+// The fiscal screen's printed lists number their pages in NR_PAGINA and
+// their items in NR_ITEM, which hold the last page closed and the last item
+// counted until the next list starts.
 TEST_P(ContadorMembros, TheFiscalListsCountTheirPagesInTheScreensPageNumber) {
     auto &t = static_cast<SIS_FRMRELATORIO_CADASTRO_FISCAL &>(abrir<SIS_FRMRELATORIO_CADASTRO_FISCAL>());
     t.LBLcREL.clear();
@@ -116,8 +117,11 @@ TEST_P(ContadorMembros, TheFiscalListsCountTheirPagesInTheScreensPageNumber) {
     for (const char *lista : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
         SCOPED_TRACE(lista);
         t.NR_PAGINA = 9;
+        t.NR_ITEM = 99;
         ASSERT_TRUE(t.executarVariante(v, QString::fromLatin1(lista)));
         EXPECT_EQ(t.NR_PAGINA, 1) << "one page for the few rows of the grid";
+        EXPECT_EQ(t.NR_ITEM, t.GRIDDADOS->Rows() - 1) << "every grid row counted";
+        EXPECT_GT(t.NR_ITEM, 0);
     }
 }
 
