@@ -6,6 +6,7 @@
 #include "reports/relatorio_comercio.h"
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
+#include "reports/relatorio_fiscal.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -36,6 +37,8 @@ const Membro membros[] = {
      [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(t).CONTADOR_ITENS; }},
     {"cep", abrir<SIS_FRMRELATORIO_CADASTRO_CEP>, fecharTela<SIS_FRMRELATORIO_CADASTRO_CEP>,
      [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CEP &>(t).CONTADOR_LINHAS; }},
+    {"fiscal", abrir<SIS_FRMRELATORIO_CADASTRO_FISCAL>, fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>,
+     [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_FISCAL &>(t).CONTADOR_LINHAS; }},
 };
 
 class ContadorMembros : public RelatoriosTeste {
@@ -96,6 +99,29 @@ TEST_P(ContadorMembros, TheCommerceCopiesHoldTheirGroupingKeysUnderTheirOwnNames
     {
         SCOPED_TRACE("compra");
         chavesDoMembro<SIS_FRMRELATORIO_CADASTRO_COMPRA>();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fiscal screen's printed lists number their pages in NR_PAGINA and
+// their items in NR_ITEM, which hold the last page closed and the last item
+// counted until the next list starts.
+TEST_P(ContadorMembros, TheFiscalListsCountTheirPagesInTheScreensPageNumber) {
+    auto &t = static_cast<SIS_FRMRELATORIO_CADASTRO_FISCAL &>(abrir<SIS_FRMRELATORIO_CADASTRO_FISCAL>());
+    t.LBLcREL.clear();
+    const QString v = QStringLiteral("PDCIA_FISCAL");
+    ASSERT_TRUE(t.executarVariante(v, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+    for (const char *lista : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+        SCOPED_TRACE(lista);
+        t.NR_PAGINA = 9;
+        t.NR_ITEM = 99;
+        ASSERT_TRUE(t.executarVariante(v, QString::fromLatin1(lista)));
+        EXPECT_EQ(t.NR_PAGINA, 1) << "one page for the few rows of the grid";
+        EXPECT_EQ(t.NR_ITEM, t.GRIDDADOS->Rows() - 1) << "every grid row counted";
+        EXPECT_GT(t.NR_ITEM, 0);
     }
 }
 

@@ -49,6 +49,7 @@ public:
     // Counters and keys (32-bit counters).
     qint32 ITENS_SELECIONADOS = 0;
     qint32 PAGINA = 0;
+    qint32 ITEM_IMPRESSO = 0;  // the last item a printed list numbered
     QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
 
     // Button bar.
