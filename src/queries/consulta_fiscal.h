@@ -13,12 +13,18 @@ class SIS_FRMCSTA_CADASTRO_FISCAL : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_FISCAL();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
 };
 
 class SIS_FRMCSTA_CADASTRO_FIN : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_FIN();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
 };
 
 }  // namespace korv
