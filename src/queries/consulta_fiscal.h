@@ -16,6 +16,8 @@ public:
 
     // The count of the rows in the result grid, under this screen's name.
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The pages of the last printed list, under this screen's name.
+    qint32 &CONTADOR_PAGINA = PAGINA;
 };
 
 class SIS_FRMCSTA_CADASTRO_FIN : public TelaRelatorio {
@@ -25,6 +27,8 @@ public:
 
     // The count of the rows in the result grid, under this screen's name.
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The pages of the last printed list, under this screen's name.
+    qint32 &CONTADOR_PAGINA = PAGINA;
 };
 
 }  // namespace korv

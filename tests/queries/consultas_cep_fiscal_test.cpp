@@ -312,6 +312,31 @@ TEST_P(ConsultasCepFiscal, TheFiscalAndFinanceQueriesCountTheGridRowsUnderTheirO
     }
 }
 
+// The printed lists keep their page count in the screen's own counter: an
+// empty grid prints one page.
+TEST_P(ConsultasCepFiscal, ThePrintedListsCountTheirPagesInTheScreensCounter) {
+    struct Caso {
+        const Consulta &c;
+        qint32 &(*contador)(TelaRelatorio &);
+    };
+    const Caso casos[] = {
+        {consultas[1],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).CONTADOR_PAGINA; }},
+        {consultas[2],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).CONTADOR_PAGINA; }},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(k.c);
+        t.GRIDDADOS->setRows(1);
+        for (const char *r : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            k.contador(t) = 9;
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromUtf8(r)));
+            EXPECT_EQ(k.contador(t), 1) << r;
+        }
+    }
+}
+
 TEST(ConsultasCepFiscalCodigos, EachLiveRoutineRecordsTheCodeAndNameOfItsQuery) {
     const CodigoDeRotina casos[] = {
         {perfilConsultaCep, "Form_Load", "", ""},
