@@ -18,6 +18,7 @@ public:
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
     // The pages of the last printed list, under this screen's name.
     qint32 &CONTADOR_PAGINA = PAGINA;
+    qint32 &NUMERO_ITEM = ITEM_IMPRESSO;
 };
 
 class SIS_FRMCSTA_CADASTRO_FIN : public TelaRelatorio {
@@ -29,6 +30,7 @@ public:
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
     // The pages of the last printed list, under this screen's name.
     qint32 &CONTADOR_PAGINA = PAGINA;
+    qint32 &NUMERO_ITEM = ITEM_IMPRESSO;
 };
 
 }  // namespace korv

@@ -312,18 +312,21 @@ TEST_P(ConsultasCepFiscal, TheFiscalAndFinanceQueriesCountTheGridRowsUnderTheirO
     }
 }
 
-// The printed lists keep their page count in the screen's own counter: an
-// empty grid prints one page.
+// The printed lists keep their page count and running item number in the
+// screen's own counters: an empty grid prints one page.
 TEST_P(ConsultasCepFiscal, ThePrintedListsCountTheirPagesInTheScreensCounter) {
     struct Caso {
         const Consulta &c;
         qint32 &(*contador)(TelaRelatorio &);
+        qint32 &(*item)(TelaRelatorio &);
     };
     const Caso casos[] = {
         {consultas[1],
-         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).CONTADOR_PAGINA; }},
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).CONTADOR_PAGINA; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).NUMERO_ITEM; }},
         {consultas[2],
-         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).CONTADOR_PAGINA; }},
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).CONTADOR_PAGINA; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).NUMERO_ITEM; }},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.c.perfil().classe.toStdString());
@@ -333,6 +336,17 @@ TEST_P(ConsultasCepFiscal, ThePrintedListsCountTheirPagesInTheScreensCounter) {
             k.contador(t) = 9;
             ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromUtf8(r)));
             EXPECT_EQ(k.contador(t), 1) << r;
+        }
+        // The running item number, one for every row below the headings,
+        // a row with an empty column 1 counted though not printed.
+        ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        t.GRIDDADOS->setRows(4);
+        t.GRIDDADOS->setTextMatrix(1, 1, u"100"_s);
+        t.GRIDDADOS->setTextMatrix(3, 1, u"101"_s);
+        for (const char *r : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            k.item(t) = 9;
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromUtf8(r)));
+            EXPECT_EQ(k.item(t), 3) << r;
         }
     }
 }

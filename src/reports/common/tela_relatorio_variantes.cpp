@@ -222,7 +222,7 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
         // On the printer in use, from the grid and the screen's texts.
         tratar(r->local, r->nome, [&] {
             PAGINA = 0;
-            PAGINA = imprimirVariante(*v, *r, textosDaTela(), *GRIDDADOS);
+            PAGINA = imprimirVariante(*v, *r, textosDaTela(), *GRIDDADOS, &ITEM_IMPRESSO);
         });
         break;
     }
