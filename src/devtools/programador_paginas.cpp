@@ -252,10 +252,22 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBMODULO2_Click() {
 
 void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_FORMULARIO() {
     comAviso("GRAVAR_FORMULARIO", aviso("GRAVAR_FORMULARIO   "), [this] {
+        // An include adds the row, keeps its number and shows it; an
+        // alteration rewrites the row of that number, and stops when there
+        // is none.
+        const bool incluir = LBLPROCESSO == QLatin1String("INCLUIR");
+        if (!incluir && LBLPROCESSO != QLatin1String("ALTERAR"))
+            throw std::runtime_error("GRAVAR_FORMULARIO: nenhum formulario a gravar neste modo");
+        if (!incluir && !NR_FORMULARIO) return;
         Conexao &c = banco(KORVANDE);
-        const qint32 cfs =
-            emTransacao(c, [&] { return incluirFormulario(c, TXTNOMEFORM->text(), numeroOuNulo(LBLCODMOD2->text())); });
-        LBLCODFFORM1->setText(QString::number(cfs));
+        const QString nome = TXTNOMEFORM->text();
+        const QVariant modulo = numeroOuNulo(LBLCODMOD2->text());
+        if (incluir) {
+            NR_FORMULARIO = emTransacao(c, [&] { return incluirFormulario(c, nome, modulo); });
+            LBLCODFFORM1->setText(QString::number(*NR_FORMULARIO));
+        } else {
+            emTransacao(c, [&] { alterarFormulario(c, *NR_FORMULARIO, nome, modulo); });
+        }
     });
 }
 
