@@ -403,7 +403,16 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTINCLUIRIT_Click() {
     }
     const QString opcao = CMBSEL->currentText();
     const bool deletar = opcao == QLatin1String("DELETAR REGISTROS OS");
-    if (!deletar && opcao != QLatin1String("REVERTER INVENTARIO")) return;
+    // The closing steps of every entry: the list loaded, the box emptied
+    // and ready for the next one, the save button shown.
+    auto fechar = [this] {
+        CARREGAR_GRIDOS();
+        TXTCTRLI->clear();
+        BtSalvar->show();
+        TXTCTRLI->setFocus();
+    };
+    // Another option has no list to write to.
+    if (!deletar && opcao != QLatin1String("REVERTER INVENTARIO")) return fechar();
     Conexao &c = banco(KORVANDE);
     auto recusar = [this](const QString &m, bool esvaziar = true) {
         MsgBox(m);
@@ -417,10 +426,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTINCLUIRIT_Click() {
     if (!os) return recusar(QStringLiteral("CTRL NÃO SE REFERE AO PARTNUMBER"), deletar);
     if (!nivelCinco()) return;
     incluirNaLista(c, lista, pn, ctrl, *os);
-    CARREGAR_GRIDOS();
-    TXTCTRLI->clear();
-    BtSalvar->show();
-    TXTCTRLI->setFocus();
+    fechar();
 }
 
 void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDOS() {

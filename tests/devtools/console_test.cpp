@@ -962,6 +962,22 @@ TEST_P(Console, EnderecoWebSoHttpOuHttps) {
     }
 }
 
+// An entry in an option other than the two lists writes nothing and ends as
+// an accepted one does: the list loaded, the box emptied, save shown.
+TEST_P(Console, EntradaEmOutraOpcaoNaoGravaEFechaComoAsDemais) {
+    sql("INSERT INTO OS (PARTNUMBER, CTRL_INTERNO, CRS, SIT_REG) VALUES ('PN1', 'P000045', 8, 'E')");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    t.BtSalvar->hide();
+    t.TXTPARTNUMBER->setText("PN1");
+    t.TXTCTRLI->setText("P000045");
+    t.BTINCLUIRIT_Click();
+    EXPECT_EQ(contar("OS_RELOSDELETADO"), 0);
+    EXPECT_EQ(contar("OS_RELOSREVERTIDO"), 0);
+    EXPECT_EQ(t.TXTCTRLI->text(), "");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
+}
+
 KORV_NOS_DOIS_MOTORES(Console);
 
 // A table of the console taken away stands for a failing statement: each
