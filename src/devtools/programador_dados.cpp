@@ -85,6 +85,14 @@ qint32 incluirFormulario(Conexao &c, const QString &nome, const QVariant &codigo
     return qint32(c.ultimoIdDe(QStringLiteral("KORVANDE10_FORMULARIO")));
 }
 
+bool alterarFormulario(Conexao &c, qint32 cfs, const QString &nome, const QVariant &codigoModulo) {
+    if (!c.executar(QStringLiteral("SELECT CFS FROM KORVANDE10_FORMULARIO WHERE CFS = ?"), {cfs}).next())
+        return false;
+    c.executar(QStringLiteral("UPDATE KORVANDE10_FORMULARIO SET FORMULARIO = ?, CODIGO_MODULO = ? WHERE CFS = ?"),
+               {nome, codigoModulo, cfs});
+    return true;
+}
+
 QVector<LinhaCorrecao> listarCorrecoes(Conexao &c, const FiltroCorrecao &f) {
     QSqlQuery q;
     const QString colunas = QStringLiteral("FORMULARIO, CORRECAO, DT_IMPL, IMPLANTAR, NR_ERRO");

@@ -32,6 +32,8 @@ QStringList formulariosDoModulo(Conexao &c, qint32 cms);
 std::optional<qint32> numeroFormulario(Conexao &c, const QString &nome);
 // Adds a form to the console's register; returns its new number.
 qint32 incluirFormulario(Conexao &c, const QString &nome, const QVariant &codigoModulo);
+// Rewrites the form of that number; false when there is none.
+bool alterarFormulario(Conexao &c, qint32 cfs, const QString &nome, const QVariant &codigoModulo);
 
 // ---- Corrections ----------------------------------------------------------------
 

@@ -252,10 +252,22 @@ void SIS_FRMAJUDA_PROGRAMADOR::CMBMODULO2_Click() {
 
 void SIS_FRMAJUDA_PROGRAMADOR::GRAVAR_FORMULARIO() {
     comAviso("GRAVAR_FORMULARIO", aviso("GRAVAR_FORMULARIO   "), [this] {
+        // An include adds the row, keeps its number and shows it; an
+        // alteration rewrites the row of that number, and stops when there
+        // is none.
+        const bool incluir = LBLPROCESSO == QLatin1String("INCLUIR");
+        if (!incluir && LBLPROCESSO != QLatin1String("ALTERAR"))
+            throw std::runtime_error("GRAVAR_FORMULARIO: nenhum formulario a gravar neste modo");
+        if (!incluir && !NR_FORMULARIO) return;
         Conexao &c = banco(KORVANDE);
-        const qint32 cfs =
-            emTransacao(c, [&] { return incluirFormulario(c, TXTNOMEFORM->text(), numeroOuNulo(LBLCODMOD2->text())); });
-        LBLCODFFORM1->setText(QString::number(cfs));
+        const QString nome = TXTNOMEFORM->text();
+        const QVariant modulo = numeroOuNulo(LBLCODMOD2->text());
+        if (incluir) {
+            NR_FORMULARIO = emTransacao(c, [&] { return incluirFormulario(c, nome, modulo); });
+            LBLCODFFORM1->setText(QString::number(*NR_FORMULARIO));
+        } else {
+            emTransacao(c, [&] { alterarFormulario(c, *NR_FORMULARIO, nome, modulo); });
+        }
     });
 }
 
@@ -391,7 +403,16 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTINCLUIRIT_Click() {
     }
     const QString opcao = CMBSEL->currentText();
     const bool deletar = opcao == QLatin1String("DELETAR REGISTROS OS");
-    if (!deletar && opcao != QLatin1String("REVERTER INVENTARIO")) return;
+    // The closing steps of every entry: the list loaded, the box emptied
+    // and ready for the next one, the save button shown.
+    auto fechar = [this] {
+        CARREGAR_GRIDOS();
+        TXTCTRLI->clear();
+        BtSalvar->show();
+        TXTCTRLI->setFocus();
+    };
+    // Another option has no list to write to.
+    if (!deletar && opcao != QLatin1String("REVERTER INVENTARIO")) return fechar();
     Conexao &c = banco(KORVANDE);
     auto recusar = [this](const QString &m, bool esvaziar = true) {
         MsgBox(m);
@@ -405,10 +426,7 @@ void SIS_FRMAJUDA_PROGRAMADOR::BTINCLUIRIT_Click() {
     if (!os) return recusar(QStringLiteral("CTRL NÃO SE REFERE AO PARTNUMBER"), deletar);
     if (!nivelCinco()) return;
     incluirNaLista(c, lista, pn, ctrl, *os);
-    CARREGAR_GRIDOS();
-    TXTCTRLI->clear();
-    BtSalvar->show();
-    TXTCTRLI->setFocus();
+    fechar();
 }
 
 void SIS_FRMAJUDA_PROGRAMADOR::CARREGAR_GRIDOS() {

@@ -523,7 +523,11 @@ void SIS_FRMAJUDA_PROGRAMADOR::BtSalvar_Click() {
             LBLPROCESSO = QStringLiteral("INCLUIR");
             GRAVAR_CORRECAO();
         }
-        else if (eh(opcao, u"CADASTRAR FORMULARIOS")) GRAVAR_FORMULARIO();
+        else if (eh(opcao, u"CADASTRAR FORMULARIOS")) {
+            // The register frame's save is an include.
+            LBLPROCESSO = QStringLiteral("INCLUIR");
+            GRAVAR_FORMULARIO();
+        }
         else if (eh(opcao, u"BANCO DADOS")) GRAVAR_RELTABBCODADOS();
         BTCANCELAR_Click();
     });

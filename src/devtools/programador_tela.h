@@ -84,6 +84,8 @@ public:
     QString correcaoEscolhida;
     // The number of the last correction included (none until the first).
     std::optional<qint32> NOVO_NR_ERRO;
+    // The number of the last form included (none until the first).
+    std::optional<qint32> NR_FORMULARIO;
     // The listing's filters; none while the name chosen has no row.
     std::optional<qint32> moduloEscolhido, formularioEscolhido;
 

@@ -13,12 +13,24 @@ class SIS_FRMCSTA_CADASTRO_FISCAL : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_FISCAL();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The pages of the last printed list, under this screen's name.
+    qint32 &CONTADOR_PAGINA = PAGINA;
+    qint32 &NUMERO_ITEM = ITEM_IMPRESSO;
 };
 
 class SIS_FRMCSTA_CADASTRO_FIN : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_FIN();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The pages of the last printed list, under this screen's name.
+    qint32 &CONTADOR_PAGINA = PAGINA;
+    qint32 &NUMERO_ITEM = ITEM_IMPRESSO;
 };
 
 }  // namespace korv

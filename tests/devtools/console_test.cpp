@@ -306,6 +306,50 @@ TEST_P(Console, GravarCorrecaoPeloModo) {
     EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
 }
 
+// The form writer by the mode word: an include adds a row, keeps its number
+// and shows it, an alteration rewrites the row of that number (none:
+// nothing, and no message), and another mode has no row to write.
+TEST_P(Console, GravarFormularioPeloModo) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"CADASTRAR FORMULARIOS"_s);
+    // No include yet: an alteration finds no number and writes nothing.
+    t.LBLPROCESSO = u"ALTERAR"_s;
+    t.TXTNOMEFORM->setText(u"SIS_FRMUM"_s);
+    t.LBLCODMOD2->setText(u"2"_s);
+    dlg->limpar();
+    t.GRAVAR_FORMULARIO();
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO"), 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    t.LBLPROCESSO = u"INCLUIR"_s;
+    t.GRAVAR_FORMULARIO();
+    ASSERT_EQ(contar("KORVANDE10_FORMULARIO"), 1);
+    const QVariant cfs = valor("SELECT CFS FROM KORVANDE10_FORMULARIO");
+    EXPECT_EQ(t.LBLCODFFORM1->text(), cfs.toString());
+
+    t.LBLPROCESSO = u"ALTERAR"_s;
+    t.TXTNOMEFORM->setText(u"SIS_FRMDOIS"_s);
+    t.LBLCODMOD2->setText(u"3"_s);
+    t.GRAVAR_FORMULARIO();
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO"), 1);
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO", "FORMULARIO = 'SIS_FRMDOIS' AND CODIGO_MODULO = 3 AND CMS IS NULL"), 1);
+    EXPECT_EQ(valor("SELECT CFS FROM KORVANDE10_FORMULARIO"), cfs);
+
+    // The row of that number gone: the alteration stops without a message.
+    sql("DELETE FROM KORVANDE10_FORMULARIO");
+    dlg->limpar();
+    t.GRAVAR_FORMULARIO();
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO"), 0);
+    EXPECT_TRUE(dlg->textos().isEmpty());
+
+    // Another mode word: no row to write, the console's error handler.
+    t.LBLPROCESSO = u"CAD_FORM"_s;
+    dlg->limpar();
+    EXPECT_THROW(t.GRAVAR_FORMULARIO(), ProgramaEncerrado);
+    EXPECT_EQ(ROTINA_ERRO, u"GRAVAR_FORMULARIO"_s);
+    EXPECT_EQ(contar("KORVANDE10_FORMULARIO"), 0);
+}
+
 // The module code saved with a form is the one of the module the box names:
 // a name typed over the picked one, or one that is not registered, never
 // leaves the module picked before in the code label.
@@ -921,6 +965,22 @@ TEST_P(Console, EnderecoWebSoHttpOuHttps) {
         t.Label8_Click();
         EXPECT_EQ(abertos, c.aberto ? QStringList{QString::fromLatin1(c.aberto)} : QStringList{}) << c.site;
     }
+}
+
+// An entry in an option other than the two lists writes nothing and ends as
+// an accepted one does: the list loaded, the box emptied, save shown.
+TEST_P(Console, EntradaEmOutraOpcaoNaoGravaEFechaComoAsDemais) {
+    sql("INSERT INTO OS (PARTNUMBER, CTRL_INTERNO, CRS, SIT_REG) VALUES ('PN1', 'P000045', 8, 'E')");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, u"IMPLANTAR CORRECAO"_s);
+    t.BtSalvar->hide();
+    t.TXTPARTNUMBER->setText("PN1");
+    t.TXTCTRLI->setText("P000045");
+    t.BTINCLUIRIT_Click();
+    EXPECT_EQ(contar("OS_RELOSDELETADO"), 0);
+    EXPECT_EQ(contar("OS_RELOSREVERTIDO"), 0);
+    EXPECT_EQ(t.TXTCTRLI->text(), "");
+    EXPECT_FALSE(t.BtSalvar->isHidden());
 }
 
 KORV_NOS_DOIS_MOTORES(Console);

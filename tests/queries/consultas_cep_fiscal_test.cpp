@@ -280,6 +280,77 @@ TEST_P(ConsultasCepFiscal, ThePrintedListsLandWholeOnTheirSheetsWhenRowsTakeTwoL
 // own) under the code the first day's key filter shares; each of the fiscal
 // query's routines records what its finance counterpart records, under the
 // prefix S710, its ordering key filter among them.
+// The fiscal and finance queries count the rows of their result grid under
+// the screen's own name: the layouts set it to 0, the detailed list counts
+// its rows in it and shows it.
+TEST_P(ConsultasCepFiscal, TheFiscalAndFinanceQueriesCountTheGridRowsUnderTheirOwnName) {
+    struct Caso {
+        const Consulta &c;
+        qint32 &(*contador)(TelaRelatorio &);
+    };
+    const Caso casos[] = {
+        {consultas[1],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).CONTADOR_ITENS; }},
+        {consultas[2],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).CONTADOR_ITENS; }},
+    };
+    const QString v = QStringLiteral("PDCIA_FISCAL");
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(k.c);
+        t.LBLcREL.clear();
+        k.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(k.contador(t), 0);
+        ASSERT_TRUE(t.executarVariante(v, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_GT(k.contador(t), 0);
+        EXPECT_EQ(k.contador(t), t.GRIDDADOS->Rows() - 1);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(k.contador(t)));
+        k.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(v, u"AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA"_s));
+        EXPECT_EQ(k.contador(t), 0);
+    }
+}
+
+// The printed lists keep their page count and running item number in the
+// screen's own counters: an empty grid prints one page.
+TEST_P(ConsultasCepFiscal, ThePrintedListsCountTheirPagesInTheScreensCounter) {
+    struct Caso {
+        const Consulta &c;
+        qint32 &(*contador)(TelaRelatorio &);
+        qint32 &(*item)(TelaRelatorio &);
+    };
+    const Caso casos[] = {
+        {consultas[1],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).CONTADOR_PAGINA; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FISCAL &>(t).NUMERO_ITEM; }},
+        {consultas[2],
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).CONTADOR_PAGINA; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_FIN &>(t).NUMERO_ITEM; }},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.c.perfil().classe.toStdString());
+        TelaRelatorio &t = abrir(k.c);
+        t.GRIDDADOS->setRows(1);
+        for (const char *r : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            k.contador(t) = 9;
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromUtf8(r)));
+            EXPECT_EQ(k.contador(t), 1) << r;
+        }
+        // The running item number, one for every row below the headings,
+        // a row with an empty column 1 counted though not printed.
+        ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        t.GRIDDADOS->setRows(4);
+        t.GRIDDADOS->setTextMatrix(1, 1, u"100"_s);
+        t.GRIDDADOS->setTextMatrix(3, 1, u"101"_s);
+        for (const char *r : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            k.item(t) = 9;
+            ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromUtf8(r)));
+            EXPECT_EQ(k.item(t), 3) << r;
+        }
+    }
+}
+
 TEST(ConsultasCepFiscalCodigos, EachLiveRoutineRecordsTheCodeAndNameOfItsQuery) {
     const CodigoDeRotina casos[] = {
         {perfilConsultaCep, "Form_Load", "", ""},

@@ -280,9 +280,10 @@ struct TextosImpressao {
 };
 // Prints the listing of a grid: title block with `titulo` in large type,
 // filter and report lines, heading block on every page, one line per row,
-// the footer at each break and at the end. Returns the last page number.
+// the footer at each break and at the end. Returns the last page number;
+// `item`, when given, holds the running item number as the rows are printed.
 qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &titulo, const TextosImpressao &t,
-                                  const FlexGrid &grade);
+                                  const FlexGrid &grade, qint32 *item = nullptr);
 
 // One run of a variant's routine: the screen's choices as values.
 struct PedidoVariante {
@@ -328,7 +329,7 @@ ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const Ped
 // The printed list of a print routine of the variant from the grid, on the
 // printer in use; its last page (0: the variant has no such layout).
 qint32 imprimirVariante(const VariantePendencias &v, const RotinaVariante &r, const TextosImpressao &t,
-                        const FlexGrid &g);
+                        const FlexGrid &g, qint32 *item = nullptr);
 // The key the grouped grid of a run is laid out by.
 QString chaveDoPedido(const PedidoVariante &p);
 // The routine of a variant that does `acao` (null when it has none).

@@ -656,7 +656,7 @@ QVector<ImpressaoVariante> impressoesPendencias() {
 }
 
 qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &titulo, const TextosImpressao &t,
-                                  const FlexGrid &g) {
+                                  const FlexGrid &g, qint32 *numeroItem) {
     Impressora &p = impressoraAtual();
     auto fonte = [&p](int pontos, bool negrito) {
         QFont f = p.fonte();
@@ -704,7 +704,9 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
     p.Print(t.itens);
     p.NovaLinha();
     cabecalhos();
-    qint32 item = 0;
+    qint32 proprio = 0;
+    qint32 &item = numeroItem ? *numeroItem : proprio;
+    item = 0;
     qint32 linhas = 15;
     // The rows run in the shared counter of the printing loops.
     for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO < g.Rows(); ++CONTADOR_IMPRESSAO) {
@@ -843,9 +845,9 @@ ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const Ped
 }
 
 qint32 imprimirVariante(const VariantePendencias &v, const RotinaVariante &r, const TextosImpressao &t,
-                        const FlexGrid &g) {
+                        const FlexGrid &g, qint32 *item) {
     const ImpressaoVariante *i = v.impressao(r.layout);
-    return i ? imprimirListagemPendencias(i->layout, linhasTitulo(*i, t), t, g) : 0;
+    return i ? imprimirListagemPendencias(i->layout, linhasTitulo(*i, t), t, g, item) : 0;
 }
 
 ResultadoVariante executarVariante(Conexao &c, const PerfilRelatorio &perfil, const QString &variante,

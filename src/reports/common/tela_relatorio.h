@@ -49,7 +49,8 @@ public:
     // Counters and keys (32-bit counters).
     qint32 ITENS_SELECIONADOS = 0;
     qint32 PAGINA = 0;
-    qint32 ITEM_IMPRESSO = 0;  // the last item a printed list numbered
+    // The running item number of the last printed list.
+    qint32 ITEM_IMPRESSO = 0;
     QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
 
     // Button bar.

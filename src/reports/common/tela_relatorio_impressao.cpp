@@ -65,7 +65,7 @@ bool TelaRelatorio::IMPRESSAO() {
 void TelaRelatorio::imprimirListagem() {
     rotina("RELATORIO_PDCIAFISCALSAIDA_RSNF", [this] {
         PAGINA = 0;
-        PAGINA = imprimirListagemPendencias(m_p.listagem, linhasTitulo(), textosDaTela(), *GRIDDADOS);
+        PAGINA = imprimirListagemPendencias(m_p.listagem, linhasTitulo(), textosDaTela(), *GRIDDADOS, &ITEM_IMPRESSO);
     });
 }
 

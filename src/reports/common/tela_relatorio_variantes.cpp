@@ -222,10 +222,7 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
         // On the printer in use, from the grid and the screen's texts.
         tratar(r->local, r->nome, [&] {
             PAGINA = 0;
-            ITEM_IMPRESSO = 0;
-            PAGINA = imprimirVariante(*v, *r, textosDaTela(), *GRIDDADOS);
-            // The list numbers every row below the title row.
-            ITEM_IMPRESSO = qMax(0, GRIDDADOS->Rows() - 1);
+            PAGINA = imprimirVariante(*v, *r, textosDaTela(), *GRIDDADOS, &ITEM_IMPRESSO);
         });
         break;
     }
