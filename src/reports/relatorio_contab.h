@@ -14,6 +14,9 @@ public:
 
     // The count of the rows in the result grid, under this screen's name.
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The report identification ("GERAL", "+RAZAO", "+SETOR"), under this
+    // screen's name.
+    QString &IDENTIFICACAO_RELATORIO = CHAVE_RELATORIO;
 };
 
 }  // namespace korv

@@ -100,3 +100,27 @@ TEST_P(ContadorMembros, TheCommerceCopiesHoldTheirGroupingKeysUnderTheirOwnNames
 }
 
 }  // namespace
+
+namespace {
+
+// The accounting screen holds its report identification under its own
+// name: "GERAL" with nothing chosen, "+RAZAO" then "+SETOR" as the entity
+// and the sector label hold a key.
+TEST_P(ContadorMembros, TheAccountingScreenHoldsItsReportIdentificationUnderItsOwnName) {
+    auto &t = static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(abrir<SIS_FRMRELATORIO_CADASTRO_CONTAB>());
+    const struct {
+        const char *crs, *setor, *identificacao;
+    } casos[] = {{"", "", "GERAL"}, {"5", "", "+RAZAO"}, {"", "8", "+SETOR"}, {"5", "8", "+RAZAO+SETOR"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.identificacao);
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.LBLSETserv = QString::fromLatin1(c.setor);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, QString::fromLatin1(c.identificacao));
+    }
+    t.IDENTIFICACAO_RELATORIO = u"+RAZAO"_s;
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>();
+}
+
+}  // namespace
