@@ -17,6 +17,9 @@ public:
     // The report identification ("GERAL", "+RAZAO", "+SETOR"), under this
     // screen's name.
     QString &IDENTIFICACAO_RELATORIO = CHAVE_RELATORIO;
+    // The page and item numbers the last printed list reached.
+    qint32 &PAGINA_IMPRESSAO = PAGINA;
+    qint32 &ITEM_IMPRESSAO = ITENS_LISTAGEM;
 };
 
 }  // namespace korv

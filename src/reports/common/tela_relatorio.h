@@ -49,6 +49,9 @@ public:
     // Counters and keys (32-bit counters).
     qint32 ITENS_SELECIONADOS = 0;
     qint32 PAGINA = 0;
+    // The item number the last printed list of the grid reached: one for
+    // every grid row.
+    qint32 ITENS_LISTAGEM = 0;
     QString CHAVE_RELATORIO, CHAVE_AGRUPAMENTO;
 
     // Button bar.

@@ -223,6 +223,7 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
         tratar(r->local, r->nome, [&] {
             PAGINA = 0;
             PAGINA = imprimirVariante(*v, *r, textosDaTela(), *GRIDDADOS);
+            if (PAGINA > 0) ITENS_LISTAGEM = qMax(0, GRIDDADOS->Rows() - 1);
         });
         break;
     }
