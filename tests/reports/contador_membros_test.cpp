@@ -125,4 +125,53 @@ TEST_P(ContadorMembros, TheFiscalListsCountTheirPagesInTheScreensPageNumber) {
     }
 }
 
+// The accounting screen holds its report identification under its own
+// name: "GERAL" with nothing chosen, "+RAZAO" then "+SETOR" as the entity
+// and the sector label hold a key.
+TEST_P(ContadorMembros, TheAccountingScreenHoldsItsReportIdentificationUnderItsOwnName) {
+    auto &t = static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(abrir<SIS_FRMRELATORIO_CADASTRO_CONTAB>());
+    const struct {
+        const char *crs, *setor, *identificacao;
+    } casos[] = {{"", "", "GERAL"}, {"5", "", "+RAZAO"}, {"", "8", "+SETOR"}, {"5", "8", "+RAZAO+SETOR"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.identificacao);
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.LBLSETserv = QString::fromLatin1(c.setor);
+        t.IDENTIFICAR_RELATORIO();
+        EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, QString::fromLatin1(c.identificacao));
+    }
+    t.IDENTIFICACAO_RELATORIO = u"+RAZAO"_s;
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+RAZAO"_s);
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>();
+}
+
+}  // namespace
+
+namespace {
+
+// The accounting screen's printed lists leave their page and item numbers
+// in the screen's own counters: the last page printed and one item for
+// every grid row, a row with no service order counted too.
+TEST_P(ContadorMembros, TheAccountingScreensPrintedListsLeaveTheirPageAndItemNumbers) {
+    auto &t = static_cast<SIS_FRMRELATORIO_CADASTRO_CONTAB &>(abrir<SIS_FRMRELATORIO_CADASTRO_CONTAB>());
+    for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+        SCOPED_TRACE(rotina);
+        t.GRIDDADOS->definirColunas(QVector<ColunaGrade>(28, {"X", 900, Alinhamento::Centro}));
+        QVector<QVector<QString>> linhas;
+        for (int i = 0; i < 40; ++i) {
+            QVector<QString> l(28);
+            l[0] = QString::number(i + 1);
+            if (i != 3) l[1] = u"100"_s;
+            linhas << l;
+        }
+        t.GRIDDADOS->setLinhas(linhas);
+        t.PAGINA_IMPRESSAO = 9;
+        t.ITEM_IMPRESSAO = 9;
+        ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, QString::fromLatin1(rotina)));
+        EXPECT_EQ(t.PAGINA_IMPRESSAO, 2) << "38 rows on the first page";
+        EXPECT_EQ(t.ITEM_IMPRESSAO, 40);
+    }
+    fecharTela<SIS_FRMRELATORIO_CADASTRO_CONTAB>();
+}
+
 }  // namespace
