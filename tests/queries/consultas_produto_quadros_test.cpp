@@ -182,58 +182,43 @@ TEST_P(ConsultasProdutoQuadros, TheStockQuerysLabel1StandsCaptionlessInTheFiscal
     EXPECT_TRUE(label->text().isEmpty());
 }
 
-// The services query's pages each hold one frame at the place its screen
-// draws it: under the row of tabs, 120 twips in (240 on the information and
-// grouping pages), at the frame's own size.
-TEST_P(ConsultasProdutoQuadros, TheServicesPagesHoldTheirFramesAtTheirPlacesAndSizes) {
-    TelaRelatorio &t = relatorio(perfilConsultaServico(), u"46-PENDENCIAS FISCAIS"_s);
+// The services and stock queries' pages each hold one frame at the place
+// its screen draws it: under the row of tabs, 120 twips in (240 on the
+// services information page and on both grouping pages), at the frame's own
+// size.
+TEST_P(ConsultasProdutoQuadros, TheProductQueriesPagesHoldTheirFramesAtTheirPlacesAndSizes) {
     struct Caso {
         const char *quadro;
         int aba, esquerda, largura, altura;
     };
-    const Caso casos[] = {
-        {"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
-        {"FRAFILTRAR_DETALHES", 1, 120, 11415, 5295},
-        {"FRADETALHE", 3, 240, 11415, 5175},
-        {"FRAAGRUPAMENTO", 4, 240, 11295, 5295},
+    const struct {
+        const PerfilRelatorio &perfil;
+        QVector<Caso> casos;
+    } membros[] = {
+        {perfilConsultaServico(),
+         {{"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
+          {"FRAFILTRAR_DETALHES", 1, 120, 11415, 5295},
+          {"FRADETALHE", 3, 240, 11415, 5175},
+          {"FRAAGRUPAMENTO", 4, 240, 11295, 5295}}},
+        {perfilConsultaEstoque(),
+         {{"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
+          {"FRACADASTRO", 1, 120, 11415, 5175},
+          {"FRAAGRUPAMENTO", 4, 240, 11295, 5295}}},
     };
-    QGroupBox *pesquisa = t.FRAPESQUISA_FISCAL;
-    const QPoint origem = pesquisa->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0));
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.quadro);
-        t.TABGERAL->setTab(c.aba);
-        QCoreApplication::processEvents();
-        auto *q = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
-        ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
-        EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
-    }
-}
-
-// The stock query's search, attribute and grouping pages hold their frames
-// where its screen draws them: under the row of tabs, 120 twips in (240 on
-// the grouping page), at each frame's own size.
-TEST_P(ConsultasProdutoQuadros, TheStockPagesHoldTheirFramesAtTheirPlacesAndSizes) {
-    TelaRelatorio &t = relatorio(perfilConsultaEstoque(), u"46-PENDENCIAS FISCAIS"_s);
-    struct Caso {
-        const char *quadro;
-        int aba, esquerda, largura, altura;
-    };
-    const Caso casos[] = {
-        {"FRAPESQUISA_FISCAL", 0, 120, 11415, 5295},
-        {"FRACADASTRO", 1, 120, 11415, 5175},
-        {"FRAAGRUPAMENTO", 4, 240, 11295, 5295},
-    };
-    QGroupBox *pesquisa = t.FRAPESQUISA_FISCAL;
-    const QPoint origem = pesquisa->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0));
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.quadro);
-        t.TABGERAL->setTab(c.aba);
-        QCoreApplication::processEvents();
-        auto *q = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
-        ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
-        EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
+    for (const auto &m : membros) {
+        SCOPED_TRACE(m.perfil.classe.toStdString());
+        TelaRelatorio &t = relatorio(m.perfil, u"46-PENDENCIAS FISCAIS"_s);
+        QGroupBox *pesquisa = t.FRAPESQUISA_FISCAL;
+        const QPoint origem = pesquisa->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0));
+        for (const Caso &c : m.casos) {
+            SCOPED_TRACE(c.quadro);
+            t.TABGERAL->setTab(c.aba);
+            QCoreApplication::processEvents();
+            auto *q = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->parentWidget()->mapTo(t.TABGERAL, QPoint(0, 0)), origem);
+            EXPECT_EQ(q->geometry(), QRect(kit::px(c.esquerda) - 2, 0, kit::px(c.largura), kit::px(c.altura)));
+        }
     }
 }
 
