@@ -171,9 +171,7 @@ void PaginaConfiguracao::botoesDoModo() {
     } else if (m == QLatin1String("SEL")) {
         BTSAIR->show();
         BTCancel->show();
-        if ((*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) ||
-            (m_perfil.pseAlterarSistema && LBLPSE == QLatin1String(m_perfil.pseAlterarSistema)))
-            BTALTERAR->show();
+        if (*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) BTALTERAR->show();
     } else if (m == QLatin1String("ALTERAR")) {
         BTAPLICAR->show();
         BTSAIR->show();

@@ -36,10 +36,6 @@ struct PerfilPagina {
     // The procedure's name in the operation frame, above the operation combo
     // (the compact band always shows it; otherwise it is a hidden label).
     bool mostraSelecao = false;
-    // The system's own number of the edit process, where the program's
-    // catalogue gives this screen's edit option another one (nullptr: none):
-    // a catalogue kept in the system's numbering offers ALTERAR as well.
-    const char *pseAlterarSistema = nullptr;
     const char *nomeCancelar = "BTCancel";  // object name of the cancel button
     // The description panel's title in large bold type above its lines (the
     // compact fiscal screens); otherwise in the lines' own type.

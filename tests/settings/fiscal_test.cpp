@@ -64,10 +64,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
     int rodada = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.classe);
-        // Each member starts from the same stored row; its catalogue holds the
-        // edit process 1860 as well.
+        // Each member starts from the same stored row.
         sql("UPDATE CONFDRU_FISCAL SET ATPROP = 2, NATPJ = 1, MDF = 55");
-        sql("UPDATE korvande_doc_pse_processo SET PRC = ? WHERE PSE = 1860", {c.cfs});
         ModuloConfiguracao &t = abrir(c.classe);
         EXPECT_EQ(TELA_ATUAL, QLatin1String(c.formulario));
         EXPECT_EQ(t.LBLFORMULARIO, QLatin1String(c.formulario));
@@ -90,15 +88,8 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         EXPECT_TRUE(t.BTSAIR->isVisible());
         for (QPushButton *b : {t.BTCancel, t.BTAPLICAR, t.BTABORTAR, t.BTALTERAR, t.BTAVANCAR})
             EXPECT_FALSE(b->isVisible());
-        // The member's own options; only the process 1860 offers ALTERAR,
-        // not the member's own edit option.
-        EXPECT_EQ(t.CMBSEL->count(), 3);
-        escolher(t, valor(u"SELECT SEL FROM korvande_doc_pse_processo WHERE PRC = ? AND PSE <> 1860 AND SEL LIKE "
-                          u"'ALTERAR%'"_s,
-                          {c.cfs})
-                        .toString());
-        EXPECT_NE(t.LBLPSE, "1860");
-        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        // The member's own options; the consult option offers no ALTERAR.
+        EXPECT_EQ(t.CMBSEL->count(), 2);
         escolher(t, opcao(c.cfs, "CONSULTAR"));
         EXPECT_EQ(t.LBLPROCESSO, "SEL");
         EXPECT_FALSE(t.BTALTERAR->isVisible());

@@ -304,37 +304,46 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
     return v;
 }
 
-// A catalogue that gives a screen's edit option the system's own process
-// number (the purchasing one on the technical service, one number for the
-// finance and billing screens, the fiscal screen's on its compact members)
-// offers ALTERAR as the program's own number does.
-TEST_P(Modulos, NumeroDoSistemaOfereceAlterar) {
+// Each screen offers ALTERAR for its own edit process only. The catalogue a
+// new database gets gives each screen's edit option that number (screens that
+// share a number share the option's text); an option one digit off is
+// another process and leaves the screen read-only.
+TEST_P(Modulos, SoOProcessoDeEdicaoOfereceAlterar) {
     const struct {
         const char *classe;
         int cfs;
-        int pse;
+        int pse;      // the screen's edit process
+        int vizinho;  // one digit off
     } casos[] = {
-        {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201},
-        {"SIS_FRMCONFFINANCEIRO", 102, 1850},
-        {"SIS_FRMCONFFATURAMENTO", 488, 1850},
-        {"SIS_FRMCONF_GWEBSEFAZ", 308, 1860},
-        {"SIS_FRMCONF_SPED", 126, 1860},
+        {"SIS_FRMCONFESTOQUE", 101, 1840, 1842},
+        {"SIS_FRMCONFCOMPRA", 217, 1201, 1206},
+        {"SIS_FRMCONFVENDAS", 106, 1890, 1892},
+        {"SIS_FRMCONFFINANCEIRO", 102, 1850, 1852},
+        {"SIS_FRMCONFFATURAMENTO", 488, 1850, 1857},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201, 1207},
+        {"SIS_FRMCONFDEREC", 219, 1800, 1802},
+        {"SIS_FRMCONFCTRLQ", 378, 1900, 1902},
+        {"SIS_FRMCONFCTRLP", 379, 1910, 1912},
+        {"SIS_FRMCONFADM", 380, 1920, 1922},
+        {"SIS_FRMCONF_SPED", 126, 1860, 1862},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, 1860, 1863},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
-        const QString alterar = opcao(c.cfs, "ALTERAR");
-        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {c.pse});
-        sql(u"UPDATE korvande_doc_pse_processo SET PSE = ? WHERE SEL = ?"_s, {c.pse, alterar});
         ModuloConfiguracao &t = abrir(c.classe);
-        escolher(t, alterar);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
         EXPECT_EQ(t.LBLPSE, QString::number(c.pse));
         EXPECT_TRUE(t.BTALTERAR->isVisible());
-        // One digit off is another process.
-        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {c.pse + 7});
-        sql(u"UPDATE korvande_doc_pse_processo SET PSE = ? WHERE SEL = ?"_s, {c.pse + 7, alterar});
-        escolher(t, alterar);
-        EXPECT_FALSE(t.BTALTERAR->isVisible());
+        sql(u"INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (?, ?, 'ALTERAR OUTRA', 'E')"_s,
+            {c.vizinho, c.cfs});
         fechar(t);
+        ModuloConfiguracao &t2 = abrir(c.classe);
+        escolher(t2, u"ALTERAR OUTRA"_s);
+        EXPECT_EQ(t2.LBLPSE, QString::number(c.vizinho));
+        EXPECT_FALSE(t2.BTALTERAR->isVisible());
+        EXPECT_TRUE(t2.BTCancel->isVisible());
+        fechar(t2);
+        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {c.vizinho});
     }
 }
 
