@@ -156,6 +156,7 @@ QString ModuloConfiguracao::localDaRotina(const QString &rotina) const {
     for (int i = 0; i < m_modulo.nVisibilidades; ++i) {
         const Visibilidade &v = m_modulo.visibilidades[i];
         if (v.nRotina >= 0 && txt(v.controle) + QStringLiteral("_Click") == rotina) return codigo(v.nRotina);
+        if (v.par && txt(v.par) + QStringLiteral("_Click") == rotina) return codigo(v.nRotinaPar);
     }
     for (int i = 0; i < m_modulo.nListas; ++i) {
         const Lista &l = m_modulo.listas[i];

@@ -199,6 +199,10 @@ struct Visibilidade {
     // The routine number of the switch's own click handler, recorded on a
     // failure (-1: none of its own).
     int nRotina = -1;
+    // The other option of a pair, whose click handler does the same under
+    // a number of its own (nullptr: none).
+    const char *par = nullptr;
+    int nRotinaPar = -1;
 };
 
 // One check box per row of a reference table, switched on and off by a column.

@@ -715,7 +715,8 @@ const Verificacao VERIF_DEREC[] = {
 };
 const Visibilidade VIS_DEREC[] = {
     {.controle = "CHKREGISTRO", .valor = nullptr, .alvos = "FRASAIDA_EXPEDICAO_LIBERAR", .nRotina = 21},
-    {.controle = "OPTRDFe_LD_SIM", .valor = nullptr, .alvos = "FRAVOLUME", .nRotina = 18},
+    {.controle = "OPTRDFe_LD_SIM", .valor = nullptr, .alvos = "FRAVOLUME", .nRotina = 18, .par = "OPTRDFe_LD_NAO",
+     .nRotinaPar = 17},
 };
 
 // ---- The profiles ------------------------------------------------------------------------------

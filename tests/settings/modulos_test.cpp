@@ -1632,6 +1632,21 @@ TEST_P(Modulos, PrenotaGuardadaPelaTabelaOuPelosItens) {
     }
 }
 
+// Each switch's click handler records its own location, the two options of
+// a pair each its own though both do the same.
+TEST_P(Modulos, CliqueDoInterruptorRegistraSeuLocal) {
+    const struct {
+        const char *rotina, *local;
+    } casos[] = {
+        {"CHKREGISTRO_Click", "S219021"},
+        {"OPTRDFe_LD_SIM_Click", "S219018"},
+        {"OPTRDFe_LD_NAO_Click", "S219017"},
+    };
+    ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+    for (const auto &c : casos) EXPECT_EQ(t.localDaRotina(QString::fromLatin1(c.rotina)), QLatin1String(c.local)) << c.rotina;
+    fechar(t);
+}
+
 // Each code list's choice records its own routine name and location.
 TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
     struct Caso {
