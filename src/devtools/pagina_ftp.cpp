@@ -60,8 +60,12 @@ void NavegadorArquivos::irPara(const QString &p) {
     pastas->clear();
     if (!d.isRoot()) pastas->addItem(QStringLiteral(".."));
     pastas->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    lerArquivos();
+}
+
+void NavegadorArquivos::lerArquivos() {
     arquivos->clear();
-    arquivos->addItems(d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    arquivos->addItems(QDir(pasta).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 QString NavegadorArquivos::selecionado() const {
@@ -152,6 +156,7 @@ PaginaFtp::PaginaFtp(Tela *console) : QObject(console), m_console(console) {
           [this](QListWidgetItem *i) { DirFTP_Change(QDir(FTP.pasta).absoluteFilePath(i->text())); });
     ligar(console, FTP.arquivos, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { FileFTP_Click(); });
 
+    LOCAL.pastas->installEventFilter(this);
     for (auto *n : {&LOCAL, &FTP}) {
         for (const QFileInfo &d : QDir::drives()) n->drive->addItem(d.absoluteFilePath());
         n->drive->setCurrentIndex(0);
@@ -304,7 +309,11 @@ void PaginaFtp::MOSTRAR_ESTADO_FTP(int estado) {
     if (estado == 12) {
         LBLSTATUS->setText(LBLSTATUS->text() + MENSAGEM_FTP);
         RESPOSTA_FTP.clear();
-        for (QString p = cliente.GetChunk(1024); !p.isEmpty(); p = cliente.GetChunk(1024)) RESPOSTA_FTP += p;
+        // The events waiting meanwhile run between two pieces.
+        for (QString p = cliente.GetChunk(1024); !p.isEmpty(); p = cliente.GetChunk(1024)) {
+            RESPOSTA_FTP += p;
+            QApplication::processEvents();
+        }
         LSTREMOTO->clear();
         LSTREMOTO->addItems(cliente.arquivos());
     }
@@ -334,6 +343,8 @@ void PaginaFtp::DirLOCAL_Change(const QString &pasta) {
         LOCAL.nome->clear();
     });
 }
+
+void PaginaFtp::DirLOCAL_LostFocus() { LOCAL.lerArquivos(); }
 
 void PaginaFtp::FileLOCAL_Click() {
     m_console->tratar("S103013", "FileLOCAL_Click", [this] {
@@ -369,6 +380,7 @@ bool PaginaFtp::eventFilter(QObject *o, QEvent *e) {
     // The box's whole length is selected from where its cursor stands.
     if (e->type() == QEvent::FocusIn)
         if (auto *le = qobject_cast<QLineEdit *>(o)) le->setSelection(le->cursorPosition(), int(le->text().size()));
+    if (o == LOCAL.pastas && e->type() == QEvent::FocusOut) DirLOCAL_LostFocus();
     return QObject::eventFilter(o, e);
 }
 

@@ -31,6 +31,8 @@ struct NavegadorArquivos {
     QLabel *caminho = nullptr, *nome = nullptr;
     QString pasta;  // the folder shown
     void irPara(const QString &p);
+    // The file list read again from the folder shown.
+    void lerArquivos();
     // The selected file's name ("" when none).
     QString selecionado() const;
 };
@@ -68,6 +70,7 @@ public:
     void TimWorkin_Timer();
     void DriveLOCAL_Change();
     void DirLOCAL_Change(const QString &pasta);
+    void DirLOCAL_LostFocus();
     void FileLOCAL_Click();
     void DriveFTP_Change();
     void DirFTP_Change(const QString &pasta);

@@ -137,9 +137,9 @@ void devtools::EXECUTAR_INSERT_EXEMPLO(Conexao &conexao) {
 
 void devtools::CARREGAR_COMBO_BANCO_CENTRAL(EntradasOutrosModulos &OUTROS_MODULOS) {
     QComboBox *c = exigir(OUTROS_MODULOS.CMBBANCO, "combo de bancos");
-    const QStringList nomes = bancosCentral(banco(QStringLiteral("KORVANDE")));
+    // Emptied first: a reading that fails leaves it empty.
     c->clear();
-    c->addItems(nomes);
+    c->addItems(bancosCentral(banco(QStringLiteral("KORVANDE"))));
 }
 
 void devtools::CONSISTE_LINHAS(EntradasOutrosModulos &OUTROS_MODULOS) {

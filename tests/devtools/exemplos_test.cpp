@@ -229,6 +229,17 @@ TEST_P(Exemplos, ComboDosBancosDoBancoCentral) {
     EXPECT_EQ(itens, esperado);
 }
 
+// The combo is emptied before the reading: one that fails leaves it empty.
+TEST_P(Exemplos, ComboDosBancosEsvaziadoAntesDaLeitura) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    QComboBox combo;
+    combo.addItem("VELHO");
+    t.OUTROS_MODULOS.CMBBANCO = &combo;
+    sql("DROP TABLE FINZTR_BANCO_CENTRAL");
+    EXPECT_ANY_THROW(t.CARREGAR_COMBO_BANCO_CENTRAL());
+    EXPECT_EQ(combo.count(), 0);
+}
+
 TEST_P(Exemplos, LinhasDoPedidoCabemNaNota) {
     SIS_FRMAJUDA_PROGRAMADOR &t = console();
     for (int i = 0; i < 3; ++i) sql("INSERT INTO RELPEDIDO (nVDA) VALUES (70)");

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <functional>
 
 using namespace korv;
@@ -285,6 +286,42 @@ TEST_P(Transferencia, FocoSelecionaDoCursorAteOFim) {
         QCoreApplication::sendEvent(e, &entrada);
         EXPECT_EQ(e->selectedText(), "abcdef");
     }
+}
+
+// A long response is read in pieces of 1024 characters, with the events
+// that wait run between two pieces.
+TEST_P(Transferencia, RespostaLidaEmPedacosComEventosEntreEles) {
+    for (int i = 0; i < 80; ++i) servidor.colocar(QStringLiteral("arquivo_remoto_%1.txt").arg(i, 3, 10, QLatin1Char('0')).toUtf8(), "x");
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    entrarNoServidor(p);
+    ASSERT_GT(p.RESPOSTA_FTP.size(), 1024);
+    // A new listing whose completion waits in the queue, then an event
+    // behind it.
+    ASSERT_TRUE(p.cliente.Execute(devtools::ClienteFtp::Operacao::Listar));
+    while (p.cliente.StillExecuting()) QThread::msleep(5);
+    qsizetype lidoAoCorrer = -1;
+    QMetaObject::invokeMethod(qApp, [&] { lidoAoCorrer = p.RESPOSTA_FTP.size(); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_GT(lidoAoCorrer, 0);
+    EXPECT_LT(lidoAoCorrer, p.RESPOSTA_FTP.size());
+    EXPECT_EQ(lidoAoCorrer % 1024, 0);
+}
+
+// Leaving the local folder list reads its folder's files again.
+TEST_P(Transferencia, SairDaListaDePastasReleOsArquivos) {
+    QTemporaryDir d;
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.DirLOCAL_Change(d.path());
+    EXPECT_EQ(p.LOCAL.arquivos->count(), 0);
+    QFile f(QDir(d.path()).filePath("novo.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(p.LOCAL.pastas, &saida);
+    ASSERT_EQ(p.LOCAL.arquivos->count(), 1);
+    EXPECT_EQ(p.LOCAL.arquivos->item(0)->text(), "novo.txt");
 }
 
 // A folder or drive that cannot be read ends the list handlers in the

@@ -94,6 +94,8 @@ void registrarRotinasFiscal() {
                             {*pedido, l.valor(QStringLiteral("NR_OS"))});
             },
         .seguinte = QStringLiteral("ATUALIZAR_FIN_OCC_PENDENTES"),
+        // It starts the console's form counter at 0 and counts nothing in it.
+        .registros = ContadorRegistros::Zera,
     });
 
     registrar({

@@ -192,6 +192,8 @@ TEST_P(RotinasFamilia, MensagemDoFimSobreUmBancoVazio) {
 // database; every other routine leaves it as it stood.
 TEST_P(RotinasFamilia, ContadorDoFormularioSobreUmBancoVazio) {
     const QStringList zeram = {
+        // The customer-order numbers of client 4's pending items.
+        QStringLiteral("CORRIGIR_OCC_RETORNO_CLIENTE"),
         // Receivables, billing, expenses, sales and products.
         QStringLiteral("RECALCULAR_ESTOQUE_GERAL_SECOES"), QStringLiteral("ATUALIZAR_TOTAIS_FATURAMENTO"),
         QStringLiteral("ATUALIZAR_FIN_DESPESA"),
