@@ -442,6 +442,26 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_EQ(paginas(), (QStringList{u""_s, u"ab12"_s, u""_s, u"3"_s}));
 }
 
+TEST_P(Manual, LabelFramesAsDrawn) {
+    auto &t = abrir();
+    const struct {
+        QWidget *w;
+        int l, tp, lar, alt;
+    } casos[] = {{t.OPTQTDE, 360, 1680, 1815, 255}, {t.OPTUNICA, 360, 2040, 1695, 195},
+                 {t.TXTPASTA, 360, 960, 1815, 495}, {t.TXTQTDPASTA, 360, 2760, 1695, 495},
+                 {t.TXTASF, 360, 960, 3375, 495},   {t.TXTNOME_ASF, 240, 1920, 5175, 495},
+                 {t.TXTDETALHEAFS, 240, 2760, 5175, 495}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.w->geometry(), QRect(kit::px(c.l), kit::px(c.tp), kit::px(c.lar), kit::px(c.alt))) << c.l << ' ' << c.tp;
+    EXPECT_TRUE(t.OPTQTDE->isChecked());
+    // The five label boxes type in MS Sans Serif, 13.5 points, bold.
+    for (QLineEdit *e : {t.TXTPASTA, t.TXTQTDPASTA, t.TXTASF, t.TXTNOME_ASF, t.TXTDETALHEAFS}) {
+        EXPECT_EQ(e->font().families().value(0), u"MS Sans Serif"_s) << e->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(e->font().pointSizeF(), 13.5);
+        EXPECT_TRUE(e->font().bold());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Manual);
 
 }  // namespace
