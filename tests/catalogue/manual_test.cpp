@@ -442,6 +442,26 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_EQ(paginas(), (QStringList{u""_s, u"ab12"_s, u""_s, u"3"_s}));
 }
 
+TEST_P(Manual, AListWithNothingToPrintEndsOnItsOwnSeparator) {
+    auto &t = arvore();
+    escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
+    // Nothing left to list: the attached reports lose their keys, the report its lists.
+    sql("UPDATE korvande_doc_relatorio_pse SET cREL = NULL");
+    sql("UPDATE korvande_doc_relatorio_rps SET SIT_REG = 'X'");
+    const struct {
+        QPushButton *b;
+        qsizetype linhas;  // the head, then the closing separator on a line of its own
+    } casos[] = {{t.BTRELATORIO, 28}, {t.BTRPS, 25}};
+    for (const auto &c : casos) {
+        impressora->itens.clear();
+        QTest::mouseClick(c.b, Qt::LeftButton);
+        const QStringList l = paginas();
+        ASSERT_EQ(l.size(), c.linhas) << l.join('\n').toStdString();
+        EXPECT_TRUE(l.at(l.size() - 2).startsWith(u"---"_s));
+        EXPECT_TRUE(l.last().startsWith(u"---"_s));
+    }
+}
+
 TEST_P(Manual, LabelFramesAsDrawn) {
     auto &t = abrir();
     const struct {
