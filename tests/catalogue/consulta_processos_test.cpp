@@ -66,6 +66,15 @@ TEST_P(Consulta, StatisticsOfTheWholeCatalogueOnEnteringTheQuery) {
     EXPECT_EQ(t.LBLPER_SS->text(), u"20,00"_s);
 }
 
+TEST_P(Consulta, TheSubjectCodeShowsOncePicked) {
+    auto &t = abrir();
+    EXPECT_TRUE(t.CMBDOC_AST->isVisible());
+    EXPECT_FALSE(t.LBLLAST->isVisible());
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    EXPECT_TRUE(t.LBLLAST->isVisible());
+    EXPECT_EQ(t.LBLLAST->text(), u"1"_s);
+}
+
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
     const struct {
         const char *nome;
