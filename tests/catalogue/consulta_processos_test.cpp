@@ -5,7 +5,9 @@
 #include "catalogue/relatorios_processos.h"
 #include "catalogo_fixture.h"
 
+#include "core/globais.h"
 #include "platform/area_trabalho.h"
+#include "platform/encerrar.h"
 #include "support/escolha_lista.h"
 
 #include <QFileInfo>
@@ -22,7 +24,19 @@ protected:
     void TearDown() override {
         fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
         CatalogoTeste::TearDown();
+        if (!proprio.isEmpty()) apagarBancoMysqlProprio(proprio);
     }
+    // A case that changes a table's structure works, on the server, on a
+    // database of its own (a change of structure ends the case's transaction).
+    void usarBancoProprio() {
+        if (motor() != Motor::MySQL) return;
+        sairDaTransacaoDoCaso();
+        proprio = nomeBancoProprio(QStringLiteral("korv_consulta"));
+        criarBancoMysqlProprio(proprio);
+        escreverConfiguracao(pasta.path(), Motor::MySQL, proprio);
+        semearCatalogo();
+    }
+    QString proprio;
     SIS_FRMAJUDA_CSTA_PSEPRC &abrir() {
         fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
         auto &t = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
@@ -73,6 +87,35 @@ TEST_P(Consulta, TheSubjectCodeShowsOncePicked) {
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
     EXPECT_TRUE(t.LBLLAST->isVisible());
     EXPECT_EQ(t.LBLLAST->text(), u"1"_s);
+}
+
+// A pick whose read fails is recorded under the routine's own code and name.
+TEST_P(Consulta, AFailedPickIsRecordedUnderItsCode) {
+    usarBancoProprio();
+    if (HasFatalFailure()) return;
+    const struct {
+        const char *tabela;
+        std::function<void(SIS_FRMAJUDA_CSTA_PSEPRC &)> escolha;
+        const char *local, *rotina;
+    } casos[] = {
+        {"korvande_doc_ast_topico", [](auto &t) { escolher(t.CMBDOC_AST, u"CADASTROS"_s); }, "S-0679-00005", "CMBDOC_AST_Click"},
+        {"korvande18_modulo", [](auto &t) { escolher(t.CMBMODULOKORVANDE, t.CMBMODULOKORVANDE->itemText(0)); }, "S113043",
+         "CMBMODULOKORVANDE_Click"},
+        {"korvande_doc_pse_processo_status",
+         [](auto &t) { escolher(t.CMBSTATUS_PROCESSO, t.CMBSTATUS_PROCESSO->itemText(0)); }, "S113044",
+         "CMBSTATUS_PROCESSO_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto &t = abrir();
+        sql(QStringLiteral("ALTER TABLE %1 RENAME TO fora_tmp").arg(QLatin1String(c.tabela)));
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.escolha(t), ProgramaEncerrado);
+        sql(QStringLiteral("ALTER TABLE fora_tmp RENAME TO %1").arg(QLatin1String(c.tabela)));
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+    }
 }
 
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
