@@ -118,6 +118,26 @@ TEST_P(Consulta, AFailedPickIsRecordedUnderItsCode) {
     }
 }
 
+TEST_P(Consulta, AnUnknownModuleListsEveryFormAndTheClearKeepsTheFormBox) {
+    auto &t = abrir();
+    t.CMBMODULOKORVANDE->addItem(u"MODULO SEM CADASTRO"_s);
+    escolher(t.CMBMODULOKORVANDE, u"MODULO SEM CADASTRO"_s);
+    EXPECT_EQ(t.LBLCODCMS->text(), u""_s);
+    EXPECT_FALSE(t.CMBFORMULARIO->isHidden());
+    EXPECT_EQ(itens(t.CMBFORMULARIO),
+              (QStringList{u"FIN_FRMPAGAR"_s, u"SIS_FRMCADASTRO_CLIENTE"_s, u"SIS_FRMCSTA_CLIENTE"_s}));
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
+    EXPECT_EQ(t.LBLCODCFS->text(), u"93"_s);
+    QTest::mouseClick(t.BTAPAGADOR, Qt::LeftButton);
+    EXPECT_EQ(t.CMBFORMULARIO->currentText(), u""_s);
+    EXPECT_EQ(t.CMBMODULOKORVANDE->currentText(), u""_s);
+    EXPECT_EQ(t.LBLCODCFS->text(), u""_s);
+    EXPECT_EQ(t.LBLCODCMS->text(), u""_s);
+    EXPECT_FALSE(t.CMBFORMULARIO->isHidden() || t.LBLMFORMULARIOKORVA->isHidden() || t.LBLCODCFS->isHidden());
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+}
+
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
     const struct {
         const char *nome;
