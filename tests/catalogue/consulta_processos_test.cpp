@@ -138,6 +138,22 @@ TEST_P(Consulta, AnUnknownModuleListsEveryFormAndTheClearKeepsTheFormBox) {
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
 }
 
+TEST_P(Consulta, WithoutOptionsTheStartStateOffersOnlyTheExit) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = 679");
+    fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    const qsizetype antes = dlg->textos().size();
+    auto &t = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    t.show();
+    ASSERT_EQ(dlg->textos().size(), antes + 1);
+    EXPECT_EQ(dlg->textos().last(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+    EXPECT_EQ(t.CMBSEL->count(), 0);
+    EXPECT_EQ(t.LBLPROCESSO, u"INICIAR"_s);
+    EXPECT_EQ(t.LBLSELECAO_->text(), u"CONSULTA DOS PROCESSOS"_s);
+    EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E TECLE ENTER"_s);
+    for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp}) EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(t.BTSAIR->isVisible());
+}
+
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
     const struct {
         const char *nome;
