@@ -66,6 +66,7 @@ TEST_P(Consulta, StatisticsOfTheWholeCatalogueOnEnteringTheQuery) {
     EXPECT_FALSE(t.TABGERAL->isVisible());
     EXPECT_FALSE(t.BTCANCELAR->isVisible());
     escolher(t.CMBSEL, u"CPSE-CONSULTAR PROCESSOS"_s);
+    EXPECT_EQ(TEXTO_SQL, u"SELECT  * from korvande_doc_pse_processo  WHERE SIT_REG='E'"_s);
     EXPECT_EQ(t.LBLPROCESSO, u"INFORMAR"_s);
     EXPECT_TRUE(t.TABGERAL->TabVisible(0) && t.TABGERAL->TabVisible(1));
     EXPECT_FALSE(t.TABGERAL->TabVisible(2));
@@ -152,6 +153,21 @@ TEST_P(Consulta, WithoutOptionsTheStartStateOffersOnlyTheExit) {
     EXPECT_EQ(t.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E TECLE ENTER"_s);
     for (QPushButton *b : {t.BTCANCELAR, t.BTPESQUISAR, t.BTEXCEL, t.BtImp}) EXPECT_FALSE(b->isVisible());
     EXPECT_TRUE(t.BTSAIR->isVisible());
+}
+
+// Three of seven active processes in status 1; 0, 12 and null count under no status.
+TEST_P(Consulta, StatisticsThreeOfSevenAndValuesOutsideTheScale) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE NOT IN (19, 32, 45, 50, 6791, 9989, 9990)");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 1 WHERE PSE IN (19, 32, 45)");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 0 WHERE PSE = 50");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 12 WHERE PSE = 6791");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = NULL WHERE PSE = 9989");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 11 WHERE PSE = 9990");
+    auto &t = abrir();
+    EXPECT_EQ(contagens(t), (QStringList{"7", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "3"}));
+    EXPECT_EQ(t.LBLPER[0]->text(), u"42,86"_s);
+    EXPECT_EQ(t.LBLPER[10]->text(), u"14,29"_s);
+    EXPECT_EQ(t.LBLPER_SS->text(), u"42,86"_s);
 }
 
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
