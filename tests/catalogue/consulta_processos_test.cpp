@@ -102,6 +102,7 @@ TEST_P(Consulta, AFailedPickIsRecordedUnderItsCode) {
         {"korvande_doc_ast_topico", [](auto &t) { escolher(t.CMBDOC_AST, u"CADASTROS"_s); }, "S-0679-00005", "CMBDOC_AST_Click"},
         {"korvande18_modulo", [](auto &t) { escolher(t.CMBMODULOKORVANDE, t.CMBMODULOKORVANDE->itemText(0)); }, "S113043",
          "CMBMODULOKORVANDE_Click"},
+        {"korvande_doc_pse_processo", [](auto &t) { t.MOSTRAR_OBJETOS(); }, "S-0679-00006", "MOSTRAR_OBJETOS"},
         {"korvande_doc_pse_processo_status",
          [](auto &t) { escolher(t.CMBSTATUS_PROCESSO, t.CMBSTATUS_PROCESSO->itemText(0)); }, "S113044",
          "CMBSTATUS_PROCESSO_Click"},
@@ -168,6 +169,28 @@ TEST_P(Consulta, StatisticsThreeOfSevenAndValuesOutsideTheScale) {
     EXPECT_EQ(t.LBLPER[0]->text(), u"42,86"_s);
     EXPECT_EQ(t.LBLPER[10]->text(), u"14,29"_s);
     EXPECT_EQ(t.LBLPER_SS->text(), u"42,86"_s);
+}
+
+TEST_P(Consulta, StatisticsPanelRowsAsDrawn) {
+    auto &t = abrir();
+    auto em = [](int l, int tp, int lar, int alt) { return QRect(kit::px(l), kit::px(tp), kit::px(lar), kit::px(alt)); };
+    EXPECT_EQ(t.LBLTOTAL_PSE->geometry(), em(8400, 240, 975, 360));
+    const auto legendas = t.FRASTATUS_PSE->findChildren<QLabel *>(u"LBLAJUDAPSE"_s);
+    ASSERT_EQ(legendas.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const int topo = i < 11 ? 600 + 240 * i : 3480;
+        QLabel *total = i < 11 ? t.LBLTOTAL[size_t(i)] : t.LBLTOTAL_SS;
+        QLabel *per = i < 11 ? t.LBLPER[size_t(i)] : t.LBLPER_SS;
+        EXPECT_EQ(legendas[i]->geometry(), em(120, topo, 8295, 255)) << i;
+        EXPECT_EQ(total->geometry(), em(8400, topo, 975, 240)) << i;
+        EXPECT_EQ(per->geometry(), em(9360, topo, 735, 240)) << i;
+    }
+    EXPECT_EQ(legendas[6]->text(), u"60%-AT-AGUARDA TESTES DO PRC-PSE "_s);
+    EXPECT_EQ(legendas[11]->text(), u"SEM STATUS DO PROCESSO DEFINIDO"_s);
+    const auto cem = t.FRASTATUS_PSE->findChild<QLabel *>(u"LBLpTOTALFORN"_s);
+    ASSERT_TRUE(cem);
+    EXPECT_EQ(cem->text(), u"100 %"_s);
+    EXPECT_EQ(cem->geometry(), em(9360, 240, 735, 360));
 }
 
 TEST_P(Consulta, EachFilterNarrowsTheSearch) {
