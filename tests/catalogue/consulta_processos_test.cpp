@@ -369,6 +369,80 @@ TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {
     EXPECT_FALSE(t.TABGERAL->TabVisible(2));
 }
 
+// One row found: the statement of the filters and the order, the columns'
+// layout, the item label and the status figures of that row.
+TEST_P(Consulta, OneRowResultStatementAndColumns) {
+    const QString base = u"select A.PSE,A.IDPSE,A.PROCESSO,A.PRC,A.SEL,A.NR_DSIC,A.DATA,B.NOME_PROCEDIMENTO,B.TOP,B.CFS,"
+                         "C.NOME_TOPICO,C.AST,D.ASSUNTO,F.CMS,F.FORMULARIO,F.DATA_REVISAO,M.NOME_MODULO,E.STATUS_PROCESSO "
+                         " from korvande_doc_pse_processo AS A"
+                         " LEFT JOIN korvande_doc_ast_procedimento AS B ON B.PRC=A.PRC"
+                         " LEFT JOIN korvande_doc_ast_topico  AS C ON C.TOP=B.TOP"
+                         " LEFT JOIN korvande_doc_ast  AS D ON D.AST=C.AST"
+                         " LEFT JOIN korvande18_formulario  AS F ON F.CFS=B.CFS"
+                         " LEFT JOIN korvande18_modulo  AS M ON M.CMS=F.CMS"
+                         " LEFT JOIN korvande_doc_pse_processo_status  AS E ON E.IDPSE=A.IDPSE"
+                         " WHERE A.SIT_REG ='E'"_s;
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBSTATUS_PROCESSO, u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+    t.CMBORDENAR->setCurrentText(u"NOME"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_TRUE(TEXTO_SQL.startsWith(base));
+    EXPECT_TRUE(TEXTO_SQL.endsWith(u" Order by A.SEL"_s));
+    QTest::mouseClick(t.BTAPAGASTUSPSE, Qt::LeftButton);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CONSULTA CLIENTE"_s);
+    t.CMBORDENAR->setCurrentText(QString());
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_TRUE(TEXTO_SQL.endsWith(u" Order by A.PSE"_s));
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+    EXPECT_TRUE(t.LBLITENSELECIONADOS->isVisible() && t.BtImp->isVisible() && t.BTEXCEL->isVisible());
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    EXPECT_EQ(t.LBLTOTAL_PSE->text(), u"1"_s);
+    const QString status = t.GRIDDADOS->TextMatrix(1, 13);
+    QLabel *per = status.isEmpty() ? t.LBLPER_SS : t.LBLPER[size_t(status.toInt() - 1)];
+    EXPECT_EQ(per->text(), u"100,00"_s);
+    const struct {
+        int largura;
+        Alinhamento a;
+    } colunas[16] = {{1000, Alinhamento::Centro}, {6000, Alinhamento::Esquerda}, {1000, Alinhamento::Esquerda},
+                     {6000, Alinhamento::Esquerda}, {1000, Alinhamento::Esquerda}, {6000, Alinhamento::Esquerda},
+                     {1000, Alinhamento::Centro}, {6000, Alinhamento::Esquerda}, {1000, Alinhamento::Centro},
+                     {6000, Alinhamento::Esquerda}, {1500, Alinhamento::Centro}, {1000, Alinhamento::Centro},
+                     {6000, Alinhamento::Esquerda}, {1000, Alinhamento::Esquerda}, {1000, Alinhamento::Esquerda},
+                     {8000, Alinhamento::Esquerda}};
+    const QStringList titulos = {"PSE", "PROCESSO", "PRC", "PROCEDIMENTO", "TOP", "TOPICO", "AST", "ASSUNTO",
+                                 "CFS", "FORMULARIO", "REVISÃO", "CMS", "MODULO", "SPSE", "DSIC", "STATUS DO PROCESSO"};
+    for (int c = 0; c < 16; ++c) {
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, c), titulos[c]) << c;
+        EXPECT_EQ(t.GRIDDADOS->ColWidth(c), colunas[c].largura) << c;
+        EXPECT_EQ(t.GRIDDADOS->ColAlignment(c), colunas[c].a) << c;
+    }
+}
+
+// Only the process row is taken by its SIT_REG; a missing joined row leaves
+// its cells empty.
+TEST_P(Consulta, RetiredJoinedRowsStillNameTheProcess) {
+    sql("UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE PRC = 100");
+    sql("UPDATE korvande_doc_ast SET SIT_REG = 'X' WHERE AST = 1");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, PROCESSO, IDPSE, SIT_REG) VALUES (60, 999, 'ORFAO', NULL, 11, 'E')");
+    auto &t = abrir();
+    escolher(t.CMBSTATUS_PROCESSO, u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+    QTest::mouseClick(t.BTAPAGASTUSPSE, Qt::LeftButton);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    int r19 = 0, r60 = 0;
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+        if (t.GRIDDADOS->TextMatrix(r, 0) == u"19"_s) r19 = r;
+        if (t.GRIDDADOS->TextMatrix(r, 0) == u"60"_s) r60 = r;
+    }
+    ASSERT_TRUE(r19 && r60);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r19, 3), u"CADASTRO CLIENTE"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r19, 7), u"CADASTROS"_s);
+    for (int c : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) EXPECT_EQ(t.GRIDDADOS->TextMatrix(r60, c), u""_s) << c;
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(r60, 15), u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+}
+
 TEST_P(Consulta, GroupingKeyChoosesTheLayout) {
     const struct {
         const char *nome;
