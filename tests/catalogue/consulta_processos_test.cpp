@@ -103,6 +103,7 @@ TEST_P(Consulta, AFailedPickIsRecordedUnderItsCode) {
         {"korvande18_modulo", [](auto &t) { escolher(t.CMBMODULOKORVANDE, t.CMBMODULOKORVANDE->itemText(0)); }, "S113043",
          "CMBMODULOKORVANDE_Click"},
         {"korvande_doc_pse_processo", [](auto &t) { t.MOSTRAR_OBJETOS(); }, "S-0679-00006", "MOSTRAR_OBJETOS"},
+        {"korvande18_modulo", [](auto &t) { t.CARREGAR_GRIDPROCESSO(); }, "D147061", "CARREGAR_GRIDPROCESSO"},
         {"korvande_doc_pse_processo_status",
          [](auto &t) { escolher(t.CMBSTATUS_PROCESSO, t.CMBSTATUS_PROCESSO->itemText(0)); }, "S113044",
          "CMBSTATUS_PROCESSO_Click"},
@@ -129,6 +130,10 @@ TEST_P(Consulta, AnUnknownModuleListsEveryFormAndTheClearKeepsTheFormBox) {
     EXPECT_EQ(itens(t.CMBFORMULARIO),
               (QStringList{u"FIN_FRMPAGAR"_s, u"SIS_FRMCADASTRO_CLIENTE"_s, u"SIS_FRMCSTA_CLIENTE"_s}));
     EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+    // The module's text with no code filters nothing.
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 11);
+    EXPECT_FALSE(TEXTO_SQL.contains(u"F.CMS ="_s));
     escolher(t.CMBFORMULARIO, u"SIS_FRMCSTA_CLIENTE"_s);
     EXPECT_EQ(t.LBLCODCFS->text(), u"93"_s);
     QTest::mouseClick(t.BTAPAGADOR, Qt::LeftButton);
