@@ -555,6 +555,55 @@ TEST_P(Consulta, PrintedListPagesAndFooters) {
     EXPECT_TRUE(texto.contains(u"Pág .: 2"_s));
 }
 
+// The subject list: threshold 72 puts rows 1 to 57 on the first page; a row
+// without option text prints nothing but still counts.
+TEST_P(Consulta, SubjectListBreaksAfterFiftySevenRows) {
+    for (int i = 0; i < 60; ++i)
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (?, 100, ?, 1, 'E')",
+            {1000 + i, QStringLiteral("EXTRA %1").arg(i, 2, 10, QLatin1Char('0'))});
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 64);
+    t.GRIDDADOS->setTextMatrix(5, 1, QString());
+    dlg->impressora = QStringLiteral("HP");
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    EXPECT_EQ(t.PAGINA, 2);
+    auto paginaDe = [&](int r) {
+        const QString sel = t.GRIDDADOS->TextMatrix(r, 1);
+        for (const auto &i : impressora->itens)
+            if (i.texto == sel) return std::pair{i.pagina, i.pontos};
+        return std::pair{0, 0};
+    };
+    EXPECT_EQ(paginaDe(57), std::pair(1, 6));
+    EXPECT_EQ(paginaDe(58), std::pair(2, 6));
+    const QString texto = paginas().join('\n');
+    EXPECT_TRUE(texto.contains(u"ASSUNTO .:1-CADASTROS"_s));
+    EXPECT_FALSE(texto.contains(u"MODULO .:"_s));
+    EXPECT_TRUE(texto.contains(u"Relatorio .: PADRÃO-AST - Ordenadas Por .: CODIGO"_s));
+    EXPECT_EQ(texto.count(u"RELPSE"_s), 2);
+}
+
+// The general list passes the option text through "000000": a number gets at
+// least six digits, its sign before them; any other text prints unchanged.
+TEST_P(Consulta, GeneralListPadsANumericOptionText) {
+    auto &t = abrir();
+    escolher(t.CMBSTATUS_PROCESSO, u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+    QTest::mouseClick(t.BTAPAGASTUSPSE, Qt::LeftButton);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_GE(t.GRIDDADOS->Rows(), 4);
+    t.GRIDDADOS->setTextMatrix(1, 1, u"12"_s);
+    t.GRIDDADOS->setTextMatrix(2, 1, u"-5"_s);
+    const QString outro = t.GRIDDADOS->TextMatrix(3, 1);
+    dlg->impressora = QStringLiteral("HP");
+    QTest::mouseClick(t.BtImp, Qt::LeftButton);
+    QStringList textos;
+    for (const auto &i : impressora->itens) textos << i.texto;
+    EXPECT_TRUE(textos.contains(u"000012"_s));
+    EXPECT_TRUE(textos.contains(u"-000005"_s)) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(outro));
+}
+
 TEST_P(Consulta, PrinterDialogCopiesCancelAndAKindThatPrintsNothing) {
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
