@@ -604,6 +604,37 @@ TEST_P(Consulta, GeneralListPadsANumericOptionText) {
     EXPECT_TRUE(textos.contains(outro));
 }
 
+// After a search: a status pick adds "+SPSE" to the key and keeps the print
+// button; the tree's clear drops the subject part and leaves the buttons,
+// the procedure code and the process text.
+TEST_P(Consulta, StatusPickAndTreeClearAfterASearch) {
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBPROCESSOS, u"IRS01-CADASTRAR CLIENTE"_s);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_TRUE(t.BtImp->isVisible());
+    escolher(t.CMBSTATUS_PROCESSO, u"HD-HOMOLOGADO-DOCUMENTADO-OK"_s);
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.TABGERAL->TabVisible(2));
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(catalogo::TEXTO_AUX, u"AST+TOP+PRC+PSE+SPSE"_s);
+    const QString prc = t.LBLPRC;
+    QTest::mouseClick(t.BTAPAGAR_AST, Qt::LeftButton);
+    EXPECT_TRUE(t.FRATOPICO->isHidden() && t.FRAPROCEDIMENTO->isHidden() && t.FRAPROCESSOS->isHidden());
+    EXPECT_EQ(t.LBLLAST->text(), u""_s);
+    EXPECT_EQ(t.CMBDOC_AST->currentText(), u""_s);
+    EXPECT_EQ(t.LBLTOP->text(), u""_s);
+    EXPECT_EQ(t.CMBDOC_TOPICO->currentText(), u""_s);
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->currentText(), u""_s);
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), u""_s);
+    EXPECT_EQ(t.LBLPRC, prc);
+    EXPECT_EQ(t.CMBPROCESSOS->currentText(), u"IRS01-CADASTRAR CLIENTE"_s);
+    EXPECT_TRUE(t.BtImp->isVisible() && t.BTEXCEL->isVisible() && t.TABGERAL->TabVisible(2));
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(catalogo::TEXTO_AUX, u"+SPSE"_s);
+}
+
 TEST_P(Consulta, PrinterDialogCopiesCancelAndAKindThatPrintsNothing) {
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
