@@ -85,6 +85,8 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
 
     FRADADOS_GERAIS = FRADADOS_ARVORE;
     LBLPSE_CSTA = LBLPSE_ARVORE;
+    // The subject's code shows once a subject is picked.
+    LBLLAST->hide();
     BTAPAGAR_AST = kit::botao(FRADADOS_GERAIS, "BTAPAGAR_AST", QStringLiteral("LIMPAR"), 6840, 480, 975, 315);
     QWidget *tab1 = TABGERAL->widget(1);
     QWidget *tab2 = TABGERAL->widget(2);

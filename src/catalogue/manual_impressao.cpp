@@ -263,6 +263,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RELATORIOS_PSE() {
         }
         rs.Close();
         FECHAR_CONEXAO();
+        // The closing separator stands on a line of its own, also when
+        // nothing was listed under the head's last one.
+        if (p().CurrentX > 0) p().NovaLinha();
         separador();
         p().EndDoc();
     });
@@ -290,6 +293,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RPS_RELATORIO() {
         }
         rs.Close();
         FECHAR_CONEXAO();
+        // The closing separator stands on a line of its own, also when
+        // nothing was listed under the head's last one.
+        if (p().CurrentX > 0) p().NovaLinha();
         separador();
         p().EndDoc();
     });

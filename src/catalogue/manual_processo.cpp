@@ -159,7 +159,11 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     auto *frame1 = kit::quadro(pag2, "Frame1", QStringLiteral("ETIQUETAS DE PASTA"), 3360, 480, 2415, 4095);
     BTETIQUETA = kit::botao(frame1, "BTETIQUETA", QStringLiteral("ETQ PASTA"), 360, 240, 1815, 375);
     kit::rotulo(frame1, nullptr, QStringLiteral("PASTA"), 360, 720, 1815, 300, {.quebrar = true});
+    // The label boxes' own face: MS Sans Serif (the nearest sans face where
+    // the station lacks it), 13.5 points, bold.
     QFont grande = font();
+    grande.setFamilies({QStringLiteral("MS Sans Serif")});
+    grande.setStyleHint(QFont::SansSerif);
     grande.setPointSizeF(13.5);
     grande.setBold(true);
     // The label boxes keep what is typed as typed.
@@ -169,7 +173,7 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     };
     TXTPASTA = texto(kit::caixa(frame1, "TXTPASTA", 360, 960, 1815, 495, {.maximo = 4, .fonte = grande}));
     OPTQTDE = kit::opcao(frame1, nullptr, QStringLiteral("QTDE"), 360, 1680, 1815, 255, {.marcada = true});
-    OPTUNICA = kit::opcao(frame1, nullptr, QStringLiteral("INDIVIDUAL"), 360, 2040, 1695, 255);
+    OPTUNICA = kit::opcao(frame1, nullptr, QStringLiteral("INDIVIDUAL"), 360, 2040, 1695, 195);
     kit::rotulo(frame1, nullptr, QStringLiteral("QTD/SEQ  "), 360, 2520, 1695, 300, {.quebrar = true});
     TXTQTDPASTA = texto(kit::caixa(frame1, "TXTQTDPASTA", 360, 2760, 1695, 495, {.fonte = grande}));
     auto *frame2 = kit::quadro(pag2, "Frame2", QStringLiteral("ETIQUETAS DE ASF"), 5880, 480, 5535, 4095);

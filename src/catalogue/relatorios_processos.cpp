@@ -91,11 +91,15 @@ const Perfil &perfil(ListaProcessos l) {
     return perfis().back();
 }
 
-// "000000": a text that reads as a whole number gets at least six digits.
+// "000000": a text that reads as a whole number gets at least six digits,
+// a minus sign before them.
 QString numero6(const QString &t) {
     bool ok = false;
     const qlonglong v = t.trimmed().toLongLong(&ok);
-    return ok ? QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0')) : t;
+    if (!ok) return t;
+    const qulonglong a = v < 0 ? qulonglong(0) - qulonglong(v) : qulonglong(v);
+    const QString digitos = QStringLiteral("%1").arg(a, 6, 10, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + digitos : digitos;
 }
 
 void fonte(Impressora &p, int tamanho, bool negrito) {

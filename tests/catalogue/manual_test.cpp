@@ -442,6 +442,46 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_EQ(paginas(), (QStringList{u""_s, u"ab12"_s, u""_s, u"3"_s}));
 }
 
+TEST_P(Manual, AListWithNothingToPrintEndsOnItsOwnSeparator) {
+    auto &t = arvore();
+    escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
+    // Nothing left to list: the attached reports lose their keys, the report its lists.
+    sql("UPDATE korvande_doc_relatorio_pse SET cREL = NULL");
+    sql("UPDATE korvande_doc_relatorio_rps SET SIT_REG = 'X'");
+    const struct {
+        QPushButton *b;
+        qsizetype linhas;  // the head, then the closing separator on a line of its own
+    } casos[] = {{t.BTRELATORIO, 28}, {t.BTRPS, 25}};
+    for (const auto &c : casos) {
+        impressora->itens.clear();
+        QTest::mouseClick(c.b, Qt::LeftButton);
+        const QStringList l = paginas();
+        ASSERT_EQ(l.size(), c.linhas) << l.join('\n').toStdString();
+        EXPECT_TRUE(l.at(l.size() - 2).startsWith(u"---"_s));
+        EXPECT_TRUE(l.last().startsWith(u"---"_s));
+    }
+}
+
+TEST_P(Manual, LabelFramesAsDrawn) {
+    auto &t = abrir();
+    const struct {
+        QWidget *w;
+        int l, tp, lar, alt;
+    } casos[] = {{t.OPTQTDE, 360, 1680, 1815, 255}, {t.OPTUNICA, 360, 2040, 1695, 195},
+                 {t.TXTPASTA, 360, 960, 1815, 495}, {t.TXTQTDPASTA, 360, 2760, 1695, 495},
+                 {t.TXTASF, 360, 960, 3375, 495},   {t.TXTNOME_ASF, 240, 1920, 5175, 495},
+                 {t.TXTDETALHEAFS, 240, 2760, 5175, 495}};
+    for (const auto &c : casos)
+        EXPECT_EQ(c.w->geometry(), QRect(kit::px(c.l), kit::px(c.tp), kit::px(c.lar), kit::px(c.alt))) << c.l << ' ' << c.tp;
+    EXPECT_TRUE(t.OPTQTDE->isChecked());
+    // The five label boxes type in MS Sans Serif, 13.5 points, bold.
+    for (QLineEdit *e : {t.TXTPASTA, t.TXTQTDPASTA, t.TXTASF, t.TXTNOME_ASF, t.TXTDETALHEAFS}) {
+        EXPECT_EQ(e->font().families().value(0), u"MS Sans Serif"_s) << e->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(e->font().pointSizeF(), 13.5);
+        EXPECT_TRUE(e->font().bold());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Manual);
 
 }  // namespace
