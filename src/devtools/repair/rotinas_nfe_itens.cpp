@@ -5,6 +5,7 @@
 #include "devtools/repair/rotinas.h"
 #include "devtools/repair/valores_reparo.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace korv::devtools::repair {
@@ -187,7 +188,13 @@ std::pair<QVariant, QVariant> creditoSimples(Execucao &ex, const Linha &l) {
         (tipo != s(ESTOQUE_VENDA) && tipo != s(ESTOQUE_MATERIA_PRIMA)) || taxa.isNull())
         return {0, 0};
     if (l.nulo(s("vProd"))) throw ErroBanco(s("uso inválido de nulo: vProd"));
-    return {taxa.toDouble(), quatroCasas(l.valor(s("vProd")).toDouble() * taxa.toDouble() / 100.0)};
+    // The value on the exact product of the amount and the rate as typed,
+    // rounded to four places (a half away from zero).
+    const Exato valor = exato(l, "vProd");
+    const Exato aliquota =
+        exatoDoTexto(QString::number(taxa.toDouble(), 'g', QLocale::FloatingPointShortest), "TAXA_CREDITO");
+    const Exato produto{vezes(valor.m, aliquota.m, "vCredICMSSN"), valor.casas + aliquota.casas};
+    return {taxa.toDouble(), textoQuatroCasas(dividirArredondado(produto, 100, 4, "vCredICMSSN", false))};
 }
 
 QVariant calculado(Execucao &ex, const Linha &l, const QString &coluna) {

@@ -7,8 +7,6 @@
 #include "devtools/repair/rotinas.h"
 #include "devtools/repair/valores_reparo.h"
 
-#include <cfenv>
-#include <cmath>
 
 namespace korv::devtools::repair {
 
@@ -19,15 +17,6 @@ const char *const MEDIA = "ATUALIZAR_VALOR_MEDIO_AQUISICAO";
 const char *const PRECOS = "GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR";
 
 const char *const PRODUTOS_ESCRITURADOS = "SELECT * FROM spedf_estqescr_1901 WHERE SIT_REG = 'E'";
-
-// Rounds to the nearest whole number, a half to the even one.
-double arredondarPar(double v) {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(modo);
-    return r;
-}
 
 // The acquisition lines of a product: the items of its fiscal documents,
 // else the lines of its incoming-goods records (IDpRNF 999); a product in
@@ -59,21 +48,25 @@ void gravarLinhasAquisicao(Execucao &ex, const Linha &l) {
 void atualizarValorMedio(Execucao &ex, const Linha &l) {
     const qint64 produto = l.inteiro(s("CODPROD"));
     qint32 q = 0;
-    double soma = 0;
+    Exato soma;
     bool somaNula = false;
     for (const Linha &a :
          ex.ler(s("SELECT * FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = ?"), {produto})) {
         if (a.nulo(s("qCom"))) throw ErroBanco(s("uso inválido de nulo: qCom"));
-        const double qtde = a.valor(s("qCom")).toDouble();
-        const double novo = arredondarPar(double(q) + qtde);
-        if (novo > 2147483647.0 || novo < -2147483648.0) throw ErroBanco(s("estouro: qCom"));
+        const Exato qtde = exato(a, "qCom");
+        const __int128 novo = dividirArredondado(mais(Exato{q, 0}, qtde, "qCom"), 1, 0, "qCom");
+        if (novo > 2147483647 || novo < -2147483647 - 1) throw ErroBanco(s("estouro: qCom"));
         q = qint32(novo);
-        if (a.nulo(s("vPROD"))) somaNula = true;
-        else soma += qtde * a.valor(s("vPROD")).toDouble();
+        if (a.nulo(s("vPROD"))) {
+            somaNula = true;
+        } else if (!somaNula) {
+            const Exato valor = exato(a, "vPROD");
+            soma = mais(soma, Exato{vezes(qtde.m, valor.m, "vPROD"), qtde.casas + valor.casas}, "vPROD");
+        }
     }
     if (q == 0) return;
     if (somaNula) throw ErroBanco(s("uso inválido de nulo: vPROD"));
-    const double media = arredondarPar(soma / q * 10000.0) / 10000.0;
+    const QString media = textoQuatroCasas(dividirArredondado(soma, q, 4, "VALOR"));
     ex.executar(s("UPDATE SIS_PRODUTO_VLAQUISICAO SET VALOR = ? WHERE CODPROD = ?"), {media, produto});
 }
 

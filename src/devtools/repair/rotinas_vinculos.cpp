@@ -17,11 +17,12 @@ namespace {
 // The empty postal-code box.
 const char *const CEP_VAZIO = "_____-___";
 
-// A date typed as text ("dd/mm/yyyy", or already "yyyy-mm-dd") as
-// "yyyy-mm-dd"; a text that is no date stops the run.
+// A date typed as text ("dd/mm/yyyy", with or without the leading zeros
+// of day and month, or already "yyyy-mm-dd") as "yyyy-mm-dd"; a text that
+// is no date stops the run.
 QString dataIso(const Linha &l, const QString &coluna) {
     const QString t = l.texto(coluna).trimmed();
-    QDate d = QDate::fromString(t, s("dd/MM/yyyy"));
+    QDate d = QDate::fromString(t, s("d/M/yyyy"));
     if (!d.isValid()) d = QDate::fromString(t, s("yyyy-MM-dd"));
     if (!d.isValid()) throw ErroBanco(s("tipos incompatíveis: ") + coluna);
     return d.toString(s("yyyy-MM-dd"));

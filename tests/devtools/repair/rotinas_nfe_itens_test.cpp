@@ -74,6 +74,24 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
     }
 }
 
+// The credit value is rounded to four places on the exact product, not on
+// a binary fraction: 0.01 at 1,5% is 0.00015, which rounds to 0.0002.
+TEST_P(RotinaItensNfe, CreditoDoSimplesArredondaOValorExato) {
+    xml();
+    sql("UPDATE xml_relnota SET vProd = 0.01 WHERE ITEM = '1'");
+    // The value the statement writes (the column may keep fewer places).
+    QStringList creditos;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("INSERT INTO FISCAL_ARQLF_RELNOTA ")) && v.size() == 113 &&
+            textoValor(v.value(1)) == QStringLiteral("1"))
+            creditos << textoValor(v.value(70));
+    });
+    ASSERT_EQ(rodarComProcesso("111", {"77", "1", "", "", ESTOQUE_VENDA, "1,5", ""}), Resultado::Feito);
+    capturarComandos({});
+    ASSERT_FALSE(creditos.isEmpty());
+    EXPECT_EQ(creditos.first(), QStringLiteral("0.0002"));
+}
+
 // The items are read as the server returns them: the reading asks for no
 // order.
 TEST_P(RotinaItensNfe, ItensSemOrdemPedida) {

@@ -58,6 +58,14 @@ TEST_P(RotinasPrecos, CadaPasso) {
           "(9002, 4, 0.5, 6, 1, 'E'), (9004, 5, 1, 10, NULL, 'E'), (9004, 6, 2, 0, NULL, 'E')"},
          {{linhasSql, "9001|1|2|10|16|E;9001|2|3|20|16|X;9002|3|0.5|4|1|E;9002|4|0.5|6|1|E;"
                       "9004|5|1|10|3.3333|E;9004|6|2|0|3.3333|E"}}},
+        {"media exata: a metade da quarta casa vai ao digito par (0,00015 a 0,0002; 1,00005 a 1; 0,00025 a 0,0002)",
+         "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9007, 'E'), (9008, 'E'), (9009, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9007, 1, 1, 0.00015, NULL, 'E'), (9008, 2, 1, 1.00005, NULL, 'E'), (9009, 3, 2, 0.0001, NULL, 'E'), "
+          "(9009, 4, 2, 0.0004, NULL, 'E')"},
+         {{linhasSql, "9007|1|1|0.00015|0.0002|E;9008|2|1|1.00005|1|E;9009|3|2|0.0001|0.0002|E;"
+                      "9009|4|2|0.0004|0.0002|E"}}},
         {"preco incluido pela primeira linha ativa e regravado; linha existente guarda vAQCPRA; so linhas X sem preco",
          "GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR",
          {"INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "

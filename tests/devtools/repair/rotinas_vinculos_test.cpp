@@ -71,9 +71,9 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
           "INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, DT_ATUA1, DT_EM1, SIT_REG) VALUES "
           "(1, '01001-000', '05/03/2020', '', 'E'), (2, '99999-999', NULL, '01/02/2021', 'E'), "
           "(3, '_____-___', '05/03/2020', NULL, 'E'), (4, NULL, '05/03/2020', NULL, 'E'), "
-          "(5, '01001-000', NULL, NULL, 'X')"},
+          "(5, '01001-000', NULL, NULL, 'X'), (6, '01001-000', '5/3/2020', '1/12/2021', 'E')"},
          {{"SELECT CRS, IDcep, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza ORDER BY CRS",
-           "1|5000|2020-03-05|-;2|0|-|2021-02-01;3|-|-|-;4|-|-|-;5|-|-|-"}}},
+           "1|5000|2020-03-05|-;2|0|-|2021-02-01;3|-|-|-;4|-|-|-;5|-|-|-;6|5000|2020-03-05|2021-12-01"}}},
     });
 }
 
