@@ -757,6 +757,34 @@ TEST_P(Mensagens, CityPickedShowsItsOwnState) {
     EXPECT_EQ(g.LBLUF->text(), "YY");
 }
 
+// Each mode empties and fills only its own lists: the manager's mode its
+// options alone, the list's mode the service types too (with no type shown).
+TEST_P(Mensagens, EachModeFillsItsOwnLists) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBTIPO->setCurrentText(QStringLiteral("FORNECEDOR"));
+    g.CMBTIPOSERVICO->setCurrentText(QStringLiteral("EXTERNO"));
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    g.BTGERENTE_Click();
+    EXPECT_EQ(g.CMBOPGER->count(), 3);
+    EXPECT_EQ(g.CMBTIPO->currentText(), "FORNECEDOR");
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "EXTERNO");
+    EXPECT_EQ(g.CMBTAREFA->currentText(), "LIGAR PARA CLIENTE");
+    EXPECT_EQ(g.CMBCIDADE->currentText(), "SANTA TESTE");
+    g.BTCANCELAR_Click();
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "EXTERNO");
+    operacao(g, 2220);
+    ASSERT_EQ(g.LBLPROCESSO, "INFORMAR");
+    ASSERT_EQ(g.CMBTIPOSERVICO->count(), 2);
+    EXPECT_EQ(g.CMBTIPOSERVICO->itemText(0), "INTERNO");
+    EXPECT_EQ(g.CMBTIPOSERVICO->itemText(1), "EXTERNO");
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "");
+    EXPECT_EQ(g.CMBPRESTA->currentText(), "FUNCIONARIO");
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
