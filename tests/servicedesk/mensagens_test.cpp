@@ -785,6 +785,24 @@ TEST_P(Mensagens, EachModeFillsItsOwnLists) {
     EXPECT_EQ(g.CMBPRESTA->currentText(), "FUNCIONARIO");
 }
 
+// The new contact's city button stands beside the city list and does nothing.
+TEST_P(Mensagens, CityButtonOfTheNewContactDoesNothing) {
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    QPushButton *b = g.FRACONTATO->findChild<QPushButton *>(QStringLiteral("BTCIDADE"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "CIDADE");
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    g.LBLUF->setText(QStringLiteral("ZZ"));
+    const int mensagens = int(dlg->textos().size());
+    b->click();
+    EXPECT_EQ(g.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(g.CMBCIDADE->currentText(), "SANTA TESTE");
+    EXPECT_EQ(g.LBLUF->text(), "ZZ");
+    EXPECT_EQ(int(dlg->textos().size()), mensagens);
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
