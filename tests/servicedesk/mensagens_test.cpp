@@ -486,6 +486,13 @@ TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
     g.IMPRESSAO();
     ASSERT_EQ(contar("IMPRCORREIO", "CUS = ? AND NR_MSG = ?", {beto, semUrgencia}), 1);
     EXPECT_TRUE(valor("SELECT STATUS FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia}).isNull());
+    // The addressee's name goes in as the list shows it, an empty one too;
+    // the action and the text only when given.
+    q = sql("SELECT NOME_USUARIO, ASSUNTO FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia});
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    EXPECT_EQ(q.value(0).toString(), "");
+    EXPECT_TRUE(q.value(1).isNull());
 }
 
 // VER shows the message it marks read: the one chosen by the double click,
