@@ -293,6 +293,8 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMGERSERV::aoEscolherOperacao(qint32) {
+    // This screen keeps no process of its own: its process label stays empty.
+    LBLPSE.clear();
     // Every operation of the screen opens the user's message list.
     tratar("S-0222-00009", "CMBSEL_Click", [&] {
         LBLPROCESSO = QStringLiteral("INFORMAR");

@@ -785,6 +785,8 @@ TEST_P(Mensagens, EachModeFillsItsOwnLists) {
     EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "EXTERNO");
     operacao(g, 2220);
     ASSERT_EQ(g.LBLPROCESSO, "INFORMAR");
+    // The screen never sets its process label: an error it reports names no process.
+    EXPECT_EQ(g.LBLPSE, "");
     ASSERT_EQ(g.CMBTIPOSERVICO->count(), 2);
     EXPECT_EQ(g.CMBTIPOSERVICO->itemText(0), "INTERNO");
     EXPECT_EQ(g.CMBTIPOSERVICO->itemText(1), "EXTERNO");
