@@ -874,6 +874,33 @@ TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
     EXPECT_EQ(contar("IMPRCORREIO"), 3);
 }
 
+// The manager's screen holds its controls at their places, in twips.
+TEST_P(Mensagens, ManagerScreenControlsStandAtTheirPlaces) {
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    const struct {
+        QWidget *w;
+        int l, t, lar, alt;
+    } casos[] = {
+        {g.BtSalvar, 4320, 0, 1000, 1000},     {g.BTCancel, 5400, 0, 1000, 1000},  {g.BTALTERAR, 6480, 0, 1000, 1000},
+        {g.BtExcluir, 7560, 0, 1000, 1000},    {g.BtImp, 8640, 0, 1000, 1000},     {g.BTAJUDA, 9720, 0, 1000, 1000},
+        {g.BTSAIR, 10800, 0, 1000, 1000},      {g.FRAOPCAO, 120, 1200, 11895, 1335}, {g.LBLSELECAO_, 120, 240, 5655, 315},
+        {g.LBLAJUDA, 5880, 240, 5895, 1005},   {g.GRIDDADOS, 120, 2640, 11655, 5655},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.w->objectName().toStdString());
+        EXPECT_EQ(c.w->geometry(), QRect(c.l / 15, c.t / 15, c.lar / 15, c.alt / 15));
+    }
+    const struct {
+        QWidget *w;
+        int l, t, lar;
+    } listas[] = {{g.CMBSEL, 120, 600, 5655}, {g.CMBOPCAO, 120, 960, 2295}};
+    for (const auto &c : listas) {
+        EXPECT_EQ(c.w->parentWidget(), g.FRAOPCAO);
+        EXPECT_EQ(c.w->geometry().topLeft(), QPoint(c.l / 15, c.t / 15));
+        EXPECT_EQ(c.w->width(), c.lar / 15);
+    }
+}
+
 TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
     // Process 100 is a seeded catalogue row (an operation of the role sub-register); here it is the approval.
     sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 100");
