@@ -874,6 +874,19 @@ TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
     EXPECT_EQ(contar("IMPRCORREIO"), 3);
 }
 
+// Only a null option text leaves the process column empty: an empty text
+// still shows the process number and its dash.
+TEST_P(Mensagens, ManagerGridShowsTheProcessOfAnEmptyOptionText) {
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 104");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (104, 1, '', 1, 'E')");
+    sql("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES ('PED', 56, 'PEDIDO 56', 'ABERTO', 104, NULL, '2026-03-05', '08:07:09', 970, 'E')");
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    ASSERT_EQ(g.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(g.GRIDDADOS->TextMatrix(1, 5), "104-");
+    EXPECT_EQ(g.GRIDDADOS->TextMatrix(1, 6), "");
+}
+
 // The manager's screen holds its controls at their places, in twips.
 TEST_P(Mensagens, ManagerScreenControlsStandAtTheirPlaces) {
     SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
