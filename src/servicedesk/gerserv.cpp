@@ -197,15 +197,18 @@ void SIS_FRMGERSERV::CARREGAR_COMBO() {
             CMBPRESTA->addItems({QStringLiteral("FUNCIONARIO"), QStringLiteral("PRESTADOR SERVIÇO"),
                                  QStringLiteral("TRANSPORTADORA")});
             CMBPRESTA->setCurrentIndex(0);
+            CMBTIPOSERVICO->clear();
+            CMBTIPOSERVICO->addItems({QStringLiteral("INTERNO"), QStringLiteral("EXTERNO")});
+            CMBTIPOSERVICO->setCurrentIndex(-1);
             CMBORDENAR->clear();
             CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("EMITENTE"), QStringLiteral("EMISSÃO")});
             CMBORDENAR->setCurrentIndex(0);
-        } else if (m == QStringLiteral("ANOTAR") || m == QStringLiteral("GERENTE")) {
-            if (m == QStringLiteral("GERENTE")) {
-                CMBOPGER->clear();
-                CMBOPGER->addItems({QStringLiteral("FECHAR SERVIÇO"), QStringLiteral("CONSULTAR TAREFAS EMITIDAS"),
-                                    QStringLiteral("CONSULTAR TAREFAS ATRIBUIDAS")});
-            }
+        } else if (m == QStringLiteral("GERENTE")) {
+            // The manager's options alone: the other lists keep what they hold.
+            CMBOPGER->clear();
+            CMBOPGER->addItems({QStringLiteral("FECHAR SERVIÇO"), QStringLiteral("CONSULTAR TAREFAS EMITIDAS"),
+                                QStringLiteral("CONSULTAR TAREFAS ATRIBUIDAS")});
+        } else if (m == QStringLiteral("ANOTAR")) {
             CMBTIPO->clear();
             CMBTIPO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
                                QStringLiteral("FUNCIONARIO")});
@@ -290,6 +293,8 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMGERSERV::aoEscolherOperacao(qint32) {
+    // This screen keeps no process of its own: its process label stays empty.
+    LBLPSE.clear();
     // Every operation of the screen opens the user's message list.
     tratar("S-0222-00009", "CMBSEL_Click", [&] {
         LBLPROCESSO = QStringLiteral("INFORMAR");

@@ -55,6 +55,8 @@ public:
         *LBLDDD, *LBLCEP;
     QLineEdit *TXTCONTATO, *TXTENDERECO, *TXTNUMERO, *TXTCOMPLEMENTO, *TXTBAIRRO, *TXTDDD, *TXTEMAIL;
     QComboBox *CMBCIDADE;
+    // Beside the city list; it has no action.
+    QPushButton *BTCIDADE;
     QLabel *LBLUF;
     MaskEdBox *MSKCEP, *MSKTEL, *MSKFAX, *MSKCEL;
     // Tab 1

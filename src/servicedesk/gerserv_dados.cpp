@@ -291,7 +291,8 @@ void gravarImpressaoGerserv(qint64 usuario, const QVector<QStringList> &lista,
                                    DATA_SISTEMA.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
                                                           : DATA_SISTEMA,
                                    horaAtual(), textoOuNulo(m.acao), QVariant(), redator,
-                                   numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto), textoOuNulo(m.destinatario)});
+                                   numeroOuNulo(m.codigoDestinatario), textoOuNulo(m.texto),
+                                   QVariant(m.destinatario.isNull() ? QStringLiteral("") : m.destinatario)});
         }
     });
     FECHAR_CONEXAO();

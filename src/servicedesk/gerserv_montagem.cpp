@@ -173,7 +173,11 @@ void SIS_FRMGERSERV::montarPagina0() {
     lc->addRow(QStringLiteral("NUMERO"), TXTNUMERO);
     lc->addRow(QStringLiteral("COMPLEMENTO"), TXTCOMPLEMENTO);
     lc->addRow(QStringLiteral("BAIRRO"), TXTBAIRRO);
-    lc->addRow(QStringLiteral("CIDADE"), CMBCIDADE);
+    BTCIDADE = kit::botao(FRACONTATO, "BTCIDADE", QStringLiteral("CIDADE"), {.autoDefault = false});
+    auto *cidade = new QHBoxLayout;
+    cidade->addWidget(BTCIDADE);
+    cidade->addWidget(CMBCIDADE, 1);
+    lc->addRow(cidade);
     lc->addRow(QStringLiteral("UF"), LBLUF);
     lc->addRow(QStringLiteral("DDD"), TXTDDD);
     lc->addRow(QStringLiteral("CEP"), MSKCEP);

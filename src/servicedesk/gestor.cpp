@@ -25,43 +25,36 @@ SIS_FRMGESTOR::SIS_FRMGESTOR()
                             {"BtSair_Click ", QStringLiteral("S223008")}}) {
     setObjectName(QStringLiteral("SIS_FRMGESTOR"));
     setWindowTitle(QStringLiteral("GESTOR DE SITEMA"));
-    auto *raiz = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"),
-                          {.dica = QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"), .em = barra});
-    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"),
-                          {.dica = QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"), .em = barra});
-    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"),
-                           {.dica = QStringLiteral("ALTERA O ITEN SELECIONADO"), .em = barra});
-    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"),
-                           {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO"), .em = barra});
-    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"),
-                       {.dica = QStringLiteral("IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO"), .em = barra});
-    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"),
-                         {.dica = QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA "), .em = barra});
+    // Every control at its place, in twips, inside the 12000 by 9000 window.
+    BtSalvar = kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"), 4320, 0, 1000, 1000,
+                          {.dica = QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")});
+    BTCancel = kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"), 5400, 0, 1000, 1000,
+                          {.dica = QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")});
+    BTALTERAR = kit::botao(this, "BTALTERAR", QStringLiteral("&Alterar"), 6480, 0, 1000, 1000,
+                           {.dica = QStringLiteral("ALTERA O ITEN SELECIONADO")});
+    BtExcluir = kit::botao(this, "BtExcluir", QStringLiteral("&Excluir"), 7560, 0, 1000, 1000,
+                           {.dica = QStringLiteral("EXCLUI O ITEM SELECIONADO")});
+    BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"), 8640, 0, 1000, 1000,
+                       {.dica = QStringLiteral("IMPRIMI OS DADOS DO FORNECEDOR SELECIONADO")});
+    BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"), 9720, 0, 1000, 1000,
+                         {.dica = QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")});
     BTAJUDA->setProperty("semAjuda", true);  // shown, with no action, as the cancel button
-    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"),
-                        {.dica = QStringLiteral("PERMITI SAIR DA TELA"), .em = barra});
-    raiz->addLayout(barra);
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"), 10800, 0, 1000, 1000,
+                        {.dica = QStringLiteral("PERMITI SAIR DA TELA")});
 
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
-    auto *lo = new QHBoxLayout(FRAOPCAO);
-    auto *esq = new QVBoxLayout;
-    LBLSELECAO_ = new QLabel(FRAOPCAO);
-    CMBOPCAO = new QComboBox(FRAOPCAO);
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11895, 1335);
+    LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5655, 315);
+    CMBSEL->setParent(FRAOPCAO);
+    CMBSEL->move(kit::px(120), kit::px(600));
+    CMBSEL->resize(kit::px(5655), CMBSEL->sizeHint().height());
+    CMBOPCAO = kit::combo(FRAOPCAO, "CMBOPCAO", 120, 960, 2295, 315);
     CMBOPCAO->hide();
-    esq->addWidget(LBLSELECAO_);
-    esq->addWidget(CMBSEL);
-    esq->addWidget(CMBOPCAO);
-    lo->addLayout(esq, 1);
-    LBLAJUDA = new QLabel(FRAOPCAO);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", QString(), 5880, 240, 5895, 1005);
     LBLAJUDA->setWordWrap(true);
-    lo->addWidget(LBLAJUDA, 1);
-    raiz->addWidget(FRAOPCAO);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GRIDDADOS = new FlexGrid(this);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    raiz->addWidget(GRIDDADOS, 1);
+    GRIDDADOS->setGeometry(kit::px(120), kit::px(2640), kit::px(11655), kit::px(5655));
 
     MNU_GESTOR = new QMenu(QStringLiteral("MENU"), this);
     MNU_GESTOR->addAction(QStringLiteral("CADASTRAR GERENTE"), this, [this] { MNU_GESTOR_GER_Click(); });
@@ -92,6 +85,7 @@ void SIS_FRMGESTOR::MOSTRAR_OBJETOS() {
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE AS OPCOES E SIGA A TELA DE AJUDA"));
             LBLAJUDA->show();
+            GRIDDADOS->setGeometry(GRIDDADOS->x(), kit::px(2640), GRIDDADOS->width(), kit::px(5655));
             GRIDDADOS->show();
             tratar("S223009", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
             tratar("S223010", "CARREGAR_GRIDFLUXO_TRABALHO", [&] { CARREGAR_GRIDFLUXO_TRABALHO(GRIDDADOS, 100, 110); });

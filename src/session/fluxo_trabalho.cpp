@@ -40,7 +40,8 @@ void CARREGAR_GRIDFLUXO_TRABALHO(FlexGrid *g, int de, int ate) {
         linhas.push_back({rs.texto(QStringLiteral("NR_FLUXO")), rs.texto(QStringLiteral("CTRL")),
                           rs.texto(QStringLiteral("NR_CTRL")), rs.texto(QStringLiteral("COMENTARIO")),
                           rs.texto(QStringLiteral("STATUS_FLX")),
-                          sel.isEmpty() ? QString() : rs.texto(QStringLiteral("PSE")) + QStringLiteral("-") + sel,
+                          rs.nulo(QStringLiteral("SEL")) ? QString()
+                                                         : rs.texto(QStringLiteral("PSE")) + QStringLiteral("-") + sel,
                           emissao, rs.texto(QStringLiteral("STATUS"))});
     }
     rs.Close();

@@ -486,6 +486,13 @@ TEST_P(Mensagens, OpenMessagePrintsWithItsOwnUrgency) {
     g.IMPRESSAO();
     ASSERT_EQ(contar("IMPRCORREIO", "CUS = ? AND NR_MSG = ?", {beto, semUrgencia}), 1);
     EXPECT_TRUE(valor("SELECT STATUS FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia}).isNull());
+    // The addressee's name goes in as the list shows it, an empty one too;
+    // the action and the text only when given.
+    q = sql("SELECT NOME_USUARIO, ASSUNTO FROM IMPRCORREIO WHERE NR_MSG = ?", {semUrgencia});
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+    EXPECT_EQ(q.value(0).toString(), "");
+    EXPECT_TRUE(q.value(1).isNull());
 }
 
 // VER shows the message it marks read: the one chosen by the double click,
@@ -757,6 +764,54 @@ TEST_P(Mensagens, CityPickedShowsItsOwnState) {
     EXPECT_EQ(g.LBLUF->text(), "YY");
 }
 
+// Each mode empties and fills only its own lists: the manager's mode its
+// options alone, the list's mode the service types too (with no type shown).
+TEST_P(Mensagens, EachModeFillsItsOwnLists) {
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    g.CMBTIPO->setCurrentText(QStringLiteral("FORNECEDOR"));
+    g.CMBTIPOSERVICO->setCurrentText(QStringLiteral("EXTERNO"));
+    g.CMBTAREFA->setCurrentText(QStringLiteral("LIGAR PARA CLIENTE"));
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    g.BTGERENTE_Click();
+    EXPECT_EQ(g.CMBOPGER->count(), 3);
+    EXPECT_EQ(g.CMBTIPO->currentText(), "FORNECEDOR");
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "EXTERNO");
+    EXPECT_EQ(g.CMBTAREFA->currentText(), "LIGAR PARA CLIENTE");
+    EXPECT_EQ(g.CMBCIDADE->currentText(), "SANTA TESTE");
+    g.BTCANCELAR_Click();
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "EXTERNO");
+    operacao(g, 2220);
+    ASSERT_EQ(g.LBLPROCESSO, "INFORMAR");
+    // The screen never sets its process label: an error it reports names no process.
+    EXPECT_EQ(g.LBLPSE, "");
+    ASSERT_EQ(g.CMBTIPOSERVICO->count(), 2);
+    EXPECT_EQ(g.CMBTIPOSERVICO->itemText(0), "INTERNO");
+    EXPECT_EQ(g.CMBTIPOSERVICO->itemText(1), "EXTERNO");
+    EXPECT_EQ(g.CMBTIPOSERVICO->currentText(), "");
+    EXPECT_EQ(g.CMBPRESTA->currentText(), "FUNCIONARIO");
+}
+
+// The new contact's city button stands beside the city list and does nothing.
+TEST_P(Mensagens, CityButtonOfTheNewContactDoesNothing) {
+    entrar(ana);
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    g.BTANOTAR_Click();
+    QPushButton *b = g.FRACONTATO->findChild<QPushButton *>(QStringLiteral("BTCIDADE"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "CIDADE");
+    g.CMBCIDADE->setEditText(QStringLiteral("SANTA TESTE"));
+    g.LBLUF->setText(QStringLiteral("ZZ"));
+    const int mensagens = int(dlg->textos().size());
+    b->click();
+    EXPECT_EQ(g.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(g.CMBCIDADE->currentText(), "SANTA TESTE");
+    EXPECT_EQ(g.LBLUF->text(), "ZZ");
+    EXPECT_EQ(int(dlg->textos().size()), mensagens);
+}
+
 TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
@@ -817,6 +872,46 @@ TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
     a2.IMPRESSAO();
     EXPECT_EQ(contar("IMPRCORREIO", "CUS = ?", {ana}), 2);
     EXPECT_EQ(contar("IMPRCORREIO"), 3);
+}
+
+// Only a null option text leaves the process column empty: an empty text
+// still shows the process number and its dash.
+TEST_P(Mensagens, ManagerGridShowsTheProcessOfAnEmptyOptionText) {
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 104");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (104, 1, '', 1, 'E')");
+    sql("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+        "VALUES ('PED', 56, 'PEDIDO 56', 'ABERTO', 104, NULL, '2026-03-05', '08:07:09', 970, 'E')");
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    ASSERT_EQ(g.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(g.GRIDDADOS->TextMatrix(1, 5), "104-");
+    EXPECT_EQ(g.GRIDDADOS->TextMatrix(1, 6), "");
+}
+
+// The manager's screen holds its controls at their places, in twips.
+TEST_P(Mensagens, ManagerScreenControlsStandAtTheirPlaces) {
+    SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
+    const struct {
+        QWidget *w;
+        int l, t, lar, alt;
+    } casos[] = {
+        {g.BtSalvar, 4320, 0, 1000, 1000},     {g.BTCancel, 5400, 0, 1000, 1000},  {g.BTALTERAR, 6480, 0, 1000, 1000},
+        {g.BtExcluir, 7560, 0, 1000, 1000},    {g.BtImp, 8640, 0, 1000, 1000},     {g.BTAJUDA, 9720, 0, 1000, 1000},
+        {g.BTSAIR, 10800, 0, 1000, 1000},      {g.FRAOPCAO, 120, 1200, 11895, 1335}, {g.LBLSELECAO_, 120, 240, 5655, 315},
+        {g.LBLAJUDA, 5880, 240, 5895, 1005},   {g.GRIDDADOS, 120, 2640, 11655, 5655},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.w->objectName().toStdString());
+        EXPECT_EQ(c.w->geometry(), QRect(c.l / 15, c.t / 15, c.lar / 15, c.alt / 15));
+    }
+    const struct {
+        QWidget *w;
+        int l, t, lar;
+    } listas[] = {{g.CMBSEL, 120, 600, 5655}, {g.CMBOPCAO, 120, 960, 2295}};
+    for (const auto &c : listas) {
+        EXPECT_EQ(c.w->parentWidget(), g.FRAOPCAO);
+        EXPECT_EQ(c.w->geometry().topLeft(), QPoint(c.l / 15, c.t / 15));
+        EXPECT_EQ(c.w->width(), c.lar / 15);
+    }
 }
 
 TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
