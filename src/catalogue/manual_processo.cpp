@@ -60,7 +60,7 @@ const char *const ABAS_MANUAL[3] = {"PROCESSOS", "FORMULARIOS", "CADASTRO"};
 SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
                   "AJUDA M.PROCESSO", true, "S-0145-"},
-                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE") {
+                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE", QPoint(240, 360)) {
     BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760, 0, 1000, 1000, {.duasLinhas = true});
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
     colocar(LBLAJUDA, 5640, 240, 5895, 1005);
