@@ -109,10 +109,12 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     TABFORMULARIO = new TabStrip(pag1);
     TABFORMULARIO->setObjectName(QStringLiteral("TABFORMULARIO"));
     colocar(TABFORMULARIO, 120, 480, 11415, 4935);
+    colocarNaAba(TABGERAL, pag1, TABFORMULARIO, QPoint(120, 480));
     QWidget *f0 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("STATUS"));
     QWidget *f1 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("1-10"));
     QWidget *f2 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("11-20"));
     FRAFORMULARIO_STATUS = kit::quadro(f0, "FRAFORMULARIO_STATUS", QString(), 120, 360, 11175, 4455);
+    colocarNaAba(TABFORMULARIO, f0, FRAFORMULARIO_STATUS, QPoint(120, 360));
     FRAFORMULARIO_STATUS110 =
         kit::quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
     FRAFORMULARIO_STATUS1120 = kit::quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);

@@ -79,6 +79,10 @@ private:
 
 }  // namespace
 
+void colocarNaAba(QTabWidget *abas, QWidget *pagina, QWidget *quadro, QPoint lugar) {
+    new LugarNaAba(abas, pagina, quadro, lugar);
+}
+
 TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *nomeQuadro, int alturaProcessos,
                        const char *nomeLblPse, std::optional<QPoint> lugarNaAba)
     : TelaAjuda(p) {
@@ -88,7 +92,7 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     for (int i = 0; i < 3; ++i) kit::pagina(TABGERAL, nullptr, QString::fromLatin1(abas[i]));
     QWidget *pagina = TABGERAL->widget(0);
     FRADADOS_ARVORE = kit::quadro(pagina, nomeQuadro, QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11295, 5295);
-    if (lugarNaAba) new LugarNaAba(TABGERAL, pagina, FRADADOS_ARVORE, *lugarNaAba);
+    if (lugarNaAba) colocarNaAba(TABGERAL, pagina, FRADADOS_ARVORE, *lugarNaAba);
     kit::rotulo(FRADADOS_ARVORE, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300, {.quebrar = true});
     CMBDOC_AST = kit::combo(FRADADOS_ARVORE, "CMBDOC_AST", 120, 480, 5895, 315, {.editavel = true});
     LBLLAST = kit::rotulo(FRADADOS_ARVORE, "LBLLAST", QString(), 6120, 360, 615, 360, {.quebrar = true});

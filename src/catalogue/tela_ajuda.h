@@ -61,6 +61,10 @@ protected:
     const Perfil m_p;
 };
 
+// Keeps `quadro`, a frame of `pagina` of the strip `abas`, at `lugar` (twips)
+// of the strip itself, as near as the page under the tabs allows.
+void colocarNaAba(QTabWidget *abas, QWidget *pagina, QWidget *quadro, QPoint lugar);
+
 // The manual and the process query: the catalogue tree.
 class TelaArvore : public TelaAjuda {
     Q_OBJECT

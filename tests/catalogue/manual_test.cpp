@@ -189,6 +189,18 @@ TEST_P(Manual, RevisionDashboardByModule) {
             EXPECT_FALSE(l->styleSheet().contains(u"background"_s));
         }
     EXPECT_EQ(nTitulos, 3 + 1 + 2 * 4);
+    // The inner strip at 120, 480 of the main strip, the totals frame at
+    // 120, 360 of the inner one (as near as the pages under the tabs allow),
+    // each whole inside its page.
+    QApplication::processEvents();
+    auto perto = [](QWidget *w, QWidget *aba, int l, int t) {
+        const QPoint p = w->mapTo(aba, QPoint(0, 0));
+        EXPECT_LE(qAbs(p.x() - kit::px(l)), 3) << w->objectName().toStdString();
+        EXPECT_LE(qAbs(p.y() - kit::px(t)), 3) << w->objectName().toStdString();
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    };
+    perto(t.TABFORMULARIO, t.TABGERAL, 120, 480);
+    perto(t.FRAFORMULARIO_STATUS, t.TABFORMULARIO, 120, 360);
 
     // No counted form: every share shows zero.
     sql("DELETE FROM korvande18_formulario");
