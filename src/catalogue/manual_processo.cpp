@@ -60,7 +60,7 @@ const char *const ABAS_MANUAL[3] = {"PROCESSOS", "FORMULARIOS", "CADASTRO"};
 SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
                   "AJUDA M.PROCESSO", true, "S-0145-"},
-                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE") {
+                 ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE", QPoint(240, 360)) {
     BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760, 0, 1000, 1000, {.duasLinhas = true});
     BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
     colocar(LBLAJUDA, 5640, 240, 5895, 1005);
@@ -109,10 +109,12 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     TABFORMULARIO = new TabStrip(pag1);
     TABFORMULARIO->setObjectName(QStringLiteral("TABFORMULARIO"));
     colocar(TABFORMULARIO, 120, 480, 11415, 4935);
+    colocarNaAba(TABGERAL, pag1, TABFORMULARIO, QPoint(120, 480));
     QWidget *f0 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("STATUS"));
     QWidget *f1 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("1-10"));
     QWidget *f2 = kit::pagina(TABFORMULARIO, nullptr, QStringLiteral("11-20"));
     FRAFORMULARIO_STATUS = kit::quadro(f0, "FRAFORMULARIO_STATUS", QString(), 120, 360, 11175, 4455);
+    colocarNaAba(TABFORMULARIO, f0, FRAFORMULARIO_STATUS, QPoint(120, 360));
     FRAFORMULARIO_STATUS110 =
         kit::quadro(f1, "FRAFORMULARIO_STATUS110", QStringLiteral("NIVEL DE ATUALIZAÇÃO DO KORVANDE 18"), 60, 60, 11175, 4455);
     FRAFORMULARIO_STATUS1120 = kit::quadro(f2, "FRAFORMULARIO_STATUS1120", QString(), 60, 60, 11175, 4455);

@@ -94,8 +94,7 @@ QVector<QVector<QString>> fluxoDasOrdens(const QVariant &cus, const QVariant &ps
         "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = L.CRS "
         "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
         "LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS "
-        "WHERE A.CUS = ? AND A.PSE = ? AND A.CTRL = 'OS' "
-        "ORDER BY A.NR_FLUXO, PN.PN_CLIENTE");
+        "WHERE A.CUS = ? AND A.PSE = ? AND A.CTRL = 'OS'");
     Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {cus, pse});
     QVector<QVector<QString>> linhas;
     for (; !rs.EOF_(); rs.MoveNext()) {

@@ -39,7 +39,7 @@ struct ContagemFormularios {
 ContagemFormularios contarFormularios();
 
 // The service-order workflow rows of a user (`cus`) under a process (`pse`)
-// from the main database, in the order they were entered: each row's ten
+// from the main database, in the order the server returns them: each row's ten
 // cells of the manual's workflow grid (order, client part number, product,
 // internal control, serial, technician, comment, client, entry invoice
 // "000001234-05/03/2019", status), a missing value an empty cell. A null

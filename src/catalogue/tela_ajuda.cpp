@@ -4,6 +4,9 @@
 #include "core/catalogo.h"
 #include "core/combos.h"
 
+#include <QEvent>
+#include <algorithm>
+
 namespace korv {
 
 using namespace catalogo;
@@ -49,8 +52,39 @@ void TelaAjuda::IDENTIFICAR_FORMULARIO() {
 
 // ---- The catalogue tree ---------------------------------------------------------
 
+namespace {
+
+// Keeps a frame of a page at a place given in the coordinates of the tab
+// strip that holds the page: the page starts under the tabs, so the place is
+// taken again whenever the page is laid out.
+class LugarNaAba : public QObject {
+public:
+    LugarNaAba(QTabWidget *abas, QWidget *pagina, QWidget *quadro, QPoint lugar)
+        : QObject(pagina), m_abas(abas), m_quadro(quadro), m_lugar(lugar) {
+        pagina->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show) {
+            const QPoint origem = static_cast<QWidget *>(o)->mapTo(m_abas, QPoint(0, 0));
+            m_quadro->move(std::max(0, kit::px(m_lugar.x()) - origem.x()), std::max(0, kit::px(m_lugar.y()) - origem.y()));
+        }
+        return false;
+    }
+
+private:
+    QTabWidget *m_abas;
+    QWidget *m_quadro;
+    QPoint m_lugar;
+};
+
+}  // namespace
+
+void colocarNaAba(QTabWidget *abas, QWidget *pagina, QWidget *quadro, QPoint lugar) {
+    new LugarNaAba(abas, pagina, quadro, lugar);
+}
+
 TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *nomeQuadro, int alturaProcessos,
-                       const char *nomeLblPse)
+                       const char *nomeLblPse, std::optional<QPoint> lugarNaAba)
     : TelaAjuda(p) {
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
@@ -58,6 +92,7 @@ TelaArvore::TelaArvore(const Perfil &p, const char *const abas[3], const char *n
     for (int i = 0; i < 3; ++i) kit::pagina(TABGERAL, nullptr, QString::fromLatin1(abas[i]));
     QWidget *pagina = TABGERAL->widget(0);
     FRADADOS_ARVORE = kit::quadro(pagina, nomeQuadro, QStringLiteral("ARVORE DOS PROCESSOS -KORVANDE 18"), 60, 60, 11295, 5295);
+    if (lugarNaAba) colocarNaAba(TABGERAL, pagina, FRADADOS_ARVORE, *lugarNaAba);
     kit::rotulo(FRADADOS_ARVORE, nullptr, QStringLiteral("AST-ASSUNTOS DO SISTEMA KORVANDE"), 120, 240, 5895, 300, {.quebrar = true});
     CMBDOC_AST = kit::combo(FRADADOS_ARVORE, "CMBDOC_AST", 120, 480, 5895, 315, {.editavel = true});
     LBLLAST = kit::rotulo(FRADADOS_ARVORE, "LBLLAST", QString(), 6120, 360, 615, 360, {.quebrar = true});

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <array>
+#include <optional>
 
 namespace korv {
 
@@ -60,13 +61,19 @@ protected:
     const Perfil m_p;
 };
 
+// Keeps `quadro`, a frame of `pagina` of the strip `abas`, at `lugar` (twips)
+// of the strip itself, as near as the page under the tabs allows.
+void colocarNaAba(QTabWidget *abas, QWidget *pagina, QWidget *quadro, QPoint lugar);
+
 // The manual and the process query: the catalogue tree.
 class TelaArvore : public TelaAjuda {
     Q_OBJECT
 public:
-    // The tab strip of three pages (captions given) holds the tree on its first page.
+    // The tab strip of three pages (captions given) holds the tree on its first page,
+    // at 60, 60 of the page or, where `lugarNaAba` is given, at that place of the
+    // strip itself (twips), as near as the page under the tabs allows.
     TelaArvore(const Perfil &p, const char *const abas[3], const char *nomeQuadro, int alturaProcessos,
-               const char *nomeLblPse);
+               const char *nomeLblPse, std::optional<QPoint> lugarNaAba = std::nullopt);
 
     TabStrip *TABGERAL;
     QGroupBox *FRADADOS_ARVORE, *FRATOPICO, *FRAPROCEDIMENTO, *FRAPROCESSOS;

@@ -16,11 +16,12 @@
 
 // The SPED fields of the company, in two columns read top to bottom: each
 // field under its heading, a list's code label beside it; the folder frame
-// of the SPED file under the right column.
+// of the SPED file under the right column. A member may caption the
+// agreement and IPI lists to their left (`convenioAcima_` false).
 #define LISTA_SPED(nome_, pai_, legenda_)                                                                              \
     {.tipo = Elem::Combo, .nome = nome_, .pai = pai_, .legenda = legenda_, .acima = true}
 #define CODIGO_SPED(nome_, pai_) {.tipo = Elem::Rotulo, .nome = nome_, .pai = pai_, .aoLado = true}
-#define CAMPOS_SPED(pai_)                                                                                              \
+#define CAMPOS_SPED_(pai_, convenioAcima_)                                                                             \
     {.tipo = Elem::Coluna, .nome = pai_ "_ESQUERDA", .pai = pai_},                                                     \
     LISTA_SPED("CMBNATPJ", pai_ "_ESQUERDA", "NATUREZA DA PESSOA JURIDICA"),                                          \
     CODIGO_SPED("LBLNATPJ", pai_ "_ESQUERDA"),                                                                         \
@@ -32,8 +33,10 @@
     CODIGO_SPED("Label14", pai_ "_ESQUERDA"),                                                                          \
     LISTA_SPED("CMBTIPOCONTRIBUICAOAPPER", pai_ "_ESQUERDA", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"),             \
     CODIGO_SPED("Label15", pai_ "_ESQUERDA"),                                                                          \
-    LISTA_SPED("Combo2", pai_ "_ESQUERDA", "CONVENIO ICMS 115/2003"),                                                 \
-    LISTA_SPED("Combo3", pai_ "_ESQUERDA", "APURACAO IPI"),                                                           \
+    {.tipo = Elem::Combo, .nome = "Combo2", .pai = pai_ "_ESQUERDA", .legenda = "CONVENIO ICMS 115/2003",             \
+     .acima = convenioAcima_},                                                                                         \
+    {.tipo = Elem::Combo, .nome = "Combo3", .pai = pai_ "_ESQUERDA", .legenda = "APURACAO IPI",                       \
+     .acima = convenioAcima_},                                                                                         \
     {.tipo = Elem::Coluna, .nome = pai_ "_DIREITA", .pai = pai_},                                                      \
     {.tipo = Elem::Texto, .nome = "TXTSUFRAMA", .pai = pai_ "_DIREITA", .legenda = "SUFRAMA", .acima = true},          \
     LISTA_SPED("CMBPERFIL", pai_ "_DIREITA", "PERFIL"),                                                               \
@@ -42,4 +45,5 @@
     CODIGO_SPED("LBLCODATIVIDADE", pai_ "_DIREITA"),                                                                   \
     CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "Drive4", "DIRARQUIVOSPED", pai_ "_DIREITA")                         \
     {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
+#define CAMPOS_SPED(pai_) CAMPOS_SPED_(pai_, true)
 

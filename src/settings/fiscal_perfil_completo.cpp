@@ -327,6 +327,7 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
 #undef CODIGO_AO_LADO
 #undef SELETOR_NFE
 #undef CAMPOS_SPED
+#undef CAMPOS_SPED_
 #undef LISTA_SPED
 #undef CODIGO_SPED
 #undef CAMPOS_PASTA

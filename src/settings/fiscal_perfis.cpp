@@ -9,8 +9,9 @@ namespace korv::modulos {
 
 namespace {
 
-// The layout, with the caption of the document-kind tab.
-#define ELEMENTOS_COMPACTOS(escrita)                                                                                   \
+// The layout, with the caption of the document-kind tab and whether the
+// agreement and IPI lists have their captions over them.
+#define ELEMENTOS_COMPACTOS(escrita, convenioAcima)                                                                                   \
     {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "Configuração SPED"},                           \
     {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL", .legenda = "REGISTRO"},                           \
     {.tipo = Elem::Rotulo, .nome = "Label1", .pai = "FRAREGISTRO", .legenda = "REGISTRADO PARA:"},                     \
@@ -22,13 +23,13 @@ namespace {
     {.tipo = Elem::Aba, .nome = "FRADETALHE", .pai = nullptr, .legenda = "SPED"},                                      \
     {.tipo = Elem::Abas, .nome = "TABDETALHE", .pai = "FRADETALHE"},                                                   \
     {.tipo = Elem::Aba, .nome = "FRASPED", .pai = "TABDETALHE", .legenda = "FISCAL"},                                  \
-    CAMPOS_SPED("FRASPED")                                                                                             \
+    CAMPOS_SPED_("FRASPED", convenioAcima)                                                                             \
     {.tipo = Elem::Aba, .nome = "FRAPISCOFINS", .pai = "TABDETALHE", .legenda = "PIS/COFINS"},                         \
     {.tipo = Elem::Aba, .nome = "FRASPEDCONTABIL", .pai = "TABDETALHE", .legenda = "SPED CONTABIL"},                   \
     {.tipo = Elem::Aba, .nome = "FRAESOCIAL", .pai = "TABDETALHE", .legenda = "eSOCIAL"},
 
-const Elemento ELEM_COMPACTO[] = {ELEMENTOS_COMPACTOS("Escrituração Fiscal")};
-const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal")};
+const Elemento ELEM_COMPACTO[] = {ELEMENTOS_COMPACTOS("Escrituração Fiscal", true)};
+const Elemento ELEM_CHAOFABR[] = {ELEMENTOS_COMPACTOS("&Escrituração Fiscal", false)};
 
 #undef ELEMENTOS_COMPACTOS
 
@@ -106,7 +107,7 @@ const Verificacao VERIF_COMPACTO[] = {
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
-                .bandaCompacta = true, .tituloDestacado = true},                                                       \
+                .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true},                              \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \
@@ -148,6 +149,7 @@ const PerfilModulo PERFIS[] = {
 #undef COMPACTO_CODIGOS
 
 #undef CAMPOS_SPED
+#undef CAMPOS_SPED_
 #undef LISTA_SPED
 #undef CODIGO_SPED
 #undef CAMPOS_PASTA

@@ -207,6 +207,8 @@ void PaginaConfiguracao::objetosDoModo(const QList<QWidget *> &quadros) {
         // A frame that is a page of the strip was shown by hand: only the
         // page in front may stay shown, or it is drawn over that one.
         TABGERAL->mostrarPagina(0);
+    } else if (m_perfil.opcaoEmTodoModo) {
+        FRAOPCAO->show();
     }
 }
 

@@ -40,6 +40,10 @@ struct PerfilPagina {
     // The description panel's title in large bold type above its lines (the
     // compact fiscal screens); otherwise in the lines' own type.
     bool tituloDestacado = false;
+    // The operation frame stays shown in every mode, also in one with no
+    // settings to show (otherwise only in the start, consult, edit and
+    // installation modes).
+    bool opcaoEmTodoModo = false;
 };
 
 // The location codes of a screen's start routines, for the screens that

@@ -9,6 +9,8 @@
 #include "platform/encerrar.h"
 #include "core/esquema.h"
 
+#include <algorithm>
+
 using namespace korv;
 using namespace korv::teste;
 
@@ -47,7 +49,6 @@ protected:
             "VALUES (300, 'P000045', 'SN-1', 501, 900, 3, 'E')");
         sql("INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, CODPROD, RMR, CCSP, SIT_REG) "
             "VALUES (301, 'P000046', 'SN-2', 501, 901, 3, 'E')");
-        // Entered in this order: the grid shows them so, whatever their orders' numbers.
         const char *fluxos[] = {
             "('OS', 301, 'SEGUNDA VIA', 'ABERTO', 9991, 4107, NULL, 'E')",
             "('OS', 300, 'TROCAR FONTE', 'ABERTO', 9991, 4107, 975, 'E')",
@@ -92,15 +93,22 @@ TEST_P(FluxoManual, FillsOneLinePerServiceOrderRowOfTheUserAndProcess) {
     EXPECT_EQ(linha(g, 0), (QStringList{u"NR OS"_s, u"PN CLIENTE"_s, u"PRODUTO"_s, u"CTRLI"_s, u"SERIE/MATRICULA"_s,
                                         u"TECNICO"_s, u"COMENTARIO"_s, u"RAZAO SOCIAL"_s, u"NOTA ENTRADA"_s,
                                         u"STATUS DO PROCESSO KORVANDE"_s}));
-    // An invoice without its date leaves the cell empty, as a row without a status does.
-    EXPECT_EQ(linha(g, 1), (QStringList{u"301"_s, u"PN-9"_s, u"PLACA MAE"_s, u"P000046"_s, u"SN-2"_s, u"JOAO TECNICO"_s,
-                                        u"SEGUNDA VIA"_s, u"OFICINA BOA LTDA"_s, u""_s, u""_s}));
-    EXPECT_EQ(linha(g, 2), (QStringList{u"300"_s, u"PN-9"_s, u"PLACA MAE"_s, u"P000045"_s, u"SN-1"_s, u"JOAO TECNICO"_s,
-                                        u"TROCAR FONTE"_s, u"OFICINA BOA LTDA"_s, u"000001234-05/03/2019"_s,
-                                        u"AGUARDANDO POSICIONAMENTO"_s}));
-    // No service order of that number: only the workflow row's own cells.
-    EXPECT_EQ(linha(g, 3), (QStringList{u"999"_s, u""_s, u""_s, u""_s, u""_s, u"JOAO TECNICO"_s, u"SEM ORDEM"_s, u""_s,
-                                        u""_s, u"DSIC ABERTA"_s}));
+    // The rows come in the order the server returns them (no ordering is
+    // asked for). An invoice without its date leaves the cell empty, as a
+    // row without a status does; no service order of that number leaves
+    // only the workflow row's own cells.
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    QList<QStringList> linhas{linha(g, 1), linha(g, 2), linha(g, 3)};
+    std::sort(linhas.begin(), linhas.end());
+    EXPECT_EQ(linhas, (QList<QStringList>{
+                          {u"300"_s, u"PN-9"_s, u"PLACA MAE"_s, u"P000045"_s, u"SN-1"_s, u"JOAO TECNICO"_s,
+                           u"TROCAR FONTE"_s, u"OFICINA BOA LTDA"_s, u"000001234-05/03/2019"_s,
+                           u"AGUARDANDO POSICIONAMENTO"_s},
+                          {u"301"_s, u"PN-9"_s, u"PLACA MAE"_s, u"P000046"_s, u"SN-2"_s, u"JOAO TECNICO"_s,
+                           u"SEGUNDA VIA"_s, u"OFICINA BOA LTDA"_s, u""_s, u""_s},
+                          {u"999"_s, u""_s, u""_s, u""_s, u""_s, u"JOAO TECNICO"_s, u"SEM ORDEM"_s, u""_s, u""_s,
+                           u"DSIC ABERTA"_s},
+                      }));
     EXPECT_EQ(g->ColWidth(4), 1600);
     EXPECT_EQ(g->ColAlignment(4), Alinhamento::Centro);
 

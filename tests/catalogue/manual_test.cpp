@@ -9,6 +9,7 @@
 #include "platform/encerrar.h"
 #include "ui/kit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +65,13 @@ TEST_P(Manual, StartModeTreeAndCancel) {
     EXPECT_FALSE(t.GRIDDADOS->isVisible());
     // The subject code stands beside the subject box, a little above it.
     EXPECT_EQ(t.LBLLAST->geometry(), QRect(kit::px(6120), kit::px(360), kit::px(615), kit::px(360)));
+    // The tree's frame stands at 240, 360 of the tab strip, as near as the
+    // page under the tabs allows.
+    QApplication::processEvents();
+    const QPoint quadro = t.FRADADOS->mapTo(t.TABGERAL, QPoint(0, 0));
+    EXPECT_LE(qAbs(quadro.x() - kit::px(240)), 3);
+    EXPECT_LE(qAbs(quadro.y() - kit::px(360)), 3);
+    EXPECT_EQ(t.FRADADOS->size(), QSize(kit::px(11295), kit::px(5295)));
     EXPECT_TRUE(itens(t.CMBDOC_AST).contains(u"FINANÇAS"_s));
     EXPECT_FALSE(itens(t.CMBDOC_AST).contains(u"VELHO"_s));
 
@@ -181,6 +189,18 @@ TEST_P(Manual, RevisionDashboardByModule) {
             EXPECT_FALSE(l->styleSheet().contains(u"background"_s));
         }
     EXPECT_EQ(nTitulos, 3 + 1 + 2 * 4);
+    // The inner strip at 120, 480 of the main strip, the totals frame at
+    // 120, 360 of the inner one (as near as the pages under the tabs allow),
+    // each whole inside its page.
+    QApplication::processEvents();
+    auto perto = [](QWidget *w, QWidget *aba, int l, int t) {
+        const QPoint p = w->mapTo(aba, QPoint(0, 0));
+        EXPECT_LE(qAbs(p.x() - kit::px(l)), 3) << w->objectName().toStdString();
+        EXPECT_LE(qAbs(p.y() - kit::px(t)), 3) << w->objectName().toStdString();
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    };
+    perto(t.TABFORMULARIO, t.TABGERAL, 120, 480);
+    perto(t.FRAFORMULARIO_STATUS, t.TABFORMULARIO, 120, 360);
 
     // No counted form: every share shows zero.
     sql("DELETE FROM korvande18_formulario");

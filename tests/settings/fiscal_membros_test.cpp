@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string_view>
+
 using namespace korv;
 using namespace korv::modulos;
 using korv::teste::FiscalTeste;
@@ -234,17 +236,19 @@ TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
                 if (l->text() == texto) return QRect(l->mapTo(sped, QPoint(0, 0)), l->size());
             return QRect();
         };
+        // The shop floor's copy captions the agreement and IPI lists to their left.
+        const bool aEsquerda = p.pagina.classe == std::string_view("SIS_FRMCONF_CHAOFABR");
         const struct {
             const char *lista, *rotulo, *cabecalho;
-            bool direita;
+            bool direita, aoLado = false;
         } campos[] = {
             {"CMBNATPJ", "LBLNATPJ", "NATUREZA DA PESSOA JURIDICA", false},
             {"CMBATPROP", "LBLATPROP", "TIPO DE ATIVIDADE PREPODERANTE", false},
             {"CMBINCIDENCIATRIBPISCOFINS", "LBLITPC", "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO", false},
             {"CMBMETODODSAPRCREDCOMUNS", "Label14", "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS", false},
             {"CMBTIPOCONTRIBUICAOAPPER", "Label15", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO", false},
-            {"Combo2", nullptr, "CONVENIO ICMS 115/2003", false},
-            {"Combo3", nullptr, "APURACAO IPI", false},
+            {"Combo2", nullptr, "CONVENIO ICMS 115/2003", false, aEsquerda},
+            {"Combo3", nullptr, "APURACAO IPI", false, aEsquerda},
             {"TXTSUFRAMA", nullptr, "SUFRAMA", true},
             {"CMBPERFIL", "LBLPERFIL", "PERFIL", true},
             {"CMBTIPODEATIVIDADE", "LBLCODATIVIDADE", "TIPO DE ATIVIDADE", true},
@@ -256,9 +260,15 @@ TEST_P(FiscalMembros, CamposDoSpedEmDuasColunasComORotuloAoLado) {
             const QRect lista = caixa(c.lista), cab = cabecalho(QString::fromUtf8(c.cabecalho));
             ASSERT_TRUE(lista.isValid());
             ASSERT_TRUE(cab.isValid());
-            // The heading stands over its field, the column read top to bottom.
-            EXPECT_LE(cab.bottom(), lista.top());
-            EXPECT_LT(qAbs(cab.left() - lista.left()), 8);
+            // The heading stands over its field (or to its left), the column
+            // read top to bottom.
+            if (c.aoLado) {
+                EXPECT_LE(cab.right(), lista.left());
+                EXPECT_LT(qAbs(cab.center().y() - lista.center().y()), 4);
+            } else {
+                EXPECT_LE(cab.bottom(), lista.top());
+                EXPECT_LT(qAbs(cab.left() - lista.left()), 8);
+            }
             EXPECT_GT(cab.top(), acima[c.direita]);
             acima[c.direita] = lista.bottom();
             EXPECT_EQ(lista.left() > meio, c.direita);

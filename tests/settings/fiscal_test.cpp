@@ -495,6 +495,32 @@ TEST_P(Fiscal, ModosDoCompactoMostramSeusQuadros) {
     }
 }
 
+// A compact member keeps its operations band in every mode: in a mode other
+// than the three it offers (the repair mode is handled as the consult by the
+// start and the lists), the band stands with ABORTAR and AVANÇAR and nothing
+// under it.
+TEST_P(Fiscal, CompactoMostraABandaEmQualquerModo) {
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        t.LBLPROCESSO = u"REPARAR"_s;
+        t.INICIAR_TELA();
+        EXPECT_TRUE(t.FRAOPCAO->isVisible());
+        EXPECT_TRUE(t.CMBSEL->isVisible());
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        EXPECT_TRUE(t.BTABORTAR->isVisible());
+        EXPECT_TRUE(t.BTAVANCAR->isVisible());
+        for (QPushButton *b : {t.BTSAIR, t.BTCancel, t.BTAPLICAR, t.BTALTERAR}) EXPECT_FALSE(b->isVisible());
+        // The profile and activity lists are filled as in the consult.
+        EXPECT_EQ(t.c<QComboBox>("CMBPERFIL")->count(), 3);
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
 // The fields of a compact member keep what the user left in them through
 // every change of mode; a new opening starts again from the designed texts.
 TEST_P(Fiscal, CamposDoCompactoGuardamOTextoEntreModos) {
