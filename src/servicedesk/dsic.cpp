@@ -322,8 +322,9 @@ void SIS_FRMDSIC::ligarSinais() {
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
-        // The help hub that opened the desk is still shown behind it.
-        tratar("S-0113-00073", "BTAJUDA_Click", [] {});
+        // The help hub that opened the desk is still shown behind it: the
+        // desk only names itself as the screen asking for help.
+        tratar("S-0113-00073", "BTAJUDA_Click", [] { AJUDA_CADASTRO = QStringLiteral("SUPERVISOR"); });
     });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
     connect(BTAPAGADOR, &QPushButton::clicked, this, [this] { BTAPAGADOR_Click(); });

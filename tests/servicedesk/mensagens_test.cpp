@@ -905,7 +905,10 @@ TEST_P(Mensagens, HelpButtonsOfTheDeskScreens) {
         t.hide();
     };
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    AJUDA_CADASTRO.clear();
     apertar(d, d.BTAJUDA);
+    // The desk names itself as the screen that asked for help.
+    EXPECT_EQ(AJUDA_CADASTRO, "SUPERVISOR");
     SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
     apertar(s, s.BTAJUDA);
     SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
