@@ -225,6 +225,10 @@ void SIS_FRMRCFI::montarQuadroEstagios(QVBoxLayout *raiz) {
     pintar(LBLSTATUSKORVANDE, QColor(255, 255, 0));
     LBLSTATUSPARADO = new QLabel(FRAMOSTRA);
     pintar(LBLSTATUSPARADO, QColor(255, 128, 0));
+    // 9.75 points until a long pending-action text sets it to 8.
+    QFont fp = LBLSTATUSPARADO->font();
+    fp.setPointSizeF(9.75);
+    LBLSTATUSPARADO->setFont(fp);
     lms->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 12);
     lms->addWidget(LBLSTATUSPARADO, 2, 13, 1, 5);
     raiz->addWidget(FRAMOSTRA);

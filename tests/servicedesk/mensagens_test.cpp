@@ -142,6 +142,14 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSKORVANDE->text(), "RCFI-AGUARDANDO ATENDIMENTO DO SUPORTE TECNICO");
     for (QLabel *b : r.LBLMS) EXPECT_EQ(b->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(r.LBLSTATUSPARADO->text().isEmpty());
+    // The pending-action text keeps its own size while it is short, and
+    // turns to 8 points, for the rest of the visit, once it is longer than 20.
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSKORVANDE->font().pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSPARADO->font().pointSizeF(), 9.75);
+    r.LBLSPS = QStringLiteral("15");
+    r.MOSTRAR_STATUS();
+    EXPECT_EQ(r.LBLSTATUSPARADO->text(), "AGUARDA LASTRO");
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSPARADO->font().pointSizeF(), 9.75);
     // A closed status paints every stage green.
     r.LBLSPS = QStringLiteral("999");
     r.MOSTRAR_STATUS();
