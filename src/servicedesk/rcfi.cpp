@@ -287,6 +287,9 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
             LBLAJUDA->show();
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            // Back in the window's layout, below the operations.
+            if (auto *raiz = qobject_cast<QBoxLayout *>(layout()); raiz && raiz->indexOf(GRIDDADOS) < 0)
+                raiz->addWidget(GRIDDADOS, 1);
             GRIDDADOS->show();
         } else if (m == QStringLiteral("SOLICITAR")) {
             FRAOPCAO->show();
@@ -307,6 +310,13 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             CMBOPCAO->show();
             CMBOPCAO_Click();
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            // The look-up places the grid at 2640 twips from the top, 5665 high,
+            // across the window's width.
+            if (auto *raiz = qobject_cast<QBoxLayout *>(layout())) {
+                raiz->removeWidget(GRIDDADOS);
+                const QRect dentro = contentsRect().marginsRemoved(raiz->contentsMargins());
+                GRIDDADOS->setGeometry(dentro.x(), kit::px(2640), dentro.width(), kit::px(5665));
+            }
             GRIDDADOS->show();
         } else if (m == QStringLiteral("SEL")) {
             TABGERAL->show();

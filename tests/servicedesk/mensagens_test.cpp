@@ -128,6 +128,11 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     r.CMBSEL->setFocus();
     operacao(r, 2021);
     EXPECT_EQ(r.LBLPROCESSO, "INFORMAR");
+    // The look-up places the workflow grid at its own top and height.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(r.GRIDDADOS->isHidden());
+    EXPECT_EQ(r.GRIDDADOS->mapTo(&r, QPoint()).y(), 2640 / 15);
+    EXPECT_EQ(r.GRIDDADOS->height(), 5665 / 15);
     // The number box comes first in the tab order; the focus stays on the
     // operation chosen.
     EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(r.TXTNUMERO));
