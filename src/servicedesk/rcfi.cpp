@@ -288,7 +288,8 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             LBLAJUDA->show();
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
             // Back in the window's layout, below the operations.
-            if (auto *raiz = qobject_cast<QBoxLayout *>(layout()); raiz && raiz->indexOf(GRIDDADOS) < 0)
+            if (auto *raiz = qobject_cast<QBoxLayout *>(GRIDDADOS->parentWidget()->layout());
+                raiz && raiz->indexOf(GRIDDADOS) < 0)
                 raiz->addWidget(GRIDDADOS, 1);
             GRIDDADOS->show();
         } else if (m == QStringLiteral("SOLICITAR")) {
@@ -312,9 +313,12 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
             // The look-up places the grid at 2640 twips from the top, 5665 high,
             // across the window's width.
-            if (auto *raiz = qobject_cast<QBoxLayout *>(layout())) {
+            // (The layout of the window's contents, also where a small desktop
+            // made them scroll.)
+            QWidget *janela = GRIDDADOS->parentWidget();
+            if (auto *raiz = qobject_cast<QBoxLayout *>(janela->layout())) {
                 raiz->removeWidget(GRIDDADOS);
-                const QRect dentro = contentsRect().marginsRemoved(raiz->contentsMargins());
+                const QRect dentro = janela->contentsRect().marginsRemoved(raiz->contentsMargins());
                 GRIDDADOS->setGeometry(dentro.x(), kit::px(2640), dentro.width(), kit::px(5665));
             }
             GRIDDADOS->show();
