@@ -17,6 +17,7 @@ QString MODO_TELA_ORIGEM;
 QString LOCAL_ERRO;
 QString ROTINA_ERRO;
 QString FLAG_CONSISTE;
+QString AJUDA_CADASTRO;
 int CFS_ATUAL = 0;
 qint16 CONTADOR_GERAL = 0;
 qint32 CONTADOR_IMPRESSAO = 0;
@@ -34,7 +35,7 @@ void reiniciarGlobais() {
     NR_FAT_ATUAL = 0;
     for (QString *s : {&DATA_SISTEMA, &DATA_SISTEMA_SQL, &TELA_PRONTA, &TELA_CHAMADORA, &TELA_ORIGEM,
                        &TELA_ATUAL, &MODO_TELA_SALVO, &MODO_TELA_ORIGEM, &LOCAL_ERRO, &ROTINA_ERRO,
-                       &FLAG_CONSISTE, &CADASTRO_FORNECEDOR_ATUAL})
+                       &FLAG_CONSISTE, &AJUDA_CADASTRO, &CADASTRO_FORNECEDOR_ATUAL})
         s->clear();
     CONFIGURACAO_SISTEMA = ConfiguracaoSistema{};
     DADOS_EMPRESA = DadosEmpresa{};

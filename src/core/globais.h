@@ -17,6 +17,7 @@ extern QString MODO_TELA_ORIGEM;
 extern QString LOCAL_ERRO;
 extern QString ROTINA_ERRO;
 extern QString FLAG_CONSISTE;
+extern QString AJUDA_CADASTRO;    // the screen that last asked for help
 extern int CFS_ATUAL;             // form number of the panel
 
 // The global settings record: one copy of selected settings columns, each

@@ -103,21 +103,25 @@ SIS_FRMDSIC::SIS_FRMDSIC()
     });
 }
 
-// The toolbar.
+// The toolbar, in two rows: the ten buttons side by side would not fit the
+// window's width with their captions whole.
 void SIS_FRMDSIC::montarBarra(QVBoxLayout *raiz) {
     auto *barra = new QHBoxLayout;
+    auto *barra2 = new QHBoxLayout;
     BTGERARDSIC = kit::botao(this, nullptr, QStringLiteral("Gerar DSIC"), {.em = barra});
     BTPDS = kit::botao(this, nullptr, QStringLiteral("PDS"), {.em = barra});
     btconcluir = kit::botao(this, nullptr, QStringLiteral("Conclui&r"), {.em = barra});
     BTREIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Reimprimir"), {.em = barra});
     BTPESQUISAR = kit::botao(this, nullptr, QStringLiteral("&Pesquisar"), {.em = barra});
-    BTIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
-    BtSalvar = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
-    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
-    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"), {.em = barra});
-    BTSAIR = kit::botao(this, nullptr, QStringLiteral("SAIR"), {.em = barra});
+    BTIMPRIMIR = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra2});
+    BtSalvar = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra2});
+    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra2});
+    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"), {.em = barra2});
+    BTSAIR = kit::botao(this, nullptr, QStringLiteral("SAIR"), {.em = barra2});
     barra->addStretch();
+    barra2->addStretch();
     raiz->addLayout(barra);
+    raiz->addLayout(barra2);
 }
 
 // The operations frame and the status legend beside it.
@@ -144,7 +148,12 @@ void SIS_FRMDSIC::montarTopo(QVBoxLayout *raiz) {
                           "949-DSIC-SUPER PRIORITARIO SUPER URGENTE AGUARDANDO POSIÇÃO ",
                           "CORREÇOES DE ERRO DO SISTEMA KORVANDE", "975-ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA ",
                           "976-ERRO DO SISTEMA -AGUARDA DIAGNOSTICO TECNICO", "977-ERRO DO SISTEMA -CORRIGIDO"})
-        ll->addWidget(new QLabel(QString::fromUtf8(t), FRADADOS));
+    {
+        // The longer lines wrap: the legend shares the window's width with the operations.
+        auto *linha = new QLabel(QString::fromUtf8(t), FRADADOS);
+        linha->setWordWrap(true);
+        ll->addWidget(linha);
+    }
     topo->addWidget(FRADADOS, 2, Qt::AlignTop);
     FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FRADADOS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -322,8 +331,9 @@ void SIS_FRMDSIC::ligarSinais() {
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BTCANCELAR_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
-        // The help hub that opened the desk is still shown behind it.
-        tratar("S-0113-00073", "BTAJUDA_Click", [] {});
+        // The help hub that opened the desk is still shown behind it: the
+        // desk only names itself as the screen asking for help.
+        tratar("S-0113-00073", "BTAJUDA_Click", [] { AJUDA_CADASTRO = QStringLiteral("SUPERVISOR"); });
     });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] { BTPESQUISAR_Click(); });
     connect(BTAPAGADOR, &QPushButton::clicked, this, [this] { BTAPAGADOR_Click(); });

@@ -225,6 +225,10 @@ void SIS_FRMRCFI::montarQuadroEstagios(QVBoxLayout *raiz) {
     pintar(LBLSTATUSKORVANDE, QColor(255, 255, 0));
     LBLSTATUSPARADO = new QLabel(FRAMOSTRA);
     pintar(LBLSTATUSPARADO, QColor(255, 128, 0));
+    // 9.75 points until a long pending-action text sets it to 8.
+    QFont fp = LBLSTATUSPARADO->font();
+    fp.setPointSizeF(9.75);
+    LBLSTATUSPARADO->setFont(fp);
     lms->addWidget(LBLSTATUSKORVANDE, 2, 1, 1, 12);
     lms->addWidget(LBLSTATUSPARADO, 2, 13, 1, 5);
     raiz->addWidget(FRAMOSTRA);
@@ -283,6 +287,10 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
             LBLAJUDA->show();
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            // Back in the window's layout, below the operations.
+            if (auto *raiz = qobject_cast<QBoxLayout *>(GRIDDADOS->parentWidget()->layout());
+                raiz && raiz->indexOf(GRIDDADOS) < 0)
+                raiz->addWidget(GRIDDADOS, 1);
             GRIDDADOS->show();
         } else if (m == QStringLiteral("SOLICITAR")) {
             FRAOPCAO->show();
@@ -303,6 +311,16 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS() {
             CMBOPCAO->show();
             CMBOPCAO_Click();
             tratar("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [&] { AJUSTAR_GRIDFLUXO_TRABALHO(GRIDDADOS); });
+            // The look-up places the grid at 2640 twips from the top, 5665 high,
+            // across the window's width.
+            // (The layout of the window's contents, also where a small desktop
+            // made them scroll.)
+            QWidget *janela = GRIDDADOS->parentWidget();
+            if (auto *raiz = qobject_cast<QBoxLayout *>(janela->layout())) {
+                raiz->removeWidget(GRIDDADOS);
+                const QRect dentro = janela->contentsRect().marginsRemoved(raiz->contentsMargins());
+                GRIDDADOS->setGeometry(dentro.x(), kit::px(2640), dentro.width(), kit::px(5665));
+            }
             GRIDDADOS->show();
         } else if (m == QStringLiteral("SEL")) {
             TABGERAL->show();

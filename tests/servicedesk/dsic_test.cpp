@@ -835,6 +835,23 @@ TEST_P(Desk, ProtocolPrintedIntoAPdfSaysWhereTheFileIs) {
     setPastaDocumentos(QString());
 }
 
+// The desk's window is 12000 by 9000 twips, its outside, in every mode:
+// its buttons and its frames fit inside it.
+TEST_P(Desk, WindowKeepsItsSizeInEveryMode) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.show();
+    QCoreApplication::processEvents();
+    const QSize tamanho(12000 / 15, 9000 / 15);
+    EXPECT_EQ(d.frameGeometry().size(), tamanho);
+    for (int pse : {5451, 5454, 5455, 5457}) {
+        SCOPED_TRACE(pse);
+        d.BTCANCELAR_Click();
+        operacao(d, pse);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.frameGeometry().size(), tamanho);
+    }
+}
+
 TEST_P(Desk, OnlyTheHighestLevelWorksTheDesk) {
     EXPECT_TRUE(SIS_FRMDSIC::acessoPermitido());
     entrar(ana);

@@ -9,6 +9,7 @@
 #include "servicedesk/gerserv.h"
 #include "servicedesk/gestor.h"
 #include "servicedesk/rcfi.h"
+#include "session/rcfi_log.h"
 #include "support/escolha_lista.h"
 #include "support/ordem_tab.h"
 
@@ -127,6 +128,11 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     r.CMBSEL->setFocus();
     operacao(r, 2021);
     EXPECT_EQ(r.LBLPROCESSO, "INFORMAR");
+    // The look-up places the workflow grid at its own top and height.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(r.GRIDDADOS->isHidden());
+    EXPECT_EQ(r.GRIDDADOS->mapTo(&r, QPoint()).y(), 2640 / 15);
+    EXPECT_EQ(r.GRIDDADOS->height(), 5665 / 15);
     // The number box comes first in the tab order; the focus stays on the
     // operation chosen.
     EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(r.TXTNUMERO));
@@ -141,6 +147,14 @@ TEST_P(Mensagens, SupportRequestIsStoredAndLookedUpWithItsStages) {
     EXPECT_EQ(r.LBLSTATUSKORVANDE->text(), "RCFI-AGUARDANDO ATENDIMENTO DO SUPORTE TECNICO");
     for (QLabel *b : r.LBLMS) EXPECT_EQ(b->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_TRUE(r.LBLSTATUSPARADO->text().isEmpty());
+    // The pending-action text keeps its own size while it is short, and
+    // turns to 8 points, for the rest of the visit, once it is longer than 20.
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSKORVANDE->font().pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSPARADO->font().pointSizeF(), 9.75);
+    r.LBLSPS = QStringLiteral("15");
+    r.MOSTRAR_STATUS();
+    EXPECT_EQ(r.LBLSTATUSPARADO->text(), "AGUARDA LASTRO");
+    EXPECT_DOUBLE_EQ(r.LBLSTATUSPARADO->font().pointSizeF(), 9.75);
     // A closed status paints every stage green.
     r.LBLSPS = QStringLiteral("999");
     r.MOSTRAR_STATUS();
@@ -950,6 +964,57 @@ TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
     EXPECT_FALSE(g.BTSAIR->isHidden());
 }
 
+// The process tree of each of its three screens, as that screen's rules
+// give it: the location code of each level's click (its first statement
+// refused), and which key labels a choice shows.
+TEST_P(Mensagens, ProcessTreeOfEachScreen) {
+    struct Caso {
+        const char *tela;
+        std::function<ArvoreProcessos *()> arvore;
+        const char *codigos[4];
+        bool chaveAssunto, chaveProcesso;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMDSIC", [] { return tela<SIS_FRMDSIC>().ARVORE; }, {"S145005", "S145004", "S145003", "S145012"}, true, false},
+        {"SIS_FRMRCFI", [] { return tela<SIS_FRMRCFI>().ARVORE; },
+         {"S-0224-00021", "S-0224-00020", "S-0224-00019", "S-0224-00022"}, true, true},
+        {"SIS_FRMRCFI_LOG", [] { return tela<SIS_FRMRCFI_LOG>().ARVORE; },
+         {"S-0483-00021", "S-0483-00020", "S-0483-00019", "S-0483-00022"}, false, true},
+    };
+    const char *const rotinas[4] = {"CMBDOC_AST_Click", "CMBDOC_TOPICO_Click", "CMBDOC_PROCEDIMENTO_Click",
+                                    "CMBPROCESSOS_Click"};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        ArvoreProcessos *a = c.arvore();
+        QComboBox *const combos[4] = {a->CMBDOC_AST, a->CMBDOC_TOPICO, a->CMBDOC_PROCEDIMENTO, a->CMBPROCESSOS};
+        const std::function<void()> cliques[4] = {[a] { a->CMBDOC_AST_Click(); }, [a] { a->CMBDOC_TOPICO_Click(); },
+                                                  [a] { a->CMBDOC_PROCEDIMENTO_Click(); },
+                                                  [a] { a->CMBPROCESSOS_Click(); }};
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(rotinas[n]);
+            // A typed text, looked up by its name.
+            combos[n]->setCurrentIndex(-1);
+            combos[n]->setEditText(QStringLiteral("NENHUM"));
+            definirGanchoComando([](Conexao &, const QString &) { throw ErroBanco(QStringLiteral("recusado no teste")); });
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(cliques[n](), ProgramaEncerrado);
+            definirGanchoComando({});
+            EXPECT_EQ(LOCAL_ERRO, QLatin1String(c.codigos[n]));
+            EXPECT_EQ(ROTINA_ERRO, QLatin1String(rotinas[n]));
+        }
+        a->LBLAST->hide();
+        a->LBLPSE->hide();
+        a->CMBDOC_AST->setEditText(QStringLiteral("NENHUM"));
+        a->CMBDOC_AST_Click();
+        EXPECT_EQ(!a->LBLAST->isHidden(), c.chaveAssunto);
+        a->CMBPROCESSOS->setEditText(QStringLiteral("NENHUM"));
+        a->CMBPROCESSOS_Click();
+        EXPECT_EQ(a->LBLPSE->text(), "0");
+        EXPECT_EQ(!a->LBLPSE->isHidden(), c.chaveProcesso);
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Mensagens);
 
 // The right button opens the popup menu of the message and manager screens
@@ -1000,7 +1065,10 @@ TEST_P(Mensagens, HelpButtonsOfTheDeskScreens) {
         t.hide();
     };
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    AJUDA_CADASTRO.clear();
     apertar(d, d.BTAJUDA);
+    // The desk names itself as the screen that asked for help.
+    EXPECT_EQ(AJUDA_CADASTRO, "SUPERVISOR");
     SIS_FRMGERSERV &s = tela<SIS_FRMGERSERV>();
     apertar(s, s.BTAJUDA);
     SIS_FRMGESTOR &g = tela<SIS_FRMGESTOR>();
