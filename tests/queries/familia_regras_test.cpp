@@ -987,7 +987,9 @@ TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives
     };
     const QHash<QString, Rotulos> casos =
         porMembro(Rotulos{}, {{u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, sgiOuCmer(u"RELATORIOS CADASTRO SGI"_s)},
-                              {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, sgiOuCmer(u"RELATORIOS CADASTRO CMER"_s)}});
+                              {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, sgiOuCmer(u"RELATORIOS CADASTRO CMER"_s)},
+                              {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMERCIO"_s)},
+                              {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMPRA"_s)}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Rotulos &esperados = casos.value(classe);
         int nomeados = 0;
