@@ -1118,3 +1118,35 @@ TEST_P(FiscalCompleto, TaxacoesAparecemSemMoverOsCamposAbaixo) {
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
 
 }  // namespace
+
+namespace {
+
+// The bookkeeping lists with no items start from their designed texts and
+// keep what is typed there through a new choice of the operation; picking
+// another regime leaves the taxation's code, and its name, as they were.
+TEST_P(FiscalCompleto, ListasSemItensGuardamOTextoEATaxacaoFicaComORegimeNovo) {
+    ModuloConfiguracao &t = editar();
+    const struct {
+        const char *lista, *inicial;
+    } casos[] = {{"Combo2", "SIM/NAO"}, {"Combo3", "MENSAL/DECENDIAL"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista);
+        EXPECT_EQ(t.c<QComboBox>(c.lista)->currentText(), c.inicial);
+        t.c<QComboBox>(c.lista)->setEditText(u"DIGITADO"_s);
+    }
+    escolher(t, opcao(103, "ALTERAR"));
+    for (const auto &c : casos) EXPECT_EQ(t.c<QComboBox>(c.lista)->currentText(), "DIGITADO") << c.lista;
+    t.BTALTERAR_Click();
+    picar(t, "CMBREGIME_TRIBUTARIO", u"SIMPLES NACIONAL"_s);
+    auto *taxacao = t.c<QComboBox>("CMBTRIBUTACAO");
+    ASSERT_GT(taxacao->count(), 0);
+    const QString nome = taxacao->itemText(0);
+    picar(t, "CMBTRIBUTACAO", nome);
+    const QString codigo = t.c<QLabel>("LBLcTF")->text();
+    picar(t, "CMBREGIME_TRIBUTARIO", u"REGIME NORMAL"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLcTF")->text(), codigo);
+    EXPECT_EQ(taxacao->currentText(), nome);
+    t.BTSAIR_Click();
+}
+
+}  // namespace
