@@ -83,6 +83,12 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTCancel->setObjectName(QLatin1String(perfil.nomeCancelar));
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);
+    if (perfil.bandaCompacta) {
+        // The compact layout's line across the window under the band.
+        QFrame *linha = kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
+        raiz->addWidget(linha);
+        manterForaDaRolagem(linha);
+    }
     FRADADOS = new QFrame(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     FRADADOS->setFrameShape(QFrame::Box);

@@ -308,11 +308,21 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
         SCOPED_TRACE(c.classe);
         ModuloConfiguracao &t = abrir(c.classe);
         auto *rotulo = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+        // The compact layout's line across the window under the band.
+        auto *linha = t.findChild<QFrame *>("Line1");
         if (!c.procedimento) {
             EXPECT_EQ(rotulo, nullptr);
+            EXPECT_EQ(linha, nullptr);
             descarregarTelas();
             continue;
         }
+        ASSERT_NE(linha, nullptr);
+        EXPECT_EQ(linha->frameShape(), QFrame::HLine);
+        EXPECT_TRUE(linha->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_GE(linha->geometry().top(), t.FRAOPCAO->geometry().bottom());
+        EXPECT_LE(linha->geometry().bottom(), t.FRADADOS->geometry().top());
+        EXPECT_GE(linha->width(), t.FRAOPCAO->width());
         ASSERT_NE(rotulo, nullptr);
         EXPECT_TRUE(rotulo->isVisible());
         EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.procedimento));
