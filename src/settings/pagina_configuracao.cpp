@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace korv {
 
@@ -66,6 +67,12 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
     if (perfil.bandaCompacta) {
+        // Each with a picture beside its caption.
+        const std::pair<QPushButton *, QStyle::StandardPixmap> figuras[] = {
+            {BTAVANCAR, QStyle::SP_ArrowForward},       {BTAPLICAR, QStyle::SP_DialogApplyButton},
+            {BTCancel, QStyle::SP_DialogCancelButton},  {BTALTERAR, QStyle::SP_FileDialogDetailedView},
+            {BTSAIR, QStyle::SP_DialogCloseButton},     {BTABORTAR, QStyle::SP_BrowserStop}};
+        for (const auto &[b, figura] : figuras) b->setIcon(b->style()->standardIcon(figura, nullptr, b));
         // Side by side; ABORTAR and SAIR, never shown together, share a place.
         auto *botoes = new QGridLayout;
         int coluna = 0;

@@ -317,6 +317,9 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
             continue;
         }
         ASSERT_NE(linha, nullptr);
+        // The band's six buttons, each with a picture.
+        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR})
+            EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_EQ(linha->frameShape(), QFrame::HLine);
         EXPECT_TRUE(linha->isVisible());
         QCoreApplication::processEvents();
