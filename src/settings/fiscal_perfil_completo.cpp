@@ -232,8 +232,9 @@ const Lista LISTA_FISCAL[] = {
     {.combo = "CMBCULTURA", .itens = "SIM|NÃO"},
     {.combo = "CMBPERFIL", .itens = "PERFIL A|PERFIL B|PERFIL C"},
     {.combo = "CMBTIPODEATIVIDADE", .itens = "0 – Industrial ou equiparado a industrial|1 – Outros."},
-    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO"},
-    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL"},
+    // No items: the designed text at first, then whatever was typed there.
+    {.combo = "Combo2", .itens = nullptr, .texto = "SIM/NAO", .mantemTexto = true},
+    {.combo = "Combo3", .itens = nullptr, .texto = "MENSAL/DECENDIAL", .mantemTexto = true},
 };
 
 // Only the kind typed exactly "NFe" asks for the NF-e settings; any other,

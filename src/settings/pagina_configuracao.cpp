@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace korv {
 
@@ -66,6 +67,12 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
     if (perfil.bandaCompacta) {
+        // Each with a picture beside its caption.
+        const std::pair<QPushButton *, QStyle::StandardPixmap> figuras[] = {
+            {BTAVANCAR, QStyle::SP_ArrowForward},       {BTAPLICAR, QStyle::SP_DialogApplyButton},
+            {BTCancel, QStyle::SP_DialogCancelButton},  {BTALTERAR, QStyle::SP_FileDialogDetailedView},
+            {BTSAIR, QStyle::SP_DialogCloseButton},     {BTABORTAR, QStyle::SP_BrowserStop}};
+        for (const auto &[b, figura] : figuras) b->setIcon(b->style()->standardIcon(figura, nullptr, b));
         // Side by side; ABORTAR and SAIR, never shown together, share a place.
         auto *botoes = new QGridLayout;
         int coluna = 0;
@@ -83,6 +90,12 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTCancel->setObjectName(QLatin1String(perfil.nomeCancelar));
     raiz->addWidget(FRAOPCAO);
     manterForaDaRolagem(FRAOPCAO);
+    if (perfil.bandaCompacta) {
+        // The compact layout's line across the window under the band.
+        QFrame *linha = kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
+        raiz->addWidget(linha);
+        manterForaDaRolagem(linha);
+    }
     FRADADOS = new QFrame(this);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     FRADADOS->setFrameShape(QFrame::Box);

@@ -299,11 +299,24 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
         SCOPED_TRACE(c.classe);
         ModuloConfiguracao &t = abrir(c.classe);
         auto *rotulo = t.FRAOPCAO->findChild<QLabel *>("LBLSELECAO");
+        // The compact layout's line across the window under the band.
+        auto *linha = t.findChild<QFrame *>("Line1");
         if (!c.procedimento) {
             EXPECT_EQ(rotulo, nullptr);
+            EXPECT_EQ(linha, nullptr);
             descarregarTelas();
             continue;
         }
+        ASSERT_NE(linha, nullptr);
+        // The band's six buttons, each with a picture.
+        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR})
+            EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(linha->frameShape(), QFrame::HLine);
+        EXPECT_TRUE(linha->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_GE(linha->geometry().top(), t.FRAOPCAO->geometry().bottom());
+        EXPECT_LE(linha->geometry().bottom(), t.FRADADOS->geometry().top());
+        EXPECT_GE(linha->width(), t.FRAOPCAO->width());
         ASSERT_NE(rotulo, nullptr);
         EXPECT_TRUE(rotulo->isVisible());
         EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.procedimento));
@@ -1133,5 +1146,37 @@ TEST_P(FiscalCompleto, TaxacoesAparecemSemMoverOsCamposAbaixo) {
 // the document kind the code 0 and leaves the legal nature's code; an
 // operation the catalogue does not know consults without ALTERAR.
 KORV_NOS_DOIS_MOTORES(FiscalCompleto);
+
+}  // namespace
+
+namespace {
+
+// The bookkeeping lists with no items start from their designed texts and
+// keep what is typed there through a new choice of the operation; picking
+// another regime leaves the taxation's code, and its name, as they were.
+TEST_P(FiscalCompleto, ListasSemItensGuardamOTextoEATaxacaoFicaComORegimeNovo) {
+    ModuloConfiguracao &t = editar();
+    const struct {
+        const char *lista, *inicial;
+    } casos[] = {{"Combo2", "SIM/NAO"}, {"Combo3", "MENSAL/DECENDIAL"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista);
+        EXPECT_EQ(t.c<QComboBox>(c.lista)->currentText(), c.inicial);
+        t.c<QComboBox>(c.lista)->setEditText(u"DIGITADO"_s);
+    }
+    escolher(t, opcao(103, "ALTERAR"));
+    for (const auto &c : casos) EXPECT_EQ(t.c<QComboBox>(c.lista)->currentText(), "DIGITADO") << c.lista;
+    t.BTALTERAR_Click();
+    picar(t, "CMBREGIME_TRIBUTARIO", u"SIMPLES NACIONAL"_s);
+    auto *taxacao = t.c<QComboBox>("CMBTRIBUTACAO");
+    ASSERT_GT(taxacao->count(), 0);
+    const QString nome = taxacao->itemText(0);
+    picar(t, "CMBTRIBUTACAO", nome);
+    const QString codigo = t.c<QLabel>("LBLcTF")->text();
+    picar(t, "CMBREGIME_TRIBUTARIO", u"REGIME NORMAL"_s);
+    EXPECT_EQ(t.c<QLabel>("LBLcTF")->text(), codigo);
+    EXPECT_EQ(taxacao->currentText(), nome);
+    t.BTSAIR_Click();
+}
 
 }  // namespace
