@@ -201,6 +201,20 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
         EXPECT_EQ(contar("zxtemp_relderec"), 6);
         a.execucao = "A2";
         const ResultadoVariante g = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", a);
+        // The read of the work table selects its 19 columns in their order,
+        // the product's sector and the sector's name those of the member.
+        {
+            const qsizetype de = TEXTO_SQL.indexOf(u"SELECT "_s), ate = TEXTO_SQL.indexOf(u" FROM zxtemp_relderec"_s);
+            ASSERT_TRUE(de >= 0 && ate > de) << TEXTO_SQL.toStdString();
+            const QStringList sel = TEXTO_SQL.mid(de + 7, ate - de - 7).split(u", "_s);
+            ASSERT_EQ(sel.size(), 19) << TEXTO_SQL.toStdString();
+            EXPECT_EQ(sel.mid(0, 14).join(u","_s),
+                      u"A.QTDE,A.idTerd,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.CODPROD,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,"
+                      "A.SPS,P.CODIGO,P.NOME_PRODUTO"_s);
+            EXPECT_EQ(sel[15], u"P1.PN_CLIENTE"_s);
+            EXPECT_EQ(sel.mid(17).join(u","_s), u"K.NOME_CCSP,Z.STATUS"_s);
+            EXPECT_TRUE(sel[14].startsWith(u"P."_s) && sel[16].startsWith(u"S."_s)) << sel[14].toStdString();
+        }
         EXPECT_EQ(g.colunas.size(), c.colunasSemProduto);
         if (c.colunasSemProduto == 7) {
             // Item, count and the group's name in column 6; the columns between empty and untitled.
