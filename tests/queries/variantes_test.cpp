@@ -477,6 +477,37 @@ TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
     }
 }
 
+// The services query's fill keeps the items whose service order stands at
+// the chosen status (its position's status); its detailed list takes no
+// status.
+TEST_P(Variantes, TheServicesQuerysFillKeepsTheItemsOfTheChosenStatus) {
+    const Caso &c = casos[13];
+    ASSERT_STREQ(c.membro, "consulta servico");
+    const struct {
+        const char *status;
+        int grupos;
+    } casos_[] = {{"", 3}, {"200", 2}, {"300", 1}, {"999", 0}};
+    for (const auto &k : casos_) {
+        SCOPED_TRACE(k.status);
+        PedidoVariante p = pedido(7, "S");
+        p.grupos = {G::Razao};
+        p.filtro.status = QString::fromUtf8(k.status);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, k.grupos);
+        descartarGrupos(db(), 7, "S");
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+    }
+    // On the screen, the status its status choice left in LBLSPS.
+    auto &t = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+    t.OPTSINTETICO->setChecked(true);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.CMBORDENAR->setEditText(u"TEMPO"_s);
+    t.LBLSPS = u"300"_s;
+    const TratadorEmCurso acao;
+    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+    EXPECT_EQ(contar("zxtemp_relderec"), 1);
+    delete &t;
+}
+
 // The purchasing screen's detailed list is the commerce screen's, with its
 // three period kinds; its fill is the accounting screen's, with seven.
 TEST_P(Variantes, ThePurchasingFillReadsSevenPeriodKindsWhereItsDetailedListReadsThree) {

@@ -166,6 +166,10 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
         s += QStringLiteral(" AND P.%1 = ?").arg(setorDoProduto(v));
         vals << numero(f.setor);
     }
+    if (carga && v.filtroStatus && !f.status.isEmpty()) {
+        s += QStringLiteral(" AND B1.SPS = ?");
+        vals << numero(f.status);
+    }
     return s;
 }
 
