@@ -125,6 +125,7 @@ PerfilRelatorio criarPerfil() {
     v->ordemDetalhada << ordensNomeEEmissao();
     v->nomeSetor = QStringLiteral("NOME_SETOR");
     v->filtroProduto = true;
+    v->filtroStatus = true;
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
     v->nomeSemProduto = true;
     p.variantes = {v};

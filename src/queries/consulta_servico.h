@@ -50,6 +50,7 @@ public:
 protected:
     void aoEntrarRelatorio() override;
     QString chaveRelatorio() override;
+    QString statusEscolhido() const override { return LBLSPS; }
 };
 
 }  // namespace korv

@@ -201,6 +201,20 @@ TEST_P(Variantes, TheFillGroupsEachUsersRunApartAndTheGroupedListLaysOutItsKey) 
         EXPECT_EQ(contar("zxtemp_relderec"), 6);
         a.execucao = "A2";
         const ResultadoVariante g = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", a);
+        // The read of the work table selects its 19 columns in their order,
+        // the product's sector and the sector's name those of the member.
+        {
+            const qsizetype de = TEXTO_SQL.indexOf(u"SELECT "_s), ate = TEXTO_SQL.indexOf(u" FROM zxtemp_relderec"_s);
+            ASSERT_TRUE(de >= 0 && ate > de) << TEXTO_SQL.toStdString();
+            const QStringList sel = TEXTO_SQL.mid(de + 7, ate - de - 7).split(u", "_s);
+            ASSERT_EQ(sel.size(), 19) << TEXTO_SQL.toStdString();
+            EXPECT_EQ(sel.mid(0, 14).join(u","_s),
+                      u"A.QTDE,A.idTerd,A.ITEM,A.CRS,A.NR_NFE,A.DT_NFE,A.CCSP,A.CODPROD,A.RAZAO_SOCIAL,A.SIT_ITEM,A.UF,"
+                      "A.SPS,P.CODIGO,P.NOME_PRODUTO"_s);
+            EXPECT_EQ(sel[15], u"P1.PN_CLIENTE"_s);
+            EXPECT_EQ(sel.mid(17).join(u","_s), u"K.NOME_CCSP,Z.STATUS"_s);
+            EXPECT_TRUE(sel[14].startsWith(u"P."_s) && sel[16].startsWith(u"S."_s)) << sel[14].toStdString();
+        }
         EXPECT_EQ(g.colunas.size(), c.colunasSemProduto);
         if (c.colunasSemProduto == 7) {
             // Item, count and the group's name in column 6; the columns between empty and untitled.
@@ -461,6 +475,37 @@ TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
         EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, t.grupos);
         descartarGrupos(db(), 7, "T");
     }
+}
+
+// The services query's fill keeps the items whose service order stands at
+// the chosen status (its position's status); its detailed list takes no
+// status.
+TEST_P(Variantes, TheServicesQuerysFillKeepsTheItemsOfTheChosenStatus) {
+    const Caso &c = casos[13];
+    ASSERT_STREQ(c.membro, "consulta servico");
+    const struct {
+        const char *status;
+        int grupos;
+    } casos_[] = {{"", 3}, {"200", 2}, {"300", 1}, {"999", 0}};
+    for (const auto &k : casos_) {
+        SCOPED_TRACE(k.status);
+        PedidoVariante p = pedido(7, "S");
+        p.grupos = {G::Razao};
+        p.filtro.status = QString::fromUtf8(k.status);
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, k.grupos);
+        descartarGrupos(db(), 7, "S");
+        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+    }
+    // On the screen, the status its status choice left in LBLSPS.
+    auto &t = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+    t.OPTSINTETICO->setChecked(true);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    t.CMBORDENAR->setEditText(u"TEMPO"_s);
+    t.LBLSPS = u"300"_s;
+    const TratadorEmCurso acao;
+    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+    EXPECT_EQ(contar("zxtemp_relderec"), 1);
+    delete &t;
 }
 
 // The purchasing screen's detailed list is the commerce screen's, with its

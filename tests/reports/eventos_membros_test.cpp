@@ -296,6 +296,39 @@ TEST_P(EventosMembros, TheFirstDayOfAPeriodTakesOnlyTheDigitsZeroToNine) {
     }
 }
 
+// The picker's look-up of the chosen name reads the entity's six columns
+// and asks the database for no order: the first row returned is the
+// entity, for a name picked from the list and for one typed over it.
+TEST_P(EventosMembros, ThePickersLookUpAsksForNoOrder) {
+    const Membro membros[] = {membro<SIS_FRMRELATORIO_CADASTRO_GER>("SIS_FRMRELATORIO_CADASTRO_GER"),
+                              membro<SIS_FRMRELATORIO_CADASTRO_COMERCIO>("SIS_FRMRELATORIO_CADASTRO_COMERCIO"),
+                              membro<SIS_FRMRELATORIO_CADASTRO_COMPRA>("SIS_FRMRELATORIO_CADASTRO_COMPRA"),
+                              membro<SIS_FRMRELATORIO_CADASTRO_CONTAB>("SIS_FRMRELATORIO_CADASTRO_CONTAB")};
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.classe);
+        TelaRelatorio &t = abrirNoRelatorio(m);
+        t.CMBTIPORAZAO->addItem(u"CLIENTE"_s);
+        escolher(t.CMBTIPORAZAO, u"CLIENTE"_s);
+        for (const bool digitado : {false, true}) {
+            SCOPED_TRACE(digitado ? "typed" : "picked");
+            TEXTO_SQL.clear();
+            if (digitado) {
+                t.CMBRAZAOSOCIAL->setCurrentIndex(-1);
+                t.CMBRAZAOSOCIAL->setEditText(u"ALFA LTDA"_s);
+                t.CMBRAZAOSOCIAL_Click();
+            } else {
+                escolher(t.CMBRAZAOSOCIAL, u"ALFA LTDA"_s);
+            }
+            EXPECT_EQ(t.LBLCRS, u"1"_s);
+            ASSERT_TRUE(TEXTO_SQL.startsWith(u"SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS, FANTASIA FROM "_s))
+                << TEXTO_SQL.toStdString();
+            EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+            t.LBLRAZAOSOCIAL_Click();
+        }
+        m.fechar();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(EventosMembros);
 
 }  // namespace

@@ -20,9 +20,12 @@
 #include "ui/painel_pesquisa.h"
 #include "ui/registro_telas.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -374,6 +377,34 @@ TEST_P(Membros, AFailureIsRecordedUnderTheMembersOwnCode) {
         EXPECT_THROW(t.CMBSEL_Click(), ProgramaEncerrado);
         ASSERT_EQ(dlg->textos().size(), 2);
         EXPECT_TRUE(dlg->textos()[0].contains(QString::fromLatin1(m.falhaLista))) << dlg->textos()[0].toStdString();
+    }
+}
+
+// The start date of a range takes only the digits and Backspace from the
+// keyboard; every other character typed, a control key as Ctrl+V, Ctrl+X or
+// Ctrl+A among them, is discarded, and Enter moves on to the end date.
+TEST_P(Membros, TheStartDateTakesOnlyDigitsAndBackspaceFromTheKeyboard) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        TelaRelatorio &t = abrir(m);
+        t.MSKDATAINICIO->setMask(u"##/##/####"_s);
+        t.MSKDATAINICIO->setMaskText(u"__/__/____"_s);
+        t.MSKDATAINICIO->setCursorPosition(0);
+        QTest::keyClicks(t.MSKDATAINICIO, u"1a,.2 3"_s);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"12/3_/____"_s);
+        // A control key as the keyboard gives it: its control character.
+        QApplication::clipboard()->setText(u"25122020"_s);
+        for (const Qt::Key k : {Qt::Key_V, Qt::Key_X, Qt::Key_A, Qt::Key_Z}) {
+            const QString caractere(QChar(char16_t(k - Qt::Key_A + 1)));
+            QKeyEvent aperta(QEvent::KeyPress, k, Qt::ControlModifier, caractere);
+            QApplication::sendEvent(t.MSKDATAINICIO, &aperta);
+            QKeyEvent solta(QEvent::KeyRelease, k, Qt::ControlModifier, caractere);
+            QApplication::sendEvent(t.MSKDATAINICIO, &solta);
+            EXPECT_EQ(t.MSKDATAINICIO->Text(), u"12/3_/____"_s) << QKeySequence(k).toString().toStdString();
+        }
+        QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Backspace);
+        EXPECT_EQ(t.MSKDATAINICIO->Text(), u"12/__/____"_s);
+        m.fechar();
     }
 }
 

@@ -44,6 +44,7 @@ struct FiltroPendencias {
     QString base, tipoPeriodo, valorPeriodo;
     QString idcrs, setor;
     QString produto;  // the product label (LBLCODPROD)
+    QString status;   // the status label (LBLSPS)
 };
 
 // The date a basis of the period filters ("" for any other basis).
@@ -204,6 +205,9 @@ struct VariantePendencias {
     // item's product; the fill takes the chosen entity.
     bool filtroSetor = false;
     bool filtroProduto = false;
+    // The fill keeps the items whose service order's position stands at
+    // the status label's status.
+    bool filtroStatus = false;
     bool entidadeNaCarga = true;
     QVector<TetoPendencias> tetos;
     QVector<OrdemVariante> ordemDetalhada, ordemCarga, ordemLeitura;

@@ -166,6 +166,10 @@ QString condicoes(const VariantePendencias &v, const FiltroPendencias &f, bool c
         s += QStringLiteral(" AND P.%1 = ?").arg(setorDoProduto(v));
         vals << numero(f.setor);
     }
+    if (carga && v.filtroStatus && !f.status.isEmpty()) {
+        s += QStringLiteral(" AND B1.SPS = ?");
+        vals << numero(f.status);
+    }
     return s;
 }
 
@@ -407,9 +411,12 @@ template <class Saida>
 qint32 gruposDaVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p,
                         const QVector<ColunaGrade> &colunas, Saida &saida, qint64 &total) {
     using namespace pendencias;
+    // The work table's 19 columns with the product's and the sector's, of
+    // which the grid shows 13.
     TEXTO_SQL = QStringLiteral(
-                    "SELECT A.ITEM, A.QTDE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, Z.STATUS, A.NR_NFE, A.DT_NFE, "
-                    "A.CCSP, A.UF, A.RAZAO_SOCIAL, S.%1, A.SIT_ITEM FROM zxtemp_relderec AS A"
+                    "SELECT A.QTDE, A.idTerd, A.ITEM, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.CODPROD, A.RAZAO_SOCIAL, "
+                    "A.SIT_ITEM, A.UF, A.SPS, P.CODIGO, P.NOME_PRODUTO, P.%2, P1.PN_CLIENTE, S.%1, K.NOME_CCSP, "
+                    "Z.STATUS FROM zxtemp_relderec AS A"
                     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
                     " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
                     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%2 = P.%2"
@@ -429,34 +436,34 @@ qint32 gruposDaVariante(Conexao &c, const VariantePendencias &v, const PedidoVar
         saida.linha();
         for (CampoAgrupado k : campos) {
             switch (k) {
-            case CampoAgrupado::Item: saida << rs.valor(0); break;
-            case CampoAgrupado::Qtde: saida << rs.valor(1); break;
-            case CampoAgrupado::Codigo: saida << rs.valor(2); break;
-            case CampoAgrupado::Produto: saida << rs.valor(3); break;
-            case CampoAgrupado::Pn: saida << rs.valor(4); break;
-            case CampoAgrupado::Status: saida << rs.valor(5); break;
+            case CampoAgrupado::Item: saida << rs.valor(2); break;
+            case CampoAgrupado::Qtde: saida << rs.valor(0); break;
+            case CampoAgrupado::Codigo: saida << rs.valor(12); break;
+            case CampoAgrupado::Produto: saida << rs.valor(13); break;
+            case CampoAgrupado::Pn: saida << rs.valor(15); break;
+            case CampoAgrupado::Status: saida << rs.valor(18); break;
             case CampoAgrupado::Nota:
                 // The invoice's number and date; the number alone under the
                 // head office with its branches; nothing without a date.
                 nota.truncate(0);
-                if (!rs.valor(7).isNull()) {
-                    acrescentarNove(nota, rs.valor(6));
+                if (!rs.valor(5).isNull()) {
+                    acrescentarNove(nota, rs.valor(4));
                     if (!soNumero) {
                         nota += QLatin1StringView(" - ");
-                        acrescentarDia(nota, rs.valor(7));
+                        acrescentarDia(nota, rs.valor(5));
                     }
                 }
                 saida << nota;
                 break;
-            case CampoAgrupado::Ccsp: saida << rs.valor(8); break;
-            case CampoAgrupado::Uf: saida << rs.valor(9); break;
-            case CampoAgrupado::Filial: saida << rs.valor(10); break;
-            case CampoAgrupado::Setor: saida << rs.valor(11); break;
-            case CampoAgrupado::SitItem: saida << rs.valor(12); break;
+            case CampoAgrupado::Ccsp: saida << rs.valor(6); break;
+            case CampoAgrupado::Uf: saida << rs.valor(10); break;
+            case CampoAgrupado::Filial: saida << rs.valor(8); break;
+            case CampoAgrupado::Setor: saida << rs.valor(16); break;
+            case CampoAgrupado::SitItem: saida << rs.valor(9); break;
             case CampoAgrupado::Nada: saida << QString(); break;
             }
         }
-        total += rs.valor(1).toLongLong();
+        total += rs.valor(0).toLongLong();
     }
     rs.Close();
     return saida.linhas();

@@ -141,10 +141,16 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e) {
             MSKDATAFIM->setFocus();
             return true;
         }
-        // Only "0" to "9": a digit of another script would reach the date
-        // checks as a character they cannot read.
+        // Only "0" to "9" and Backspace of the characters typed: a digit of
+        // another script would reach the date checks as a character they
+        // cannot read, and a control key (Ctrl+V, Ctrl+X, ...) is a
+        // character too. Tab, Shift+Tab and Delete are no characters here:
+        // they move the focus and edit as in every box.
         const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint() && (t[0] < QLatin1Char('0') || t[0] > QLatin1Char('9'))) return true;
+        const bool semCaractere =
+            t.isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete;
+        if (!semCaractere && t[0] != QLatin1Char('\b') && (t[0] < QLatin1Char('0') || t[0] > QLatin1Char('9')))
+            return true;
     }
     return Tela::eventFilter(o, e);
 }

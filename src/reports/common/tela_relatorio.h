@@ -196,6 +196,8 @@ protected:
     virtual QString chaveRelatorio();
     // The lines printed in large type under the title block.
     virtual QStringList linhasTitulo() const;
+    // The status a member's status choice holds (its LBLSPS; "" none).
+    virtual QString statusEscolhido() const { return QString(); }
 
     int numeroFormulario() const override { return m_p.cfs; }
     QString localDe(const QString &rotina) const override;

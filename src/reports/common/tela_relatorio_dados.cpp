@@ -17,8 +17,9 @@ QStringList anosCadastrados(Conexao &c) {
 std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome,
                                                 const QVariant &chave) {
     const bool porChave = chave.isValid() && !chave.isNull();
-    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS%1 FROM %2 WHERE %3%4 ORDER BY CRS")
-                    .arg(empresa ? QStringLiteral(", FANTASIA") : QString(), tabela,
+    // No order is asked for: the first row returned is the entity.
+    TEXTO_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS, FANTASIA FROM %1 WHERE %2%3")
+                    .arg(tabela,
                          empresa ? QStringLiteral("FANTASIA = ? AND SIT_REG = 'E'")
                                  : QStringLiteral("RAZAO_SOCIAL = ? AND IDcRS <> 4 AND SIT_REG = 'E'"),
                          porChave ? QStringLiteral(" AND CRS = ?") : QString());
@@ -31,7 +32,7 @@ std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabe
         e->idcrs = textoValor(q.value(2));
         if (!q.value(3).isNull()) e->cmz = textoValor(q.value(3));
         e->idtrs = textoValor(q.value(4));
-        if (empresa) e->fantasia = textoValor(q.value(5));
+        e->fantasia = textoValor(q.value(5));
     }
     q.finish();
     return e;

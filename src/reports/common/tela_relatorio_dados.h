@@ -14,7 +14,7 @@ class Conexao;
 // The years of the data (KORVANDE_ANOS), in ascending order.
 QStringList anosCadastrados(Conexao &c);
 
-// The first live row, by key, of the entity of that name in a register
+// The first live row the database returns of the entity of that name in a register
 // table: by its trade name for the firm's own branches (`empresa`), else by
 // its legal name, leaving out the rows of kind 4. Nothing when no live row
 // carries the name. With `chave` (the key a picked item kept) the row of
@@ -22,7 +22,7 @@ QStringList anosCadastrados(Conexao &c);
 struct EntidadeEscolhida {
     QString razao, crs, idcrs, idtrs;
     std::optional<QString> cmz;  // nothing when the column is null
-    QString fantasia;            // only read for the firm's own branches
+    QString fantasia;            // shown only for the firm's own branches
 };
 std::optional<EntidadeEscolhida> entidadePorNome(Conexao &c, const QString &tabela, bool empresa, const QString &nome,
                                                 const QVariant &chave = QVariant());

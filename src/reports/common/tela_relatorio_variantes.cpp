@@ -66,6 +66,7 @@ PedidoVariante TelaRelatorio::pedidoDaTela() const {
     f.ordem = CMBORDENAR->currentText();
     f.setor = LBLSETserv;
     if (const auto *produto = findChild<PainelProduto *>()) f.produto = produto->LBLCODPROD;
+    f.status = statusEscolhido();
     p.matrizFilial = f.matrizFilial;
     // The grouping boxes the screen has among its own.
     if (marcado(grupo(QStringLiteral("CHKAGRP_RAZAO")))) p.grupos << ParteGrupo::Razao;
