@@ -42,6 +42,9 @@ PerfilRelatorio criarPerfil() {
     // The detailed list also orders by the entity's key ("NOME") and the
     // item's own entry date ("EMISSÃO"), words the ordering list does not offer.
     v->ordemDetalhada << ordensNomeEEmissao();
+    // The grouped layout titles "ITEM" and "QTDE" alone and keeps the grid's
+    // column count; the grouped list widens the grid to the name's column.
+    v->layoutSoItemQtde = true;
     p.variantes = {v};
     return p;
 }
