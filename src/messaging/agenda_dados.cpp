@@ -260,21 +260,40 @@ QStringList nomesTarefas() {
 std::optional<CepAgenda> lerCepAgenda(int idCep) {
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral(
-        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, W.LOGRADOURO, B.BAIRRO, S.CIDADE, F.UF "
+        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, C.COMPLEMENTO, C.CLG, C.CCE, K.NOME_CCE, "
+        "W.LOGRADOURO, B.BAIRRO, R.REGIAO, S.CIDADE, S.cMun, F.UF, F.ESTADO, F.cUF, P.PAIS, P.cPAIS "
         "FROM ZTR_CEP C LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF WHERE C.IDcep = ?");
+        "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+        "LEFT JOIN ZTR_COMPLEMENTO K ON K.CCE = C.CCE WHERE C.IDcep = ?");
     Recordset rs(&c, TEXTO_SQL, {idCep});
     std::optional<CepAgenda> r;
     if (!rs.EOF_()) {
+        const auto v = [&](const char *coluna) -> CepAgenda::Texto {
+            const QString n = QString::fromLatin1(coluna);
+            if (rs.nulo(n)) return std::nullopt;
+            return rs.texto(n);
+        };
         CepAgenda e;
-        e.cep = rs.texto(QStringLiteral("CEP"));
-        e.uf = rs.texto(QStringLiteral("UF"));
-        e.cidade = rs.texto(QStringLiteral("CIDADE"));
-        e.bairro = rs.texto(QStringLiteral("BAIRRO"));
-        e.endereco = rs.texto(QStringLiteral("ENDERECO"));
-        e.logradouro = rs.texto(QStringLiteral("LOGRADOURO"));
-        e.tipoCep = rs.texto(QStringLiteral("TIPO_CEP"));
-        e.numero = rs.texto(QStringLiteral("NUMERO"));
+        e.idCep = v("IDcep");
+        e.cep = v("CEP");
+        e.endereco = v("ENDERECO");
+        e.tipoCep = v("TIPO_CEP");
+        e.numero = v("NUMERO");
+        e.complemento = v("COMPLEMENTO");
+        e.clg = v("CLG");
+        e.cce = v("CCE");
+        e.nomeCce = v("NOME_CCE");
+        e.logradouro = v("LOGRADOURO");
+        e.bairro = v("BAIRRO");
+        e.regiao = v("REGIAO");
+        e.cidade = v("CIDADE");
+        e.cMun = v("cMun");
+        e.uf = v("UF");
+        e.estado = v("ESTADO");
+        e.cUf = v("cUF");
+        e.pais = v("PAIS");
+        e.cPais = v("cPAIS");
         r = e;
     }
     rs.Close();

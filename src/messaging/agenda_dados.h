@@ -50,10 +50,13 @@ QVector<QStringList> listarTarefas();
 // Task names in name order (the service messages' task list).
 QStringList nomesTarefas();
 
-// A postal code of the national database with its street, district, city
-// and state, for the contact's address.
+// A postal code of the national database with its street, district, region,
+// city, state, country and complement, for the contact's address; a link
+// that has no row, or a null column, is nullopt.
 struct CepAgenda {
-    QString cep, uf, cidade, bairro, endereco, logradouro, tipoCep, numero;
+    using Texto = std::optional<QString>;
+    Texto idCep, cep, endereco, tipoCep, numero, complemento, cce, nomeCce, clg, logradouro;
+    Texto bairro, regiao, cidade, cMun, uf, estado, cUf, pais, cPais;
 };
 std::optional<CepAgenda> lerCepAgenda(int idCep);
 

@@ -136,10 +136,10 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     cep->addWidget(LBLTIPOCEP);
     const QPair<const char *, QWidget *> campos[] = {
         {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"TIPO DE CONTATO:", CMBOPCONTATO},
-        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"NUMERO .:", TXTNUMERO},
-        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"UF:", LBLUF},
-        {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},
-        {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
+        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"BAIRRO:", TXTBAIRRO},
+        {"CIDADE:", TXTCIDADE},     {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE},
+        {"FAX:", MSKFAX},           {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},
+        {"EMAIL:", TXTEMAIL}};
     int i = 0;
     for (const auto &c : campos) {
         d->addWidget(new QLabel(QString::fromUtf8(c.first)), (i / 2), (i % 2) * 2);
@@ -153,8 +153,39 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
                                                "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
     ajudaCep->setWordWrap(true);
     (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(ajudaCep);
-    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 8, 0, 1, 4);
-    d->setRowStretch(9, 1);
+    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 7, 0, 1, 4);
+    // The postal code's address: number and complement, then the street,
+    // district, region, city, state and country as the code has them.
+    FRAENDERECO_PRINCIPAL_CAD = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_CAD", QString());
+    auto *ec = new QGridLayout(FRAENDERECO_PRINCIPAL_CAD);
+    CMBCOMPLEMENTO = kit::combo(nullptr, "CMBCOMPLEMENTO");
+    CMBCOMPLEMENTO->setEditable(true);
+    TXTCOMPLEMENTO = kit::caixa(nullptr, "TXTCOMPLEMENTO");
+    const auto rotuloEndereco = [](const char *nome) {
+        return kit::rotulo(nullptr, nome, QString(), {.moldura = QFrame::Panel});
+    };
+    LBLENDERECO = rotuloEndereco("LBLENDERECO");
+    LBLBAIRRO = rotuloEndereco("LBLBAIRRO");
+    LBLREGIAOCIDADE = rotuloEndereco("LBLREGIAOCIDADE");
+    LBLCIDADE = rotuloEndereco("LBLCIDADE");
+    LBLESTADO = rotuloEndereco("LBLESTADO");
+    LBLPAIS = rotuloEndereco("LBLPAIS");
+    ec->addWidget(new QLabel(QStringLiteral("NUMERO .:")), 0, 0);
+    ec->addWidget(TXTNUMERO, 0, 1);
+    ec->addWidget(CMBCOMPLEMENTO, 0, 2);
+    ec->addWidget(TXTCOMPLEMENTO, 0, 3);
+    ec->addWidget(LBLENDERECO, 1, 0, 1, 4);
+    ec->addWidget(LBLBAIRRO, 2, 0, 1, 2);
+    ec->addWidget(LBLREGIAOCIDADE, 2, 2, 1, 2);
+    ec->addWidget(LBLCIDADE, 3, 0, 1, 2);
+    ec->addWidget(LBLUF, 3, 2);
+    ec->addWidget(LBLESTADO, 3, 3);
+    ec->addWidget(LBLPAIS, 4, 0, 1, 4);
+    ec->setColumnStretch(1, 1);
+    ec->setColumnStretch(3, 1);
+    d->addWidget(FRAENDERECO_PRINCIPAL_CAD, 7, 0, 1, 4);
+    FRAENDERECO_PRINCIPAL_CAD->hide();
+    d->setRowStretch(8, 1);
     TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
     montarPaginaContatos();
     montarPaginaInformacoes();
@@ -345,7 +376,12 @@ void SIS_FRMAGENDA::LIMPAR_CAMPOS() {
     CMBOPCONTATO->setCurrentIndex(-1);
     MSKCEP->setMaskText(QStringLiteral("_____-___"));
     for (MaskEdBox *m : {MSKTELEFONE, MSKFAX, MSKCELULAR}) m->setMaskText(QStringLiteral("____.____"));
-    FRAENDERECO_PRINCIPAL_AJUDA->show();
+    mostrarEnderecoDoCep(false);
+}
+
+void SIS_FRMAGENDA::mostrarEnderecoDoCep(bool sim) {
+    FRAENDERECO_PRINCIPAL_CAD->setVisible(sim);
+    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(!sim);
 }
 
 void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
@@ -455,7 +491,7 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
     TXTNOMECLIENTE->setText(k->razaoSocial);
     TXTENDERECO->setText(k->endereco);
     MSKCEP->setMaskText(k->cep.isEmpty() ? QStringLiteral("_____-___") : k->cep);
-    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(k->cep.isEmpty());
+    mostrarEnderecoDoCep(!k->cep.isEmpty());
     TXTBAIRRO->setText(k->bairro);
     TXTCIDADE->setText(k->cidade);
     LBLUF->setText(k->estado);
@@ -609,19 +645,35 @@ void SIS_FRMAGENDA::MSKCEP_LostFocus() {
 void SIS_FRMAGENDA::MOSTRAR_CEP() {
     const auto e = lerCepAgenda(LBLIDcep.toInt());
     if (!e) {
-        FRAENDERECO_PRINCIPAL_AJUDA->show();
+        mostrarEnderecoDoCep(false);
         CEP_LOCALIZADO = QStringLiteral("N");
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         return;
     }
-    FRAENDERECO_PRINCIPAL_AJUDA->hide();
-    MSKCEP->setMaskText(e->cep);
-    LBLUF->setText(e->uf);
-    TXTCIDADE->setText(e->cidade);
-    TXTBAIRRO->setText(e->bairro);
-    TXTENDERECO->setText(e->endereco.isEmpty() ? QString() : (e->logradouro + QLatin1Char(' ') + e->endereco).trimmed());
-    LBLTIPOCEP->setText(e->tipoCep);
-    TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? e->numero : QString());
+    const auto t = [](const CepAgenda::Texto &v) { return v.value_or(QString()); };
+    LBLIDcep = t(e->idCep);
+    MSKCEP->setMaskText(t(e->cep));
+    // A part whose name is null empties its code too.
+    LBLPAIS->setText(t(e->pais));
+    LBLCPAIS = e->pais ? t(e->cPais) : QString();
+    LBLUF->setText(t(e->uf));
+    LBLESTADO->setText(e->uf ? t(e->estado) : QString());
+    LBLCUF = e->uf ? t(e->cUf) : QString();
+    LBLCIDADE->setText(t(e->cidade));
+    LBLCMUN = e->cidade ? t(e->cMun) : QString();
+    LBLBAIRRO->setText(t(e->bairro));
+    LBLREGIAOCIDADE->setText(t(e->regiao));
+    LBLCLG = t(e->clg);
+    LBLENDERECO->setText(e->endereco ? t(e->logradouro) + QLatin1Char(' ') + *e->endereco : QString());
+    // Only a special code carries its own house number.
+    if (t(e->tipoCep) == QLatin1String("ESPECIAL")) TXTNUMERO->setText(t(e->numero));
+    CMBCOMPLEMENTO->setCurrentText(e->nomeCce ? *e->nomeCce : QStringLiteral("S/COMPLEMENTO"));
+    TXTCOMPLEMENTO->show();
+    if (e->nomeCce) LBLCCE = t(e->cce);
+    TXTCOMPLEMENTO->setText(t(e->complemento));
+    LBLTIPOCEP->setText(t(e->tipoCep));
+    if (CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO")) TXTCOMPLEMENTO->hide();
+    mostrarEnderecoDoCep(true);
     // A normal code leaves the number to the user.
     if (LBLTIPOCEP->text() == QLatin1String("NORMAL")) primeiroNaOrdem(TXTNUMERO);
 }

@@ -63,9 +63,12 @@ protected:
     }
     // The postal code 98765-432 with its street, district, city and state.
     void semearCep() {
-        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+        sql("INSERT INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (9801, 'PAIS TESTE', 'E')");
+        sql("INSERT INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9802, 'REGIAO TESTE', 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 9801, 'E')");
         sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
-        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) "
+            "VALUES (980001, 'BAIRRO TESTE', 9800001, 9802, 'E')");
         sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
         sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
             "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
@@ -362,27 +365,49 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
     // A special code brings its own number, and the tab order stays.
-    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, NUMERO, SIT_REG) "
-        "VALUES ('22222-222', 'DAS PALMAS', 98, 980001, 'ESPECIAL', '100', 'E')");
+    sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (9805, 'APTO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+        "VALUES ('22222-222', 'DAS PALMAS', 98, 980001, 'ESPECIAL', '100', '12', 9805, 'E')");
     a.MSKCEP->setMaskText("22222-222");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
     EXPECT_EQ(a.TXTNUMERO->text(), "100");
+    EXPECT_EQ(a.CMBCOMPLEMENTO->currentText(), "APTO TESTE");
+    EXPECT_EQ(a.LBLCCE, "9805");
+    EXPECT_EQ(a.TXTCOMPLEMENTO->text(), "12");
+    EXPECT_FALSE(a.TXTCOMPLEMENTO->isHidden());
     EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
     EXPECT_EQ(a.focusWidget(), a.MSKCEP);
     a.MSKCEP->setMaskText("_____-___");
     a.MSKCEP->setCursorPosition(0);
     QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
     EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    a.TXTNUMERO->setText("7");
+    a.TXTENDERECO->setText("RUA DIGITADA");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
-    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
-    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
-    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    // The code's address fills its labels; the contact's own boxes stay as typed.
+    EXPECT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.LBLBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.LBLREGIAOCIDADE->text(), "REGIAO TESTE");
+    EXPECT_EQ(a.LBLCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLCMUN, "9800001");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_EQ(a.LBLESTADO->text(), "ESTADO TESTE");
+    EXPECT_EQ(a.LBLCUF, "98");
+    EXPECT_EQ(a.LBLPAIS->text(), "PAIS TESTE");
+    EXPECT_EQ(a.LBLCPAIS, "9801");
+    EXPECT_EQ(a.LBLCLG, "98");
+    EXPECT_EQ(a.LBLTIPOCEP->text(), "NORMAL");
+    EXPECT_EQ(a.CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(a.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DIGITADA");
+    EXPECT_EQ(a.TXTBAIRRO->text(), "");
+    EXPECT_EQ(a.TXTCIDADE->text(), "");
     EXPECT_TRUE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_CAD->isHidden());
     // A normal code leaves the number to the user: its box comes first in
     // the tab order, the focus still on the postal code.
-    EXPECT_EQ(a.TXTNUMERO->text(), "");
+    EXPECT_EQ(a.TXTNUMERO->text(), "7");
     EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
     EXPECT_EQ(a.focusWidget(), a.MSKCEP);
     // A code without a row: the not-found message.
@@ -444,10 +469,11 @@ TEST_P(TelasMesa, AgendaSaidaDoCep) {
     operacao(a, 2002, "IAGE");
     sair();
     EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
-    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
-    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
-    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.LBLBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.LBLCIDADE->text(), "CIDADE TESTE");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_CAD->isHidden());
     EXPECT_FALSE(a.LBLIDcep.isEmpty());
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
 }
