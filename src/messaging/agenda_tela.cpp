@@ -202,8 +202,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     ligar(BtSalvar, "S-0090-00022", "BtSalvar_Click", [this] { BtSalvar_Click(); });
     ligar(BTALTERAR, "S-0090-00023", "BTALTERAR_Click", [this] { BTALTERAR_Click(); });
     ligar(BtExcluir, "S-0090-00024", "BtExcluir_Click", [this] { BtExcluir_Click(); });
-    // Nothing else opens the mail client: the agenda's web mail key does.
-    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] { abrirTela(QStringLiteral("SIS_FRMWEBEMAIL")); });
+    // The web mail key opens nothing.
+    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] {});
     ligar(BTCALENDARIO, "S-0090-00025", "BTCALENDARIO_Click", [] { abrirTela(QStringLiteral("SIS_FRMCALENDARIO")); });
     ligar(BTAGCOMPR, "S-0090-00026", "BTAGCOMPR_Click", [] { abrirTela(QStringLiteral("SIS_FRMDIARIO")); });
     ligar(BTCEP, "S-0090-00027", "BTCEP_Click", [this] {

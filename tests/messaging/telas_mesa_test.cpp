@@ -919,7 +919,7 @@ TEST_P(TelasMesa, AgendaPesquisa) {
 TEST_P(TelasMesa, AgendaAbreSuasTelas) {
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
     QStringList abertas;
-    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP"})
+    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP", "SIS_FRMWEBEMAIL"})
         registrarTela(QString::fromLatin1(nome), [&abertas, nome] {
             abertas << QString::fromLatin1(nome) + "|" + TELA_CHAMADORA + "|" + MODO_TELA_SALVO;
         });
@@ -927,6 +927,7 @@ TEST_P(TelasMesa, AgendaAbreSuasTelas) {
     MODO_TELA_SALVO = "";
     a.BTCALENDARIO->click();
     a.BTAGCOMPR->click();
+    a.BTAGENDA->click();  // "WEB MAIL" does nothing
     operacao(a, 2002, "IAGE");
     a.BTCEP->click();
     EXPECT_EQ(abertas, (QStringList{"SIS_FRMCALENDARIO|PAINEL|", "SIS_FRMDIARIO|PAINEL|", "SIS_FRMCEP|AGENDA|INCLUIR"}));
