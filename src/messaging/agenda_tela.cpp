@@ -129,7 +129,6 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     // The pager keeps 15 characters: the box takes no more, so what it shows is what is saved.
     TXTBIP = kit::caixa(nullptr, "TXTBIP", {.maximo = 15});
     TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL", {.maximo = 80});
-    manterMinusculas(TXTEMAIL);
     auto *cep = new QHBoxLayout;
     cep->addWidget(MSKCEP);
     cep->addWidget(BTCEP);

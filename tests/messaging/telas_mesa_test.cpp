@@ -98,6 +98,9 @@ TEST_P(TelasMesa, AgendaDoDono) {
     // The pager box takes the 15 characters its column keeps: what it shows is what is saved.
     QTest::keyClicks(a.TXTBIP, "12345678901234567890");
     EXPECT_EQ(a.TXTBIP->text(), "123456789012345");
+    // Every typed letter turns to upper case, the e-mail's too.
+    QTest::keyClicks(a.TXTEMAIL, "ze@casa.com");
+    EXPECT_EQ(a.TXTEMAIL->text(), "ZE@CASA.COM");
     a.BtSalvar->click();
     ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
     EXPECT_EQ(valor("SELECT BIP FROM SIS_AGENDA").toString(), "123456789012345");
