@@ -862,8 +862,11 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     const std::pair<const char *, const char *> ocultos[] = {
         {"BTANOTAR", "ANOTAR"},     {"BTALTERAR", "ALTERAR"}, {"BTENVIAR", "SALVAR"}, {"BTCANCELAR", "CANCELAR"},
         {"BTARQUIVAR", "ARQUIVAR"}, {"BtExcluir", "EXCLUIR"}, {"BTLER", "VER"},       {"BtImp", "Im&primir"}};
+    // Square buttons, so the ten stand in one row of the window's width.
+    const auto quadrado = [](QPushButton *b) { b->setFixedSize(kit::px(1000), kit::px(1000)); };
     for (const auto &[nome, legenda] : ocultos) {
         QPushButton *b = kit::botao(nullptr, nome, QString::fromUtf8(legenda), naBarra);
+        quadrado(b);
         b->hide();
         if (QLatin1String(nome) == QLatin1String("BTCANCELAR")) BTCANCELAR = b;
     }
@@ -871,20 +874,46 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
     BTAJUDA->setProperty("semAjuda", true);  // its handler does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
+    quadrado(BTAJUDA);
+    quadrado(BTSAIR);
     barra->addStretch();
     raiz->addLayout(barra);
     auto *fra = new QGroupBox(QStringLiteral("SELECIONE"));
     fra->setObjectName(QStringLiteral("FRAOPCAO"));
-    auto *o = new QHBoxLayout(fra);
+    auto *o = new QGridLayout(fra);
     LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
-    o->addWidget(CMBSEL);
-    o->addWidget(LBLAJUDA, 1);
+    // The second combo under the operations is never shown.
+    auto *CMBOPCAO = kit::combo(nullptr, "CMBOPCAO");
+    CMBOPCAO->hide();
+    o->addWidget(CMBSEL, 0, 0);
+    o->addWidget(CMBOPCAO, 1, 0);
+    o->addWidget(LBLAJUDA, 0, 1, 2, 1);
+    o->setColumnStretch(1, 1);
     raiz->addWidget(fra);
+    // Choosing an operation changes nothing: the combo has no handler.
+    disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
     auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);
     raiz->addWidget(grid, 1);
-    // 12045 by 7455 twips, wider only where the button row needs it.
+    // In the grid's place, the appointment tabs, never shown and with no behaviour.
+    auto *TABGERAL = new TabStrip;
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    TABGERAL->addTab(kit::grade(nullptr, "GRIDAGENDA"), QStringLiteral("Agenda"));
+    auto *compromisso = kit::quadro(nullptr, "FRACOMPROMISSO", QStringLiteral("ANOTAR COMPROMISSO "));
+    auto *lc = new QGridLayout(compromisso);
+    const char *const legendas[] = {"DATA INICIO:", "HORA INICIO", "DATA FIM:", "HORA FIM", "TIPO RS :",
+                                    "RAZAO SOCIAL SELECIONADA"};
+    for (int i = 0; i < 6; ++i) {
+        lc->addWidget(new QLabel(QString::fromUtf8(legendas[i])), i / 2, (i % 2) * 2);
+        lc->addWidget(new QLineEdit, i / 2, (i % 2) * 2 + 1);
+    }
+    lc->addWidget(new QPlainTextEdit, 3, 0, 1, 4);
+    TABGERAL->addTab(compromisso, QStringLiteral("Cmpromisso"));
+    TABGERAL->addTab(new QPlainTextEdit, QStringLiteral("Detalhe"));
+    TABGERAL->hide();
+    raiz->addWidget(TABGERAL, 1);
+    // 12045 by 7455 twips.
     resize(kit::px(12045), kit::px(7455));
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { tratar("S-0220-00102", "BTSAIR_Click", [this] { descarregar(); }); });

@@ -11,6 +11,7 @@
 #include "messaging/mesa_tela.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "support/ordem_tab.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
@@ -737,7 +738,30 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
     EXPECT_EQ(d.windowTitle(), "AGENDA DE COMPROMISSO");
     // The stated size, wider only where the row of buttons needs it.
-    EXPECT_EQ(d.size(), QSize(std::max(kit::px(12045), d.minimumSizeHint().width()), kit::px(7455)));
+    // The stated client area; its ten buttons squares in one row, in their order from the left.
+    EXPECT_EQ(d.size(), QSize(kit::px(12045), kit::px(7455)));
+    {
+        int esquerda = -1;
+        for (const char *b : {"BTANOTAR", "BTALTERAR", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER",
+                              "BtImp", "BTAJUDA", "BTSAIR"}) {
+            auto *botao = d.findChild<QPushButton *>(QString::fromLatin1(b));
+            ASSERT_TRUE(botao) << b;
+            EXPECT_EQ(botao->width(), botao->height()) << b;
+            EXPECT_GT(botao->x(), esquerda) << b;
+            esquerda = botao->x();
+        }
+    }
+    // The second combo and the tabs of the appointments are never shown.
+    auto *opcao = d.findChild<QComboBox *>("CMBOPCAO");
+    ASSERT_TRUE(opcao);
+    EXPECT_TRUE(opcao->isHidden());
+    auto *abas = d.findChild<TabStrip *>("TABGERAL");
+    ASSERT_TRUE(abas);
+    EXPECT_TRUE(abas->isHidden());
+    ASSERT_EQ(abas->count(), 3);
+    EXPECT_EQ(abas->tabText(0), "Agenda");
+    EXPECT_EQ(abas->tabText(1), "Cmpromisso");
+    EXPECT_EQ(abas->tabText(2), "Detalhe");
     {
         auto *agendar = new SIS_SUBFRMAGENDAMENTO;
         EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
@@ -760,10 +784,12 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->Rows(), 2);
     EXPECT_EQ(grade->Cols(), 5);
-    // Choosing an operation changes nothing.
-    d.CMBSEL->setCurrentIndex(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"));
-    d.CMBSEL_Click();
+    // Choosing an operation changes nothing: the combo has no handler, the process label stays unset.
+    const int escolha = d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS");
+    d.CMBSEL->setCurrentIndex(escolha);
+    emit d.CMBSEL->activated(escolha);
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(d.LBLPSE, "");
     d.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
