@@ -895,6 +895,7 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);
+    grid->setFixedCols(1);
     raiz->addWidget(grid, 1);
     // In the grid's place, the appointment tabs, never shown and with no behaviour.
     auto *TABGERAL = new TabStrip;

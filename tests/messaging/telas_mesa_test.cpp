@@ -784,6 +784,8 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->Rows(), 2);
     EXPECT_EQ(grade->Cols(), 5);
+    EXPECT_EQ(grade->FixedRows(), 1);  // the first row and the first column fixed
+    EXPECT_EQ(grade->FixedCols(), 1);
     // Choosing an operation changes nothing: the combo has no handler, the process label stays unset.
     const int escolha = d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS");
     d.CMBSEL->setCurrentIndex(escolha);
