@@ -797,6 +797,18 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
 }
 
+// With no catalogue procedure for its form the diary opens with an empty
+// option box, after one message, its procedure number "0".
+TEST_P(TelasMesa, DiarioSemProcedimentoNoCatalogo) {
+    const qint32 ana = usuario("ANA");
+    sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 220");
+    SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(d.LBLPRC, "0");
+    EXPECT_EQ(d.CMBSEL->count(), 0);
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+}
+
 // The help buttons of these screens do nothing: no help screen opens and the
 // session's screen context stays as it was.
 TEST_P(TelasMesa, BotaoAjudaSemAcao) {
