@@ -863,7 +863,7 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
         {"BTANOTAR", "ANOTAR"},     {"BTALTERAR", "ALTERAR"}, {"BTENVIAR", "SALVAR"}, {"BTCANCELAR", "CANCELAR"},
         {"BTARQUIVAR", "ARQUIVAR"}, {"BtExcluir", "EXCLUIR"}, {"BTLER", "VER"},       {"BtImp", "Im&primir"}};
     // Square buttons, so the ten stand in one row of the window's width.
-    const auto quadrado = [](QPushButton *b) { b->setFixedSize(kit::px(1000), kit::px(1000)); };
+    const auto quadrado = [](QPushButton *b) { b->setFixedSize(kit::px(1080), kit::px(1080)); };
     for (const auto &[nome, legenda] : ocultos) {
         QPushButton *b = kit::botao(nullptr, nome, QString::fromUtf8(legenda), naBarra);
         quadrado(b);

@@ -747,6 +747,7 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
             auto *botao = d.findChild<QPushButton *>(QString::fromLatin1(b));
             ASSERT_TRUE(botao) << b;
             EXPECT_EQ(botao->width(), botao->height()) << b;
+            EXPECT_LE(botao->fontMetrics().horizontalAdvance(botao->text().remove('&')) + 4, botao->width()) << b;  // the caption whole
             EXPECT_GT(botao->x(), esquerda) << b;
             esquerda = botao->x();
         }
