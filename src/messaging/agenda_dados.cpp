@@ -27,16 +27,6 @@ Dono donoDaLinha(Conexao &c, const char *tabela, const char *chave, const char *
     return usuario > 0 && d == usuario ? Dono::DoUsuario : Dono::DeOutro;
 }
 
-bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
-    return donoDaLinha(c, tabela, chave, dono, codigo, usuario) == Dono::DoUsuario;
-}
-
-// A task row with no owner (the suite's other programs write none) is
-// shared: any logged-in user may rename or delete it.
-bool tarefaSemDono(Conexao &c, qint32 codigo, qint32 usuario) {
-    return usuario > 0 && donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::Nenhum;
-}
-
 QVariantList valores(const ContatoAgenda &k) {
     return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
             nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
@@ -186,52 +176,26 @@ qint32 incluirTarefa(qint32 usuario, const QString &nome) {
     return cod;
 }
 
-bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
+void alterarTarefa(qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
     Conexao &c = banco(KORVANDE);
-    if (donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::SemLinha) {
+    TEXTO_SQL = QStringLiteral("SELECT COUNT(*) FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?");
+    if (c.escalar(TEXTO_SQL, {codigo}).toLongLong() == 0) {
         // Deleted by another station since it was listed: nothing is added
         // back, and the save is refused as a change made elsewhere.
         FECHAR_CONEXAO();
         throw AlteracaoRecusada({});
     }
-    const bool semDono = tarefaSemDono(c, codigo, usuario);
-    if (!semDono && !doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
-        FECHAR_CONEXAO();
-        return false;
-    }
     LinhaCarregada linha{QStringLiteral("SIS_TAREFA"), {QStringLiteral("CODIGO_TAREFA")}, {codigo}, {}};
-    if (!semDono) {
-        linha.chave << QStringLiteral("CUS");
-        linha.valoresChave << usuario;
-    }
     if (lido) linha.lidos.insert(QStringLiteral("NOME_TAREFA"), *lido);
     emTransacao(c, [&] { gravarAlteracao(c, linha, {{QStringLiteral("NOME_TAREFA"), nome.left(60)}}); });
     FECHAR_CONEXAO();
-    return true;
 }
 
-bool excluirTarefa(qint32 usuario, qint32 codigo) {
+void excluirTarefa(qint32 codigo) {
     Conexao &c = banco(KORVANDE);
-    const Dono d = donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario);
-    if (d == Dono::SemLinha) {
-        // A task deleted meanwhile leaves nothing to delete and is no refusal.
-        FECHAR_CONEXAO();
-        return true;
-    }
-    if (d == Dono::Nenhum && usuario > 0) {
-        TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS IS NULL");
-        c.executar(TEXTO_SQL, {codigo});
-        FECHAR_CONEXAO();
-        return true;
-    }
-    if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
-        FECHAR_CONEXAO();
-        return false;
-    }
-    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS = ?");
-    c.executar(TEXTO_SQL, {codigo, usuario});
+    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?");
+    c.executar(TEXTO_SQL, {codigo});
     FECHAR_CONEXAO();
-    return true;
 }
 
 QVector<QStringList> listarTarefas() {

@@ -352,19 +352,14 @@ void TelaTarefa::BtSalvar_Click() {
         FLAG_CONSISTE = QStringLiteral("VER");
         return;
     }
-    const qint32 cus = usuarioDaSessao();
-    bool doUsuario = true;
     // The name as listed when picked; changed meanwhile by another
     // station: nothing written, and the list shows it as it now stands.
-    if (!gravarOuRecarregar([&] { doUsuario = alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
+    if (!gravarOuRecarregar([&] { alterarTarefa(LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
                             [&] {
                                 LBLPROCESSO = QStringLiteral("INICIAR");
                                 INICIAR_TELA();
                             }))
         return;
-    if (!doUsuario)
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QStringLiteral("ATENÇÂO"));
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -374,9 +369,7 @@ void TelaTarefa::btexcluir_Click() {
     if (MsgBox(QStringLiteral("Deseja Realmente Excluir esta TAREFA ?"), Botoes::SimNao, Icone::Nenhum,
                QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
         return;
-    if (!excluirTarefa(usuarioDaSessao(), LBLCODIGO.toInt()))
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QStringLiteral("ATENÇÂO"));
+    excluirTarefa(LBLCODIGO.toInt());
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

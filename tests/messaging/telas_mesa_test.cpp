@@ -650,13 +650,16 @@ TEST_P(TelasMesa, TarefaDoDono) {
     for (QPushButton *bt : {t.BTALTERAR, t.BtExcluir, t.BTCancel}) EXPECT_FALSE(bt->isHidden()) << bt->objectName().toStdString();
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
+    // Any user renames a task, whoever entered it.
     SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
     b.GRIDCADASTRO->setRow(1);
     b.GRIDCADASTRO_Click();
+    b.BTALTERAR->click();
+    b.TXTNOME->setText("LIGAR CLIENTE");
     dlg->limpar();
-    dlg->responder(Resposta::Sim);
-    b.BtExcluir->click();
-    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
+    b.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR CLIENTE");
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
     // The exit refills the service messages' task list.
@@ -665,12 +668,14 @@ TEST_P(TelasMesa, TarefaDoDono) {
         void recarregarTarefas(const QStringList &n) override { nomes = n; }
     } gerserv;
     Receptores<ReceptorTarefas>::registrar("SIS_FRMGERSERV", &gerserv);
-    SIS_FRMCADASTRO_TAREFA &a = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    SIS_FRMCADASTRO_TAREFA &a = abrir<SIS_FRMCADASTRO_TAREFA>(beto);  // and deletes it
     a.GRIDCADASTRO->setRow(1);
     a.GRIDCADASTRO_Click();
     dlg->responder(Resposta::Sim);
+    dlg->limpar();
     a.BtExcluir->click();
     EXPECT_EQ(contar("SIS_TAREFA"), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{"Deseja Realmente Excluir esta TAREFA ?"});
     a.BTSAIR->click();
     Receptores<ReceptorTarefas>::remover("SIS_FRMGERSERV", &gerserv);
     EXPECT_TRUE(gerserv.nomes.isEmpty());
@@ -717,15 +722,16 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     t.BtSalvar->click();
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CUS = ?", {ana}).toString(), "LIGAR PARA A SEGURADORA");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    // Another user's task is refused here as on the task screen.
+    // Another user deletes it here as on the task screen.
     SIS_FRMCADASTRO_RAZAO_AGENDA &b = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(beto);
     b.GRIDCADASTRO->setRow(1);
     b.GRIDCADASTRO_Click();
     dlg->limpar();
     dlg->responder(Resposta::Sim);
     b.BtExcluir->click();
-    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
-    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    EXPECT_EQ(dlg->textos().value(0), "Deseja Realmente Excluir esta TAREFA ?");
+    EXPECT_FALSE(dlg->textos().contains(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO)));
+    EXPECT_EQ(contar("SIS_TAREFA"), 0);
     b.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMCADASTRO_RAZAO_AGENDA>::existe());
