@@ -220,14 +220,17 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     setWindowTitle(QString::fromUtf8(p.caption));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const kit::OpBotao op{.autoDefault = std::nullopt, .em = barra};
-    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("&Alterar"), op);
-    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("&Salvar"), op);
-    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op);
-    BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op);
-    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op);
+    // A row of picture buttons.
+    const auto op = [barra](QStyle::StandardPixmap figura) {
+        return kit::OpBotao{.autoDefault = std::nullopt, .em = barra, .figura = figura};
+    };
+    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("&Alterar"), op(QStyle::SP_FileDialogDetailedView));
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("&Salvar"), op(QStyle::SP_DialogSaveButton));
+    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op(QStyle::SP_TrashIcon));
+    BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op(QStyle::SP_DialogCancelButton));
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op(QStyle::SP_DialogHelpButton));
     BTAJUDA->setProperty("semAjuda", true);  // no action on these screens
-    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op(QStyle::SP_DialogCloseButton));
     barra->addStretch();
     raiz->addLayout(barra);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));

@@ -707,6 +707,9 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     EXPECT_EQ(TELA_ATUAL, "CADASTRO RAZAO AGENDA");
     EXPECT_EQ(t.LBLCFS, "436");
     EXPECT_EQ(t.FRACADASTRO->title(), "CADASTRO DE RAZAO AGENDA");
+    // A row of picture buttons.
+    for (QPushButton *b : {t.BTAJUDA, t.BTCancel, t.BTSAIR, t.BTALTERAR, t.BtSalvar, t.BtExcluir})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR PARA O BANCO");
     t.GRIDCADASTRO->setRow(1);
