@@ -24,7 +24,9 @@ public:
     // shown (keys 1 to 7 while the total is on screen). The digit is
     // appended in both cases.
     bool digito(int d);
-    // "+", "-", "*", "%": operation keys; "/" the division key.
+    // "+", "-", "*", "%": operation keys; "/" the division key. An operation
+    // key or "=" whose result passes the range of a double is refused: it
+    // records nothing and changes nothing.
     void operacao(QChar sinal);
     void igual();
     void limpa();
@@ -50,6 +52,10 @@ public:
 private:
     double valorEntrada() const { return m_entrada.isEmpty() ? 0.0 : m_entrada.toDouble(); }
     void registrarOperacao(QChar sinal);
+    // What the subtotal and the total steps would give for the pending
+    // words and the entry's value, nothing changed.
+    double subtotalCom(const QString &op, double e) const;
+    double totalCom(const QString &op, double e) const;
     void calcularSubtotal();
     void calcularTotal();
     void limparCampos();

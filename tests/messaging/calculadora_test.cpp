@@ -72,4 +72,25 @@ TEST(Calculadora, EntradaLimitada) {
     EXPECT_EQ(m.entrada().size(), MaquinaSomar::MAX_DIGITOS);
 }
 
+// A result past the range of a double is refused: the key records nothing
+// and changes nothing, the keyed number stays for another key.
+TEST(Calculadora, ResultadoForaDoAlcanceRecusado) {
+    const QByteArray grande(15, '9');
+    QByteArray teclas = grande;
+    for (int i = 0; i < 21; ++i) teclas += "*" + grande;  // the 21st product passes 1e308
+    MaquinaSomar m = teclar(teclas.constData());
+    const QStringList fita = m.fita();
+    const QString subtotal = m.textoSubtotal();
+    ASSERT_FALSE(subtotal.isEmpty());
+    EXPECT_FALSE(subtotal.contains(QLatin1String("inf"))) << subtotal.toStdString();
+    EXPECT_EQ(m.entrada(), QString::fromLatin1(grande));  // the last number still keyed
+    for (const char *k : {"*", "="}) {
+        MaquinaSomar n = m;
+        if (*k == '=') n.igual(); else n.operacao(u'*');
+        EXPECT_EQ(n.fita(), fita) << k;
+        EXPECT_EQ(n.textoSubtotal(), subtotal) << k;
+        EXPECT_FALSE(n.totalVisivel()) << k;
+    }
+}
+
 }  // namespace
