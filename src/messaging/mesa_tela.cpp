@@ -43,6 +43,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     m_teclas << ajuda;
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     m_teclas << BTSAIR;
+    // Square buttons.
+    for (QPushButton *b : {cient, finan, BtImp, ajuda, BTSAIR}) b->setFixedSize(kit::px(1080), kit::px(1080));
     raiz->addLayout(barra);
 
     QFont grande = font();
@@ -66,7 +68,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LBLSUBTOTAL->setFont(grande);
     LBLSUBTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     st->addWidget(LBLOPERACAO);
-    st->addWidget(new QLabel(QStringLiteral("SUBTOTAL")));
+    st->addWidget(kit::rotulo(nullptr, "LBLMSUB", QStringLiteral("SUBTOTAL")));
     st->addWidget(LBLSUBTOTAL);
     FRATOTAL = new QGroupBox(QStringLiteral("TOTAL"));
     FRATOTAL->setObjectName(QStringLiteral("FRATOTAL"));
@@ -75,7 +77,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LBLTOTAL->setObjectName(QStringLiteral("LBLTOTAL"));
     LBLTOTAL->setFont(grande);
     LBLTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tt->addWidget(new QLabel(QStringLiteral("TOTAL")));
+    tt->addWidget(kit::rotulo(nullptr, "LBLT1", QStringLiteral("TOTAL")));
     tt->addWidget(LBLTOTAL, 1);
     visor->addWidget(FRA1, 2);
     visor->addWidget(FRATOTAL, 3);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
@@ -577,6 +578,23 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
 
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
+    // The top row: square buttons, two at the left and three at the right.
+    c.layout()->activate();
+    int esquerda = -1;
+    for (const char *b : {"BTCIENTIFICA", "BTFINANCEIRA", "BtImp", "BTAJUDA", "BTSAIR"}) {
+        auto *botao = c.findChild<QPushButton *>(QString::fromLatin1(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_EQ(botao->width(), botao->height()) << b;
+        EXPECT_GT(botao->x(), esquerda) << b;
+        esquerda = botao->x();
+    }
+    // The caption labels of the subtotal and the total.
+    auto *sub = c.FRASUBTOTAL->findChild<QLabel *>("LBLMSUB");
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->text(), "SUBTOTAL");
+    auto *tot = c.FRATOTAL->findChild<QLabel *>("LBLT1");
+    ASSERT_TRUE(tot);
+    EXPECT_EQ(tot->text(), "TOTAL");
     EXPECT_EQ(c.LSTBOX1->font().pointSize(), 24);
     EXPECT_TRUE(c.LSTBOX1->font().bold());
     for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
