@@ -1,5 +1,7 @@
 #include "messaging/calculadora.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace korv {
@@ -29,7 +31,8 @@ double quatroCasas(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 QString MaquinaSomar::numero(double v) {
     QString s = QString::number(v, 'g', 15);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // The workstation's own decimal separator (a comma under Brazilian settings).
+    s.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
     return s;
 }
 

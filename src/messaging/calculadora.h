@@ -46,7 +46,8 @@ public:
     const QStringList &fita() const { return m_fita; }
     double total() const { return m_total; }
 
-    // A number as the regional general format writes it (decimal comma).
+    // A number as the workstation's general format writes it: no thousands
+    // separator, its own decimal separator.
     static QString numero(double v);
 
 private:
