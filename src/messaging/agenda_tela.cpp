@@ -159,6 +159,9 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     auto *ec = new QGridLayout(FRAENDERECO_PRINCIPAL_CAD);
     CMBCOMPLEMENTO = kit::combo(nullptr, "CMBCOMPLEMENTO");
     CMBCOMPLEMENTO->setEditable(true);
+    // Wide enough for "S/COMPLEMENTO" and the complement kinds.
+    CMBCOMPLEMENTO->setMinimumContentsLength(16);
+    CMBCOMPLEMENTO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TXTCOMPLEMENTO = kit::caixa(nullptr, "TXTCOMPLEMENTO");
     const auto rotuloEndereco = [](const char *nome) {
         return kit::rotulo(nullptr, nome, QString(), {.moldura = QFrame::Panel});
