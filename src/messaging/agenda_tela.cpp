@@ -729,23 +729,33 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
 
     FRADADOS = new QGroupBox;
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    auto *folha = new QGridLayout(FRADADOS);
-    const char *colunas[] = {"SE", "TE", "QT", "QI", "SX", "SB", "DO"};
+    auto *folha = new QHBoxLayout(FRADADOS);
+    // A frame per weekday, Monday first: its header over its five day cells.
+    const char *const colunas[7][2] = {{"SE", "FRASEGUNDA"}, {"TE", "Frame2"}, {"QT", "Frame3"}, {"QI", "Frame4"},
+                                       {"SX", "Frame5"},     {"SB", "Frame6"}, {"DO", "Frame7"}};
     for (int c = 0; c < 7; ++c) {
-        auto *h = new QLabel(QString::fromLatin1(colunas[c]));
+        auto *coluna = kit::quadro(nullptr, colunas[c][1], QString());
+        auto *lc = new QVBoxLayout(coluna);
+        auto *h = new QLabel(QString::fromLatin1(colunas[c][0]));
         h->setAlignment(Qt::AlignCenter);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
-        folha->addWidget(h, 0, c);
+        lc->addWidget(h);
         for (int r = 0; r < 5; ++r) {
             dia[r][c] = new QLabel;
-            dia[r][c]->setObjectName(QStringLiteral("LBL%1%2").arg(QLatin1String(colunas[c])).arg(r));
+            dia[r][c]->setObjectName(QStringLiteral("LBL%1%2").arg(QLatin1String(colunas[c][0])).arg(r));
             dia[r][c]->setAlignment(Qt::AlignCenter);
             dia[r][c]->setFrameShape(QFrame::Panel);
             dia[r][c]->setMinimumSize(48, 32);
-            folha->addWidget(dia[r][c], r + 1, c);
+            lc->addWidget(dia[r][c], 1);
         }
+        folha->addWidget(coluna, 1);
+    }
+    // Two labels of the sheet, always hidden and empty.
+    for (const char *nome : {"LBLMES", "LBLANO"}) {
+        QLabel *oculto = kit::rotulo(FRADADOS, nome);
+        oculto->hide();
     }
     raiz->addWidget(FRADADOS, 1);
     // At the desktop's top left, 12000 by 9000 twips.

@@ -492,6 +492,24 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     for (QLabel *l : c.LBLMES) digitos += l->text();
     for (QLabel *l : c.LBLANO) digitos += l->text();
     EXPECT_EQ(digitos, "05032021");
+    // The sheet: a frame per weekday, Monday first, each with its header and five cells.
+    const char *const quadros[7][2] = {{"FRASEGUNDA", "SE"}, {"Frame2", "TE"}, {"Frame3", "QT"}, {"Frame4", "QI"},
+                                       {"Frame5", "SX"},     {"Frame6", "SB"}, {"Frame7", "DO"}};
+    for (int col = 0; col < 7; ++col) {
+        auto *q = c.FRADADOS->findChild<QWidget *>(QString::fromLatin1(quadros[col][0]));
+        ASSERT_TRUE(q) << quadros[col][0];
+        const QString codigo = QString::fromLatin1(quadros[col][1]);
+        bool cabecalho = false;
+        for (QLabel *l : q->findChildren<QLabel *>()) cabecalho = cabecalho || l->text() == codigo;
+        EXPECT_TRUE(cabecalho) << quadros[col][0];
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(q->findChild<QLabel *>("LBL" + codigo + QString::number(r))) << r;
+    }
+    // Two labels of the sheet are always hidden and empty.
+    for (const char *n : {"LBLMES", "LBLANO"}) {
+        auto *l = c.FRADADOS->findChild<QLabel *>(QString::fromLatin1(n));
+        ASSERT_TRUE(l) << n;
+        EXPECT_TRUE(l->isHidden() && l->text().isEmpty()) << n;
+    }
     // The session month: March 2021 begins on a Monday.
     EXPECT_EQ(c.dia[0][0]->text(), "1");
     EXPECT_EQ(c.dia[4][2]->text(), "31");
