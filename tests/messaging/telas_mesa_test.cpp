@@ -532,6 +532,25 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     EXPECT_EQ(c.dia[4][2]->text(), "31");
 }
 
+// Any other operation than 2153 gives the mode "SEL": its help text, both
+// buttons, the month and year boxes hidden; the display name stays empty.
+TEST_P(TelasMesa, CalendarioOutraOperacao) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (98999, 98, 'CTST-OUTRA', 1, 'E')");
+    SIS_FRMCALENDARIO &c = abrir<SIS_FRMCALENDARIO>(ana);
+    EXPECT_EQ(c.LBLFORMULARIO, "");
+    EXPECT_EQ(TELA_ATUAL, "CALENDARIO");
+    operacao(c, 98999, "CTST");
+    EXPECT_EQ(c.LBLPROCESSO, "SEL");
+    EXPECT_EQ(c.LBLAJUDA->text(), "CALENDARIO KORVANDE");
+    EXPECT_TRUE(c.CMBMES->isHidden());
+    EXPECT_TRUE(c.CMBANO->isHidden());
+    EXPECT_FALSE(c.BTSAIR->isHidden());
+    EXPECT_FALSE(c.BTCANCELAR->isHidden());
+    EXPECT_FALSE(c.FRAOPCAO->isHidden());
+    EXPECT_FALSE(c.FRADADOS->isHidden());
+}
+
 // A catalogue read that fails while the calendar or the calculator
 // identifies itself is reported under the identity routine.
 TEST_P(TelasMesa, IdentidadeDasFerramentasRegistraSuaRotina) {
