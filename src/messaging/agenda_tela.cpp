@@ -105,7 +105,14 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     FRACLIENTE = new QGroupBox(QStringLiteral("DADOS "));
     FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
-    auto *d = new QGridLayout(FRACLIENTE);
+    auto *dl = new QVBoxLayout(FRACLIENTE);
+    // The contact's own boxes, then the main address frame: the kind, the
+    // postal code and the address that the code brings, or the help.
+    auto *d = new QGridLayout;
+    dl->addLayout(d);
+    auto *FRAENDERECO_PRINCIPAL = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL", QString());
+    auto *ep = new QGridLayout(FRAENDERECO_PRINCIPAL);
+    dl->addWidget(FRAENDERECO_PRINCIPAL, 1);
     // Each text box takes what its column keeps, so a save never holds more.
     TXTNOMECLIENTE = kit::caixa(nullptr, "TXTNOMECLIENTE", {.maximo = 150});
     TXTAPELIDO = kit::caixa(nullptr, "TXTAPELIDO", {.maximo = 60});
@@ -134,25 +141,29 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     cep->addWidget(BTCEP);
     cep->addWidget(LBLTIPOCEP);
     const QPair<const char *, QWidget *> campos[] = {
-        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"TIPO DE CONTATO:", CMBOPCONTATO},
-        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"BAIRRO:", TXTBAIRRO},
-        {"CIDADE:", TXTCIDADE},     {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE},
-        {"FAX:", MSKFAX},           {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},
-        {"EMAIL:", TXTEMAIL}};
+        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"ENDEREÇO:", TXTENDERECO},
+        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"DDD:", TXTDDD},
+        {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},           {"CELULAR:", MSKCELULAR},
+        {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
     int i = 0;
     for (const auto &c : campos) {
         d->addWidget(new QLabel(QString::fromUtf8(c.first)), (i / 2), (i % 2) * 2);
-        if (c.second) d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
-        else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
+        d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
         ++i;
     }
+    ep->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO:")), 0, 0);
+    ep->addWidget(CMBOPCONTATO, 0, 1);
+    ep->addWidget(new QLabel(QStringLiteral("CEP:")), 0, 2);
+    ep->addLayout(cep, 0, 3);
+    ep->setColumnStretch(1, 1);
+    ep->setColumnStretch(3, 1);
     // The help that stands in the address's place until a postal code is found.
     FRAENDERECO_PRINCIPAL_AJUDA = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_AJUDA", QStringLiteral("AJUDA"));
     auto *ajudaCep = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
                                                "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
     ajudaCep->setWordWrap(true);
     (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(ajudaCep);
-    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 7, 0, 1, 4);
+    ep->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 1, 0, 1, 4);
     // The postal code's address: number and complement, then the street,
     // district, region, city, state and country as the code has them.
     FRAENDERECO_PRINCIPAL_CAD = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_CAD", QString());
@@ -185,9 +196,9 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     ec->addWidget(LBLPAIS, 4, 0, 1, 4);
     ec->setColumnStretch(1, 1);
     ec->setColumnStretch(3, 1);
-    d->addWidget(FRAENDERECO_PRINCIPAL_CAD, 7, 0, 1, 4);
+    ep->addWidget(FRAENDERECO_PRINCIPAL_CAD, 1, 0, 1, 4);
     FRAENDERECO_PRINCIPAL_CAD->hide();
-    d->setRowStretch(8, 1);
+    ep->setRowStretch(2, 1);
     TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
     montarPaginaContatos();
     montarPaginaInformacoes();

@@ -366,6 +366,17 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     semearCep();
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     operacao(a, 2002, "IAGE");
+    // The main address frame of the data frame: the kind, the postal code
+    // with its button and kind, and the two alternating frames.
+    auto *principal = a.FRACLIENTE->findChild<QGroupBox *>("FRAENDERECO_PRINCIPAL");
+    ASSERT_TRUE(principal);
+    for (QWidget *w : {static_cast<QWidget *>(a.CMBOPCONTATO), static_cast<QWidget *>(a.MSKCEP),
+                       static_cast<QWidget *>(a.BTCEP), static_cast<QWidget *>(a.LBLTIPOCEP),
+                       static_cast<QWidget *>(a.FRAENDERECO_PRINCIPAL_CAD),
+                       static_cast<QWidget *>(a.FRAENDERECO_PRINCIPAL_AJUDA)})
+        EXPECT_TRUE(principal->isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(principal->isAncestorOf(a.TXTNOMECLIENTE));
+    EXPECT_TRUE(a.FRACLIENTE->isAncestorOf(a.TXTNOMECLIENTE));
     // Until a postal code is found its help stands in the address's place.
     EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
