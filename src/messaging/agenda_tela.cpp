@@ -440,6 +440,7 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(5655));
         AJUSTAR_GRIDDADOS();
     } else if (m == QLatin1String("INFORMAR")) {
         FRAOPCAO->show();
@@ -448,9 +449,11 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
         CMBOPCAO->show();
         AJUSTAR_GRIDDADOS();
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(5655));
     } else if (m == QLatin1String("CONSULTAR") || m == QLatin1String("ALTERAR")) {
         FRAOPCAO->show();
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(4800));
         CMBOPCAO->show();
         CARREGAR_GRIDDADOS();
     } else if (m == QLatin1String("INCLUIR")) {

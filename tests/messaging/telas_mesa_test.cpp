@@ -986,11 +986,20 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     const qint32 ana = usuario("ANA");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    // The list's height by mode: 5655 twips at the start and in the search, 4800 in the list modes.
+    const auto altura = [&] { return std::pair(a.GRIDDADOS->minimumHeight(), a.GRIDDADOS->maximumHeight()); };
+    EXPECT_EQ(altura(), std::pair(kit::px(5655), kit::px(5655)));
+    operacao(a, 2003, "CAGE-L");
+    ASSERT_EQ(a.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(altura(), std::pair(kit::px(4800), kit::px(4800)));
+    a.BTCANCELAR->click();
     for (QPushButton *b : {a.BTSAIR, a.BTAJUDA, a.BTAGCOMPR, a.BTAGENDA, a.BTCALENDARIO})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     for (QPushButton *b : {a.BTALTERAR, a.BtExcluir, a.BtSalvar}) EXPECT_TRUE(b->isHidden());
     operacao(a, 2001, "CAGE");
     ASSERT_EQ(a.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(altura(), std::pair(kit::px(5655), kit::px(5655)));
+    EXPECT_LE(a.minimumSizeHint().height(), a.height());  // the search frame and the list fit the window
     QStringList itens;
     for (int i = 0; i < a.CMBOPCAO->count(); ++i) itens << a.CMBOPCAO->itemText(i);
     EXPECT_EQ(itens, (QStringList{"DIRETO GRID", "CLIENTE", "FORNECEDOR", "ESTADO/CIDADE", "TELEFONE", "DATAS"}));
