@@ -323,11 +323,15 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
     LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         CARREGAR_GRIDCADASTRO();
+        GRIDCADASTRO->setMinimumHeight(0);
+        GRIDCADASTRO->setMaximumHeight(QWIDGETSIZE_MAX);
         GRIDCADASTRO->show();
     } else if (LBLPROCESSO == QLatin1String("ALTERAR")) {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
+        // The list moves down under the data frame, at its own height.
+        GRIDCADASTRO->setFixedHeight(kit::px(5175));
     }
 }
 

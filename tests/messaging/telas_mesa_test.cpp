@@ -688,8 +688,13 @@ TEST_P(TelasMesa, TarefaDoDono) {
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
+    EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), QWIDGETSIZE_MAX);
     t.BTALTERAR->click();
     EXPECT_NE(t.focusWidget(), t.TXTNOME);  // the alteration moves no focus
+    // The list moved down under the data frame, 5175 twips high.
+    EXPECT_EQ(t.GRIDCADASTRO->minimumHeight(), kit::px(5175));
+    EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), kit::px(5175));
+    EXPECT_LE(t.minimumSizeHint().height(), 700);  // still within a 1366x768 desktop
     auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
     ASSERT_TRUE(codigo);
     EXPECT_TRUE(codigo->isVisible());
