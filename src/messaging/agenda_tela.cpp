@@ -503,6 +503,10 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
         MsgBox(QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO "));
         return;
     }
+    // A postal code looked up before belongs to another contact: its
+    // address does not stand beside this one.
+    for (QLabel *l : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLESTADO, LBLPAIS}) l->clear();
+    for (QString *c : {&LBLCMUN, &LBLCUF, &LBLCPAIS, &LBLCLG, &LBLCCE}) c->clear();
     TXTAPELIDO->setText(k->apelido);
     TXTNOMECLIENTE->setText(k->razaoSocial);
     TXTENDERECO->setText(k->endereco);

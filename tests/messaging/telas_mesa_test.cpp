@@ -930,6 +930,13 @@ TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
     sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO) VALUES (6, ?, 'OUTRO', 'OU', 'F')",
         {beto});
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    // A postal code looked up for a new contact, then given up.
+    semearCep();
+    operacao(a, 2002, "IAGE");
+    a.MSKCEP->setMaskText("98765-432");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    a.BTCANCELAR->click();
     // The first view's empty row holds no contact: a click on it does nothing.
     ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
     a.GRIDDADOS->setRow(1);
@@ -947,6 +954,9 @@ TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
     EXPECT_EQ(a.MSKCEP->Text(), "11111-222");
     for (MaskEdBox *m : {a.MSKTELEFONE, a.MSKFAX, a.MSKCELULAR}) EXPECT_EQ(m->Text(), "____.____");
     EXPECT_EQ(a.LBLUF->text(), "SP");
+    // The address of the code looked up before is not this contact's.
+    for (QLabel *l : {a.LBLENDERECO, a.LBLBAIRRO, a.LBLREGIAOCIDADE, a.LBLCIDADE, a.LBLESTADO, a.LBLPAIS})
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
 
     a.BTALTERAR->click();
     a.MSKCEP->setMaskText("_____-___");
