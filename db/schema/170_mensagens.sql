@@ -56,8 +56,8 @@ CREATE TABLE IF NOT EXISTS SIS_AGENDA (
 );
 CREATE INDEX IF NOT EXISTS IX_SIS_AGENDA_CF ON SIS_AGENDA (CF, APELIDO);
 
--- Names of the tasks that service messages hand out; CUS is the user who
--- entered the task and the only one who may change or delete it.
+-- Names of the tasks that service messages hand out; any user renames or
+-- deletes a task. CUS is the user who entered it, where one is known.
 CREATE TABLE IF NOT EXISTS SIS_TAREFA (
   CODIGO_TAREFA %PK%,
   NOME_TAREFA VARCHAR(60),

@@ -27,16 +27,6 @@ Dono donoDaLinha(Conexao &c, const char *tabela, const char *chave, const char *
     return usuario > 0 && d == usuario ? Dono::DoUsuario : Dono::DeOutro;
 }
 
-bool doUsuario(Conexao &c, const char *tabela, const char *chave, const char *dono, qint32 codigo, qint32 usuario) {
-    return donoDaLinha(c, tabela, chave, dono, codigo, usuario) == Dono::DoUsuario;
-}
-
-// A task row with no owner (the suite's other programs write none) is
-// shared: any logged-in user may rename or delete it.
-bool tarefaSemDono(Conexao &c, qint32 codigo, qint32 usuario) {
-    return usuario > 0 && donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::Nenhum;
-}
-
 QVariantList valores(const ContatoAgenda &k) {
     return {nulo(k.razaoSocial), nulo(k.apelido),  nulo(k.tipoContato), nulo(k.endereco),
             nulo(k.cep == QLatin1String("_____-___") ? QString() : k.cep),
@@ -186,52 +176,26 @@ qint32 incluirTarefa(qint32 usuario, const QString &nome) {
     return cod;
 }
 
-bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
+void alterarTarefa(qint32 codigo, const QString &nome, const std::optional<QString> &lido) {
     Conexao &c = banco(KORVANDE);
-    if (donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario) == Dono::SemLinha) {
+    TEXTO_SQL = QStringLiteral("SELECT COUNT(*) FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?");
+    if (c.escalar(TEXTO_SQL, {codigo}).toLongLong() == 0) {
         // Deleted by another station since it was listed: nothing is added
         // back, and the save is refused as a change made elsewhere.
         FECHAR_CONEXAO();
         throw AlteracaoRecusada({});
     }
-    const bool semDono = tarefaSemDono(c, codigo, usuario);
-    if (!semDono && !doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
-        FECHAR_CONEXAO();
-        return false;
-    }
     LinhaCarregada linha{QStringLiteral("SIS_TAREFA"), {QStringLiteral("CODIGO_TAREFA")}, {codigo}, {}};
-    if (!semDono) {
-        linha.chave << QStringLiteral("CUS");
-        linha.valoresChave << usuario;
-    }
     if (lido) linha.lidos.insert(QStringLiteral("NOME_TAREFA"), *lido);
     emTransacao(c, [&] { gravarAlteracao(c, linha, {{QStringLiteral("NOME_TAREFA"), nome.left(60)}}); });
     FECHAR_CONEXAO();
-    return true;
 }
 
-bool excluirTarefa(qint32 usuario, qint32 codigo) {
+void excluirTarefa(qint32 codigo) {
     Conexao &c = banco(KORVANDE);
-    const Dono d = donoDaLinha(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario);
-    if (d == Dono::SemLinha) {
-        // A task deleted meanwhile leaves nothing to delete and is no refusal.
-        FECHAR_CONEXAO();
-        return true;
-    }
-    if (d == Dono::Nenhum && usuario > 0) {
-        TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS IS NULL");
-        c.executar(TEXTO_SQL, {codigo});
-        FECHAR_CONEXAO();
-        return true;
-    }
-    if (!doUsuario(c, "SIS_TAREFA", "CODIGO_TAREFA", "CUS", codigo, usuario)) {
-        FECHAR_CONEXAO();
-        return false;
-    }
-    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ? AND CUS = ?");
-    c.executar(TEXTO_SQL, {codigo, usuario});
+    TEXTO_SQL = QStringLiteral("DELETE FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?");
+    c.executar(TEXTO_SQL, {codigo});
     FECHAR_CONEXAO();
-    return true;
 }
 
 QVector<QStringList> listarTarefas() {
@@ -260,21 +224,40 @@ QStringList nomesTarefas() {
 std::optional<CepAgenda> lerCepAgenda(int idCep) {
     Conexao &c = banco(KORVANDE);
     TEXTO_SQL = QStringLiteral(
-        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, W.LOGRADOURO, B.BAIRRO, S.CIDADE, F.UF "
+        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.TIPO_CEP, C.NUMERO, C.COMPLEMENTO, C.CLG, C.CCE, K.NOME_CCE, "
+        "W.LOGRADOURO, B.BAIRRO, R.REGIAO, S.CIDADE, S.cMun, F.UF, F.ESTADO, F.cUF, P.PAIS, P.cPAIS "
         "FROM ZTR_CEP C LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
-        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF WHERE C.IDcep = ?");
+        "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+        "LEFT JOIN ZTR_COMPLEMENTO K ON K.CCE = C.CCE WHERE C.IDcep = ?");
     Recordset rs(&c, TEXTO_SQL, {idCep});
     std::optional<CepAgenda> r;
     if (!rs.EOF_()) {
+        const auto v = [&](const char *coluna) -> CepAgenda::Texto {
+            const QString n = QString::fromLatin1(coluna);
+            if (rs.nulo(n)) return std::nullopt;
+            return rs.texto(n);
+        };
         CepAgenda e;
-        e.cep = rs.texto(QStringLiteral("CEP"));
-        e.uf = rs.texto(QStringLiteral("UF"));
-        e.cidade = rs.texto(QStringLiteral("CIDADE"));
-        e.bairro = rs.texto(QStringLiteral("BAIRRO"));
-        e.endereco = rs.texto(QStringLiteral("ENDERECO"));
-        e.logradouro = rs.texto(QStringLiteral("LOGRADOURO"));
-        e.tipoCep = rs.texto(QStringLiteral("TIPO_CEP"));
-        e.numero = rs.texto(QStringLiteral("NUMERO"));
+        e.idCep = v("IDcep");
+        e.cep = v("CEP");
+        e.endereco = v("ENDERECO");
+        e.tipoCep = v("TIPO_CEP");
+        e.numero = v("NUMERO");
+        e.complemento = v("COMPLEMENTO");
+        e.clg = v("CLG");
+        e.cce = v("CCE");
+        e.nomeCce = v("NOME_CCE");
+        e.logradouro = v("LOGRADOURO");
+        e.bairro = v("BAIRRO");
+        e.regiao = v("REGIAO");
+        e.cidade = v("CIDADE");
+        e.cMun = v("cMun");
+        e.uf = v("UF");
+        e.estado = v("ESTADO");
+        e.cUf = v("cUF");
+        e.pais = v("PAIS");
+        e.cPais = v("cPAIS");
         r = e;
     }
     rs.Close();

@@ -1,7 +1,7 @@
 #pragma once
-// The personal contact book (SIS_AGENDA) and the task names (SIS_TAREFA):
-// rows belong to the user who entered them; only that user may change or
-// delete them. A task with no owner stored is shared by every user.
+// The personal contact book (SIS_AGENDA), whose rows belong to the user who
+// entered them (only that user may change or delete them), and the task
+// names (SIS_TAREFA), shared by every user.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -38,22 +38,25 @@ std::optional<ContatoAgenda> lerContato(qint32 usuario, qint32 nrContato);
 // empty): cells nickname, phone, mobile, e-mail, number.
 QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int casamento = 0);
 
-// Tasks.
+// Tasks: any user renames or deletes one by its code.
 qint32 incluirTarefa(qint32 usuario, const QString &nome);
 // `lido`: the name as the screen showed it, compared as for a contact; a
-// task no longer there throws AlteracaoRecusada. Deleting one is no refusal.
-bool alterarTarefa(qint32 usuario, qint32 codigo, const QString &nome,
-                   const std::optional<QString> &lido = std::nullopt);
-bool excluirTarefa(qint32 usuario, qint32 codigo);
+// task no longer there throws AlteracaoRecusada. Deleting one no longer
+// there deletes nothing.
+void alterarTarefa(qint32 codigo, const QString &nome, const std::optional<QString> &lido = std::nullopt);
+void excluirTarefa(qint32 codigo);
 // Every task: code and name, in the database's order.
 QVector<QStringList> listarTarefas();
 // Task names in name order (the service messages' task list).
 QStringList nomesTarefas();
 
-// A postal code of the national database with its street, district, city
-// and state, for the contact's address.
+// A postal code of the national database with its street, district, region,
+// city, state, country and complement, for the contact's address; a link
+// that has no row, or a null column, is nullopt.
 struct CepAgenda {
-    QString cep, uf, cidade, bairro, endereco, logradouro, tipoCep, numero;
+    using Texto = std::optional<QString>;
+    Texto idCep, cep, endereco, tipoCep, numero, complemento, cce, nomeCce, clg, logradouro;
+    Texto bairro, regiao, cidade, cMun, uf, estado, cUf, pais, cPais;
 };
 std::optional<CepAgenda> lerCepAgenda(int idCep);
 

@@ -105,7 +105,14 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     FRACLIENTE = new QGroupBox(QStringLiteral("DADOS "));
     FRACLIENTE->setObjectName(QStringLiteral("FRACLIENTE"));
-    auto *d = new QGridLayout(FRACLIENTE);
+    auto *dl = new QVBoxLayout(FRACLIENTE);
+    // The contact's own boxes, then the main address frame: the kind, the
+    // postal code and the address that the code brings, or the help.
+    auto *d = new QGridLayout;
+    dl->addLayout(d);
+    auto *FRAENDERECO_PRINCIPAL = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL", QString());
+    auto *ep = new QGridLayout(FRAENDERECO_PRINCIPAL);
+    dl->addWidget(FRAENDERECO_PRINCIPAL, 1);
     // Each text box takes what its column keeps, so a save never holds more.
     TXTNOMECLIENTE = kit::caixa(nullptr, "TXTNOMECLIENTE", {.maximo = 150});
     TXTAPELIDO = kit::caixa(nullptr, "TXTAPELIDO", {.maximo = 60});
@@ -129,32 +136,69 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     // The pager keeps 15 characters: the box takes no more, so what it shows is what is saved.
     TXTBIP = kit::caixa(nullptr, "TXTBIP", {.maximo = 15});
     TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL", {.maximo = 80});
-    manterMinusculas(TXTEMAIL);
     auto *cep = new QHBoxLayout;
     cep->addWidget(MSKCEP);
     cep->addWidget(BTCEP);
     cep->addWidget(LBLTIPOCEP);
     const QPair<const char *, QWidget *> campos[] = {
-        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"TIPO DE CONTATO:", CMBOPCONTATO},
-        {"CEP:", nullptr},          {"ENDEREÇO:", TXTENDERECO}, {"NUMERO .:", TXTNUMERO},
-        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"UF:", LBLUF},
-        {"DDD:", TXTDDD},           {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},
-        {"CELULAR:", MSKCELULAR},   {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
+        {"Nome:", TXTNOMECLIENTE},  {"APELIDO:", TXTAPELIDO},   {"ENDEREÇO:", TXTENDERECO},
+        {"BAIRRO:", TXTBAIRRO},     {"CIDADE:", TXTCIDADE},     {"DDD:", TXTDDD},
+        {"TELEFONE:", MSKTELEFONE}, {"FAX:", MSKFAX},           {"CELULAR:", MSKCELULAR},
+        {"BIP:", TXTBIP},           {"EMAIL:", TXTEMAIL}};
     int i = 0;
     for (const auto &c : campos) {
         d->addWidget(new QLabel(QString::fromUtf8(c.first)), (i / 2), (i % 2) * 2);
-        if (c.second) d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
-        else d->addLayout(cep, (i / 2), (i % 2) * 2 + 1);
+        d->addWidget(c.second, (i / 2), (i % 2) * 2 + 1);
         ++i;
     }
+    ep->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO:")), 0, 0);
+    ep->addWidget(CMBOPCONTATO, 0, 1);
+    ep->addWidget(new QLabel(QStringLiteral("CEP:")), 0, 2);
+    ep->addLayout(cep, 0, 3);
+    ep->setColumnStretch(1, 1);
+    ep->setColumnStretch(3, 1);
     // The help that stands in the address's place until a postal code is found.
     FRAENDERECO_PRINCIPAL_AJUDA = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_AJUDA", QStringLiteral("AJUDA"));
     auto *ajudaCep = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
                                                "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
     ajudaCep->setWordWrap(true);
     (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(ajudaCep);
-    d->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 8, 0, 1, 4);
-    d->setRowStretch(9, 1);
+    ep->addWidget(FRAENDERECO_PRINCIPAL_AJUDA, 1, 0, 1, 4);
+    // The postal code's address: number and complement, then the street,
+    // district, region, city, state and country as the code has them.
+    FRAENDERECO_PRINCIPAL_CAD = kit::quadro(nullptr, "FRAENDERECO_PRINCIPAL_CAD", QString());
+    auto *ec = new QGridLayout(FRAENDERECO_PRINCIPAL_CAD);
+    CMBCOMPLEMENTO = kit::combo(nullptr, "CMBCOMPLEMENTO");
+    CMBCOMPLEMENTO->setEditable(true);
+    // Wide enough for "S/COMPLEMENTO" and the complement kinds.
+    CMBCOMPLEMENTO->setMinimumContentsLength(16);
+    CMBCOMPLEMENTO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TXTCOMPLEMENTO = kit::caixa(nullptr, "TXTCOMPLEMENTO");
+    const auto rotuloEndereco = [](const char *nome) {
+        return kit::rotulo(nullptr, nome, QString(), {.moldura = QFrame::Panel});
+    };
+    LBLENDERECO = rotuloEndereco("LBLENDERECO");
+    LBLBAIRRO = rotuloEndereco("LBLBAIRRO");
+    LBLREGIAOCIDADE = rotuloEndereco("LBLREGIAOCIDADE");
+    LBLCIDADE = rotuloEndereco("LBLCIDADE");
+    LBLESTADO = rotuloEndereco("LBLESTADO");
+    LBLPAIS = rotuloEndereco("LBLPAIS");
+    ec->addWidget(new QLabel(QStringLiteral("NUMERO .:")), 0, 0);
+    ec->addWidget(TXTNUMERO, 0, 1);
+    ec->addWidget(CMBCOMPLEMENTO, 0, 2);
+    ec->addWidget(TXTCOMPLEMENTO, 0, 3);
+    ec->addWidget(LBLENDERECO, 1, 0, 1, 4);
+    ec->addWidget(LBLBAIRRO, 2, 0, 1, 2);
+    ec->addWidget(LBLREGIAOCIDADE, 2, 2, 1, 2);
+    ec->addWidget(LBLCIDADE, 3, 0, 1, 2);
+    ec->addWidget(LBLUF, 3, 2);
+    ec->addWidget(LBLESTADO, 3, 3);
+    ec->addWidget(LBLPAIS, 4, 0, 1, 4);
+    ec->setColumnStretch(1, 1);
+    ec->setColumnStretch(3, 1);
+    ep->addWidget(FRAENDERECO_PRINCIPAL_CAD, 1, 0, 1, 4);
+    FRAENDERECO_PRINCIPAL_CAD->hide();
+    ep->setRowStretch(2, 1);
     TABGERAL->addTab(FRACLIENTE, QStringLiteral("DADOS"));
     montarPaginaContatos();
     montarPaginaInformacoes();
@@ -171,8 +215,8 @@ SIS_FRMAGENDA::SIS_FRMAGENDA() {
     ligar(BtSalvar, "S-0090-00022", "BtSalvar_Click", [this] { BtSalvar_Click(); });
     ligar(BTALTERAR, "S-0090-00023", "BTALTERAR_Click", [this] { BTALTERAR_Click(); });
     ligar(BtExcluir, "S-0090-00024", "BtExcluir_Click", [this] { BtExcluir_Click(); });
-    // Nothing else opens the mail client: the agenda's web mail key does.
-    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] { abrirTela(QStringLiteral("SIS_FRMWEBEMAIL")); });
+    // The web mail key opens nothing.
+    ligar(BTAGENDA, "S-0090-00032", "BTAGENDA_Click", [] {});
     ligar(BTCALENDARIO, "S-0090-00025", "BTCALENDARIO_Click", [] { abrirTela(QStringLiteral("SIS_FRMCALENDARIO")); });
     ligar(BTAGCOMPR, "S-0090-00026", "BTAGCOMPR_Click", [] { abrirTela(QStringLiteral("SIS_FRMDIARIO")); });
     ligar(BTCEP, "S-0090-00027", "BTCEP_Click", [this] {
@@ -345,7 +389,12 @@ void SIS_FRMAGENDA::LIMPAR_CAMPOS() {
     CMBOPCONTATO->setCurrentIndex(-1);
     MSKCEP->setMaskText(QStringLiteral("_____-___"));
     for (MaskEdBox *m : {MSKTELEFONE, MSKFAX, MSKCELULAR}) m->setMaskText(QStringLiteral("____.____"));
-    FRAENDERECO_PRINCIPAL_AJUDA->show();
+    mostrarEnderecoDoCep(false);
+}
+
+void SIS_FRMAGENDA::mostrarEnderecoDoCep(bool sim) {
+    FRAENDERECO_PRINCIPAL_CAD->setVisible(sim);
+    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(!sim);
 }
 
 void SIS_FRMAGENDA::MOSTRAR_BOTOES() {
@@ -391,6 +440,7 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(5655));
         AJUSTAR_GRIDDADOS();
     } else if (m == QLatin1String("INFORMAR")) {
         FRAOPCAO->show();
@@ -399,9 +449,11 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS() {
         CMBOPCAO->show();
         AJUSTAR_GRIDDADOS();
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(5655));
     } else if (m == QLatin1String("CONSULTAR") || m == QLatin1String("ALTERAR")) {
         FRAOPCAO->show();
         GRIDDADOS->show();
+        GRIDDADOS->setFixedHeight(kit::px(4800));
         CMBOPCAO->show();
         CARREGAR_GRIDDADOS();
     } else if (m == QLatin1String("INCLUIR")) {
@@ -451,11 +503,15 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS() {
         MsgBox(QStringLiteral("NÃO FOI ENCONTRADO NEHUM ARQUIVO "));
         return;
     }
+    // A postal code looked up before belongs to another contact: its
+    // address does not stand beside this one.
+    for (QLabel *l : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLESTADO, LBLPAIS}) l->clear();
+    for (QString *c : {&LBLCMUN, &LBLCUF, &LBLCPAIS, &LBLCLG, &LBLCCE}) c->clear();
     TXTAPELIDO->setText(k->apelido);
     TXTNOMECLIENTE->setText(k->razaoSocial);
     TXTENDERECO->setText(k->endereco);
     MSKCEP->setMaskText(k->cep.isEmpty() ? QStringLiteral("_____-___") : k->cep);
-    FRAENDERECO_PRINCIPAL_AJUDA->setVisible(k->cep.isEmpty());
+    mostrarEnderecoDoCep(!k->cep.isEmpty());
     TXTBAIRRO->setText(k->bairro);
     TXTCIDADE->setText(k->cidade);
     LBLUF->setText(k->estado);
@@ -609,19 +665,35 @@ void SIS_FRMAGENDA::MSKCEP_LostFocus() {
 void SIS_FRMAGENDA::MOSTRAR_CEP() {
     const auto e = lerCepAgenda(LBLIDcep.toInt());
     if (!e) {
-        FRAENDERECO_PRINCIPAL_AJUDA->show();
+        mostrarEnderecoDoCep(false);
         CEP_LOCALIZADO = QStringLiteral("N");
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         return;
     }
-    FRAENDERECO_PRINCIPAL_AJUDA->hide();
-    MSKCEP->setMaskText(e->cep);
-    LBLUF->setText(e->uf);
-    TXTCIDADE->setText(e->cidade);
-    TXTBAIRRO->setText(e->bairro);
-    TXTENDERECO->setText(e->endereco.isEmpty() ? QString() : (e->logradouro + QLatin1Char(' ') + e->endereco).trimmed());
-    LBLTIPOCEP->setText(e->tipoCep);
-    TXTNUMERO->setText(LBLTIPOCEP->text() == QLatin1String("ESPECIAL") ? e->numero : QString());
+    const auto t = [](const CepAgenda::Texto &v) { return v.value_or(QString()); };
+    LBLIDcep = t(e->idCep);
+    MSKCEP->setMaskText(t(e->cep));
+    // A part whose name is null empties its code too.
+    LBLPAIS->setText(t(e->pais));
+    LBLCPAIS = e->pais ? t(e->cPais) : QString();
+    LBLUF->setText(t(e->uf));
+    LBLESTADO->setText(e->uf ? t(e->estado) : QString());
+    LBLCUF = e->uf ? t(e->cUf) : QString();
+    LBLCIDADE->setText(t(e->cidade));
+    LBLCMUN = e->cidade ? t(e->cMun) : QString();
+    LBLBAIRRO->setText(t(e->bairro));
+    LBLREGIAOCIDADE->setText(t(e->regiao));
+    LBLCLG = t(e->clg);
+    LBLENDERECO->setText(e->endereco ? t(e->logradouro) + QLatin1Char(' ') + *e->endereco : QString());
+    // Only a special code carries its own house number.
+    if (t(e->tipoCep) == QLatin1String("ESPECIAL")) TXTNUMERO->setText(t(e->numero));
+    CMBCOMPLEMENTO->setCurrentText(e->nomeCce ? *e->nomeCce : QStringLiteral("S/COMPLEMENTO"));
+    TXTCOMPLEMENTO->show();
+    if (e->nomeCce) LBLCCE = t(e->cce);
+    TXTCOMPLEMENTO->setText(t(e->complemento));
+    LBLTIPOCEP->setText(t(e->tipoCep));
+    if (CMBCOMPLEMENTO->currentText() == QLatin1String("S/COMPLEMENTO")) TXTCOMPLEMENTO->hide();
+    mostrarEnderecoDoCep(true);
     // A normal code leaves the number to the user.
     if (LBLTIPOCEP->text() == QLatin1String("NORMAL")) primeiroNaOrdem(TXTNUMERO);
 }
@@ -675,23 +747,33 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO() {
 
     FRADADOS = new QGroupBox;
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    auto *folha = new QGridLayout(FRADADOS);
-    const char *colunas[] = {"SE", "TE", "QT", "QI", "SX", "SB", "DO"};
+    auto *folha = new QHBoxLayout(FRADADOS);
+    // A frame per weekday, Monday first: its header over its five day cells.
+    const char *const colunas[7][2] = {{"SE", "FRASEGUNDA"}, {"TE", "Frame2"}, {"QT", "Frame3"}, {"QI", "Frame4"},
+                                       {"SX", "Frame5"},     {"SB", "Frame6"}, {"DO", "Frame7"}};
     for (int c = 0; c < 7; ++c) {
-        auto *h = new QLabel(QString::fromLatin1(colunas[c]));
+        auto *coluna = kit::quadro(nullptr, colunas[c][1], QString());
+        auto *lc = new QVBoxLayout(coluna);
+        auto *h = new QLabel(QString::fromLatin1(colunas[c][0]));
         h->setAlignment(Qt::AlignCenter);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
-        folha->addWidget(h, 0, c);
+        lc->addWidget(h);
         for (int r = 0; r < 5; ++r) {
             dia[r][c] = new QLabel;
-            dia[r][c]->setObjectName(QStringLiteral("LBL%1%2").arg(QLatin1String(colunas[c])).arg(r));
+            dia[r][c]->setObjectName(QStringLiteral("LBL%1%2").arg(QLatin1String(colunas[c][0])).arg(r));
             dia[r][c]->setAlignment(Qt::AlignCenter);
             dia[r][c]->setFrameShape(QFrame::Panel);
             dia[r][c]->setMinimumSize(48, 32);
-            folha->addWidget(dia[r][c], r + 1, c);
+            lc->addWidget(dia[r][c], 1);
         }
+        folha->addWidget(coluna, 1);
+    }
+    // Two labels of the sheet, always hidden and empty.
+    for (const char *nome : {"LBLMES", "LBLANO"}) {
+        QLabel *oculto = kit::rotulo(FRADADOS, nome);
+        oculto->hide();
     }
     raiz->addWidget(FRADADOS, 1);
     // At the desktop's top left, 12000 by 9000 twips.
@@ -811,8 +893,11 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     const std::pair<const char *, const char *> ocultos[] = {
         {"BTANOTAR", "ANOTAR"},     {"BTALTERAR", "ALTERAR"}, {"BTENVIAR", "SALVAR"}, {"BTCANCELAR", "CANCELAR"},
         {"BTARQUIVAR", "ARQUIVAR"}, {"BtExcluir", "EXCLUIR"}, {"BTLER", "VER"},       {"BtImp", "Im&primir"}};
+    // Square buttons, so the ten stand in one row of the window's width.
+    const auto quadrado = [](QPushButton *b) { b->setFixedSize(kit::px(1080), kit::px(1080)); };
     for (const auto &[nome, legenda] : ocultos) {
         QPushButton *b = kit::botao(nullptr, nome, QString::fromUtf8(legenda), naBarra);
+        quadrado(b);
         b->hide();
         if (QLatin1String(nome) == QLatin1String("BTCANCELAR")) BTCANCELAR = b;
     }
@@ -820,20 +905,47 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
     BTAJUDA->setProperty("semAjuda", true);  // its handler does nothing
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), naBarra);
+    quadrado(BTAJUDA);
+    quadrado(BTSAIR);
     barra->addStretch();
     raiz->addLayout(barra);
     auto *fra = new QGroupBox(QStringLiteral("SELECIONE"));
     fra->setObjectName(QStringLiteral("FRAOPCAO"));
-    auto *o = new QHBoxLayout(fra);
+    auto *o = new QGridLayout(fra);
     LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
-    o->addWidget(CMBSEL);
-    o->addWidget(LBLAJUDA, 1);
+    // The second combo under the operations is never shown.
+    auto *CMBOPCAO = kit::combo(nullptr, "CMBOPCAO");
+    CMBOPCAO->hide();
+    o->addWidget(CMBSEL, 0, 0);
+    o->addWidget(CMBOPCAO, 1, 0);
+    o->addWidget(LBLAJUDA, 0, 1, 2, 1);
+    o->setColumnStretch(1, 1);
     raiz->addWidget(fra);
+    // Choosing an operation changes nothing: the combo has no handler.
+    disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
     auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);
+    grid->setFixedCols(1);
     raiz->addWidget(grid, 1);
-    // 12045 by 7455 twips, wider only where the button row needs it.
+    // In the grid's place, the appointment tabs, never shown and with no behaviour.
+    auto *TABGERAL = new TabStrip;
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    TABGERAL->addTab(kit::grade(nullptr, "GRIDAGENDA"), QStringLiteral("Agenda"));
+    auto *compromisso = kit::quadro(nullptr, "FRACOMPROMISSO", QStringLiteral("ANOTAR COMPROMISSO "));
+    auto *lc = new QGridLayout(compromisso);
+    const char *const legendas[] = {"DATA INICIO:", "HORA INICIO", "DATA FIM:", "HORA FIM", "TIPO RS :",
+                                    "RAZAO SOCIAL SELECIONADA"};
+    for (int i = 0; i < 6; ++i) {
+        lc->addWidget(new QLabel(QString::fromUtf8(legendas[i])), i / 2, (i % 2) * 2);
+        lc->addWidget(new QLineEdit, i / 2, (i % 2) * 2 + 1);
+    }
+    lc->addWidget(new QPlainTextEdit, 3, 0, 1, 4);
+    TABGERAL->addTab(compromisso, QStringLiteral("Cmpromisso"));
+    TABGERAL->addTab(new QPlainTextEdit, QStringLiteral("Detalhe"));
+    TABGERAL->hide();
+    raiz->addWidget(TABGERAL, 1);
+    // 12045 by 7455 twips.
     resize(kit::px(12045), kit::px(7455));
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { tratar("S-0220-00102", "BTSAIR_Click", [this] { descarregar(); }); });

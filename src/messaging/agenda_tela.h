@@ -63,6 +63,12 @@ public:
     QPlainTextEdit *TXTANOTACAO;
     MaskEdBox *MSKANIVERSARIO;
     QGroupBox *FRAENDERECO_PRINCIPAL_AJUDA;
+    // The address of the postal code shown, in the help's place once a code is found.
+    QGroupBox *FRAENDERECO_PRINCIPAL_CAD;
+    QLabel *LBLENDERECO, *LBLBAIRRO, *LBLREGIAOCIDADE, *LBLCIDADE, *LBLESTADO, *LBLPAIS;
+    QComboBox *CMBCOMPLEMENTO;
+    QLineEdit *TXTCOMPLEMENTO;
+    QString LBLCMUN, LBLCUF, LBLCPAIS, LBLCLG, LBLCCE;
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
@@ -79,6 +85,8 @@ private:
     void editavel(bool sim);
     void mostrarContato();
     void mostrarQuadro(QGroupBox *quadro);
+    // The postal code's address or, with none found, the help in its place.
+    void mostrarEnderecoDoCep(bool sim);
     void montarPaginaContatos();
     void montarPaginaInformacoes();
     // The contact as shown: a save writes only what differs from it.

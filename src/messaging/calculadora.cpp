@@ -1,5 +1,7 @@
 #include "messaging/calculadora.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace korv {
@@ -29,7 +31,8 @@ double quatroCasas(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 QString MaquinaSomar::numero(double v) {
     QString s = QString::number(v, 'g', 15);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // The workstation's own decimal separator (a comma under Brazilian settings).
+    s.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
     return s;
 }
 
@@ -49,6 +52,8 @@ bool MaquinaSomar::digito(int d) {
 
 void MaquinaSomar::registrarOperacao(QChar sinal) {
     const Tecla *t = tecla(sinal);
+    // A result past the range of a double is refused: nothing recorded.
+    if (!std::isfinite(subtotalCom(QString::fromUtf8(t->palavras), valorEntrada()))) return;
     m_legenda = QString::fromUtf8(t->legenda);
     m_operacao = QString::fromUtf8(t->palavras);
     m_fita << QString(sinal) + m_entrada;
@@ -78,22 +83,25 @@ void MaquinaSomar::operacao(QChar sinal) {
     m_entrada.clear();
 }
 
+double MaquinaSomar::subtotalCom(const QString &op, double e) const {
+    double s = m_subtotal;
+    const double f = m_primeiro;
+    if (s == 0 && f == 0) return s;  // the opening number
+    const double b = s != 0 ? s : f;
+    if (op == QLatin1String(SOMANDO)) s = b + e;
+    else if (op == QLatin1String(SUBTRAINDO)) s = b - e;
+    else if (op == QLatin1String(MULTIPLICANDO)) s = b * e;
+    else if (op == QLatin1String(DIVIDINDO)) { if (e != 0) s = b / e; }
+    // What percentage the running value is of the entry.
+    else if (op == QLatin1String(PORCENTAGEM)) { if (e != 0) s = b * 100.0 / e; }
+    return s;
+}
+
 void MaquinaSomar::calcularSubtotal() {
     const double e = valorEntrada();
     double &s = m_subtotal;
-    const double f = m_primeiro;
-    const QString op = m_operacao;
-    if (s == 0 && f == 0) {
-        m_primeiro = quatroCasas(e);
-    } else {
-        const double b = s != 0 ? s : f;
-        if (op == QLatin1String(SOMANDO)) s = b + e;
-        else if (op == QLatin1String(SUBTRAINDO)) s = b - e;
-        else if (op == QLatin1String(MULTIPLICANDO)) s = b * e;
-        else if (op == QLatin1String(DIVIDINDO)) { if (e != 0) s = b / e; }
-        // What percentage the running value is of the entry.
-        else if (op == QLatin1String(PORCENTAGEM)) { if (e != 0) s = b * 100.0 / e; }
-    }
+    if (s == 0 && m_primeiro == 0) m_primeiro = quatroCasas(e);
+    else s = subtotalCom(m_operacao, e);
     if (s != 0 && m_primeiro != 0) {
         m_fita << QStringLiteral("SUBTOTAL ") << numero(s) << QStringLiteral("------------------") << QString()
                << numero(s);
@@ -101,27 +109,35 @@ void MaquinaSomar::calcularSubtotal() {
     m_entrada.clear();
 }
 
-void MaquinaSomar::calcularTotal() {
-    m_totalVisivel = true;
-    const double e = valorEntrada();
+double MaquinaSomar::totalCom(const QString &op, double e) const {
     const double s = m_subtotal;
     const double f = m_primeiro;
-    const QString op = m_operacao;
+    double t = m_total;
     if (op == QLatin1String(SOMANDO) || op == QLatin1String(SUBTRAINDO)) {
-        m_fita << QString(op == QLatin1String(SOMANDO) ? u'+' : u'-') + m_entrada;
         const double b = s != 0 ? s : f;
-        m_total = op == QLatin1String(SOMANDO) ? b + e : b - e;
+        t = op == QLatin1String(SOMANDO) ? b + e : b - e;
     } else if (op == QLatin1String(MULTIPLICANDO) || op == QLatin1String(DIVIDINDO)) {
         const bool vezes = op == QLatin1String(MULTIPLICANDO);
-        m_fita << QString(vezes ? u'*' : u'/') + m_entrada;
-        if (e == 0) m_total = s;
-        else if (s != 0) m_total = vezes ? s * e : s / e;
-        else if (f != 0) m_total = vezes ? f * e : f / e;
+        if (e == 0) t = s;
+        else if (s != 0) t = vezes ? s * e : s / e;
+        else if (f != 0) t = vezes ? f * e : f / e;
     } else if (op == QLatin1String(PORCENTAGEM)) {
-        m_fita << QStringLiteral("%") + m_entrada;
         const double b = s != 0 ? s : f;
-        if (e != 0) m_total = b * 100.0 / e;
+        if (e != 0) t = b * 100.0 / e;
     }
+    return t;
+}
+
+void MaquinaSomar::calcularTotal() {
+    m_totalVisivel = true;
+    const QString op = m_operacao;
+    if (op == QLatin1String(SOMANDO) || op == QLatin1String(SUBTRAINDO))
+        m_fita << QString(op == QLatin1String(SOMANDO) ? u'+' : u'-') + m_entrada;
+    else if (op == QLatin1String(MULTIPLICANDO) || op == QLatin1String(DIVIDINDO))
+        m_fita << QString(op == QLatin1String(MULTIPLICANDO) ? u'*' : u'/') + m_entrada;
+    else if (op == QLatin1String(PORCENTAGEM))
+        m_fita << QStringLiteral("%") + m_entrada;
+    m_total = totalCom(op, valorEntrada());
     m_mostrouTotal = true;
     m_subtotal = m_total;
     m_fita << QStringLiteral("=") + numero(m_total) << QStringLiteral("TOTAL >> ") << numero(m_total);
@@ -130,6 +146,8 @@ void MaquinaSomar::calcularTotal() {
 }
 
 void MaquinaSomar::igual() {
+    // A total past the range of a double is refused: nothing recorded.
+    if (!std::isfinite(totalCom(m_operacao, valorEntrada()))) return;
     calcularTotal();
     m_imprimir = true;
 }

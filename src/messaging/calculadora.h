@@ -24,7 +24,9 @@ public:
     // shown (keys 1 to 7 while the total is on screen). The digit is
     // appended in both cases.
     bool digito(int d);
-    // "+", "-", "*", "%": operation keys; "/" the division key.
+    // "+", "-", "*", "%": operation keys; "/" the division key. An operation
+    // key or "=" whose result passes the range of a double is refused: it
+    // records nothing and changes nothing.
     void operacao(QChar sinal);
     void igual();
     void limpa();
@@ -44,12 +46,17 @@ public:
     const QStringList &fita() const { return m_fita; }
     double total() const { return m_total; }
 
-    // A number as the regional general format writes it (decimal comma).
+    // A number as the workstation's general format writes it: no thousands
+    // separator, its own decimal separator.
     static QString numero(double v);
 
 private:
     double valorEntrada() const { return m_entrada.isEmpty() ? 0.0 : m_entrada.toDouble(); }
     void registrarOperacao(QChar sinal);
+    // What the subtotal and the total steps would give for the pending
+    // words and the entry's value, nothing changed.
+    double subtotalCom(const QString &op, double e) const;
+    double totalCom(const QString &op, double e) const;
     void calcularSubtotal();
     void calcularTotal();
     void limparCampos();

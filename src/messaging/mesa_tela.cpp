@@ -43,6 +43,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     m_teclas << ajuda;
     BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("Sair"), naBarra);
     m_teclas << BTSAIR;
+    // Square buttons.
+    for (QPushButton *b : {cient, finan, BtImp, ajuda, BTSAIR}) b->setFixedSize(kit::px(1080), kit::px(1080));
     raiz->addLayout(barra);
 
     QFont grande = font();
@@ -66,7 +68,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LBLSUBTOTAL->setFont(grande);
     LBLSUBTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     st->addWidget(LBLOPERACAO);
-    st->addWidget(new QLabel(QStringLiteral("SUBTOTAL")));
+    st->addWidget(kit::rotulo(nullptr, "LBLMSUB", QStringLiteral("SUBTOTAL")));
     st->addWidget(LBLSUBTOTAL);
     FRATOTAL = new QGroupBox(QStringLiteral("TOTAL"));
     FRATOTAL->setObjectName(QStringLiteral("FRATOTAL"));
@@ -75,7 +77,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() {
     LBLTOTAL->setObjectName(QStringLiteral("LBLTOTAL"));
     LBLTOTAL->setFont(grande);
     LBLTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tt->addWidget(new QLabel(QStringLiteral("TOTAL")));
+    tt->addWidget(kit::rotulo(nullptr, "LBLT1", QStringLiteral("TOTAL")));
     tt->addWidget(LBLTOTAL, 1);
     visor->addWidget(FRA1, 2);
     visor->addWidget(FRATOTAL, 3);
@@ -220,14 +222,17 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     setWindowTitle(QString::fromUtf8(p.caption));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const kit::OpBotao op{.autoDefault = std::nullopt, .em = barra};
-    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("&Alterar"), op);
-    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("&Salvar"), op);
-    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op);
-    BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op);
-    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op);
+    // A row of picture buttons.
+    const auto op = [barra](QStyle::StandardPixmap figura) {
+        return kit::OpBotao{.autoDefault = std::nullopt, .em = barra, .figura = figura};
+    };
+    BTALTERAR = kit::botao(nullptr, "BTALTERAR", QStringLiteral("&Alterar"), op(QStyle::SP_FileDialogDetailedView));
+    BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("&Salvar"), op(QStyle::SP_DialogSaveButton));
+    BtExcluir = kit::botao(nullptr, "BtExcluir", QStringLiteral("&Excluir"), op(QStyle::SP_TrashIcon));
+    BTCancel = kit::botao(nullptr, "BTCancel", QStringLiteral("&Cancelar"), op(QStyle::SP_DialogCancelButton));
+    BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), op(QStyle::SP_DialogHelpButton));
     BTAJUDA->setProperty("semAjuda", true);  // no action on these screens
-    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op);
+    BTSAIR = kit::botao(nullptr, "BTSAIR", QStringLiteral("&Sair"), op(QStyle::SP_DialogCloseButton));
     barra->addStretch();
     raiz->addLayout(barra);
     FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"));
@@ -318,11 +323,15 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
     LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         CARREGAR_GRIDCADASTRO();
+        GRIDCADASTRO->setMinimumHeight(0);
+        GRIDCADASTRO->setMaximumHeight(QWIDGETSIZE_MAX);
         GRIDCADASTRO->show();
     } else if (LBLPROCESSO == QLatin1String("ALTERAR")) {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
+        // The list moves down under the data frame, at its own height.
+        GRIDCADASTRO->setFixedHeight(kit::px(5175));
     }
 }
 
@@ -352,19 +361,14 @@ void TelaTarefa::BtSalvar_Click() {
         FLAG_CONSISTE = QStringLiteral("VER");
         return;
     }
-    const qint32 cus = usuarioDaSessao();
-    bool doUsuario = true;
     // The name as listed when picked; changed meanwhile by another
     // station: nothing written, and the list shows it as it now stands.
-    if (!gravarOuRecarregar([&] { doUsuario = alterarTarefa(cus, LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
+    if (!gravarOuRecarregar([&] { alterarTarefa(LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
                             [&] {
                                 LBLPROCESSO = QStringLiteral("INICIAR");
                                 INICIAR_TELA();
                             }))
         return;
-    if (!doUsuario)
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QStringLiteral("ATENÇÂO"));
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -374,9 +378,7 @@ void TelaTarefa::btexcluir_Click() {
     if (MsgBox(QStringLiteral("Deseja Realmente Excluir esta TAREFA ?"), Botoes::SimNao, Icone::Nenhum,
                QStringLiteral("ATENÇÃO !")) != Resposta::Sim)
         return;
-    if (!excluirTarefa(usuarioDaSessao(), LBLCODIGO.toInt()))
-        MsgBox(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO), Botoes::Ok, Icone::Exclamacao,
-               QStringLiteral("ATENÇÂO"));
+    excluirTarefa(LBLCODIGO.toInt());
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

@@ -57,37 +57,31 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
     EXPECT_EQ(contar("SIS_AGENDA"), 0);
 }
 
-TEST_P(AgendaDados, TarefaSoDoDono) {
+TEST_P(AgendaDados, TarefaDeQualquerUsuario) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
     const qint32 t1 = incluirTarefa(ana, "VISITAR CLIENTE");
     const qint32 t2 = incluirTarefa(beto, "ATENDER TELEFONE");
     EXPECT_EQ(listarTarefas().size(), 2);
     EXPECT_EQ(nomesTarefas(), (QStringList{"ATENDER TELEFONE", "VISITAR CLIENTE"}));
-    EXPECT_FALSE(alterarTarefa(beto, t1, "OUTRA"));
-    EXPECT_FALSE(excluirTarefa(beto, t1));
-    EXPECT_TRUE(alterarTarefa(ana, t1, "VISITAR FORNECEDOR"));
+    // A task is renamed and deleted by its code, whoever entered it.
+    alterarTarefa(t1, "VISITAR FORNECEDOR");
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {t1}).toString(),
               "VISITAR FORNECEDOR");
-    EXPECT_TRUE(excluirTarefa(ana, t1));
+    excluirTarefa(t1);
     // Gone: the rename is refused as a change made elsewhere, nothing added
-    // back; deleting it again has nothing left to refuse.
-    EXPECT_THROW(alterarTarefa(ana, t1, "X"), AlteracaoRecusada);
-    EXPECT_TRUE(excluirTarefa(beto, t1));
+    // back; deleting it again has nothing left to delete.
+    EXPECT_THROW(alterarTarefa(t1, "X"), AlteracaoRecusada);
+    excluirTarefa(t1);
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
     EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ?", {t2}), 1);
 
-    // A task with no owner, as the suite's other programs write them: any
-    // user may rename it and delete it; the owned task stays as it was.
-    for (const qint32 quem : {ana, beto}) {
-        sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR')");
-        const qint32 t3 = valor("SELECT MAX(CODIGO_TAREFA) FROM SIS_TAREFA").toInt();
-        EXPECT_TRUE(alterarTarefa(quem, t3, "LIGAR CLIENTE", u"LIGAR"_s));
-        EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ? AND NOME_TAREFA = 'LIGAR CLIENTE' AND CUS IS NULL", {t3}), 1);
-        EXPECT_TRUE(excluirTarefa(quem, t3));
-        EXPECT_EQ(contar("SIS_TAREFA"), 1);
-    }
-    EXPECT_FALSE(alterarTarefa(0, t2, "SEM SESSAO"));
-    EXPECT_EQ(contar("SIS_TAREFA", "NOME_TAREFA = 'ATENDER TELEFONE'"), 1);
+    // A task as the suite's other programs write them, with nothing but its name.
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR')");
+    const qint32 t3 = valor("SELECT MAX(CODIGO_TAREFA) FROM SIS_TAREFA").toInt();
+    alterarTarefa(t3, "LIGAR CLIENTE", u"LIGAR"_s);
+    EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ? AND NOME_TAREFA = 'LIGAR CLIENTE'", {t3}), 1);
+    excluirTarefa(t3);
+    EXPECT_EQ(contar("SIS_TAREFA"), 1);
 }
 
 // Two loads of one contact and of one task: what each changed is written;
@@ -118,8 +112,8 @@ TEST_P(AgendaDados, AlteracaoDeOutraEstacao) {
     EXPECT_EQ(contar("SIS_AGENDA", "APELIDO = 'JOSEZINHO' AND CIDADE IS NULL"), 1);
 
     const qint32 t = incluirTarefa(ana, "VISITAR CLIENTE");
-    ASSERT_TRUE(alterarTarefa(ana, t, "VISITAR FORNECEDOR", u"VISITAR CLIENTE"_s));
-    EXPECT_THROW(alterarTarefa(ana, t, "LIGAR", u"VISITAR CLIENTE"_s), AlteracaoRecusada);
+    alterarTarefa(t, "VISITAR FORNECEDOR", u"VISITAR CLIENTE"_s);
+    EXPECT_THROW(alterarTarefa(t, "LIGAR", u"VISITAR CLIENTE"_s), AlteracaoRecusada);
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {t}).toString(), "VISITAR FORNECEDOR");
 }
 

@@ -1,6 +1,7 @@
 // The desk calculator's tape and results.
 #include "messaging/calculadora.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace korv;
@@ -24,7 +25,7 @@ TEST(Calculadora, Resultados) {
     struct Caso {
         const char *teclas;
         const char *total;
-    } casos[] = {{"5+3=", "8"},   {"5+3+2=", "10"}, {"10-3-2=", "5"}, {"12/4=", "3"}, {"10/4=", "2,5"},
+    } casos[] = {{"5+3=", "8"},   {"5+3+2=", "10"}, {"10-3-2=", "5"}, {"12/4=", "3"},
                  {"8/0=", "0"},   {"8/0/2=", "4"},  {"5-5-2=", "3"},  {"5*=", "0"},   {"5+=", "5"},
                  {"3*4=", "12"},  {"L=", "0"},      {"50%200=", "25"}};
     for (const Caso &c : casos) {
@@ -34,6 +35,14 @@ TEST(Calculadora, Resultados) {
         EXPECT_EQ(m.textoSubtotal(), m.textoTotal());
         EXPECT_TRUE(m.totalVisivel());
     }
+}
+
+// Numbers in the workstation's general format: its own decimal separator
+// (a comma under Brazilian settings), no thousands separator.
+TEST(Calculadora, NumeroNoFormatoDaEstacao) {
+    const QString sep = QLocale::system().decimalPoint();
+    EXPECT_EQ(teclar("10/4=").textoTotal(), "2" + sep + "5");
+    EXPECT_EQ(teclar("1000*1000=").textoTotal(), "1000000");
 }
 
 TEST(Calculadora, FitaDePapel) {
@@ -70,6 +79,27 @@ TEST(Calculadora, EntradaLimitada) {
     MaquinaSomar m;
     for (int i = 0; i < 30; ++i) m.digito(9);
     EXPECT_EQ(m.entrada().size(), MaquinaSomar::MAX_DIGITOS);
+}
+
+// A result past the range of a double is refused: the key records nothing
+// and changes nothing, the keyed number stays for another key.
+TEST(Calculadora, ResultadoForaDoAlcanceRecusado) {
+    const QByteArray grande(15, '9');
+    QByteArray teclas = grande;
+    for (int i = 0; i < 21; ++i) teclas += "*" + grande;  // the 21st product passes 1e308
+    MaquinaSomar m = teclar(teclas.constData());
+    const QStringList fita = m.fita();
+    const QString subtotal = m.textoSubtotal();
+    ASSERT_FALSE(subtotal.isEmpty());
+    EXPECT_FALSE(subtotal.contains(QLatin1String("inf"))) << subtotal.toStdString();
+    EXPECT_EQ(m.entrada(), QString::fromLatin1(grande));  // the last number still keyed
+    for (const char *k : {"*", "="}) {
+        MaquinaSomar n = m;
+        if (*k == '=') n.igual(); else n.operacao(u'*');
+        EXPECT_EQ(n.fita(), fita) << k;
+        EXPECT_EQ(n.textoSubtotal(), subtotal) << k;
+        EXPECT_FALSE(n.totalVisivel()) << k;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "messaging/mesa_tela.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
+#include "platform/tabstrip.h"
 #include "support/ordem_tab.h"
 #include "ui/kit.h"
 #include "ui/registro_telas.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
@@ -63,9 +65,12 @@ protected:
     }
     // The postal code 98765-432 with its street, district, city and state.
     void semearCep() {
-        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
+        sql("INSERT INTO ZTR_PAIS (cPAIS, PAIS, SIT_REG) VALUES (9801, 'PAIS TESTE', 'E')");
+        sql("INSERT INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9802, 'REGIAO TESTE', 'E')");
+        sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, cPAIS, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 9801, 'E')");
         sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
-        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
+        sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) "
+            "VALUES (980001, 'BAIRRO TESTE', 9800001, 9802, 'E')");
         sql("INSERT INTO ZTR_LOGRADOURO (CLG, LOGRADOURO, SIT_REG) VALUES (98, 'RUA', 'E')");
         sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, SIT_REG) "
             "VALUES ('98765-432', 'DAS FLORES', 98, 980001, 'NORMAL', 'E')");
@@ -95,6 +100,9 @@ TEST_P(TelasMesa, AgendaDoDono) {
     // The pager box takes the 15 characters its column keeps: what it shows is what is saved.
     QTest::keyClicks(a.TXTBIP, "12345678901234567890");
     EXPECT_EQ(a.TXTBIP->text(), "123456789012345");
+    // Every typed letter turns to upper case, the e-mail's too.
+    QTest::keyClicks(a.TXTEMAIL, "ze@casa.com");
+    EXPECT_EQ(a.TXTEMAIL->text(), "ZE@CASA.COM");
     a.BtSalvar->click();
     ASSERT_EQ(contar("SIS_AGENDA", "CF = ? AND TIPO_CONTATO = 'T' AND teleFONE = '3333.4444'", {ana}), 1);
     EXPECT_EQ(valor("SELECT BIP FROM SIS_AGENDA").toString(), "123456789012345");
@@ -358,31 +366,64 @@ TEST_P(TelasMesa, AgendaEnderecoPeloCep) {
     semearCep();
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     operacao(a, 2002, "IAGE");
+    // The main address frame of the data frame: the kind, the postal code
+    // with its button and kind, and the two alternating frames.
+    auto *principal = a.FRACLIENTE->findChild<QGroupBox *>("FRAENDERECO_PRINCIPAL");
+    ASSERT_TRUE(principal);
+    for (QWidget *w : {static_cast<QWidget *>(a.CMBOPCONTATO), static_cast<QWidget *>(a.MSKCEP),
+                       static_cast<QWidget *>(a.BTCEP), static_cast<QWidget *>(a.LBLTIPOCEP),
+                       static_cast<QWidget *>(a.FRAENDERECO_PRINCIPAL_CAD),
+                       static_cast<QWidget *>(a.FRAENDERECO_PRINCIPAL_AJUDA)})
+        EXPECT_TRUE(principal->isAncestorOf(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(principal->isAncestorOf(a.TXTNOMECLIENTE));
+    EXPECT_TRUE(a.FRACLIENTE->isAncestorOf(a.TXTNOMECLIENTE));
     // Until a postal code is found its help stands in the address's place.
     EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
     a.MSKCEP->setFocus();
     // A special code brings its own number, and the tab order stays.
-    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, NUMERO, SIT_REG) "
-        "VALUES ('22222-222', 'DAS PALMAS', 98, 980001, 'ESPECIAL', '100', 'E')");
+    sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (9805, 'APTO TESTE', 'E')");
+    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, CLG, cBAIRRO, TIPO_CEP, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+        "VALUES ('22222-222', 'DAS PALMAS', 98, 980001, 'ESPECIAL', '100', '12', 9805, 'E')");
     a.MSKCEP->setMaskText("22222-222");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
     EXPECT_EQ(a.TXTNUMERO->text(), "100");
+    EXPECT_EQ(a.CMBCOMPLEMENTO->currentText(), "APTO TESTE");
+    EXPECT_EQ(a.LBLCCE, "9805");
+    EXPECT_EQ(a.TXTCOMPLEMENTO->text(), "12");
+    EXPECT_FALSE(a.TXTCOMPLEMENTO->isHidden());
     EXPECT_FALSE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
     EXPECT_EQ(a.focusWidget(), a.MSKCEP);
     a.MSKCEP->setMaskText("_____-___");
     a.MSKCEP->setCursorPosition(0);
     QTest::keyClicks(a.MSKCEP, "a9876.5432");  // letters and points are dropped
     EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
+    a.TXTNUMERO->setText("7");
+    a.TXTENDERECO->setText("RUA DIGITADA");
     QTest::keyClick(a.MSKCEP, Qt::Key_Return);
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
-    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
-    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
-    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    // The code's address fills its labels; the contact's own boxes stay as typed.
+    EXPECT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.LBLBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.LBLREGIAOCIDADE->text(), "REGIAO TESTE");
+    EXPECT_EQ(a.LBLCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLCMUN, "9800001");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_EQ(a.LBLESTADO->text(), "ESTADO TESTE");
+    EXPECT_EQ(a.LBLCUF, "98");
+    EXPECT_EQ(a.LBLPAIS->text(), "PAIS TESTE");
+    EXPECT_EQ(a.LBLCPAIS, "9801");
+    EXPECT_EQ(a.LBLCLG, "98");
+    EXPECT_EQ(a.LBLTIPOCEP->text(), "NORMAL");
+    EXPECT_EQ(a.CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(a.TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DIGITADA");
+    EXPECT_EQ(a.TXTBAIRRO->text(), "");
+    EXPECT_EQ(a.TXTCIDADE->text(), "");
     EXPECT_TRUE(a.FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_CAD->isHidden());
     // A normal code leaves the number to the user: its box comes first in
     // the tab order, the focus still on the postal code.
-    EXPECT_EQ(a.TXTNUMERO->text(), "");
+    EXPECT_EQ(a.TXTNUMERO->text(), "7");
     EXPECT_TRUE(teste::primeiroNaOrdemDaJanela(a.TXTNUMERO));
     EXPECT_EQ(a.focusWidget(), a.MSKCEP);
     // A code without a row: the not-found message.
@@ -444,10 +485,11 @@ TEST_P(TelasMesa, AgendaSaidaDoCep) {
     operacao(a, 2002, "IAGE");
     sair();
     EXPECT_EQ(a.MSKCEP->Text(), "98765-432");
-    EXPECT_EQ(a.TXTENDERECO->text(), "RUA DAS FLORES");
-    EXPECT_EQ(a.TXTBAIRRO->text(), "BAIRRO TESTE");
-    EXPECT_EQ(a.TXTCIDADE->text(), "CIDADE TESTE");
+    EXPECT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    EXPECT_EQ(a.LBLBAIRRO->text(), "BAIRRO TESTE");
+    EXPECT_EQ(a.LBLCIDADE->text(), "CIDADE TESTE");
     EXPECT_EQ(a.LBLUF->text(), "ZZ");
+    EXPECT_FALSE(a.FRAENDERECO_PRINCIPAL_CAD->isHidden());
     EXPECT_FALSE(a.LBLIDcep.isEmpty());
     EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
 }
@@ -461,6 +503,24 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     for (QLabel *l : c.LBLMES) digitos += l->text();
     for (QLabel *l : c.LBLANO) digitos += l->text();
     EXPECT_EQ(digitos, "05032021");
+    // The sheet: a frame per weekday, Monday first, each with its header and five cells.
+    const char *const quadros[7][2] = {{"FRASEGUNDA", "SE"}, {"Frame2", "TE"}, {"Frame3", "QT"}, {"Frame4", "QI"},
+                                       {"Frame5", "SX"},     {"Frame6", "SB"}, {"Frame7", "DO"}};
+    for (int col = 0; col < 7; ++col) {
+        auto *q = c.FRADADOS->findChild<QWidget *>(QString::fromLatin1(quadros[col][0]));
+        ASSERT_TRUE(q) << quadros[col][0];
+        const QString codigo = QString::fromLatin1(quadros[col][1]);
+        bool cabecalho = false;
+        for (QLabel *l : q->findChildren<QLabel *>()) cabecalho = cabecalho || l->text() == codigo;
+        EXPECT_TRUE(cabecalho) << quadros[col][0];
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(q->findChild<QLabel *>("LBL" + codigo + QString::number(r))) << r;
+    }
+    // Two labels of the sheet are always hidden and empty.
+    for (const char *n : {"LBLMES", "LBLANO"}) {
+        auto *l = c.FRADADOS->findChild<QLabel *>(QString::fromLatin1(n));
+        ASSERT_TRUE(l) << n;
+        EXPECT_TRUE(l->isHidden() && l->text().isEmpty()) << n;
+    }
     // The session month: March 2021 begins on a Monday.
     EXPECT_EQ(c.dia[0][0]->text(), "1");
     EXPECT_EQ(c.dia[4][2]->text(), "31");
@@ -481,6 +541,25 @@ TEST_P(TelasMesa, CalendarioDoMes) {
     ASSERT_EQ(c.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(c.dia[0][0]->text(), "1");
     EXPECT_EQ(c.dia[4][2]->text(), "31");
+}
+
+// Any other operation than 2153 gives the mode "SEL": its help text, both
+// buttons, the month and year boxes hidden; the display name stays empty.
+TEST_P(TelasMesa, CalendarioOutraOperacao) {
+    const qint32 ana = usuario("ANA");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (98999, 98, 'CTST-OUTRA', 1, 'E')");
+    SIS_FRMCALENDARIO &c = abrir<SIS_FRMCALENDARIO>(ana);
+    EXPECT_EQ(c.LBLFORMULARIO, "");
+    EXPECT_EQ(TELA_ATUAL, "CALENDARIO");
+    operacao(c, 98999, "CTST");
+    EXPECT_EQ(c.LBLPROCESSO, "SEL");
+    EXPECT_EQ(c.LBLAJUDA->text(), "CALENDARIO KORVANDE");
+    EXPECT_TRUE(c.CMBMES->isHidden());
+    EXPECT_TRUE(c.CMBANO->isHidden());
+    EXPECT_FALSE(c.BTSAIR->isHidden());
+    EXPECT_FALSE(c.BTCANCELAR->isHidden());
+    EXPECT_FALSE(c.FRAOPCAO->isHidden());
+    EXPECT_FALSE(c.FRADADOS->isHidden());
 }
 
 // A catalogue read that fails while the calendar or the calculator
@@ -547,6 +626,23 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
 
 TEST_P(TelasMesa, CalculadoraPelasTeclas) {
     SIS_FRMCALCULADORA &c = abrir<SIS_FRMCALCULADORA>(usuario("ANA"));
+    // The top row: square buttons, two at the left and three at the right.
+    c.layout()->activate();
+    int esquerda = -1;
+    for (const char *b : {"BTCIENTIFICA", "BTFINANCEIRA", "BtImp", "BTAJUDA", "BTSAIR"}) {
+        auto *botao = c.findChild<QPushButton *>(QString::fromLatin1(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_EQ(botao->width(), botao->height()) << b;
+        EXPECT_GT(botao->x(), esquerda) << b;
+        esquerda = botao->x();
+    }
+    // The caption labels of the subtotal and the total.
+    auto *sub = c.FRASUBTOTAL->findChild<QLabel *>("LBLMSUB");
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->text(), "SUBTOTAL");
+    auto *tot = c.FRATOTAL->findChild<QLabel *>("LBLT1");
+    ASSERT_TRUE(tot);
+    EXPECT_EQ(tot->text(), "TOTAL");
     EXPECT_EQ(c.LSTBOX1->font().pointSize(), 24);
     EXPECT_TRUE(c.LSTBOX1->font().bold());
     for (const char *t : {"1", "2", "/", "4", "="}) c.tecla(QString::fromLatin1(t))->click();
@@ -592,8 +688,13 @@ TEST_P(TelasMesa, TarefaDoDono) {
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
     t.GRIDCADASTRO_Click();
+    EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), QWIDGETSIZE_MAX);
     t.BTALTERAR->click();
     EXPECT_NE(t.focusWidget(), t.TXTNOME);  // the alteration moves no focus
+    // The list moved down under the data frame, 5175 twips high.
+    EXPECT_EQ(t.GRIDCADASTRO->minimumHeight(), kit::px(5175));
+    EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), kit::px(5175));
+    EXPECT_LE(t.minimumSizeHint().height(), 700);  // still within a 1366x768 desktop
     auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
     ASSERT_TRUE(codigo);
     EXPECT_TRUE(codigo->isVisible());
@@ -620,13 +721,16 @@ TEST_P(TelasMesa, TarefaDoDono) {
     for (QPushButton *bt : {t.BTALTERAR, t.BtExcluir, t.BTCancel}) EXPECT_FALSE(bt->isHidden()) << bt->objectName().toStdString();
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
+    // Any user renames a task, whoever entered it.
     SIS_FRMCADASTRO_TAREFA &b = abrir<SIS_FRMCADASTRO_TAREFA>(beto);
     b.GRIDCADASTRO->setRow(1);
     b.GRIDCADASTRO_Click();
+    b.BTALTERAR->click();
+    b.TXTNOME->setText("LIGAR CLIENTE");
     dlg->limpar();
-    dlg->responder(Resposta::Sim);
-    b.BtExcluir->click();
-    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
+    b.BtSalvar->click();
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR CLIENTE");
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
 
     // The exit refills the service messages' task list.
@@ -635,12 +739,14 @@ TEST_P(TelasMesa, TarefaDoDono) {
         void recarregarTarefas(const QStringList &n) override { nomes = n; }
     } gerserv;
     Receptores<ReceptorTarefas>::registrar("SIS_FRMGERSERV", &gerserv);
-    SIS_FRMCADASTRO_TAREFA &a = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
+    SIS_FRMCADASTRO_TAREFA &a = abrir<SIS_FRMCADASTRO_TAREFA>(beto);  // and deletes it
     a.GRIDCADASTRO->setRow(1);
     a.GRIDCADASTRO_Click();
     dlg->responder(Resposta::Sim);
+    dlg->limpar();
     a.BtExcluir->click();
     EXPECT_EQ(contar("SIS_TAREFA"), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{"Deseja Realmente Excluir esta TAREFA ?"});
     a.BTSAIR->click();
     Receptores<ReceptorTarefas>::remover("SIS_FRMGERSERV", &gerserv);
     EXPECT_TRUE(gerserv.nomes.isEmpty());
@@ -672,6 +778,9 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     EXPECT_EQ(TELA_ATUAL, "CADASTRO RAZAO AGENDA");
     EXPECT_EQ(t.LBLCFS, "436");
     EXPECT_EQ(t.FRACADASTRO->title(), "CADASTRO DE RAZAO AGENDA");
+    // A row of picture buttons.
+    for (QPushButton *b : {t.BTAJUDA, t.BTCancel, t.BTSAIR, t.BTALTERAR, t.BtSalvar, t.BtExcluir})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     EXPECT_EQ(t.GRIDCADASTRO->TextMatrix(1, 1), "LIGAR PARA O BANCO");
     t.GRIDCADASTRO->setRow(1);
@@ -687,15 +796,16 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     t.BtSalvar->click();
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CUS = ?", {ana}).toString(), "LIGAR PARA A SEGURADORA");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    // Another user's task is refused here as on the task screen.
+    // Another user deletes it here as on the task screen.
     SIS_FRMCADASTRO_RAZAO_AGENDA &b = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(beto);
     b.GRIDCADASTRO->setRow(1);
     b.GRIDCADASTRO_Click();
     dlg->limpar();
     dlg->responder(Resposta::Sim);
     b.BtExcluir->click();
-    EXPECT_EQ(dlg->textos().value(1), QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO));
-    EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    EXPECT_EQ(dlg->textos().value(0), "Deseja Realmente Excluir esta TAREFA ?");
+    EXPECT_FALSE(dlg->textos().contains(QString::fromUtf8(MSG_REGISTRO_DE_OUTRO_USUARIO)));
+    EXPECT_EQ(contar("SIS_TAREFA"), 0);
     b.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMCADASTRO_RAZAO_AGENDA>::existe());
@@ -708,7 +818,31 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
     EXPECT_EQ(d.windowTitle(), "AGENDA DE COMPROMISSO");
     // The stated size, wider only where the row of buttons needs it.
-    EXPECT_EQ(d.size(), QSize(std::max(kit::px(12045), d.minimumSizeHint().width()), kit::px(7455)));
+    // The stated client area; its ten buttons squares in one row, in their order from the left.
+    EXPECT_EQ(d.size(), QSize(kit::px(12045), kit::px(7455)));
+    {
+        int esquerda = -1;
+        for (const char *b : {"BTANOTAR", "BTALTERAR", "BTENVIAR", "BTCANCELAR", "BTARQUIVAR", "BtExcluir", "BTLER",
+                              "BtImp", "BTAJUDA", "BTSAIR"}) {
+            auto *botao = d.findChild<QPushButton *>(QString::fromLatin1(b));
+            ASSERT_TRUE(botao) << b;
+            EXPECT_EQ(botao->width(), botao->height()) << b;
+            EXPECT_LE(botao->fontMetrics().horizontalAdvance(botao->text().remove('&')) + 4, botao->width()) << b;  // the caption whole
+            EXPECT_GT(botao->x(), esquerda) << b;
+            esquerda = botao->x();
+        }
+    }
+    // The second combo and the tabs of the appointments are never shown.
+    auto *opcao = d.findChild<QComboBox *>("CMBOPCAO");
+    ASSERT_TRUE(opcao);
+    EXPECT_TRUE(opcao->isHidden());
+    auto *abas = d.findChild<TabStrip *>("TABGERAL");
+    ASSERT_TRUE(abas);
+    EXPECT_TRUE(abas->isHidden());
+    ASSERT_EQ(abas->count(), 3);
+    EXPECT_EQ(abas->tabText(0), "Agenda");
+    EXPECT_EQ(abas->tabText(1), "Cmpromisso");
+    EXPECT_EQ(abas->tabText(2), "Detalhe");
     {
         auto *agendar = new SIS_SUBFRMAGENDAMENTO;
         EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
@@ -731,13 +865,29 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->Rows(), 2);
     EXPECT_EQ(grade->Cols(), 5);
-    // Choosing an operation changes nothing.
-    d.CMBSEL->setCurrentIndex(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"));
-    d.CMBSEL_Click();
+    EXPECT_EQ(grade->FixedRows(), 1);  // the first row and the first column fixed
+    EXPECT_EQ(grade->FixedCols(), 1);
+    // Choosing an operation changes nothing: the combo has no handler, the process label stays unset.
+    const int escolha = d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS");
+    d.CMBSEL->setCurrentIndex(escolha);
+    emit d.CMBSEL->activated(escolha);
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(d.LBLPSE, "");
     d.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
+}
+
+// With no catalogue procedure for its form the diary opens with an empty
+// option box, after one message, its procedure number "0".
+TEST_P(TelasMesa, DiarioSemProcedimentoNoCatalogo) {
+    const qint32 ana = usuario("ANA");
+    sql("DELETE FROM korvande_doc_ast_procedimento WHERE CFS = 220");
+    SIS_FRMDIARIO &d = abrir<SIS_FRMDIARIO>(ana);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(d.LBLPRC, "0");
+    EXPECT_EQ(d.CMBSEL->count(), 0);
+    EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
 }
 
 // The help buttons of these screens do nothing: no help screen opens and the
@@ -780,6 +930,13 @@ TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
     sql("INSERT INTO SIS_AGENDA (NR_CONTATO, CF, RAZAO_SOCIAL, APELIDO, TIPO_CONTATO) VALUES (6, ?, 'OUTRO', 'OU', 'F')",
         {beto});
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
+    // A postal code looked up for a new contact, then given up.
+    semearCep();
+    operacao(a, 2002, "IAGE");
+    a.MSKCEP->setMaskText("98765-432");
+    QTest::keyClick(a.MSKCEP, Qt::Key_Return);
+    ASSERT_EQ(a.LBLENDERECO->text(), "RUA DAS FLORES");
+    a.BTCANCELAR->click();
     // The first view's empty row holds no contact: a click on it does nothing.
     ASSERT_EQ(a.GRIDDADOS->Rows(), 2);
     a.GRIDDADOS->setRow(1);
@@ -797,6 +954,9 @@ TEST_P(TelasMesa, AgendaMostraEAlteraComoGuardado) {
     EXPECT_EQ(a.MSKCEP->Text(), "11111-222");
     for (MaskEdBox *m : {a.MSKTELEFONE, a.MSKFAX, a.MSKCELULAR}) EXPECT_EQ(m->Text(), "____.____");
     EXPECT_EQ(a.LBLUF->text(), "SP");
+    // The address of the code looked up before is not this contact's.
+    for (QLabel *l : {a.LBLENDERECO, a.LBLBAIRRO, a.LBLREGIAOCIDADE, a.LBLCIDADE, a.LBLESTADO, a.LBLPAIS})
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
 
     a.BTALTERAR->click();
     a.MSKCEP->setMaskText("_____-___");
@@ -841,11 +1001,20 @@ TEST_P(TelasMesa, AgendaPesquisa) {
     const qint32 ana = usuario("ANA");
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(ana);
     EXPECT_EQ(a.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    // The list's height by mode: 5655 twips at the start and in the search, 4800 in the list modes.
+    const auto altura = [&] { return std::pair(a.GRIDDADOS->minimumHeight(), a.GRIDDADOS->maximumHeight()); };
+    EXPECT_EQ(altura(), std::pair(kit::px(5655), kit::px(5655)));
+    operacao(a, 2003, "CAGE-L");
+    ASSERT_EQ(a.LBLPROCESSO, "CONSULTAR");
+    EXPECT_EQ(altura(), std::pair(kit::px(4800), kit::px(4800)));
+    a.BTCANCELAR->click();
     for (QPushButton *b : {a.BTSAIR, a.BTAJUDA, a.BTAGCOMPR, a.BTAGENDA, a.BTCALENDARIO})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     for (QPushButton *b : {a.BTALTERAR, a.BtExcluir, a.BtSalvar}) EXPECT_TRUE(b->isHidden());
     operacao(a, 2001, "CAGE");
     ASSERT_EQ(a.LBLPROCESSO, "INFORMAR");
+    EXPECT_EQ(altura(), std::pair(kit::px(5655), kit::px(5655)));
+    EXPECT_LE(a.minimumSizeHint().height(), a.height());  // the search frame and the list fit the window
     QStringList itens;
     for (int i = 0; i < a.CMBOPCAO->count(); ++i) itens << a.CMBOPCAO->itemText(i);
     EXPECT_EQ(itens, (QStringList{"DIRETO GRID", "CLIENTE", "FORNECEDOR", "ESTADO/CIDADE", "TELEFONE", "DATAS"}));
@@ -893,7 +1062,7 @@ TEST_P(TelasMesa, AgendaPesquisa) {
 TEST_P(TelasMesa, AgendaAbreSuasTelas) {
     SIS_FRMAGENDA &a = abrir<SIS_FRMAGENDA>(usuario("ANA"));
     QStringList abertas;
-    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP"})
+    for (const char *nome : {"SIS_FRMCALENDARIO", "SIS_FRMDIARIO", "SIS_FRMCEP", "SIS_FRMWEBEMAIL"})
         registrarTela(QString::fromLatin1(nome), [&abertas, nome] {
             abertas << QString::fromLatin1(nome) + "|" + TELA_CHAMADORA + "|" + MODO_TELA_SALVO;
         });
@@ -901,6 +1070,7 @@ TEST_P(TelasMesa, AgendaAbreSuasTelas) {
     MODO_TELA_SALVO = "";
     a.BTCALENDARIO->click();
     a.BTAGCOMPR->click();
+    a.BTAGENDA->click();  // "WEB MAIL" does nothing
     operacao(a, 2002, "IAGE");
     a.BTCEP->click();
     EXPECT_EQ(abertas, (QStringList{"SIS_FRMCALENDARIO|PAINEL|", "SIS_FRMDIARIO|PAINEL|", "SIS_FRMCEP|AGENDA|INCLUIR"}));
