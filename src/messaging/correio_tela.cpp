@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,24 @@ QList<LeituraPrevista> leiturasDaAbertura(qint32 cfs) {
 }
 
 }  // namespace
+
+// The location code of each routine of the pad's own.
+QString SIS_FRMCORREIO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("Form_Load"), QStringLiteral("S-0111-00001")},
+        {QStringLiteral("CMBSEL_Click"), QStringLiteral("S-0111-00002")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S-0111-00003")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S-0111-00004")},
+        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), QStringLiteral("S-0111-00021")},
+        {QStringLiteral("LIMPAR_CAMPOS"), QStringLiteral("S-0111-00022")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S-0111-00023")},
+        {QStringLiteral("MOSTRAR_DADOS"), QStringLiteral("S-0111-00024")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S-0111-00025")},
+        {QStringLiteral("MOSTRAR_BOTOES"), QStringLiteral("S-0111-00026")},
+        {QStringLiteral("CONSISTE"), QStringLiteral("S-0111-00027")},
+    };
+    return codigos.value(rotina);
+}
 
 SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // The opening's reads go to the server first: it answers them while the
@@ -127,9 +146,8 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // Clicks on labels and keys in the search boxes reach eventFilter
     // through the screen's application-wide key preview.
 
-    // Form_Load. The start has no handler of its own: a failure in it
-    // reaches whoever started it.
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Form_Load. Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S-0111-00001", "Form_Load", [this] {
         TELA_ORIGEM = TELA_CHAMADORA;
         LBLOUTROFORN = TELA_ORIGEM;
@@ -246,31 +264,33 @@ void SIS_FRMCORREIO::iniciarModo() {
 
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
     if (m_identificando) return;
-    if (LBLOUTROFORN != LBLFORMULARIO) {
-        // The text of the consult operation, among the options read with
-        // the form's identity (read apart when they do not hold it).
-        QString sel;
-        for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
-            if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
-        if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
-        if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
-        LBLPSE = QStringLiteral("4890");
-        int i = CMBSEL->findText(sel);
-        if (i < 0) {
-            CMBSEL->addItem(sel);
-            i = CMBSEL->count() - 1;
+    rotina("IDENTIFICAR_OUTROFORMULARIO", [this] {
+        if (LBLOUTROFORN != LBLFORMULARIO) {
+            // The text of the consult operation, among the options read with
+            // the form's identity (read apart when they do not hold it).
+            QString sel;
+            for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
+                if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
+            if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
+            if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
+            LBLPSE = QStringLiteral("4890");
+            int i = CMBSEL->findText(sel);
+            if (i < 0) {
+                CMBSEL->addItem(sel);
+                i = CMBSEL->count() - 1;
+            }
+            CMBSEL->setCurrentIndex(i);
+            // The choice lays the pad out itself; it never starts the
+            // identification again from here.
+            m_identificando = true;
+            const QString antes = LBLPROCESSO;
+            aoEscolherOperacao(4890);
+            m_identificando = false;
+            if (LBLPROCESSO != QLatin1String("CONSULTAR")) LBLPROCESSO = antes;
+        } else {
+            LBLPROCESSO = VERIFICAR_CORREIO_NOVO(usuarioAtual()) ? QStringLiteral("CONSULTAR") : QStringLiteral("INICIAR");
         }
-        CMBSEL->setCurrentIndex(i);
-        // The choice lays the pad out itself; it never starts the
-        // identification again from here.
-        m_identificando = true;
-        const QString antes = LBLPROCESSO;
-        aoEscolherOperacao(4890);
-        m_identificando = false;
-        if (LBLPROCESSO != QLatin1String("CONSULTAR")) LBLPROCESSO = antes;
-    } else {
-        LBLPROCESSO = VERIFICAR_CORREIO_NOVO(usuarioAtual()) ? QStringLiteral("CONSULTAR") : QStringLiteral("INICIAR");
-    }
+    });
 }
 
 void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
@@ -294,17 +314,19 @@ void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
 }
 
 void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
-    for (QComboBox *c : {CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
-    LBLAJUDA->clear();
-    LBLcUS_Dest.clear();
-    LBLNR_MSG.clear();
-    LBLPOSICAO_MSG.clear();
-    // A new message never carries the postal code of one shown before it,
-    // nor a sender entity of an earlier message.
-    LBLIDcep.clear();
-    LBLIDtREMT.clear();
-    LBLCRS.clear();
-    if (m_paginas) limparPaginas();
+    rotina("LIMPAR_CAMPOS", [this] {
+        for (QComboBox *c : {CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
+        LBLAJUDA->clear();
+        LBLcUS_Dest.clear();
+        LBLNR_MSG.clear();
+        LBLPOSICAO_MSG.clear();
+        // A new message never carries the postal code of one shown before it,
+        // nor a sender entity of an earlier message.
+        LBLIDcep.clear();
+        LBLIDtREMT.clear();
+        LBLCRS.clear();
+        if (m_paginas) limparPaginas();
+    });
 }
 
 // The fields of the pages made when first needed, as the opening clears them.
@@ -360,26 +382,28 @@ void SIS_FRMCORREIO::encherProntas() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
-    for (QPushButton *b : {BTENVIAR, BTLER, BTARQUIVAR, BtExcluir, BtImp, BTCANCELAR}) b->hide();
-    BTAJUDA->show();
-    BTSAIR->show();
-    const QString &m = LBLPROCESSO;
-    if (m == QLatin1String("INICIAR")) return;
-    if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR")) {
-        BTENVIAR->show();
-        BTCANCELAR->show();
-    } else if (m == QLatin1String("SEL")) {
-        for (QPushButton *b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
-        if (LBLPOSICAO_MSG == QLatin1String("MSG NOVA")) BtExcluir->show();
-    } else if (m == QLatin1String("LER")) {
-        for (QPushButton *b : {BtExcluir, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
-    } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
-        // Still writing the message: it can be saved once the sender is picked.
-        BTENVIAR->show();
-        BTCANCELAR->show();
-    } else {
-        BTCANCELAR->show();
-    }
+    rotina("MOSTRAR_BOTOES", [this] {
+        for (QPushButton *b : {BTENVIAR, BTLER, BTARQUIVAR, BtExcluir, BtImp, BTCANCELAR}) b->hide();
+        BTAJUDA->show();
+        BTSAIR->show();
+        const QString &m = LBLPROCESSO;
+        if (m == QLatin1String("INICIAR")) return;
+        if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR")) {
+            BTENVIAR->show();
+            BTCANCELAR->show();
+        } else if (m == QLatin1String("SEL")) {
+            for (QPushButton *b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
+            if (LBLPOSICAO_MSG == QLatin1String("MSG NOVA")) BtExcluir->show();
+        } else if (m == QLatin1String("LER")) {
+            for (QPushButton *b : {BtExcluir, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
+        } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
+            // Still writing the message: it can be saved once the sender is picked.
+            BTENVIAR->show();
+            BTCANCELAR->show();
+        } else {
+            BTCANCELAR->show();
+        }
+    });
 }
 
 void SIS_FRMCORREIO::mostrarAbaRemetente() {
@@ -474,62 +498,66 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_DADOS() {
-    if (LBLNR_MSG.isEmpty()) return;
-    garantirPaginas();
-    const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
-    m_spsLido.reset();
-    if (!m) return;
-    m_spsLido = m->spsLido;
-    LBLcUS_Dest = m->cusDestino;
-    LBLIDtREMT = m->idtRemetente;
-    LBLTIPO_REMETENTE->setText(m->tipoRemetente);
-    LBLNOME_REDATOR->setText(m->nomeRedator);
-    LBLNOME_EMITENTE->setText(m->nomeDestino);
-    LBLASSUNTO->setText(m->assunto);
-    TXTASSUNTOPRI->setText(m->assunto);
-    TXTASSUNTO->setPlainText(m->texto);
-    LBLIDcep = m->idCep;
-    TXTNUMERO->setText(m->numero);
-    TXTCOMPLEMENTO->setText(m->complemento);
-    LBLsMSG = m->sMsg;
-    LBLSTATUS_MSG->setText(m->statusMsg);
-    LBLFCEMISSAO_CORREIO->setText(m->emissao);
-    LBLNR_MSG_V->setText(LBLNR_MSG);
-    LBLPOSICAO_MSG_V->setText(LBLPOSICAO_MSG);
-    if (LBLIDtREMT == QLatin1String("2")) {
-        // The sender entity is the one stored with the message.
-        LBLIDtRS = m->idtRsRemetente ? QString::number(m->idtRsRemetente) : QString();
-        LBLCRS = m->crsRemetente ? QString::number(m->crsRemetente) : QString();
-        if (!LBLCRS.isEmpty()) MOSTRAR_RAZAO();
-    }
+    rotina("MOSTRAR_DADOS", [this] {
+        if (LBLNR_MSG.isEmpty()) return;
+        garantirPaginas();
+        const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
+        m_spsLido.reset();
+        if (!m) return;
+        m_spsLido = m->spsLido;
+        LBLcUS_Dest = m->cusDestino;
+        LBLIDtREMT = m->idtRemetente;
+        LBLTIPO_REMETENTE->setText(m->tipoRemetente);
+        LBLNOME_REDATOR->setText(m->nomeRedator);
+        LBLNOME_EMITENTE->setText(m->nomeDestino);
+        LBLASSUNTO->setText(m->assunto);
+        TXTASSUNTOPRI->setText(m->assunto);
+        TXTASSUNTO->setPlainText(m->texto);
+        LBLIDcep = m->idCep;
+        TXTNUMERO->setText(m->numero);
+        TXTCOMPLEMENTO->setText(m->complemento);
+        LBLsMSG = m->sMsg;
+        LBLSTATUS_MSG->setText(m->statusMsg);
+        LBLFCEMISSAO_CORREIO->setText(m->emissao);
+        LBLNR_MSG_V->setText(LBLNR_MSG);
+        LBLPOSICAO_MSG_V->setText(LBLPOSICAO_MSG);
+        if (LBLIDtREMT == QLatin1String("2")) {
+            // The sender entity is the one stored with the message.
+            LBLIDtRS = m->idtRsRemetente ? QString::number(m->idtRsRemetente) : QString();
+            LBLCRS = m->crsRemetente ? QString::number(m->crsRemetente) : QString();
+            if (!LBLCRS.isEmpty()) MOSTRAR_RAZAO();
+        }
+    });
 }
 
 void SIS_FRMCORREIO::CONSISTE() {
-    FLAG_CONSISTE.clear();
-    auto falha = [](const QString &texto, QWidget *foco, bool titulo) {
-        if (titulo) MsgBox(texto, Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
-        else MsgBox(texto);
-        if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
-        FLAG_CONSISTE = QStringLiteral("VER");
-    };
-    const QString tipo = CMBTIPO_REMETENTE->currentText().isEmpty() ? QString() : LBLIDtREMT;
-    if (CMBDESTINATARIO->currentText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, false);
-    if (LBLcUS_Dest.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO,
-                     false);
-    if (tipo == QLatin1String("2") && CMBTIPORAZAO->currentText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, false);
-    if (tipo == QLatin1String("2") && LBLCRS.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTPESQUISA, false);
-    if (tipo == QLatin1String("3") && TXTCONTATO->text().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, false);
-    if (tipo == QLatin1String("3") && MSKTEL->Text() == QLatin1String("____.____"))
-        return falha(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, false);
-    if (TXTASSUNTOPRI->text().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, true);
-    if (TXTASSUNTO->toPlainText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, true);
+    rotina("CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        auto falha = [](const QString &texto, QWidget *foco, bool titulo) {
+            if (titulo) MsgBox(texto, Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+            else MsgBox(texto);
+            if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        const QString tipo = CMBTIPO_REMETENTE->currentText().isEmpty() ? QString() : LBLIDtREMT;
+        if (CMBDESTINATARIO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, false);
+        if (LBLcUS_Dest.isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO,
+                         false);
+        if (tipo == QLatin1String("2") && CMBTIPORAZAO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, false);
+        if (tipo == QLatin1String("2") && LBLCRS.isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTPESQUISA, false);
+        if (tipo == QLatin1String("3") && TXTCONTATO->text().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, false);
+        if (tipo == QLatin1String("3") && MSKTEL->Text() == QLatin1String("____.____"))
+            return falha(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, false);
+        if (TXTASSUNTOPRI->text().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, true);
+        if (TXTASSUNTO->toPlainText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, true);
+    });
 }
 
 void SIS_FRMCORREIO::BTENVIAR_Click() {

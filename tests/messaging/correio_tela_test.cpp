@@ -255,6 +255,67 @@ TEST_P(CorreioTela, FalhaDaPesquisaDoRemetenteNaSuaRotina) {
     }
 }
 
+// Each routine of the pad's own cycle reports a failure under its own
+// location code and name, not under the handler of whoever called it.
+TEST_P(CorreioTela, FalhaNaRotinaDoCicloComSeuCodigo) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) "
+        "VALUES (?, ?, 'BETO', 'NOVA', 'TEXTO', 925, 'E')",
+        {ana, beto});
+    auto recusar = [](const char *trecho) {
+        definirGanchoComando([t = QString::fromLatin1(trecho)](Conexao &, const QString &sql) {
+            if (sql.contains(t, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    auto abrirComo = [&](const char *chamadora) {
+        entrar(ana);
+        if (Global<SIS_FRMCORREIO>::existe()) {
+            Global<SIS_FRMCORREIO>::descarregar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        TELA_CHAMADORA = QString::fromLatin1(chamadora);
+        tela<SIS_FRMCORREIO>();
+    };
+    const struct {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    } casos[] = {
+        {"identidade na abertura", "S-0111-00004", "IDENTIFICAR_FORMULARIO",
+         [&] {
+             recusar("korvande_doc_ast_procedimento");
+             abrirComo("ABERTURA");
+         }},
+        {"mensagens novas, aberto pelo proprio nome", "S-0111-00021", "IDENTIFICAR_OUTROFORMULARIO",
+         [&] {
+             recusar("FROM SIS_CORREIO WHERE cUS_Dest");
+             abrirComo("CORREIO");
+         }},
+        {"listas da escrita", "S-0111-00023", "CARREGAR_COMBO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             recusar("sis_correio_statusmsg");
+             operacao(p, 4891);
+         }},
+        {"mensagem mostrada", "S-0111-00024", "MOSTRAR_DADOS",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             ASSERT_EQ(p.GRIDCORREIO->Rows(), 2);
+             p.GRIDCORREIO->setRow(1);
+             recusar("sis_correio_idremetente");
+             emit p.GRIDCORREIO->DblClick();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);

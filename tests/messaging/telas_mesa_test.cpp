@@ -528,7 +528,7 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
         {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00000", "Form_Load"},
         {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436000", "Form_Load"},
         {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108000", "Form_Load"},
-        {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00001", "Form_Load"},
+        {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00004", "IDENTIFICAR_FORMULARIO"},
     };
     for (const Caso &c : casos) {
         entrar(ana);
