@@ -220,6 +220,8 @@ void SIS_FRMCORREIO::montarPaginaMensagem() {
     r->addWidget(kit::rotulo(nullptr, nullptr, QStringLiteral("ASSUNTO PRINCIPAL")), 0, 0);
     r->addWidget(TXTASSUNTOPRI, 0, 1);
     r->addWidget(FRAMSGPRONTA, 0, 2);
+    TXTREDACAO = kit::caixa(nullptr, "TXTREDACAO");
+    r->addWidget(TXTREDACAO, 1, 0, 1, 3);
     TXTASSUNTO = new QPlainTextEdit;
     TXTASSUNTO->setObjectName(QStringLiteral("TXTASSUNTO"));
     v->addWidget(FRAREDACAO);

@@ -331,7 +331,8 @@ void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
 
 // The fields of the pages made when first needed, as the opening clears them.
 void SIS_FRMCORREIO::limparPaginas() {
-    for (QLineEdit *t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI})
+    for (QLineEdit *t :
+         {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTREDACAO, TXTASSUNTOPRI})
         t->clear();
     TXTASSUNTO->clear();
     for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO}) c->setCurrentIndex(-1);

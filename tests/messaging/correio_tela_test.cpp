@@ -316,6 +316,20 @@ TEST_P(CorreioTela, FalhaNaRotinaDoCicloComSeuCodigo) {
     }
 }
 
+// The writing frame holds the subject, the writing box and the ready-made
+// messages; the box is emptied with the other fields.
+TEST_P(CorreioTela, CaixaDeRedacaoNoQuadroDaRedacao) {
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    auto *redacao = p.FRAREDACAO->findChild<QLineEdit *>(QStringLiteral("TXTREDACAO"));
+    ASSERT_NE(redacao, nullptr);
+    EXPECT_EQ(p.TXTASSUNTOPRI->parentWidget(), p.FRAREDACAO);
+    EXPECT_EQ(p.FRAMSGPRONTA->parentWidget(), p.FRAREDACAO);
+    redacao->setText("RASCUNHO");
+    p.BTCANCELAR->click();
+    EXPECT_EQ(redacao->text(), "");
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);
