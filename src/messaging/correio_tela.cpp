@@ -389,7 +389,7 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
         BTSAIR->show();
         const QString &m = LBLPROCESSO;
         if (m == QLatin1String("INICIAR")) return;
-        if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR")) {
+        if (m == QLatin1String("ANOTAR")) {
             BTENVIAR->show();
             BTCANCELAR->show();
         } else if (m == QLatin1String("SEL")) {
@@ -455,8 +455,17 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TABGERAL->setTab(5);
         CARREGAR_GRIDCORREIO();
         if (m_paginas) LBLDESTINATARIO->clear();
-    } else if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR") ||
-               m == QLatin1String("SELECIONANDO RAZAO")) {
+    } else if (m == QLatin1String("ANOTAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
+        TABGERAL->show();
+        TABGERAL->setTabVisible(3, true);
+        FRAANOTAR->setEnabled(true);
+        FRAUSUARIO->show();
+        TABGERAL->setTab(3);
+    } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
+        // Still writing the message: its tabs stay in view, the search in front.
         FRAOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
@@ -468,13 +477,9 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         FRAUSUARIO_SEL->setVisible(escolhido);
         FRAANOTAR_MSG->setVisible(escolhido);
         mostrarAbaRemetente();
-        if (m == QLatin1String("SELECIONANDO RAZAO")) {
-            TABGERAL->setTabVisible(1, true);
-            FRAOPCSTRAZAO->show();
-            TABGERAL->setTab(1);
-        } else if (m == QLatin1String("ANOTAR")) {
-            TABGERAL->setTab(3);
-        }
+        TABGERAL->setTabVisible(1, true);
+        FRAOPCSTRAZAO->show();
+        TABGERAL->setTab(1);
     } else if (m == QLatin1String("SEL")) {
         FRAOPCAO->show();
         TABGERAL->show();

@@ -330,6 +330,56 @@ TEST_P(CorreioTela, CaixaDeRedacaoNoQuadroDaRedacao) {
     EXPECT_EQ(redacao->text(), "");
 }
 
+// An operation of another process chosen while a message is written keeps
+// the mode and lays it out again as it is entered: the addressee list in
+// view, no page of the sender; after a refused save only "Cancelar".
+TEST_P(CorreioTela, OutraOperacaoRefazOModoDaEscrita) {
+    usuario("BETO");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (4899, 111, 'XCOR-OUTRA', 1, 'E')");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    auto abas = [&] {
+        QList<int> l;
+        if (p.TABGERAL->isHidden()) return l;
+        for (int i = 0; i < p.TABGERAL->Tabs(); ++i)
+            if (p.TABGERAL->TabVisible(i)) l << i;
+        return l;
+    };
+    auto botoes = [&] {
+        QStringList l;
+        for (QPushButton *b : {p.BTENVIAR, p.BTLER, p.BTARQUIVAR, p.BtExcluir, p.BtImp, p.BTCANCELAR, p.BTAJUDA, p.BTSAIR})
+            if (!b->isHidden()) l << b->objectName();
+        return l;
+    };
+    auto outra = [&] {
+        escolher(p.CMBSEL, "XCOR-OUTRA");
+        p.CMBSEL_Click();
+    };
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+    p.CMBTIPO_REMETENTE_Click();
+    ASSERT_TRUE(p.TABGERAL->TabVisible(2));
+    outra();
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(abas(), QList<int>{3});
+    EXPECT_EQ(p.TABGERAL->Tab(), 3);
+    EXPECT_FALSE(p.FRAUSUARIO->isHidden());
+    EXPECT_TRUE(p.FRAUSUARIO_SEL->isHidden());
+    EXPECT_TRUE(p.FRAANOTAR_MSG->isHidden());
+    EXPECT_EQ(botoes(), (QStringList{"BTENVIAR", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+
+    // A refused save leaves "INCLUIR": laid out again, it shows only "Cancelar".
+    dlg->limpar();
+    p.BTENVIAR->click();
+    ASSERT_EQ(p.LBLPROCESSO, "INCLUIR");
+    outra();
+    ASSERT_EQ(p.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(abas(), QList<int>{});
+    EXPECT_TRUE(p.FRAOPCAO->isHidden());
+    EXPECT_EQ(botoes(), (QStringList{"BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);
