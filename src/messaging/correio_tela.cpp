@@ -272,8 +272,10 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
             for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
                 if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
             if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
-            if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
+            if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO")) return;
             LBLPSE = QStringLiteral("4890");
+            // An empty option text is no choice: the pad stays where it is.
+            if (sel.isEmpty()) return;
             int i = CMBSEL->findText(sel);
             if (i < 0) {
                 CMBSEL->addItem(sel);

@@ -380,6 +380,16 @@ TEST_P(CorreioTela, OutraOperacaoRefazOModoDaEscrita) {
     EXPECT_EQ(botoes(), (QStringList{"BTCANCELAR", "BTAJUDA", "BTSAIR"}));
 }
 
+// An empty option text of the consult process: the pad takes its number
+// and stays in the first view, as the choice of an empty text does nothing.
+TEST_P(CorreioTela, ConsultaDeTextoVazioFicaNaPrimeiraVista) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = '' WHERE PSE = 4890");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(p.LBLPSE, "4890");
+    EXPECT_TRUE(p.TABGERAL->isHidden());
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);
