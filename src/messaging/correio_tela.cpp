@@ -748,7 +748,8 @@ void SIS_FRMCORREIO::MSKCEP_Enter() {
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
         TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
-        if (!RESULTADO_CEP.CIDADE.isEmpty()) CMBCIDADE->setEditText(RESULTADO_CEP.CIDADE);
+        // The city of the result, none when it holds none (a list, not a typed box).
+        CMBCIDADE->setCurrentIndex(RESULTADO_CEP.CIDADE.isEmpty() ? -1 : CMBCIDADE->findText(RESULTADO_CEP.CIDADE));
         LBLUF->setText(RESULTADO_CEP.UF);
         TXTDDD->setText(RESULTADO_CEP.DDD);
     }

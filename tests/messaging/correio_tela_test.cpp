@@ -2,6 +2,7 @@
 // register entity as sender, then listed, read, shown again with that
 // sender and deleted by its addressee; refused to another user.
 #include "mensagens_fixture.h"
+#include "address/receptor_cep.h"
 #include "messaging/correio_dados.h"
 #include "messaging/correio_tela.h"
 #include "platform/flexgrid.h"
@@ -388,6 +389,41 @@ TEST_P(CorreioTela, ConsultaDeTextoVazioFicaNaPrimeiraVista) {
     EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(p.LBLPSE, "4890");
     EXPECT_TRUE(p.TABGERAL->isHidden());
+}
+
+// Enter in the empty postal-code box of a new contact shows the postal-code
+// screen; its result's city is the contact's city, an empty one none.
+TEST_P(CorreioTela, CidadeDoResultadoDoCep) {
+    usuario("BETO");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E'), "
+        "(9800002, 'OUTRA CIDADE', 98, 'E')");
+    QString cidade;
+    int aberturas = 0;
+    registrarTela("SIS_FRMCEP", [&] {
+        ++aberturas;
+        RESULTADO_CEP.CIDADE = cidade;
+    });
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    auto enter = [&] {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        static_cast<QObject &>(p).eventFilter(p.MSKCEP, &tecla);
+    };
+    escolher(p.CMBCIDADE, "OUTRA CIDADE");
+    cidade = "CIDADE TESTE";
+    enter();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(p.CMBCIDADE->currentText(), "CIDADE TESTE");
+    cidade.clear();
+    enter();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(p.CMBCIDADE->currentText(), "");
+    RESULTADO_CEP = {};
+    registrarTela("SIS_FRMCEP", [] {});
 }
 
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
