@@ -1,6 +1,7 @@
 #include "messaging/correio_tela.h"
 
 #include "address/receptor_cep.h"
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -85,6 +86,9 @@ QString SIS_FRMCORREIO::localDe(const QString &rotina) const {
         {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S-0111-00025")},
         {QStringLiteral("MOSTRAR_BOTOES"), QStringLiteral("S-0111-00026")},
         {QStringLiteral("CONSISTE"), QStringLiteral("S-0111-00027")},
+        {QStringLiteral("CARREGAR_GRIDCORREIO"), QStringLiteral("S-0111-00028")},
+        {QStringLiteral("AJUSTAR_GRIDCORREIO"), QStringLiteral("S-0111-00029")},
+        {QStringLiteral("GRAVAR_SIS_CORREIO"), QStringLiteral("S-0111-00030")},
     };
     return codigos.value(rotina);
 }
@@ -592,7 +596,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
     m.numero = TXTNUMERO->text();
     m.complemento = TXTCOMPLEMENTO->text();
     m.sMsg = LBLsMSG.toInt();
-    gravarMensagemNova(m);
+    rotina("GRAVAR_SIS_CORREIO", [&] { gravarMensagemNova(m); });
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -603,7 +607,20 @@ void SIS_FRMCORREIO::acaoMensagem(int acao) {
     // or an archive saved by another station meanwhile is not undone unseen.
     bool mudou = false;
     const std::optional<QVariant> lido = LBLNR_MSG_V->text() == LBLNR_MSG ? m_spsLido : std::nullopt;
-    if (!gravarOuRecarregar([&] { mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido, LBLSPS_NEW); },
+    // A failure of the message's row is the save's; one of the read log
+    // reaches the button's handler.
+    auto gravar = [&] {
+        bool noRegistro = false;
+        try {
+            mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido, LBLSPS_NEW, &noRegistro);
+        } catch (const AlteracaoRecusada &) {
+            throw;
+        } catch (...) {
+            if (noRegistro) throw;
+            rotina("GRAVAR_SIS_CORREIO", [] { throw; });
+        }
+    };
+    if (!gravarOuRecarregar(gravar,
                             [&] {
                                 LBLPROCESSO = QStringLiteral("SEL");
                                 INICIAR_TELA();
@@ -761,52 +778,55 @@ void SIS_FRMCORREIO::MSKCEP_Enter() {
 // ---- Message list -------------------------------------------------------------
 
 void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
-    BtImp->hide();
-    // Column 1 holds the writer and column 6 the stored addressee name:
-    // each header names what its column holds.
-    montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
-                              {u"EMITENTE", 5000, Alinhamento::Esquerda},
-                              {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
-                              {u"HORA", 1300, Alinhamento::Centro},
-                              {u"ASSUNTO", 10000, Alinhamento::Esquerda},
-                              {u"SITUACÃO", 2500, Alinhamento::Esquerda},
-                              {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
-                              {u"MSG", 1500, Alinhamento::Esquerda}});
-    GRIDCORREIO->show();
+    rotina("AJUSTAR_GRIDCORREIO", [this] {
+        BtImp->hide();
+        // Column 1 holds the writer and column 6 the stored addressee name:
+        // each header names what its column holds.
+        montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
+                                  {u"EMITENTE", 5000, Alinhamento::Esquerda},
+                                  {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
+                                  {u"HORA", 1300, Alinhamento::Centro},
+                                  {u"ASSUNTO", 10000, Alinhamento::Esquerda},
+                                  {u"SITUACÃO", 2500, Alinhamento::Esquerda},
+                                  {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
+                                  {u"MSG", 1500, Alinhamento::Esquerda}});
+        GRIDCORREIO->show();
+    });
 }
 
 void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
-    AJUSTAR_GRIDCORREIO();
-    const QString filtro = CMBOPCAO->currentText();
-    struct Legenda {
-        const char *filtro, *vazio, *cheio;
-    };
-    static const Legenda legendas[] = {
-        {"MENSAGEM MOVAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO",
-         "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM LIDAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO",
-         "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM ARQUIVADAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO",
-         "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM PENDENTE", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO",
-         "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"SELECIONAR MENSAGEM", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO",
-         "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"}};
-    const Legenda *leg = nullptr;
-    for (const Legenda &l : legendas)
-        if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
-    // The rows go straight into the grid as they are read, each coloured
-    // by its status.
-    PreenchimentoGrade grade(GRIDCORREIO);
-    const QColor normal(0x00, 0xFF, 0x00), urgente(0x80, 0xFF, 0xFF), superUrgente(0xFF, 0x80, 0x80),
-        outra(0xFF, 0xC0, 0xC0);
-    listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
-        grade.linha();
-        grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
-        grade.cor(l.statusE(QLatin1StringView("1-NORMAL"))           ? normal
-                  : l.statusE(QLatin1StringView("2-URGENTE"))        ? urgente
-                  : l.statusE(QLatin1StringView("3-SUPER URGENTE")) ? superUrgente
-                                                                     : outra);
+    rotina("CARREGAR_GRIDCORREIO", [this] {
+        AJUSTAR_GRIDCORREIO();
+        const QString filtro = CMBOPCAO->currentText();
+        struct Legenda {
+            const char *filtro, *vazio, *cheio;
+        };
+        static const Legenda legendas[] = {
+            {"MENSAGEM MOVAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO",
+             "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM LIDAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO",
+             "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM ARQUIVADAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO",
+             "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM PENDENTE", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO",
+             "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"SELECIONAR MENSAGEM", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO",
+             "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"}};
+        const Legenda *leg = nullptr;
+        for (const Legenda &l : legendas)
+            if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
+        // The rows go straight into the grid as they are read, each coloured
+        // by its status.
+        PreenchimentoGrade grade(GRIDCORREIO);
+        const QColor normal(0x00, 0xFF, 0x00), urgente(0x80, 0xFF, 0xFF), superUrgente(0xFF, 0x80, 0x80),
+            outra(0xFF, 0xC0, 0xC0);
+        listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
+            grade.linha();
+            grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
+            grade.cor(l.statusE(QLatin1StringView("1-NORMAL"))           ? normal
+                      : l.statusE(QLatin1StringView("2-URGENTE"))        ? urgente
+                      : l.statusE(QLatin1StringView("3-SUPER URGENTE")) ? superUrgente
+                                                                         : outra);
     });
     grade.concluir();
     if (grade.linhas() == 0) {
@@ -819,6 +839,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     BtImp->show();
     corDeFundo(LBLAJUDA, QColor(0xC0, 0xFF, 0xC0));
     if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->cheio));
+    });
 }
 
 void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {

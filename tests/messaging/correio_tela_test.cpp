@@ -426,6 +426,81 @@ TEST_P(CorreioTela, CidadeDoResultadoDoCep) {
     registrarTela("SIS_FRMCEP", [] {});
 }
 
+// The list and the save report a failure under their own code and name;
+// the read log has no handler of its own: its failure is the button's.
+TEST_P(CorreioTela, FalhaDaListaEDaGravacaoNaSuaRotina) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) "
+        "VALUES (?, ?, 'BETO', 'NOVA', 'TEXTO', 925, 'E')",
+        {ana, beto});
+    auto recusar = [](const char *trecho) {
+        definirGanchoComando([t = QString::fromLatin1(trecho)](Conexao &, const QString &sql) {
+            if (sql.contains(t, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    auto selecionada = [&]() -> SIS_FRMCORREIO & {
+        SIS_FRMCORREIO &p = abrir(ana);
+        EXPECT_EQ(p.GRIDCORREIO->Rows(), 2);
+        p.GRIDCORREIO->setRow(1);
+        p.GRIDCORREIO_DblClick();
+        EXPECT_EQ(p.LBLPROCESSO, "SEL");
+        return p;
+    };
+    const struct {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    } casos[] = {
+        {"lista pelo filtro", "S-0111-00028", "CARREGAR_GRIDCORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             escolher(p.CMBOPCAO, "MENSAGEM LIDAS");
+             recusar("FROM SIS_CORREIO A");
+             emit p.CMBOPCAO->activated(p.CMBOPCAO->currentIndex());
+         }},
+        {"mensagem nova", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             operacao(p, 4891);
+             escolher(p.CMBDESTINATARIO, "BETO");
+             p.CMBDESTINATARIO_Click();
+             escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+             p.CMBTIPO_REMETENTE_Click();
+             p.TXTASSUNTOPRI->setText("ASSUNTO");
+             p.TXTASSUNTO->setPlainText("TEXTO");
+             recusar("INSERT INTO SIS_CORREIO ");
+             p.BTENVIAR->click();
+         }},
+        {"leitura", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("UPDATE SIS_CORREIO SET");
+             p.BTLER->click();
+         }},
+        {"registro da leitura", "S-0111-00012", "BTLER_Click",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("INSERT INTO SIS_CORREIO_ARQPOSICAO");
+             p.BTLER->click();
+         }},
+        {"exclusao", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("UPDATE SIS_CORREIO SET");
+             dlg->responder(Resposta::Sim);
+             p.BtExcluir->click();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);
