@@ -501,6 +501,26 @@ TEST_P(CorreioTela, FalhaDaListaEDaGravacaoNaSuaRotina) {
     }
 }
 
+// Enter in the empty name box of the sender search, or in the subject, is
+// taken by the box: no button of the pad is pressed by it.
+TEST_P(CorreioTela, EnterNaCaixaNaoApertaBotao) {
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    p.show();
+    operacao(p, 4891);
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    dlg->limpar();
+    for (QLineEdit *caixa : {p.TXTPESQUISA, p.TXTASSUNTOPRI}) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        EXPECT_EQ(p.LBLPROCESSO, "ANOTAR");
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    }
+}
+
 TEST_P(CorreioTela, TipoDeDocumentoMostraSuaCaixa) {
     SIS_FRMCORREIO &p = abrir(usuario("ANA"));
     operacao(p, 4891);
