@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,20 @@ const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO U
 }  // namespace
 
 // ---- Event-message subscriptions ----------------------------------------------
+
+// The location code of each routine of the subscriptions screen.
+QString SIS_FRMCONFCORREIO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("Form_Load"), QStringLiteral("S108000")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S108001")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S108002")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S108003")},
+        {QStringLiteral("CMBSEL_Click"), QStringLiteral("S108004")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S108005")},
+        {QStringLiteral("MOSTRAR_BOTOES"), QStringLiteral("S108010")},
+    };
+    return codigos.value(rotina);
+}
 
 SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     setObjectName(QStringLiteral("SIS_FRMCONFCORREIO"));
@@ -115,8 +130,8 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
         });
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S108009", "BTSAIR_Click", [this] { descarregar(); }); });
-    // The start has no handler of its own: a failure in it reaches whoever started it.
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S108000", "Form_Load", [this] {
         LBLFORMULARIO = QStringLiteral("CONFIG_CORREIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -142,11 +157,13 @@ void SIS_FRMCONFCORREIO::aoEscolherOperacao(qint32 pse) {
 }
 
 void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
-    BTSAIR->hide();
-    BTCANCELAR->hide();
-    BtSalvar->hide();
-    BTSAIR->show();
-    if (LBLPROCESSO != QLatin1String("INICIAR")) BTCANCELAR->show();
+    rotina("MOSTRAR_BOTOES", [this] {
+        BTSAIR->hide();
+        BTCANCELAR->hide();
+        BtSalvar->hide();
+        BTSAIR->show();
+        if (LBLPROCESSO != QLatin1String("INICIAR")) BTCANCELAR->show();
+    });
     FRAOPCAO->hide();
     FRADADOS->hide();
     TABGERAL->hide();

@@ -42,7 +42,8 @@ protected:
 private:
     // The name of the user whose code LBLcUS_Dest holds.
     QString m_nomeEscolhido;
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
 
 private:
     QList<QWidget *> m_quadros;  // frames of tabs 0 to 14

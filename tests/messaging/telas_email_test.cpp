@@ -116,6 +116,27 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     s.descarregar();
 }
 
+// The user list of the include mode reports a failure under its own
+// routine, not under the operation chosen.
+TEST_P(TelasEmail, FalhaDaListaDeUsuariosNaSuaRotina) {
+    const qint32 chefe = usuario("CHEFE", 3);
+    ligarMensagens();
+    entrar(chefe);
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    definirGanchoComando([](Conexao &, const QString &comando) {
+        if (comando.contains("SIS_SRS_USUARIO", Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(s.CMBSEL_Click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S108003");
+    EXPECT_EQ(ROTINA_ERRO, "CARREGAR_COMBO");
+    s.descarregar();
+}
+
 // The subscription is the chosen user's: of two users of one name the one
 // chosen, and a name typed over the choice, or entered though it names no
 // user, is refused, never saved with the code of the user chosen before it
