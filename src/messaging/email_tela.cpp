@@ -71,6 +71,9 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     CMBSEL->setMinimumWidth(260);
     o->addWidget(CMBSEL);
+    CMBOPCAO = kit::combo(nullptr, "CMBOPCAO");
+    o->addWidget(CMBOPCAO);
+    CMBOPCAO->hide();
     o->addWidget(LBLAJUDA, 1);
     raiz->addWidget(FRAOPCAO);
     FRADADOS = new QGroupBox;
@@ -166,6 +169,7 @@ void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
     });
     FRAOPCAO->hide();
     FRADADOS->hide();
+    CMBOPCAO->hide();
     TABGERAL->hide();
     for (int i = 0; i < 15; ++i) {
         TABGERAL->setTabVisible(i, false);

@@ -29,6 +29,7 @@ public:
 
     QString LBLcUS_Dest;
     QComboBox *CMBUSUARIO;
+    QComboBox *CMBOPCAO = nullptr;  // always hidden
     QCheckBox *CHK1, *CHK2, *CHK3, *Check5, *CHK8, *CHK9, *CHK10;
     TabStrip *TABGERAL;
     QGroupBox *FRAOPCAO, *FRADADOS;

@@ -137,6 +137,24 @@ TEST_P(TelasEmail, FalhaDaListaDeUsuariosNaSuaRotina) {
     s.descarregar();
 }
 
+// The option frame holds the operations, the help line and a second list
+// that no mode shows.
+TEST_P(TelasEmail, SegundaListaDasOpcoesSempreEscondida) {
+    entrar(usuario("CHEFE", 3));
+    ligarMensagens();
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    ASSERT_NE(s.CMBOPCAO, nullptr);
+    EXPECT_EQ(s.CMBOPCAO->parentWidget(), s.FRAOPCAO);
+    EXPECT_EQ(s.CMBSEL->parentWidget(), s.FRAOPCAO);
+    EXPECT_TRUE(s.CMBOPCAO->isHidden());
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    ASSERT_EQ(s.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(s.CMBOPCAO->isHidden());
+    s.descarregar();
+}
+
 // The subscription is the chosen user's: of two users of one name the one
 // chosen, and a name typed over the choice, or entered though it names no
 // user, is refused, never saved with the code of the user chosen before it
