@@ -57,7 +57,8 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     setWindowTitle(QStringLiteral("CONFIGURAÇÃO DO CORREIO-MSG DO SISTEMA"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    // No button is pressed by an Enter typed in a box.
+    const kit::OpBotao naBarra{.em = barra};
     BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), naBarra);
     BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);

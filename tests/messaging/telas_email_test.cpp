@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace korv;
 
@@ -152,6 +153,26 @@ TEST_P(TelasEmail, SegundaListaDasOpcoesSempreEscondida) {
     s.CMBSEL_Click();
     ASSERT_EQ(s.LBLPROCESSO, "INCLUIR");
     EXPECT_TRUE(s.CMBOPCAO->isHidden());
+    s.descarregar();
+}
+
+// Enter typed in the user box presses no button: nothing is saved by it.
+TEST_P(TelasEmail, EnterNaListaDeUsuariosNaoSalva) {
+    entrar(usuario("CHEFE", 3));
+    usuario("COMPRADOR", 1, "S", "N");
+    ligarMensagens();
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    s.show();
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    s.CMBUSUARIO->setCurrentText("COMPRADOR");
+    s.CMBUSUARIO_Click();
+    s.CHK8->setChecked(true);
+    s.CMBUSUARIO->setFocus();
+    QTest::keyClick(s.CMBUSUARIO, Qt::Key_Return);
+    EXPECT_EQ(s.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(contar("sis_correio_sistema_usuario"), 0);
     s.descarregar();
 }
 
