@@ -629,10 +629,11 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
     raiz->addWidget(FRARAZAO);
     raiz->addLayout(f);
     auto *b = new QHBoxLayout;
-    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR"), {.autoDefault = std::nullopt, .em = b});
-    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), {.autoDefault = std::nullopt, .em = b});
-    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.autoDefault = std::nullopt, .em = b});
-    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("Contatos"), {.autoDefault = std::nullopt, .em = b});
+    // No button is pressed by an Enter typed in a box.
+    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR"), {.em = b});
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), {.em = b});
+    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.em = b});
+    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("Contatos"), {.em = b});
     BTCONTATO->hide();
     b->addStretch();
     raiz->addLayout(b);

@@ -282,6 +282,30 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     w.descarregar();
 }
 
+// Enter typed in the subject presses no button: nothing is sent by it.
+TEST_P(TelasEmail, EnterNoAssuntoNaoEnviaODocumento) {
+    entrar(usuario("ANA"));
+    DADOS_EMPRESA.EMAIL = "firma@exemplo.com.br";
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, 'mirol@x.com', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "CONFERIR PEDIDO";
+    p.crs = QString::number(db().ultimoId());
+    bool aberto = false;
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        s->show();
+        s->TXTASSUNTO->setFocus();
+        QTest::keyClick(s->TXTASSUNTO, Qt::Key_Return);
+        aberto = s->isVisible();
+        s->close();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(servidor.caixa().size(), 0);
+}
+
 TEST_P(TelasEmail, DocumentoPorEmail) {
     entrar(usuario("ANA"));
     // The sender shown is the firm's own address; the mail goes out from the account.
