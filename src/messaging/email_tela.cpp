@@ -696,8 +696,7 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             LBLESPECIE = razao->especieRs;
             LBLTIPORAZAO = razao->tipoRs;
         }
-        const QString email = razao->email;
-        if (!email.isEmpty()) TXTDESTINATARIO->setText(email);
+        if (!razao->emailNulo) TXTDESTINATARIO->setText(razao->email);
         else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("VEM QVT") ||
                  ctx.startsWith(QLatin1String("COTAÇÃO COMPRA -")))
             TXTDESTINATARIO->setText(p.destinatario);

@@ -306,6 +306,28 @@ TEST_P(TelasEmail, EnterNoAssuntoNaoEnviaODocumento) {
     EXPECT_EQ(servidor.caixa().size(), 0);
 }
 
+// Only a null e-mail of the register takes the caller's addresses: an empty
+// one is the recipient as it stands, with no copy.
+TEST_P(TelasEmail, EmailVazioDoCadastroNaoTomaODoChamador) {
+    entrar(usuario("ANA"));
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, '', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "COLETA";
+    p.crs = QString::number(db().ultimoId());
+    p.email = "coleta@mirol.com";
+    p.emailCopia = "copia@mirol.com";
+    QString para = "?", copia = "?";
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        para = s->TXTDESTINATARIO->text();
+        copia = s->TXTCOPIADESTINO->text();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_EQ(para, "");
+    EXPECT_EQ(copia, "");
+}
+
 TEST_P(TelasEmail, DocumentoPorEmail) {
     entrar(usuario("ANA"));
     // The sender shown is the firm's own address; the mail goes out from the account.
