@@ -645,12 +645,18 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         TELA_ATUAL = QStringLiteral("EMAIL");
         LBLPROCESSO = QStringLiteral("INICIAR");
-        MOSTRAR_DADOS(m_pedido);
-        MOSTRAR_OBJETOS();
+        tratar("S477007", "INICIAR_TELA", [this] {
+            MOSTRAR_DADOS(m_pedido);
+            MOSTRAR_OBJETOS();
+        });
     });
 }
 
 void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
+    tratar("S477003", "MOSTRAR_DADOS", [&] { mostrarDados(p); });
+}
+
+void SIS_SUBFRMEMAIL::mostrarDados(const PedidoEmailDocumento &p) {
     const QString &ctx = p.contexto;
     QString caption = windowTitle();
     LBLCODRAZAO = p.crs;
@@ -747,34 +753,42 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
 // The entity frame by the mail's title, whatever the register lookup found:
 // shown, to be read only, for the documents addressed to an entity.
 void SIS_SUBFRMEMAIL::MOSTRAR_OBJETOS() {
-    const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
-                                QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
-                                QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
-    FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
-    FRARAZAO->setEnabled(false);
+    tratar("S477004", "MOSTRAR_OBJETOS", [this] {
+        const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
+                                    QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
+                                    QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
+        FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
+        FRARAZAO->setEnabled(false);
+    });
 }
 
 void SIS_SUBFRMEMAIL::CONSISTE() {
-    FLAG_CONSISTE.clear();
-    const QPair<QWidget *, const char *> checks[] = {
-        {TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"},
-        {TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
-        {TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
-        {TXTMSGEMAIL, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"}};
-    for (const auto &c : checks) {
-        const QString t = c.first == TXTMSGEMAIL ? TXTMSGEMAIL->toPlainText() : static_cast<QLineEdit *>(c.first)->text();
-        if (t.isEmpty()) {
-            MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
-            FLAG_CONSISTE = QStringLiteral("VER");
-            primeiroNaOrdem(c.first);
-            return;
+    tratar("S477005", "CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        const QPair<QWidget *, const char *> checks[] = {
+            {TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"},
+            {TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
+            {TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
+            {TXTMSGEMAIL, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"}};
+        for (const auto &c : checks) {
+            const QString t = c.first == TXTMSGEMAIL ? TXTMSGEMAIL->toPlainText() : static_cast<QLineEdit *>(c.first)->text();
+            if (t.isEmpty()) {
+                MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+                FLAG_CONSISTE = QStringLiteral("VER");
+                primeiroNaOrdem(c.first);
+                return;
+            }
         }
-    }
+    });
 }
 
 void SIS_SUBFRMEMAIL::BTENVIAR_Click() {
     CONSISTE();
     if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    tratar("S477006", "ENVIAR_EMAIL", [this] { ENVIAR_EMAIL(); });
+}
+
+void SIS_SUBFRMEMAIL::ENVIAR_EMAIL() {
     // The shown sender is not part of the mail: it goes out from the account.
     EmailSaida m;
     m.para = {TXTDESTINATARIO->text().trimmed()};

@@ -127,8 +127,10 @@ public:
 
 private:
     void MOSTRAR_DADOS(const PedidoEmailDocumento &p);
+    void mostrarDados(const PedidoEmailDocumento &p);
     void MOSTRAR_OBJETOS();
     void CONSISTE();
+    void ENVIAR_EMAIL();
     PedidoEmailDocumento m_pedido;
 };
 

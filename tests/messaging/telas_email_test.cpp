@@ -328,6 +328,24 @@ TEST_P(TelasEmail, EmailVazioDoCadastroNaoTomaODoChamador) {
     EXPECT_EQ(copia, "");
 }
 
+// A failure of the register lookup is reported under that routine's own
+// code and name, not under the load.
+TEST_P(TelasEmail, FalhaDaLeituraDoDocumentoNaSuaRotina) {
+    entrar(usuario("ANA"));
+    PedidoEmailDocumento p;
+    p.contexto = "CONFERIR PEDIDO";
+    p.crs = "7";
+    definirGanchoComando([](Conexao &, const QString &comando) {
+        if (comando.contains("sis_rs_cliente", Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(abrirEmailDocumento(p), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S477003");
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
+}
+
 TEST_P(TelasEmail, DocumentoPorEmail) {
     entrar(usuario("ANA"));
     // The sender shown is the firm's own address; the mail goes out from the account.
