@@ -307,6 +307,26 @@ void SIS_FRMCONFEMAIL::BtSalvar_Click() {
 
 // ---- Mail client ---------------------------------------------------------------
 
+// The location code of each routine of the mail client.
+QString SIS_FRMWEBEMAIL::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S225001")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S225002")},
+        {QStringLiteral("LIMPAR_CAMPOS"), QStringLiteral("S225003")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S225004")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S225005")},
+        {QStringLiteral("MOSTRAR_BOTAO"), QStringLiteral("S225006")},
+        {QStringLiteral("RECEBER_MSG"), QStringLiteral("S225007")},
+        {QStringLiteral("ENVIAR_MSG"), QStringLiteral("S225008")},
+        {QStringLiteral("AJUSTAR_GRIDENTRADA"), QStringLiteral("S225009")},
+        {QStringLiteral("CMBSELEÇÃO_Click"), QStringLiteral("S225010")},
+        {QStringLiteral("AJUSTAR_GRIDSAIDA"), QStringLiteral("S225018")},
+        {QStringLiteral("CARREGAR_GRIDENTRADA"), QStringLiteral("S225019")},
+        {QStringLiteral("CARREGAR_GRIDSAIDA"), QStringLiteral("S225020")},
+    };
+    return codigos.value(rotina);
+}
+
 SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     setObjectName(QStringLiteral("SIS_FRMWEBEMAIL"));
     setWindowTitle(QStringLiteral("WEB EMAIL"));
@@ -446,7 +466,8 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
     connect(BTRAZAO, &QPushButton::clicked, this, [this] { tratar("S225017", "BTRAZAO_Click", [this] { BTRAZAO_Click(); }); });
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S225000", " ", [this] {
         TELA_ATUAL = QStringLiteral("DEVEDEZ");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -470,14 +491,16 @@ void SIS_FRMWEBEMAIL::CARREGAR_COMBO() {
 }
 
 void SIS_FRMWEBEMAIL::MOSTRAR_OBJETOS() {
-    for (QPushButton *b : {BTESCREVER, BTENVIAR, BTVERMESSAGEM, BTMAILMKT}) b->hide();
     const QString &m = LBLPROCESSO;
-    if (m == QLatin1String("INICIAR")) for (QPushButton *b : {BTESCREVER, BTVERMESSAGEM, BTMAILMKT, BTCONFIGURAR}) b->show();
-    else if (m == QLatin1String("ENVIAR")) BTENVIAR->show();
-    else if (m == QLatin1String("ENTRADA")) BTESCREVER->show(), BTVERMESSAGEM->show();
-    // The account is set from any view.
-    BTCONFIGURAR->show();
-    BTSAIR->show();
+    rotina("MOSTRAR_BOTAO", [&] {
+        for (QPushButton *b : {BTESCREVER, BTENVIAR, BTVERMESSAGEM, BTMAILMKT}) b->hide();
+        if (m == QLatin1String("INICIAR")) for (QPushButton *b : {BTESCREVER, BTVERMESSAGEM, BTMAILMKT, BTCONFIGURAR}) b->show();
+        else if (m == QLatin1String("ENVIAR")) BTENVIAR->show();
+        else if (m == QLatin1String("ENTRADA")) BTESCREVER->show(), BTVERMESSAGEM->show();
+        // The account is set from any view.
+        BTCONFIGURAR->show();
+        BTSAIR->show();
+    });
     FRACAIXAENTRADA->hide();
     FRACAIXASAIDA->hide();
     FRAENVIO->hide();
@@ -512,42 +535,53 @@ bool SIS_FRMWEBEMAIL::falhou(bool ok, const QString &erro) {
 }
 
 void SIS_FRMWEBEMAIL::RECEBER_MSG() {
-    const ContaEmail conta = lerContaEmail();
-    caixa.clear();
-    // An account not set up yet has nothing to fetch.
-    if (!conta.servidorEntrada.isEmpty()) {
-        QString erro;
-        falhou(receberEmails(conta, &caixa, &erro), erro);
-    }
-    CARREGAR_GRIDENTRADA();
+    rotina("RECEBER_MSG", [this] {
+        const ContaEmail conta = lerContaEmail();
+        caixa.clear();
+        // An account not set up yet has nothing to fetch.
+        if (!conta.servidorEntrada.isEmpty()) {
+            QString erro;
+            falhou(receberEmails(conta, &caixa, &erro), erro);
+        }
+        CARREGAR_GRIDENTRADA();
+    });
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
-                              {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
-                              {u"ASSUNTO", 5000, Alinhamento::Esquerda},
-                              {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
-                              {u"ANEXO", 8000, Alinhamento::Esquerda},
-                              {u"LIDO", 800, Alinhamento::Esquerda}});
-    // An empty mailbox leaves the header row alone.
-    QVector<QStringList> linhas;
-    for (const EmailRecebido &r : caixa)
-        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
-    encherGrade(GRIDENTRADA, linhas);
-    GRIDENTRADA->setEnabled(true);
+    rotina("CARREGAR_GRIDENTRADA", [this] {
+        rotina("AJUSTAR_GRIDENTRADA", [this] {
+            montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
+                                      {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
+                                      {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                                      {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
+                                      {u"ANEXO", 8000, Alinhamento::Esquerda},
+                                      {u"LIDO", 800, Alinhamento::Esquerda}});
+        });
+        // An empty mailbox leaves the header row alone.
+        QVector<QStringList> linhas;
+        for (const EmailRecebido &r : caixa)
+            linhas.push_back(
+                {QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
+        encherGrade(GRIDENTRADA, linhas);
+        GRIDENTRADA->setEnabled(true);
+    });
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDSAIDA() {
-    montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
-                            {u"PARA", 2500, Alinhamento::Esquerda},
-                            {u"ASSUNTO", 5000, Alinhamento::Esquerda},
-                            {u"ENVIADO EM", 1500, Alinhamento::Esquerda},
-                            {u"ANEXO", 800, Alinhamento::Esquerda}});
-    // The same fetched list as the inbox; an empty one leaves the header row alone.
-    QVector<QStringList> linhas;
-    for (const EmailRecebido &r : caixa) linhas.push_back({QString(), r.de, r.assunto, r.data, QString()});
-    encherGrade(GRIDSAIDA, linhas);
-    GRIDSAIDA->setEnabled(true);
+    rotina("CARREGAR_GRIDSAIDA", [this] {
+        rotina("AJUSTAR_GRIDSAIDA", [this] {
+            montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
+                                    {u"PARA", 2500, Alinhamento::Esquerda},
+                                    {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                                    {u"ENVIADO EM", 1500, Alinhamento::Esquerda},
+                                    {u"ANEXO", 800, Alinhamento::Esquerda}});
+        });
+        // The same fetched list as the inbox; an empty one leaves the header row alone.
+        QVector<QStringList> linhas;
+        for (const EmailRecebido &r : caixa) linhas.push_back({QString(), r.de, r.assunto, r.data, QString()});
+        encherGrade(GRIDSAIDA, linhas);
+        GRIDSAIDA->setEnabled(true);
+    });
 }
 
 void SIS_FRMWEBEMAIL::BTRAZAO_Click() {
@@ -565,6 +599,10 @@ void SIS_FRMWEBEMAIL::BTVERMESSAGEM_Click() {
 }
 
 void SIS_FRMWEBEMAIL::ENVIAR_MSG() {
+    rotina("ENVIAR_MSG", [this] { enviarMsg(); });
+}
+
+void SIS_FRMWEBEMAIL::enviarMsg() {
     EmailSaida m;
     m.para = {TXTDESTINATARIO->text().trimmed()};
     if (!TXTCOPIADESTINO->text().trimmed().isEmpty()) m.copia = {TXTCOPIADESTINO->text().trimmed()};

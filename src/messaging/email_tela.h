@@ -94,12 +94,14 @@ public:
 
 protected:
     int numeroFormulario() const override { return 225; }
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
     // The client takes its form number only: it offers no catalogue operations.
     void identificar() override { LBLCFS = QString::number(numeroFormulario()); }
 
 private:
     bool falhou(bool ok, const QString &erro);
+    void enviarMsg();
 };
 
 // What a document screen hands the document e-mail sub-screen.

@@ -218,6 +218,28 @@ TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
     s.descarregar();
 }
 
+// A failure inside the fetch (here the box that tells the mailbox could not
+// be read) is reported under the fetch's own code and name.
+TEST_P(TelasEmail, FalhaDaLeituraDaCaixaNaSuaRotina) {
+    struct DialogosQueFalham : DialogsRoteirizados {
+        Resposta mensagem(const Mensagem &m) override {
+            if (m.texto.startsWith(u"NÃO FOI POSSIVEL")) throw std::runtime_error("caixa recusada no teste");
+            return DialogsRoteirizados::mensagem(m);
+        }
+    };
+    dlg.reset();
+    dlg.reset(new DialogosQueFalham);
+    entrar(usuario("ANA"));
+    ContaEmail c = lerContaEmail();
+    c.portaEntrada = 1;  // nobody answers there
+    gravarContaEmail(c);
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(tela<SIS_FRMWEBEMAIL>(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S225007");
+    EXPECT_EQ(ROTINA_ERRO, "RECEBER_MSG");
+}
+
 TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     entrar(usuario("ANA"));
     const QString anexo = pastaConta.filePath("nota.txt");
