@@ -80,12 +80,15 @@ qint32 gravarMensagemNova(const NovaMensagem &m) {
 }
 
 bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido,
-                   const QString &spsExclusao) {
+                   const QString &spsExclusao, bool *noRegistro) {
+    bool semRegistro = false;
+    bool &registro = noRegistro ? *noRegistro : semRegistro;
     if (nrMsg <= 0 || usuario <= 0) return false;
     Conexao &c = banco(KORVANDE);
     // One transaction, made again whole when a deadlock undid it: the owner
     // and the read log are read again in each run.
     const bool mudou = emTransacao(c, [&] {
+        registro = false;
         TEXTO_SQL = QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E'");
         const QVariant dono = c.escalar(TEXTO_SQL, {nrMsg});
         if (!dono.isValid() || dono.isNull() || dono.toLongLong() != usuario) return false;
@@ -113,6 +116,7 @@ bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::o
             c.executar(TEXTO_SQL, {sps, nrMsg, usuario});
         }
         // Read log: the first read (or archive) once, the archive each time.
+        registro = true;
         TEXTO_SQL = QStringLiteral("SELECT ID_POSICAO FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = ? AND SIT_REG = 'E'");
         const QVariant pos = c.escalar(TEXTO_SQL, {nrMsg});
         if (!pos.isValid()) {

@@ -51,8 +51,10 @@ enum class AcaoMensagem { Ler, Arquivar, Excluir };
 // AlteracaoRecusada, nothing written, when it would change it (another
 // station read or archived the message since).
 // A delete also writes `spsExclusao` as the status when it is not empty.
+// `noRegistro`, when given, tells whether the message's row was written and
+// the read log was being written when a failure came.
 bool mudarMensagem(qint32 nrMsg, qint32 usuario, AcaoMensagem acao, const std::optional<QVariant> &spsLido = std::nullopt,
-                   const QString &spsExclusao = QString());
+                   const QString &spsExclusao = QString(), bool *noRegistro = nullptr);
 
 // Cells of the message list (eight columns) for the user under the filter and order texts
 // of the pad; nrMsg > 0 narrows to that message.

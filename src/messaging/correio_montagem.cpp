@@ -22,8 +22,8 @@ namespace korv {
 
 // The button bar.
 void SIS_FRMCORREIO::montarBotoes(QHBoxLayout *barra) {
-    // Qt's own default for a button in a dialog, as the pad always had.
-    const kit::OpBotao op{.autoDefault = std::nullopt, .em = barra};
+    // No button is pressed by an Enter typed in a box.
+    const kit::OpBotao op{.em = barra};
     BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("SALVAR"), op);
     BTLER = kit::botao(nullptr, "BTLER", QStringLiteral("Ler Msg"), op);
     BTARQUIVAR = kit::botao(nullptr, "BTARQUIVAR", QStringLiteral("Arquivar"), op);
@@ -220,6 +220,8 @@ void SIS_FRMCORREIO::montarPaginaMensagem() {
     r->addWidget(kit::rotulo(nullptr, nullptr, QStringLiteral("ASSUNTO PRINCIPAL")), 0, 0);
     r->addWidget(TXTASSUNTOPRI, 0, 1);
     r->addWidget(FRAMSGPRONTA, 0, 2);
+    TXTREDACAO = kit::caixa(nullptr, "TXTREDACAO");
+    r->addWidget(TXTREDACAO, 1, 0, 1, 3);
     TXTASSUNTO = new QPlainTextEdit;
     TXTASSUNTO->setObjectName(QStringLiteral("TXTASSUNTO"));
     v->addWidget(FRAREDACAO);

@@ -1,6 +1,7 @@
 #include "messaging/correio_tela.h"
 
 #include "address/receptor_cep.h"
+#include "core/alteracao.h"
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,27 @@ QList<LeituraPrevista> leiturasDaAbertura(qint32 cfs) {
 }
 
 }  // namespace
+
+// The location code of each routine of the pad's own.
+QString SIS_FRMCORREIO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("Form_Load"), QStringLiteral("S-0111-00001")},
+        {QStringLiteral("CMBSEL_Click"), QStringLiteral("S-0111-00002")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S-0111-00003")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S-0111-00004")},
+        {QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), QStringLiteral("S-0111-00021")},
+        {QStringLiteral("LIMPAR_CAMPOS"), QStringLiteral("S-0111-00022")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S-0111-00023")},
+        {QStringLiteral("MOSTRAR_DADOS"), QStringLiteral("S-0111-00024")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S-0111-00025")},
+        {QStringLiteral("MOSTRAR_BOTOES"), QStringLiteral("S-0111-00026")},
+        {QStringLiteral("CONSISTE"), QStringLiteral("S-0111-00027")},
+        {QStringLiteral("CARREGAR_GRIDCORREIO"), QStringLiteral("S-0111-00028")},
+        {QStringLiteral("AJUSTAR_GRIDCORREIO"), QStringLiteral("S-0111-00029")},
+        {QStringLiteral("GRAVAR_SIS_CORREIO"), QStringLiteral("S-0111-00030")},
+    };
+    return codigos.value(rotina);
+}
 
 SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // The opening's reads go to the server first: it answers them while the
@@ -127,9 +150,8 @@ SIS_FRMCORREIO::SIS_FRMCORREIO() {
     // Clicks on labels and keys in the search boxes reach eventFilter
     // through the screen's application-wide key preview.
 
-    // Form_Load. The start has no handler of its own: a failure in it
-    // reaches whoever started it.
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Form_Load. Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S-0111-00001", "Form_Load", [this] {
         TELA_ORIGEM = TELA_CHAMADORA;
         LBLOUTROFORN = TELA_ORIGEM;
@@ -246,31 +268,35 @@ void SIS_FRMCORREIO::iniciarModo() {
 
 void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO() {
     if (m_identificando) return;
-    if (LBLOUTROFORN != LBLFORMULARIO) {
-        // The text of the consult operation, among the options read with
-        // the form's identity (read apart when they do not hold it).
-        QString sel;
-        for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
-            if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
-        if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
-        if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO") || sel.isEmpty()) return;
-        LBLPSE = QStringLiteral("4890");
-        int i = CMBSEL->findText(sel);
-        if (i < 0) {
-            CMBSEL->addItem(sel);
-            i = CMBSEL->count() - 1;
+    rotina("IDENTIFICAR_OUTROFORMULARIO", [this] {
+        if (LBLOUTROFORN != LBLFORMULARIO) {
+            // The text of the consult operation, among the options read with
+            // the form's identity (read apart when they do not hold it).
+            QString sel;
+            for (int k = 0; k < CMBSEL->count() && sel.isEmpty(); ++k)
+                if (const QVariant d = CMBSEL->itemData(k); d.isValid() && d.toLongLong() == 4890) sel = CMBSEL->itemText(k);
+            if (sel.isEmpty()) sel = BUSCAR_SEL_PROCESSO(4890);
+            if (sel == QLatin1String("SEM PSE") || sel == QLatin1String("VERIFICAR CAMPO NULO")) return;
+            LBLPSE = QStringLiteral("4890");
+            // An empty option text is no choice: the pad stays where it is.
+            if (sel.isEmpty()) return;
+            int i = CMBSEL->findText(sel);
+            if (i < 0) {
+                CMBSEL->addItem(sel);
+                i = CMBSEL->count() - 1;
+            }
+            CMBSEL->setCurrentIndex(i);
+            // The choice lays the pad out itself; it never starts the
+            // identification again from here.
+            m_identificando = true;
+            const QString antes = LBLPROCESSO;
+            aoEscolherOperacao(4890);
+            m_identificando = false;
+            if (LBLPROCESSO != QLatin1String("CONSULTAR")) LBLPROCESSO = antes;
+        } else {
+            LBLPROCESSO = VERIFICAR_CORREIO_NOVO(usuarioAtual()) ? QStringLiteral("CONSULTAR") : QStringLiteral("INICIAR");
         }
-        CMBSEL->setCurrentIndex(i);
-        // The choice lays the pad out itself; it never starts the
-        // identification again from here.
-        m_identificando = true;
-        const QString antes = LBLPROCESSO;
-        aoEscolherOperacao(4890);
-        m_identificando = false;
-        if (LBLPROCESSO != QLatin1String("CONSULTAR")) LBLPROCESSO = antes;
-    } else {
-        LBLPROCESSO = VERIFICAR_CORREIO_NOVO(usuarioAtual()) ? QStringLiteral("CONSULTAR") : QStringLiteral("INICIAR");
-    }
+    });
 }
 
 void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
@@ -294,22 +320,25 @@ void SIS_FRMCORREIO::aoEscolherOperacao(qint32 pse) {
 }
 
 void SIS_FRMCORREIO::LIMPAR_CAMPOS() {
-    for (QComboBox *c : {CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
-    LBLAJUDA->clear();
-    LBLcUS_Dest.clear();
-    LBLNR_MSG.clear();
-    LBLPOSICAO_MSG.clear();
-    // A new message never carries the postal code of one shown before it,
-    // nor a sender entity of an earlier message.
-    LBLIDcep.clear();
-    LBLIDtREMT.clear();
-    LBLCRS.clear();
-    if (m_paginas) limparPaginas();
+    rotina("LIMPAR_CAMPOS", [this] {
+        for (QComboBox *c : {CMBOPCAO, CMBSEL}) c->setCurrentIndex(-1);
+        LBLAJUDA->clear();
+        LBLcUS_Dest.clear();
+        LBLNR_MSG.clear();
+        LBLPOSICAO_MSG.clear();
+        // A new message never carries the postal code of one shown before it,
+        // nor a sender entity of an earlier message.
+        LBLIDcep.clear();
+        LBLIDtREMT.clear();
+        LBLCRS.clear();
+        if (m_paginas) limparPaginas();
+    });
 }
 
 // The fields of the pages made when first needed, as the opening clears them.
 void SIS_FRMCORREIO::limparPaginas() {
-    for (QLineEdit *t : {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTASSUNTOPRI})
+    for (QLineEdit *t :
+         {TXTBAIRRO, TXTCOMPLEMENTO, TXTCONTATO, TXTDDD, TXTEMAIL, TXTENDERECO, TXTNUMERO, TXTREDACAO, TXTASSUNTOPRI})
         t->clear();
     TXTASSUNTO->clear();
     for (QComboBox *c : {CMBCIDADE, CMBDESTINATARIO}) c->setCurrentIndex(-1);
@@ -360,26 +389,28 @@ void SIS_FRMCORREIO::encherProntas() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_BOTOES() {
-    for (QPushButton *b : {BTENVIAR, BTLER, BTARQUIVAR, BtExcluir, BtImp, BTCANCELAR}) b->hide();
-    BTAJUDA->show();
-    BTSAIR->show();
-    const QString &m = LBLPROCESSO;
-    if (m == QLatin1String("INICIAR")) return;
-    if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR")) {
-        BTENVIAR->show();
-        BTCANCELAR->show();
-    } else if (m == QLatin1String("SEL")) {
-        for (QPushButton *b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
-        if (LBLPOSICAO_MSG == QLatin1String("MSG NOVA")) BtExcluir->show();
-    } else if (m == QLatin1String("LER")) {
-        for (QPushButton *b : {BtExcluir, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
-    } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
-        // Still writing the message: it can be saved once the sender is picked.
-        BTENVIAR->show();
-        BTCANCELAR->show();
-    } else {
-        BTCANCELAR->show();
-    }
+    rotina("MOSTRAR_BOTOES", [this] {
+        for (QPushButton *b : {BTENVIAR, BTLER, BTARQUIVAR, BtExcluir, BtImp, BTCANCELAR}) b->hide();
+        BTAJUDA->show();
+        BTSAIR->show();
+        const QString &m = LBLPROCESSO;
+        if (m == QLatin1String("INICIAR")) return;
+        if (m == QLatin1String("ANOTAR")) {
+            BTENVIAR->show();
+            BTCANCELAR->show();
+        } else if (m == QLatin1String("SEL")) {
+            for (QPushButton *b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
+            if (LBLPOSICAO_MSG == QLatin1String("MSG NOVA")) BtExcluir->show();
+        } else if (m == QLatin1String("LER")) {
+            for (QPushButton *b : {BtExcluir, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
+        } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
+            // Still writing the message: it can be saved once the sender is picked.
+            BTENVIAR->show();
+            BTCANCELAR->show();
+        } else {
+            BTCANCELAR->show();
+        }
+    });
 }
 
 void SIS_FRMCORREIO::mostrarAbaRemetente() {
@@ -430,8 +461,17 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         TABGERAL->setTab(5);
         CARREGAR_GRIDCORREIO();
         if (m_paginas) LBLDESTINATARIO->clear();
-    } else if (m == QLatin1String("ANOTAR") || m == QLatin1String("INCLUIR") ||
-               m == QLatin1String("SELECIONANDO RAZAO")) {
+    } else if (m == QLatin1String("ANOTAR")) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
+        TABGERAL->show();
+        TABGERAL->setTabVisible(3, true);
+        FRAANOTAR->setEnabled(true);
+        FRAUSUARIO->show();
+        TABGERAL->setTab(3);
+    } else if (m == QLatin1String("SELECIONANDO RAZAO")) {
+        // Still writing the message: its tabs stay in view, the search in front.
         FRAOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
@@ -443,13 +483,9 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
         FRAUSUARIO_SEL->setVisible(escolhido);
         FRAANOTAR_MSG->setVisible(escolhido);
         mostrarAbaRemetente();
-        if (m == QLatin1String("SELECIONANDO RAZAO")) {
-            TABGERAL->setTabVisible(1, true);
-            FRAOPCSTRAZAO->show();
-            TABGERAL->setTab(1);
-        } else if (m == QLatin1String("ANOTAR")) {
-            TABGERAL->setTab(3);
-        }
+        TABGERAL->setTabVisible(1, true);
+        FRAOPCSTRAZAO->show();
+        TABGERAL->setTab(1);
     } else if (m == QLatin1String("SEL")) {
         FRAOPCAO->show();
         TABGERAL->show();
@@ -474,62 +510,66 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS() {
 }
 
 void SIS_FRMCORREIO::MOSTRAR_DADOS() {
-    if (LBLNR_MSG.isEmpty()) return;
-    garantirPaginas();
-    const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
-    m_spsLido.reset();
-    if (!m) return;
-    m_spsLido = m->spsLido;
-    LBLcUS_Dest = m->cusDestino;
-    LBLIDtREMT = m->idtRemetente;
-    LBLTIPO_REMETENTE->setText(m->tipoRemetente);
-    LBLNOME_REDATOR->setText(m->nomeRedator);
-    LBLNOME_EMITENTE->setText(m->nomeDestino);
-    LBLASSUNTO->setText(m->assunto);
-    TXTASSUNTOPRI->setText(m->assunto);
-    TXTASSUNTO->setPlainText(m->texto);
-    LBLIDcep = m->idCep;
-    TXTNUMERO->setText(m->numero);
-    TXTCOMPLEMENTO->setText(m->complemento);
-    LBLsMSG = m->sMsg;
-    LBLSTATUS_MSG->setText(m->statusMsg);
-    LBLFCEMISSAO_CORREIO->setText(m->emissao);
-    LBLNR_MSG_V->setText(LBLNR_MSG);
-    LBLPOSICAO_MSG_V->setText(LBLPOSICAO_MSG);
-    if (LBLIDtREMT == QLatin1String("2")) {
-        // The sender entity is the one stored with the message.
-        LBLIDtRS = m->idtRsRemetente ? QString::number(m->idtRsRemetente) : QString();
-        LBLCRS = m->crsRemetente ? QString::number(m->crsRemetente) : QString();
-        if (!LBLCRS.isEmpty()) MOSTRAR_RAZAO();
-    }
+    rotina("MOSTRAR_DADOS", [this] {
+        if (LBLNR_MSG.isEmpty()) return;
+        garantirPaginas();
+        const auto m = lerMensagem(LBLNR_MSG.toInt(), usuarioAtual());
+        m_spsLido.reset();
+        if (!m) return;
+        m_spsLido = m->spsLido;
+        LBLcUS_Dest = m->cusDestino;
+        LBLIDtREMT = m->idtRemetente;
+        LBLTIPO_REMETENTE->setText(m->tipoRemetente);
+        LBLNOME_REDATOR->setText(m->nomeRedator);
+        LBLNOME_EMITENTE->setText(m->nomeDestino);
+        LBLASSUNTO->setText(m->assunto);
+        TXTASSUNTOPRI->setText(m->assunto);
+        TXTASSUNTO->setPlainText(m->texto);
+        LBLIDcep = m->idCep;
+        TXTNUMERO->setText(m->numero);
+        TXTCOMPLEMENTO->setText(m->complemento);
+        LBLsMSG = m->sMsg;
+        LBLSTATUS_MSG->setText(m->statusMsg);
+        LBLFCEMISSAO_CORREIO->setText(m->emissao);
+        LBLNR_MSG_V->setText(LBLNR_MSG);
+        LBLPOSICAO_MSG_V->setText(LBLPOSICAO_MSG);
+        if (LBLIDtREMT == QLatin1String("2")) {
+            // The sender entity is the one stored with the message.
+            LBLIDtRS = m->idtRsRemetente ? QString::number(m->idtRsRemetente) : QString();
+            LBLCRS = m->crsRemetente ? QString::number(m->crsRemetente) : QString();
+            if (!LBLCRS.isEmpty()) MOSTRAR_RAZAO();
+        }
+    });
 }
 
 void SIS_FRMCORREIO::CONSISTE() {
-    FLAG_CONSISTE.clear();
-    auto falha = [](const QString &texto, QWidget *foco, bool titulo) {
-        if (titulo) MsgBox(texto, Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
-        else MsgBox(texto);
-        if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
-        FLAG_CONSISTE = QStringLiteral("VER");
-    };
-    const QString tipo = CMBTIPO_REMETENTE->currentText().isEmpty() ? QString() : LBLIDtREMT;
-    if (CMBDESTINATARIO->currentText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, false);
-    if (LBLcUS_Dest.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO,
-                     false);
-    if (tipo == QLatin1String("2") && CMBTIPORAZAO->currentText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, false);
-    if (tipo == QLatin1String("2") && LBLCRS.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTPESQUISA, false);
-    if (tipo == QLatin1String("3") && TXTCONTATO->text().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, false);
-    if (tipo == QLatin1String("3") && MSKTEL->Text() == QLatin1String("____.____"))
-        return falha(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, false);
-    if (TXTASSUNTOPRI->text().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, true);
-    if (TXTASSUNTO->toPlainText().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, true);
+    rotina("CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        auto falha = [](const QString &texto, QWidget *foco, bool titulo) {
+            if (titulo) MsgBox(texto, Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+            else MsgBox(texto);
+            if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+            FLAG_CONSISTE = QStringLiteral("VER");
+        };
+        const QString tipo = CMBTIPO_REMETENTE->currentText().isEmpty() ? QString() : LBLIDtREMT;
+        if (CMBDESTINATARIO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, false);
+        if (LBLcUS_Dest.isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO,
+                         false);
+        if (tipo == QLatin1String("2") && CMBTIPORAZAO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"), CMBTIPORAZAO, false);
+        if (tipo == QLatin1String("2") && LBLCRS.isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTPESQUISA, false);
+        if (tipo == QLatin1String("3") && TXTCONTATO->text().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"), TXTCONTATO, false);
+        if (tipo == QLatin1String("3") && MSKTEL->Text() == QLatin1String("____.____"))
+            return falha(QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, false);
+        if (TXTASSUNTOPRI->text().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), TXTASSUNTOPRI, true);
+        if (TXTASSUNTO->toPlainText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), TXTASSUNTO, true);
+    });
 }
 
 void SIS_FRMCORREIO::BTENVIAR_Click() {
@@ -556,7 +596,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click() {
     m.numero = TXTNUMERO->text();
     m.complemento = TXTCOMPLEMENTO->text();
     m.sMsg = LBLsMSG.toInt();
-    gravarMensagemNova(m);
+    rotina("GRAVAR_SIS_CORREIO", [&] { gravarMensagemNova(m); });
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -567,7 +607,20 @@ void SIS_FRMCORREIO::acaoMensagem(int acao) {
     // or an archive saved by another station meanwhile is not undone unseen.
     bool mudou = false;
     const std::optional<QVariant> lido = LBLNR_MSG_V->text() == LBLNR_MSG ? m_spsLido : std::nullopt;
-    if (!gravarOuRecarregar([&] { mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido, LBLSPS_NEW); },
+    // A failure of the message's row is the save's; one of the read log
+    // reaches the button's handler.
+    auto gravar = [&] {
+        bool noRegistro = false;
+        try {
+            mudou = mudarMensagem(LBLNR_MSG.toInt(), usuarioAtual(), a, lido, LBLSPS_NEW, &noRegistro);
+        } catch (const AlteracaoRecusada &) {
+            throw;
+        } catch (...) {
+            if (noRegistro) throw;
+            rotina("GRAVAR_SIS_CORREIO", [] { throw; });
+        }
+    };
+    if (!gravarOuRecarregar(gravar,
                             [&] {
                                 LBLPROCESSO = QStringLiteral("SEL");
                                 INICIAR_TELA();
@@ -712,7 +765,8 @@ void SIS_FRMCORREIO::MSKCEP_Enter() {
         abrirTela(QStringLiteral("SIS_FRMCEP"));
         TXTENDERECO->setText(RESULTADO_CEP.ENDERECO);
         TXTBAIRRO->setText(RESULTADO_CEP.BAIRRO);
-        if (!RESULTADO_CEP.CIDADE.isEmpty()) CMBCIDADE->setEditText(RESULTADO_CEP.CIDADE);
+        // The city of the result, none when it holds none (a list, not a typed box).
+        CMBCIDADE->setCurrentIndex(RESULTADO_CEP.CIDADE.isEmpty() ? -1 : CMBCIDADE->findText(RESULTADO_CEP.CIDADE));
         LBLUF->setText(RESULTADO_CEP.UF);
         TXTDDD->setText(RESULTADO_CEP.DDD);
     }
@@ -724,52 +778,55 @@ void SIS_FRMCORREIO::MSKCEP_Enter() {
 // ---- Message list -------------------------------------------------------------
 
 void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO() {
-    BtImp->hide();
-    // Column 1 holds the writer and column 6 the stored addressee name:
-    // each header names what its column holds.
-    montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
-                              {u"EMITENTE", 5000, Alinhamento::Esquerda},
-                              {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
-                              {u"HORA", 1300, Alinhamento::Centro},
-                              {u"ASSUNTO", 10000, Alinhamento::Esquerda},
-                              {u"SITUACÃO", 2500, Alinhamento::Esquerda},
-                              {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
-                              {u"MSG", 1500, Alinhamento::Esquerda}});
-    GRIDCORREIO->show();
+    rotina("AJUSTAR_GRIDCORREIO", [this] {
+        BtImp->hide();
+        // Column 1 holds the writer and column 6 the stored addressee name:
+        // each header names what its column holds.
+        montarGrade(GRIDCORREIO, {{u"STATUS", 1200, Alinhamento::Centro},
+                                  {u"EMITENTE", 5000, Alinhamento::Esquerda},
+                                  {u"DATA EMISSÃO", 1500, Alinhamento::Centro},
+                                  {u"HORA", 1300, Alinhamento::Centro},
+                                  {u"ASSUNTO", 10000, Alinhamento::Esquerda},
+                                  {u"SITUACÃO", 2500, Alinhamento::Esquerda},
+                                  {u"DESTINATARIO", 2500, Alinhamento::Esquerda},
+                                  {u"MSG", 1500, Alinhamento::Esquerda}});
+        GRIDCORREIO->show();
+    });
 }
 
 void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
-    AJUSTAR_GRIDCORREIO();
-    const QString filtro = CMBOPCAO->currentText();
-    struct Legenda {
-        const char *filtro, *vazio, *cheio;
-    };
-    static const Legenda legendas[] = {
-        {"MENSAGEM MOVAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO",
-         "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM LIDAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO",
-         "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM ARQUIVADAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO",
-         "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"MENSAGEM PENDENTE", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO",
-         "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
-        {"SELECIONAR MENSAGEM", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO",
-         "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"}};
-    const Legenda *leg = nullptr;
-    for (const Legenda &l : legendas)
-        if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
-    // The rows go straight into the grid as they are read, each coloured
-    // by its status.
-    PreenchimentoGrade grade(GRIDCORREIO);
-    const QColor normal(0x00, 0xFF, 0x00), urgente(0x80, 0xFF, 0xFF), superUrgente(0xFF, 0x80, 0x80),
-        outra(0xFF, 0xC0, 0xC0);
-    listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
-        grade.linha();
-        grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
-        grade.cor(l.statusE(QLatin1StringView("1-NORMAL"))           ? normal
-                  : l.statusE(QLatin1StringView("2-URGENTE"))        ? urgente
-                  : l.statusE(QLatin1StringView("3-SUPER URGENTE")) ? superUrgente
-                                                                     : outra);
+    rotina("CARREGAR_GRIDCORREIO", [this] {
+        AJUSTAR_GRIDCORREIO();
+        const QString filtro = CMBOPCAO->currentText();
+        struct Legenda {
+            const char *filtro, *vazio, *cheio;
+        };
+        static const Legenda legendas[] = {
+            {"MENSAGEM MOVAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO",
+             "TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM LIDAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO",
+             "TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM ARQUIVADAS", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO",
+             "TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"MENSAGEM PENDENTE", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO",
+             "TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"},
+            {"SELECIONAR MENSAGEM", "CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO",
+             "TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"}};
+        const Legenda *leg = nullptr;
+        for (const Legenda &l : legendas)
+            if (filtro == QString::fromUtf8(l.filtro)) leg = &l;
+        // The rows go straight into the grid as they are read, each coloured
+        // by its status.
+        PreenchimentoGrade grade(GRIDCORREIO);
+        const QColor normal(0x00, 0xFF, 0x00), urgente(0x80, 0xFF, 0xFF), superUrgente(0xFF, 0x80, 0x80),
+            outra(0xFF, 0xC0, 0xC0);
+        listarMensagens(usuarioAtual(), filtro, CMBORDENAR->currentText(), LBLNR_MSG.toInt(), [&](const CelulasMensagem &l) {
+            grade.linha();
+            grade << l.status << l.redator << l.data << l.hora << l.assunto << l.situacao << l.emitente << l.nr;
+            grade.cor(l.statusE(QLatin1StringView("1-NORMAL"))           ? normal
+                      : l.statusE(QLatin1StringView("2-URGENTE"))        ? urgente
+                      : l.statusE(QLatin1StringView("3-SUPER URGENTE")) ? superUrgente
+                                                                         : outra);
     });
     grade.concluir();
     if (grade.linhas() == 0) {
@@ -782,6 +839,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO() {
     BtImp->show();
     corDeFundo(LBLAJUDA, QColor(0xC0, 0xFF, 0xC0));
     if (leg) LBLAJUDA->setText(QString::fromUtf8(leg->cheio));
+    });
 }
 
 void SIS_FRMCORREIO::GRIDCORREIO_DblClick() {

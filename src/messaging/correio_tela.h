@@ -78,7 +78,7 @@ public:
     QLabel *LBLLIMPARPESQUISA{};
     QLineEdit *TXTASSUNTOPRI{}, *TXTCONTATO{}, *TXTENDERECO{}, *TXTNUMERO{}, *TXTCOMPLEMENTO{}, *TXTBAIRRO{}, *TXTDDD{};
     QLineEdit *TXTEMAIL{};
-    QLineEdit *TXTPESQUISA{}, *TXTDOC{};
+    QLineEdit *TXTPESQUISA{}, *TXTDOC{}, *TXTREDACAO{};
     QPlainTextEdit *TXTASSUNTO{};
     MaskEdBox *MSKCEP{}, *MSKTEL{}, *MSKFAX{}, *MSKCEL{}, *MSKTELPESQ{}, *MSKCPF{}, *MSKCNPJ{};
     QRadioButton *OPTPESQ_NOME{}, *OPTPESQFONE{}, *OPTPESQ_DOCUMENTO{}, *OPTQQPARTE{}, *OPTCOMECA{}, *OPTFIM{};
@@ -90,7 +90,8 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     int numeroFormulario() const override { return 111; }
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
     // Every mode but the first view and the message list makes the other pages first.
     void iniciarModo() override;
     void aposIdentificar() override { IDENTIFICAR_OUTROFORMULARIO(); }

@@ -29,6 +29,7 @@ std::optional<RazaoDoEmail> lerRazaoDoEmail(const QString &tabela, qint32 crs) {
     r.razaoSocial = rs.texto(QStringLiteral("RAZAO_SOCIAL"));
     try {
         r.email = rs.texto(QStringLiteral("EMAIL"));
+        r.emailNulo = rs.nulo(QStringLiteral("EMAIL"));
     } catch (...) {
     }
     // The register keeps the codes of the type and the species; their names

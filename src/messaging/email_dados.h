@@ -19,6 +19,7 @@ std::optional<DireitosEventos> lerDireitosEventos(qint32 usuario);
 // there is no such row.
 struct RazaoDoEmail {
     QString razaoSocial, email;
+    bool emailNulo = true;  // the register keeps no e-mail (null), not an empty one
     QString tipoRs, especieRs;  // of a client: the names of its type and species
 };
 std::optional<RazaoDoEmail> lerRazaoDoEmail(const QString &tabela, qint32 crs);

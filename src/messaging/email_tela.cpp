@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,12 +38,27 @@ const char *const TITULO_KORVANDE = "ATENÇÃO MENSAGEM DO SISTEMA KORVANDE AO U
 
 // ---- Event-message subscriptions ----------------------------------------------
 
+// The location code of each routine of the subscriptions screen.
+QString SIS_FRMCONFCORREIO::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("Form_Load"), QStringLiteral("S108000")},
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S108001")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S108002")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S108003")},
+        {QStringLiteral("CMBSEL_Click"), QStringLiteral("S108004")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S108005")},
+        {QStringLiteral("MOSTRAR_BOTOES"), QStringLiteral("S108010")},
+    };
+    return codigos.value(rotina);
+}
+
 SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     setObjectName(QStringLiteral("SIS_FRMCONFCORREIO"));
     setWindowTitle(QStringLiteral("CONFIGURAÇÃO DO CORREIO-MSG DO SISTEMA"));
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const kit::OpBotao naBarra{.autoDefault = std::nullopt, .em = barra};
+    // No button is pressed by an Enter typed in a box.
+    const kit::OpBotao naBarra{.em = barra};
     BtSalvar = kit::botao(nullptr, "BtSalvar", QStringLiteral("SALVAR"), naBarra);
     BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("CANCELAR"), naBarra);
     BTAJUDA = kit::botao(nullptr, "BTAJUDA", QStringLiteral("AJUDA"), naBarra);
@@ -56,6 +72,9 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
     LBLAJUDA = kit::rotulo(nullptr, "LBLAJUDA");
     CMBSEL->setMinimumWidth(260);
     o->addWidget(CMBSEL);
+    CMBOPCAO = kit::combo(nullptr, "CMBOPCAO");
+    o->addWidget(CMBOPCAO);
+    CMBOPCAO->hide();
     o->addWidget(LBLAJUDA, 1);
     raiz->addWidget(FRAOPCAO);
     FRADADOS = new QGroupBox;
@@ -115,8 +134,8 @@ SIS_FRMCONFCORREIO::SIS_FRMCONFCORREIO() {
         });
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S108009", "BTSAIR_Click", [this] { descarregar(); }); });
-    // The start has no handler of its own: a failure in it reaches whoever started it.
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S108000", "Form_Load", [this] {
         LBLFORMULARIO = QStringLiteral("CONFIG_CORREIO");
         LBLPROCESSO = QStringLiteral("INICIAR");
@@ -142,13 +161,16 @@ void SIS_FRMCONFCORREIO::aoEscolherOperacao(qint32 pse) {
 }
 
 void SIS_FRMCONFCORREIO::MOSTRAR_OBJETOS() {
-    BTSAIR->hide();
-    BTCANCELAR->hide();
-    BtSalvar->hide();
-    BTSAIR->show();
-    if (LBLPROCESSO != QLatin1String("INICIAR")) BTCANCELAR->show();
+    rotina("MOSTRAR_BOTOES", [this] {
+        BTSAIR->hide();
+        BTCANCELAR->hide();
+        BtSalvar->hide();
+        BTSAIR->show();
+        if (LBLPROCESSO != QLatin1String("INICIAR")) BTCANCELAR->show();
+    });
     FRAOPCAO->hide();
     FRADADOS->hide();
+    CMBOPCAO->hide();
     TABGERAL->hide();
     for (int i = 0; i < 15; ++i) {
         TABGERAL->setTabVisible(i, false);
@@ -284,6 +306,26 @@ void SIS_FRMCONFEMAIL::BtSalvar_Click() {
 }
 
 // ---- Mail client ---------------------------------------------------------------
+
+// The location code of each routine of the mail client.
+QString SIS_FRMWEBEMAIL::localDe(const QString &rotina) const {
+    static const QHash<QString, QString> codigos{
+        {QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S225001")},
+        {QStringLiteral("INICIAR_TELA"), QStringLiteral("S225002")},
+        {QStringLiteral("LIMPAR_CAMPOS"), QStringLiteral("S225003")},
+        {QStringLiteral("CARREGAR_COMBO"), QStringLiteral("S225004")},
+        {QStringLiteral("MOSTRAR_OBJETOS"), QStringLiteral("S225005")},
+        {QStringLiteral("MOSTRAR_BOTAO"), QStringLiteral("S225006")},
+        {QStringLiteral("RECEBER_MSG"), QStringLiteral("S225007")},
+        {QStringLiteral("ENVIAR_MSG"), QStringLiteral("S225008")},
+        {QStringLiteral("AJUSTAR_GRIDENTRADA"), QStringLiteral("S225009")},
+        {QStringLiteral("CMBSELEÇÃO_Click"), QStringLiteral("S225010")},
+        {QStringLiteral("AJUSTAR_GRIDSAIDA"), QStringLiteral("S225018")},
+        {QStringLiteral("CARREGAR_GRIDENTRADA"), QStringLiteral("S225019")},
+        {QStringLiteral("CARREGAR_GRIDSAIDA"), QStringLiteral("S225020")},
+    };
+    return codigos.value(rotina);
+}
 
 SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     setObjectName(QStringLiteral("SIS_FRMWEBEMAIL"));
@@ -424,7 +466,8 @@ SIS_FRMWEBEMAIL::SIS_FRMWEBEMAIL() {
     });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { tratar("S225016", "BTSAIR_Click", [this] { descarregar(); }); });
     connect(BTRAZAO, &QPushButton::clicked, this, [this] { tratar("S225017", "BTRAZAO_Click", [this] { BTRAZAO_Click(); }); });
-    guardaDoCiclo(Guarda::Nenhuma);
+    // Each step of the start under its own handler.
+    guardaDoCiclo(Guarda::Passos);
     tratar("S225000", " ", [this] {
         TELA_ATUAL = QStringLiteral("DEVEDEZ");
         TELA_ORIGEM = TELA_CHAMADORA;
@@ -448,14 +491,16 @@ void SIS_FRMWEBEMAIL::CARREGAR_COMBO() {
 }
 
 void SIS_FRMWEBEMAIL::MOSTRAR_OBJETOS() {
-    for (QPushButton *b : {BTESCREVER, BTENVIAR, BTVERMESSAGEM, BTMAILMKT}) b->hide();
     const QString &m = LBLPROCESSO;
-    if (m == QLatin1String("INICIAR")) for (QPushButton *b : {BTESCREVER, BTVERMESSAGEM, BTMAILMKT, BTCONFIGURAR}) b->show();
-    else if (m == QLatin1String("ENVIAR")) BTENVIAR->show();
-    else if (m == QLatin1String("ENTRADA")) BTESCREVER->show(), BTVERMESSAGEM->show();
-    // The account is set from any view.
-    BTCONFIGURAR->show();
-    BTSAIR->show();
+    rotina("MOSTRAR_BOTAO", [&] {
+        for (QPushButton *b : {BTESCREVER, BTENVIAR, BTVERMESSAGEM, BTMAILMKT}) b->hide();
+        if (m == QLatin1String("INICIAR")) for (QPushButton *b : {BTESCREVER, BTVERMESSAGEM, BTMAILMKT, BTCONFIGURAR}) b->show();
+        else if (m == QLatin1String("ENVIAR")) BTENVIAR->show();
+        else if (m == QLatin1String("ENTRADA")) BTESCREVER->show(), BTVERMESSAGEM->show();
+        // The account is set from any view.
+        BTCONFIGURAR->show();
+        BTSAIR->show();
+    });
     FRACAIXAENTRADA->hide();
     FRACAIXASAIDA->hide();
     FRAENVIO->hide();
@@ -490,42 +535,53 @@ bool SIS_FRMWEBEMAIL::falhou(bool ok, const QString &erro) {
 }
 
 void SIS_FRMWEBEMAIL::RECEBER_MSG() {
-    const ContaEmail conta = lerContaEmail();
-    caixa.clear();
-    // An account not set up yet has nothing to fetch.
-    if (!conta.servidorEntrada.isEmpty()) {
-        QString erro;
-        falhou(receberEmails(conta, &caixa, &erro), erro);
-    }
-    CARREGAR_GRIDENTRADA();
+    rotina("RECEBER_MSG", [this] {
+        const ContaEmail conta = lerContaEmail();
+        caixa.clear();
+        // An account not set up yet has nothing to fetch.
+        if (!conta.servidorEntrada.isEmpty()) {
+            QString erro;
+            falhou(receberEmails(conta, &caixa, &erro), erro);
+        }
+        CARREGAR_GRIDENTRADA();
+    });
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDENTRADA() {
-    montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
-                              {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
-                              {u"ASSUNTO", 5000, Alinhamento::Esquerda},
-                              {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
-                              {u"ANEXO", 8000, Alinhamento::Esquerda},
-                              {u"LIDO", 800, Alinhamento::Esquerda}});
-    // An empty mailbox leaves the header row alone.
-    QVector<QStringList> linhas;
-    for (const EmailRecebido &r : caixa)
-        linhas.push_back({QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
-    encherGrade(GRIDENTRADA, linhas);
-    GRIDENTRADA->setEnabled(true);
+    rotina("CARREGAR_GRIDENTRADA", [this] {
+        rotina("AJUSTAR_GRIDENTRADA", [this] {
+            montarGrade(GRIDENTRADA, {{u"MARCAR", 900, Alinhamento::Centro},
+                                      {u"DE - EMITENTE", 3500, Alinhamento::Esquerda},
+                                      {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                                      {u"RECEBIDO EM", 1500, Alinhamento::Esquerda},
+                                      {u"ANEXO", 8000, Alinhamento::Esquerda},
+                                      {u"LIDO", 800, Alinhamento::Esquerda}});
+        });
+        // An empty mailbox leaves the header row alone.
+        QVector<QStringList> linhas;
+        for (const EmailRecebido &r : caixa)
+            linhas.push_back(
+                {QString(), r.de, r.assunto, r.data, r.texto, r.lida ? QStringLiteral("SIM") : QStringLiteral("NÃO")});
+        encherGrade(GRIDENTRADA, linhas);
+        GRIDENTRADA->setEnabled(true);
+    });
 }
 
 void SIS_FRMWEBEMAIL::CARREGAR_GRIDSAIDA() {
-    montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
-                            {u"PARA", 2500, Alinhamento::Esquerda},
-                            {u"ASSUNTO", 5000, Alinhamento::Esquerda},
-                            {u"ENVIADO EM", 1500, Alinhamento::Esquerda},
-                            {u"ANEXO", 800, Alinhamento::Esquerda}});
-    // The same fetched list as the inbox; an empty one leaves the header row alone.
-    QVector<QStringList> linhas;
-    for (const EmailRecebido &r : caixa) linhas.push_back({QString(), r.de, r.assunto, r.data, QString()});
-    encherGrade(GRIDSAIDA, linhas);
-    GRIDSAIDA->setEnabled(true);
+    rotina("CARREGAR_GRIDSAIDA", [this] {
+        rotina("AJUSTAR_GRIDSAIDA", [this] {
+            montarGrade(GRIDSAIDA, {{u"MARCAR", 900, Alinhamento::Centro},
+                                    {u"PARA", 2500, Alinhamento::Esquerda},
+                                    {u"ASSUNTO", 5000, Alinhamento::Esquerda},
+                                    {u"ENVIADO EM", 1500, Alinhamento::Esquerda},
+                                    {u"ANEXO", 800, Alinhamento::Esquerda}});
+        });
+        // The same fetched list as the inbox; an empty one leaves the header row alone.
+        QVector<QStringList> linhas;
+        for (const EmailRecebido &r : caixa) linhas.push_back({QString(), r.de, r.assunto, r.data, QString()});
+        encherGrade(GRIDSAIDA, linhas);
+        GRIDSAIDA->setEnabled(true);
+    });
 }
 
 void SIS_FRMWEBEMAIL::BTRAZAO_Click() {
@@ -543,6 +599,10 @@ void SIS_FRMWEBEMAIL::BTVERMESSAGEM_Click() {
 }
 
 void SIS_FRMWEBEMAIL::ENVIAR_MSG() {
+    rotina("ENVIAR_MSG", [this] { enviarMsg(); });
+}
+
+void SIS_FRMWEBEMAIL::enviarMsg() {
     EmailSaida m;
     m.para = {TXTDESTINATARIO->text().trimmed()};
     if (!TXTCOPIADESTINO->text().trimmed().isEmpty()) m.copia = {TXTCOPIADESTINO->text().trimmed()};
@@ -607,10 +667,11 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
     raiz->addWidget(FRARAZAO);
     raiz->addLayout(f);
     auto *b = new QHBoxLayout;
-    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR"), {.autoDefault = std::nullopt, .em = b});
-    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), {.autoDefault = std::nullopt, .em = b});
-    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.autoDefault = std::nullopt, .em = b});
-    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("Contatos"), {.autoDefault = std::nullopt, .em = b});
+    // No button is pressed by an Enter typed in a box.
+    BTENVIAR = kit::botao(nullptr, "BTENVIAR", QStringLiteral("ENVIAR"), {.em = b});
+    BTCANCELAR = kit::botao(nullptr, "BTCANCELAR", QStringLiteral("&Cancelar"), {.em = b});
+    BTANEXAR = kit::botao(nullptr, "BTANEXAR", QStringLiteral("Anexar"), {.em = b});
+    BTCONTATO = kit::botao(nullptr, "BTCONTATO", QStringLiteral("Contatos"), {.em = b});
     BTCONTATO->hide();
     b->addStretch();
     raiz->addLayout(b);
@@ -622,12 +683,18 @@ SIS_SUBFRMEMAIL::SIS_SUBFRMEMAIL(const PedidoEmailDocumento &p) : m_pedido(p) {
         MODO_TELA_ORIGEM = MODO_TELA_SALVO;
         TELA_ATUAL = QStringLiteral("EMAIL");
         LBLPROCESSO = QStringLiteral("INICIAR");
-        MOSTRAR_DADOS(m_pedido);
-        MOSTRAR_OBJETOS();
+        tratar("S477007", "INICIAR_TELA", [this] {
+            MOSTRAR_DADOS(m_pedido);
+            MOSTRAR_OBJETOS();
+        });
     });
 }
 
 void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
+    tratar("S477003", "MOSTRAR_DADOS", [&] { mostrarDados(p); });
+}
+
+void SIS_SUBFRMEMAIL::mostrarDados(const PedidoEmailDocumento &p) {
     const QString &ctx = p.contexto;
     QString caption = windowTitle();
     LBLCODRAZAO = p.crs;
@@ -673,8 +740,7 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
             LBLESPECIE = razao->especieRs;
             LBLTIPORAZAO = razao->tipoRs;
         }
-        const QString email = razao->email;
-        if (!email.isEmpty()) TXTDESTINATARIO->setText(email);
+        if (!razao->emailNulo) TXTDESTINATARIO->setText(razao->email);
         else if (ctx == QLatin1String("SCRAPP") || ctx == QLatin1String("DIVERGENTE") || ctx == QLatin1String("VEM QVT") ||
                  ctx.startsWith(QLatin1String("COTAÇÃO COMPRA -")))
             TXTDESTINATARIO->setText(p.destinatario);
@@ -725,34 +791,42 @@ void SIS_SUBFRMEMAIL::MOSTRAR_DADOS(const PedidoEmailDocumento &p) {
 // The entity frame by the mail's title, whatever the register lookup found:
 // shown, to be read only, for the documents addressed to an entity.
 void SIS_SUBFRMEMAIL::MOSTRAR_OBJETOS() {
-    const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
-                                QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
-                                QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
-    FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
-    FRARAZAO->setEnabled(false);
+    tratar("S477004", "MOSTRAR_OBJETOS", [this] {
+        const QStringList comQuadro{QStringLiteral("COTAÇÃO DE VENDA"), QStringLiteral("ORDEM DE COMPRA"),
+                                    QStringLiteral("COTAÇÃO DE COMPRA"), QStringLiteral("CONFERIR PEDIDO"),
+                                    QStringLiteral("COLETA"), QStringLiteral("LASTRO QVT")};
+        FRARAZAO->setVisible(comQuadro.contains(windowTitle()));
+        FRARAZAO->setEnabled(false);
+    });
 }
 
 void SIS_SUBFRMEMAIL::CONSISTE() {
-    FLAG_CONSISTE.clear();
-    const QPair<QWidget *, const char *> checks[] = {
-        {TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"},
-        {TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
-        {TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
-        {TXTMSGEMAIL, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"}};
-    for (const auto &c : checks) {
-        const QString t = c.first == TXTMSGEMAIL ? TXTMSGEMAIL->toPlainText() : static_cast<QLineEdit *>(c.first)->text();
-        if (t.isEmpty()) {
-            MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
-            FLAG_CONSISTE = QStringLiteral("VER");
-            primeiroNaOrdem(c.first);
-            return;
+    tratar("S477005", "CONSISTE", [this] {
+        FLAG_CONSISTE.clear();
+        const QPair<QWidget *, const char *> checks[] = {
+            {TXTEMITENTE, "FAVOR INFORMAR O EMITENTE QUE DESEJA ENVIAR O EMAIL!"},
+            {TXTDESTINATARIO, "FAVOR INFORMAR O DESTINATARIO QUE DESEJA ENVIAR O EMAIL!"},
+            {TXTASSUNTO, "FAVOR INFORMAR O ASSUNTO DO EMAIL!"},
+            {TXTMSGEMAIL, "FAVOR INFORMAR A MENSAGEM DO EMAIL!"}};
+        for (const auto &c : checks) {
+            const QString t = c.first == TXTMSGEMAIL ? TXTMSGEMAIL->toPlainText() : static_cast<QLineEdit *>(c.first)->text();
+            if (t.isEmpty()) {
+                MsgBox(QString::fromUtf8(c.second), Botoes::Ok, Icone::Informacao, QString::fromUtf8(TITULO_KORVANDE));
+                FLAG_CONSISTE = QStringLiteral("VER");
+                primeiroNaOrdem(c.first);
+                return;
+            }
         }
-    }
+    });
 }
 
 void SIS_SUBFRMEMAIL::BTENVIAR_Click() {
     CONSISTE();
     if (FLAG_CONSISTE == QLatin1String("VER")) return;
+    tratar("S477006", "ENVIAR_EMAIL", [this] { ENVIAR_EMAIL(); });
+}
+
+void SIS_SUBFRMEMAIL::ENVIAR_EMAIL() {
     // The shown sender is not part of the mail: it goes out from the account.
     EmailSaida m;
     m.para = {TXTDESTINATARIO->text().trimmed()};

@@ -29,6 +29,7 @@ public:
 
     QString LBLcUS_Dest;
     QComboBox *CMBUSUARIO;
+    QComboBox *CMBOPCAO = nullptr;  // always hidden
     QCheckBox *CHK1, *CHK2, *CHK3, *Check5, *CHK8, *CHK9, *CHK10;
     TabStrip *TABGERAL;
     QGroupBox *FRAOPCAO, *FRADADOS;
@@ -42,7 +43,8 @@ protected:
 private:
     // The name of the user whose code LBLcUS_Dest holds.
     QString m_nomeEscolhido;
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
 
 private:
     QList<QWidget *> m_quadros;  // frames of tabs 0 to 14
@@ -92,12 +94,14 @@ public:
 
 protected:
     int numeroFormulario() const override { return 225; }
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override { return localDe(rotina); }
     // The client takes its form number only: it offers no catalogue operations.
     void identificar() override { LBLCFS = QString::number(numeroFormulario()); }
 
 private:
     bool falhou(bool ok, const QString &erro);
+    void enviarMsg();
 };
 
 // What a document screen hands the document e-mail sub-screen.
@@ -125,8 +129,10 @@ public:
 
 private:
     void MOSTRAR_DADOS(const PedidoEmailDocumento &p);
+    void mostrarDados(const PedidoEmailDocumento &p);
     void MOSTRAR_OBJETOS();
     void CONSISTE();
+    void ENVIAR_EMAIL();
     PedidoEmailDocumento m_pedido;
 };
 

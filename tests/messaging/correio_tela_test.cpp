@@ -2,6 +2,7 @@
 // register entity as sender, then listed, read, shown again with that
 // sender and deleted by its addressee; refused to another user.
 #include "mensagens_fixture.h"
+#include "address/receptor_cep.h"
 #include "messaging/correio_dados.h"
 #include "messaging/correio_tela.h"
 #include "platform/flexgrid.h"
@@ -252,6 +253,271 @@ TEST_P(CorreioTela, FalhaDaPesquisaDoRemetenteNaSuaRotina) {
         caixas->falhar = false;
         EXPECT_EQ(LOCAL_ERRO, c.local);
         EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
+// Each routine of the pad's own cycle reports a failure under its own
+// location code and name, not under the handler of whoever called it.
+TEST_P(CorreioTela, FalhaNaRotinaDoCicloComSeuCodigo) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) "
+        "VALUES (?, ?, 'BETO', 'NOVA', 'TEXTO', 925, 'E')",
+        {ana, beto});
+    auto recusar = [](const char *trecho) {
+        definirGanchoComando([t = QString::fromLatin1(trecho)](Conexao &, const QString &sql) {
+            if (sql.contains(t, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    auto abrirComo = [&](const char *chamadora) {
+        entrar(ana);
+        if (Global<SIS_FRMCORREIO>::existe()) {
+            Global<SIS_FRMCORREIO>::descarregar();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        TELA_CHAMADORA = QString::fromLatin1(chamadora);
+        tela<SIS_FRMCORREIO>();
+    };
+    const struct {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    } casos[] = {
+        {"identidade na abertura", "S-0111-00004", "IDENTIFICAR_FORMULARIO",
+         [&] {
+             recusar("korvande_doc_ast_procedimento");
+             abrirComo("ABERTURA");
+         }},
+        {"mensagens novas, aberto pelo proprio nome", "S-0111-00021", "IDENTIFICAR_OUTROFORMULARIO",
+         [&] {
+             recusar("FROM SIS_CORREIO WHERE cUS_Dest");
+             abrirComo("CORREIO");
+         }},
+        {"listas da escrita", "S-0111-00023", "CARREGAR_COMBO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             recusar("sis_correio_statusmsg");
+             operacao(p, 4891);
+         }},
+        {"mensagem mostrada", "S-0111-00024", "MOSTRAR_DADOS",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             ASSERT_EQ(p.GRIDCORREIO->Rows(), 2);
+             p.GRIDCORREIO->setRow(1);
+             recusar("sis_correio_idremetente");
+             emit p.GRIDCORREIO->DblClick();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
+// The writing frame holds the subject, the writing box and the ready-made
+// messages; the box is emptied with the other fields.
+TEST_P(CorreioTela, CaixaDeRedacaoNoQuadroDaRedacao) {
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    auto *redacao = p.FRAREDACAO->findChild<QLineEdit *>(QStringLiteral("TXTREDACAO"));
+    ASSERT_NE(redacao, nullptr);
+    EXPECT_EQ(p.TXTASSUNTOPRI->parentWidget(), p.FRAREDACAO);
+    EXPECT_EQ(p.FRAMSGPRONTA->parentWidget(), p.FRAREDACAO);
+    redacao->setText("RASCUNHO");
+    p.BTCANCELAR->click();
+    EXPECT_EQ(redacao->text(), "");
+}
+
+// An operation of another process chosen while a message is written keeps
+// the mode and lays it out again as it is entered: the addressee list in
+// view, no page of the sender; after a refused save only "Cancelar".
+TEST_P(CorreioTela, OutraOperacaoRefazOModoDaEscrita) {
+    usuario("BETO");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (4899, 111, 'XCOR-OUTRA', 1, 'E')");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    auto abas = [&] {
+        QList<int> l;
+        if (p.TABGERAL->isHidden()) return l;
+        for (int i = 0; i < p.TABGERAL->Tabs(); ++i)
+            if (p.TABGERAL->TabVisible(i)) l << i;
+        return l;
+    };
+    auto botoes = [&] {
+        QStringList l;
+        for (QPushButton *b : {p.BTENVIAR, p.BTLER, p.BTARQUIVAR, p.BtExcluir, p.BtImp, p.BTCANCELAR, p.BTAJUDA, p.BTSAIR})
+            if (!b->isHidden()) l << b->objectName();
+        return l;
+    };
+    auto outra = [&] {
+        escolher(p.CMBSEL, "XCOR-OUTRA");
+        p.CMBSEL_Click();
+    };
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+    p.CMBTIPO_REMETENTE_Click();
+    ASSERT_TRUE(p.TABGERAL->TabVisible(2));
+    outra();
+    ASSERT_EQ(p.LBLPROCESSO, "ANOTAR");
+    EXPECT_EQ(abas(), QList<int>{3});
+    EXPECT_EQ(p.TABGERAL->Tab(), 3);
+    EXPECT_FALSE(p.FRAUSUARIO->isHidden());
+    EXPECT_TRUE(p.FRAUSUARIO_SEL->isHidden());
+    EXPECT_TRUE(p.FRAANOTAR_MSG->isHidden());
+    EXPECT_EQ(botoes(), (QStringList{"BTENVIAR", "BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+
+    // A refused save leaves "INCLUIR": laid out again, it shows only "Cancelar".
+    dlg->limpar();
+    p.BTENVIAR->click();
+    ASSERT_EQ(p.LBLPROCESSO, "INCLUIR");
+    outra();
+    ASSERT_EQ(p.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(abas(), QList<int>{});
+    EXPECT_TRUE(p.FRAOPCAO->isHidden());
+    EXPECT_EQ(botoes(), (QStringList{"BTCANCELAR", "BTAJUDA", "BTSAIR"}));
+}
+
+// An empty option text of the consult process: the pad takes its number
+// and stays in the first view, as the choice of an empty text does nothing.
+TEST_P(CorreioTela, ConsultaDeTextoVazioFicaNaPrimeiraVista) {
+    sql("UPDATE korvande_doc_pse_processo SET SEL = '' WHERE PSE = 4890");
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    EXPECT_EQ(p.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(p.LBLPSE, "4890");
+    EXPECT_TRUE(p.TABGERAL->isHidden());
+}
+
+// Enter in the empty postal-code box of a new contact shows the postal-code
+// screen; its result's city is the contact's city, an empty one none.
+TEST_P(CorreioTela, CidadeDoResultadoDoCep) {
+    usuario("BETO");
+    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E'), "
+        "(9800002, 'OUTRA CIDADE', 98, 'E')");
+    QString cidade;
+    int aberturas = 0;
+    registrarTela("SIS_FRMCEP", [&] {
+        ++aberturas;
+        RESULTADO_CEP.CIDADE = cidade;
+    });
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    operacao(p, 4891);
+    escolher(p.CMBDESTINATARIO, "BETO");
+    p.CMBDESTINATARIO_Click();
+    escolher(p.CMBTIPO_REMETENTE, "NOVO CONTATO");
+    p.CMBTIPO_REMETENTE_Click();
+    auto enter = [&] {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        static_cast<QObject &>(p).eventFilter(p.MSKCEP, &tecla);
+    };
+    escolher(p.CMBCIDADE, "OUTRA CIDADE");
+    cidade = "CIDADE TESTE";
+    enter();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(p.CMBCIDADE->currentText(), "CIDADE TESTE");
+    cidade.clear();
+    enter();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(p.CMBCIDADE->currentText(), "");
+    RESULTADO_CEP = {};
+    registrarTela("SIS_FRMCEP", [] {});
+}
+
+// The list and the save report a failure under their own code and name;
+// the read log has no handler of its own: its failure is the button's.
+TEST_P(CorreioTela, FalhaDaListaEDaGravacaoNaSuaRotina) {
+    const qint32 ana = usuario("ANA"), beto = usuario("BETO");
+    sql("INSERT INTO SIS_CORREIO (cUS_Dest, CUS, NOME_REDATOR, ASSUNTO, TEXTO, SPS, SIT_REG) "
+        "VALUES (?, ?, 'BETO', 'NOVA', 'TEXTO', 925, 'E')",
+        {ana, beto});
+    auto recusar = [](const char *trecho) {
+        definirGanchoComando([t = QString::fromLatin1(trecho)](Conexao &, const QString &sql) {
+            if (sql.contains(t, Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    auto selecionada = [&]() -> SIS_FRMCORREIO & {
+        SIS_FRMCORREIO &p = abrir(ana);
+        EXPECT_EQ(p.GRIDCORREIO->Rows(), 2);
+        p.GRIDCORREIO->setRow(1);
+        p.GRIDCORREIO_DblClick();
+        EXPECT_EQ(p.LBLPROCESSO, "SEL");
+        return p;
+    };
+    const struct {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    } casos[] = {
+        {"lista pelo filtro", "S-0111-00028", "CARREGAR_GRIDCORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             escolher(p.CMBOPCAO, "MENSAGEM LIDAS");
+             recusar("FROM SIS_CORREIO A");
+             emit p.CMBOPCAO->activated(p.CMBOPCAO->currentIndex());
+         }},
+        {"mensagem nova", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = abrir(ana);
+             operacao(p, 4891);
+             escolher(p.CMBDESTINATARIO, "BETO");
+             p.CMBDESTINATARIO_Click();
+             escolher(p.CMBTIPO_REMETENTE, "USUARIO SELECIONADO");
+             p.CMBTIPO_REMETENTE_Click();
+             p.TXTASSUNTOPRI->setText("ASSUNTO");
+             p.TXTASSUNTO->setPlainText("TEXTO");
+             recusar("INSERT INTO SIS_CORREIO ");
+             p.BTENVIAR->click();
+         }},
+        {"leitura", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("UPDATE SIS_CORREIO SET");
+             p.BTLER->click();
+         }},
+        {"registro da leitura", "S-0111-00012", "BTLER_Click",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("INSERT INTO SIS_CORREIO_ARQPOSICAO");
+             p.BTLER->click();
+         }},
+        {"exclusao", "S-0111-00030", "GRAVAR_SIS_CORREIO",
+         [&] {
+             SIS_FRMCORREIO &p = selecionada();
+             recusar("UPDATE SIS_CORREIO SET");
+             dlg->responder(Resposta::Sim);
+             p.BtExcluir->click();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(c.passo(), ProgramaEncerrado);
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, c.local);
+        EXPECT_EQ(ROTINA_ERRO, c.rotina);
+    }
+}
+
+// Enter in the empty name box of the sender search, or in the subject, is
+// taken by the box: no button of the pad is pressed by it.
+TEST_P(CorreioTela, EnterNaCaixaNaoApertaBotao) {
+    SIS_FRMCORREIO &p = abrir(usuario("ANA"));
+    p.show();
+    operacao(p, 4891);
+    escolher(p.CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+    p.CMBTIPO_REMETENTE_Click();
+    escolher(p.CMBTIPORAZAO, "CLIENTE");
+    p.CMBTIPORAZAO_Click();
+    dlg->limpar();
+    for (QLineEdit *caixa : {p.TXTPESQUISA, p.TXTASSUNTOPRI}) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Return);
+        EXPECT_EQ(p.LBLPROCESSO, "ANOTAR");
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
     }
 }
 

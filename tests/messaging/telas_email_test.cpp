@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace korv;
 
@@ -116,6 +117,65 @@ TEST_P(TelasEmail, AssinaturasPeloSupervisor) {
     s.descarregar();
 }
 
+// The user list of the include mode reports a failure under its own
+// routine, not under the operation chosen.
+TEST_P(TelasEmail, FalhaDaListaDeUsuariosNaSuaRotina) {
+    const qint32 chefe = usuario("CHEFE", 3);
+    ligarMensagens();
+    entrar(chefe);
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    definirGanchoComando([](Conexao &, const QString &comando) {
+        if (comando.contains("SIS_SRS_USUARIO", Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(s.CMBSEL_Click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S108003");
+    EXPECT_EQ(ROTINA_ERRO, "CARREGAR_COMBO");
+    s.descarregar();
+}
+
+// The option frame holds the operations, the help line and a second list
+// that no mode shows.
+TEST_P(TelasEmail, SegundaListaDasOpcoesSempreEscondida) {
+    entrar(usuario("CHEFE", 3));
+    ligarMensagens();
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    ASSERT_NE(s.CMBOPCAO, nullptr);
+    EXPECT_EQ(s.CMBOPCAO->parentWidget(), s.FRAOPCAO);
+    EXPECT_EQ(s.CMBSEL->parentWidget(), s.FRAOPCAO);
+    EXPECT_TRUE(s.CMBOPCAO->isHidden());
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    ASSERT_EQ(s.LBLPROCESSO, "INCLUIR");
+    EXPECT_TRUE(s.CMBOPCAO->isHidden());
+    s.descarregar();
+}
+
+// Enter typed in the user box presses no button: nothing is saved by it.
+TEST_P(TelasEmail, EnterNaListaDeUsuariosNaoSalva) {
+    entrar(usuario("CHEFE", 3));
+    usuario("COMPRADOR", 1, "S", "N");
+    ligarMensagens();
+    SIS_FRMCONFCORREIO &s = tela<SIS_FRMCONFCORREIO>();
+    s.show();
+    for (int i = 0; i < s.CMBSEL->count(); ++i)
+        if (s.CMBSEL->itemText(i).startsWith("ICOR")) s.CMBSEL->setCurrentIndex(i);
+    s.CMBSEL_Click();
+    s.CMBUSUARIO->setCurrentText("COMPRADOR");
+    s.CMBUSUARIO_Click();
+    s.CHK8->setChecked(true);
+    s.CMBUSUARIO->setFocus();
+    QTest::keyClick(s.CMBUSUARIO, Qt::Key_Return);
+    EXPECT_EQ(s.LBLPROCESSO, "INCLUIR");
+    EXPECT_EQ(contar("sis_correio_sistema_usuario"), 0);
+    s.descarregar();
+}
+
 // The subscription is the chosen user's: of two users of one name the one
 // chosen, and a name typed over the choice, or entered though it names no
 // user, is refused, never saved with the code of the user chosen before it
@@ -156,6 +216,28 @@ TEST_P(TelasEmail, AssinaturaDoUsuarioEscolhido) {
                          QString("IDtAS = '8' AND cUS_Dest = '%1' AND DESTINATARIO = 'CAIO'").arg(c.gravado)), 1);
     }
     s.descarregar();
+}
+
+// A failure inside the fetch (here the box that tells the mailbox could not
+// be read) is reported under the fetch's own code and name.
+TEST_P(TelasEmail, FalhaDaLeituraDaCaixaNaSuaRotina) {
+    struct DialogosQueFalham : DialogsRoteirizados {
+        Resposta mensagem(const Mensagem &m) override {
+            if (m.texto.startsWith(u"NÃO FOI POSSIVEL")) throw std::runtime_error("caixa recusada no teste");
+            return DialogsRoteirizados::mensagem(m);
+        }
+    };
+    dlg.reset();
+    dlg.reset(new DialogosQueFalham);
+    entrar(usuario("ANA"));
+    ContaEmail c = lerContaEmail();
+    c.portaEntrada = 1;  // nobody answers there
+    gravarContaEmail(c);
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(tela<SIS_FRMWEBEMAIL>(), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S225007");
+    EXPECT_EQ(ROTINA_ERRO, "RECEBER_MSG");
 }
 
 TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
@@ -220,6 +302,70 @@ TEST_P(TelasEmail, ClienteDeEmailEnviaERecebe) {
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(servidor.caixa().size(), 1);
     w.descarregar();
+}
+
+// Enter typed in the subject presses no button: nothing is sent by it.
+TEST_P(TelasEmail, EnterNoAssuntoNaoEnviaODocumento) {
+    entrar(usuario("ANA"));
+    DADOS_EMPRESA.EMAIL = "firma@exemplo.com.br";
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, 'mirol@x.com', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "CONFERIR PEDIDO";
+    p.crs = QString::number(db().ultimoId());
+    bool aberto = false;
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        s->show();
+        s->TXTASSUNTO->setFocus();
+        QTest::keyClick(s->TXTASSUNTO, Qt::Key_Return);
+        aberto = s->isVisible();
+        s->close();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join("|").toStdString();
+    EXPECT_EQ(servidor.caixa().size(), 0);
+}
+
+// Only a null e-mail of the register takes the caller's addresses: an empty
+// one is the recipient as it stands, with no copy.
+TEST_P(TelasEmail, EmailVazioDoCadastroNaoTomaODoChamador) {
+    entrar(usuario("ANA"));
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, EMAIL, SIT_REG) VALUES ('MIROL LTDA', 1, '', 'E')");
+    PedidoEmailDocumento p;
+    p.contexto = "COLETA";
+    p.crs = QString::number(db().ultimoId());
+    p.email = "coleta@mirol.com";
+    p.emailCopia = "copia@mirol.com";
+    QString para = "?", copia = "?";
+    dlg->aoAbrir("SIS_SUBFRMEMAIL", [&](QDialog *d) {
+        auto *s = static_cast<SIS_SUBFRMEMAIL *>(d);
+        para = s->TXTDESTINATARIO->text();
+        copia = s->TXTCOPIADESTINO->text();
+        return 0;
+    });
+    abrirEmailDocumento(p);
+    EXPECT_EQ(para, "");
+    EXPECT_EQ(copia, "");
+}
+
+// A failure of the register lookup is reported under that routine's own
+// code and name, not under the load.
+TEST_P(TelasEmail, FalhaDaLeituraDoDocumentoNaSuaRotina) {
+    entrar(usuario("ANA"));
+    PedidoEmailDocumento p;
+    p.contexto = "CONFERIR PEDIDO";
+    p.crs = "7";
+    definirGanchoComando([](Conexao &, const QString &comando) {
+        if (comando.contains("sis_rs_cliente", Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+    });
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(abrirEmailDocumento(p), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(LOCAL_ERRO, "S477003");
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
 }
 
 TEST_P(TelasEmail, DocumentoPorEmail) {

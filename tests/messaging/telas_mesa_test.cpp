@@ -606,8 +606,8 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
         {"SIS_FRMDIARIO", [] { tela<SIS_FRMDIARIO>(); }, "S-0220-00001", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00000", "Form_Load"},
         {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436000", "Form_Load"},
-        {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108000", "Form_Load"},
-        {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00001", "Form_Load"},
+        {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108001", "IDENTIFICAR_FORMULARIO"},
+        {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00004", "IDENTIFICAR_FORMULARIO"},
     };
     for (const Caso &c : casos) {
         entrar(ana);
