@@ -158,6 +158,9 @@ const PerfilCadastro &perfilTransportadora() {
         // A postal code the table lacks is only reported: the user registers it
         // on the postal-code screen; a city-wide code opens no pick list.
         p.cepDaBaseNacional = false;
+        // Enter keeps a copy of the mode word and takes the saved mode from
+        // it; it records no address word nor typed code.
+        p.enterCopiaONivel = true;
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
