@@ -164,6 +164,9 @@ const PerfilCadastro &perfilTransportadora() {
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // That step is the address display's: a code handed back by the
+        // postal-code screen leads on as one found with Enter.
+        p.focoAposCepNaDevolucao = true;
         // The address shows the city's and the country's codes.
         p.codigosDoEnderecoVisiveis = true;
         // The direct search's field takes typed text, as its combos do: the
