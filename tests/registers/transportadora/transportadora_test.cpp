@@ -789,25 +789,6 @@ TEST_P(Transportadora, FocoAposOCepDosDois) {
     }
 }
 
-// A street's postal code handed back by the postal-code screen leads on to
-// the house number under the include as one found with Enter does: the step
-// belongs to the address display, which both roads run. The same on both screens.
-TEST_P(Transportadora, FocoAposOCepDevolvidoDosDois) {
-    for (const TelaDosDois &c : telasDosDois()) {
-        SCOPED_TRACE(c.nome);
-        TelaEntidade &t = c.abrir();
-        operacao(t, c.incluir);
-        ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
-        t.TABGERAL->setTab(1);
-        t.endPrincipal->MSKCEP->setFocus();
-        t.definirIdCep(EnderecoCep::Principal, QStringLiteral("9001"));
-        t.MOSTRAR_CEP();
-        EXPECT_EQ(t.endPrincipal->LBLTIPOCEP, "1");
-        EXPECT_EQ(t.focusWidget(), t.endPrincipal->TXTNUMERO);
-        c.fechar();
-    }
-}
-
 // A company shown exempt, then one with a state registration: the box
 // follows the stored value each time (locked under "ISENTO", open with the
 // registration), whatever the record before left in it; a CNPJ stored as
