@@ -108,6 +108,7 @@ public:
     void BTREIMPRIMIR_Click();
     void IMPRIMIR_DSIC();
     void IMPRIMIR_CONSULTA_ERROS();
+    void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
 
 protected:
     void aoEscolherOperacao(qint32 pse) override;
@@ -131,7 +132,6 @@ private:
     void CARREGAR_FORMULARIO();
     void AJUSTAR_GRIDERRO(FlexGrid *g, bool ocorrencias);
     void CARREGAR_GRIDERRO();
-    void CARREGAR_GRIDERRO_DETALHADO(bool doErroEscolhido);
     void ATUALIZAR_PESQUISA();
     // The filters of tab 0 and the chosen order.
     FiltroErrosDsic filtroPesquisa();

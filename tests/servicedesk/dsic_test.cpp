@@ -251,6 +251,31 @@ TEST_P(Desk, OccurrenceSearchListsOccurrencesUnderItsFilters) {
     }
 }
 
+// The occurrence search on the screen, which no operation reaches: its grid
+// takes the occurrence layout, and only the print button and the count line
+// follow it; the search button, the errors tab and its frame stay as they were.
+TEST_P(Desk, OccurrenceSearchFillsTheErrorGridAndLeavesTheTabs) {
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    d.CARREGAR_GRIDERRO_DETALHADO(false);
+    ASSERT_EQ(d.GRIDERRO->Rows(), 4);  // closed errors' occurrences too
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(0, 1), u"DATA EMISSÃO"_s);
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(3, 7), "PC-B");
+    EXPECT_EQ(d.GRIDERRO->TextMatrix(3, 9), "77-XYZ");
+    EXPECT_TRUE(d.GRIDERRO->isEnabled());
+    EXPECT_FALSE(d.BTIMPRIMIR->isHidden());
+    EXPECT_EQ(d.LBLITENSELECIONADOS->text(), "Foram selecionados >> 3 Items");
+    EXPECT_TRUE(d.BTPESQUISAR->isHidden());
+    EXPECT_FALSE(d.TABGERAL->TabVisible(2));
+
+    d.MSKDATAEMISSAO->setMaskText(QStringLiteral("01/01/1999"));
+    d.CARREGAR_GRIDERRO_DETALHADO(false);
+    EXPECT_EQ(dlg->textos().last(), u"Não ocorreu Seleção de Dados !"_s);
+    EXPECT_EQ(d.GRIDERRO->Rows(), 1);
+    EXPECT_FALSE(d.GRIDERRO->isEnabled());
+    EXPECT_TRUE(d.BTIMPRIMIR->isHidden());
+}
+
 TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5451);

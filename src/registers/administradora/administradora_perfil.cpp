@@ -141,6 +141,9 @@ const PerfilCadastro &perfilAdministradora() {
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // That step is the address display's: a code handed back by the
+        // postal-code screen leads on as one found with Enter.
+        p.focoAposCepNaDevolucao = true;
         // A control dropped onto the data frame while an administrator is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");

@@ -862,6 +862,11 @@ struct PerfilCadastro {
     // Enter on the main postal code also puts the code typed into
     // CEP_INFORMADO, which the postal-code screen reads.
     bool cepInformadoNoEnter = false;
+    // Enter on a postal code records which address the lookup is for and
+    // the code typed (LBLBUSCACEP, LBLCEP; the default), or instead only a
+    // copy of the mode word in LBLNIVELATUAL, from which the saved mode is
+    // taken (true).
+    bool enterCopiaONivel = false;
     // Enter on a delivery or billing postal code puts the code typed into
     // CEP_INFORMADO and leaves the screen's context (its mode, its name and
     // the lookup's labels) as it was (false: it writes them as the main

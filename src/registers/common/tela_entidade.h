@@ -131,7 +131,7 @@ public:
     QString LBLIDeRS, LBLCODIDIE, LBLSPS, LBLSPS_NEW, LBLCODCONDOMINIO;
     QString LBLCADASTROENTREGA, LBLCADASTROFATURA;
     QString LBLcATUA, LBLcATCOM;
-    QString LBLBUSCACEP, LBLCEP, LBLTIPOCEP;
+    QString LBLBUSCACEP, LBLCEP, LBLTIPOCEP, LBLNIVELATUAL;
     QString LBLARQUIVO;
     // The record the display loaded (empty on include); a check or a save
     // binds the fields into a copy of it.

@@ -243,6 +243,12 @@ void TelaEntidade::montarEnderecos() {
             const bool extra = b != endPrincipal;
             if (extra ? perfil().extrasSoComCepInformado : perfil().cepInformadoNoEnter) CEP_INFORMADO = cep;
             if (extra && perfil().extrasSoComCepInformado) return;
+            if (perfil().enterCopiaONivel) {
+                LBLNIVELATUAL = LBLPROCESSO;
+                MODO_TELA_SALVO = LBLNIVELATUAL;
+                TELA_CHAMADORA = LBLFORMULARIO;
+                return;
+            }
             MODO_TELA_SALVO = LBLPROCESSO;
             TELA_CHAMADORA = LBLFORMULARIO;
             LBLBUSCACEP = palavra;

@@ -158,9 +158,15 @@ const PerfilCadastro &perfilTransportadora() {
         // A postal code the table lacks is only reported: the user registers it
         // on the postal-code screen; a city-wide code opens no pick list.
         p.cepDaBaseNacional = false;
+        // Enter keeps a copy of the mode word and takes the saved mode from
+        // it; it records no address word nor typed code.
+        p.enterCopiaONivel = true;
         // A street's postal code found with Enter leads to the number under the
         // include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
+        // That step is the address display's: a code handed back by the
+        // postal-code screen leads on as one found with Enter.
+        p.focoAposCepNaDevolucao = true;
         // The address shows the city's and the country's codes.
         p.codigosDoEnderecoVisiveis = true;
         // The direct search's field takes typed text, as its combos do: the

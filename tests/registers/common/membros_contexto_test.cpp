@@ -299,6 +299,41 @@ TEST_P(ContextoDosMembros, ContatoDeixaOModoSalvo) {
     EXPECT_EQ(vistos, 24);
 }
 
+// What Enter on the main postal code records besides the saved mode and the
+// calling screen's name: which address the lookup is for and the code typed,
+// or (the carrier) a copy of the mode word, from which the saved mode is taken.
+// One row per member whose own text was checked for this step.
+TEST_P(ContextoDosMembros, EnterNoCepRegistraOContextoDaBusca) {
+    struct Caso {
+        const char *classe;
+        const char *busca;  // LBLBUSCACEP after Enter
+        bool cepDigitado;   // LBLCEP takes the box's text
+        bool nivel;         // LBLNIVELATUAL takes the mode word
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", "", false, true},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "CEP", true, false},
+        {"SIS_FRMCADASTRO_CLIENTE", "CEP", true, false},
+        {"SIS_FRMCADASTRO_FORNECEDOR", "CEP", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        t.LBLPROCESSO = QStringLiteral("INCLUIR");
+        MODO_TELA_SALVO.clear();
+        TELA_CHAMADORA.clear();
+        cep(t.endPrincipal, QStringLiteral("98765-432"));  // no such code
+        descarregarPendentes();
+        EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR");
+        EXPECT_EQ(TELA_CHAMADORA, t.LBLFORMULARIO);
+        EXPECT_EQ(t.LBLBUSCACEP, QString::fromUtf8(c.busca));
+        EXPECT_EQ(t.LBLCEP, c.cepDigitado ? u"98765-432"_s : QString());
+        EXPECT_EQ(t.LBLNIVELATUAL, c.nivel ? u"INCLUIR"_s : QString());
+        t.descarregar();
+        descarregarPendentes();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ContextoDosMembros, ::testing::Values(korv::Motor::SQLite), korv::teste::nomeMotor);
 
 }  // namespace
