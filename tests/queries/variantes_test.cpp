@@ -477,35 +477,50 @@ TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
     }
 }
 
-// The services query's fill keeps the items whose service order stands at
-// the chosen status (its position's status); its detailed list takes no
-// status.
-TEST_P(Variantes, TheServicesQuerysFillKeepsTheItemsOfTheChosenStatus) {
-    const Caso &c = casos[13];
-    ASSERT_STREQ(c.membro, "consulta servico");
+// The status label on the fill of each query that carries one: the
+// services query keeps the items whose service order stands at the chosen
+// status (its position's status); the stock query's fill takes no status.
+// Neither detailed list takes the status.
+TEST_P(Variantes, TheQueriesFillsTakeTheChosenStatusWhereTheScreenAsks) {
+    const struct {
+        const char *membro;
+        int caso;
+        bool status;  // the fill keeps the chosen status's items
+    } membros_[] = {{"consulta estoque", 12, false}, {"consulta servico", 13, true}};
     const struct {
         const char *status;
-        int grupos;
+        int grupos;  // with the status kept
     } casos_[] = {{"", 3}, {"200", 2}, {"300", 1}, {"999", 0}};
-    for (const auto &k : casos_) {
-        SCOPED_TRACE(k.status);
-        PedidoVariante p = pedido(7, "S");
-        p.grupos = {G::Razao};
-        p.filtro.status = QString::fromUtf8(k.status);
-        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, k.grupos);
-        descartarGrupos(db(), 7, "S");
-        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+    for (const auto &m : membros_) {
+        const Caso &c = casos[m.caso];
+        ASSERT_STREQ(c.membro, m.membro);
+        for (const auto &k : casos_) {
+            SCOPED_TRACE(std::string(m.membro) + " " + k.status);
+            PedidoVariante p = pedido(7, "S");
+            p.grupos = {G::Razao};
+            p.filtro.status = QString::fromUtf8(k.status);
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, m.status ? k.grupos : 3);
+            descartarGrupos(db(), 7, "S");
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+        }
     }
-    // On the screen, the status its status choice left in LBLSPS.
-    auto &t = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
-    t.OPTSINTETICO->setChecked(true);
-    t.CHKAGRP_RAZAO->setChecked(true);
-    t.CMBORDENAR->setEditText(u"TEMPO"_s);
-    t.LBLSPS = u"300"_s;
-    const TratadorEmCurso acao;
-    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
-    EXPECT_EQ(contar("zxtemp_relderec"), 1);
-    delete &t;
+    // On the screens, the status their status choice left in LBLSPS.
+    auto naTela = [this](TelaRelatorio &t, QString &sps) {
+        t.OPTSINTETICO->setChecked(true);
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CMBORDENAR->setEditText(u"TEMPO"_s);
+        sps = u"300"_s;
+        const TratadorEmCurso acao;
+        EXPECT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+        const qint64 n = contar("zxtemp_relderec");
+        sql("DELETE FROM zxtemp_relderec");
+        delete &t;
+        return n;
+    };
+    auto &servico = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+    EXPECT_EQ(naTela(servico, servico.LBLSPS), 1);
+    auto &estoque = tela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+    EXPECT_EQ(naTela(estoque, estoque.LBLSPS), 3);
 }
 
 // The purchasing screen's detailed list is the commerce screen's, with its
