@@ -587,7 +587,7 @@ TEST_P(VariantesNaTela, AFailureEndsInTheHandlerOfTheStepThatFailed) {
         {"consulta fin", "S720061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168 -CARREGAR_GRIDPDCIA_FISCAL", "S720"},
         {"consulta fiscal", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -CARREGAR_GRIDPDCIA_FISCAL",
          "S710"},
-        {"consulta estoque", "S723061 -'CARREGAR_GRIDPENDENCIA", "S723168 -'CARREGAR_GRIDPDCIA_FISCAL", "S723"},
+        {"consulta estoque", "S723061 -'CARREGAR_GRIDPENDENCIA", "S723168 -CARREGAR_GRIDPDCIA_FISCAL", "S723"},
         {"consulta servico", "S712061 -'CARREGAR_GRIDPENDENCIA", "S712168 -'CARREGAR_GRIDPDCIA_FISCAL", "S712"},
     };
     static_assert(std::size(esperados) == std::size(membros));
