@@ -52,6 +52,8 @@ PerfilRelatorio criarPerfil() {
     v->nomeMatriz.clear();
     v->entidadeNaCarga = false;
     v->filtroProduto = true;
+    // Both printed lists begin their report line with "    Relatorio .: ".
+    for (ImpressaoVariante &i : v->impressoes) i.layout.rotuloAntesDaOperacao = true;
     p.variantes = {v};
     // The tab strip 240 twips from the window's left edge.
     p.esquerdaAbas = 240;

@@ -603,6 +603,55 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
     }
 }
 
+// The report line of each member's two printed lists: the operation, then
+// "    Relatorio .: " and the variant, on every member but the services and
+// stock queries, whose lists begin the line with "    Relatorio .: " and
+// then the operation and the variant.
+TEST_P(Variantes, ThePrintedListsReportLineJoinsItsTextsInTheMembersOrder) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas(1, QVector<QString>(28));
+    linhas[0][1] = u"17"_s;
+    grade.setLinhas(linhas);
+    const QString operacao = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
+    const QString resto = u"PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s;
+    const struct {
+        const char *membro;
+        bool rotuloPrimeiro;
+    } ordens[] = {
+        {"comercio", false},          {"compra", false},          {"contab", false},
+        {"ger", false},               {"fiscal", false},          {"cep", false},
+        {"consulta adm", false},      {"consulta comercio", false}, {"consulta compra", false},
+        {"consulta fin", false},      {"consulta fiscal", false}, {"consulta estoque", true},
+        {"consulta servico", true},
+    };
+    std::size_t n = 0;
+    for (const Caso &c : casos) {
+        if (!c.impressao) continue;
+        ASSERT_LT(n, std::size(ordens));
+        const auto &o = ordens[n++];
+        ASSERT_STREQ(o.membro, c.membro);
+        for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(std::string(c.membro) + " " + rotina);
+            impressora->itens.clear();
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            p.textos.operacao = u"48-PENDENCIAS DO CLIENTE"_s;
+            p.textos.processo = operacao;
+            p.textos.relatorio = u"PADRÃO"_s;
+            p.textos.chave = u"GERAL"_s;
+            p.textos.ordem = u"TEMPO"_s;
+            rodar(c, rotina, p);
+            QString linha;
+            for (const auto &i : impressora->itens)
+                if (i.texto.contains(u"Relatorio .: "_s)) linha = i.texto;
+            EXPECT_EQ(linha, o.rotuloPrimeiro ? u"    Relatorio .: "_s + operacao + resto
+                                              : operacao + u"    Relatorio .: "_s + resto);
+        }
+    }
+    EXPECT_EQ(n, std::size(ordens));
+}
+
 // The title block, filter line and report line of the commerce, purchasing
 // and accounting screens' printed lists, their headings and values at their
 // columns, and a row without its order number left out with its item number.
