@@ -41,7 +41,8 @@ PerfilRelatorio criarPerfil() {
     v->periodos = periodosSete();
     // The fill knows only the three kinds of the screen's period frame.
     v->periodosCarga = periodosTres();
-    // The fill records the services query's name ("'CARREGAR_GRIDPDCIA_FISCAL").
+    // The fill records its own name, as the administration query's fill does.
+    nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL"));
     nomearRotina(*v, QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"),
                  QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"));
     // The detailed list, the services query's, also orders by the entity's
@@ -51,6 +52,8 @@ PerfilRelatorio criarPerfil() {
     v->nomeMatriz.clear();
     v->entidadeNaCarga = false;
     v->filtroProduto = true;
+    // Both printed lists begin their report line with "    Relatorio .: ".
+    for (ImpressaoVariante &i : v->impressoes) i.layout.rotuloAntesDaOperacao = true;
     p.variantes = {v};
     // The tab strip 240 twips from the window's left edge.
     p.esquerdaAbas = 240;

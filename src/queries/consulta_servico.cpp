@@ -128,6 +128,8 @@ PerfilRelatorio criarPerfil() {
     v->filtroStatus = true;
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
     v->nomeSemProduto = true;
+    // Both printed lists begin their report line with "    Relatorio .: ".
+    for (ImpressaoVariante &i : v->impressoes) i.layout.rotuloAntesDaOperacao = true;
     p.variantes = {v};
     return p;
 }

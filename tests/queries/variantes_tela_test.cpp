@@ -426,7 +426,7 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             int itens = 0, pagina38 = 0, pagina39 = 0, linha20 = 0, linhaCcsp = 0, ccsp = 0;
             QString item1, relatorio;
             for (const auto &i : impressora->itens) {
-                if (i.texto.startsWith(u"PDCIA-PENDENCIAS"_s)) relatorio = i.texto;
+                if (i.texto.contains(u"Relatorio .: "_s)) relatorio = i.texto;
                 if (i.texto == u"Foram selecionados >> 39 Items"_s) itens = i.coluna();
                 if (i.coluna() == 1 && i.pontos == 8 && i.texto.trimmed() == u"1"_s) item1 = i.texto;
                 if (i.texto == u"000038"_s) pagina38 = i.pagina;
@@ -437,8 +437,13 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
                     ccsp = i.coluna();
                 }
             }
+            // The services and stock queries begin it with "    Relatorio .: ".
+            const bool rotuloPrimeiro =
+                qstrcmp(m.nome, "consulta servico") == 0 || qstrcmp(m.nome, "consulta estoque") == 0;
             EXPECT_EQ(relatorio,
-                      u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s);
+                      rotuloPrimeiro
+                          ? u"    Relatorio .: PDCIA-PENDENCIAS DO RECEBIMENTO E REPAROPADRÃO-GERAL - Ordenadas Por .: TEMPO"_s
+                          : u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s);
             EXPECT_EQ(itens, 175);
             // The management, postal-code, commerce and purchasing query
             // screens' lists print the sign's blank alone.
@@ -587,7 +592,7 @@ TEST_P(VariantesNaTela, AFailureEndsInTheHandlerOfTheStepThatFailed) {
         {"consulta fin", "S720061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S720168 -CARREGAR_GRIDPDCIA_FISCAL", "S720"},
         {"consulta fiscal", "S710061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", "S710168 -CARREGAR_GRIDPDCIA_FISCAL",
          "S710"},
-        {"consulta estoque", "S723061 -'CARREGAR_GRIDPENDENCIA", "S723168 -'CARREGAR_GRIDPDCIA_FISCAL", "S723"},
+        {"consulta estoque", "S723061 -'CARREGAR_GRIDPENDENCIA", "S723168 -CARREGAR_GRIDPDCIA_FISCAL", "S723"},
         {"consulta servico", "S712061 -'CARREGAR_GRIDPENDENCIA", "S712168 -'CARREGAR_GRIDPDCIA_FISCAL", "S712"},
     };
     static_assert(std::size(esperados) == std::size(membros));

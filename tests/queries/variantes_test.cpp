@@ -477,35 +477,50 @@ TEST_P(Variantes, TheStockQuerysFillAppliesOnlyTheThreeKindsOfItsScreen) {
     }
 }
 
-// The services query's fill keeps the items whose service order stands at
-// the chosen status (its position's status); its detailed list takes no
-// status.
-TEST_P(Variantes, TheServicesQuerysFillKeepsTheItemsOfTheChosenStatus) {
-    const Caso &c = casos[13];
-    ASSERT_STREQ(c.membro, "consulta servico");
+// The status label on the fill of each query that carries one: the
+// services query keeps the items whose service order stands at the chosen
+// status (its position's status); the stock query's fill takes no status.
+// Neither detailed list takes the status.
+TEST_P(Variantes, TheQueriesFillsTakeTheChosenStatusWhereTheScreenAsks) {
+    const struct {
+        const char *membro;
+        int caso;
+        bool status;  // the fill keeps the chosen status's items
+    } membros_[] = {{"consulta estoque", 12, false}, {"consulta servico", 13, true}};
     const struct {
         const char *status;
-        int grupos;
+        int grupos;  // with the status kept
     } casos_[] = {{"", 3}, {"200", 2}, {"300", 1}, {"999", 0}};
-    for (const auto &k : casos_) {
-        SCOPED_TRACE(k.status);
-        PedidoVariante p = pedido(7, "S");
-        p.grupos = {G::Razao};
-        p.filtro.status = QString::fromUtf8(k.status);
-        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, k.grupos);
-        descartarGrupos(db(), 7, "S");
-        EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+    for (const auto &m : membros_) {
+        const Caso &c = casos[m.caso];
+        ASSERT_STREQ(c.membro, m.membro);
+        for (const auto &k : casos_) {
+            SCOPED_TRACE(std::string(m.membro) + " " + k.status);
+            PedidoVariante p = pedido(7, "S");
+            p.grupos = {G::Razao};
+            p.filtro.status = QString::fromUtf8(k.status);
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, m.status ? k.grupos : 3);
+            descartarGrupos(db(), 7, "S");
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.size(), 4);
+        }
     }
-    // On the screen, the status its status choice left in LBLSPS.
-    auto &t = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
-    t.OPTSINTETICO->setChecked(true);
-    t.CHKAGRP_RAZAO->setChecked(true);
-    t.CMBORDENAR->setEditText(u"TEMPO"_s);
-    t.LBLSPS = u"300"_s;
-    const TratadorEmCurso acao;
-    ASSERT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
-    EXPECT_EQ(contar("zxtemp_relderec"), 1);
-    delete &t;
+    // On the screens, the status their status choice left in LBLSPS.
+    auto naTela = [this](TelaRelatorio &t, QString &sps) {
+        t.OPTSINTETICO->setChecked(true);
+        t.CHKAGRP_RAZAO->setChecked(true);
+        t.CMBORDENAR->setEditText(u"TEMPO"_s);
+        sps = u"300"_s;
+        const TratadorEmCurso acao;
+        EXPECT_TRUE(t.executarVariante(u"PDCIA_FISCAL"_s, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+        const qint64 n = contar("zxtemp_relderec");
+        sql("DELETE FROM zxtemp_relderec");
+        delete &t;
+        return n;
+    };
+    auto &servico = tela<SIS_FRMCSTA_CADASTRO_SERVICO>();
+    EXPECT_EQ(naTela(servico, servico.LBLSPS), 1);
+    auto &estoque = tela<SIS_FRMCSTA_CADASTRO_ESTOQUE>();
+    EXPECT_EQ(naTela(estoque, estoque.LBLSPS), 3);
 }
 
 // The purchasing screen's detailed list is the commerce screen's, with its
@@ -586,6 +601,55 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
                 EXPECT_EQ(item1, forma) << "the item number prints as a number: a blank for its sign";
         }
     }
+}
+
+// The report line of each member's two printed lists: the operation, then
+// "    Relatorio .: " and the variant, on every member but the services and
+// stock queries, whose lists begin the line with "    Relatorio .: " and
+// then the operation and the variant.
+TEST_P(Variantes, ThePrintedListsReportLineJoinsItsTextsInTheMembersOrder) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas(1, QVector<QString>(28));
+    linhas[0][1] = u"17"_s;
+    grade.setLinhas(linhas);
+    const QString operacao = u"PDCIA-PENDENCIAS DO RECEBIMENTO E REPARO"_s;
+    const QString resto = u"PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s;
+    const struct {
+        const char *membro;
+        bool rotuloPrimeiro;
+    } ordens[] = {
+        {"comercio", false},          {"compra", false},          {"contab", false},
+        {"ger", false},               {"fiscal", false},          {"cep", false},
+        {"consulta adm", false},      {"consulta comercio", false}, {"consulta compra", false},
+        {"consulta fin", false},      {"consulta fiscal", false}, {"consulta estoque", true},
+        {"consulta servico", true},
+    };
+    std::size_t n = 0;
+    for (const Caso &c : casos) {
+        if (!c.impressao) continue;
+        ASSERT_LT(n, std::size(ordens));
+        const auto &o = ordens[n++];
+        ASSERT_STREQ(o.membro, c.membro);
+        for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(std::string(c.membro) + " " + rotina);
+            impressora->itens.clear();
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            p.textos.operacao = u"48-PENDENCIAS DO CLIENTE"_s;
+            p.textos.processo = operacao;
+            p.textos.relatorio = u"PADRÃO"_s;
+            p.textos.chave = u"GERAL"_s;
+            p.textos.ordem = u"TEMPO"_s;
+            rodar(c, rotina, p);
+            QString linha;
+            for (const auto &i : impressora->itens)
+                if (i.texto.contains(u"Relatorio .: "_s)) linha = i.texto;
+            EXPECT_EQ(linha, o.rotuloPrimeiro ? u"    Relatorio .: "_s + operacao + resto
+                                              : operacao + u"    Relatorio .: "_s + resto);
+        }
+    }
+    EXPECT_EQ(n, std::size(ordens));
 }
 
 // The title block, filter line and report line of the commerce, purchasing

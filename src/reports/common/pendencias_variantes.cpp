@@ -705,8 +705,9 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
     else if (t.tipoPeriodo == QLatin1String("DIA/MES/ANO") || t.tipoPeriodo == QLatin1String("MES/ANO"))
         linha(base + QLatin1Char(' ') + t.tipoPeriodo + QLatin1Char(' ') + t.valorPeriodo);
     p.Tab(0);
-    p.Print(t.processo + QStringLiteral("    Relatorio .: ") + t.relatorio + QLatin1Char('-') + t.chave +
-            QStringLiteral(" - Ordenadas Por .: ") + t.ordem);
+    const QString rotulo = QStringLiteral("    Relatorio .: ");
+    p.Print((l.rotuloAntesDaOperacao ? rotulo + t.processo : t.processo + rotulo) + t.relatorio + QLatin1Char('-') +
+            t.chave + QStringLiteral(" - Ordenadas Por .: ") + t.ordem);
     p.Tab(175);
     p.Print(t.itens);
     p.NovaLinha();

@@ -122,6 +122,9 @@ struct LayoutListagem {
     // The item number printed as a number is printed: a blank for its sign
     // and one after it (off: the blank for its sign only).
     bool itemComoNumero = false;
+    // The report line begins with "    Relatorio .: ", the operation after
+    // it (off: the operation, then "    Relatorio .: ").
+    bool rotuloAntesDaOperacao = false;
 };
 
 // The search page as the screen draws it: the search frame (11415 by 5295
