@@ -923,6 +923,8 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     raiz->addWidget(fra);
     // Choosing an operation changes nothing: the combo has no handler.
     disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
+    // The diary has no keyboard handling: typed letters stay as typed.
+    manterComoDigitado(CMBSEL);
     auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);

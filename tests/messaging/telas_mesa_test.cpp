@@ -873,6 +873,12 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     emit d.CMBSEL->activated(escolha);
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(d.LBLPSE, "");
+    // The screen turns no typed letter to upper case.
+    d.show();
+    ASSERT_TRUE(d.CMBSEL->lineEdit());
+    d.CMBSEL->setEditText(QString());
+    QTest::keyClicks(d.CMBSEL->lineEdit(), "cdia");
+    EXPECT_EQ(d.CMBSEL->currentText(), "cdia");
     d.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
