@@ -867,6 +867,11 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_EQ(grade->Cols(), 5);
     EXPECT_EQ(grade->FixedRows(), 1);  // the first row and the first column fixed
     EXPECT_EQ(grade->FixedCols(), 1);
+    EXPECT_FALSE(grade->isHidden());
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(grade->TextMatrix(r, c), "") << r << "," << c;
+    EXPECT_FALSE(d.findChild<QGroupBox *>("FRAOPCAO")->isHidden());
+    EXPECT_FALSE(d.LBLAJUDA->isHidden());
     // Choosing an operation changes nothing: the combo has no handler, the process label stays unset.
     const int escolha = d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS");
     d.CMBSEL->setCurrentIndex(escolha);
