@@ -846,6 +846,8 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     {
         auto *agendar = new SIS_SUBFRMAGENDAMENTO;
         EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
+        EXPECT_EQ(agendar->windowTitle(), u"AGENDAR SERVIÇO"_s);
+        ASSERT_TRUE(agendar->CALEND);
         delete agendar;
     }
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
@@ -859,6 +861,7 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
         EXPECT_TRUE(botao->isHidden()) << b;
     }
     EXPECT_FALSE(d.BTAJUDA->isHidden());
+    EXPECT_EQ(d.BTAJUDA->toolTip(), "PERMITI ACESSO A AJUDA DO SISTEMA ");
     EXPECT_FALSE(d.BTSAIR->isHidden());
     EXPECT_GE(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"), 0);
     auto *grade = d.findChild<FlexGrid *>("GRIDDADOS");
