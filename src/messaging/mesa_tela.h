@@ -73,7 +73,10 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
     void aposIdentificar() override;
     int numeroFormulario() const override { return m_perfil.cfs; }
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? localDe(rotina) : QString();
+    }
 
 private:
     void CARREGAR_GRIDCADASTRO();

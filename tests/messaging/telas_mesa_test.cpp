@@ -604,8 +604,8 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
         {"SIS_FRMAGENDA", [] { tela<SIS_FRMAGENDA>(); }, "S-0090-00001", "Form_Load"},
         {"SIS_FRMCALENDARIO", [] { tela<SIS_FRMCALENDARIO>(); }, "S-0098-00004", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMDIARIO", [] { tela<SIS_FRMDIARIO>(); }, "S-0220-00001", "IDENTIFICAR_FORMULARIO"},
-        {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00000", "Form_Load"},
-        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436000", "Form_Load"},
+        {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00004", "IDENTIFICAR_FORMULARIO"},
+        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436004", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108000", "Form_Load"},
         {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00001", "Form_Load"},
     };
@@ -750,6 +750,57 @@ TEST_P(TelasMesa, TarefaDoDono) {
     a.BTSAIR->click();
     Receptores<ReceptorTarefas>::remover("SIS_FRMGERSERV", &gerserv);
     EXPECT_TRUE(gerserv.nomes.isEmpty());
+}
+
+// Each routine of the task register and of its twin reports its own
+// failure: its location code (the member's prefix and the routine's
+// number) and its name.
+TEST_P(TelasMesa, FalhaDeCadaRotinaDaTarefa) {
+    const qint32 ana = usuario("ANA");
+    incluirTarefa(ana, "VISITAR CLIENTE");
+    struct Caso {
+        const char *membro;
+        std::function<TelaTarefa &()> abrirMembro;
+        const char *lista, *gravacao, *operacao;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCADASTRO_TAREFA", [&]() -> TelaTarefa & { return abrir<SIS_FRMCADASTRO_TAREFA>(ana); }, "S-0216-00014",
+         "S-0216-00016", "S-0216-00002"},
+        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [&]() -> TelaTarefa & { return abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana); },
+         "S436014", "S436016", "S436002"},
+    };
+    const auto falhar = [](const char *trecho) {
+        definirGanchoComando([trecho](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String(trecho), Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    const auto conferir = [](const std::function<void()> &f, const char *local, const char *rotina, const char *membro) {
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(f(), ProgramaEncerrado) << membro << " " << rotina;
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, local) << membro;
+        EXPECT_EQ(ROTINA_ERRO, rotina) << membro;
+    };
+    for (const Caso &c : casos) {
+        // The list read again by "&Cancelar".
+        TelaTarefa *t = &c.abrirMembro();
+        falhar("FROM SIS_TAREFA");
+        conferir([t] { t->BTCancel->click(); }, c.lista, "CARREGAR_GRIDCADASTRO", c.membro);
+        // The save of a renamed task.
+        t = &c.abrirMembro();
+        t->GRIDCADASTRO->setRow(1);
+        t->GRIDCADASTRO_Click();
+        t->BTALTERAR->click();
+        t->TXTNOME->setText("LIGAR");
+        falhar("SIS_TAREFA");
+        conferir([t] { t->BtSalvar->click(); }, c.gravacao, "GRAVAR_TAREFA", c.membro);
+        // The process of a chosen operation.
+        t = &c.abrirMembro();
+        t->CMBSEL->setEditText("ITAR-INCLUIR TAREFA");
+        falhar("korvande_doc_pse_processo");
+        conferir([t] { t->CMBSEL_Click(); }, c.operacao, "CMBSEL_Click", c.membro);
+    }
 }
 
 // The task register's twin: its own identity and codes, the same table.
