@@ -319,7 +319,7 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     EXPECT_FALSE(a.FRACLIENTE->isEnabled());
     EXPECT_FALSE(a.BTALTERAR->isHidden());
 
-    const qint32 tarefa = incluirTarefa(ana, "VISITAR CLIENTE");
+    const qint32 tarefa = incluirTarefa("VISITAR CLIENTE");
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
@@ -337,7 +337,7 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     // change made elsewhere (not as another user's task), nothing is added
     // back, and a delete of it finds nothing left to refuse.
     for (const bool renomear : {true, false}) {
-        const qint32 outra = incluirTarefa(ana, "CONFERIR CAIXA");
+        const qint32 outra = incluirTarefa("CONFERIR CAIXA");
         SIS_FRMCADASTRO_TAREFA &d = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
         ASSERT_EQ(d.GRIDCADASTRO->Rows(), 3);
         d.GRIDCADASTRO->setRow(2);
@@ -664,7 +664,7 @@ TEST_P(TelasMesa, CalculadoraPelasTeclas) {
 
 TEST_P(TelasMesa, TarefaDoDono) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
-    incluirTarefa(ana, "VISITAR CLIENTE");
+    incluirTarefa("VISITAR CLIENTE");
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
     // No operation puts the screen into a mode or writes a task: each shows
     // its notice and starts the screen again in the mode it was in.
@@ -757,7 +757,7 @@ TEST_P(TelasMesa, TarefaDoDono) {
 // number) and its name.
 TEST_P(TelasMesa, FalhaDeCadaRotinaDaTarefa) {
     const qint32 ana = usuario("ANA");
-    incluirTarefa(ana, "VISITAR CLIENTE");
+    incluirTarefa("VISITAR CLIENTE");
     struct Caso {
         const char *membro;
         std::function<TelaTarefa &()> abrirMembro;
@@ -823,7 +823,7 @@ TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
 
 TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
-    incluirTarefa(ana, u"LIGAR PARA O BANCO"_s);
+    incluirTarefa(u"LIGAR PARA O BANCO"_s);
     SIS_FRMCADASTRO_RAZAO_AGENDA &t = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana);
     EXPECT_EQ(t.windowTitle(), "CADASTRO DERAZAO SOCIAL AGENDA");
     EXPECT_EQ(TELA_ATUAL, "CADASTRO RAZAO AGENDA");
@@ -845,7 +845,7 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O  NOME DO TAREFA !"});
     t.TXTNOME->setText("LIGAR PARA A SEGURADORA");
     t.BtSalvar->click();
-    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CUS = ?", {ana}).toString(), "LIGAR PARA A SEGURADORA");
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR PARA A SEGURADORA");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     // Another user deletes it here as on the task screen.
     SIS_FRMCADASTRO_RAZAO_AGENDA &b = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(beto);
