@@ -955,6 +955,25 @@ TEST_P(TelasMesa, DiarioSemProcedimentoNoCatalogo) {
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
 }
 
+// Closed and opened again, the diary looks its identity up again and fills
+// its option box again.
+TEST_P(TelasMesa, DiarioAbertoDeNovoLeOCatalogoDeNovo) {
+    const qint32 ana = usuario("ANA");
+    SIS_FRMDIARIO *d = &abrir<SIS_FRMDIARIO>(ana);
+    ASSERT_GT(d->CMBSEL->count(), 0);
+    const int prc = d->LBLPRC.toInt();
+    d->BTSAIR->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Global<SIS_FRMDIARIO>::existe());
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = ?", {prc});
+    dlg->limpar();
+    d = &tela<SIS_FRMDIARIO>();
+    EXPECT_EQ(d->CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(d->LBLCFS, "220");
+    EXPECT_EQ(TELA_ATUAL, "DIARIO");
+}
+
 // The help buttons of these screens do nothing: no help screen opens and the
 // session's screen context stays as it was.
 TEST_P(TelasMesa, BotaoAjudaSemAcao) {
