@@ -980,7 +980,9 @@ SIS_SUBFRMAGENDAMENTO::SIS_SUBFRMAGENDAMENTO() {
     setObjectName(QStringLiteral("SIS_SUBFRMAGENDAMENTO"));
     setWindowTitle(QStringLiteral("AGENDAR SERVIÇO"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The month calendar is the screen's only control and fills it.
     auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
     CALEND = new QCalendarWidget;
     CALEND->setObjectName(QStringLiteral("CALEND"));
     CALEND->setFirstDayOfWeek(Qt::Monday);

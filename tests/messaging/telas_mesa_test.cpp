@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -899,6 +900,9 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
         EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
         EXPECT_EQ(agendar->windowTitle(), u"AGENDAR SERVIÇO"_s);
         ASSERT_TRUE(agendar->CALEND);
+        // The month calendar fills the screen.
+        agendar->layout()->activate();
+        EXPECT_EQ(agendar->CALEND->geometry(), agendar->rect());
         delete agendar;
     }
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
