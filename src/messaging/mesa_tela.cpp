@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHash>
+#include <QLayoutItem>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -262,7 +263,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     raiz->addWidget(FRACADASTRO);
     GRIDCADASTRO = new FlexGrid;
     GRIDCADASTRO->setObjectName(QStringLiteral("GRIDCADASTRO"));
+    // Room above the list, so that in the alteration it starts at its own top.
+    m_folgaGrade = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    raiz->addSpacerItem(m_folgaGrade);
     raiz->addWidget(GRIDCADASTRO, 1);
+    m_barra = barra;
     resize(640, 520);
 
     auto ligar = [this](QPushButton *b, int n, const char *rotina, std::function<void()> f) {
@@ -337,6 +342,7 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
     LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
         rotina("CARREGAR_GRIDCADASTRO", [this] { CARREGAR_GRIDCADASTRO(); });
+        m_folgaGrade->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
         GRIDCADASTRO->setMinimumHeight(0);
         GRIDCADASTRO->setMaximumHeight(QWIDGETSIZE_MAX);
         GRIDCADASTRO->show();
@@ -344,8 +350,15 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
-        // The list moves down under the data frame, at its own height.
+        // The list moves down under the data frame, to its top of 3360
+        // twips, at its own height.
         GRIDCADASTRO->setFixedHeight(kit::px(5175));
+        QLayout *raiz = layout();
+        const int espaco = raiz->spacing();
+        const int acima = raiz->contentsMargins().top() + m_barra->sizeHint().height() + espaco +
+                          FRAOPCAO->sizeHint().height() + espaco + FRACADASTRO->sizeHint().height() + espaco;
+        m_folgaGrade->changeSize(0, qMax(0, kit::px(3360) - acima), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        raiz->invalidate();
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+class QSpacerItem;
+class QLayout;
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -81,6 +84,8 @@ protected:
 private:
     void CARREGAR_GRIDCADASTRO();
     const PerfilTarefa &m_perfil;
+    QSpacerItem *m_folgaGrade = nullptr;
+    QLayout *m_barra = nullptr;
     // The task's name as listed when picked: a save compares with it.
     std::optional<QString> m_nomeLido;
 };

@@ -695,6 +695,8 @@ TEST_P(TelasMesa, TarefaDoDono) {
     // The list moved down under the data frame, 5175 twips high.
     EXPECT_EQ(t.GRIDCADASTRO->minimumHeight(), kit::px(5175));
     EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), kit::px(5175));
+    t.layout()->activate();
+    EXPECT_EQ(t.GRIDCADASTRO->y(), kit::px(3360));  // its top at 3360 twips
     EXPECT_LE(t.minimumSizeHint().height(), 700);  // still within a 1366x768 desktop
     auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
     ASSERT_TRUE(codigo);
