@@ -57,9 +57,8 @@ CREATE TABLE IF NOT EXISTS SIS_AGENDA (
 CREATE INDEX IF NOT EXISTS IX_SIS_AGENDA_CF ON SIS_AGENDA (CF, APELIDO);
 
 -- Names of the tasks that service messages hand out; any user renames or
--- deletes a task. CUS is the user who entered it, where one is known.
+-- deletes a task. A task is its code and its name only.
 CREATE TABLE IF NOT EXISTS SIS_TAREFA (
   CODIGO_TAREFA %PK%,
-  NOME_TAREFA VARCHAR(60),
-  CUS INT
+  NOME_TAREFA VARCHAR(60)
 );

@@ -167,10 +167,10 @@ QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int ca
     return l;
 }
 
-qint32 incluirTarefa(qint32 usuario, const QString &nome) {
+qint32 incluirTarefa(const QString &nome) {
     Conexao &c = banco(KORVANDE);
-    TEXTO_SQL = QStringLiteral("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES (?, ?)");
-    c.executar(TEXTO_SQL, {nome.left(60), usuario});
+    TEXTO_SQL = QStringLiteral("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES (?)");
+    c.executar(TEXTO_SQL, {nome.left(60)});
     const qint32 cod = qint32(c.ultimoIdDe(QStringLiteral("SIS_TAREFA")));
     FECHAR_CONEXAO();
     return cod;

@@ -39,7 +39,7 @@ std::optional<ContatoAgenda> lerContato(qint32 usuario, qint32 nrContato);
 QVector<QStringList> listarContatos(qint32 usuario, const QString &texto, int casamento = 0);
 
 // Tasks: any user renames or deletes one by its code.
-qint32 incluirTarefa(qint32 usuario, const QString &nome);
+qint32 incluirTarefa(const QString &nome);
 // `lido`: the name as the screen showed it, compared as for a contact; a
 // task no longer there throws AlteracaoRecusada. Deleting one no longer
 // there deletes nothing.

@@ -923,6 +923,8 @@ SIS_FRMDIARIO::SIS_FRMDIARIO() {
     raiz->addWidget(fra);
     // Choosing an operation changes nothing: the combo has no handler.
     disconnect(CMBSEL, &QComboBox::activated, this, nullptr);
+    // The diary has no keyboard handling: typed letters stay as typed.
+    manterComoDigitado(CMBSEL);
     auto *grid = kit::grade(nullptr, "GRIDDADOS");
     grid->setCols(5);
     grid->setRows(2);
@@ -978,7 +980,9 @@ SIS_SUBFRMAGENDAMENTO::SIS_SUBFRMAGENDAMENTO() {
     setObjectName(QStringLiteral("SIS_SUBFRMAGENDAMENTO"));
     setWindowTitle(QStringLiteral("AGENDAR SERVIÇO"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The month calendar is the screen's only control and fills it.
     auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
     CALEND = new QCalendarWidget;
     CALEND->setObjectName(QStringLiteral("CALEND"));
     CALEND->setFirstDayOfWeek(Qt::Monday);

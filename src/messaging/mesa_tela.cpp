@@ -11,6 +11,8 @@
 #include "ui/gravar_alteracao.h"
 
 #include <QGridLayout>
+#include <QHash>
+#include <QLayoutItem>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -261,7 +263,11 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     raiz->addWidget(FRACADASTRO);
     GRIDCADASTRO = new FlexGrid;
     GRIDCADASTRO->setObjectName(QStringLiteral("GRIDCADASTRO"));
+    // Room above the list, so that in the alteration it starts at its own top.
+    m_folgaGrade = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    raiz->addSpacerItem(m_folgaGrade);
     raiz->addWidget(GRIDCADASTRO, 1);
+    m_barra = barra;
     resize(640, 520);
 
     auto ligar = [this](QPushButton *b, int n, const char *rotina, std::function<void()> f) {
@@ -280,14 +286,27 @@ TelaTarefa::TelaTarefa(const PerfilTarefa &p) : m_perfil(p) {
     ligar(BTSAIR, 9, "BTSAIR_Click", [this] { BTSAIR_Click(); });
     connect(GRIDCADASTRO, &FlexGrid::Click, this,
             [this] { tratar(local(m_perfil, 10).constData(), "GRIDCADASTRO_Click", [this] { GRIDCADASTRO_Click(); }); });
-    // The start has no handler of its own: a failure in it reaches whoever started it.
-    guardaDoCiclo(Guarda::Nenhuma);
     tratar(local(p, 0).constData(), "Form_Load", [this] {
         TELA_ATUAL = QString::fromUtf8(m_perfil.nomeTela);
         LBLFORMULARIO = TELA_ATUAL;
         LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
     });
+}
+
+// Each routine reports its own failure, under the member's prefix and the
+// routine's number.
+QString TelaTarefa::localDe(const QString &rotina) const {
+    static const QHash<QString, int> numeros{{QStringLiteral("INICIAR_TELA"), 1},
+                                             {QStringLiteral("CMBSEL_Click"), 2},
+                                             {QStringLiteral("LIMPAR_CAMPOS"), 3},
+                                             {QStringLiteral("IDENTIFICAR_FORMULARIO"), 4},
+                                             {QStringLiteral("MOSTRAR_OBJETOS"), 11},
+                                             {QStringLiteral("CARREGAR_GRIDCADASTRO"), 14},
+                                             {QStringLiteral("CONSISTE"), 15},
+                                             {QStringLiteral("GRAVAR_TAREFA"), 16}};
+    const auto n = numeros.constFind(rotina);
+    return n == numeros.cend() ? QString() : QString::fromLatin1(local(m_perfil, *n));
 }
 
 void TelaTarefa::LIMPAR_CAMPOS() {
@@ -322,7 +341,8 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
     LBLAJUDA->show();
     LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
     if (LBLPROCESSO == QLatin1String("INICIAR")) {
-        CARREGAR_GRIDCADASTRO();
+        rotina("CARREGAR_GRIDCADASTRO", [this] { CARREGAR_GRIDCADASTRO(); });
+        m_folgaGrade->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
         GRIDCADASTRO->setMinimumHeight(0);
         GRIDCADASTRO->setMaximumHeight(QWIDGETSIZE_MAX);
         GRIDCADASTRO->show();
@@ -330,8 +350,15 @@ void TelaTarefa::MOSTRAR_OBJETOS() {
         BtSalvar->show();
         BTCancel->show();
         FRACADASTRO->show();
-        // The list moves down under the data frame, at its own height.
+        // The list moves down under the data frame, to its top of 3360
+        // twips, at its own height.
         GRIDCADASTRO->setFixedHeight(kit::px(5175));
+        QLayout *raiz = layout();
+        const int espaco = raiz->spacing();
+        const int acima = raiz->contentsMargins().top() + m_barra->sizeHint().height() + espaco +
+                          FRAOPCAO->sizeHint().height() + espaco + FRACADASTRO->sizeHint().height() + espaco;
+        m_folgaGrade->changeSize(0, qMax(0, kit::px(3360) - acima), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        raiz->invalidate();
     }
 }
 
@@ -363,12 +390,15 @@ void TelaTarefa::BtSalvar_Click() {
     }
     // The name as listed when picked; changed meanwhile by another
     // station: nothing written, and the list shows it as it now stands.
-    if (!gravarOuRecarregar([&] { alterarTarefa(LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
-                            [&] {
-                                LBLPROCESSO = QStringLiteral("INICIAR");
-                                INICIAR_TELA();
-                            }))
-        return;
+    bool gravada = false;
+    rotina("GRAVAR_TAREFA", [&] {
+        gravada = gravarOuRecarregar([&] { alterarTarefa(LBLCODIGO.toInt(), TXTNOME->text(), m_nomeLido); },
+                                     [&] {
+                                         LBLPROCESSO = QStringLiteral("INICIAR");
+                                         INICIAR_TELA();
+                                     });
+    });
+    if (!gravada) return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

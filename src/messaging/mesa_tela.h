@@ -8,6 +8,9 @@
 
 #include <optional>
 
+class QSpacerItem;
+class QLayout;
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -73,11 +76,16 @@ protected:
     void aoEscolherOperacao(qint32 pse) override;
     void aposIdentificar() override;
     int numeroFormulario() const override { return m_perfil.cfs; }
-    QString localDe(const QString &) const override { return {}; }
+    QString localDe(const QString &rotina) const override;
+    QString localDaRotina(const QString &rotina) const override {
+        return rotina == QLatin1String("CMBSEL_Click") ? localDe(rotina) : QString();
+    }
 
 private:
     void CARREGAR_GRIDCADASTRO();
     const PerfilTarefa &m_perfil;
+    QSpacerItem *m_folgaGrade = nullptr;
+    QLayout *m_barra = nullptr;
     // The task's name as listed when picked: a save compares with it.
     std::optional<QString> m_nomeLido;
 };

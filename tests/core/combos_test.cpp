@@ -170,7 +170,7 @@ TEST_P(Combos, FieldLookups) {
     fornecedor("REPETIDA", "X", "E", 7);
     const qint64 viva = db().ultimoId();
     EXPECT_EQ(BUSCAR_CODIGO(QString("REPETIDA"), "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL", "CRS"), viva);
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR', 1)");
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR')");
     const qint64 tarefa = db().ultimoId();
     EXPECT_EQ(BUSCAR_CODIGO(QString("LIGAR"), "SIS_TAREFA", "NOME_TAREFA", "CODIGO_TAREFA"), tarefa);
     // The postal codes' status is their homologation: a homologated row

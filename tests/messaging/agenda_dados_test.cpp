@@ -59,8 +59,8 @@ TEST_P(AgendaDados, ContatoSoDoDono) {
 
 TEST_P(AgendaDados, TarefaDeQualquerUsuario) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
-    const qint32 t1 = incluirTarefa(ana, "VISITAR CLIENTE");
-    const qint32 t2 = incluirTarefa(beto, "ATENDER TELEFONE");
+    const qint32 t1 = incluirTarefa("VISITAR CLIENTE");
+    const qint32 t2 = incluirTarefa("ATENDER TELEFONE");
     EXPECT_EQ(listarTarefas().size(), 2);
     EXPECT_EQ(nomesTarefas(), (QStringList{"ATENDER TELEFONE", "VISITAR CLIENTE"}));
     // A task is renamed and deleted by its code, whoever entered it.
@@ -82,6 +82,8 @@ TEST_P(AgendaDados, TarefaDeQualquerUsuario) {
     EXPECT_EQ(contar("SIS_TAREFA", "CODIGO_TAREFA = ? AND NOME_TAREFA = 'LIGAR CLIENTE'", {t3}), 1);
     excluirTarefa(t3);
     EXPECT_EQ(contar("SIS_TAREFA"), 1);
+    // A task is its code and its name: no user or date stamp.
+    EXPECT_ANY_THROW(valor("SELECT CUS FROM SIS_TAREFA"));
 }
 
 // Two loads of one contact and of one task: what each changed is written;
@@ -111,7 +113,7 @@ TEST_P(AgendaDados, AlteracaoDeOutraEstacao) {
     EXPECT_THROW(alterarContato(ana, d, quatro), AlteracaoRecusada);
     EXPECT_EQ(contar("SIS_AGENDA", "APELIDO = 'JOSEZINHO' AND CIDADE IS NULL"), 1);
 
-    const qint32 t = incluirTarefa(ana, "VISITAR CLIENTE");
+    const qint32 t = incluirTarefa("VISITAR CLIENTE");
     alterarTarefa(t, "VISITAR FORNECEDOR", u"VISITAR CLIENTE"_s);
     EXPECT_THROW(alterarTarefa(t, "LIGAR", u"VISITAR CLIENTE"_s), AlteracaoRecusada);
     EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CODIGO_TAREFA = ?", {t}).toString(), "VISITAR FORNECEDOR");

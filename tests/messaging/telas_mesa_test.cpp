@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -319,7 +320,7 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     EXPECT_FALSE(a.FRACLIENTE->isEnabled());
     EXPECT_FALSE(a.BTALTERAR->isHidden());
 
-    const qint32 tarefa = incluirTarefa(ana, "VISITAR CLIENTE");
+    const qint32 tarefa = incluirTarefa("VISITAR CLIENTE");
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
     ASSERT_EQ(t.GRIDCADASTRO->Rows(), 2);
     t.GRIDCADASTRO->setRow(1);
@@ -337,7 +338,7 @@ TEST_P(TelasMesa, AlteracaoDeOutraEstacao) {
     // change made elsewhere (not as another user's task), nothing is added
     // back, and a delete of it finds nothing left to refuse.
     for (const bool renomear : {true, false}) {
-        const qint32 outra = incluirTarefa(ana, "CONFERIR CAIXA");
+        const qint32 outra = incluirTarefa("CONFERIR CAIXA");
         SIS_FRMCADASTRO_TAREFA &d = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
         ASSERT_EQ(d.GRIDCADASTRO->Rows(), 3);
         d.GRIDCADASTRO->setRow(2);
@@ -604,8 +605,8 @@ TEST_P(TelasMesa, FalhaDaIdentidadeNaAbertura) {
         {"SIS_FRMAGENDA", [] { tela<SIS_FRMAGENDA>(); }, "S-0090-00001", "Form_Load"},
         {"SIS_FRMCALENDARIO", [] { tela<SIS_FRMCALENDARIO>(); }, "S-0098-00004", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMDIARIO", [] { tela<SIS_FRMDIARIO>(); }, "S-0220-00001", "IDENTIFICAR_FORMULARIO"},
-        {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00000", "Form_Load"},
-        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436000", "Form_Load"},
+        {"SIS_FRMCADASTRO_TAREFA", [] { tela<SIS_FRMCADASTRO_TAREFA>(); }, "S-0216-00004", "IDENTIFICAR_FORMULARIO"},
+        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [] { tela<SIS_FRMCADASTRO_RAZAO_AGENDA>(); }, "S436004", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMCONFCORREIO", [] { tela<SIS_FRMCONFCORREIO>(); }, "S108001", "IDENTIFICAR_FORMULARIO"},
         {"SIS_FRMCORREIO", [] { tela<SIS_FRMCORREIO>(); }, "S-0111-00004", "IDENTIFICAR_FORMULARIO"},
     };
@@ -664,7 +665,7 @@ TEST_P(TelasMesa, CalculadoraPelasTeclas) {
 
 TEST_P(TelasMesa, TarefaDoDono) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
-    incluirTarefa(ana, "VISITAR CLIENTE");
+    incluirTarefa("VISITAR CLIENTE");
     SIS_FRMCADASTRO_TAREFA &t = abrir<SIS_FRMCADASTRO_TAREFA>(ana);
     // No operation puts the screen into a mode or writes a task: each shows
     // its notice and starts the screen again in the mode it was in.
@@ -694,6 +695,8 @@ TEST_P(TelasMesa, TarefaDoDono) {
     // The list moved down under the data frame, 5175 twips high.
     EXPECT_EQ(t.GRIDCADASTRO->minimumHeight(), kit::px(5175));
     EXPECT_EQ(t.GRIDCADASTRO->maximumHeight(), kit::px(5175));
+    t.layout()->activate();
+    EXPECT_EQ(t.GRIDCADASTRO->y(), kit::px(3360));  // its top at 3360 twips
     EXPECT_LE(t.minimumSizeHint().height(), 700);  // still within a 1366x768 desktop
     auto *codigo = t.FRACADASTRO->findChild<QLabel *>(QStringLiteral("LBLCODIGO"));
     ASSERT_TRUE(codigo);
@@ -752,6 +755,57 @@ TEST_P(TelasMesa, TarefaDoDono) {
     EXPECT_TRUE(gerserv.nomes.isEmpty());
 }
 
+// Each routine of the task register and of its twin reports its own
+// failure: its location code (the member's prefix and the routine's
+// number) and its name.
+TEST_P(TelasMesa, FalhaDeCadaRotinaDaTarefa) {
+    const qint32 ana = usuario("ANA");
+    incluirTarefa("VISITAR CLIENTE");
+    struct Caso {
+        const char *membro;
+        std::function<TelaTarefa &()> abrirMembro;
+        const char *lista, *gravacao, *operacao;
+    };
+    const Caso casos[] = {
+        {"SIS_FRMCADASTRO_TAREFA", [&]() -> TelaTarefa & { return abrir<SIS_FRMCADASTRO_TAREFA>(ana); }, "S-0216-00014",
+         "S-0216-00016", "S-0216-00002"},
+        {"SIS_FRMCADASTRO_RAZAO_AGENDA", [&]() -> TelaTarefa & { return abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana); },
+         "S436014", "S436016", "S436002"},
+    };
+    const auto falhar = [](const char *trecho) {
+        definirGanchoComando([trecho](Conexao &, const QString &sql) {
+            if (sql.contains(QLatin1String(trecho), Qt::CaseInsensitive)) throw ErroBanco(QStringLiteral("recusado no teste"));
+        });
+    };
+    const auto conferir = [](const std::function<void()> &f, const char *local, const char *rotina, const char *membro) {
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(f(), ProgramaEncerrado) << membro << " " << rotina;
+        definirGanchoComando({});
+        EXPECT_EQ(LOCAL_ERRO, local) << membro;
+        EXPECT_EQ(ROTINA_ERRO, rotina) << membro;
+    };
+    for (const Caso &c : casos) {
+        // The list read again by "&Cancelar".
+        TelaTarefa *t = &c.abrirMembro();
+        falhar("FROM SIS_TAREFA");
+        conferir([t] { t->BTCancel->click(); }, c.lista, "CARREGAR_GRIDCADASTRO", c.membro);
+        // The save of a renamed task.
+        t = &c.abrirMembro();
+        t->GRIDCADASTRO->setRow(1);
+        t->GRIDCADASTRO_Click();
+        t->BTALTERAR->click();
+        t->TXTNOME->setText("LIGAR");
+        falhar("SIS_TAREFA");
+        conferir([t] { t->BtSalvar->click(); }, c.gravacao, "GRAVAR_TAREFA", c.membro);
+        // The process of a chosen operation.
+        t = &c.abrirMembro();
+        t->CMBSEL->setEditText("ITAR-INCLUIR TAREFA");
+        falhar("korvande_doc_pse_processo");
+        conferir([t] { t->CMBSEL_Click(); }, c.operacao, "CMBSEL_Click", c.membro);
+    }
+}
+
 // The task register's twin: its own identity and codes, the same table.
 // The task register and its twin differ in their data frame: only the
 // twin puts the label "NOME" before the name box.
@@ -772,7 +826,7 @@ TEST_P(TelasMesa, QuadroDoNomeDeCadaMembro) {
 
 TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     const qint32 ana = usuario("ANA"), beto = usuario("BETO");
-    incluirTarefa(ana, u"LIGAR PARA O BANCO"_s);
+    incluirTarefa(u"LIGAR PARA O BANCO"_s);
     SIS_FRMCADASTRO_RAZAO_AGENDA &t = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(ana);
     EXPECT_EQ(t.windowTitle(), "CADASTRO DERAZAO SOCIAL AGENDA");
     EXPECT_EQ(TELA_ATUAL, "CADASTRO RAZAO AGENDA");
@@ -794,7 +848,7 @@ TEST_P(TelasMesa, TwinDaTarefaNaMesmaTabela) {
     EXPECT_EQ(dlg->textos(), QStringList{"FAVOR INFORMAR O  NOME DO TAREFA !"});
     t.TXTNOME->setText("LIGAR PARA A SEGURADORA");
     t.BtSalvar->click();
-    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE CUS = ?", {ana}).toString(), "LIGAR PARA A SEGURADORA");
+    EXPECT_EQ(valor("SELECT NOME_TAREFA FROM SIS_TAREFA").toString(), "LIGAR PARA A SEGURADORA");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     // Another user deletes it here as on the task screen.
     SIS_FRMCADASTRO_RAZAO_AGENDA &b = abrir<SIS_FRMCADASTRO_RAZAO_AGENDA>(beto);
@@ -846,6 +900,11 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     {
         auto *agendar = new SIS_SUBFRMAGENDAMENTO;
         EXPECT_EQ(agendar->size(), QSize(kit::px(3540), kit::px(3420)));
+        EXPECT_EQ(agendar->windowTitle(), u"AGENDAR SERVIÇO"_s);
+        ASSERT_TRUE(agendar->CALEND);
+        // The month calendar fills the screen.
+        agendar->layout()->activate();
+        EXPECT_EQ(agendar->CALEND->geometry(), agendar->rect());
         delete agendar;
     }
     EXPECT_EQ(TELA_ATUAL, "DIARIO");
@@ -859,6 +918,7 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
         EXPECT_TRUE(botao->isHidden()) << b;
     }
     EXPECT_FALSE(d.BTAJUDA->isHidden());
+    EXPECT_EQ(d.BTAJUDA->toolTip(), "PERMITI ACESSO A AJUDA DO SISTEMA ");
     EXPECT_FALSE(d.BTSAIR->isHidden());
     EXPECT_GE(d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS"), 0);
     auto *grade = d.findChild<FlexGrid *>("GRIDDADOS");
@@ -867,12 +927,23 @@ TEST_P(TelasMesa, DiarioIdentificaSeEFecha) {
     EXPECT_EQ(grade->Cols(), 5);
     EXPECT_EQ(grade->FixedRows(), 1);  // the first row and the first column fixed
     EXPECT_EQ(grade->FixedCols(), 1);
+    EXPECT_FALSE(grade->isHidden());
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(grade->TextMatrix(r, c), "") << r << "," << c;
+    EXPECT_FALSE(d.findChild<QGroupBox *>("FRAOPCAO")->isHidden());
+    EXPECT_FALSE(d.LBLAJUDA->isHidden());
     // Choosing an operation changes nothing: the combo has no handler, the process label stays unset.
     const int escolha = d.CMBSEL->findText("CDIA-CONSULTAR COMPROMISSOS");
     d.CMBSEL->setCurrentIndex(escolha);
     emit d.CMBSEL->activated(escolha);
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(d.LBLPSE, "");
+    // The screen turns no typed letter to upper case.
+    d.show();
+    ASSERT_TRUE(d.CMBSEL->lineEdit());
+    d.CMBSEL->setEditText(QString());
+    QTest::keyClicks(d.CMBSEL->lineEdit(), "cdia");
+    EXPECT_EQ(d.CMBSEL->currentText(), "cdia");
     d.BTSAIR->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Global<SIS_FRMDIARIO>::existe());
@@ -888,6 +959,25 @@ TEST_P(TelasMesa, DiarioSemProcedimentoNoCatalogo) {
     EXPECT_EQ(d.LBLPRC, "0");
     EXPECT_EQ(d.CMBSEL->count(), 0);
     EXPECT_EQ(d.LBLPROCESSO, "INICIAR");
+}
+
+// Closed and opened again, the diary looks its identity up again and fills
+// its option box again.
+TEST_P(TelasMesa, DiarioAbertoDeNovoLeOCatalogoDeNovo) {
+    const qint32 ana = usuario("ANA");
+    SIS_FRMDIARIO *d = &abrir<SIS_FRMDIARIO>(ana);
+    ASSERT_GT(d->CMBSEL->count(), 0);
+    const int prc = d->LBLPRC.toInt();
+    d->BTSAIR->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Global<SIS_FRMDIARIO>::existe());
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = ?", {prc});
+    dlg->limpar();
+    d = &tela<SIS_FRMDIARIO>();
+    EXPECT_EQ(d->CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    EXPECT_EQ(d->LBLCFS, "220");
+    EXPECT_EQ(TELA_ATUAL, "DIARIO");
 }
 
 // The help buttons of these screens do nothing: no help screen opens and the

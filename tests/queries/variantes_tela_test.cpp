@@ -353,6 +353,10 @@ TEST_P(VariantesNaTela, TheFillCutsTheGridAndTheGroupedListShowsItsGroupsAndThei
 
         // Nothing found.
         sql("UPDATE fiscal_lfrelretorno SET SIT_REG = 'X'");
+        t.GRIDDADOS->setRows(6);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL"_s));
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 6) << "an empty selection leaves the grid as it was";
+        EXPECT_EQ(linhasDoUsuario(), 0);
         dlg->limpar();
         t.OPTSINTETICO->setChecked(true);
         ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s));

@@ -256,7 +256,7 @@ TEST_P(Mensagens, LongTextsKeepTheirOrderAndCursor) {
 // code his list looks for. An employee of the same name keeps another
 // numbering (here the number of another user) and takes no part in it.
 TEST_P(Mensagens, MessageBelongsToItsAddressee) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     sql("INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS) VALUES (?, 'BETO', 'BETO', 'A')",
         {chefe});
     entrar(ana);
@@ -538,7 +538,7 @@ TEST_P(Mensagens, ReadingShowsTheMessageItMarksRead) {
 // Enter on a typed name and the wheel over a closed list run no routine, in
 // the list of messages and in a new message; a pick from the list still does.
 TEST_P(Mensagens, OnlyAPickFromTheListRunsItsRoutine) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
     sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
     entrar(ana);
@@ -575,7 +575,7 @@ TEST_P(Mensagens, OnlyAPickFromTheListRunsItsRoutine) {
 // message (also after a cancel or a message saved) and the manager's mode:
 // only the check before a save frees it, when it finds the task empty.
 TEST_P(Mensagens, TaskFixedByAServiceItemStaysFixedUntilTheCheckFreesIt) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('RETIRAR PEDIDO DE COMPRA', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('RETIRAR PEDIDO DE COMPRA')");
     entrar(ana);
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     const QString paraBeto = valor("SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?", {beto}).toString();
@@ -655,7 +655,7 @@ TEST_P(Mensagens, SortListIsReadByTheNextLoadOnly) {
 }
 
 TEST_P(Mensagens, MessageWithoutServiceTypeStoresItsEmptyText) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     entrar(ana);
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
@@ -781,7 +781,7 @@ TEST_P(Mensagens, CityPickedShowsItsOwnState) {
 // Each mode empties and fills only its own lists: the manager's mode its
 // options alone, the list's mode the service types too (with no type shown).
 TEST_P(Mensagens, EachModeFillsItsOwnLists) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     entrar(ana);
     SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
     g.BTANOTAR_Click();
@@ -860,7 +860,7 @@ TEST_P(Mensagens, SavingWithoutAddresseeIsRefused) {
 }
 
 TEST_P(Mensagens, PrintBufferKeepsEachUsersRowsApart) {
-    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA, CUS) VALUES ('LIGAR PARA CLIENTE', ?)", {chefe});
+    sql("INSERT INTO SIS_TAREFA (NOME_TAREFA) VALUES ('LIGAR PARA CLIENTE')");
     entrar(chefe);
     escrever(ana, QStringLiteral("UM"));
     escrever(ana, QStringLiteral("DOIS"));
