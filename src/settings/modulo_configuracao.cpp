@@ -632,7 +632,9 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
                 break;
             }
             case Liga::Caixa:
-                v = partes(l.valores).value(c<QCheckBox>(l.controle)->isChecked() ? 0 : 1);
+                // Only a ticked box counts as on; the grey state stores the
+                // value of a cleared one.
+                v = partes(l.valores).value(c<QCheckBox>(l.controle)->checkState() == Qt::Checked ? 0 : 1);
                 break;
             case Liga::Opcoes:
                 if (l.senao) v = txt(l.senao);
