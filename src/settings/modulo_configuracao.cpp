@@ -596,6 +596,8 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
         for (const QString &p : partes(portao)) {
             auto *b = qobject_cast<QAbstractButton *>(controles.value(p));
             if (!b || !b->isChecked()) return false;
+            // A check box in the grey state is not ticked.
+            if (auto *cx = qobject_cast<QCheckBox *>(b); cx && cx->checkState() != Qt::Checked) return false;
         }
         return true;
     };

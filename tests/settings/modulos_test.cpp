@@ -423,19 +423,23 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
 }
 
 // A check box in the grey state is not ticked: its column takes the value of
-// the cleared box, on every member with a switch stored in a column of its own.
+// the cleared box, and a value behind it is stored closed, on every member
+// whose switch is a check box.
 TEST_P(Modulos, CaixaAcinzentadaGravaOValorDaDesmarcada) {
     auto consulta = [this](const QString &s) { return valor(s); };
     const struct {
-        const char *classe, *caixa, *coluna, *desmarcada;
+        const char *classe, *caixa;
+        const char *coluna, *desmarcada;  // the box's own column (nullptr: none)
+        const char *fechada, *valorFechada;  // a column behind the box, closed (nullptr: none)
     } casos[] = {
-        {"SIS_FRMCONFESTOQUE", "CHKSTP", "PSTP", "NAO"},
-        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_TEMPO", "CSTE_TEMPO", "N"},
-        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_DIA", "CSTE_DIA", "N"},
-        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_QTDE", "CSTE_QTDE", "N"},
-        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKINFOSERV", "INFOSERVICE", "N"},
-        {"SIS_FRMCONFDEREC", "CHKEMB", "CKL_EMB", "NAO"},
-        {"SIS_FRMCONFDEREC", "CHKREGISTRO", "RDFe", "N"},
+        {"SIS_FRMCONFESTOQUE", "CHKSTP", "PSTP", "NAO", "QTD_LSTP", "0"},
+        {"SIS_FRMCONFESTOQUE", "CHKCONFPED", nullptr, nullptr, "CS_ESTQ", "N"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_TEMPO", "CSTE_TEMPO", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_DIA", "CSTE_DIA", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_QTDE", "CSTE_QTDE", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKINFOSERV", "INFOSERVICE", "N", nullptr, nullptr},
+        {"SIS_FRMCONFDEREC", "CHKEMB", "CKL_EMB", "NAO", nullptr, nullptr},
+        {"SIS_FRMCONFDEREC", "CHKREGISTRO", "RDFe", "N", "RDFe_LD", "N"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
@@ -462,7 +466,8 @@ TEST_P(Modulos, CaixaAcinzentadaGravaOValorDaDesmarcada) {
         dlg->limpar();
         t.BTAPLICAR_Click();
         EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
-        EXPECT_EQ(coluna(p, c.coluna).toString(), QString::fromLatin1(c.desmarcada));
+        if (c.coluna) EXPECT_EQ(coluna(p, c.coluna).toString(), QString::fromLatin1(c.desmarcada));
+        if (c.fechada) EXPECT_EQ(coluna(p, c.fechada).toString(), QString::fromLatin1(c.valorFechada));
         fechar(t);
     }
 }
