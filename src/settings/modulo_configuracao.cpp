@@ -596,6 +596,8 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
         for (const QString &p : partes(portao)) {
             auto *b = qobject_cast<QAbstractButton *>(controles.value(p));
             if (!b || !b->isChecked()) return false;
+            // A check box in the grey state is not ticked.
+            if (auto *cx = qobject_cast<QCheckBox *>(b); cx && cx->checkState() != Qt::Checked) return false;
         }
         return true;
     };
@@ -632,7 +634,9 @@ void ModuloConfiguracao::valoresDaTela(QStringList &colunas, QVariantList &valor
                 break;
             }
             case Liga::Caixa:
-                v = partes(l.valores).value(c<QCheckBox>(l.controle)->isChecked() ? 0 : 1);
+                // Only a ticked box counts as on; the grey state stores the
+                // value of a cleared one.
+                v = partes(l.valores).value(c<QCheckBox>(l.controle)->checkState() == Qt::Checked ? 0 : 1);
                 break;
             case Liga::Opcoes:
                 if (l.senao) v = txt(l.senao);

@@ -422,6 +422,56 @@ TEST_P(Modulos, AplicarSemMudarDeixaALinhaIgual) {
     }
 }
 
+// A check box in the grey state is not ticked: its column takes the value of
+// the cleared box, and a value behind it is stored closed, on every member
+// whose switch is a check box.
+TEST_P(Modulos, CaixaAcinzentadaGravaOValorDaDesmarcada) {
+    auto consulta = [this](const QString &s) { return valor(s); };
+    const struct {
+        const char *classe, *caixa;
+        const char *coluna, *desmarcada;  // the box's own column (nullptr: none)
+        const char *fechada, *valorFechada;  // a column behind the box, closed (nullptr: none)
+    } casos[] = {
+        {"SIS_FRMCONFESTOQUE", "CHKSTP", "PSTP", "NAO", "QTD_LSTP", "0"},
+        {"SIS_FRMCONFESTOQUE", "CHKCONFPED", nullptr, nullptr, "CS_ESTQ", "N"},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_TEMPO", "CSTE_TEMPO", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_DIA", "CSTE_DIA", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKCSTE_QTDE", "CSTE_QTDE", "N", nullptr, nullptr},
+        {"SIS_FRMCONFIGURACAO_SERVAT", "CHKINFOSERV", "INFOSERVICE", "N", nullptr, nullptr},
+        {"SIS_FRMCONFDEREC", "CHKEMB", "CKL_EMB", "NAO", nullptr, nullptr},
+        {"SIS_FRMCONFDEREC", "CHKREGISTRO", "RDFe", "N", "RDFe_LD", "N"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.caixa);
+        const PerfilModulo &p = perfilDe(c.classe);
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(p.tabela)));
+        // The stored row with every switch ticked.
+        const QHash<QString, QVariant> v = linhaDoPerfil(p, true, consulta);
+        QStringList cols{QString::fromLatin1(p.chave)};
+        QVariantList vals{cRSS};
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            cols << it.key();
+            vals << it.value();
+        }
+        sql(u"INSERT INTO %1 (%2) VALUES (?%3)"_s.arg(QLatin1String(p.tabela), cols.join(u", "),
+                                                      u", ?"_s.repeated(int(cols.size()) - 1)),
+            vals);
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        auto *caixa = t.c<QCheckBox>(c.caixa);
+        ASSERT_TRUE(caixa && caixa->isChecked());
+        caixa->setTristate(true);
+        caixa->setCheckState(Qt::PartiallyChecked);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        if (c.coluna) EXPECT_EQ(coluna(p, c.coluna).toString(), QString::fromLatin1(c.desmarcada));
+        if (c.fechada) EXPECT_EQ(coluna(p, c.fechada).toString(), QString::fromLatin1(c.valorFechada));
+        fechar(t);
+    }
+}
+
 // A table holding another installation's row first, as a server shared by
 // several firms does: every member shows none of it, its first save adds
 // the installation's own row and leaves the other's as it was, and the
