@@ -347,7 +347,7 @@ TEST_P(TelasNaArea, OperacaoSoPelaLista) {
     // Screens that keep every letter as typed (the department, extension and
     // register statistics screens have no key handler).
     const QSet<QString> comoDigitado{u"SIS_FRMRCFI"_s, u"SIS_SUBFRMDEPTO"_s, u"SIS_SUBFRMRAMAL"_s,
-                                     u"SIS_FRMESTATISTICA_CADASTRO"_s};
+                                     u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMDIARIO"_s};
     const QStringList familias{
         // registers that take the typed text
         u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, u"SIS_FRMCADASTRO_FUNDACAO"_s,
