@@ -41,19 +41,8 @@ PerfilRelatorio criarPerfil() {
     // The period and view frames 120 twips lower than on the pending-items screen.
     p.forma.datas.topo = 2640;
     p.forma.relatorio.topo = 3720;
-    // The result frame: the count and the total above the grid.
-    p.forma.grade = {120, 360, 11175, 4815};
-    p.forma.contagem = {120, 120, 3135, 255};
-    p.forma.total = {7920, 120, 3135, 255};
-    // The labels of the array LBL by their element numbers: the captions of
-    // the address frame and of the grid kind, the start page's title and
-    // its six lines.
-    p.elementosLBL = {{QStringLiteral("Grid"), 14},     {QStringLiteral("ESTADO.:"), 3},
-                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
-                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
-                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
-                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
-                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
+    // The result frame and the label array of the registers reports.
+    resultadoEElementosDoCadastro(p);
     // The region caption handles no click: nothing on the screen writes the
     // sector label.
     p.limparSetorNoRotulo = false;

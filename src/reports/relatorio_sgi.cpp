@@ -40,17 +40,8 @@ PerfilRelatorio perfilComum() {
     p.parteAnoAteEscolha = true;
     // The exit button is BTSAIR.
     p.nomeSair = QStringLiteral("BTSAIR");
-    // The result frame: the count and the total above the grid.
-    p.forma.grade = {120, 360, 11175, 4815};
-    p.forma.contagem = {120, 120, 3135, 255};
-    p.forma.total = {7920, 120, 3135, 255};
-    // The labels the design counts in the array `LBL`.
-    p.elementosLBL = {{QStringLiteral("Grid"), 14},     {QStringLiteral("ESTADO.:"), 3},
-                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
-                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
-                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
-                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
-                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
+    // The result frame and the label array of the registers reports.
+    resultadoEElementosDoCadastro(p);
     return p;
 }
 

@@ -81,4 +81,16 @@ QHash<QString, int> rotinasPadrao() {
             {QStringLiteral("ATUALIZAR_PESQUISA"), 152},   {QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF"), 173}};
 }
 
+void resultadoEElementosDoCadastro(PerfilRelatorio &p) {
+    p.forma.grade = {120, 360, 11175, 4815};
+    p.forma.contagem = {120, 120, 3135, 255};
+    p.forma.total = {7920, 120, 3135, 255};
+    p.elementosLBL = {{QStringLiteral("Grid"), 14},     {QStringLiteral("ESTADO.:"), 3},
+                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
+                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
+                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
+                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
+                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
+}
+
 }  // namespace korv

@@ -422,6 +422,12 @@ struct PerfilRelatorio {
 // The routine numbers that every member of the report screen shares.
 QHash<QString, int> rotinasPadrao();
 
+// The result page and label array that the commerce, purchasing and SGI
+// report screens share: the grid at 120, 360 with the count and the total
+// above it, and the element numbers of `LBL` (the address frame's and grid
+// kind's captions, the start page's title and its six lines).
+void resultadoEElementosDoCadastro(PerfilRelatorio &p);
+
 class Conexao;
 // The member's rows of the process catalogue, added when missing: its form,
 // procedure and processes, its reports and their links to the processes.
