@@ -29,6 +29,24 @@ namespace {
 
 class CorreioTela : public teste::MensagensTeste {
 protected:
+    // A step that fails ends the program under the location code and the
+    // routine name of the routine it failed in.
+    struct CasoFalha {
+        const char *caso, *local, *rotina;
+        std::function<void()> passo;
+    };
+    void conferirFalhas(const std::vector<CasoFalha> &casos, const std::function<void()> &aposCada = {}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            LOCAL_ERRO.clear();
+            ROTINA_ERRO.clear();
+            EXPECT_THROW(c.passo(), ProgramaEncerrado);
+            definirGanchoComando({});
+            if (aposCada) aposCada();
+            EXPECT_EQ(LOCAL_ERRO, c.local);
+            EXPECT_EQ(ROTINA_ERRO, c.rotina);
+        }
+    }
     SIS_FRMCORREIO &abrir(qint32 cus) {
         entrar(cus);
         if (Global<SIS_FRMCORREIO>::existe()) {
@@ -216,10 +234,7 @@ TEST_P(CorreioTela, FalhaDaPesquisaDoRemetenteNaSuaRotina) {
                 throw ErroBanco(QStringLiteral("recusado no teste"));
         });
     };
-    const struct {
-        const char *caso, *local, *rotina;
-        std::function<void()> passo;
-    } casos[] = {
+    const std::vector<CasoFalha> casos = {
         {"pesquisa pelo CPF", "P029057", "CARREGAR_GRIDSELRAZAO",
          [&] {
              p.OPTPESQ_DOCUMENTO->click();
@@ -244,16 +259,7 @@ TEST_P(CorreioTela, FalhaDaPesquisaDoRemetenteNaSuaRotina) {
              emit p.GRIDRAZAO->Click();
          }},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        LOCAL_ERRO.clear();
-        ROTINA_ERRO.clear();
-        EXPECT_THROW(c.passo(), ProgramaEncerrado);
-        definirGanchoComando({});
-        caixas->falhar = false;
-        EXPECT_EQ(LOCAL_ERRO, c.local);
-        EXPECT_EQ(ROTINA_ERRO, c.rotina);
-    }
+    conferirFalhas(casos, [&] { caixas->falhar = false; });
 }
 
 // Each routine of the pad's own cycle reports a failure under its own
@@ -277,10 +283,7 @@ TEST_P(CorreioTela, FalhaNaRotinaDoCicloComSeuCodigo) {
         TELA_CHAMADORA = QString::fromLatin1(chamadora);
         tela<SIS_FRMCORREIO>();
     };
-    const struct {
-        const char *caso, *local, *rotina;
-        std::function<void()> passo;
-    } casos[] = {
+    const std::vector<CasoFalha> casos = {
         {"identidade na abertura", "S-0111-00004", "IDENTIFICAR_FORMULARIO",
          [&] {
              recusar("korvande_doc_ast_procedimento");
@@ -306,15 +309,7 @@ TEST_P(CorreioTela, FalhaNaRotinaDoCicloComSeuCodigo) {
              emit p.GRIDCORREIO->DblClick();
          }},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        LOCAL_ERRO.clear();
-        ROTINA_ERRO.clear();
-        EXPECT_THROW(c.passo(), ProgramaEncerrado);
-        definirGanchoComando({});
-        EXPECT_EQ(LOCAL_ERRO, c.local);
-        EXPECT_EQ(ROTINA_ERRO, c.rotina);
-    }
+    conferirFalhas(casos);
 }
 
 // The writing frame holds the subject, the writing box and the ready-made
@@ -446,10 +441,7 @@ TEST_P(CorreioTela, FalhaDaListaEDaGravacaoNaSuaRotina) {
         EXPECT_EQ(p.LBLPROCESSO, "SEL");
         return p;
     };
-    const struct {
-        const char *caso, *local, *rotina;
-        std::function<void()> passo;
-    } casos[] = {
+    const std::vector<CasoFalha> casos = {
         {"lista pelo filtro", "S-0111-00028", "CARREGAR_GRIDCORREIO",
          [&] {
              SIS_FRMCORREIO &p = abrir(ana);
@@ -490,15 +482,7 @@ TEST_P(CorreioTela, FalhaDaListaEDaGravacaoNaSuaRotina) {
              p.BtExcluir->click();
          }},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        LOCAL_ERRO.clear();
-        ROTINA_ERRO.clear();
-        EXPECT_THROW(c.passo(), ProgramaEncerrado);
-        definirGanchoComando({});
-        EXPECT_EQ(LOCAL_ERRO, c.local);
-        EXPECT_EQ(ROTINA_ERRO, c.rotina);
-    }
+    conferirFalhas(casos);
 }
 
 // Enter in the empty name box of the sender search, or in the subject, is
