@@ -97,8 +97,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    void montarBarra(QVBoxLayout *raiz);
-    void montarQuadroOpcao(QVBoxLayout *raiz);
+    void montarBarra();
+    void montarQuadroOpcao();
     void montarPagina0();
     void montarPagina1();
     void montarPagina2();

@@ -40,9 +40,8 @@ SIS_FRMGERSERV::SIS_FRMGERSERV()
                             {"BtSair_Click", QStringLiteral("S-0222-00102")}}) {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
-    auto *raiz = new QVBoxLayout(this);
-    montarBarra(raiz);
-    montarQuadroOpcao(raiz);
+    montarBarra();
+    montarQuadroOpcao();
     montarPagina0();
     montarPagina1();
     montarPagina2();
@@ -55,28 +54,33 @@ SIS_FRMGERSERV::SIS_FRMGERSERV()
     });
 }
 
-// The toolbar.
-void SIS_FRMGERSERV::montarBarra(QVBoxLayout *raiz) {
-    auto *barra = new QHBoxLayout;
-    BTGERENTE = kit::botao(this, nullptr, QStringLiteral("GERENTE"), {.em = barra});
-    BTANOTAR = kit::botao(this, nullptr, QStringLiteral("ANOTAR"), {.em = barra});
-    BTALTERAR = kit::botao(this, nullptr, QStringLiteral("ALTERAR"), {.em = barra});
-    BTENVIAR = kit::botao(this, nullptr, QStringLiteral("SALVAR"), {.em = barra});
-    BTCANCELAR = kit::botao(this, nullptr, QStringLiteral("CANCELAR"), {.em = barra});
-    BTARQUIVAR = kit::botao(this, nullptr, QStringLiteral("ARQUIVAR"), {.em = barra});
-    BTEXCLUIR = kit::botao(this, nullptr, QStringLiteral("EXCLUIR"), {.em = barra});
-    BTLER = kit::botao(this, nullptr, QStringLiteral("VER"), {.em = barra});
-    BtImp = kit::botao(this, nullptr, QStringLiteral("Im&primir"), {.em = barra});
-    BTAJUDA = kit::botao(this, nullptr, QStringLiteral("AJUDA"),
-                         {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .em = barra});
-    BtSair = kit::botao(this, nullptr, QStringLiteral("&Sair"), {.em = barra});
-    barra->addStretch();
-    raiz->addLayout(barra);
+// The toolbar: each button 1000 twips square, one every 1080 from the left edge.
+void SIS_FRMGERSERV::montarBarra() {
+    int l = 0;
+    auto botao = [&](const char *nome, const QString &texto, const kit::OpBotao &op = {}) {
+        auto *b = kit::botao(this, nome, texto, l, 0, 1000, 1000, op);
+        l += 1080;
+        return b;
+    };
+    BTGERENTE = botao("BTGERENTE", QStringLiteral("GERENTE"));
+    BTANOTAR = botao("BTANOTAR", QStringLiteral("ANOTAR"));
+    BTALTERAR = botao("BTALTERAR", QStringLiteral("ALTERAR"));
+    BTENVIAR = botao("BTENVIAR", QStringLiteral("SALVAR"));
+    BTCANCELAR = botao("BTCANCELAR", QStringLiteral("CANCELAR"));
+    BTARQUIVAR = botao("BTARQUIVAR", QStringLiteral("ARQUIVAR"));
+    BTEXCLUIR = botao("BTEXCLUIR", QStringLiteral("EXCLUIR"));
+    BTLER = botao("BTLER", QStringLiteral("VER"));
+    BtImp = botao("BtImp", QStringLiteral("Im&primir"));
+    // Left unnamed: the screens' shared help wiring must not reach it, since
+    // this screen's help button does nothing.
+    BTAJUDA = botao(nullptr, QStringLiteral("AJUDA"), {.dica = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA ")});
+    BtSair = botao("BtSair", QStringLiteral("&Sair"));
 }
 
-// The operations frame, the start grid and the tab strip.
-void SIS_FRMGERSERV::montarQuadroOpcao(QVBoxLayout *raiz) {
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), this);
+// The operations frame, and the work area under it, where the start grid and
+// the tab strip share one place.
+void SIS_FRMGERSERV::montarQuadroOpcao() {
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"), 120, 1200, 11655, 1335);
     auto *lo = new QGridLayout(FRAOPCAO);
     CMBOPCAO = kit::combo(FRAOPCAO, nullptr);
     CMBORDENAR = kit::combo(FRAOPCAO, nullptr);
@@ -86,11 +90,10 @@ void SIS_FRMGERSERV::montarQuadroOpcao(QVBoxLayout *raiz) {
     lo->addWidget(CMBOPCAO, 1, 0);
     lo->addWidget(CMBORDENAR, 1, 1);
     lo->addWidget(LBLAJUDA, 0, 2, 2, 1);
-    raiz->addWidget(FRAOPCAO);
     GRIDDADOS = new FlexGrid(this);
-    raiz->addWidget(GRIDDADOS, 1);
+    kit::colocar(GRIDDADOS, 120, 2640, 11655, 5895);
     TABGERAL = new TabStrip(this);
-    raiz->addWidget(TABGERAL, 1);
+    kit::colocar(TABGERAL, 120, 2640, 11775, 5895);
 }
 
 // Tab 0: the task, the internal service, the party and a new contact.

@@ -928,6 +928,32 @@ TEST_P(Mensagens, ManagerScreenControlsStandAtTheirPlaces) {
     }
 }
 
+// The service screen's toolbar, operation frame and work area stand at their
+// places, in twips: the buttons one every 1080 from the left edge.
+TEST_P(Mensagens, ServiceScreenControlsStandAtTheirPlaces) {
+    SIS_FRMGERSERV &g = tela<SIS_FRMGERSERV>();
+    QPushButton *barra[] = {g.BTGERENTE, g.BTANOTAR, g.BTALTERAR, g.BTENVIAR, g.BTCANCELAR, g.BTARQUIVAR,
+                            g.BTEXCLUIR, g.BTLER,    g.BtImp,     g.BTAJUDA,  g.BtSair};
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(barra[i]->text().toStdString());
+        EXPECT_EQ(barra[i]->parentWidget(), &g);
+        EXPECT_EQ(barra[i]->geometry(), QRect(i * 1080 / 15, 0, 1000 / 15, 1000 / 15));
+    }
+    const struct {
+        QWidget *w;
+        int l, t, lar, alt;
+    } casos[] = {
+        {g.FRAOPCAO, 120, 1200, 11655, 1335},
+        {g.GRIDDADOS, 120, 2640, 11655, 5895},
+        {g.TABGERAL, 120, 2640, 11775, 5895},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.w->metaObject()->className());
+        EXPECT_EQ(c.w->parentWidget(), &g);
+        EXPECT_EQ(c.w->geometry(), QRect(c.l / 15, c.t / 15, c.lar / 15, c.alt / 15));
+    }
+}
+
 TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
     // Process 100 is a seeded catalogue row (an operation of the role sub-register); here it is the approval.
     sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = 100");
