@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,6 +46,13 @@ SIS_FRMGERSERV::SIS_FRMGERSERV()
     montarPagina0();
     montarPagina1();
     montarPagina2();
+    // The work area is 5895 twips high: the pages' frames keep their rows
+    // close so that every page fits it whole.
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        for (QLayout *l : TABGERAL->widget(i)->findChildren<QLayout *>()) {
+            l->setSpacing(2);
+            l->setContentsMargins(4, 2, 4, 2);
+        }
     ligarSinais();
     Receptores<ReceptorTarefas>::registrar(QStringLiteral("SIS_FRMGERSERV"), this);
     carregar([] {
@@ -134,11 +142,14 @@ void SIS_FRMGERSERV::montarPagina0() {
     lr->addWidget(BtCliente, 1, 0);
     lr->addWidget(BTFORNECEDOR, 1, 1);
     lr->addWidget(BTFABRICANTE, 1, 2);
-    // The party's address, as its register keeps it.
-    auto *endereco = new QFormLayout;
+    // The party's address, as its register keeps it, two items a row.
+    auto *endereco = new QGridLayout;
+    int item = 0;
     auto rotulo = [&](const char *legenda) {
         auto *l = new QLabel(FRARAZAOSOCIAL);
-        endereco->addRow(QString::fromUtf8(legenda), l);
+        endereco->addWidget(new QLabel(QString::fromUtf8(legenda), FRARAZAOSOCIAL), item / 2, (item % 2) * 2);
+        endereco->addWidget(l, item / 2, (item % 2) * 2 + 1);
+        ++item;
         return l;
     };
     LBLENDERECO = rotulo("ENDEREÇO");
@@ -212,9 +223,13 @@ void SIS_FRMGERSERV::montarPagina1() {
     CMBDESTINATARIO = kit::combo(FRAANOTAR, nullptr, {.editavel = true});
     CMBPRESTA = kit::combo(FRAANOTAR, nullptr);
     LBLCODUSER = new QLabel(FRAANOTAR);
+    // The urgency and the kind side by side, so that the page fits the work
+    // area's height.
     auto *ln = new QFormLayout(FRAANOTAR);
-    ln->addRow(FRASTATUS);
-    ln->addRow(FRATIPOSERVICO);
+    auto *lt = new QHBoxLayout;
+    lt->addWidget(FRASTATUS);
+    lt->addWidget(FRATIPOSERVICO);
+    ln->addRow(lt);
     ln->addRow(QStringLiteral("DESTINATARIO"), CMBDESTINATARIO);
     ln->addRow(QStringLiteral("CODIGO"), LBLCODUSER);
     ln->addRow(QStringLiteral("PRESTADOR"), CMBPRESTA);

@@ -952,6 +952,15 @@ TEST_P(Mensagens, ServiceScreenControlsStandAtTheirPlaces) {
         EXPECT_EQ(c.w->parentWidget(), &g);
         EXPECT_EQ(c.w->geometry(), QRect(c.l / 15, c.t / 15, c.lar / 15, c.alt / 15));
     }
+    // Each page's contents fit that height whole: none is squeezed.
+    g.show();
+    g.TABGERAL->show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < g.TABGERAL->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(g.TABGERAL->widget(i)->minimumSizeHint().height(), g.TABGERAL->currentWidget()->height());
+    }
+    g.hide();
 }
 
 TEST_P(Mensagens, ManagerGridListsOpenEntriesOfProcesses100To110) {
