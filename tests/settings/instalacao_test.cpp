@@ -711,11 +711,12 @@ TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
     EXPECT_TRUE(DADOS_EMPRESA.EMAIL.isEmpty());
     EXPECT_TRUE(DADOS_EMPRESA.SAC.isEmpty());
 
-    // One company row, a head office that hangs on itself, with its trade
-    // name where the register shows it.
+    // One company row, a head office that hangs on itself; the trade name
+    // only in EMPRESA, and no column the step does not write.
     EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SIT_REG = 'E' AND "
-                                       "EMPRESA = 'Minha' AND FANTASIA = 'Minha' AND UF = 'SP'"),
+                                       "EMPRESA = 'Minha' AND FANTASIA IS NULL AND DT_EM IS NULL AND HR_EM IS NULL "
+                                       "AND UF = 'SP'"),
               1);
     // A branch entered in the company register carries the name of the head
     // office its key names, and the NF-e import compares the firm's CNPJ.
@@ -744,7 +745,7 @@ TEST_P(Instalacao, EmpresaGuardadaAParteVaiParaOCadastroDeEmpresas) {
     aplicarEsquema(db(), Base::Principal);
     aplicarEsquema(db(), Base::Principal);
     EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
-    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'FIRMA ANTIGA' AND FANTASIA = 'ANTIGA' AND "
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'FIRMA ANTIGA' AND EMPRESA = 'ANTIGA' AND FANTASIA IS NULL AND "
                                        "IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SITE = 'www.antiga.com.br' AND "
                                        "SIT_REG = 'E'"),
               1);
