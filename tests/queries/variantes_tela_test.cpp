@@ -178,9 +178,11 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         t.LBLQTDE_REG->show();
         t.GRIDDADOS->setRows(6);
         t.BtImp->show();
+        t.BTEXCEL->show();
         t.LBLITENSELECIONADOS->show();
         t.ITENS_SELECIONADOS = 9;
         ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_TRUE(t.BTEXCEL->isVisible()) << "the layout leaves the export button";
         ASSERT_EQ(t.GRIDDADOS->Cols(), 28);
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         for (int c = 0; c < 28; ++c) {
