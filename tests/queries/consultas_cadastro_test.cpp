@@ -501,6 +501,42 @@ TEST_P(ConsultasCadastro, APickedReportGivesItsOwnCodeAndAReportGoneIsLookedUpBy
     }
 }
 
+// The administration query's print road, with nothing to print on it: the
+// computer's report printer first, an accepted dialog runs the print step
+// once per copy, prints no page and says nothing, and takes the button
+// away; a cancel leaves it. The identity text names an entity choice.
+// Exportar with only the grid's header row writes no workbook and goes.
+TEST_P(ConsultasCadastro, TheAdministrationQueryPrintsNothingAndSaysNothing) {
+    TelaRelatorio &t = relatorio(membros()[2]);
+    struct Caso {
+        const char *crs, *impressora, *chave;
+        bool botao;
+    };
+    for (const Caso &c : {Caso{"", "HP", "GERAL", false}, Caso{"1", "", "+RAZAO", true}}) {
+        SCOPED_TRACE(c.chave);
+        t.LBLCRS = QString::fromLatin1(c.crs);
+        t.BtImp->show();
+        dlg->limpar();
+        dlg->impressora = QString::fromLatin1(c.impressora);
+        dlg->copias = 3;
+        t.BtImp_Click();
+        EXPECT_EQ(t.LBLPRINT, u"HP"_s);
+        EXPECT_EQ(t.CHAVE_RELATORIO, QString::fromLatin1(c.chave));
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        EXPECT_EQ(impressora->documentos, 0);
+        EXPECT_EQ(t.BtImp->isVisible(), c.botao);
+    }
+    sql("DELETE FROM korvande_computador_printer WHERE cCUDRU = 3");
+    t.BtImp_Click();
+    EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
+
+    t.GRIDDADOS->setRows(1);
+    t.BTEXCEL->show();
+    const ExportacaoDeTeste exportacao(t.BTEXCEL);
+    EXPECT_TRUE(exportacao.abertos.isEmpty());
+    EXPECT_TRUE(t.BTEXCEL->isHidden());
+}
+
 KORV_NOS_DOIS_MOTORES(ConsultasCadastro);
 
 }  // namespace

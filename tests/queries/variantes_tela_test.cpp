@@ -30,6 +30,7 @@
 #include "ui/painel_pesquisa.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -177,9 +178,11 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         t.LBLQTDE_REG->show();
         t.GRIDDADOS->setRows(6);
         t.BtImp->show();
+        t.BTEXCEL->show();
         t.LBLITENSELECIONADOS->show();
         t.ITENS_SELECIONADOS = 9;
         ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_TRUE(t.BTEXCEL->isVisible()) << "the layout leaves the export button";
         ASSERT_EQ(t.GRIDDADOS->Cols(), 28);
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         for (int c = 0; c < 28; ++c) {
@@ -240,6 +243,25 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
         resultadoVisivel(t, m, false);
         EXPECT_FALSE(t.LBLQTDE_REG->isHidden()) << "the detailed list leaves the total";
         EXPECT_EQ(t.LBLRMR, m.entidade ? u"10"_s : u"13"_s) << "the hidden labels keep what the last load left";
+    }
+}
+
+// With no session date (DATA_SISTEMA empty) the detailed list counts each
+// item's days to today: the count to an empty date would fail the list and
+// end the program.
+TEST_P(VariantesNaTela, TheDetailedListCountsTheDaysToTodayWithoutASessionDate) {
+    DATA_SISTEMA.clear();
+    const QString hoje = QString::number(QDate(2020, 3, 1).daysTo(QDate::currentDate()));
+    for (const Membro &m : membros) {
+        if (!*m.setor) continue;
+        SCOPED_TRACE(m.nome);
+        TelaRelatorio &t = preparar(m);
+        dlg->limpar();
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_TRUE(dlg->registros.isEmpty());
+        ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), u"1"_s);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 17), hoje);
     }
 }
 
