@@ -387,7 +387,16 @@ void ModuloConfiguracao::ligarControles() {
         const Visibilidade &v = m_modulo.visibilidades[i];
         QWidget *w = controles.value(txt(v.controle));
         if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            connect(b, &QAbstractButton::toggled, this, [this](bool) { aplicarVisibilidade(); });
+            // Of a pair of options, the one chosen runs its own click handler:
+            // the other one's clearing runs nothing.
+            auto *par = qobject_cast<QAbstractButton *>(controles.value(txt(v.par)));
+            connect(b, &QAbstractButton::toggled, this, [this, par](bool ligado) {
+                if (!par || ligado || !par->isChecked()) aplicarVisibilidade();
+            });
+            if (par)
+                connect(par, &QAbstractButton::toggled, this, [this](bool ligado) {
+                    if (ligado) aplicarVisibilidade();
+                });
             if (QWidget *foco = controles.value(txt(v.foco)))
                 connect(b, &QAbstractButton::clicked, this, [foco](bool ligado) {
                     if (ligado) foco->setFocus();

@@ -1697,6 +1697,49 @@ TEST_P(Modulos, CliqueDoInterruptorRegistraSeuLocal) {
     fechar(t);
 }
 
+// A frame that fails as a switch shows or hides it: the click that ran
+// ends in its own handler, which records its location and name.
+class QuadroQueFalha : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) throw std::runtime_error("quadro");
+        return false;
+    }
+};
+
+TEST_P(Modulos, CliqueDoInterruptorFalhaNoSeuProprioTratador) {
+    const struct {
+        const char *clicado, *antes, *quadro, *local, *rotina;
+    } casos[] = {
+        // The check box shows the release frame; each release option shows or hides the volume frame.
+        {"CHKREGISTRO", nullptr, "FRASAIDA_EXPEDICAO_LIBERAR", "S219021", "CHKREGISTRO_Click"},
+        {"OPTRDFe_LD_NAO", "OPTRDFe_LD_SIM", "FRAVOLUME", "S219017", "OPTRDFe_LD_NAO_Click"},
+        {"OPTRDFe_LD_SIM", "OPTRDFe_LD_NAO", "FRAVOLUME", "S219018", "OPTRDFe_LD_SIM_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.clicado);
+        ModuloConfiguracao &t = abrir("SIS_FRMCONFDEREC");
+        escolher(t, opcao(219, "ALTERAR"));
+        t.BTALTERAR_Click();
+        if (c.antes) {
+            t.c<QCheckBox>("CHKREGISTRO")->setChecked(true);
+            t.c<QRadioButton>(c.antes)->setChecked(true);
+        } else {
+            t.c<QCheckBox>("CHKREGISTRO")->setChecked(false);
+        }
+        QuadroQueFalha falha;
+        t.controles.value(QString::fromLatin1(c.quadro))->installEventFilter(&falha);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        EXPECT_THROW(t.c<QAbstractButton>(c.clicado)->click(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QLatin1String(c.local));
+        EXPECT_EQ(ROTINA_ERRO, QLatin1String(c.rotina));
+        t.controles.value(QString::fromLatin1(c.quadro))->removeEventFilter(&falha);
+        fechar(t);
+    }
+}
+
 // Each code list's choice records its own routine name and location.
 TEST_P(Modulos, EscolhaDeCodigoRegistraSeuLocal) {
     struct Caso {
