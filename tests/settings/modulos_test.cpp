@@ -880,6 +880,16 @@ TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
     CARREGAR_PARAMETROS();
     EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 2.5);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.HMAX, "48");
+
+    // The billing screen's loader: the finance group alone, whatever the
+    // options, and without the billing cash desk.
+    sql("UPDATE KORVANDE_PARAMETROS SET TAXAJR = 3.5, INDICE = 9, CAIXAFATURAMENTO = 'NOVO'");
+    OPCOES_INSTALACAO.FINANCEIRO = "N";
+    CONFIGURACAO_SISTEMA.CAIXAFATURAMENTO = "ANTES";
+    CARREGAR_PARAMETROS(true);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TAXAJR, 3.5);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CAIXAFATURAMENTO, "ANTES");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 2.5);
 }
 
 // ---- Finance and billing -----------------------------------------------------------------------
