@@ -687,6 +687,7 @@ void ModuloConfiguracao::nulosDaLinha(const QStringList &colunas, QVariantList &
 }
 
 void ModuloConfiguracao::GRAVAR() {
+    std::exception_ptr falhaLinhas;
     protegido(R_GRAVAR, m_modulo.gravar, [&] {
         if (!m_modulo.tabela) return;  // a module with no settings field writes nothing
         // Settings that every station reads are changed by the supervisor only,
@@ -708,73 +709,80 @@ void ModuloConfiguracao::GRAVAR() {
         bool incluida = false;
         // Only what the user changed since the row was shown; refused, with
         // the row shown again, when another station changed the same columns.
-        gravarOuRecarregar(
-            [&] {
-                // One transaction, made again whole from the screen when a
-                // deadlock undid it: what the row holds is read again.
-                emTransacao(con, [&] {
-                    incluida = false;
-                    QStringList colunas;
-                    QVariantList valores;
-                    valoresDaTela(colunas, valores);
-                    // The row the display reads: by the installation's key, or
-                    // by its own key where several rows share that code.
-                    LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
-                    bool existe = false;
-                    if (m_modulo.chaveLinha) {
-                        const QString colLinha = txt(m_modulo.chaveLinha);
-                        const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
-                                                          colLinha, m_modulo.soLinhaViva);
-                        existe = id.isValid() && !id.isNull();
-                        daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
-                    } else {
-                        existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
-                    }
-                    if (existe) {
-                        nulosDaLinha(colunas, valores);
-                        QMap<QString, QVariant> novos;
-                        for (int i = 0; i < colunas.size(); ++i)
-                            if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
-                                novos.insert(colunas[i], valores[i]);
-                        LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
-                        if (m_lida.vazia() && !m_lida.mostrados.isEmpty()) {
-                            // Shown before the row existed: another station's first
-                            // save added it since. Both started from the screen as
-                            // shown here, so that is what this save compares with.
-                            lida = daLinha;
-                            lida.lidos = m_lida.mostrados;
-                            lida.mostrados = m_lida.mostrados;
+        try {
+            gravarOuRecarregar(
+                [&] {
+                    // One transaction, made again whole from the screen when a
+                    // deadlock undid it: what the row holds is read again.
+                    emTransacao(con, [&] {
+                        incluida = false;
+                        QStringList colunas;
+                        QVariantList valores;
+                        valoresDaTela(colunas, valores);
+                        // The row the display reads: by the installation's key, or
+                        // by its own key where several rows share that code.
+                        LinhaCarregada daLinha{txt(m_modulo.tabela), {txt(m_modulo.chave)}, {chave}, {}};
+                        bool existe = false;
+                        if (m_modulo.chaveLinha) {
+                            const QString colLinha = txt(m_modulo.chaveLinha);
+                            const QVariant id = lerChaveLinha(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave,
+                                                              colLinha, m_modulo.soLinhaViva);
+                            existe = id.isValid() && !id.isNull();
+                            daLinha = LinhaCarregada{txt(m_modulo.tabela), {colLinha}, {id}, {}};
+                        } else {
+                            existe = existeLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave);
                         }
-                        gravarAlteracao(con, lida, novos);
-                    } else {
-                        // The first save of the installation adds its row.
-                        incluirLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas,
-                                                 valores);
-                        incluida = true;
-                    }
-                    if (m_modulo.linhas) gravarLinhas();
+                        if (existe) {
+                            nulosDaLinha(colunas, valores);
+                            QMap<QString, QVariant> novos;
+                            for (int i = 0; i < colunas.size(); ++i)
+                                if ((!m_modulo.vazioMantem || !valores[i].isNull()) && !soNaInclusao(colunas[i]))
+                                    novos.insert(colunas[i], valores[i]);
+                            LinhaCarregada lida = m_lida.valoresChave == daLinha.valoresChave ? m_lida : daLinha;
+                            if (m_lida.vazia() && !m_lida.mostrados.isEmpty()) {
+                                // Shown before the row existed: another station's first
+                                // save added it since. Both started from the screen as
+                                // shown here, so that is what this save compares with.
+                                lida = daLinha;
+                                lida.lidos = m_lida.mostrados;
+                                lida.mostrados = m_lida.mostrados;
+                            }
+                            gravarAlteracao(con, lida, novos);
+                        } else {
+                            // The first save of the installation adds its row.
+                            incluirLinhaConfiguracao(con, txt(m_modulo.tabela), txt(m_modulo.chave), chave, colunas,
+                                                     valores);
+                            incluida = true;
+                        }
+                        if (m_modulo.linhas) gravarLinhas(falhaLinhas);
+                    });
+                    if (incluida && emCadeia())
+                        CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
+                                                      chave);
+                },
+                [&] {
+                    // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
+                    if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");
+                    INICIAR_TELA();
                 });
-                if (incluida && emCadeia())
-                    CadeiaInstalacao::anotarLinha(txt(m_modulo.banco), txt(m_modulo.tabela), txt(m_modulo.chave),
-                                                  chave);
-            },
-            [&] {
-                // Shown again as it now stands: an alteration as chosen, the installation run in its own mode.
-                if (LBLPROCESSO == QLatin1String("ALTERAR")) LBLPROCESSO = QStringLiteral("SEL");
-                INICIAR_TELA();
-            });
+        } catch (const FalhaDasLinhas &) {
+            // The save's transaction is undone by now.
+        }
         FECHAR_CONEXAO();
     });
+    if (falhaLinhas) protegido(R_LINHAS, "GRAVAR_FINZTR_OPFI", [&] { std::rethrow_exception(falhaLinhas); });
 }
 
 // The reference rows' switches, inside the save's transaction: each row as shown.
-void ModuloConfiguracao::gravarLinhas() {
+// A fault of their own is handed back in `falha` and reported once the save's
+// transaction is undone: reported inside it, the error record would go with it.
+void ModuloConfiguracao::gravarLinhas(std::exception_ptr &falha) {
     bool recusada = false;
     protegido(R_LINHAS, "GRAVAR_FINZTR_OPFI", [&] {
-        const CaixasLinhas &cl = *m_modulo.linhas;
-        Conexao &con = banco(txt(cl.banco));
-        Transacao t(con);
         try {
+            const CaixasLinhas &cl = *m_modulo.linhas;
+            Conexao &con = banco(txt(cl.banco));
+            Transacao t(con);
             for (int n = 1; n <= cl.n; ++n) {
                 const bool ligado =
                     c<QCheckBox>((txt(cl.prefixo) + QString::number(n)).toLatin1().constData())->isChecked();
@@ -782,13 +790,21 @@ void ModuloConfiguracao::gravarLinhas() {
                 if (m_linhasMostradas.contains(n)) lida.mostrados.insert(txt(cl.colEstado), m_linhasMostradas.value(n));
                 gravarAlteracao(con, lida, {{txt(cl.colEstado), txt(ligado ? cl.ligado : cl.desligado)}});
             }
+            t.confirmar();
         } catch (const AlteracaoRecusada &) {
             recusada = true;
-            return;
+        } catch (const ErroRegistroEmUso &) {
+            throw;  // a deadlock runs the save again; a lock held is told as such
+        } catch (const ErroSemResposta &) {
+            throw;
+        } catch (const ProgramaEncerrado &) {
+            throw;
+        } catch (...) {
+            falha = std::current_exception();
         }
-        t.confirmar();
     });
     if (recusada) throw AlteracaoRecusada({});
+    if (falha) throw FalhaDasLinhas{};
 }
 
 // ---- Events ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "settings/pagina_configuracao.h"
 
 #include <QHash>
+#include <exception>
 
 class QLabel;
 class QLayout;
@@ -377,7 +378,9 @@ private:
     void valoresDaTela(QStringList &colunas, QVariantList &valores);
     void nulosDaLinha(const QStringList &colunas, QVariantList &valores) const;
     void mostrarLinhas();
-    void gravarLinhas();
+    // Rises out of the save's transaction when the reference rows failed.
+    struct FalhaDasLinhas {};
+    void gravarLinhas(std::exception_ptr &falha);
     void aplicarVisibilidade();
     // A rule's targets shown or hidden.
     void mostrarAlvos(const modulos::Visibilidade &v, bool ligado);

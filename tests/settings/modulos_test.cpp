@@ -880,6 +880,16 @@ TEST_P(Modulos, CarregadoresUsamOPadraoParaNulos) {
     CARREGAR_PARAMETROS();
     EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 2.5);
     EXPECT_EQ(CONFIGURACAO_SISTEMA.HMAX, "48");
+
+    // The billing screen's loader: the finance group alone, whatever the
+    // options, and without the billing cash desk.
+    sql("UPDATE KORVANDE_PARAMETROS SET TAXAJR = 3.5, INDICE = 9, CAIXAFATURAMENTO = 'NOVO'");
+    OPCOES_INSTALACAO.FINANCEIRO = "N";
+    CONFIGURACAO_SISTEMA.CAIXAFATURAMENTO = "ANTES";
+    CARREGAR_PARAMETROS(true);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.TAXAJR, 3.5);
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.CAIXAFATURAMENTO, "ANTES");
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.INDICE, 2.5);
 }
 
 // ---- Finance and billing -----------------------------------------------------------------------
@@ -2384,5 +2394,47 @@ TEST_P(ModulosImpasse, ImpasseNaGravacaoRodaDeNovoEGravaTudo) {
 }
 
 KORV_NOS_DOIS_MOTORES(ModulosImpasse);
+
+}  // namespace
+
+namespace {
+
+// A statement of the operation kinds that fails in the middle of the save
+// (here the second kind written): the program ends under the kinds' own
+// location, nothing of the save stands (neither the settings row nor the
+// kinds written before it), and the error the user is told was recorded is
+// in the error records.
+TEST_P(ModulosImpasse, FalhaNosTiposDeOperacaoDesfazASalvaERegistraOErro) {
+    const PerfilModulo &p = perfilDe("SIS_FRMCONFFINANCEIRO");
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, cMO, IDC_CTA, TPJR, DIASATRASO, TAXAJR, TAXAJRMIN, TAXAJRMAX, TAR_CADE, "
+        "SIT_REG) VALUES (?, 840, 1, 'S', 10, 2, 1, 3, 5, 'E')",
+        {cRSS});
+    ModuloConfiguracao &t = abrir(p.pagina.classe);
+    escolher(t, opcao(102, "ALTERAR"));
+    t.BTALTERAR_Click();
+    t.c<QLineEdit>("TXTPAR_MAX")->setText("12");
+    t.c<QLineEdit>("TXTPAR_MIN")->setText("1");
+    t.c<QLineEdit>("TXTTAXAJR")->setText("4,5");
+    t.c<QCheckBox>("CHKOPFI_2")->setChecked(false);
+    t.c<QCheckBox>("CHKOPFI_3")->setChecked(false);
+    const qint64 ligados = contar("FINZTR_OPFI", "SIT_REG = 'E'");
+    int atualizacoes = 0;
+    definirGanchoComando([&](Conexao &, const QString &s) {
+        if (s.startsWith(u"UPDATE FINZTR_OPFI"_s, Qt::CaseInsensitive) && ++atualizacoes == 2)
+            throw ErroBanco(u"falha no meio dos tipos de operação"_s);
+    });
+    dlg->limpar();
+    EXPECT_THROW(t.BTAPLICAR_Click(), ProgramaEncerrado);
+    definirGanchoComando({});
+    EXPECT_EQ(atualizacoes, 2);
+    EXPECT_EQ(LOCAL_ERRO, u"S102018"_s);
+    EXPECT_EQ(ROTINA_ERRO, u"GRAVAR_FINZTR_OPFI"_s);
+    EXPECT_DOUBLE_EQ(coluna(p, "TAXAJR").toDouble(), 2);
+    EXPECT_EQ(valor("SELECT SIT_REG FROM FINZTR_OPFI WHERE OPFI = 2").toString(), "E");
+    EXPECT_EQ(contar("FINZTR_OPFI", "SIT_REG = 'E'"), ligados);
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S102018' AND ERRO = 'GRAVAR_FINZTR_OPFI'"), 1)
+        << dlg->textos().join(u'|').toStdString();
+    descarregarTelas();
+}
 
 }  // namespace
