@@ -23,6 +23,15 @@ INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, C
 INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (379, 90603, 'CONFIGURAÇÃO DO CTRLP', 379, 'E');
 INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (380, 90603, 'CONFIGURAÇÃO DA ADM', 380, 'E');
 
+-- A catalogue seeded by an earlier version gets the edit options a new
+-- database has: the phone screen's include leaves 1850 for 1856, finance's
+-- edit option takes 1850, and the screens that share an edit process share
+-- its text. Only rows exactly as that version wrote them are touched.
+UPDATE korvande_doc_pse_processo SET PSE = 1856 WHERE PSE = 1850 AND PRC = 185 AND SEL = 'IRS96-CADASTRAR IDFONE' AND (SELECT COUNT(*) FROM (SELECT PSE FROM korvande_doc_pse_processo WHERE PSE = 1856) X) = 0;
+UPDATE korvande_doc_pse_processo SET PSE = 1850 WHERE PSE = 1852 AND PRC = 102 AND SEL = 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO' AND (SELECT COUNT(*) FROM (SELECT PSE FROM korvande_doc_pse_processo WHERE PSE = 1850) X) = 0;
+UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO' WHERE PSE = 1853 AND PRC = 488 AND SEL = 'ALTERAR CONFIGURAÇÃO DO FATURAMENTO';
+UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO' WHERE (PSE = 1201 AND PRC = 217 AND SEL = 'ALTERAR CONFIGURAÇÃO DE COMPRA') OR (PSE = 1202 AND PRC = 105 AND SEL = 'ALTERAR CONFIGURAÇÃO DO SERVIÇO');
+
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1840, 101, 'ALTERAR CONFIGURAÇÃO DO ESTOQUE', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1841, 101, 'CONSULTAR CONFIGURAÇÃO DO ESTOQUE', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1201, 217, 'ALTERAR CONFIGURAÇÃO', 1, 'E');

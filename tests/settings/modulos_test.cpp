@@ -4,6 +4,7 @@
 #include "app/areas.h"
 #include "modulos_fixture.h"
 #include "core/alteracao.h"
+#include "core/esquema.h"
 #include "core/globais.h"
 #include "core/numeros.h"
 #include "core/transacao_repetida.h"
@@ -308,6 +309,70 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
 // new database gets gives each screen's edit option that number (screens that
 // share a number share the option's text); an option one digit off is
 // another process and leaves the screen read-only.
+// A catalogue seeded by an earlier version (finance's edit option under
+// 1852, the phone screen's include under 1850, each edit option with its own
+// text) gets the edit options that a new database has when the schema is
+// applied, so the screens still offer ALTERAR; a catalogue the firm changed
+// keeps its rows.
+TEST_P(Modulos, CatalogoAntigoGanhaAsOpcoesDeEdicao) {
+    // The schema's DDL ends the case's own transaction on MariaDB.
+    if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
+    auto antigo = [&](int pse, int prc, const QString &sel) {
+        sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = ?"_s, {pse});
+        sql(u"INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (?, ?, ?, 1, 'E')"_s,
+            {pse, prc, sel});
+    };
+    sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = 1856"_s);
+    antigo(1850, 185, u"IRS96-CADASTRAR IDFONE"_s);
+    antigo(1852, 102, u"ALTERAR CONFIGURAÇÃO DO FINANCEIRO"_s);
+    antigo(1853, 488, u"ALTERAR CONFIGURAÇÃO DO FATURAMENTO"_s);
+    antigo(1201, 217, u"ALTERAR CONFIGURAÇÃO DE COMPRA"_s);
+    antigo(1202, 105, u"ALTERAR CONFIGURAÇÃO DO SERVIÇO"_s);
+    antigo(18612, 126, u"ALTERAR CONFIGURAÇÃO DO SPED"_s);
+    antigo(18620, 308, u"ALTERAR CONFIGURAÇÃO DO GWEB SEFAZ"_s);
+    // An option the firm renamed itself is left alone.
+    antigo(18622, 311, u"MUDAR A CONTABILIDADE"_s);
+    aplicarEsquema(db(), Base::Principal);
+    aplicarEsquema(db(), Base::Principal);
+    const struct {
+        int pse, prc;
+        const char *sel;
+    } casos[] = {
+        {1856, 185, "IRS96-CADASTRAR IDFONE"},
+        {1850, 102, "ALTERAR CONFIGURAÇÃO DO FINANCEIRO"},
+        {1853, 488, "ALTERAR CONFIGURAÇÃO DO FINANCEIRO"},
+        {1201, 217, "ALTERAR CONFIGURAÇÃO"},
+        {1202, 105, "ALTERAR CONFIGURAÇÃO"},
+        {18612, 126, "ALTERAR CONFIGURAÇÃO FISCAL"},
+        {18620, 308, "ALTERAR CONFIGURAÇÃO FISCAL"},
+        {18622, 311, "MUDAR A CONTABILIDADE"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pse);
+        EXPECT_EQ(contar("korvande_doc_pse_processo",
+                         u"PSE = %1 AND PRC = %2 AND SEL = '%3'"_s.arg(c.pse).arg(c.prc).arg(QString::fromUtf8(c.sel))),
+                  1);
+    }
+    EXPECT_EQ(contar("korvande_doc_pse_processo", "PSE = 1852"), 0);
+    EXPECT_EQ(contar("korvande_doc_pse_processo", "SEL = 'IRS96-CADASTRAR IDFONE'"), 1);
+    // And the screens offer ALTERAR again.
+    const struct {
+        const char *classe;
+        int cfs, pse;
+    } telas[] = {{"SIS_FRMCONFFINANCEIRO", 102, 1850},
+                 {"SIS_FRMCONFFATURAMENTO", 488, 1850},
+                 {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201},
+                 {"SIS_FRMCONF_SPED", 126, 1860}};
+    for (const auto &c : telas) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        EXPECT_EQ(t.LBLPSE, QString::number(c.pse));
+        EXPECT_TRUE(t.BTALTERAR->isVisible());
+        fechar(t);
+    }
+}
+
 TEST_P(Modulos, SoOProcessoDeEdicaoOfereceAlterar) {
     const struct {
         const char *classe;
