@@ -58,13 +58,14 @@ public:
     // Ends the document and sends it; the next item starts a new one.
     void EndDoc();
 
+    // The height the page being printed holds, in device units: where a
+    // line reaching past it breaks the page.
+    virtual double alturaDaPagina() const { return ScaleHeight(); }
+
 protected:
     virtual void desenhar(double x, double y, const QString &texto) = 0;
     virtual void paginaNova() = 0;
     virtual void terminar() = 0;
-    // The height the page being printed holds, in device units: where a
-    // line reaching past it breaks the page.
-    virtual double alturaDaPagina() const { return ScaleHeight(); }
     bool m_emDocumento = false;
     bool m_paisagem = false;
 
@@ -95,15 +96,15 @@ public:
     // The scale the last page was printed at: below 1 when a line of it ran
     // past the right edge and the whole page was made smaller to hold it.
     double escalaUltimaPagina() const { return m_escala; }
+    // A page made smaller to hold a line wider than the paper holds as
+    // many more lines: taken at the scale of what the page holds so far,
+    // which a wider line later on only makes smaller.
+    double alturaDaPagina() const override;
 
 protected:
     void desenhar(double x, double y, const QString &texto) override;
     void paginaNova() override;
     void terminar() override;
-    // A page made smaller to hold a line wider than the paper holds as
-    // many more lines: taken at the scale of what the page holds so far,
-    // which a wider line later on only makes smaller.
-    double alturaDaPagina() const override;
 
 private:
     struct Dados;

@@ -603,6 +603,52 @@ TEST_P(Variantes, ThePrintedListsBreakTheirPagesUnderTheirOwnLayout) {
     }
 }
 
+// A page printed smaller to hold its widest line holds more lines than
+// its unscaled height: on such a sheet, 52 lines high unscaled but holding
+// 70 at the scale its lines are printed, the pages break where the budget
+// of grid rows says, 38 rows on the first and 54 on each further one.
+class GravadoraReduzida : public ImpressoraGravadora {
+public:
+    GravadoraReduzida() : ImpressoraGravadora(240, 52) {}
+
+protected:
+    double alturaDaPagina() const override { return 70; }
+};
+
+TEST_P(Variantes, APagePrintedSmallerBreaksWhereTheBudgetSays) {
+    FlexGrid grade;
+    grade.definirColunas(colunasPendencias());
+    QVector<QVector<QString>> linhas;
+    for (int i = 1; i <= 200; ++i) {
+        QVector<QString> l(28);
+        l[1] = QString::number(i);
+        linhas << l;
+    }
+    grade.setLinhas(linhas);
+    for (const Caso &c : casos) {
+        if (!c.impressao) continue;
+        for (const char *rotina : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(std::string(c.membro) + " " + rotina);
+            auto g = std::make_unique<GravadoraReduzida>();
+            ImpressoraGravadora *reduzida = g.get();
+            setImpressoraAtual(std::move(g));
+            PedidoVariante p = pedido();
+            p.grade = &grade;
+            EXPECT_EQ(rodar(c, rotina, p).paginas, 4);
+            QMap<QString, int> pagina;
+            for (const auto &i : reduzida->itens)
+                if (QRegularExpression(u"^\\d{6}$"_s).match(i.texto).hasMatch()) pagina[i.texto] = i.pagina;
+            EXPECT_EQ(pagina.value(u"000038"_s), 1);
+            EXPECT_EQ(pagina.value(u"000039"_s), 2);
+            EXPECT_EQ(pagina.value(u"000092"_s), 2);
+            EXPECT_EQ(pagina.value(u"000093"_s), 3);
+            EXPECT_EQ(pagina.value(u"000146"_s), 3);
+            EXPECT_EQ(pagina.value(u"000147"_s), 4);
+            EXPECT_EQ(pagina.value(u"000200"_s), 4);
+        }
+    }
+}
+
 // The report line of each member's two printed lists: the operation, then
 // "    Relatorio .: " and the variant, on every member but the services and
 // stock queries, whose lists begin the line with "    Relatorio .: " and

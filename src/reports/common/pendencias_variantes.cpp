@@ -755,8 +755,9 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
         }
         // The lines the row takes (a value wider than its room sends the rest
         // of the row to the next line): when they and the page's closing
-        // block would run past the sheet, the page closes first, so no sheet
-        // is begun by the printer alone, without captions or number.
+        // block would run past what the sheet holds (at the scale its lines
+        // are printed), the page closes first, so no sheet is begun by the
+        // printer alone, without captions or number.
         if (p.TextHeight() > 0) {
             int tomadas = 1;
             double x = 0;
@@ -766,7 +767,7 @@ qint32 imprimirListagemPendencias(const LayoutListagem &l, const QStringList &ti
                 x = tab + p.TextWidth(valores[i]);
             }
             const int fechamento = 3;  // the rule, an empty line and the form code
-            if (p.CurrentY + (tomadas + fechamento + 1) * p.TextHeight() > p.ScaleHeight() + 1e-6) quebrar();
+            if (p.CurrentY + (tomadas + fechamento + 1) * p.TextHeight() > p.alturaDaPagina() + 1e-6) quebrar();
         }
         const double inicio = p.CurrentY;
         const int paginaInicio = p.Page();
