@@ -407,6 +407,9 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     // The code of a printed list goes by its print code alone: a print code that a
     // list of another report also carries shows the first such list's code.
     escolher(t.CMBRPS, u"LST-CIDADE"_s);
+    // The first row the server returns: no order is asked for.
+    EXPECT_TRUE(TEXTO_SQL.contains(u"korvande_doc_relatorio_rps"_s)) << TEXTO_SQL.toStdString();
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
     EXPECT_EQ(t.LBLIDprint->text(), u"R04"_s);
     EXPECT_TRUE(t.LBLIDprint->isVisible());
     // A report without printed lists keeps its key and hides the lists.
