@@ -5,6 +5,7 @@
 #include "support/escolha_lista.h"
 
 #include "core/globais.h"
+#include "core/impressao.h"
 #include "platform/area_trabalho.h"
 #include "platform/encerrar.h"
 #include "ui/kit.h"
@@ -252,6 +253,33 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
     EXPECT_EQ(impressora->documentos, docs + 1);
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
+}
+
+// A workstation without printer settings ("INDISPONIVEL") prints on the
+// printer that was current, covers and report lists alike, and reports
+// success; the labels' printer chosen before stays the current one.
+TEST_P(Manual, AComputerWithoutPrinterSettingsPrintsOnTheCurrentPrinter) {
+    auto &t = arvore();
+    SELECIONAR_IMPRESSORA(u"zebra"_s);
+    ASSERT_EQ(dispositivoEscolhido(), u"ZEBRA"_s);
+    cudru = QStringLiteral("4");
+    const struct {
+        QPushButton *botao;
+        int documentos;
+        QStringList mensagens;
+    } casos[] = {
+        {t.BTimprPSE, 1, {u"RELATORIO IMPRESSO COM SUCESSO"_s}},
+        {t.BTimprTABPRC, 1, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao->objectName().toStdString());
+        dlg->limpar();
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
+        EXPECT_EQ(dispositivoEscolhido(), u"ZEBRA"_s);
+        EXPECT_EQ(impressora->documentos, c.documentos);
+        EXPECT_EQ(dlg->textos(), c.mensagens);
+    }
 }
 
 // The workstation's code goes to the printer look-up as a 16-bit number: a
