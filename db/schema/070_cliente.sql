@@ -2,12 +2,23 @@
 -- itself is with the other legal-entity tables), register kinds, species,
 -- marketing references and the fiscal participant.
 
--- The older client table: no screen of this system writes it; the guest
--- register still looks at its fax numbers.
+-- The older client and supplier tables: no screen of this system writes
+-- them; the guest register still looks at the clients' fax numbers, and the
+-- service messages show a client's or supplier's address from them.
 CREATE TABLE IF NOT EXISTS CLIENTE (
   CRS %PK%,
-  FONE VARCHAR(20),
+  ENDERECO VARCHAR(100),
+  NUMERO VARCHAR(10),
+  COMPLEMENTO VARCHAR(60),
+  BAIRRO VARCHAR(100),
   FAX VARCHAR(20),
+  CIDADE VARCHAR(100),
+  FONE VARCHAR(20),
+  CELULAR VARCHAR(20),
+  UF VARCHAR(2),
+  EMAIL VARCHAR(100),
+  DDD VARCHAR(4),
+  CEP VARCHAR(10),
   SIT_REG CHAR(1)
 );
 CREATE INDEX IF NOT EXISTS IX_CLIENTE_FAX ON CLIENTE (FAX);
@@ -19,9 +30,40 @@ CREATE TABLE IF NOT EXISTS SIS_RS_IDCADASTRO (
   SIT_REG CHAR(1)
 );
 
+CREATE TABLE IF NOT EXISTS FORNECEDOR (
+  CRS %PK%,
+  ENDERECO VARCHAR(100),
+  NUMERO VARCHAR(10),
+  COMPLEMENTO VARCHAR(60),
+  BAIRRO VARCHAR(100),
+  FAX VARCHAR(20),
+  CIDADE VARCHAR(100),
+  FONE VARCHAR(20),
+  CELULAR VARCHAR(20),
+  UF VARCHAR(2),
+  EMAIL VARCHAR(100),
+  DDD VARCHAR(4),
+  CEP VARCHAR(10),
+  SIT_REG CHAR(1)
+);
+
+-- The manufacturers: the product register lists them by name; the service
+-- messages show a manufacturer's address by its legal name.
 CREATE TABLE IF NOT EXISTS SIS_PRODUTO_FABR (
   cFABR %PK%,
   FABRICANTE VARCHAR(60),
+  RAZAO_SOCIAL VARCHAR(100),
+  ENDERECO VARCHAR(100),
+  NUMERO VARCHAR(10),
+  COMPLEMENTO VARCHAR(60),
+  BAIRRO VARCHAR(100),
+  FAX VARCHAR(20),
+  CIDADE VARCHAR(100),
+  FONE VARCHAR(20),
+  UF VARCHAR(2),
+  EMAIL VARCHAR(100),
+  DDD VARCHAR(4),
+  CEP VARCHAR(10),
   SIT_REG CHAR(1)
 );
 

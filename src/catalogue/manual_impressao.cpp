@@ -38,11 +38,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::escolherImpressora(const char *tipo) {
     const qint16 cCUDRU = ctx ? ctx->LBLcCUDRU.toShort(&numero) : 0;
     if (!numero) throw std::runtime_error("LBLcCUDRU");
     LBLPRINT = BUSCAR_IMPRESSORA(QString::fromLatin1(tipo), cCUDRU);
-    // A computer without a printer for the kind prints to a PDF file.
-    if (LBLPRINT == QLatin1String("INDISPONIVEL"))
-        usarDispositivo(LBLPRINT);
-    else
-        SELECIONAR_IMPRESSORA(LBLPRINT);
+    // A device no printer has ("INDISPONIVEL" for a computer without
+    // printer settings) leaves the current printer as it is.
+    SELECIONAR_IMPRESSORA(LBLPRINT);
 }
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::imprimir(const char *local, const char *rotina, const char *tipo,

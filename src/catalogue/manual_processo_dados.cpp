@@ -49,9 +49,9 @@ RelatorioDoManual lerRelatorioDoManual(const QString &relatorio, std::optional<q
 
 std::optional<QString> dRSDaImpressao(const QString &print) {
     CONECTAR_BANCO(QStringLiteral("KORVANDE_DOC"));
-    Recordset rs(CONEXAO_BANCO,
-                 QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ? ORDER BY ID"),
-                 {print});
+    // The first row the server returns.
+    TEXTO_SQL = QStringLiteral("SELECT dRS FROM korvande_doc_relatorio_rps WHERE SIT_REG = 'E' AND PRINT = ?");
+    Recordset rs(CONEXAO_BANCO, TEXTO_SQL, {print});
     std::optional<QString> d;
     if (!rs.EOF_()) d = rs.texto(QStringLiteral("dRS"));
     rs.Close();

@@ -1,5 +1,6 @@
 // The desk's printed documents: the protocol sheet and the error list, which
 // the screen's buttons (dsic.cpp) print.
+#include "core/contador_geral.h"
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/dialogs.h"
@@ -153,7 +154,9 @@ void SIS_FRMDSIC::IMPRIMIR_CONSULTA_ERROS() {
         };
         blocoColunas();
         int linhas = 15;
-        for (int r = 1; r < GRIDERRO->Rows(); ++r) {
+        // The rows are walked with the shared print counter.
+        for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO < GRIDERRO->Rows(); ++CONTADOR_IMPRESSAO) {
+            const int r = CONTADOR_IMPRESSAO;
             ++linhas;
             if (linhas > 53) {
                 rodape();

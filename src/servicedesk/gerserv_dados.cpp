@@ -157,13 +157,13 @@ std::optional<MensagemGerserv> lerMensagemGerserv(qint64 nr, qint64 usuario) {
 
 std::optional<EnderecoParteGerserv> lerEnderecoParteGerserv(const QString &tipo, const QString &chave,
                                                              const QString &nome) {
-    // The register table of each kind and how its row is found (program constants only).
+    // The table of each kind and how its row is found (program constants only).
     struct Parte {
         const char *tipo, *tabela, *chave;
     };
     static const Parte PARTES[] = {
-        {"CLIENTE", "SIS_RS_CLIENTE", "CRS"},
-        {"FORNECEDOR", "SIS_RS_FORNECEDOR", "CRS"},
+        {"CLIENTE", "CLIENTE", "CRS"},
+        {"FORNECEDOR", "FORNECEDOR", "CRS"},
         {"FUNCIONARIO", "SIS_RS_FUNCIONARIO", nullptr},
         {"FABRICANTE", "SIS_PRODUTO_FABR", nullptr},
         {"TRANSPORTADORA", "SIS_RS_TRANSPORTADORA", nullptr},

@@ -18,32 +18,33 @@
 // field under its heading, a list's code label beside it; the folder frame
 // of the SPED file under the right column. A member may caption the
 // agreement and IPI lists to their left (`convenioAcima_` false).
-#define LISTA_SPED(nome_, pai_, legenda_)                                                                              \
-    {.tipo = Elem::Combo, .nome = nome_, .pai = pai_, .legenda = legenda_, .acima = true}
+#define LISTA_SPED(nome_, pai_, legenda_, lbl_)                                                                        \
+    {.tipo = Elem::Combo, .nome = nome_, .pai = pai_, .legenda = legenda_, .acima = true, .lbl = lbl_}
 #define CODIGO_SPED(nome_, pai_) {.tipo = Elem::Rotulo, .nome = nome_, .pai = pai_, .aoLado = true}
 #define CAMPOS_SPED_(pai_, convenioAcima_)                                                                             \
     {.tipo = Elem::Coluna, .nome = pai_ "_ESQUERDA", .pai = pai_},                                                     \
-    LISTA_SPED("CMBNATPJ", pai_ "_ESQUERDA", "NATUREZA DA PESSOA JURIDICA"),                                          \
+    LISTA_SPED("CMBNATPJ", pai_ "_ESQUERDA", "NATUREZA DA PESSOA JURIDICA", 6),                                        \
     CODIGO_SPED("LBLNATPJ", pai_ "_ESQUERDA"),                                                                         \
-    LISTA_SPED("CMBATPROP", pai_ "_ESQUERDA", "TIPO DE ATIVIDADE PREPODERANTE"),                                      \
+    LISTA_SPED("CMBATPROP", pai_ "_ESQUERDA", "TIPO DE ATIVIDADE PREPODERANTE", 2),                                    \
     CODIGO_SPED("LBLATPROP", pai_ "_ESQUERDA"),                                                                        \
-    LISTA_SPED("CMBINCIDENCIATRIBPISCOFINS", pai_ "_ESQUERDA", "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"),        \
+    LISTA_SPED("CMBINCIDENCIATRIBPISCOFINS", pai_ "_ESQUERDA", "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO", 3),      \
     CODIGO_SPED("LBLITPC", pai_ "_ESQUERDA"),                                                                          \
-    LISTA_SPED("CMBMETODODSAPRCREDCOMUNS", pai_ "_ESQUERDA", "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"),           \
+    LISTA_SPED("CMBMETODODSAPRCREDCOMUNS", pai_ "_ESQUERDA", "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS", 4),         \
     CODIGO_SPED("Label14", pai_ "_ESQUERDA"),                                                                          \
-    LISTA_SPED("CMBTIPOCONTRIBUICAOAPPER", pai_ "_ESQUERDA", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"),             \
+    LISTA_SPED("CMBTIPOCONTRIBUICAOAPPER", pai_ "_ESQUERDA", "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO", 5),           \
     CODIGO_SPED("Label15", pai_ "_ESQUERDA"),                                                                          \
-    {.tipo = Elem::Combo, .nome = "Combo2", .pai = pai_ "_ESQUERDA", .legenda = "CONVENIO ICMS 115/2003",             \
-     .acima = convenioAcima_},                                                                                         \
-    {.tipo = Elem::Combo, .nome = "Combo3", .pai = pai_ "_ESQUERDA", .legenda = "APURACAO IPI",                       \
-     .acima = convenioAcima_},                                                                                         \
+    {.tipo = Elem::Combo, .nome = "Combo2", .pai = pai_ "_ESQUERDA", .legenda = "CONVENIO ICMS 115/2003",              \
+     .acima = convenioAcima_, .lbl = 9},                                                                               \
+    {.tipo = Elem::Combo, .nome = "Combo3", .pai = pai_ "_ESQUERDA", .legenda = "APURACAO IPI",                        \
+     .acima = convenioAcima_, .lbl = 10},                                                                              \
     {.tipo = Elem::Coluna, .nome = pai_ "_DIREITA", .pai = pai_},                                                      \
-    {.tipo = Elem::Texto, .nome = "TXTSUFRAMA", .pai = pai_ "_DIREITA", .legenda = "SUFRAMA", .acima = true},          \
-    LISTA_SPED("CMBPERFIL", pai_ "_DIREITA", "PERFIL"),                                                               \
+    {.tipo = Elem::Texto, .nome = "TXTSUFRAMA", .pai = pai_ "_DIREITA", .legenda = "SUFRAMA", .acima = true,           \
+     .lbl = 7},                                                                                                        \
+    LISTA_SPED("CMBPERFIL", pai_ "_DIREITA", "PERFIL", 8),                                                             \
     CODIGO_SPED("LBLPERFIL", pai_ "_DIREITA"),                                                                         \
-    LISTA_SPED("CMBTIPODEATIVIDADE", pai_ "_DIREITA", "TIPO DE ATIVIDADE"),                                           \
+    LISTA_SPED("CMBTIPODEATIVIDADE", pai_ "_DIREITA", "TIPO DE ATIVIDADE", 12),                                        \
     CODIGO_SPED("LBLCODATIVIDADE", pai_ "_DIREITA"),                                                                   \
-    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "Drive4", "DIRARQUIVOSPED", pai_ "_DIREITA")                         \
+    CAMPOS_PASTA("Frame6", "ARQUIVO ONDE SERA GERADO SPED", "Drive4", "DIRARQUIVOSPED", pai_ "_DIREITA")               \
     {.tipo = Elem::Rotulo, .nome = "Label16", .pai = "Frame6"},
 #define CAMPOS_SPED(pai_) CAMPOS_SPED_(pai_, true)
 

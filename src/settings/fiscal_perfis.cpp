@@ -11,7 +11,7 @@ namespace {
 
 // The layout, with the caption of the document-kind tab and whether the
 // agreement and IPI lists have their captions over them.
-#define ELEMENTOS_COMPACTOS(escrita, convenioAcima)                                                                                   \
+#define ELEMENTOS_COMPACTOS(escrita, convenioAcima)                                                                    \
     {.tipo = Elem::Aba, .nome = "FRAGERAL", .pai = nullptr, .legenda = "Configuração SPED"},                           \
     {.tipo = Elem::Quadro, .nome = "FRAREGISTRO", .pai = "FRAGERAL", .legenda = "REGISTRO"},                           \
     {.tipo = Elem::Rotulo, .nome = "Label1", .pai = "FRAREGISTRO", .legenda = "REGISTRADO PARA:"},                     \
@@ -83,6 +83,9 @@ const Verificacao VERIF_COMPACTO[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
 };
 
+// The start panel's title and seven lines are these elements of the label array LBL.
+const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
+
 // Every member keeps the full fiscal screen's error-location codes; in the
 // installation chain AVANÇAR checks, saves and goes on at finance. The
 // document kind can be chosen while the row is consulted, and the SPED tabs
@@ -107,7 +110,8 @@ const Verificacao VERIF_COMPACTO[] = {
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
-                .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true},                              \
+                .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true,                               \
+                .elementosDados = ELEMENTOS_DADOS_COMPACTO},                                                           \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \

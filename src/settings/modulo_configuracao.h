@@ -48,6 +48,7 @@ struct Elemento {
     bool aoLado = false;           // Rotulo: the code label beside the field before it
     bool unidade = false;          // Rotulo: a plain caption after the field before it, on its line ("%")
     bool aoLadoDaOpcao = false;    // Texto: on the line of the option or check box before it, after it
+    int lbl = 0;                   // Texto, Combo: its caption's element of the label array LBL (0: none)
 };
 
 // ---- Binding of the settings row ---------------------------------------------------

@@ -109,9 +109,13 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         titulo->setFont(grande);
     }
     v->addWidget(titulo);
-    v->addWidget(new QLabel(QString::fromUtf8(perfil.primeiraLinha), FRADADOS));
+    QList<QLabel *> dados{titulo, new QLabel(QString::fromUtf8(perfil.primeiraLinha), FRADADOS)};
     const char *const *linhas = perfil.linhas ? perfil.linhas : LINHAS_DADOS;
-    for (int i = 0; i < 6; ++i) v->addWidget(new QLabel(QString::fromUtf8(linhas[i]), FRADADOS));
+    for (int i = 0; i < 6; ++i) dados << new QLabel(QString::fromUtf8(linhas[i]), FRADADOS);
+    for (int i = 0; i < dados.size(); ++i) {
+        if (perfil.elementosDados) dados[i]->setObjectName(QStringLiteral("LBL_%1").arg(perfil.elementosDados[i]));
+        if (i > 0) v->addWidget(dados[i]);
+    }
     v->addStretch(1);
     raiz->addWidget(FRADADOS, 1);
     TABGERAL = new TabStrip(this);

@@ -44,6 +44,9 @@ struct PerfilPagina {
     // settings to show (otherwise only in the start, consult, edit and
     // installation modes).
     bool opcaoEmTodoModo = false;
+    // The description panel's title and its seven lines by their elements
+    // of the label array LBL (nullptr: not numbered).
+    const int *elementosDados = nullptr;
 };
 
 // The location codes of a screen's start routines, for the screens that

@@ -5,6 +5,7 @@
 #include "support/escolha_lista.h"
 
 #include "core/globais.h"
+#include "core/impressao.h"
 #include "platform/area_trabalho.h"
 #include "platform/encerrar.h"
 #include "ui/kit.h"
@@ -254,6 +255,33 @@ TEST_P(Manual, CoversPrintThePathAndTheLevelBelow) {
     EXPECT_TRUE(paginas().join('|').contains(u"100    CADASTRO CLIENTE"_s));
 }
 
+// A workstation without printer settings ("INDISPONIVEL") prints on the
+// printer that was current, covers and report lists alike, and reports
+// success; the labels' printer chosen before stays the current one.
+TEST_P(Manual, AComputerWithoutPrinterSettingsPrintsOnTheCurrentPrinter) {
+    auto &t = arvore();
+    SELECIONAR_IMPRESSORA(u"zebra"_s);
+    ASSERT_EQ(dispositivoEscolhido(), u"ZEBRA"_s);
+    cudru = QStringLiteral("4");
+    const struct {
+        QPushButton *botao;
+        int documentos;
+        QStringList mensagens;
+    } casos[] = {
+        {t.BTimprPSE, 1, {u"RELATORIO IMPRESSO COM SUCESSO"_s}},
+        {t.BTimprTABPRC, 1, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao->objectName().toStdString());
+        dlg->limpar();
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        EXPECT_EQ(t.LBLPRINT, u"INDISPONIVEL"_s);
+        EXPECT_EQ(dispositivoEscolhido(), u"ZEBRA"_s);
+        EXPECT_EQ(impressora->documentos, c.documentos);
+        EXPECT_EQ(dlg->textos(), c.mensagens);
+    }
+}
+
 // The workstation's code goes to the printer look-up as a 16-bit number: a
 // code that is none fails the print button, which ends in its handler with
 // nothing printed.
@@ -407,6 +435,9 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     // The code of a printed list goes by its print code alone: a print code that a
     // list of another report also carries shows the first such list's code.
     escolher(t.CMBRPS, u"LST-CIDADE"_s);
+    // The first row the server returns: no order is asked for.
+    EXPECT_TRUE(TEXTO_SQL.contains(u"korvande_doc_relatorio_rps"_s)) << TEXTO_SQL.toStdString();
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
     EXPECT_EQ(t.LBLIDprint->text(), u"R04"_s);
     EXPECT_TRUE(t.LBLIDprint->isVisible());
     // A report without printed lists keeps its key and hides the lists.

@@ -2,6 +2,7 @@
 // positions and conclusion, the PDS road and the printed documents.
 #include "fixture.h"
 #include "core/alteracao.h"
+#include "core/contador_geral.h"
 #include "platform/area_trabalho.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -280,7 +281,10 @@ TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5451);
     pesquisarModulo(d);
+    CONTADOR_IMPRESSAO = 0;
     d.BTIMPRIMIR_Click();
+    // The rows are walked with the shared print counter.
+    EXPECT_EQ(CONTADOR_IMPRESSAO, d.GRIDERRO->Rows());
     EXPECT_TRUE(d.BTIMPRIMIR->isHidden());
     EXPECT_EQ(dlg->textos().last(), "DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!");
     EXPECT_TRUE(impressoContem(QStringLiteral("CONSULTA DE ERROS -SISTEMA KORVANDE")));

@@ -350,20 +350,22 @@ TEST_P(Mensagens, MessageBelongsToItsAddressee) {
 }
 
 // A message that another program of the suite wrote with its party or its
-// new contact shows them: the party's address as its register keeps it, the
-// contact in the new-contact boxes.
+// new contact shows them: the party's address from the older client,
+// supplier and manufacturer tables (which other programs of the suite fill),
+// the contact in the new-contact boxes.
 TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
-    sql("INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (98, 'ZZ', 'ESTADO TESTE', 'E')");
-    sql("INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (9800001, 'CIDADE TESTE', 98, 'E')");
-    sql("INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (980001, 'BAIRRO TESTE', 9800001, 'E')");
-    sql("INSERT INTO ZTR_CEP (CEP, ENDERECO, cBAIRRO, TIPO_CEP, SIT_REG) VALUES ('98765-432', 'DAS FLORES', 980001, "
-        "'NORMAL', 'E')");
-    const qint64 idCep = db().ultimoId();
-    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDcep, NUMERO, TELEFONE, FAX, EMAIL, SIT_REG) "
-        "VALUES ('CLIENTE UM', ?, '12', '33334444', '55556666', 'UM@EX.COM', 'E')",
-        {idCep});
-    const qint64 cliente = db().ultimoId();
-    sql("INSERT INTO SIS_PRODUTO_FABR (FABRICANTE, SIT_REG) VALUES ('FABRICA X', 'E')");
+    // A client of the register with the same key shows nothing of its own.
+    sql("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NUMERO, TELEFONE, SIT_REG) "
+        "VALUES (4711, 'CLIENTE UM', '99', '00000000', 'E')");
+    sql("INSERT INTO CLIENTE (CRS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, FAX, CIDADE, FONE, CELULAR, UF, EMAIL, DDD, "
+        "CEP, SIT_REG) VALUES (4711, 'DAS FLORES', '12', NULL, 'BAIRRO TESTE', '55556666', 'CIDADE TESTE', '33334444', "
+        "NULL, 'ZZ', 'UM@EX.COM', '11', '98765-432', 'E')");
+    const qint64 cliente = 4711;
+    sql("INSERT INTO FORNECEDOR (CRS, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, FAX, CIDADE, FONE, CELULAR, UF, EMAIL, "
+        "DDD, CEP, SIT_REG) VALUES (815, 'RUA DO FORNECEDOR', '3', 'SALA 2', 'CENTRO', NULL, 'OUTRA', '44445555', "
+        "'988887777', 'XX', 'FOR@EX.COM', '21', '12345-678', 'E')");
+    sql("INSERT INTO SIS_PRODUTO_FABR (FABRICANTE, RAZAO_SOCIAL, ENDERECO, NUMERO, CIDADE, UF, SIT_REG) "
+        "VALUES ('FABRICA X', 'FABRICA X LTDA', 'AV DA FABRICA', '1000', 'FABRICOPOLIS', 'WW', 'E')");
     auto mensagem = [&](const QVariant &tipo, const QVariant &razao, const QVariant &crs, const QVariant &endereco) {
         sql("INSERT INTO SIS_GERSERV (CF, SPS, TEXTO, TIPO_RS, ESPECIE_RS, RAZAO_SOCIAL, CRS, ENDERECO, NUMERO, BAIRRO, "
             "CIDADE, UF, CEP, DDD, FONE, EMAIL) VALUES (?, 850, 'VER', ?, 'MATRIZ', ?, ?, ?, '7', 'CENTRO', "
@@ -372,7 +374,9 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
         return db().ultimoId();
     };
     const qint64 doCliente = mensagem(QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE UM"), cliente, QVariant());
-    const qint64 doFabricante = mensagem(QStringLiteral("FABRICANTE"), QStringLiteral("FABRICA X"), QVariant(), QVariant());
+    const qint64 doFabricante =
+        mensagem(QStringLiteral("FABRICANTE"), QStringLiteral("FABRICA X LTDA"), QVariant(), QVariant());
+    const qint64 doFornecedor = mensagem(QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR UM"), 815, QVariant());
     const qint64 semParte = mensagem(QVariant(), QStringLiteral("JOAO CONTATO"), QVariant(), QStringLiteral("RUA NOVA"));
     const qint64 semRegistro = mensagem(QStringLiteral("CLIENTE"), QStringLiteral("SEM CADASTRO"), 99999, QVariant());
     auto ler = [&](qint64 nr) -> SIS_FRMGERSERV & {
@@ -394,18 +398,29 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
         {c.LBLENDERECO, "DAS FLORES"}, {c.LBLNR, "12"},       {c.LBLBAIRRO, "BAIRRO TESTE"},
         {c.LBLCIDADE, "CIDADE TESTE"}, {c.LBLUF1, "ZZ"},      {c.LBLCEP, "98765-432"},
         {c.LBLFONE, "33334444"},       {c.LBLFAX, "55556666"}, {c.LBLEMAIL, "UM@EX.COM"},
-        {c.LBLCOMPL, ""},              {c.LBLCELULAR, ""}};
+        {c.LBLCOMPL, ""},              {c.LBLCELULAR, ""},     {c.LBLDDD, "11"}};
     for (const auto &[rotulo, texto] : endereco) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto));
     // The party is shown in its frame, not in the new-contact boxes.
     EXPECT_NE(c.TXTENDERECO->text(), "RUA NOVA");
 
-    // A manufacturer keeps the mobile shown before; its register keeps no address.
+    // A supplier by its key.
     c.BTCANCELAR_Click();
-    c.LBLCELULAR->setText(QStringLiteral("9999"));
+    SIS_FRMGERSERV &o = ler(doFornecedor);
+    EXPECT_EQ(o.LBLENDERECO->text(), "RUA DO FORNECEDOR");
+    EXPECT_EQ(o.LBLCOMPL->text(), "SALA 2");
+    EXPECT_EQ(o.LBLCELULAR->text(), "988887777");
+    EXPECT_EQ(o.LBLFAX->text(), "");
+    EXPECT_EQ(o.LBLCEP->text(), "12345-678");
+
+    // A manufacturer by its legal name keeps the mobile shown before.
+    o.BTCANCELAR_Click();
+    o.LBLCELULAR->setText(QStringLiteral("9999"));
     SIS_FRMGERSERV &f = ler(doFabricante);
     EXPECT_EQ(f.CMBTIPO->currentText(), "FABRICANTE");
     EXPECT_EQ(f.LBLCELULAR->text(), "9999");
-    EXPECT_EQ(f.LBLENDERECO->text(), "");
+    EXPECT_EQ(f.LBLENDERECO->text(), "AV DA FABRICA");
+    EXPECT_EQ(f.LBLNR->text(), "1000");
+    EXPECT_EQ(f.LBLUF1->text(), "WW");
 
     // A party without a register row leaves the labels as they were.
     f.BTCANCELAR_Click();

@@ -118,6 +118,49 @@ TEST_P(FiscalMembros, CodigosEscolhidosVemDoBancoPrincipalANaturezaDasConfigurac
     }
 }
 
+// The labels of the array LBL carry their element numbers: the start panel's
+// title and its seven lines, and the headings of the SPED fields.
+TEST_P(FiscalMembros, CompactosNumeramOsRotulosDaMatrizLBL) {
+    const struct {
+        int elemento;
+        const char *texto;  // nullptr: the member's title
+    } rotulos[] = {
+        {43, nullptr},
+        {18, "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA"},
+        {17, "2-PERMITE CONFIGURAR DOCUMENTO FISCAL DE SAIDA"},
+        {16, "3-PERMITE CONFIGURAR DADOS DO SPED"},
+        {39, "4-PERMITE CONFIGURAR DADOS DA NOTA FISCAL"},
+        {41, "5-PERMITE CONFIGURAR PARAMETROS DO ACESSO TECNICO"},
+        {42, "6-PERMITE CONFIGURAÇÃO EXIBIÇÃO E ABERTURAS DE TELA"},
+        {14, "6-PERMITE PERSONIFICAR RELATORIOS "},
+        {6, "NATUREZA DA PESSOA JURIDICA"},
+        {2, "TIPO DE ATIVIDADE PREPODERANTE"},
+        {3, "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"},
+        {4, "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"},
+        {5, "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"},
+        {9, "CONVENIO ICMS 115/2003"},
+        {10, "APURACAO IPI"},
+        {7, "SUFRAMA"},
+        {8, "PERFIL"},
+        {12, "TIPO DE ATIVIDADE"},
+    };
+    int n = 0;
+    const PerfilModulo *perfis = perfisFiscais(&n);
+    ASSERT_EQ(n, 8);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(perfis[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(perfis[i].pagina.classe);
+        for (const auto &r : rotulos) {
+            const QString nome = u"LBL_%1"_s.arg(r.elemento);
+            const QList<QLabel *> achados = t.findChildren<QLabel *>(nome);
+            ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+            EXPECT_EQ(achados.first()->text(), QString::fromUtf8(r.texto ? r.texto : perfis[i].pagina.tituloDados))
+                << nome.toStdString();
+        }
+        descarregarTelas();
+    }
+}
+
 // A compact member's load takes its opener's context into TELA_ORIGEM and
 // places the window at the top left corner; the full screen does neither.
 TEST_P(FiscalMembros, CargaDosCompactosGuardaAOrigemENoCanto) {
