@@ -209,8 +209,9 @@ std::optional<EnderecoParteGerserv> lerEnderecoParteGerserv(const QString &tipo,
         sql += QStringLiteral(" WHERE A.CRS = ?");
         v << numeroOuNulo(chave);
     } else if (tipo == QLatin1String("FUNCIONARIO")) {
-        // The employee's name as the register keeps it.
-        sql += tem("NOME_FUNCIONARIO") ? QStringLiteral(" WHERE COALESCE(A.NOME_FUNCIONARIO, A.RAZAO_SOCIAL) = ?")
+        // By NOME_FUNCIONARIO, which only the installation's own employee
+        // carries: one the employee register made is not found.
+        sql += tem("NOME_FUNCIONARIO") ? QStringLiteral(" WHERE A.NOME_FUNCIONARIO = ?")
                                        : QStringLiteral(" WHERE A.RAZAO_SOCIAL = ?");
         v << nome;
     } else {

@@ -422,6 +422,20 @@ TEST_P(Mensagens, MessageShowsItsPartyOrItsNewContact) {
     EXPECT_EQ(f.LBLNR->text(), "1000");
     EXPECT_EQ(f.LBLUF1->text(), "WW");
 
+    // An employee by NOME_FUNCIONARIO only: one the employee register made,
+    // which writes no such name, is not found and leaves the labels.
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, NUMERO, STATUS) "
+        "VALUES (31, 'CARLA', 'CARLA', '31', 'A')");
+    sql("INSERT INTO SIS_RS_FUNCIONARIO (RAZAO_SOCIAL, NUMERO, SIT_REG) VALUES ('DORA', '41', 'E')");
+    const qint64 daCarla = mensagem(QStringLiteral("FUNCIONARIO"), QStringLiteral("CARLA"), QVariant(), QVariant());
+    const qint64 daDora = mensagem(QStringLiteral("FUNCIONARIO"), QStringLiteral("DORA"), QVariant(), QVariant());
+    f.BTCANCELAR_Click();
+    SIS_FRMGERSERV &e = ler(daCarla);
+    EXPECT_EQ(e.LBLNR->text(), "31");
+    e.BTCANCELAR_Click();
+    e.LBLNR->setText(QStringLiteral("ANTERIOR"));
+    EXPECT_EQ(ler(daDora).LBLNR->text(), "ANTERIOR");
+
     // A party without a register row leaves the labels as they were.
     f.BTCANCELAR_Click();
     f.LBLENDERECO->setText(QStringLiteral("ANTERIOR"));
