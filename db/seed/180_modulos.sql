@@ -23,26 +23,30 @@ INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, C
 INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (379, 90603, 'CONFIGURAÇÃO DO CTRLP', 379, 'E');
 INSERT IGNORE INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (380, 90603, 'CONFIGURAÇÃO DA ADM', 380, 'E');
 
--- A catalogue seeded by an earlier version gets the edit options a new
--- database has: the phone screen's include leaves 1850 for 1856, finance's
--- edit option takes 1850, and the screens that share an edit process share
--- its text. Only rows exactly as that version wrote them are touched.
+-- A catalogue seeded by an earlier version: the phone screen's include
+-- leaves 1850 for 1856 and finance's edit option takes 1850, as on a new
+-- database; and each edit option keeps a text of its own (the screens map a
+-- text back to its process by the first row that holds it), where the
+-- version before this one gave billing finance's text and the technical
+-- service purchasing's. Only rows exactly as those versions wrote them are
+-- touched.
 UPDATE korvande_doc_pse_processo SET PSE = 1856 WHERE PSE = 1850 AND PRC = 185 AND SEL = 'IRS96-CADASTRAR IDFONE' AND (SELECT COUNT(*) FROM (SELECT PSE FROM korvande_doc_pse_processo WHERE PSE = 1856) X) = 0;
 UPDATE korvande_doc_pse_processo SET PSE = 1850 WHERE PSE = 1852 AND PRC = 102 AND SEL = 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO' AND (SELECT COUNT(*) FROM (SELECT PSE FROM korvande_doc_pse_processo WHERE PSE = 1850) X) = 0;
-UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO' WHERE PSE = 1853 AND PRC = 488 AND SEL = 'ALTERAR CONFIGURAÇÃO DO FATURAMENTO';
-UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO' WHERE (PSE = 1201 AND PRC = 217 AND SEL = 'ALTERAR CONFIGURAÇÃO DE COMPRA') OR (PSE = 1202 AND PRC = 105 AND SEL = 'ALTERAR CONFIGURAÇÃO DO SERVIÇO');
+UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO DO FATURAMENTO' WHERE PSE = 1853 AND PRC = 488 AND SEL = 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO';
+UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO DE COMPRA' WHERE PSE = 1201 AND PRC = 217 AND SEL = 'ALTERAR CONFIGURAÇÃO';
+UPDATE korvande_doc_pse_processo SET SEL = 'ALTERAR CONFIGURAÇÃO DO SERVIÇO' WHERE PSE = 1202 AND PRC = 105 AND SEL = 'ALTERAR CONFIGURAÇÃO';
 
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1840, 101, 'ALTERAR CONFIGURAÇÃO DO ESTOQUE', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1841, 101, 'CONSULTAR CONFIGURAÇÃO DO ESTOQUE', 1, 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1201, 217, 'ALTERAR CONFIGURAÇÃO', 1, 'E');
+INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1201, 217, 'ALTERAR CONFIGURAÇÃO DE COMPRA', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1203, 217, 'CONSULTAR CONFIGURAÇÃO DE COMPRA', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1890, 106, 'ALTERAR CONFIGURAÇÃO DE VENDAS', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1891, 106, 'CONSULTAR CONFIGURAÇÃO DE VENDAS', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1850, 102, 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1854, 102, 'CONSULTAR CONFIGURAÇÃO DO FINANCEIRO', 1, 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1853, 488, 'ALTERAR CONFIGURAÇÃO DO FINANCEIRO', 1, 'E');
+INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1853, 488, 'ALTERAR CONFIGURAÇÃO DO FATURAMENTO', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1855, 488, 'CONSULTAR CONFIGURAÇÃO DO FATURAMENTO', 1, 'E');
-INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1202, 105, 'ALTERAR CONFIGURAÇÃO', 1, 'E');
+INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1202, 105, 'ALTERAR CONFIGURAÇÃO DO SERVIÇO', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1204, 105, 'CONSULTAR CONFIGURAÇÃO DO SERVIÇO', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1800, 219, 'ALTERAR CONFIGURAÇÃO DO DEREC', 1, 'E');
 INSERT IGNORE INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (1801, 219, 'CONSULTAR CONFIGURAÇÃO DO DEREC', 1, 'E');

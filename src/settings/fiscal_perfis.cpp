@@ -99,19 +99,19 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
 // columns, so their code labels hold only what is chosen and a save leaves
 // a column of an empty label as stored; the shop floor's copy shows the
 // stored codes.
-#define COMPACTO(classe_, titulo_, painel, cfs_, formulario_, elementos_)                                              \
-    COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, "S-0103-00024", 26, nullptr,             \
+#define COMPACTO(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_)                                    \
+    COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, "S-0103-00024", 26, nullptr,   \
                      LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
-#define COMPACTO_SEM(classe_, titulo_, painel, cfs_, formulario_, elementos_, sem_)                                    \
-    COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, "S-0103-00024", 26, sem_,                \
+#define COMPACTO_SEM(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, sem_)                          \
+    COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, "S-0103-00024", 26, sem_,      \
                      LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
-#define COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, abortar, avancar, sem_,              \
+#define COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, abortar, avancar, sem_,    \
                          listas_, naoMostra_, vazioMantem_, carregar_)                                                 \
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
                 .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true,                               \
-                .elementosDados = ELEMENTOS_DADOS_COMPACTO},                                                           \
+                .elementosDados = ELEMENTOS_DADOS_COMPACTO, .pseAlterarProprio = proprio_},                            \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \
@@ -126,25 +126,25 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
      .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .textoConfereCodigo = true}
 
 const PerfilModulo PERFIS[] = {
-    COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126, "CONFIG_SPED", ELEM_COMPACTO),
+    COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126, "CONFIG_SPED", ELEM_COMPACTO, "18612"),
     COMPACTO("SIS_FRMCONF_CSMIDOR_FRTCX", "SPED", "PAINEL DE CONTROLE-CSMIDOR-FRT CXA", 306,
-             "CONFIG_CSMIDOR_FRTCX", ELEM_COMPACTO),
-    COMPACTO("SIS_FRMCONF_SGI", "SPED", "PAINEL DE CONTROLE-SGI", 307, "CONFIG_SGI", ELEM_COMPACTO),
+             "CONFIG_CSMIDOR_FRTCX", ELEM_COMPACTO, "18614"),
+    COMPACTO("SIS_FRMCONF_SGI", "SPED", "PAINEL DE CONTROLE-SGI", 307, "CONFIG_SGI", ELEM_COMPACTO, "18616"),
     // The back office runs nothing on a choice of the legal nature, the
     // bookkeeping profile, the activity or the credit method; the gateway
     // nothing on the predominant activity, the credit method, the
     // contribution kind or the document kind.
     COMPACTO_SEM("SIS_FRMCONF_CSMIDOR_RET", "SPED", "PAINEL DE CONTROLE-CSMIDOR-RETAGUARDA", 547,
-                 "CONFIG_CSMIDOR_RET", ELEM_COMPACTO,
+                 "CONFIG_CSMIDOR_RET", ELEM_COMPACTO, "18618",
                  "CMBNATPJ|CMBPERFIL|CMBTIPODEATIVIDADE|CMBMETODODSAPRCREDCOMUNS"),
     COMPACTO_SEM("SIS_FRMCONF_GWEBSEFAZ", "WEB SEFAZ", "PAINEL DE CONTROLE-GWEB SEFAZ", 308,
-                 "CONFIG_WEBSEFAZ", ELEM_COMPACTO,
+                 "CONFIG_WEBSEFAZ", ELEM_COMPACTO, "18620",
                  "CMBATPROP|CMBMETODODSAPRCREDCOMUNS|CMBTIPOCONTRIBUICAOAPPER|CMBDOCUMENTOFISCAL"),
-    COMPACTO("SIS_FRMCONF_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", 311, "CONFIG_CONTAB", ELEM_COMPACTO),
+    COMPACTO("SIS_FRMCONF_CONTAB", "SPED", "PAINEL DE CONTROLE-CONTAB", 311, "CONFIG_CONTAB", ELEM_COMPACTO, "18622"),
     COMPACTO("SIS_FRMCONF_FERRAMENTARIA", "FERRAMENTARIA", "PAINEL DE CONTROLE-FERRAMENTARIA", 262,
-             "CONFIG_FERRAMENTARIA", ELEM_COMPACTO),
+             "CONFIG_FERRAMENTARIA", ELEM_COMPACTO, "18624"),
     COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309,
-                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "S-0103-00016", 24, nullptr, LISTA_CHAOFABR, nullptr, false,
+                     "CONFIG_CHAOFABR", ELEM_CHAOFABR, "18626", "S-0103-00016", 24, nullptr, LISTA_CHAOFABR, nullptr, false,
                      ATUALIZAR_CONFDRU_FISCAL_SEM_IRS),
 };
 

@@ -188,7 +188,9 @@ void PaginaConfiguracao::botoesDoModo() {
     } else if (m == QLatin1String("SEL")) {
         BTSAIR->show();
         BTCancel->show();
-        if (*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) BTALTERAR->show();
+        if ((*m_perfil.pseAlterar && LBLPSE == QLatin1String(m_perfil.pseAlterar)) ||
+            (m_perfil.pseAlterarProprio && LBLPSE == QLatin1String(m_perfil.pseAlterarProprio)))
+            BTALTERAR->show();
     } else if (m == QLatin1String("ALTERAR")) {
         BTAPLICAR->show();
         BTSAIR->show();

@@ -47,6 +47,10 @@ struct PerfilPagina {
     // The description panel's title and its seven lines by their elements
     // of the label array LBL (nullptr: not numbered).
     const int *elementosDados = nullptr;
+    // The screen's own catalogue option for editing, where its edit process
+    // above belongs to another screen's procedure and so is never among this
+    // screen's options (nullptr: none).
+    const char *pseAlterarProprio = nullptr;
 };
 
 // The location codes of a screen's start routines, for the screens that

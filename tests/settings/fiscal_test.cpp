@@ -112,8 +112,11 @@ TEST_P(Fiscal, CadaMembroCompactoMostraGravaSuasColunasEPreservaAsOutras) {
         // Nothing writes the registration label.
         EXPECT_EQ(t.LBLREGISTRO->text(), "");
 
-        escolher(t, u"ALTERAR CONFIGURAÇÃO FISCAL"_s);
-        EXPECT_EQ(t.LBLPSE, "1860");
+        // The member's own edit option offers ALTERAR.
+        const QMap<int, const char *> proprio = {{126, "18612"}, {306, "18614"}, {307, "18616"}, {547, "18618"},
+                                                 {308, "18620"}, {311, "18622"}, {262, "18624"}, {309, "18626"}};
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        EXPECT_EQ(t.LBLPSE, QLatin1String(proprio.value(c.cfs)));
         EXPECT_TRUE(t.BTALTERAR->isVisible());
         t.BTALTERAR_Click();
         EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");

@@ -175,9 +175,10 @@ TEST_P(Modulos, CadaPerfilAbreMostraEditaGravaERelê) {
         const PerfilModulo &p = ps[i];
         SCOPED_TRACE(p.pagina.classe);
         const QString alterar = opcao(p.cfs, "ALTERAR"), consultar = opcao(p.cfs, "CONSULTAR");
-        // The catalogue's edit option is the profile's edit process.
+        // The catalogue's edit option is the profile's edit process, or the
+        // screen's own option where that process is another screen's.
         EXPECT_EQ(valor(u"SELECT PSE FROM korvande_doc_pse_processo WHERE SEL = ?"_s, {alterar}).toString(),
-                  QLatin1String(p.pagina.pseAlterar));
+                  QLatin1String(p.pagina.pseAlterarProprio ? p.pagina.pseAlterarProprio : p.pagina.pseAlterar));
 
         ModuloConfiguracao &t = abrir(p.pagina.classe);
         EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
@@ -309,11 +310,22 @@ QHash<QString, QVariant> linhaDoPerfil(const PerfilModulo &p, bool primeiro,
 // new database gets gives each screen's edit option that number (screens that
 // share a number share the option's text); an option one digit off is
 // another process and leaves the screen read-only.
-// A catalogue seeded by an earlier version (finance's edit option under
-// 1852, the phone screen's include under 1850, each edit option with its own
-// text) gets the edit options that a new database has when the schema is
-// applied, so the screens still offer ALTERAR; a catalogue the firm changed
-// keeps its rows.
+// The screens map a chosen option's text back to its process by an equality
+// search that takes the first row: no two live processes share a text.
+TEST_P(Modulos, CatalogoNaoRepeteOTextoDeUmProcessoVivo) {
+    QStringList repetidos;
+    Recordset rs(&db(), QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE SIT_REG = 'E' "
+                                       "GROUP BY SEL HAVING COUNT(*) > 1"));
+    for (; !rs.EOF_(); rs.MoveNext()) repetidos << rs.texto(QStringLiteral("SEL"));
+    EXPECT_TRUE(repetidos.isEmpty()) << repetidos.join(u'\n').toStdString();
+}
+
+// A catalogue seeded by an earlier version gets the edit options that a new
+// database has when the schema is applied: finance's edit option moves from
+// 1852 to 1850, the phone screen's include from 1850 to 1856, and the texts
+// the version before this one shared between screens become each option's
+// own again; a catalogue the firm changed keeps its rows. The screens then
+// offer ALTERAR for their options.
 TEST_P(Modulos, CatalogoAntigoGanhaAsOpcoesDeEdicao) {
     // The schema's DDL ends the case's own transaction on MariaDB.
     if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
@@ -325,10 +337,10 @@ TEST_P(Modulos, CatalogoAntigoGanhaAsOpcoesDeEdicao) {
     sql(u"DELETE FROM korvande_doc_pse_processo WHERE PSE = 1856"_s);
     antigo(1850, 185, u"IRS96-CADASTRAR IDFONE"_s);
     antigo(1852, 102, u"ALTERAR CONFIGURAÇÃO DO FINANCEIRO"_s);
-    antigo(1853, 488, u"ALTERAR CONFIGURAÇÃO DO FATURAMENTO"_s);
-    antigo(1201, 217, u"ALTERAR CONFIGURAÇÃO DE COMPRA"_s);
-    antigo(1202, 105, u"ALTERAR CONFIGURAÇÃO DO SERVIÇO"_s);
-    antigo(18612, 126, u"ALTERAR CONFIGURAÇÃO DO SPED"_s);
+    antigo(1853, 488, u"ALTERAR CONFIGURAÇÃO DO FINANCEIRO"_s);
+    antigo(1201, 217, u"ALTERAR CONFIGURAÇÃO"_s);
+    antigo(1202, 105, u"ALTERAR CONFIGURAÇÃO"_s);
+    antigo(18612, 126, u"ALTERAR CONFIGURAÇÃO FISCAL"_s);
     antigo(18620, 308, u"ALTERAR CONFIGURAÇÃO DO GWEB SEFAZ"_s);
     // An option the firm renamed itself is left alone.
     antigo(18622, 311, u"MUDAR A CONTABILIDADE"_s);
@@ -340,11 +352,11 @@ TEST_P(Modulos, CatalogoAntigoGanhaAsOpcoesDeEdicao) {
     } casos[] = {
         {1856, 185, "IRS96-CADASTRAR IDFONE"},
         {1850, 102, "ALTERAR CONFIGURAÇÃO DO FINANCEIRO"},
-        {1853, 488, "ALTERAR CONFIGURAÇÃO DO FINANCEIRO"},
-        {1201, 217, "ALTERAR CONFIGURAÇÃO"},
-        {1202, 105, "ALTERAR CONFIGURAÇÃO"},
-        {18612, 126, "ALTERAR CONFIGURAÇÃO FISCAL"},
-        {18620, 308, "ALTERAR CONFIGURAÇÃO FISCAL"},
+        {1853, 488, "ALTERAR CONFIGURAÇÃO DO FATURAMENTO"},
+        {1201, 217, "ALTERAR CONFIGURAÇÃO DE COMPRA"},
+        {1202, 105, "ALTERAR CONFIGURAÇÃO DO SERVIÇO"},
+        {18612, 126, "ALTERAR CONFIGURAÇÃO DO SPED"},
+        {18620, 308, "ALTERAR CONFIGURAÇÃO DO GWEB SEFAZ"},
         {18622, 311, "MUDAR A CONTABILIDADE"},
     };
     for (const auto &c : casos) {
@@ -355,14 +367,13 @@ TEST_P(Modulos, CatalogoAntigoGanhaAsOpcoesDeEdicao) {
     }
     EXPECT_EQ(contar("korvande_doc_pse_processo", "PSE = 1852"), 0);
     EXPECT_EQ(contar("korvande_doc_pse_processo", "SEL = 'IRS96-CADASTRAR IDFONE'"), 1);
-    // And the screens offer ALTERAR again.
     const struct {
         const char *classe;
         int cfs, pse;
     } telas[] = {{"SIS_FRMCONFFINANCEIRO", 102, 1850},
-                 {"SIS_FRMCONFFATURAMENTO", 488, 1850},
-                 {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201},
-                 {"SIS_FRMCONF_SPED", 126, 1860}};
+                 {"SIS_FRMCONFFATURAMENTO", 488, 1853},
+                 {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1202},
+                 {"SIS_FRMCONF_SPED", 126, 18612}};
     for (const auto &c : telas) {
         SCOPED_TRACE(c.classe);
         ModuloConfiguracao &t = abrir(c.classe);
@@ -377,21 +388,21 @@ TEST_P(Modulos, SoOProcessoDeEdicaoOfereceAlterar) {
     const struct {
         const char *classe;
         int cfs;
-        int pse;      // the screen's edit process
+        int pse;      // the screen's edit option in its own catalogue list
         int vizinho;  // one digit off
     } casos[] = {
         {"SIS_FRMCONFESTOQUE", 101, 1840, 1842},
         {"SIS_FRMCONFCOMPRA", 217, 1201, 1206},
         {"SIS_FRMCONFVENDAS", 106, 1890, 1892},
         {"SIS_FRMCONFFINANCEIRO", 102, 1850, 1852},
-        {"SIS_FRMCONFFATURAMENTO", 488, 1850, 1857},
-        {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1201, 1207},
+        {"SIS_FRMCONFFATURAMENTO", 488, 1853, 1857},
+        {"SIS_FRMCONFIGURACAO_SERVAT", 105, 1202, 1207},
         {"SIS_FRMCONFDEREC", 219, 1800, 1802},
         {"SIS_FRMCONFCTRLQ", 378, 1900, 1902},
         {"SIS_FRMCONFCTRLP", 379, 1910, 1912},
         {"SIS_FRMCONFADM", 380, 1920, 1922},
-        {"SIS_FRMCONF_SPED", 126, 1860, 1862},
-        {"SIS_FRMCONF_GWEBSEFAZ", 308, 1860, 1863},
+        {"SIS_FRMCONF_SPED", 126, 18612, 1862},
+        {"SIS_FRMCONF_GWEBSEFAZ", 308, 18620, 1863},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
