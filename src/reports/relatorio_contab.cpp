@@ -22,6 +22,8 @@ PerfilRelatorio criarPerfil() {
                       {QStringLiteral("CMBORDENAR_KeyPress"), 105},  {QStringLiteral("CMBOPCAO_KeyPress"), 106},
                       {QStringLiteral("CMBTIPORAZAO_KeyPress"), 110}});
     p.chaveSetor = true;
+    // The ruled line belongs to the information frame.
+    p.linhaNosDados = true;
     // The load's handler stores neither a code nor a name; the help button
     // has no action.
     p.locaisFixos.insert(QStringLiteral("Form_Load"), QString());

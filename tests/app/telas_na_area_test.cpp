@@ -571,8 +571,10 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
         ++medidas;
         auto *linha = t->findChild<QFrame *>(u"Line1"_s);
         const int baseBotoes = t->BtSair->mapTo(t, QPoint(0, t->BtSair->height())).y();
-        if (!linha || linha->frameShape() != QFrame::HLine || linha->y() < baseBotoes ||
-            linha->y() > t->FRAOPCAO->y())
+        // Under the button row, or in the information frame where the member draws it there.
+        if (!linha || linha->frameShape() != QFrame::HLine ||
+            (t->perfil().linhaNosDados ? linha->parentWidget() != t->FRADADOS
+                                       : linha->y() < baseBotoes || linha->y() > t->FRAOPCAO->y()))
             fora << nome + u": Line1"_s;
         QLabel *sel = t->LBLSELECAOVISIVEL;
         if (cor(sel, {2, sel->height() / 2}) != verdeClaro) fora << nome + u": LBLSELECAO"_s;

@@ -26,7 +26,9 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -344,6 +346,42 @@ TEST_P(Membros, TheComboBesideTheSectorCaptionIsTheMembersOwn) {
         t.IDENTIFICAR_RELATORIO();
         EXPECT_EQ(t.CHAVE_AGRUPAMENTO, QString());
         EXPECT_EQ(m.perfil().local(u"CMBSTATUS_Click"_s), u"S721178"_s);
+    }
+}
+
+// The ruled line Line1: under the button row of the window, in every mode;
+// the accounting copy's stands in its information frame, and goes with it
+// when the report mode hides the frame.
+TEST_P(Membros, TheRuledLineStandsWhereTheMemberDrawsIt) {
+    const QHash<QByteArray, bool> noQuadroDeDados = {
+        {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", false}, {"SIS_FRMRELATORIO_CADASTRO_COMPRA", false},
+        {"SIS_FRMRELATORIO_CADASTRO_CONTAB", true},    {"SIS_FRMRELATORIO_CADASTRO_GER", false},
+        {"SIS_FRMRELATORIO_CADASTRO_CEP", false},      {"SIS_FRMRELATORIO_CADASTRO_FISCAL", false},
+        {"SIS_FRMRELATORIO_CADASTRO_SGI", false},      {"SIS_FRMRELATORIO_CADASTRO_CMER", false},
+    };
+    ASSERT_EQ(noQuadroDeDados.size(), membros().size());
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.classe);
+        ASSERT_TRUE(noQuadroDeDados.contains(m.classe));
+        const bool dados = noQuadroDeDados.value(m.classe);
+        auto &t = abrir(m);
+        auto *linha = t.findChild<QFrame *>(u"Line1"_s);
+        ASSERT_NE(linha, nullptr);
+        EXPECT_EQ(linha->frameShape(), QFrame::HLine);
+        EXPECT_EQ(linha->parentWidget(), dados ? static_cast<QWidget *>(t.FRADADOS) : static_cast<QWidget *>(&t));
+        EXPECT_TRUE(linha->isVisible());
+        if (dados) {
+            // Between the frame's title and its first numbered line.
+            const QList<QLabel *> rotulos = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            ASSERT_GE(rotulos.size(), 2);
+            EXPECT_GE(linha->y(), rotulos[0]->geometry().bottom());
+            EXPECT_LE(linha->geometry().bottom(), rotulos[1]->y());
+        }
+        if (!m.operacoes) continue;
+        escolher(t.CMBSEL, m.perfil().processos.value(0).second);
+        escolher(t.CMBOPCAO, u"45-PENDENCIAS COM O SERVIÇO"_s);
+        ASSERT_EQ(t.LBLPROCESSO, u"RELATORIO"_s);
+        EXPECT_EQ(linha->isVisible(), !dados);
     }
 }
 

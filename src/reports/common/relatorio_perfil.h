@@ -188,6 +188,9 @@ struct PerfilRelatorio {
     QString legenda;       // window caption
     QString tituloDados;   // heading of the information frame
     QStringList linhasDados;  // its numbered lines
+    // The ruled line Line1 stands in the information frame, under its
+    // heading (and goes with the frame), instead of under the button row.
+    bool linhaNosDados = false;
     QString nomeTela;      // display name (TELA_ATUAL, LBLFORMULARIO)
     // The help line of the start mode.
     QString ajudaInicio = QString::fromUtf8("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO");

@@ -123,8 +123,14 @@ void TelaRelatorio::montarTela() {
     raiz->addLayout(barra);
     raiz->addStretch();
     arrumarBarra(barra, 0);
-    QFrame *linha = kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
-    linha->setGeometry(0, kit::px(1080), kit::px(11880), 2);
+    if (m_p.linhaNosDados) {
+        // Between the information frame's heading and its first line.
+        QFrame *linha = kit::moldura(FRADADOS, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
+        linha->setGeometry(kit::px(120), kit::px(900), kit::px(11415), 2);
+    } else {
+        QFrame *linha = kit::moldura(this, "Line1", {.forma = QFrame::HLine, .sombra = QFrame::Sunken});
+        linha->setGeometry(0, kit::px(1080), kit::px(11880), 2);
+    }
     kit::colocar(FRAOPCAO, 120, 1200, 11655, 1335);
     kit::colocar(FRADADOS, 120, 2640, 11655, 5895);
     kit::colocar(TABGERAL, m_p.esquerdaAbas > 0 ? m_p.esquerdaAbas : 120, 2640, 11685, 5775);
