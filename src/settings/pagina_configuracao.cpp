@@ -66,13 +66,15 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTSAIR = kit::botao(FRAOPCAO, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
-    if (perfil.bandaCompacta) {
+    if (perfil.bandaCompacta || perfil.botoesComFigura) {
         // Each with a picture beside its caption.
         const std::pair<QPushButton *, QStyle::StandardPixmap> figuras[] = {
             {BTAVANCAR, QStyle::SP_ArrowForward},       {BTAPLICAR, QStyle::SP_DialogApplyButton},
             {BTCancel, QStyle::SP_DialogCancelButton},  {BTALTERAR, QStyle::SP_FileDialogDetailedView},
             {BTSAIR, QStyle::SP_DialogCloseButton},     {BTABORTAR, QStyle::SP_BrowserStop}};
         for (const auto &[b, figura] : figuras) b->setIcon(b->style()->standardIcon(figura, nullptr, b));
+    }
+    if (perfil.bandaCompacta) {
         // Side by side; ABORTAR and SAIR, never shown together, share a place.
         auto *botoes = new QGridLayout;
         int coluna = 0;
@@ -113,14 +115,34 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     const char *const *linhas = perfil.linhas ? perfil.linhas : LINHAS_DADOS;
     for (int i = 0; i < 6; ++i) v->addWidget(new QLabel(QString::fromUtf8(linhas[i]), FRADADOS));
     v->addStretch(1);
-    raiz->addWidget(FRADADOS, 1);
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    raiz->addWidget(TABGERAL, 1);
+    if (perfil.dadosAltura > 0) {
+        // Both at the page's own place, over the same area.
+        raiz->addStretch(1);
+        colocarDados();
+    } else {
+        raiz->addWidget(FRADADOS, 1);
+        raiz->addWidget(TABGERAL, 1);
+    }
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
     tamanhoExterno(12000, 9000);
+}
+
+void PaginaConfiguracao::colocarDados() {
+    if (m_perfil.dadosAltura <= 0) return;
+    // The width is the window's, with the left margin on both sides.
+    const int esquerda = kit::px(m_perfil.dadosEsquerda);
+    const int largura = std::max(0, width() - 2 * esquerda);
+    for (QWidget *w : {static_cast<QWidget *>(FRADADOS), static_cast<QWidget *>(TABGERAL)})
+        w->setGeometry(esquerda, kit::px(m_perfil.dadosTopo), largura, kit::px(m_perfil.dadosAltura));
+}
+
+void PaginaConfiguracao::resizeEvent(QResizeEvent *e) {
+    TelaCiclo::resizeEvent(e);
+    colocarDados();
 }
 
 bool PaginaConfiguracao::emCadeia() const { return CadeiaInstalacao::ehPagina(QLatin1String(m_perfil.classe)); }

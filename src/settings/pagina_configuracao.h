@@ -44,6 +44,12 @@ struct PerfilPagina {
     // settings to show (otherwise only in the start, consult, edit and
     // installation modes).
     bool opcaoEmTodoModo = false;
+    // A picture on each of the strip's six buttons (the compact band always
+    // has them).
+    bool botoesComFigura = false;
+    // Where the description panel and the tab strip stand, in twips: left,
+    // top and height (0: by the page's layout, under the operation frame).
+    int dadosEsquerda = 0, dadosTopo = 0, dadosAltura = 0;
 };
 
 // The location codes of a screen's start routines, for the screens that
@@ -93,7 +99,12 @@ protected:
     // in "SEL", enabled in "ALTERAR" and in the chain.
     void objetosDoModo(const QList<QWidget *> &quadros);
 
+    void resizeEvent(QResizeEvent *e) override;
+
     const PerfilPagina &m_perfil;
+
+private:
+    void colocarDados();
 };
 
 }  // namespace korv
