@@ -596,6 +596,48 @@ TEST_P(Fiscal, QuadrosDasPastasDoSpedEDaNfse) {
     }
 }
 
+// The labels of the array LBL carry their element numbers on every compact
+// member: the start panel's title and seven lines top to bottom, and the
+// headings of the SPED fields.
+TEST_P(Fiscal, RotulosDoArranjoLBLTemSeusNumerosEmCadaMembro) {
+    const int painel[] = {43, 18, 17, 16, 39, 41, 42, 14};
+    const struct {
+        int elemento;
+        const char *texto;
+    } titulos[] = {{6, "NATUREZA DA PESSOA JURIDICA"},
+                   {2, "TIPO DE ATIVIDADE PREPODERANTE"},
+                   {3, "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"},
+                   {4, "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"},
+                   {5, "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"},
+                   {9, "CONVENIO ICMS 115/2003"},
+                   {10, "APURACAO IPI"},
+                   {7, "SUFRAMA"},
+                   {8, "PERFIL"},
+                   {12, "TIPO DE ATIVIDADE"}};
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    ASSERT_EQ(n, 8);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(linhas.size(), 8);
+        for (int k = 0; k < 8; ++k) {
+            auto *l = t.findChild<QLabel *>(QStringLiteral("LBL_%1").arg(painel[k]));
+            ASSERT_NE(l, nullptr) << painel[k];
+            EXPECT_EQ(l, linhas[k]) << painel[k];
+        }
+        EXPECT_EQ(t.findChild<QLabel *>(u"LBL_43"_s)->text(), QString::fromUtf8(ps[i].pagina.tituloDados));
+        for (const auto &c : titulos) {
+            auto *l = t.findChild<QLabel *>(QStringLiteral("LBL_%1").arg(c.elemento));
+            ASSERT_NE(l, nullptr) << c.elemento;
+            EXPECT_EQ(l->text(), QString::fromUtf8(c.texto)) << c.elemento;
+        }
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Fiscal);
 
 // ---- The full screen --------------------------------------------------------------------------
