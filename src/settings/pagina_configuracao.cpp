@@ -75,12 +75,16 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         for (const auto &[b, figura] : figuras) b->setIcon(b->style()->standardIcon(figura, nullptr, b));
     }
     if (perfil.bandaCompacta) {
-        // Side by side; ABORTAR and SAIR, never shown together, share a place.
-        auto *botoes = new QGridLayout;
+        // Side by side in the picture box at the band's right; ABORTAR and
+        // SAIR, never shown together, share a place.
+        auto *faixa = new QWidget(FRAOPCAO);
+        faixa->setObjectName(QStringLiteral("PICTBOTOES"));
+        auto *botoes = new QGridLayout(faixa);
+        botoes->setContentsMargins(0, 0, 0, 0);
         int coluna = 0;
         for (QPushButton *b : {BTAVANCAR, BTAPLICAR, BTCancel, BTALTERAR, BTSAIR}) botoes->addWidget(b, 0, coluna++);
         botoes->addWidget(BTABORTAR, 0, coluna - 1);
-        h->addLayout(botoes);
+        h->addWidget(faixa);
     } else {
         static const char *const padrao[6] = {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"};
         const char *const *ordem = perfil.ordemBotoes ? perfil.ordemBotoes : padrao;

@@ -308,9 +308,14 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
             continue;
         }
         ASSERT_NE(linha, nullptr);
-        // The band's six buttons, each with a picture.
-        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR})
+        // The band's six buttons, each with a picture, in the picture box
+        // PICTBOTOES at the band's right.
+        auto *faixa = t.FRAOPCAO->findChild<QWidget *>("PICTBOTOES");
+        ASSERT_NE(faixa, nullptr);
+        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR}) {
             EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+            EXPECT_EQ(b->parentWidget(), faixa) << b->objectName().toStdString();
+        }
         EXPECT_EQ(linha->frameShape(), QFrame::HLine);
         EXPECT_TRUE(linha->isVisible());
         QCoreApplication::processEvents();
