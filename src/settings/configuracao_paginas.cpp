@@ -29,7 +29,7 @@ const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .ti
                                          .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
                                          .codigoAbortar = "S100009", .codigoCmbsel = "S100013",
                                          .botoesComFigura = true, .dadosEsquerda = 120, .dadosTopo = 1560,
-                                         .dadosAltura = 6855};
+                                         .dadosAltura = 6855, .larguraDaJanelaFixa = true};
 const char *const BOTOES_BANCO[6] = {"BTCancel", "BTAPLICAR", "BTALTERAR", "BTABORTAR", "BTSAIR", "BTAVANCAR"};
 
 const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",

@@ -107,7 +107,8 @@ const Verificacao VERIF_COMPACTO[] = {
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
-                .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true},                              \
+                .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true,                          \
+                .larguraDaJanelaFixa = true},                              \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +21,9 @@
 namespace korv {
 
 namespace {
+
+// The outside of every settings page, in twips.
+constexpr int LARGURA_EXTERNA_PAGINA = 12000, ALTURA_EXTERNA_PAGINA = 9000;
 
 const char *const MSG_ABANDONAR =
     "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
@@ -132,7 +136,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    tamanhoExterno(12000, 9000);
+    tamanhoExterno(LARGURA_EXTERNA_PAGINA, ALTURA_EXTERNA_PAGINA);
 }
 
 void PaginaConfiguracao::colocarDados() {
@@ -185,7 +189,40 @@ void PaginaConfiguracao::ajustarLarguraOperacoes() {
     const int folga = CMBSEL->isEditable() ? 10 : 4;
     const QSize sz = CMBSEL->style()->sizeFromContents(QStyle::CT_ComboBox, &opt,
                                                        QSize(maior + folga, CMBSEL->height()), CMBSEL);
-    CMBSEL->setMinimumWidth(std::max(kit::px(4000), sz.width()));
+    m_larguraOperacoes = std::max(kit::px(4000), sz.width());
+    limitarLarguraOperacoes();
+}
+
+void PaginaConfiguracao::limitarLarguraOperacoes() {
+    if (m_larguraOperacoes <= 0 || !layout() || m_limitando) return;
+    m_limitando = true;
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_molduraOperacoes = m;
+    const int dentro = kit::px(LARGURA_EXTERNA_PAGINA) - m.left() - m.right();
+    CMBSEL->setMinimumWidth(m_larguraOperacoes);
+    // The band measured afresh (the layout that holds the combo included),
+    // with the window's margins beside it.
+    for (QLayout *l : FRAOPCAO->findChildren<QLayout *>()) l->invalidate();
+    const QMargins margens = layout()->contentsMargins();
+    const int excesso = m_perfil.larguraDaJanelaFixa
+                            ? FRAOPCAO->minimumSizeHint().width() + margens.left() + margens.right() - dentro
+                            : 0;
+    if (excesso > 0) CMBSEL->setMinimumWidth(std::max(kit::px(4000), m_larguraOperacoes - excesso));
+    for (QLayout *l : FRAOPCAO->findChildren<QLayout *>()) l->invalidate();
+    FRAOPCAO->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    m_limitando = false;
+}
+
+bool PaginaConfiguracao::event(QEvent *e) {
+    // Once the window manager frames the window (or frames it again), the
+    // combo gives way to the frame before the window takes its outside.
+    const QEvent::Type tipo = e->type();
+    if ((tipo == QEvent::Show || tipo == QEvent::Move || tipo == QEvent::Resize) && windowHandle() &&
+        windowHandle()->frameMargins() != m_molduraOperacoes)
+        limitarLarguraOperacoes();
+    return TelaCiclo::event(e);
 }
 
 void PaginaConfiguracao::mostrarDadosDoModo() {

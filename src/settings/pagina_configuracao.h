@@ -4,6 +4,8 @@
 // mode, and the advance and abort buttons of the installation chain.
 #include "ui/tela.h"
 
+#include <QMargins>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -50,6 +52,9 @@ struct PerfilPagina {
     // Where the description panel and the tab strip stand, in twips: left,
     // top and height (0: by the page's layout, under the operation frame).
     int dadosEsquerda = 0, dadosTopo = 0, dadosAltura = 0;
+    // The window keeps its outside width: the operation combo, widened to its
+    // longest option, gives way where the band would not fit.
+    bool larguraDaJanelaFixa = false;
 };
 
 // The location codes of a screen's start routines, for the screens that
@@ -100,11 +105,18 @@ protected:
     void objetosDoModo(const QList<QWidget *> &quadros);
 
     void resizeEvent(QResizeEvent *e) override;
+    bool event(QEvent *e) override;
 
     const PerfilPagina &m_perfil;
 
 private:
     void colocarDados();
+    // The operation combo takes the width its longest option needs as far
+    // as the window's outside width leaves room for it.
+    void limitarLarguraOperacoes();
+    int m_larguraOperacoes = 0;
+    QMargins m_molduraOperacoes;
+    bool m_limitando = false;
 };
 
 }  // namespace korv

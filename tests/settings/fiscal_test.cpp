@@ -11,7 +11,9 @@
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -638,6 +640,22 @@ TEST_P(Fiscal, RotulosDoArranjoLBLTemSeusNumerosEmCadaMembro) {
             ASSERT_NE(l, nullptr) << c.elemento;
             EXPECT_EQ(l->text(), QString::fromUtf8(c.texto)) << c.elemento;
         }
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// Every compact member keeps the outside its load gives it, 12000 by 9000
+// twips, however long the options of its operation combo are.
+TEST_P(Fiscal, JanelaDeCadaMembroGuardaSeuTamanho) {
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        t.show();
+        QApplication::processEvents();
+        EXPECT_EQ(t.frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
         t.BTSAIR_Click();
         descarregarTelas();
     }
