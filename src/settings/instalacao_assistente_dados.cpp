@@ -139,8 +139,8 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
             TEXTO_SQL = QStringLiteral(
                             "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
                             "TELEFONE, FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, "
-                            "DT_EM, HR_EM, SIT_REG) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, ?, ?, 'E')")
+                            "SIT_REG) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, 'E')")
                             .arg(tabela);
             // The phone goes where the wizard's header read it (FONE) and
             // where the company register and its search read it (TELEFONE).
@@ -148,7 +148,7 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
                                    seTiver(e.complemento), e.cidade, e.uf, e.fone, foneDoCadastro(e.fone), e.fax,
                                    seTiver(e.email),
                                    seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
-                                   seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia), hojeSql(), agoraSql()});
+                                   seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia)});
             crs = c.ultimoId();
             if (idc == 3) c.executar(QStringLiteral("UPDATE %1 SET CMZ = CRS WHERE CRS = ?").arg(tabela), {crs});
         }

@@ -718,6 +718,8 @@ TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SIT_REG = 'E' AND "
                                        "EMPRESA = 'Minha' AND FANTASIA = 'Minha' AND UF = 'SP'"),
               1);
+    // The company step stamps no entry date or time on the row.
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "DT_EM IS NULL AND HR_EM IS NULL"), 1);
     // A branch entered in the company register carries the name of the head
     // office its key names, and the NF-e import compares the firm's CNPJ.
     const QVariant crs = valor("SELECT CRS FROM SIS_RS_EMPRESA");
