@@ -120,16 +120,7 @@ const Verificacao VERIF_COMPACTO[] = {
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
      .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
      .origemDaChamadora = true, .vazioMantem = vazioMantem_, .naoMostra = naoMostra_, .semRotina = sem_,               \
-     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .textoConfereCodigo = true,        \
-     .lblDoPainel = LBL_DO_PAINEL, .lblDosTitulos = LBL_DOS_TITULOS}
-
-// The element numbers of the label array LBL: the start panel's title and
-// lines, and the headings of the SPED fields.
-const char *const LBL_DO_PAINEL = "43|18|17|16|39|41|42|14";
-const char *const LBL_DOS_TITULOS =
-    "NATUREZA DA PESSOA JURIDICA=6|TIPO DE ATIVIDADE PREPODERANTE=2|INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO=3|"
-    "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS=4|TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO=5|"
-    "CONVENIO ICMS 115/2003=9|APURACAO IPI=10|SUFRAMA=7|PERFIL=8|TIPO DE ATIVIDADE=12";
+     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .textoConfereCodigo = true}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126, "CONFIG_SPED", ELEM_COMPACTO),

@@ -90,7 +90,6 @@ bool inteiroValido(const QString &t, qint64 *n) {
 ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
     : PaginaConfiguracao(perfil.pagina), m_modulo(perfil) {
     montar();
-    numerarRotulosLBL();
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
     connect(BTCancel, &QPushButton::clicked, this, [this] { BTCancel_Click(); });
@@ -112,20 +111,6 @@ ModuloConfiguracao::ModuloConfiguracao(const PerfilModulo &perfil)
             focarCampo(w);
             break;
         }
-}
-
-void ModuloConfiguracao::numerarRotulosLBL() {
-    const QStringList painel = partes(m_modulo.lblDoPainel);
-    const QList<QLabel *> linhas = FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < painel.size() && i < linhas.size(); ++i)
-        linhas[i]->setObjectName(QStringLiteral("LBL_") + painel[i]);
-    const auto titulos = pares(m_modulo.lblDosTitulos);
-    if (titulos.isEmpty()) return;
-    for (QLabel *l : findChildren<QLabel *>()) {
-        if (!l->objectName().isEmpty()) continue;
-        for (const auto &[texto, n] : titulos)
-            if (l->text() == texto) l->setObjectName(QStringLiteral("LBL_") + n);
-    }
 }
 
 QString ModuloConfiguracao::local(Rotina r) const {

@@ -331,11 +331,6 @@ struct PerfilModulo {
     // view left them: frames that hold no input ("A|B"; nullptr: none, the
     // alteration enables every frame).
     const char *quadrosComoNaConsulta = nullptr;
-    // The element numbers of the label array LBL, as object names "LBL_n":
-    // the description panel's labels top to bottom ("43|18|..."), and the
-    // headings of the fields by their text ("HEADING=6|..."); nullptr: none.
-    const char *lblDoPainel = nullptr;
-    const char *lblDosTitulos = nullptr;
 };
 
 }  // namespace modulos
@@ -367,8 +362,6 @@ protected:
 
 private:
     void montar();
-    // Names the labels of the array LBL by their element numbers.
-    void numerarRotulosLBL();
     // The layout's parts: the profile's elements (pages, frames, fields and
     // switches) into `layouts` by name, the per-row switches, and the
     // behaviour bound to the controls.
