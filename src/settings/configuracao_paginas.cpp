@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace korv {
 
 namespace {
@@ -25,7 +27,9 @@ const PerfilPagina PERFIL_ESTATISTICA = {.classe = "SIS_FRMCONFESTATISTICA", .ti
                                          .tituloDados = "PAINEL DE CONTROLE-ESTATISTICA",
                                          .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "1830",
                                          .codigoSair = "S100014", .rotinaSair = "BTSAIR_Click",
-                                         .codigoAbortar = "S100009", .codigoCmbsel = "S100013"};
+                                         .codigoAbortar = "S100009", .codigoCmbsel = "S100013",
+                                         .botoesComFigura = true, .dadosEsquerda = 120, .dadosTopo = 1560,
+                                         .dadosAltura = 6855, .larguraDaJanelaFixa = true};
 const char *const BOTOES_BANCO[6] = {"BTCancel", "BTAPLICAR", "BTALTERAR", "BTABORTAR", "BTSAIR", "BTAVANCAR"};
 
 const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
@@ -51,11 +55,12 @@ SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
     CHKESTATISTICADEFAULT->setChecked(true);
     g->addWidget(CHKESTATISTICAUSERDEF, 0, 0);
     g->addWidget(CHKESTATISTICADEFAULT, 0, 1);
-    auto tabela = [&](int coluna, const char *frame, const char *titulo, const char *cabeca, const char *prefixo,
+    auto tabela = [&](int coluna, const char *frame, const char *titulo, const char *rotulo, const char *cabeca,
+                      const char *prefixo,
                       QCheckBox **caixas, std::initializer_list<const char *> textos) {
         auto *q = kit::quadro(FRAGERAL, frame, QString::fromUtf8(titulo));
         auto *v = new QVBoxLayout(q);
-        v->addWidget(kit::rotulo(q, nullptr, QString::fromUtf8(cabeca)));
+        v->addWidget(kit::rotulo(q, rotulo, QString::fromUtf8(cabeca)));
         int i = 0;
         for (const char *t : textos) {
             caixas[i] = kit::marca(q, QString(QLatin1String(prefixo) + QString::number(i + 1)), QString::fromUtf8(t),
@@ -65,18 +70,22 @@ SIS_FRMCONFESTATISTICA::SIS_FRMCONFESTATISTICA()
         v->addStretch(1);
         g->addWidget(q, 1, coluna);
     };
-    tabela(0, "FRAGASTO", "ESTATISTICA DESPESA", "TABELA GASTO", "CHKGASTO", CHKGASTO,
+    tabela(0, "FRAGASTO", "ESTATISTICA DESPESA", "Label3", "TABELA GASTO", "CHKGASTO", CHKGASTO,
            {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 DIRETORIA", "CODIGO 04 INVESTIMENTO",
             "CODIGO 05 MANUTENÇÃO", "CODIGO 06 OUTROS", "CODIGO 07 COMPRAS", "CODIGO 08 ADMINISTRATIVO"});
-    tabela(1, "FRAARRECADACAO", "ESTATISTICA RECEITA", "TABELA ARRECADAÇÃO", "CHKARRECAD", CHKARRECAD,
+    tabela(1, "FRAARRECADACAO", "ESTATISTICA RECEITA", "Label2", "TABELA ARRECADAÇÃO", "CHKARRECAD", CHKARRECAD,
            {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 SERVIÇO INTERNO", "CODIGO 04 INVESTIMENTO",
             "CODIGO 05 MANUTENÇÃO"});
-    tabela(2, "FRACCUSTO", "CENTRO DE CUSTO", "TABELA CENTRO DE CUSTO", "CHKCCUSTO", CHKCCUSTO,
+    tabela(2, "FRACCUSTO", "CENTRO DE CUSTO", "LBLCCUSTO", "TABELA CENTRO DE CUSTO", "CHKCCUSTO", CHKCCUSTO,
            {"CODIGO 01  VENDA", "CODIGO 02 SERVIÇO", "CODIGO 03 DIRETORIA", "CODIGO 04 INVESTIMENTO",
             "CODIGO 05 MANUTENÇÃO", "CODIGO 06 ADMINISTRAÇÃO", "CODIGO 07 COMPRAS", "CODIGO 08 OUTROS"});
     TABGERAL->addTab(FRAGERAL, QStringLiteral("GERAL"));
-    TABGERAL->addTab(new QWidget, QStringLiteral("ADM"));
-    TABGERAL->addTab(new QWidget, QStringLiteral("OUTRAS"));
+    // The other two tabs hold empty frames.
+    for (const auto &[nome, aba] : {std::pair{"FRAADM", "ADM"}, std::pair{"FRAOUTRAS", "OUTRAS"}}) {
+        auto *q = new QWidget;
+        q->setObjectName(QLatin1String(nome));
+        TABGERAL->addTab(q, QLatin1String(aba));
+    }
     connect(BTALTERAR, &QPushButton::clicked, this, [this] { BTALTERAR_Click(); });
     connect(BTAPLICAR, &QPushButton::clicked, this, [this] { BTAPLICAR_Click(); });
     tratar("S100000", "Form_Load", [&] {

@@ -111,7 +111,8 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
                 .bandaCompacta = true, .tituloDestacado = true, .opcaoEmTodoModo = true,                               \
-                .elementosDados = ELEMENTOS_DADOS_COMPACTO, .pseAlterarProprio = proprio_},                            \
+                .elementosDados = ELEMENTOS_DADOS_COMPACTO, .larguraDaJanelaFixa = true,                               \
+                .pseAlterarProprio = proprio_},                                                                        \
      .cfs = cfs_, .formulario = formulario_, .prefixoErro = "S-0103-", .digitos = 5,                                   \
      .rotinas = {0, 1, 2, 3, 4, 31, 6, 5, 7, 20, 22, 17, avancar, 25, 40, 41, 0, 23},                                  \
      .gravar = "GRAVAR_CONFDRU_FISCAL",                                                                                \

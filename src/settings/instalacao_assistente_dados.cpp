@@ -134,13 +134,16 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
             CONFIGURACAO_SISTEMA.EMPRESA = e.nome;
             // The row is also the company register's (one physical database):
             // a live company (entity type 10), the head office or a branch as
-            // LOCAL says; a head office hangs on itself. Without these the
-            // register would neither list the firm nor let it be entered.
+            // LOCAL says, with its trade name where the register shows it; a
+            // head office hangs on itself. Without these the register would
+            // neither list the firm nor let it be entered, nor show the trade
+            // name typed here.
             const int idc = e.local == QLatin1String("FILIAL") ? 4 : 3;
             TEXTO_SQL = QStringLiteral(
                             "INSERT INTO %1 (RAZAO_SOCIAL, EMPRESA, CE, ENDERECO, NUMERO, COMPLEMENTO, CIDADE, UF, FONE, "
-                            "TELEFONE, FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, SIT_REG) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, 'E')")
+                            "TELEFONE, FAX, EMAIL, SITE, MENSAGEM, CNPJ, IE, CCM, SAC, HRAT, LOCAL, IDtRS, IDcRS, FANTASIA, "
+                            "SIT_REG) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 10, ?, ?, 'E')")
                             .arg(tabela);
             // The phone goes where the wizard's header read it (FONE) and
             // where the company register and its search read it (TELEFONE).
@@ -148,7 +151,7 @@ qint64 gravarEmpresa(const EmpresaInstalacao &e) {
                                    seTiver(e.complemento), e.cidade, e.uf, e.fone, foneDoCadastro(e.fone), e.fax,
                                    seTiver(e.email),
                                    seTiver(e.site), seTiver(e.mensagem), e.cnpj, e.ie, seTiver(e.ccm), seTiver(e.sac),
-                                   seTiver(e.hrat), seTiver(e.local), idc});
+                                   seTiver(e.hrat), seTiver(e.local), idc, seTiver(e.fantasia)});
             crs = c.ultimoId();
             if (idc == 3) c.executar(QStringLiteral("UPDATE %1 SET CMZ = CRS WHERE CRS = ?").arg(tabela), {crs});
         }

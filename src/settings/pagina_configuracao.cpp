@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +21,9 @@
 namespace korv {
 
 namespace {
+
+// The outside of every settings page, in twips.
+constexpr int LARGURA_EXTERNA_PAGINA = 12000, ALTURA_EXTERNA_PAGINA = 9000;
 
 const char *const MSG_ABANDONAR =
     "DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ,CASO ISTO OCORRA OS DADOS AQUI INFORMADOS DEVERÃO SER INFORMADOS "
@@ -66,19 +70,25 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     BTSAIR = kit::botao(FRAOPCAO, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
     BTALTERAR = kit::botao(FRAOPCAO, "BTALTERAR", QString::fromUtf8("ALTERAR"), comoBarra);
     BTAVANCAR = kit::botao(FRAOPCAO, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
-    if (perfil.bandaCompacta) {
+    if (perfil.bandaCompacta || perfil.botoesComFigura) {
         // Each with a picture beside its caption.
         const std::pair<QPushButton *, QStyle::StandardPixmap> figuras[] = {
             {BTAVANCAR, QStyle::SP_ArrowForward},       {BTAPLICAR, QStyle::SP_DialogApplyButton},
             {BTCancel, QStyle::SP_DialogCancelButton},  {BTALTERAR, QStyle::SP_FileDialogDetailedView},
             {BTSAIR, QStyle::SP_DialogCloseButton},     {BTABORTAR, QStyle::SP_BrowserStop}};
         for (const auto &[b, figura] : figuras) b->setIcon(b->style()->standardIcon(figura, nullptr, b));
-        // Side by side; ABORTAR and SAIR, never shown together, share a place.
-        auto *botoes = new QGridLayout;
+    }
+    if (perfil.bandaCompacta) {
+        // Side by side in the picture box at the band's right; ABORTAR and
+        // SAIR, never shown together, share a place.
+        auto *faixa = new QWidget(FRAOPCAO);
+        faixa->setObjectName(QStringLiteral("PICTBOTOES"));
+        auto *botoes = new QGridLayout(faixa);
+        botoes->setContentsMargins(0, 0, 0, 0);
         int coluna = 0;
         for (QPushButton *b : {BTAVANCAR, BTAPLICAR, BTCancel, BTALTERAR, BTSAIR}) botoes->addWidget(b, 0, coluna++);
         botoes->addWidget(BTABORTAR, 0, coluna - 1);
-        h->addLayout(botoes);
+        h->addWidget(faixa);
     } else {
         static const char *const padrao[6] = {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"};
         const char *const *ordem = perfil.ordemBotoes ? perfil.ordemBotoes : padrao;
@@ -117,14 +127,34 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         if (i > 0) v->addWidget(dados[i]);
     }
     v->addStretch(1);
-    raiz->addWidget(FRADADOS, 1);
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    raiz->addWidget(TABGERAL, 1);
+    if (perfil.dadosAltura > 0) {
+        // Both at the page's own place, over the same area.
+        raiz->addStretch(1);
+        colocarDados();
+    } else {
+        raiz->addWidget(FRADADOS, 1);
+        raiz->addWidget(TABGERAL, 1);
+    }
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BTABORTAR, &QPushButton::clicked, this, [this] { BtAbortar_Click(); });
     connect(BTAVANCAR, &QPushButton::clicked, this, [this] { BTAVANCAR_Click(); });
-    tamanhoExterno(12000, 9000);
+    tamanhoExterno(LARGURA_EXTERNA_PAGINA, ALTURA_EXTERNA_PAGINA);
+}
+
+void PaginaConfiguracao::colocarDados() {
+    if (m_perfil.dadosAltura <= 0) return;
+    // The width is the window's, with the left margin on both sides.
+    const int esquerda = kit::px(m_perfil.dadosEsquerda);
+    const int largura = std::max(0, width() - 2 * esquerda);
+    for (QWidget *w : {static_cast<QWidget *>(FRADADOS), static_cast<QWidget *>(TABGERAL)})
+        w->setGeometry(esquerda, kit::px(m_perfil.dadosTopo), largura, kit::px(m_perfil.dadosAltura));
+}
+
+void PaginaConfiguracao::resizeEvent(QResizeEvent *e) {
+    TelaCiclo::resizeEvent(e);
+    colocarDados();
 }
 
 bool PaginaConfiguracao::emCadeia() const { return CadeiaInstalacao::ehPagina(QLatin1String(m_perfil.classe)); }
@@ -163,7 +193,40 @@ void PaginaConfiguracao::ajustarLarguraOperacoes() {
     const int folga = CMBSEL->isEditable() ? 10 : 4;
     const QSize sz = CMBSEL->style()->sizeFromContents(QStyle::CT_ComboBox, &opt,
                                                        QSize(maior + folga, CMBSEL->height()), CMBSEL);
-    CMBSEL->setMinimumWidth(std::max(kit::px(4000), sz.width()));
+    m_larguraOperacoes = std::max(kit::px(4000), sz.width());
+    limitarLarguraOperacoes();
+}
+
+void PaginaConfiguracao::limitarLarguraOperacoes() {
+    if (m_larguraOperacoes <= 0 || !layout() || m_limitando) return;
+    m_limitando = true;
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_molduraOperacoes = m;
+    const int dentro = kit::px(LARGURA_EXTERNA_PAGINA) - m.left() - m.right();
+    CMBSEL->setMinimumWidth(m_larguraOperacoes);
+    // The band measured afresh (the layout that holds the combo included),
+    // with the window's margins beside it.
+    for (QLayout *l : FRAOPCAO->findChildren<QLayout *>()) l->invalidate();
+    const QMargins margens = layout()->contentsMargins();
+    const int excesso = m_perfil.larguraDaJanelaFixa
+                            ? FRAOPCAO->minimumSizeHint().width() + margens.left() + margens.right() - dentro
+                            : 0;
+    if (excesso > 0) CMBSEL->setMinimumWidth(std::max(kit::px(4000), m_larguraOperacoes - excesso));
+    for (QLayout *l : FRAOPCAO->findChildren<QLayout *>()) l->invalidate();
+    FRAOPCAO->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    m_limitando = false;
+}
+
+bool PaginaConfiguracao::event(QEvent *e) {
+    // Once the window manager frames the window (or frames it again), the
+    // combo gives way to the frame before the window takes its outside.
+    const QEvent::Type tipo = e->type();
+    if ((tipo == QEvent::Show || tipo == QEvent::Move || tipo == QEvent::Resize) && windowHandle() &&
+        windowHandle()->frameMargins() != m_molduraOperacoes)
+        limitarLarguraOperacoes();
+    return TelaCiclo::event(e);
 }
 
 void PaginaConfiguracao::mostrarDadosDoModo() {

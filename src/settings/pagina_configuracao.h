@@ -4,6 +4,8 @@
 // mode, and the advance and abort buttons of the installation chain.
 #include "ui/tela.h"
 
+#include <QMargins>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -47,6 +49,15 @@ struct PerfilPagina {
     // The description panel's title and its seven lines by their elements
     // of the label array LBL (nullptr: not numbered).
     const int *elementosDados = nullptr;
+    // A picture on each of the strip's six buttons (the compact band always
+    // has them).
+    bool botoesComFigura = false;
+    // Where the description panel and the tab strip stand, in twips: left,
+    // top and height (0: by the page's layout, under the operation frame).
+    int dadosEsquerda = 0, dadosTopo = 0, dadosAltura = 0;
+    // The window keeps its outside width: the operation combo, widened to its
+    // longest option, gives way where the band would not fit.
+    bool larguraDaJanelaFixa = false;
     // The screen's own catalogue option for editing, where its edit process
     // above belongs to another screen's procedure and so is never among this
     // screen's options (nullptr: none).
@@ -100,7 +111,19 @@ protected:
     // in "SEL", enabled in "ALTERAR" and in the chain.
     void objetosDoModo(const QList<QWidget *> &quadros);
 
+    void resizeEvent(QResizeEvent *e) override;
+    bool event(QEvent *e) override;
+
     const PerfilPagina &m_perfil;
+
+private:
+    void colocarDados();
+    // The operation combo takes the width its longest option needs as far
+    // as the window's outside width leaves room for it.
+    void limitarLarguraOperacoes();
+    int m_larguraOperacoes = 0;
+    QMargins m_molduraOperacoes;
+    bool m_limitando = false;
 };
 
 }  // namespace korv

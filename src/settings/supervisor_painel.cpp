@@ -438,7 +438,13 @@ void SIS_FRMSUPERVISOR::carregarErros(bool detalhado) {
             celula.truncate(0);
             if (!t.isNull()) {
                 acrescentarValor(celula, rs.valor(cod));
-                if (pad && !celula.isEmpty() && celula.size() < 4) celula.prepend(QString(4 - celula.size(), u'0'));
+                if (pad && !celula.isEmpty()) {
+                    // The "0000" number pattern: at least four digits, the
+                    // sign before the zeros.
+                    const qsizetype sinal = celula.startsWith(u'-') ? 1 : 0;
+                    const qsizetype digitos = celula.size() - sinal;
+                    if (digitos < 4) celula.insert(sinal, QString(4 - digitos, u'0'));
+                }
                 celula += u'-';
                 acrescentarValor(celula, t);
             }

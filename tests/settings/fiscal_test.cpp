@@ -11,7 +11,9 @@
 #include "settings/parametros_sistema.h"
 #include "settings/supervisor_painel.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -311,9 +313,14 @@ TEST_P(Fiscal, BandaCompactaMostraOProcedimentoEOsBotoesEmOrdem) {
             continue;
         }
         ASSERT_NE(linha, nullptr);
-        // The band's six buttons, each with a picture.
-        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR})
+        // The band's six buttons, each with a picture, in the picture box
+        // PICTBOTOES at the band's right.
+        auto *faixa = t.FRAOPCAO->findChild<QWidget *>("PICTBOTOES");
+        ASSERT_NE(faixa, nullptr);
+        for (QPushButton *b : {t.BTAVANCAR, t.BTAPLICAR, t.BTCancel, t.BTALTERAR, t.BTSAIR, t.BTABORTAR}) {
             EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+            EXPECT_EQ(b->parentWidget(), faixa) << b->objectName().toStdString();
+        }
         EXPECT_EQ(linha->frameShape(), QFrame::HLine);
         EXPECT_TRUE(linha->isVisible());
         QCoreApplication::processEvents();
@@ -594,6 +601,64 @@ TEST_P(Fiscal, QuadrosDasPastasDoSpedEDaNfse) {
     for (int i = 0; i < n; ++i) {
         ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
         EXPECT_TRUE(t.controles.value("Frame6") && t.controles.value("Label16")) << ps[i].pagina.classe;
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// The labels of the array LBL carry their element numbers on every compact
+// member: the start panel's title and seven lines top to bottom, and the
+// headings of the SPED fields.
+TEST_P(Fiscal, RotulosDoArranjoLBLTemSeusNumerosEmCadaMembro) {
+    const int painel[] = {43, 18, 17, 16, 39, 41, 42, 14};
+    const struct {
+        int elemento;
+        const char *texto;
+    } titulos[] = {{6, "NATUREZA DA PESSOA JURIDICA"},
+                   {2, "TIPO DE ATIVIDADE PREPODERANTE"},
+                   {3, "INCIDENCIA TRIBUTARIA PIS/COFINS NO PERIODO"},
+                   {4, "MERTODOS DE APROPRIAÇÃO DE CREDITOS COMUNS"},
+                   {5, "TIPO DE CONTRIBUIÇÃO APURADA NO  PERIODO"},
+                   {9, "CONVENIO ICMS 115/2003"},
+                   {10, "APURACAO IPI"},
+                   {7, "SUFRAMA"},
+                   {8, "PERFIL"},
+                   {12, "TIPO DE ATIVIDADE"}};
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    ASSERT_EQ(n, 8);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        const QList<QLabel *> linhas = t.FRADADOS->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(linhas.size(), 8);
+        for (int k = 0; k < 8; ++k) {
+            auto *l = t.findChild<QLabel *>(QStringLiteral("LBL_%1").arg(painel[k]));
+            ASSERT_NE(l, nullptr) << painel[k];
+            EXPECT_EQ(l, linhas[k]) << painel[k];
+        }
+        EXPECT_EQ(t.findChild<QLabel *>(u"LBL_43"_s)->text(), QString::fromUtf8(ps[i].pagina.tituloDados));
+        for (const auto &c : titulos) {
+            auto *l = t.findChild<QLabel *>(QStringLiteral("LBL_%1").arg(c.elemento));
+            ASSERT_NE(l, nullptr) << c.elemento;
+            EXPECT_EQ(l->text(), QString::fromUtf8(c.texto)) << c.elemento;
+        }
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}
+
+// Every compact member keeps the outside its load gives it, 12000 by 9000
+// twips, however long the options of its operation combo are.
+TEST_P(Fiscal, JanelaDeCadaMembroGuardaSeuTamanho) {
+    int n = 0;
+    const PerfilModulo *ps = perfisFiscais(&n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(ps[i].pagina.classe);
+        ModuloConfiguracao &t = abrir(ps[i].pagina.classe);
+        t.show();
+        QApplication::processEvents();
+        EXPECT_EQ(t.frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
         t.BTSAIR_Click();
         descarregarTelas();
     }

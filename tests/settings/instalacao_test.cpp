@@ -19,6 +19,7 @@
 #include "settings/seguranca_tela.h"
 #include "configuracao_fixture.h"
 #include "support/ordem_tab.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QApplication>
@@ -711,13 +712,15 @@ TEST_P(Instalacao, EmpresaDaInstalacaoEhAMatrizDoCadastroDeEmpresas) {
     EXPECT_TRUE(DADOS_EMPRESA.EMAIL.isEmpty());
     EXPECT_TRUE(DADOS_EMPRESA.SAC.isEmpty());
 
-    // One company row, a head office that hangs on itself; the trade name
-    // only in EMPRESA, and no column the step does not write.
+    // One company row, a live head office that hangs on itself, with its
+    // trade name also where the register shows it, and no date or time.
     EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SIT_REG = 'E' AND "
-                                       "EMPRESA = 'Minha' AND FANTASIA IS NULL AND DT_EM IS NULL AND HR_EM IS NULL "
+                                       "EMPRESA = 'Minha' AND FANTASIA = 'Minha' AND DT_EM IS NULL AND HR_EM IS NULL "
                                        "AND UF = 'SP'"),
               1);
+    // The company step stamps no entry date or time on the row.
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "DT_EM IS NULL AND HR_EM IS NULL"), 1);
     // A branch entered in the company register carries the name of the head
     // office its key names, and the NF-e import compares the firm's CNPJ.
     const QVariant crs = valor("SELECT CRS FROM SIS_RS_EMPRESA");
@@ -745,7 +748,7 @@ TEST_P(Instalacao, EmpresaGuardadaAParteVaiParaOCadastroDeEmpresas) {
     aplicarEsquema(db(), Base::Principal);
     aplicarEsquema(db(), Base::Principal);
     EXPECT_EQ(contar("SIS_RS_EMPRESA"), 1);
-    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'FIRMA ANTIGA' AND EMPRESA = 'ANTIGA' AND FANTASIA IS NULL AND "
+    EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'FIRMA ANTIGA' AND EMPRESA = 'ANTIGA' AND FANTASIA = 'ANTIGA' AND "
                                        "IDtRS = 10 AND IDcRS = 3 AND CMZ = CRS AND SITE = 'www.antiga.com.br' AND "
                                        "SIT_REG = 'E'"),
               1);
@@ -1245,6 +1248,57 @@ TEST_P(Instalacao, OrdemDosBotoesDeCadaPagina) {
             if (QWidget *w = faixa->itemAt(i)->widget(); qobject_cast<QPushButton *>(w)) ordem << w->objectName();
         EXPECT_EQ(ordem, c.ordem) << c.tela->objectName().toStdString();
     }
+}
+
+// The strip's buttons carry a picture where the page's layout gives one, and
+// the description panel and the tab strip stand where it places them (left,
+// top and height in twips; 0: by the page's layout). The statistics page's
+// empty tabs hold their named frames, and its tables their heading labels.
+TEST_P(Instalacao, FigurasDosBotoesELugarDosDadosDeCadaPagina) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    const struct {
+        PaginaConfiguracao *tela;
+        bool figuras;
+        int esquerda, topo, altura;
+    } casos[] = {{&tela<SIS_FRMCONFGERAL>(), false, 0, 0, 0},
+                 {&tela<SIS_FRMCONFESTATISTICA>(), true, 120, 1560, 6855},
+                 {&tela<SIS_FRMCONFBANCODADOS>(), false, 0, 0, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        c.tela->show();
+        QApplication::processEvents();
+        for (QPushButton *b : {c.tela->BTCancel, c.tela->BTAPLICAR, c.tela->BTABORTAR, c.tela->BTSAIR,
+                               c.tela->BTALTERAR, c.tela->BTAVANCAR})
+            EXPECT_EQ(!b->icon().isNull(), c.figuras) << b->objectName().toStdString();
+        // The statistics page keeps the outside its load gives it, however
+        // long its operations are.
+        if (c.figuras) EXPECT_EQ(c.tela->frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
+        if (c.altura) {
+            for (QWidget *w : {static_cast<QWidget *>(c.tela->FRADADOS), static_cast<QWidget *>(c.tela->TABGERAL)}) {
+                EXPECT_EQ(w->mapTo(c.tela, QPoint(0, 0)), QPoint(kit::px(c.esquerda), kit::px(c.topo)))
+                    << w->objectName().toStdString();
+                EXPECT_EQ(w->height(), kit::px(c.altura)) << w->objectName().toStdString();
+                EXPECT_LE(w->mapTo(c.tela, QPoint(w->width(), 0)).x(), c.tela->width());
+            }
+        }
+        c.tela->hide();
+    }
+    SIS_FRMCONFESTATISTICA &e = tela<SIS_FRMCONFESTATISTICA>();
+    const struct {
+        const char *nome, *texto;
+    } nomes[] = {{"FRAADM", nullptr},        {"FRAOUTRAS", nullptr},
+                 {"Label3", "TABELA GASTO"}, {"Label2", "TABELA ARRECADAÇÃO"},
+                 {"LBLCCUSTO", "TABELA CENTRO DE CUSTO"}};
+    for (const auto &n : nomes) {
+        QWidget *w = e.findChild<QWidget *>(QLatin1String(n.nome));
+        ASSERT_NE(w, nullptr) << n.nome;
+        if (n.texto) EXPECT_EQ(qobject_cast<QLabel *>(w)->text(), QString::fromUtf8(n.texto));
+    }
+    EXPECT_EQ(e.TABGERAL->widget(1)->objectName(), "FRAADM");
+    EXPECT_EQ(e.TABGERAL->widget(2)->objectName(), "FRAOUTRAS");
 }
 
 // A failure while an operation chosen in the combo is looked up is recorded

@@ -367,6 +367,38 @@ TEST_P(Supervisor, ListasAlcancamOCatalogoPorCaminhosProprios) {
     EXPECT_EQ(s.GRIDERRO->Rows(), 2);
 }
 
+// A process code in the general list takes the four-digit number pattern
+// (a sign before the zeros, five digits whole); the detailed list writes it
+// as it is.
+TEST_P(Supervisor, CodigoDoProcessoNoPadraoDeQuatroDigitos) {
+    struct Caso {
+        int pse;
+        const char *geral, *detalhado;
+    };
+    static const Caso casos[] = {{42, "0042-P", "42-P"},           {0, "0000-P", "0-P"},
+                                 {12345, "12345-P", "12345-P"},    {-5, "-0005-P", "-5-P"},
+                                 {-12345, "-12345-P", "-12345-P"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.pse);
+        sql("DELETE FROM KORVANDE_ERRO_RELDETALHE");
+        sql("DELETE FROM KORVANDE_ERRO");
+        sql("DELETE FROM korvande_doc_pse_processo WHERE PSE = ?", {k.pse});
+        sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (?, 104, 'P', 1, 'E')",
+            {k.pse});
+        const qint64 nr = erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+        sql("UPDATE KORVANDE_ERRO SET PSE = ? WHERE NR_ERRO = ?", {k.pse, nr});
+        SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+        s.CMBCONSUTA->setCurrentText("GERAL");
+        s.CMBCONSUTA_Click();
+        ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 8), k.geral);
+        s.CMBCONSUTA->setCurrentText("DETALHADO");
+        s.CMBCONSUTA_Click();
+        ASSERT_EQ(s.GRIDERRO->Rows(), 2);
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 8), k.detalhado);
+    }
+}
+
 // The session list: an emptied kind filters on the empty kind and finds
 // nothing, keeping the last count; a "No" to the release still resets the
 // filters, reloads and hides the button.
