@@ -317,6 +317,36 @@ TEST_P(Variantes, TheFillTakesTheClientsStateFromItsAddressAndCountsEachItemOnce
     }
 }
 
+// The fill's source joins, in their order, every table the members' fills
+// name: the product, its part numbers and sector, the client with the whole
+// chain of its address (postal code, complement, street, neighbourhood,
+// region, city, state, country), the account, the purchase order, the
+// position, the dispatch records and the fiscal links; and it runs on the
+// engine over the items it keeps.
+TEST_P(Variantes, TheFillsSourceJoinsTheClientsWholeAddressChain) {
+    const QStringList tabelas = {
+        "OS",          "SIS_PRODUTO",           "SIS_PRODUTO_PNCLIENTE",   "sis_rs_empresa_diretoria_depto_setor",
+        "SIS_RS_CLIENTE", "ZTR_CEP",            "ZTR_COMPLEMENTO",         "ZTR_LOGRADOURO",
+        "ZTR_BAIRRO",  "ZTR_REGIAO",            "ZTR_CIDADE",              "ZTR_UF",
+        "ZTR_PAIS",    "OSZTR_CONTA",           "FIN_OCC",                 "os_arquivo_posicao",
+        "derec_ctrls_arqpedido", "derec_ctrls", "derec_ctrls_idtipo",      "derec_ctrls_protocolo",
+        "fiscal_arqlf_arqentrada", "fiscal_arqlf_arqsaida", "fiscal_arqlf_nfe_proprio", "ZTR_STATUS"};
+    static const QRegularExpression juncao(u"LEFT JOIN (\\w+)"_s);
+    const qint64 itens = valor(u"SELECT COUNT(*) FROM fiscal_lfrelretorno WHERE SIT_REG = 'E'"_s).toLongLong();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        const VariantePendencias *v = variantePendencias(c.perfil(), QString::fromUtf8(c.variante));
+        ASSERT_TRUE(v);
+        QVariantList vals;
+        const QString origem = origemDaCarga(db(), *v, pedido(), vals);
+        QStringList juntas;
+        for (auto m = juncao.globalMatch(origem); m.hasNext();) juntas << m.next().captured(1);
+        ASSERT_EQ(juntas.size(), tabelas.size()) << origem.toStdString();
+        for (int i = 0; i < tabelas.size(); ++i) EXPECT_EQ(juntas[i].compare(tabelas[i], Qt::CaseInsensitive), 0) << i;
+        EXPECT_EQ(db().escalar(u"SELECT COUNT(*)"_s + origem, vals).toLongLong(), itens);
+    }
+}
+
 // The grouped list reads the part numbers of the product beside each group:
 // a product with two shows its group twice, each counted in the total; the
 // entity word orders by the entity's key.

@@ -328,6 +328,9 @@ const VariantePendencias *variantePendencias(const PerfilRelatorio &p, const QSt
 // groups, which are then removed.
 ResultadoVariante listarVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
 qint32 encherVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
+// The fill's source: the pending items with every table joined and the
+// conditions chosen, from " FROM" on, their values appended to `vals`.
+QString origemDaCarga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p, QVariantList &vals);
 QVector<ColunaGrade> gradeAgrupada(const VariantePendencias &v, const QString &chave, bool matriz);
 ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p);
 // The printed list of a print routine of the variant from the grid, on the

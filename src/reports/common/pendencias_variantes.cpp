@@ -30,8 +30,8 @@ constexpr auto E = Alinhamento::Esquerda;
 const QString &setorDoProduto(const VariantePendencias &v) { return v.setorProduto; }
 
 // The joins of the pending items: the detailed list with the dispatch and
-// receiving records, the fill with the client's address and the outgoing
-// fiscal link.
+// receiving records, the fill with the client's whole address chain and the
+// outgoing fiscal link.
 QString juncoes(const VariantePendencias &v, bool carga) {
     const QString s = setorDoProduto(v);
     QString j = QStringLiteral(
@@ -43,9 +43,13 @@ QString juncoes(const VariantePendencias &v, bool carga) {
                     .arg(s);
     if (carga)
         j += QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+                            " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = R.CCE"
+                            " LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG"
                             " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+                            " LEFT JOIN ZTR_REGIAO RG ON RG.cREGIAO = Br.cREGIAO"
                             " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                            " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF");
+                            " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+                            " LEFT JOIN ZTR_PAIS PZ ON PZ.cPAIS = UF.cPAIS");
     j += QStringLiteral(" LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
                         " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
                         " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS");
@@ -319,8 +323,7 @@ qint32 carga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     FiltroPendencias f = p.filtro;
     f.matrizFilial = p.matrizFilial;
     const QString setor = QStringLiteral("P.") + setorDoProduto(v);
-    const QString origem = QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes(v, true) +
-                           condicoes(v, f, true, c.motor(), vals);
+    const QString origem = origemDaCarga(c, v, p, vals);
     const bool fantasia = p.matrizFilial && v.nomeMatriz == QLatin1String("FANTASIA");
     const QStringList valores = {
         QStringLiteral("A.CODPROD"),     fantasia ? QStringLiteral("R.FANTASIA") : QStringLiteral("R.RAZAO_SOCIAL"),
@@ -837,6 +840,12 @@ ResultadoVariante listarVariante(Conexao &c, const VariantePendencias &v, const 
 }
 
 qint32 encherVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) { return carga(c, v, p); }
+
+QString origemDaCarga(Conexao &c, const VariantePendencias &v, const PedidoVariante &p, QVariantList &vals) {
+    FiltroPendencias f = p.filtro;
+    f.matrizFilial = p.matrizFilial;
+    return QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes(v, true) + condicoes(v, f, true, c.motor(), vals);
+}
 
 ResultadoVariante lerVariante(Conexao &c, const VariantePendencias &v, const PedidoVariante &p) {
     ResultadoVariante r;
