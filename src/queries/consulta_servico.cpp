@@ -111,6 +111,8 @@ PerfilRelatorio criarPerfil() {
     p.forma.datas = {120, 3840, 6255, 1335};
     p.forma.relatorio = {6480, 3840, 4815, 1335};
     p.opcoesLadoALado = false;
+    // The ordering's list under its caption "ORDENAR POR".
+    p.ordemSobLegenda = true;
     // The listings and printed lists the screen carries: the detailed list
     // of the pending-items report with the sector by NOME_SETOR, seven
     // period kinds (the fill too) and the chosen product; the fill keyed by

@@ -222,6 +222,50 @@ TEST_P(ConsultasProdutoQuadros, TheProductQueriesPagesHoldTheirFramesAtTheirPlac
     }
 }
 
+// The listing options as both product queries draw them: the date column's
+// list under "FILTRAR POR DATA", the ordering's list under "ORDENAR POR",
+// the grid kind's list beside "Grid", each whole inside its frame.
+TEST_P(ConsultasProdutoQuadros, TheListingOptionsStandUnderOrBesideTheirCaptions) {
+    enum Lado { Sob, Ao };
+    const struct {
+        const char *quadro, *legenda, *lista;
+        Lado lado;
+    } casos[] = {
+        {"FRADATAS", "FILTRAR POR DATA", "CMBFILTRO", Sob},
+        {"FRARELATORIO", "ORDENAR POR", "CMBORDENAR", Sob},
+        {"FRARELATORIO", "Grid", "CMBGRID", Ao},
+    };
+    for (const PerfilRelatorio *p : {&perfilConsultaServico(), &perfilConsultaEstoque()}) {
+        SCOPED_TRACE(p->classe.toStdString());
+        TelaRelatorio &t = relatorio(*p, u"48-PENDENCIAS DO CLIENTE"_s);
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.lista);
+            auto *quadro = t.findChild<QGroupBox *>(QString::fromLatin1(c.quadro));
+            ASSERT_NE(quadro, nullptr);
+            QLabel *legenda = nullptr;
+            for (QLabel *l : quadro->findChildren<QLabel *>())
+                if (l->text() == QString::fromUtf8(c.legenda)) legenda = l;
+            auto *lista = quadro->findChild<QComboBox *>(QString::fromLatin1(c.lista));
+            ASSERT_NE(legenda, nullptr);
+            ASSERT_NE(lista, nullptr);
+            const QRect l(legenda->mapTo(quadro, QPoint(0, 0)), legenda->size());
+            const QRect b(lista->mapTo(quadro, QPoint(0, 0)), lista->size());
+            if (c.lado == Sob) {
+                EXPECT_GE(b.top(), l.bottom()) << "the list below its caption";
+                EXPECT_LT(qAbs(b.left() - l.left()), kit::px(240)) << "and starting where it starts";
+            } else {
+                EXPECT_GE(b.left(), l.left() + l.width() / 2) << "the list right of its caption";
+                EXPECT_LT(qAbs(b.top() - l.top()), kit::px(120)) << "on its row";
+            }
+            EXPECT_TRUE(quadro->rect().contains(b)) << "whole in its frame";
+            for (QWidget *w : quadro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != lista && w->isVisible() && !w->isHidden() && w != legenda)
+                    EXPECT_FALSE(QRect(w->mapTo(quadro, QPoint(0, 0)), w->size()).intersects(b))
+                        << w->objectName().toStdString() << " over the list";
+        }
+    }
+}
+
 // Each report of the stock query selects the service type while the period
 // and report-option frames still wait hidden: the screen's layout turns to
 // the product frame before it shows those frames and runs the analytic

@@ -402,6 +402,9 @@ struct PerfilRelatorio {
     // list below it, the ordering list under its caption on the right (no
     // caption beside the variant list).
     bool opcoesLadoALado = false;
+    // In the report screens' arrangement, the ordering list under its
+    // caption on the left, the variant list and the grid kind on the right.
+    bool ordemSobLegenda = false;
     // The name of the period kind's caption (the query screens name it
     // LBLMSELFILTRO).
     QString nomeSelFiltro = QStringLiteral("LBLMSEL");

@@ -663,6 +663,18 @@ void TelaRelatorio::montarQuadroRelatorio() {
             // caption stands on the grid kind's row.
             kit::colocar(OPTANALITICO, 120, 240, 1335, 195);
             kit::colocar(OPTSINTETICO, 2640, 240, 1815, 195);
+            if (m_p.ordemSobLegenda) {
+                // The ordering under its caption on the left; the variant
+                // list without a caption and the grid kind beside "Grid" on
+                // the right.
+                legenda->hide();
+                kit::colocar(ordenar, 120, 480, 2295, 240);
+                kit::colocar(CMBORDENAR, 120, 720, 2295, 315);
+                kit::colocar(CMBRELATORIO, 2520, 600, 2175, 315);
+                kit::colocar(LBLGRID, 2520, 960, 615, 330);
+                kit::colocar(CMBGRID, 3120, 960, 1575, 315);
+                return;
+            }
             kit::colocar(ordenar, 120, 480, 1455, 315);
             kit::colocar(CMBORDENAR, 1560, 480, 2295, 315);
             if (m_p.legendas.value(QStringLiteral("LBLMRELATORIO"), legenda->text()).isEmpty()) {
