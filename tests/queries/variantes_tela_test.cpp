@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 using namespace korv;
@@ -254,18 +256,21 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
 // counts its rows in it and shows it.
 TEST_P(VariantesNaTela, TheCommerceAndPurchasingQueriesCountTheGridRowsUnderTheirOwnName) {
     struct Caso {
-        const Membro &m;
+        const char *nome;
         qint32 &(*contador)(TelaRelatorio &);
     };
     const Caso casos[] = {
-        {membros[9],
+        {"consulta comercio",
          [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMERCIO &>(t).CONTADOR_ITENS; }},
-        {membros[10],
+        {"consulta compra",
          [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMPRA &>(t).CONTADOR_ITENS; }},
     };
     for (const Caso &k : casos) {
-        SCOPED_TRACE(k.m.nome);
-        TelaRelatorio &t = preparar(k.m);
+        SCOPED_TRACE(k.nome);
+        const auto m = std::find_if(std::begin(membros), std::end(membros),
+                                    [&](const Membro &x) { return std::strcmp(x.nome, k.nome) == 0; });
+        ASSERT_NE(m, std::end(membros));
+        TelaRelatorio &t = preparar(*m);
         k.contador(t) = 9;
         ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
         EXPECT_EQ(k.contador(t), 0);
