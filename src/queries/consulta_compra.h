@@ -12,6 +12,9 @@ class SIS_FRMCSTA_CADASTRO_COMPRA : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMCSTA_CADASTRO_COMPRA();
+
+    // The result grid's row counter under the screen's own name.
+    qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
 };
 
 }  // namespace korv

@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 using namespace korv;
@@ -249,6 +251,38 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
 // With no session date (DATA_SISTEMA empty) the detailed list counts each
 // item's days to today: the count to an empty date would fail the list and
 // end the program.
+// The commerce and purchasing queries count the rows of their result grid
+// under the screen's own name: the layouts set it to 0, the detailed list
+// counts its rows in it and shows it.
+TEST_P(VariantesNaTela, TheCommerceAndPurchasingQueriesCountTheGridRowsUnderTheirOwnName) {
+    struct Caso {
+        const char *nome;
+        qint32 &(*contador)(TelaRelatorio &);
+    };
+    const Caso casos[] = {
+        {"consulta comercio",
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMERCIO &>(t).CONTADOR_ITENS; }},
+        {"consulta compra",
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMPRA &>(t).CONTADOR_ITENS; }},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const auto m = std::find_if(std::begin(membros), std::end(membros),
+                                    [&](const Membro &x) { return std::strcmp(x.nome, k.nome) == 0; });
+        ASSERT_NE(m, std::end(membros));
+        TelaRelatorio &t = preparar(*m);
+        k.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(V, u"AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(k.contador(t), 0);
+        ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
+        EXPECT_EQ(k.contador(t), 4);
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        k.contador(t) = 9;
+        ASSERT_TRUE(t.executarVariante(V, QString::fromLatin1(SINTETICA)));
+        EXPECT_EQ(k.contador(t), 0);
+    }
+}
+
 TEST_P(VariantesNaTela, TheDetailedListCountsTheDaysToTodayWithoutASessionDate) {
     DATA_SISTEMA.clear();
     const QString hoje = QString::number(QDate(2020, 3, 1).daysTo(QDate::currentDate()));

@@ -45,6 +45,12 @@ struct Condicoes {
     QVariantList valores;
 };
 
+// A part number between apostrophes: a null one is the empty text, never null.
+QVariant pnOuVazio(const Linha &l) {
+    const QString t = l.texto(s("PN_CLIENTE"));
+    return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+}
+
 Condicoes condicoes(const Linha &cliente, const Linha &p) {
     Condicoes c{s(" WHERE SIT_REG = 'E'"), {}};
     auto juntar = [&c](const char *texto, const QVariant &v) {
@@ -54,7 +60,7 @@ Condicoes condicoes(const Linha &cliente, const Linha &p) {
     if (!cliente.nulo(s("NR_NFE"))) juntar(" AND NR_NFE = ?", cliente.valor(s("NR_NFE")));
     if (!cliente.nulo(s("crs"))) juntar(" AND cRS = ?", cliente.valor(s("crs")));
     if (!p.nulo(s("NR_FISCAL"))) juntar(" AND NR_FISCAL = ?", p.valor(s("NR_FISCAL")));
-    if (!cliente.nulo(s("PN_CLIENTE"))) juntar(" AND PN_CLIENTE = ?", p.texto(s("PN_CLIENTE")));
+    if (!cliente.nulo(s("PN_CLIENTE"))) juntar(" AND PN_CLIENTE = ?", pnOuVazio(p));
     return c;
 }
 
@@ -65,7 +71,7 @@ QVariant data(const Linha &l, const char *coluna) { return textoOuNulo(l, s(colu
 // item number runs over the whole run (the run's count).
 void reconciliarLinha(Execucao &ex, const Linha &cliente) {
     const QList<Linha> pendencias =
-        ex.ler(s(PENDENCIAS), {cliente.inteiro(s("NR_NFE")), cliente.inteiro(s("crs")), cliente.texto(s("PN_CLIENTE"))});
+        ex.ler(s(PENDENCIAS), {cliente.inteiro(s("NR_NFE")), cliente.inteiro(s("crs")), pnOuVazio(cliente)});
     if (pendencias.isEmpty()) {
         ex.executar(s("INSERT INTO rrc_pdcia_fiscal (ITEM, cRS, PN_CLIENTE, NR_NFE, QTDE, OBS, SIT_REG) "
                       "VALUES (?, ?, ?, ?, ?, 'SEM REGISTRO', 'E')"),

@@ -59,6 +59,35 @@ TEST_P(RotinasPendenciasCliente, LeiturasEConsultasNaoPedemOrdem) {
     });
 }
 
+// A part number that is null stands as the empty one: a client line without
+// it takes the pending records of an empty part number, and a later record
+// whose product has no client part number looks for a reconciled row of an
+// empty one (which a row stored with a null one is not).
+TEST_P(RotinasPendenciasCliente, PnNuloValeComoVazio) {
+    const QStringList base = {
+        "INSERT INTO SIS_PRODUTO (CODPROD, NOME_PRODUTO) VALUES (100, 'PLACA'), (101, 'FONTE')",
+        "INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE) VALUES (100, 'PN-1')"};
+    const QString depois =
+        "SELECT ITEM, cRS, PN_CLIENTE, NR_NFE, QTDE, NR_FISCAL, CODPROD, OBS FROM rrc_pdcia_fiscal ORDER BY IDprpc";
+    rodarCasos({
+        {"linha sem PN: as pendencias de PN vazio", "GRAVAR_RRC_PDCIA_FISCAL",
+         base + QStringList{"INSERT INTO fiscal_lfrelretorno (IDRNF, CRS, NR_NFE, CODPROD, NR_FISCAL, PN_CLIENTE, "
+                            "SIT_REG) VALUES (1, 4, 500, 101, 20, '', 'E'), (2, 4, 500, 101, 20, '', 'E'), "
+                            "(3, 4, 500, 101, 20, NULL, 'E')",
+                            "INSERT INTO rrc_pdcia_cliente (NR_NFE, crs, PN_CLIENTE, QTDE, SIT_REG) VALUES "
+                            "(500, 4, NULL, 2, 'E')"},
+         {{depois, "1|4|-|500|2|20|101|-"}}},
+        {"pendencia posterior sem PN do produto: a linha de PN vazio, nao a de PN nulo", "GRAVAR_RRC_PDCIA_FISCAL",
+         base + QStringList{"INSERT INTO rrc_pdcia_fiscal (ITEM, cRS, PN_CLIENTE, NR_NFE, QTDE, NR_FISCAL, SIT_REG) "
+                            "VALUES (70, 4, NULL, 500, 5, 20, 'E'), (71, 4, '', 500, 5, 20, 'E')",
+                            "INSERT INTO fiscal_lfrelretorno (IDRNF, CRS, NR_NFE, CODPROD, NR_FISCAL, PN_CLIENTE, "
+                            "SIT_REG) VALUES (1, 4, 500, 100, 20, 'PN-1', 'E'), (2, 4, 500, 101, 20, 'PN-1', 'E')",
+                            "INSERT INTO rrc_pdcia_cliente (NR_NFE, crs, PN_CLIENTE, QTDE, SIT_REG) VALUES "
+                            "(500, 4, 'PN-1', 2, 'E')"},
+         {{depois, "70|4|-|500|5|20|-|-;71|4||500|6|20|-|-;1|4|PN-1|500|1|20|100|-"}}},
+    });
+}
+
 KORV_NOS_DOIS_MOTORES(RotinasPendenciasCliente);
 
 }  // namespace korv::teste
