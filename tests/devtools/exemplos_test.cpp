@@ -235,6 +235,9 @@ TEST_P(Exemplos, ComboDosBancosEsvaziadoAntesDaLeitura) {
     QComboBox combo;
     combo.addItem("VELHO");
     t.OUTROS_MODULOS.CMBBANCO = &combo;
+    // The DDL ends the case's own transaction on MariaDB, and the table would
+    // stay dropped for the cases after it.
+    if (motor() == Motor::MySQL) GTEST_SKIP() << "DDL inside the case's transaction";
     sql("DROP TABLE FINZTR_BANCO_CENTRAL");
     EXPECT_ANY_THROW(t.CARREGAR_COMBO_BANCO_CENTRAL());
     EXPECT_EQ(combo.count(), 0);
