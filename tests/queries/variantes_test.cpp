@@ -452,6 +452,26 @@ TEST_P(Variantes, ARangeWithoutTwoDaysFindsNothing) {
     }
 }
 
+// A single day that is not a day of the calendar (typed in part, or a day
+// the month does not have) matches no stored date: every member's fill
+// finds nothing on both engines, as its detailed list does, where the
+// server refused the text in the fill's statement and the program ended.
+TEST_P(Variantes, ADayOfNoCalendarFindsNothingInTheFill) {
+    for (const Caso &c : casos) {
+        for (const char *dia : {"31/02/2020", "1_/02/2020"}) {
+            SCOPED_TRACE(std::string(c.membro) + " " + dia);
+            PedidoVariante p = pedido(7, "N");
+            p.grupos = {G::Razao};
+            p.filtro.base = u"EMISSÃO"_s;
+            p.filtro.tipoPeriodo = u"DIA/MES/ANO"_s;
+            p.filtro.valorPeriodo = QString::fromUtf8(dia);
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
+            descartarGrupos(db(), 7, "N");
+            if (*c.nomeDetalhada) EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
+        }
+    }
+}
+
 // The detailed lists of the administration, commerce, purchasing, services
 // and stock queries order by the service order, the entity's key, the
 // item's own entry date and the product; any other word leaves the items as

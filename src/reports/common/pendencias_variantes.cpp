@@ -106,6 +106,10 @@ QString periodo(const QVector<PeriodoVariante> &periodos, const FiltroPendencias
     auto num = [&t](int de, int n) { return t.mid(de, n).toInt(); };
     QString s;
     if (k->tipo == QLatin1String("DIA/MES/ANO")) {
+        // A box that does not hold a day of the calendar (typed in part, or a
+        // day its month does not have) matches no stored date; the server
+        // would refuse its text in a statement that writes.
+        if (!QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid()) return QStringLiteral(" AND 1 = 0");
         s = QStringLiteral(" AND %1 = ?").arg(col);
         vals << iso(t);
     } else if (k->tipo == QLatin1String("MES/ANO")) {
