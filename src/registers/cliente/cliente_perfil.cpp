@@ -221,6 +221,8 @@ const PerfilCadastro &perfilCliente() {
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
         // A head office picked as the principal opens the selector on the client on screen.
         p.seletorDoPrincipalNoRegistro = true;
+        // ...and hands it the screen's mode word, as the kind "FILIAL" does.
+        p.modoAoSeletorDoPrincipal = true;
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};

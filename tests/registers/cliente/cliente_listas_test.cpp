@@ -329,9 +329,9 @@ TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
     EXPECT_NE(cmz, t.LBLCRS_PRI);
     EXPECT_EQ(idtrs, t.LBLIDtRS);
     EXPECT_EQ(idtrs, "2");
-    // On this road the client hands the selector an empty mode, not its own.
-    EXPECT_EQ(modo, QString());
-    EXPECT_EQ(MODO_TELA_SALVO, QString());
+    // On this road too the client hands the selector its own mode word.
+    EXPECT_EQ(modo, "INCLUIR");
+    EXPECT_EQ(MODO_TELA_SALVO, t.LBLPROCESSO);
 }
 
 TEST_P(ClienteListas, PainelDeStatus) {
