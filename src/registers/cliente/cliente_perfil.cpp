@@ -241,6 +241,11 @@ const PerfilCadastro &perfilCliente() {
         p.enderecos = ModeloEndereco::PrincipalEntregaFatura;
         enderecosExtras(p);
         p.complementosSemTexto = {1, 6};
+        // A postal code whose large user names no kind shows "S/COMPLEMENTO"
+        // with that kind's code: the kind picked before, kept, would have the
+        // save ask for its text in a box the display hid, or store a kind the
+        // screen no longer shows.
+        p.codigoComplementoMantidoNoCep = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_cliente_ESPECIE");
         p.especiePadrao = QStringLiteral("USUARIO");
         // The activity codes are kept in the marketing record.
