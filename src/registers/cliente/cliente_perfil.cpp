@@ -213,6 +213,8 @@ const PerfilCadastro &perfilCliente() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CLIENTES");
         p.prefixoErro = QStringLiteral("S-0092-");
         p.substantivo = QStringLiteral("CLIENTE");
+        // Picking a search kind leaves the focus on the kind's list.
+        p.focoNaPesquisa = false;
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         // A save that finds the number empty puts it first in the tab order; the focus stays.
         p.numeroVazioSoNaOrdem = true;
