@@ -261,6 +261,8 @@ const PerfilCadastro &perfilCliente() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("FILIAL"),
                             QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPadrao();
+        // A state chosen in the place search empties only the codes below it.
+        p.bairroMantidoNaEscolhaDoEstado = true;
         // The postal-code criteria compare the code Enter in their box found.
         p.cepDaPesquisaPeloEnter = true;
         // A click on the result grid holding no client opens its title "CODIGO".

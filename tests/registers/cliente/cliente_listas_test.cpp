@@ -639,6 +639,29 @@ TEST_P(ClienteListas, EnderecosExibidosComoGuardados) {
     EXPECT_FALSE(t.CHKEND_FATIGUAL->isChecked());
 }
 
+// A new state in the place search empties the city, neighbourhood and
+// street-kind codes; the neighbourhood box keeps its list and text until a
+// city is chosen.
+TEST_P(ClienteListas, EstadoNovoDeixaOBairroComoEsta) {
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    auto *p = t.pesquisa;
+    escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    escolher(p->CMBLOGRADOURO_CST, "RUA");
+    const int bairros = p->CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
+    ASSERT_FALSE(p->LBLcBAIRRO->isEmpty());
+    escolher(p->CMBESTADO_CST, "ESTADO BETA");
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_TRUE(p->LBLcBAIRRO->isEmpty());
+    EXPECT_TRUE(p->LBLCLG->isEmpty());
+    EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
+    EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteListas);
 
 }  // namespace
