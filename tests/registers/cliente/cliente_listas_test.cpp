@@ -662,6 +662,25 @@ TEST_P(ClienteListas, EstadoNovoDeixaOBairroComoEsta) {
     EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
 }
 
+// A kind picked on the billing address, then its postal code entered again
+// with no large user's kind: the box reads "S/COMPLEMENTO" and its code
+// goes with it, so the save stores no kind the screen no longer shows (with
+// the kind kept, it asked for a complement of "S/COMPLEMENTO").
+TEST_P(ClienteListas, CepSemTipoLevaOCodigoDeSemComplemento) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);  // billing: APTO 12B
+    ASSERT_EQ(t.endFatura->LBLCCE, "2");
+    cep(t.endFatura, QStringLiteral("01001-000"));
+    EXPECT_EQ(t.endFatura->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(t.endFatura->TXTCOMPLEMENTO->text().isEmpty());
+    EXPECT_EQ(t.endFatura->LBLCCE, "1");
+    t.endFatura->TXTNUMERO->setText(QStringLiteral("7"));  // the display emptied it
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT CCE FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).toInt(), 1);
+}
+
 KORV_NOS_DOIS_MOTORES(ClienteListas);
 
 }  // namespace
