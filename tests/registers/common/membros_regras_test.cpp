@@ -202,6 +202,20 @@ TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
     EXPECT_GT(vistos, 40);
 }
 
+// The place search's clear button is a picture button with no caption, its
+// tool tip "PERMITE LIMPAR A PESQUISA", on every member (the client's, the
+// guest's and the partner's screens give the picture; the others say none).
+TEST_P(MembrosDaFamilia, LimparPesquisaEhBotaoDeFigura) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        QPushButton *b = t.pesquisa->BTLIMPARPESQUISA;
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->toolTip(), "PERMITE LIMPAR A PESQUISA");
+    }
+}
+
 // The start guidance stays on the help line while the member searches,
 // beside the search frames (true), or the search takes its place (false).
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
