@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -163,6 +164,30 @@ TEST_P(Pendencias, GroupsByEntityStatusOrBothWithANullValueInAGroupOfItsOwn) {
         descartarGrupos(db(), 7, run);
     }
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
+// The grouped fill reads the pending items joined to every table of its
+// statement, in their order: the service order, the product with its part
+// numbers and sector, the client with the whole chain of its address
+// (postal code, complement, street, neighbourhood, region, city, state,
+// country), the account, the purchase order, the position, the dispatch
+// records, the fiscal links and the status; and it runs on the engine.
+TEST_P(Pendencias, TheGroupsSourceJoinsTheClientsWholeAddressChain) {
+    const QStringList tabelas = {
+        "OS",          "SIS_PRODUTO",           "SIS_PRODUTO_PNCLIENTE",   "sis_rs_empresa_diretoria_depto_setor",
+        "SIS_RS_CLIENTE", "ZTR_CEP",            "ZTR_COMPLEMENTO",         "ZTR_LOGRADOURO",
+        "ZTR_BAIRRO",  "ZTR_REGIAO",            "ZTR_CIDADE",              "ZTR_UF",
+        "ZTR_PAIS",    "OSZTR_CONTA",           "FIN_OCC",                 "os_arquivo_posicao",
+        "derec_ctrls_arqpedido", "derec_ctrls", "derec_ctrls_idtipo",      "derec_ctrls_protocolo",
+        "fiscal_arqlf_arqentrada", "fiscal_arqlf_arqsaida", "fiscal_arqlf_nfe_proprio", "ZTR_STATUS"};
+    static const QRegularExpression juncao(u"LEFT JOIN (\\w+)"_s);
+    QVariantList vals;
+    const QString origem = origemDosGrupos(FiltroPendencias{}, vals);
+    QStringList juntas;
+    for (auto m = juncao.globalMatch(origem); m.hasNext();) juntas << m.next().captured(1);
+    ASSERT_EQ(juntas.size(), tabelas.size()) << origem.toStdString();
+    for (int i = 0; i < tabelas.size(); ++i) EXPECT_EQ(juntas[i].compare(tabelas[i], Qt::CaseInsensitive), 0) << i;
+    EXPECT_EQ(db().escalar(u"SELECT COUNT(*)"_s + origem, vals).toLongLong(), 4);
 }
 
 // The register listing carries the grouped list of this screen, which
