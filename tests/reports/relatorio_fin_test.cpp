@@ -190,6 +190,31 @@ TEST_P(Pendencias, TheGroupsSourceJoinsTheClientsWholeAddressChain) {
     EXPECT_EQ(db().escalar(u"SELECT COUNT(*)"_s + origem, vals).toLongLong(), 4);
 }
 
+// Of the screen's ordering words only "PRODUTO" and "STATUS" order the
+// fill, and "TEMPO", "PRODUTO" and "STATUS" the read: "DT EMISSÃO" and
+// "RAZÃO SOCIAL" make and list the groups as "DT ENTRADA" does.
+TEST_P(Pendencias, TheEmissionDateAndNameWordsOrderNeitherTheFillNorTheRead) {
+    auto grupos = [this](const QString &palavra, NiveisAgrupamento n) {
+        FiltroPendencias f;
+        f.ordem = palavra;
+        const QString run = u"O"_s + QString::number(qHash(palavra) % 100000) + (n.razao ? u"R"_s : u"S"_s);
+        agruparPendencias(db(), f, n, 7, run);
+        qint64 total = 0;
+        QVector<QStringList> lidos;
+        for (const auto &r : lerGrupos(db(), 7, run, palavra, &total))
+            lidos << QStringList{r[0], r[1], r[2], r[3], r[6]};
+        descartarGrupos(db(), 7, run);
+        return lidos;
+    };
+    for (const NiveisAgrupamento n : {NiveisAgrupamento{true, false}, NiveisAgrupamento{false, true}}) {
+        const auto esperados = grupos(u"DT ENTRADA"_s, n);
+        ASSERT_FALSE(esperados.isEmpty());
+        for (const QString &palavra : {u"DT EMISSÃO"_s, u"RAZÃO SOCIAL"_s})
+            EXPECT_EQ(grupos(palavra, n), esperados) << palavra.toStdString() << ' ' << n.razao;
+    }
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
 // The register listing carries the grouped list of this screen, which
 // nothing on it starts: run by name it gives this screen's groups.
 TEST_P(Pendencias, TheRegisterListingsCarriedGroupedListGivesTheseGroups) {

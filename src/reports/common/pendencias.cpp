@@ -150,9 +150,11 @@ const QVector<OrdemPendencias> &ordensPendencias() {
          QStringLiteral("A.NOME_PRODUTO")},
         {QStringLiteral("STATUS"), QString(), QStringLiteral("A.SPS"), QStringLiteral("A.SPS")},
         {QStringLiteral("NOME"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
-        {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
+        // The screen's "RAZÃO SOCIAL" and "DT EMISSÃO" order neither the
+        // grouped fill nor its read: the groups as the items come.
+        {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QString(), QString()},
         {QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
-        {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
+        {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QString(), QString()},
         // "DT ENTRADA" names no ordering of any statement: the rows as they come.
     };
     return o;
