@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace korv;
@@ -289,6 +290,32 @@ TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerClientPartNumberOfItsProduct)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
     EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 6"_s);
     descartarGrupos(db(), 7, "P");
+}
+
+// The grouped list reads each group beside its product, the product's
+// sector rows and the group's account: a sector code with two rows shows
+// the groups of its products twice, each row counted in the total.
+TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerSectorRowOfItsProduct) {
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', 'E')");
+    FiltroPendencias f;
+    f.ordem = "TEMPO";
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 7, "S"), 3);
+    QVector<QStringList> esperados;
+    qint64 soma = 0;
+    QSqlQuery q = db().executar(u"SELECT ITEM, QTDE, CODPROD FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'S' "
+                                u"ORDER BY ITEM"_s);
+    while (q.next())
+        for (int i = 0; i < (q.value(2).toInt() == 1 ? 2 : 1); ++i) {
+            esperados << QStringList{q.value(0).toString(), q.value(1).toString()};
+            soma += q.value(1).toLongLong();
+        }
+    ASSERT_GT(esperados.size(), 3);
+    qint64 total = 0;
+    QVector<QStringList> lidos;
+    for (const auto &r : lerGrupos(db(), 7, "S", "TEMPO", &total)) lidos << QStringList{r[0], r[1]};
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(total, soma);
+    descartarGrupos(db(), 7, "S");
 }
 
 TEST_P(Pendencias, TwoUsersGroupingAtOnceSeeOnlyTheirOwnGroups) {

@@ -147,7 +147,7 @@ const QVector<OrdemPendencias> &ordensPendencias() {
     static const QVector<OrdemPendencias> o = {
         {QStringLiteral("TEMPO"), QStringLiteral("A.NR_OS"), QString(), QStringLiteral("A.ITEM")},
         {QStringLiteral("PRODUTO"), QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("P.NOME_PRODUTO"),
-         QStringLiteral("A.NOME_PRODUTO")},
+         QStringLiteral("P.NOME_PRODUTO")},
         {QStringLiteral("STATUS"), QString(), QStringLiteral("A.SPS"), QStringLiteral("A.SPS")},
         {QStringLiteral("NOME"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
         // The screen's "RAZÃO SOCIAL" and "DT EMISSÃO" order neither the
@@ -618,11 +618,16 @@ namespace {
 template <class Saida>
 qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
                    Saida &saida, bool chaves = true) {
-    // Beside each group the client part numbers of its product: a product
-    // with two shows its group twice, each row counted in the total.
+    // Beside each group its product, the product's client part numbers and
+    // sector rows, and the group's account: a product with two part numbers,
+    // or a sector code with two rows, shows its group twice, each row counted
+    // in the total.
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
         " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
         " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");
     const OrdemPendencias *o = ordem(palavra);
