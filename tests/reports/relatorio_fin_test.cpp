@@ -318,6 +318,22 @@ TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerSectorRowOfItsProduct) {
     descartarGrupos(db(), 7, "S");
 }
 
+// The fill starts by removing what earlier runs left in the work table: a
+// failure there ends in the fill's handler, with the fill's code and name.
+TEST_P(Pendencias, AFailureOfTheWorkTableEndsInTheFillsHandler) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    sql("DROP TABLE zxtemp_relderec");
+    dlg->limpar();
+    EXPECT_THROW(t.BTPESQUISAR_Click(), ProgramaEncerrado);
+    ASSERT_FALSE(dlg->textos().isEmpty());
+    const QString texto = dlg->textos()[0];
+    EXPECT_TRUE(texto.contains(u"S720168 -'CARREGAR_GRIDPDCIA_FISCAL"_s)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u"SINTETICA"_s)) << texto.toStdString();
+}
+
 TEST_P(Pendencias, TwoUsersGroupingAtOnceSeeOnlyTheirOwnGroups) {
     FiltroPendencias todos;
     FiltroPendencias alfa;
