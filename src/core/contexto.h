@@ -1,6 +1,7 @@
 #pragma once
 // The session labels that the error report and the printed documents read
-// from the login screen and from the main panel. Those screens register a provider while they exist.
+// from the login screen and from the main panel. Those screens register a
+// provider while they exist.
 #include <QString>
 #include <functional>
 #include <optional>
