@@ -424,6 +424,33 @@ TEST_P(Administradora, FalhaRegistraOLocalEONomeDaRotina) {
     }
 }
 
+// An administrator picked under the maintenance offers its alteration and
+// delete only while the operation list shows the maintenance's own option
+// text: a catalogue that words process 56 otherwise still opens the
+// maintenance's search, but the administrator picked is shown locked with
+// Cancel and Exit alone.
+TEST_P(Administradora, AlterarEExcluirSoSobOTextoDaManutencao) {
+    sql("INSERT INTO SIS_RS_ADMINISTRADORA (IDcRS, IDtRS, cRSADM, RAZAO_SOCIAL, FANTASIA, SIT_REG) "
+        "VALUES (1, 9, 4, 'TEXTO DA OPCAO SA', 'TEXTO', 'E')");
+    const QString outro = QStringLiteral("ERS12-MANUTENCAO ADM");
+    const struct {
+        QString opcao;
+        bool oferece;
+    } casos[] = {{MANUTENCAO_ADM, true}, {outro, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao.toStdString());
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = 56", {c.opcao});
+        auto &t = abrir();
+        selecionar(t, c.opcao, QStringLiteral("TEXTO"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPSE, "56");
+        EXPECT_EQ(!t.BTALTERAR->isHidden(), c.oferece);
+        EXPECT_EQ(!t.BtExcluir->isHidden(), c.oferece);
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
+    }
+}
+
 
 KORV_NOS_DOIS_MOTORES(Administradora);
 
