@@ -18,8 +18,11 @@ const PerfilCadastro &perfilAdministradora() {
             modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
         // The mode follows the process number; an administrator shown is
-        // offered its alteration and delete under the maintenance's text alone.
+        // offered its alteration and delete under the maintenance's text
+        // alone, and the save inserts under the include's text alone.
+        p.operacoes.textoIncluir = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
         p.operacoes.textoManutencao = QStringLiteral("ERS12-MANUTENÇÃO ADMINISTRADORA");
+        p.operacoes.gravacaoPeloTexto = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The caption of the record's key has a blank after it; the address

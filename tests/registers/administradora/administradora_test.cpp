@@ -452,6 +452,54 @@ TEST_P(Administradora, AlterarEExcluirSoSobOTextoDaManutencao) {
 }
 
 
+// The save inserts an administrator only while the operation list shows the
+// include's own option text, and updates the administrator shown under any
+// other: an include the catalogue words otherwise inserts nothing, and the
+// include's text chosen during an alteration (here under a process number
+// the screen does not switch on, so the record stays on it) stores a new
+// administrator, leaving the one shown as it was.
+TEST_P(Administradora, GravacaoInsereSoSobOTextoDaInclusao) {
+    auto &t0 = abrir();
+    preencher(t0, QStringLiteral("CONVENIO"), QStringLiteral("PRIMEIRA CARTOES"), CNPJ_A);
+    const qint64 primeira = salvar(t0);
+    ASSERT_GT(primeira, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
+
+    const QVariant prc = valor("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 30");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS12-NOVA ADMINISTRADORA' WHERE PSE = 30");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9930, ?, ?, 'E')", {prc, INCLUIR_ADM});
+    auto &t = abrir();
+    // The include under another text: the save finds no administrator to update.
+    operacao(t, QStringLiteral("IRS12-NOVA ADMINISTRADORA"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("CONVENIO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA CARTOES"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.OPTISENTO->click();
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_ADMINISTRADORA")), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first administrator is altered.
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("PRIMEIRA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    operacao(t, INCLUIR_ADM);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9930");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("TERCEIRA CARTOES"));
+    dlg->limpar();
+    const qint64 nova = salvar(t);
+    ASSERT_GT(nova, primeira) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLCRS, QString::number(nova));
+    conferirLinha(nova, {{"RAZAO_SOCIAL", "TERCEIRA CARTOES"}, {"IDtRS", 9}, {"SIT_REG", "E"}});
+    conferirLinha(primeira, {{"RAZAO_SOCIAL", "PRIMEIRA CARTOES"}});
+}
+
+
 KORV_NOS_DOIS_MOTORES(Administradora);
 
 }  // namespace
