@@ -19,8 +19,10 @@ const PerfilCadastro &perfilAdministradora() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
         // The mode follows the process number; an administrator shown is
         // offered its alteration and delete under the maintenance's text
-        // alone, and the save inserts under the include's text alone.
+        // alone, the search's criterion applies under the consult's and the
+        // maintenance's texts, and the save inserts under the include's text alone.
         p.operacoes.textoIncluir = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+        p.operacoes.textoConsultar = QStringLiteral("CRS12-CONSULTAR ADMINISTRADORA");
         p.operacoes.textoManutencao = QStringLiteral("ERS12-MANUTENÇÃO ADMINISTRADORA");
         p.operacoes.gravacaoPeloTexto = true;
         // Its live-search label is named as the product search's.
