@@ -142,6 +142,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // No routine reads the sort: the list keeps the order the search gives it.
+        p.ordemDaPesquisaLida = false;
         // The list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The administrator type takes typed text; only a pick sets its code.
