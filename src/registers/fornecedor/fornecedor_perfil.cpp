@@ -53,6 +53,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.classeRefeitaNaExibicao = true;
         // The display reads the codes of the field of activity and of the activity from their tables.
         p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // The activity frame appears with the first pick of a field of
+        // activity and no layout hides it again.
+        p.atividadeSoPelaEscolha = true;
         // It shows or hides the complement box of the delivery address only.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
         // A delivery address with no city shows no city code.

@@ -1308,6 +1308,39 @@ TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
     }
 }
 
+// The activity frame appears once a field of activity is picked and no
+// layout hides it again: after a cancel it stays in sight for the next
+// include and for a record shown without a field. A record shown on a
+// screen where no field was picked yet leaves it hidden.
+TEST_P(Fornecedor, QuadroDaAtividadeSoPelaEscolhaDoCampo) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("SEM ATUACAO LTDA"), CNPJ_A, false, false);
+    const qint64 semCampo = salvar(t);
+    ASSERT_GT(semCampo, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencherEmpresa(t, QStringLiteral("COM ATUACAO LTDA"), CNPJ_B, false, false);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    Global<Tela>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto &u = abrirFornecedor();
+    selecionar(u, CONSULTAR, "COM ATUACAO");
+    EXPECT_EQ(u.CMBATIVIDADE->currentText(), "METALURGICA");
+    EXPECT_TRUE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    operacao(u, INCLUIR);
+    EXPECT_TRUE(u.FRAATIVIDADE->isHidden());
+    escolher(u.CMBATUACAO, "INDUSTRIA");
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    operacao(u, INCLUIR);
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    selecionar(u, CONSULTAR, "SEM ATUACAO");
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+}
+
 // An activity named as one of another field of activity: the pick keeps
 // the row of the field chosen, on screen and in the stored record.
 TEST_P(Fornecedor, AtividadeDeNomeRepetidoGuardaADoCampoEscolhido) {
