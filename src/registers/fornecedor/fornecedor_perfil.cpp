@@ -117,6 +117,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTALTERAR")}};
         // The import's include with no postal code leaves the address frames as they stand.
         p.quadrosMantidosSemCepNaImportacao = true;
+        // The help line keeps its text in sight while the screen searches.
+        p.ajudaNaPesquisa = true;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.
