@@ -53,6 +53,9 @@ const PerfilCadastro &perfilFornecedor() {
         p.classeRefeitaNaExibicao = true;
         // The display reads the codes of the field of activity and of the activity from their tables.
         p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // A species or a field of activity picked takes the code of the first
+        // row of its name; an activity keeps the row of the field chosen.
+        p.especieECampoPeloNome = true;
         // The activity frame appears with the first pick of a field of
         // activity and no layout hides it again.
         p.atividadeSoPelaEscolha = true;

@@ -1341,6 +1341,29 @@ TEST_P(Fornecedor, QuadroDaAtividadeSoPelaEscolhaDoCampo) {
     EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
 }
 
+// Two species, or two fields of activity, of one name: the pick takes the
+// code of the first row of that name, and the activity list is that
+// field's. (An activity keeps its own row: see below.)
+TEST_P(Fornecedor, EspecieECampoDeNomeRepetidoPeloPrimeiroDoNome) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR_ESPECIE (IDeRS, ESPECIE_RS, SIT_REG) VALUES (9, 'FABRICANTE', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (5, 'INDUSTRIA', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (50, 5, 'TEXTIL', 'E')");
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    auto escolherPeloCodigo = [](QComboBox *c, int codigo) {
+        const int i = c->findData(codigo);
+        ASSERT_GE(i, 0) << codigo;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    escolherPeloCodigo(t.CMBESPECIE, 9);
+    EXPECT_EQ(t.LBLIDeRS, "1");
+    escolherPeloCodigo(t.CMBATUACAO, 5);
+    EXPECT_EQ(t.LBLcATUA, "1");
+    ASSERT_EQ(t.CMBATIVIDADE->count(), 1);
+    EXPECT_EQ(t.CMBATIVIDADE->itemText(0), "METALURGICA");
+}
+
 // An activity named as one of another field of activity: the pick keeps
 // the row of the field chosen, on screen and in the stored record.
 TEST_P(Fornecedor, AtividadeDeNomeRepetidoGuardaADoCampoEscolhido) {
