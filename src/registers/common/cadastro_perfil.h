@@ -984,6 +984,14 @@ struct PerfilCadastro {
     // field still to fill (false: it stays where the layout's locking of the
     // operation combo, or the hiding of the alter button, sent it).
     bool focoNoPrimeiroCampo = true;
+    // The species and field-of-activity picks take the code of the first row
+    // of the name shown (false: the code of the row picked, among rows of one
+    // name).
+    bool especieECampoPeloNome = false;
+    // The activity frame is shown by the pick of a field of activity alone
+    // and stays in sight until the screen closes (false: every layout hides
+    // it and a record shown with a field and an activity shows it).
+    bool atividadeSoPelaEscolha = false;
     // The help line keeps its text in sight while the register searches,
     // over the search frames (false: the search takes its place).
     bool ajudaNaPesquisa = false;

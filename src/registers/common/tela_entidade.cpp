@@ -335,7 +335,7 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
     FRACLIENTEPRINCIPAL->hide();
     TABINFO->setTabVisible(0, false);
     TABINFO->setTabVisible(1, false);
-    FRAATIVIDADE->hide();
+    if (!p.atividadeSoPelaEscolha) FRAATIVIDADE->hide();
     CMBCLASSE->setEnabled(true);
     FRAVISUALIZAR->hide();
     FRAARQUIVO->hide();
@@ -474,7 +474,9 @@ void TelaEntidade::MOSTRAR_OBJETOS() {
         TABINFO->setTabVisible(1, true);
         // Only where the member places the activity: off its page the frame
         // would stand over the window's corner.
-        if (FRAATIVIDADE->parentWidget() != this && !LBLcATUA.isEmpty() && !LBLcATCOM.isEmpty()) FRAATIVIDADE->show();
+        if (!p.atividadeSoPelaEscolha && FRAATIVIDADE->parentWidget() != this && !LBLcATUA.isEmpty() &&
+            !LBLcATCOM.isEmpty())
+            FRAATIVIDADE->show();
         if (!sel || !p.contatoLivreNaSelecao) FRAOUTROS->setEnabled(!sel);
         mostrarPaginaOutros(!sel);
     }

@@ -347,8 +347,12 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
 
 void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
-    LBLIDeRS = QString::number(apoio::codigoDoNomeEscolhido(CMBESPECIE, perfil().tabelaEspecie,
-                                                            QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+    LBLIDeRS = QString::number(
+        perfil().especieECampoPeloNome
+            ? servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                      QStringLiteral("IDeRS"))
+            : apoio::codigoDoNomeEscolhido(CMBESPECIE, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                           QStringLiteral("IDeRS")));
     m_especieDoCodigo = CMBESPECIE->currentText();
     classePelaEspecie();
 }
@@ -431,8 +435,11 @@ void TelaEntidade::CMBATUACAO_Click() {
     const QString t = CMBATUACAO->currentText();
     if (t.isEmpty()) return;
     const QString antes = LBLcATUA;
-    LBLcATUA = QString::number(codigoEscolhidoOuPorNome(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"),
-                                                        QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    LBLcATUA = QString::number(
+        perfil().especieECampoPeloNome
+            ? servicos::BUSCAR_CODIGO(t, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA"))
+            : codigoEscolhidoOuPorNome(CMBATUACAO, QStringLiteral("SIS_RS_ATUA"), QStringLiteral("NOME_ATUACAO"),
+                                       QStringLiteral("cATUA")));
     // An activity belongs to its field: another field lets go of the one
     // picked before, which its list no longer shows and the save would write.
     if (LBLcATUA != antes) LBLcATCOM.clear();

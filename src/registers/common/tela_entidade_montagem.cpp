@@ -322,6 +322,8 @@ void TelaEntidade::montarOutros() {
     FRAATIVIDADE->setObjectName(QStringLiteral("FRAATIVIDADE"));
     CMBATIVIDADE = kit::combo(FRAATIVIDADE, "CMBATIVIDADE");
     (new QHBoxLayout(FRAATIVIDADE))->addWidget(CMBATIVIDADE);
+    // Hidden until a field of activity is picked, where no layout hides it.
+    if (perfil().atividadeSoPelaEscolha) FRAATIVIDADE->hide();
     CMBATUACAO = kit::combo(this, "CMBATUACAO");
     CMBATUACAO->setToolTip(QStringLiteral("ATUAÇÃO -DEFINE A AREA DE ATUAÇÃO DA EMPRESA"));
     CMBESPECIE = kit::combo(this, "CMBESPECIE");

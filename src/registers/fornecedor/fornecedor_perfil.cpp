@@ -53,6 +53,12 @@ const PerfilCadastro &perfilFornecedor() {
         p.classeRefeitaNaExibicao = true;
         // The display reads the codes of the field of activity and of the activity from their tables.
         p.atuacaoDaJuncao = p.atividadeDaJuncao = true;
+        // A species or a field of activity picked takes the code of the first
+        // row of its name; an activity keeps the row of the field chosen.
+        p.especieECampoPeloNome = true;
+        // The activity frame appears with the first pick of a field of
+        // activity and no layout hides it again.
+        p.atividadeSoPelaEscolha = true;
         // It shows or hides the complement box of the delivery address only.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::SoNaEntrega;
         // A delivery address with no city shows no city code.
@@ -114,6 +120,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.botoesNoMesmoLugar = {{QStringLiteral("BtSalvar"), QStringLiteral("BTALTERAR")}};
         // The import's include with no postal code leaves the address frames as they stand.
         p.quadrosMantidosSemCepNaImportacao = true;
+        // The help line keeps its text in sight while the screen searches.
+        p.ajudaNaPesquisa = true;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.

@@ -1308,6 +1308,62 @@ TEST_P(Fornecedor, OutraAtuacaoNaoGuardaAAtividadeDaAnterior) {
     }
 }
 
+// The activity frame appears once a field of activity is picked and no
+// layout hides it again: after a cancel it stays in sight for the next
+// include and for a record shown without a field. A record shown on a
+// screen where no field was picked yet leaves it hidden.
+TEST_P(Fornecedor, QuadroDaAtividadeSoPelaEscolhaDoCampo) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("SEM ATUACAO LTDA"), CNPJ_A, false, false);
+    const qint64 semCampo = salvar(t);
+    ASSERT_GT(semCampo, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    preencherEmpresa(t, QStringLiteral("COM ATUACAO LTDA"), CNPJ_B, false, false);
+    escolher(t.CMBATUACAO, "INDUSTRIA");
+    escolher(t.CMBATIVIDADE, "METALURGICA");
+    ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    Global<Tela>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto &u = abrirFornecedor();
+    selecionar(u, CONSULTAR, "COM ATUACAO");
+    EXPECT_EQ(u.CMBATIVIDADE->currentText(), "METALURGICA");
+    EXPECT_TRUE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    operacao(u, INCLUIR);
+    EXPECT_TRUE(u.FRAATIVIDADE->isHidden());
+    escolher(u.CMBATUACAO, "INDUSTRIA");
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    operacao(u, INCLUIR);
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+    u.BTCancel->click();
+    selecionar(u, CONSULTAR, "SEM ATUACAO");
+    EXPECT_FALSE(u.FRAATIVIDADE->isHidden());
+}
+
+// Two species, or two fields of activity, of one name: the pick takes the
+// code of the first row of that name, and the activity list is that
+// field's. (An activity keeps its own row: see below.)
+TEST_P(Fornecedor, EspecieECampoDeNomeRepetidoPeloPrimeiroDoNome) {
+    sql("INSERT INTO SIS_RS_FORNECEDOR_ESPECIE (IDeRS, ESPECIE_RS, SIT_REG) VALUES (9, 'FABRICANTE', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (5, 'INDUSTRIA', 'E')");
+    sql("INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES (50, 5, 'TEXTIL', 'E')");
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    auto escolherPeloCodigo = [](QComboBox *c, int codigo) {
+        const int i = c->findData(codigo);
+        ASSERT_GE(i, 0) << codigo;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    escolherPeloCodigo(t.CMBESPECIE, 9);
+    EXPECT_EQ(t.LBLIDeRS, "1");
+    escolherPeloCodigo(t.CMBATUACAO, 5);
+    EXPECT_EQ(t.LBLcATUA, "1");
+    ASSERT_EQ(t.CMBATIVIDADE->count(), 1);
+    EXPECT_EQ(t.CMBATIVIDADE->itemText(0), "METALURGICA");
+}
+
 // An activity named as one of another field of activity: the pick keeps
 // the row of the field chosen, on screen and in the stored record.
 TEST_P(Fornecedor, AtividadeDeNomeRepetidoGuardaADoCampoEscolhido) {
