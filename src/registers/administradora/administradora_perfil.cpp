@@ -134,6 +134,11 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // A search kind picked leaves the focus on the kinds list; a
+        // criterion's own box still takes it.
+        p.focoNaPesquisa = false;
+        // Its print button stands hidden in every mode and prints nothing.
+        p.botoesNuncaMostrados = {{QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
         // The list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The administrator type takes typed text; only a pick sets its code.

@@ -242,6 +242,7 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         {"SIS_FRMCADASTRO_IGREJA_GERAL", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, movimento, false},
         {"SIS_FRMCADASTRO_FUNDACAO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
         {"SIS_FRMCADASTRO_CARTORIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", {{u"BtImp"_s, u"Im&primir"_s}}, {}, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
