@@ -134,6 +134,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // The direct search's two labels that act as buttons are bordered and centred.
+        p.rotulosDaPesquisaComBorda = true;
         // A search kind picked leaves the focus on the kinds list; a
         // criterion's own box still takes it.
         p.focoNaPesquisa = false;

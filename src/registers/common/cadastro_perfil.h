@@ -537,6 +537,9 @@ struct PerfilCadastro {
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;
+    // The direct search's mode switch and "LIMPAR PESQUISA" are drawn as
+    // buttons: bordered, their caption centred (false: plain labels).
+    bool rotulosDaPesquisaComBorda = false;
     // The operation combo is as wide as this many letters (0: as wide as its
     // longest option text), so a long option does not widen the window.
     int letrasOperacao = 0;

@@ -42,6 +42,11 @@ void PesquisaCadastro::montar() {
     LBLLIMPARPESQUISA = FRAGRID->LBLLIMPARPESQUISA;
     LBLMNOMECLIENTE = FRAGRID->LBLMOSTRAR;
     LBLMNOMECLIENTE->setObjectName(m_perfil.nomeModoPesquisa);
+    if (m_perfil.rotulosDaPesquisaComBorda)
+        for (QLabel *l : {LBLMNOMECLIENTE, LBLLIMPARPESQUISA}) {
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+        }
     // The order lives in its own frame (it serves every search kind).
     FRAGRID->CMBORDENAR->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())

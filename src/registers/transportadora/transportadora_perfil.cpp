@@ -173,6 +173,8 @@ const PerfilCadastro &perfilTransportadora() {
         // search kind, the criterion, the value list and the sort take it as
         // a text, and only a pick runs their click rule.
         p.campoDiretoDigitavel = true;
+        // The direct search's two labels that act as buttons are bordered and centred.
+        p.rotulosDaPesquisaComBorda = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

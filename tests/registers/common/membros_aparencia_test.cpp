@@ -185,6 +185,23 @@ TEST_P(AparenciaDosMembros, RotuloDoCodigo) {
     }
 }
 
+// The direct search's two labels that act as buttons, the mode switch and
+// "LIMPAR PESQUISA": bordered and centred where the member's screen draws
+// them so, plain labels on the others.
+TEST_P(AparenciaDosMembros, RotulosDaPesquisaDireta) {
+    const QStringList comBorda{u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const bool borda = comBorda.contains(QString::fromLatin1(classe));
+        for (QLabel *l : {t.pesquisa->LBLMNOMECLIENTE, t.pesquisa->LBLLIMPARPESQUISA}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_EQ(l->frameShape() == QFrame::Box, borda);
+            if (borda) EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+        }
+    }
+}
+
 // The address and information pages show their own tab bar only while they
 // hold more than one page (true), or always (false).
 TEST_P(AparenciaDosMembros, AbasInternasSoComVarias) {
