@@ -136,6 +136,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.ordemSoDaLista = true;
         // The direct search's two labels that act as buttons are bordered and centred.
         p.rotulosDaPesquisaComBorda = true;
+        // No place search: the screen has no place frame.
+        p.quadroLugar = false;
         // A search kind picked leaves the focus on the kinds list; a
         // criterion's own box still takes it.
         p.focoNaPesquisa = false;

@@ -540,6 +540,10 @@ struct PerfilCadastro {
     // The direct search's mode switch and "LIMPAR PESQUISA" are drawn as
     // buttons: bordered, their caption centred (false: plain labels).
     bool rotulosDaPesquisaComBorda = false;
+    // The screen carries the place frame of the "CIDADE/BAIRRO" search (its
+    // combos and clear button), hidden where no search kind shows it
+    // (false: the screen has no such frame).
+    bool quadroLugar = true;
     // The operation combo is as wide as this many letters (0: as wide as its
     // longest option text), so a long option does not widen the window.
     int letrasOperacao = 0;

@@ -202,6 +202,21 @@ TEST_P(AparenciaDosMembros, RotulosDaPesquisaDireta) {
     }
 }
 
+// The place frame of the "CIDADE/BAIRRO" search, its combos and its clear
+// button: on every member's screen, shown or not, but the administrator's,
+// which has none.
+TEST_P(AparenciaDosMembros, QuadroDoLugarNaTela) {
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const bool tem = qstrcmp(classe, "SIS_FRMCADASTRO_ADMINISTRADORA") != 0;
+        for (const char *n : {"FRACIDADEBAIRRO", "CMBESTADO_CST", "CMBCIDADE_CST", "CMBBAIRRO_CST", "CMBLOGRADOURO_CST",
+                              "BTLIMPARPESQUISA"})
+            EXPECT_EQ(t.findChild<QWidget *>(QString::fromLatin1(n)) != nullptr, tem) << n;
+        EXPECT_TRUE(t.findChild<QWidget *>(u"CMBPESQUISA"_s));
+    }
+}
+
 // The address and information pages show their own tab bar only while they
 // hold more than one page (true), or always (false).
 TEST_P(AparenciaDosMembros, AbasInternasSoComVarias) {
