@@ -136,6 +136,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.ordemSoDaLista = true;
         // The direct search's two labels that act as buttons are bordered and centred.
         p.rotulosDaPesquisaComBorda = true;
+        // The lists' count labels stand hidden until a load finds rows.
+        p.contagensOcultasAteCarregar = true;
         // No place search: the screen has no place frame.
         p.quadroLugar = false;
         // A search kind picked leaves the focus on the kinds list; a

@@ -544,6 +544,9 @@ struct PerfilCadastro {
     // combos and clear button), hidden where no search kind shows it
     // (false: the screen has no such frame).
     bool quadroLugar = true;
+    // The lists' count labels stand hidden until a load that found rows
+    // shows them (false: they show their design caption until then).
+    bool contagensOcultasAteCarregar = false;
     // The operation combo is as wide as this many letters (0: as wide as its
     // longest option text), so a long option does not widen the window.
     int letrasOperacao = 0;

@@ -175,6 +175,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.campoDiretoDigitavel = true;
         // The direct search's two labels that act as buttons are bordered and centred.
         p.rotulosDaPesquisaComBorda = true;
+        // The lists' count labels stand hidden until a load finds rows.
+        p.contagensOcultasAteCarregar = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

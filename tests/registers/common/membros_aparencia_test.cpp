@@ -217,6 +217,21 @@ TEST_P(AparenciaDosMembros, QuadroDoLugarNaTela) {
     }
 }
 
+// The lists' count labels before any load: their design caption, shown, or
+// hidden on the members whose screen keeps them hidden until a load finds rows.
+TEST_P(AparenciaDosMembros, ContagensDasListasAntesDaCarga) {
+    const QStringList ocultas{u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        if (!t.listas) continue;
+        for (QLabel *l : {t.listas->LBLITGCONTATO, t.listas->LBLITGFONE, t.listas->LBLITGMEIOS}) {
+            EXPECT_EQ(l->text(), u"QTDE DE ITENS SELECIONADOS"_s);
+            EXPECT_EQ(l->isHidden(), ocultas.contains(QString::fromLatin1(classe))) << l->objectName().toStdString();
+        }
+    }
+}
+
 // The address and information pages show their own tab bar only while they
 // hold more than one page (true), or always (false).
 TEST_P(AparenciaDosMembros, AbasInternasSoComVarias) {
