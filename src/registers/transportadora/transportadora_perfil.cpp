@@ -177,6 +177,14 @@ const PerfilCadastro &perfilTransportadora() {
         p.rotulosDaPesquisaComBorda = true;
         // The lists' count labels stand hidden until a load finds rows.
         p.contagensOcultasAteCarregar = true;
+        // A search started or its kind picked leaves the focus where the
+        // choice left it: the operation combo, the kinds list.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
+        // The consult and print buttons stand hidden in every mode; the
+        // consult button's click does nothing.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.dicasBotoes.insert(QStringLiteral("BTCONSULTA"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

@@ -243,6 +243,8 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         {"SIS_FRMCADASTRO_FUNDACAO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
         {"SIS_FRMCADASTRO_CARTORIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
         {"SIS_FRMCADASTRO_ADMINISTRADORA", {{u"BtImp"_s, u"Im&primir"_s}}, {}, false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}}, {},
+         false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
@@ -266,6 +268,10 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
             }
         };
         nenhumVisivel("iniciar");
+        // The carrier's hidden consult button keeps the tool tip its screen gives it.
+        if (qstrcmp(c.classe, "SIS_FRMCADASTRO_TRANSPORTADORA") == 0)
+            if (auto *w = t.findChild<QPushButton *>(u"BTCONSULTA"_s))
+                EXPECT_EQ(w->toolTip(), u"PERMITI GRAVAR OS DADOS CADASTRADOS"_s);
         ASSERT_TRUE(operacao(t, p.operacoes.incluir));
         nenhumVisivel("incluir");
         t.BTCancel->click();
