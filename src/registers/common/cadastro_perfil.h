@@ -585,6 +585,9 @@ struct PerfilCadastro {
     // a label, else a button; empty: no frame).
     QVector<QPair<QString, QString>> botoesNuncaMostrados;
     QStringList quadroMovimento;
+    // The screen carries Framovimento, hidden in every mode, though no
+    // control of it is named (false: only a non-empty list above builds it).
+    bool quadroMovimentoVazio = false;
     // What the hidden "Carregar Consulta" button (BTCONSULTA) runs: the empty
     // CARREGAR_DADOS, or ENCERRAR_TELA, which leaves as the exit button does.
     enum class AcaoConsulta { CarregarDados, Encerrar };

@@ -138,7 +138,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
                 });
             });
     }
-    if (!perfil.quadroMovimento.isEmpty()) {
+    if (!perfil.quadroMovimento.isEmpty() || perfil.quadroMovimentoVazio) {
         QFrame *q = kit::moldura(this, "Framovimento");
         for (const QString &n : perfil.quadroMovimento) {
             if (n.startsWith(QLatin1String("LBL"))) kit::rotulo(q, n);

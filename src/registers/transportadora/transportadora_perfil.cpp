@@ -185,6 +185,8 @@ const PerfilCadastro &perfilTransportadora() {
         // consult button's click does nothing.
         p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
         p.dicasBotoes.insert(QStringLiteral("BTCONSULTA"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
+        // The record-navigation frame in the order frame's place, never shown.
+        p.quadroMovimentoVazio = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

@@ -251,7 +251,9 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         TelaEntidade &t = abrir(c.classe);
         const PerfilCadastro &p = t.perfil();
         auto *quadro = t.findChild<QFrame *>(u"Framovimento"_s);
-        EXPECT_EQ(quadro != nullptr, !c.movimento.isEmpty());
+        // The carrier's screen carries the frame with no control named in it.
+        const bool quadroVazio = qstrcmp(c.classe, "SIS_FRMCADASTRO_TRANSPORTADORA") == 0;
+        EXPECT_EQ(quadro != nullptr, !c.movimento.isEmpty() || quadroVazio);
         for (const QString &n : c.movimento) {
             QWidget *w = quadro ? quadro->findChild<QWidget *>(n) : nullptr;
             EXPECT_TRUE(w) << n.toStdString();
