@@ -493,7 +493,11 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::IMPRESSAO() {
 void SIS_FRMAJUDA_CSTA_PSEPRC::BtImp_Click() {
     tratar("C326018", "BtImp_Click", [this] {
         IDENTIFICAR_RELATORIO();
-        if (imprimirCopias([this] { return IMPRESSAO(); })) BtImp->hide();
+        // The printer dialog accepted, the button goes, also when the layout
+        // chosen had nothing to print; a cancel leaves it.
+        bool aceito = false;
+        imprimirCopias([this] { return IMPRESSAO(); }, &aceito);
+        if (aceito) BtImp->hide();
     });
 }
 

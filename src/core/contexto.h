@@ -1,6 +1,7 @@
 #pragma once
-// The session labels that the error report reads from the login screen and
-// from the main panel. Those screens register a provider while they exist.
+// The session labels that the error report and the printed documents read
+// from the login screen and from the main panel. Those screens register a
+// provider while they exist.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@ struct RotulosSessao {
     QString LBLCMS;         // module number
     QString LBLcCUDRU;      // computer code
     QString LBLCOMPUTADOR;  // computer name
+    QString LBLEMPRESA;     // the installing firm's name (the panel's only)
 };
 
 using ProvedorRotulos = std::function<RotulosSessao()>;

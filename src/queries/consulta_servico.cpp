@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace korv {
 
@@ -238,8 +239,24 @@ SIS_FRMCSTA_CADASTRO_SERVICO::SIS_FRMCSTA_CADASTRO_SERVICO() : TelaRelatorio(per
     filtros->FRADEPTO_SETOR->setObjectName(QStringLiteral("FRASETOR"));
     if (QComboBox *c = filtros->combo(QStringLiteral("CMBNOME_SETOR"))) c->setObjectName(QStringLiteral("CMBSETOR"));
     CMBSTATUS = filtros->combo(QStringLiteral("CMBSTATUS"));
-    if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS")))
+    if (auto *l = filtros->legenda(QStringLiteral("CMBSTATUS"))) {
         l->setText(QStringLiteral("STATUS DO SISTEMA KORVANDE-STATUS DEREC"));
+        // The status list stands under its caption, across the row.
+        if (QGridLayout *g = filtros->grade(QStringLiteral("FRADETALHE"))) {
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            g->getItemPosition(g->indexOf(l), &linha, &coluna, &linhas, &colunas);
+            auto *coluna_status = new QWidget(l->parentWidget());
+            auto *v = new QVBoxLayout(coluna_status);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(0);
+            g->removeWidget(l);
+            g->removeWidget(CMBSTATUS);
+            v->addWidget(l);
+            v->addWidget(CMBSTATUS);
+            v->addStretch(1);
+            g->addWidget(coluna_status, linha, 0, 1, 3);
+        }
+    }
     ligarStatusConsulta(*this, CMBSTATUS, LBLSPS);
 }
 

@@ -129,14 +129,17 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA() {
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA() {
     executar("CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", [this] {
         const qint32 cus = qint32(USUARIO_ATUAL);
-        const QString execucao = novaExecucao(banco(QStringLiteral("KORVANDE")), cus);
+        QString execucao;
         FiltroPendencias f = filtroDaTela(*this);
         // The grouped view takes the entity by its own key only.
         f.matrizFilial = false;
         NiveisAgrupamento n;
         n.razao = marcado(CHKAGRP_RAZAO);
         n.status = marcado(CHKAGRP_STATUS);
+        // The fill's first step takes the run's key, removing what earlier
+        // runs left behind.
         executar("CARREGAR_GRIDPDCIA_FISCAL", [&] {
+            execucao = novaExecucao(banco(QStringLiteral("KORVANDE")), cus);
             agruparPendencias(banco(QStringLiteral("KORVANDE")), f, n, cus, execucao);
             FECHAR_CONEXAO();
         });

@@ -1,6 +1,7 @@
 // The desk's printed documents: the protocol sheet and the error list, which
 // the screen's buttons (dsic.cpp) print.
 #include "core/contador_geral.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,12 @@ void linha(Impressora &p, int coluna, const QString &t) {
     p.NovaLinha();
 }
 
+// The firm's name as the main panel shows it (none without a panel).
+QString empresaDoPainel() {
+    const auto ctx = contextoPainel();
+    return ctx ? ctx->LBLEMPRESA : QString();
+}
+
 }  // namespace
 
 void SIS_FRMDSIC::IMPRIMIR_DSIC() {
@@ -43,7 +50,7 @@ void SIS_FRMDSIC::IMPRIMIR_DSIC() {
         Impressora &p = impressoraAtual();
         p.setPaisagem(false);
         fonte(p, 10, false);
-        IMPRIMIR_TITULO_DATAHORA_B(CONFIGURACAO_SISTEMA.EMPRESA);
+        IMPRIMIR_TITULO_DATAHORA_B(empresaDoPainel());
         p.NovaLinha();
         fonte(p, 18, true);
         IMPRIMIR_LINHA(QStringLiteral("-"));
@@ -124,7 +131,7 @@ void SIS_FRMDSIC::IMPRIMIR_CONSULTA_ERROS() {
         qint16 pagina = 0;
         p.setPaisagem(true);
         fonte(p, 10, false);
-        IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
+        IMPRIMIR_TITULO_DATAHORA(empresaDoPainel());
         p.NovaLinha();
         fonte(p, 18, true);
         linha(p, 0, QString(129, QLatin1Char('*')));

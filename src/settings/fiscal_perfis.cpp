@@ -83,6 +83,10 @@ const Verificacao VERIF_COMPACTO[] = {
     {.controle = "CMBDOCUMENTOFISCAL", .mensagem = "FAVOR INFORMAR O TIPO DE EMISSAO DE  NOTA FISCAL !"},
 };
 
+// The display's read of the row: the full screen's, without the NFS-e's
+// received folder. It shows none of its columns.
+const char *const LEITURA_COMPACTA = LEITURA_FISCAL_ANTES LEITURA_FISCAL_DEPOIS;
+
 // The start panel's title and seven lines are these elements of the label array LBL.
 const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
 
@@ -101,12 +105,12 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
 // stored codes.
 #define COMPACTO(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_)                                    \
     COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, "S-0103-00024", 26, nullptr,   \
-                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
+                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL, LEITURA_COMPACTA)
 #define COMPACTO_SEM(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, sem_)                          \
     COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, "S-0103-00024", 26, sem_,      \
-                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL)
+                     LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL, LEITURA_COMPACTA)
 #define COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, abortar, avancar, sem_,    \
-                         listas_, naoMostra_, vazioMantem_, carregar_)                                                 \
+                         listas_, naoMostra_, vazioMantem_, carregar_, leitura_)                                       \
     {.pagina = {.classe = classe_, .titulo = titulo_, .tituloDados = painel,                                           \
                 .primeiraLinha = "1-PERMITE CONFIGURAR DADOS FISCAIS DA EMPRESA", .pseAlterar = "1860",                \
                 .codigoSair = "S-0103-00025", .rotinaSair = "BtSair_Click", .codigoAbortar = abortar,                  \
@@ -124,7 +128,8 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
      .nomeAposAplicar = "ATUALIZAR_CONFDRU", .quadroSempreLivre = "FRADOCUMENTOFISCAL_NFe",                            \
      .ocultosNaConsulta = "FRASPED", .abasMantemPagina = true, .noCanto = true,                                        \
      .origemDaChamadora = true, .vazioMantem = vazioMantem_, .naoMostra = naoMostra_, .semRotina = sem_,               \
-     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .textoConfereCodigo = true}
+     .soLinhaViva = true, .chaveLinha = "idFISCAL", .registroVazio = true, .leitura = leitura_,                        \
+     .bancoLeitura = leitura_ ? "KORVANDE_CONFDRU" : nullptr, .textoConfereCodigo = true}
 
 const PerfilModulo PERFIS[] = {
     COMPACTO("SIS_FRMCONF_SPED", "SPED", "PAINEL DE CONTROLE-SPED", 126, "CONFIG_SPED", ELEM_COMPACTO, "18612"),
@@ -146,7 +151,7 @@ const PerfilModulo PERFIS[] = {
              "CONFIG_FERRAMENTARIA", ELEM_COMPACTO, "18624"),
     COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309,
                      "CONFIG_CHAOFABR", ELEM_CHAOFABR, "18626", "S-0103-00016", 24, nullptr, LISTA_CHAOFABR, nullptr, false,
-                     ATUALIZAR_CONFDRU_FISCAL_SEM_IRS),
+                     ATUALIZAR_CONFDRU_FISCAL_SEM_IRS, nullptr),
 };
 
 #undef COMPACTO

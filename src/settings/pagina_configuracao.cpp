@@ -90,12 +90,18 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
         botoes->addWidget(BTABORTAR, 0, coluna - 1);
         h->addWidget(faixa);
     } else {
+        // In the button bar at the band's right, in the page's order.
+        auto *barra = new QWidget(FRAOPCAO);
+        barra->setObjectName(QStringLiteral("PICTBOTOES"));
+        auto *botoes = new QHBoxLayout(barra);
+        botoes->setContentsMargins(0, 0, 0, 0);
         static const char *const padrao[6] = {"BTCancel", "BTAPLICAR", "BTABORTAR", "BTSAIR", "BTALTERAR", "BTAVANCAR"};
         const char *const *ordem = perfil.ordemBotoes ? perfil.ordemBotoes : padrao;
         const QList<QPushButton *> todos{BTCancel, BTAPLICAR, BTABORTAR, BTSAIR, BTALTERAR, BTAVANCAR};
         for (int i = 0; i < 6; ++i)
             for (QPushButton *b : todos)
-                if (b->objectName() == QLatin1String(ordem[i])) h->addWidget(b);
+                if (b->objectName() == QLatin1String(ordem[i])) botoes->addWidget(b);
+        h->addWidget(barra);
     }
     BTCancel->setObjectName(QLatin1String(perfil.nomeCancelar));
     raiz->addWidget(FRAOPCAO);

@@ -184,16 +184,31 @@ void Tela::colarNaCaixa(QWidget *w, Caixa c) {
 }
 
 // A line box puts in its letter case whatever the user changed in it:
-// typed, pasted (keys, menu or mouse) or dropped text alike.
+// typed, pasted (keys, menu or mouse) or dropped text alike. The text it held
+// before stays as it was.
 void Tela::acompanharColagem(QWidget *w, Caixa c) {
     auto *le = qobject_cast<QLineEdit *>(w);
     if (auto *cb = qobject_cast<QComboBox *>(w)) le = cb->lineEdit();
     if (!le || c == Caixa::Livre || le->property("korvCaixa").toBool()) return;
     le->setProperty("korvCaixa", true);
+    // The text before the user's change: every change, the program's own
+    // included, leaves the box's text here once it is done.
+    le->setProperty("korvAntes", le->text());
+    QObject::connect(le, &QLineEdit::textChanged, le, [le] { le->setProperty("korvAntes", le->text()); });
     QObject::connect(le, &QLineEdit::textEdited, this, [this, le](const QString &texto) {
         const Caixa agora = caixaDe(le);
         if (agora == Caixa::Livre) return;
-        const QString novo = naCaixa(texto, agora == Caixa::Minuscula);
+        // What the change put in lies between what it left alike at both ends.
+        const QString antes = le->property("korvAntes").toString();
+        qsizetype ini = 0;
+        while (ini < antes.size() && ini < texto.size() && antes[ini] == texto[ini]) ++ini;
+        qsizetype fim = 0;
+        while (fim < antes.size() - ini && fim < texto.size() - ini &&
+               antes[antes.size() - 1 - fim] == texto[texto.size() - 1 - fim])
+            ++fim;
+        const QString novo = texto.left(ini) +
+                             naCaixa(texto.mid(ini, texto.size() - ini - fim), agora == Caixa::Minuscula) +
+                             texto.right(fim);
         if (novo == texto) return;
         const int pos = le->cursorPosition();
         le->setText(novo);

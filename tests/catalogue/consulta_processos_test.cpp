@@ -651,16 +651,22 @@ TEST_P(Consulta, PrinterDialogCopiesCancelAndAKindThatPrintsNothing) {
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(impressora->documentos, 3);
     EXPECT_EQ(dlg->textos(), QStringList{u"Relatorios Impressos Com Sucesso !!!!"_s});
-    // "ESTATISTICA" with a subject prints nothing and reports nothing.
+    EXPECT_FALSE(t.BtImp->isVisible());
+    // "ESTATISTICA" with a subject prints nothing and reports nothing; the
+    // dialog accepted, the button goes all the same: one search, one print run.
     QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_TRUE(t.BtImp->isVisible());
     escolher(t.CMBRELATORIO, u"ESTATISTICA"_s);
     dlg->copias = 1;
     dlg->limpar();
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(impressora->documentos, 3);
     EXPECT_TRUE(dlg->textos().isEmpty());
+    EXPECT_FALSE(t.BtImp->isVisible());
     // The general list prints whatever the kind.
     QTest::mouseClick(t.BTAPAGAR_AST, Qt::LeftButton);
+    QTest::mouseClick(t.BTPESQUISAR, Qt::LeftButton);
+    ASSERT_TRUE(t.BtImp->isVisible());
     QTest::mouseClick(t.BtImp, Qt::LeftButton);
     EXPECT_EQ(impressora->documentos, 4);
     EXPECT_TRUE(paginas().join('\n').contains(u"CSTAPRC"_s));

@@ -266,6 +266,43 @@ TEST_P(ConsultasProdutoQuadros, TheListingOptionsStandUnderOrBesideTheirCaptions
     }
 }
 
+// The status filter's list stands under its caption on both product
+// queries: on the services query's information page under "STATUS DO
+// SISTEMA KORVANDE-STATUS DEREC", on the stock query's search page under
+// "STATUS KORVANDE".
+TEST_P(ConsultasProdutoQuadros, TheStatusListStandsUnderItsCaption) {
+    const struct {
+        const PerfilRelatorio *perfil;
+        const char *legenda;
+    } casos[] = {
+        {&perfilConsultaServico(), "STATUS DO SISTEMA KORVANDE-STATUS DEREC"},
+        {&perfilConsultaEstoque(), "STATUS KORVANDE"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.perfil->classe.toStdString());
+        TelaRelatorio &t = relatorio(*c.perfil, u"48-PENDENCIAS DO CLIENTE"_s);
+        // The status list and caption the screen shows (the stock listing's
+        // own pair stays hidden there).
+        QComboBox *lista = nullptr;
+        QLabel *legenda = nullptr;
+        for (QComboBox *w : t.findChildren<QComboBox *>(QStringLiteral("CMBSTATUS")))
+            if (!w->isHidden()) lista = w;
+        for (QLabel *w : t.findChildren<QLabel *>(QStringLiteral("LBLMSTATUS")))
+            if (!w->isHidden()) legenda = w;
+        ASSERT_NE(lista, nullptr);
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_EQ(legenda->text(), QString::fromUtf8(c.legenda));
+        QWidget *pai = lista->parentWidget();
+        ASSERT_EQ(legenda->parentWidget(), pai);
+        // Laid out as when its page is brought forward.
+        if (pai->layout()) pai->layout()->activate();
+        const QRect l(legenda->mapTo(pai, QPoint(0, 0)), legenda->size());
+        const QRect b(lista->mapTo(pai, QPoint(0, 0)), lista->size());
+        EXPECT_GT(b.top(), l.center().y()) << "the list below its caption";
+        EXPECT_LT(qAbs(b.left() - l.left()), kit::px(240)) << "and starting where it starts";
+    }
+}
+
 // Each report of the stock query selects the service type while the period
 // and report-option frames still wait hidden: the screen's layout turns to
 // the product frame before it shows those frames and runs the analytic

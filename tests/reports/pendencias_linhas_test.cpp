@@ -256,12 +256,16 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
          {"1|2|ALFA LTDA|1||FONTE|124|2020-02-15|3|||||300|E",
           "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
           "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
-        {"entity, by emission date: an item without one first in its group", "48", "", {true, false}, "DT EMISSÃO",
-         {"1|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
-          "3|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E"}},
+        // No clause for the emission date, the name or the entry date: the
+        // groups as the items come.
+        {"entity, by emission date", "48", "", {true, false}, "DT EMISSÃO",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
         {"no grouping, by emission date", "48", "", {false, false}, "DT EMISSÃO",
-         {"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5||260|E"}},
-        // No clause for the entry date: the groups as the items come.
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|6|4|NOVO|5||200|E"}},
+        {"entity, by name", "48", "", {true, false}, "RAZÃO SOCIAL",
+         {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
+          "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
         {"entity, by entry date", "48", "", {true, false}, "DT ENTRADA",
          {"1|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E",
           "2|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E", "3|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E"}},
@@ -280,6 +284,27 @@ TEST_P(PendenciasLinhas, TheFillKeepsItsGroupsWhateverItsConditionsOrderAndKeyJo
         EXPECT_EQ(trabalho(9, run), c.linhas) << c.caso;
         EXPECT_EQ(n, trabalho(9, run).size()) << c.caso;
         descartarGrupos(db(), 9, run);
+    }
+    // A fill ordered by a column some items lack (the emission date): an
+    // item without one comes first in its group.
+    {
+        FiltroPendencias f;
+        f.relatorio = QStringLiteral("48");
+        QVariantList v;
+        const QString origem = origemDosGrupos(f, v);
+        const QStringList porEmissao = {"1|1|BETA SA|2|PN-A|PLACA MAE|||2|||5||260|E",
+                                        "2|1|||PN-A|PLACA MAE||2020-01-05|1|||5||200|E",
+                                        "3|1|ALFA LTDA|1|PN-A|PLACA MAE|123|2020-03-02|3|4|NOVO|5||200|E"};
+        EXPECT_EQ(encherGrupos(db(), 9, QStringLiteral("JE"), valoresDosGrupos(), origem, v,
+                               {ChaveGrupo{QStringLiteral("A.CRS")}}, QStringLiteral("A.DT_EM")),
+                  3);
+        EXPECT_EQ(trabalho(9, QStringLiteral("JE")), porEmissao);
+        descartarGrupos(db(), 9, QStringLiteral("JE"));
+        EXPECT_EQ(encherGrupos(db(), 9, QStringLiteral("JF"), valoresDosGrupos(), origem, v, {},
+                               QStringLiteral("A.DT_EM")),
+                  1);
+        EXPECT_EQ(trabalho(9, QStringLiteral("JF")), QStringList{"1|1|BETA SA|2|PN-A|PLACA MAE|||6|||5||260|E"});
+        descartarGrupos(db(), 9, QStringLiteral("JF"));
     }
     // A condition on a join that gives an item two rows (two sector rows
     // under one code), by entity in the items' order.

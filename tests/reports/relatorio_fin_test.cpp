@@ -24,7 +24,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace korv;
@@ -165,6 +167,55 @@ TEST_P(Pendencias, GroupsByEntityStatusOrBothWithANullValueInAGroupOfItsOwn) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
+// The grouped fill reads the pending items joined to every table of its
+// statement, in their order: the service order, the product with its part
+// numbers and sector, the client with the whole chain of its address
+// (postal code, complement, street, neighbourhood, region, city, state,
+// country), the account, the purchase order, the position, the dispatch
+// records, the fiscal links and the status; and it runs on the engine.
+TEST_P(Pendencias, TheGroupsSourceJoinsTheClientsWholeAddressChain) {
+    const QStringList tabelas = {
+        "OS",          "SIS_PRODUTO",           "SIS_PRODUTO_PNCLIENTE",   "sis_rs_empresa_diretoria_depto_setor",
+        "SIS_RS_CLIENTE", "ZTR_CEP",            "ZTR_COMPLEMENTO",         "ZTR_LOGRADOURO",
+        "ZTR_BAIRRO",  "ZTR_REGIAO",            "ZTR_CIDADE",              "ZTR_UF",
+        "ZTR_PAIS",    "OSZTR_CONTA",           "FIN_OCC",                 "os_arquivo_posicao",
+        "derec_ctrls_arqpedido", "derec_ctrls", "derec_ctrls_idtipo",      "derec_ctrls_protocolo",
+        "fiscal_arqlf_arqentrada", "fiscal_arqlf_arqsaida", "fiscal_arqlf_nfe_proprio", "ZTR_STATUS"};
+    static const QRegularExpression juncao(u"LEFT JOIN (\\w+)"_s);
+    QVariantList vals;
+    const QString origem = origemDosGrupos(FiltroPendencias{}, vals);
+    QStringList juntas;
+    for (auto m = juncao.globalMatch(origem); m.hasNext();) juntas << m.next().captured(1);
+    ASSERT_EQ(juntas.size(), tabelas.size()) << origem.toStdString();
+    for (int i = 0; i < tabelas.size(); ++i) EXPECT_EQ(juntas[i].compare(tabelas[i], Qt::CaseInsensitive), 0) << i;
+    EXPECT_EQ(db().escalar(u"SELECT COUNT(*)"_s + origem, vals).toLongLong(), 4);
+}
+
+// Of the screen's ordering words only "PRODUTO" and "STATUS" order the
+// fill, and "TEMPO", "PRODUTO" and "STATUS" the read: "DT EMISSÃO" and
+// "RAZÃO SOCIAL" make and list the groups as "DT ENTRADA" does.
+TEST_P(Pendencias, TheEmissionDateAndNameWordsOrderNeitherTheFillNorTheRead) {
+    auto grupos = [this](const QString &palavra, NiveisAgrupamento n) {
+        FiltroPendencias f;
+        f.ordem = palavra;
+        const QString run = u"O"_s + QString::number(qHash(palavra) % 100000) + (n.razao ? u"R"_s : u"S"_s);
+        agruparPendencias(db(), f, n, 7, run);
+        qint64 total = 0;
+        QVector<QStringList> lidos;
+        for (const auto &r : lerGrupos(db(), 7, run, palavra, &total))
+            lidos << QStringList{r[0], r[1], r[2], r[3], r[6]};
+        descartarGrupos(db(), 7, run);
+        return lidos;
+    };
+    for (const NiveisAgrupamento n : {NiveisAgrupamento{true, false}, NiveisAgrupamento{false, true}}) {
+        const auto esperados = grupos(u"DT ENTRADA"_s, n);
+        ASSERT_FALSE(esperados.isEmpty());
+        for (const QString &palavra : {u"DT EMISSÃO"_s, u"RAZÃO SOCIAL"_s})
+            EXPECT_EQ(grupos(palavra, n), esperados) << palavra.toStdString() << ' ' << n.razao;
+    }
+    EXPECT_EQ(contar("zxtemp_relderec"), 0);
+}
+
 // The register listing carries the grouped list of this screen, which
 // nothing on it starts: run by name it gives this screen's groups.
 TEST_P(Pendencias, TheRegisterListingsCarriedGroupedListGivesTheseGroups) {
@@ -239,6 +290,48 @@ TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerClientPartNumberOfItsProduct)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
     EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 6"_s);
     descartarGrupos(db(), 7, "P");
+}
+
+// The grouped list reads each group beside its product, the product's
+// sector rows and the group's account: a sector code with two rows shows
+// the groups of its products twice, each row counted in the total.
+TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerSectorRowOfItsProduct) {
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', 'E')");
+    FiltroPendencias f;
+    f.ordem = "TEMPO";
+    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 7, "S"), 3);
+    QVector<QStringList> esperados;
+    qint64 soma = 0;
+    QSqlQuery q = db().executar(u"SELECT ITEM, QTDE, CODPROD FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'S' "
+                                u"ORDER BY ITEM"_s);
+    while (q.next())
+        for (int i = 0; i < (q.value(2).toInt() == 1 ? 2 : 1); ++i) {
+            esperados << QStringList{q.value(0).toString(), q.value(1).toString()};
+            soma += q.value(1).toLongLong();
+        }
+    ASSERT_GT(esperados.size(), 3);
+    qint64 total = 0;
+    QVector<QStringList> lidos;
+    for (const auto &r : lerGrupos(db(), 7, "S", "TEMPO", &total)) lidos << QStringList{r[0], r[1]};
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(total, soma);
+    descartarGrupos(db(), 7, "S");
+}
+
+// The fill starts by removing what earlier runs left in the work table: a
+// failure there ends in the fill's handler, with the fill's code and name.
+TEST_P(Pendencias, AFailureOfTheWorkTableEndsInTheFillsHandler) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a dropped table ends the case's transaction on MariaDB";
+    auto &t = relatorio(u"47-PENDENCIAS ATE A EXPEDIÇÃO"_s);
+    QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
+    t.CHKAGRP_RAZAO->setChecked(true);
+    sql("DROP TABLE zxtemp_relderec");
+    dlg->limpar();
+    EXPECT_THROW(t.BTPESQUISAR_Click(), ProgramaEncerrado);
+    ASSERT_FALSE(dlg->textos().isEmpty());
+    const QString texto = dlg->textos()[0];
+    EXPECT_TRUE(texto.contains(u"S720168 -'CARREGAR_GRIDPDCIA_FISCAL"_s)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u"SINTETICA"_s)) << texto.toStdString();
 }
 
 TEST_P(Pendencias, TwoUsersGroupingAtOnceSeeOnlyTheirOwnGroups) {

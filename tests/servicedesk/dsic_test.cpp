@@ -295,6 +295,27 @@ TEST_P(Desk, ErrorListPrintsTheGridWithItsPageTrailer) {
     EXPECT_TRUE(impressora->paisagem());
 }
 
+// Both documents title the firm the main panel shows, whatever the global
+// settings record holds by then.
+TEST_P(Desk, BothDocumentsTitleTheFirmOfThePanel) {
+    setContextoPainel([this] {
+        return RotulosSessao{QString::number(chefe), QStringLiteral("1"), QString(), QString(),
+                             QStringLiteral("FIRMA DO PAINEL")};
+    });
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("OUTRA FIRMA");
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    operacao(d, 5451);
+    pesquisarModulo(d);
+    for (auto imprimir : {&SIS_FRMDSIC::IMPRIMIR_CONSULTA_ERROS, &SIS_FRMDSIC::IMPRIMIR_DSIC}) {
+        impressora->itens.clear();
+        (d.*imprimir)();
+        const QStringList l = impresso();
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_TRUE(l.first().startsWith(u"FIRMA DO PAINEL"_s)) << l.first().toStdString();
+        EXPECT_FALSE(impressoContem(QStringLiteral("OUTRA FIRMA")));
+    }
+}
+
 TEST_P(Desk, ProtocolRaisedOnAnErrorIsPositionedAndConcluded) {
     SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
     operacao(d, 5454);

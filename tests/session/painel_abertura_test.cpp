@@ -62,6 +62,7 @@ TEST_P(PainelCarga, MontaOContextoDaSessaoEGravaALinhaDeSessao) {
     ASSERT_TRUE(ctx.has_value());
     EXPECT_EQ(ctx->LBLCUS, QString::number(cus));
     EXPECT_EQ(ctx->LBLCOMPUTADOR, "PC-PAINEL");
+    EXPECT_EQ(ctx->LBLEMPRESA, "FIRMA TESTE LTDA");
 }
 
 // The opening takes what the login read (installation, computer code, the

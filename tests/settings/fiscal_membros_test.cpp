@@ -246,6 +246,61 @@ TEST_P(FiscalMembros, TelaCompletaLeALinhaComSuasTabelasEONomeDoRegime) {
     descarregarTelas();
 }
 
+// The compact members' display runs the full screen's read of the row with
+// its one-to-one tables and the regime's name, without the NFS-e's received
+// folder, and shows nothing of it: a row with or without its tables' rows
+// leaves every field as the start left it, and a table of the read gone
+// fails the display, whose failure ends the program.
+TEST_P(FiscalMembros, CompactoLeALinhaComSuasTabelasSemMostrar) {
+    const struct {
+        const char *classe;
+        int cfs;
+    } casos[] = {{"SIS_FRMCONF_SPED", 126},       {"SIS_FRMCONF_CSMIDOR_FRTCX", 306}, {"SIS_FRMCONF_SGI", 307},
+                 {"SIS_FRMCONF_CSMIDOR_RET", 547}, {"SIS_FRMCONF_GWEBSEFAZ", 308},     {"SIS_FRMCONF_CONTAB", 311},
+                 {"SIS_FRMCONF_FERRAMENTARIA", 262}};
+    linhaGuardada();
+    const QVariant id = valor(u"SELECT idFISCAL FROM CONFDRU_FISCAL WHERE cRSS = ?"_s, {cRSS});
+    for (const char *tabela : {"confdru_fiscal_cfe", "confdru_fiscal_nfe", "confdru_fiscal_nfse"})
+        sql(u"INSERT INTO %1 (idFISCAL, IDmDF) VALUES (?, 55)"_s.arg(QLatin1String(tabela)), {id});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        QStringList lidas;
+        capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+            if (s.contains(u"confdru_fiscal_nfse"_s, Qt::CaseInsensitive)) lidas << s.simplified();
+        });
+        struct Fim {
+            ~Fim() { capturarComandos({}); }
+        } fim;
+        ModuloConfiguracao &t = abrir(c.classe);
+        escolher(t, opcao(c.cfs, "ALTERAR"));
+        ASSERT_EQ(lidas.size(), 1);
+        const QString &l = lidas[0];
+        EXPECT_TRUE(l.startsWith(u"Select A.idFISCAL, A.cRSS, A.cRT, A.cTF, A.ATPROP, A.NATPJ, A.cMunFG, "_s))
+            << l.toStdString();
+        EXPECT_TRUE(l.contains(u"A6.verProc AS verProc_NFSe, A6.LOCAL_ARMZNFSe, A6.EMAIL_NFSe, "
+                               "B.REGIME_TRIBUTARIO from CONFDRU_FISCAL A "_s))
+            << l.toStdString();
+        EXPECT_FALSE(l.contains(u"LOCAL_RECEBENFSe"_s));
+        EXPECT_TRUE(l.endsWith(u" AND A.SIT_REG='E'"_s)) << l.toStdString();
+        // Nothing of the row is shown.
+        for (const char *r : {"LBLATPROP", "LBLNATPJ", "LBLMOD"}) EXPECT_EQ(t.c<QLabel>(r)->text(), "") << r;
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+    // A table of the read gone (a dropped table ends the case's transaction on MariaDB).
+    if (motor() != Motor::SQLite) return;
+    sql("DROP TABLE confdru_fiscal_lcdf");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        ModuloConfiguracao &v = abrir(c.classe);
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(escolher(v, opcao(c.cfs, "ALTERAR")), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, "S-0103-00031");
+        EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
+        descarregarTelas();
+    }
+}
+
 // Every compact member lays the SPED fields out in two columns, each list
 // under its heading with its code label beside it and the SPED folder frame
 // under the right column; the window keeps its height in every mode (its

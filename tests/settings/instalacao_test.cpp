@@ -15,7 +15,9 @@
 #include "settings/configuracao_paginas.h"
 #include "settings/instalacao_assistente.h"
 #include "settings/instalacao_assistente_dados.h"
+#include "settings/fiscal_telas.h"
 #include "settings/modulo_configuracao.h"
+#include "settings/modulo_telas.h"
 #include "settings/seguranca_tela.h"
 #include "configuracao_fixture.h"
 #include "support/ordem_tab.h"
@@ -1227,7 +1229,8 @@ TEST_P(Instalacao, PaginasDasConfiguracoesAparecemUmaDeCadaVez) {
     }
 }
 
-// Each page lays out its button strip in its own order, from the left.
+// Each page lays out its button strip in its own order, from the left, in
+// the button bar PICTBOTOES of its operation frame.
 TEST_P(Instalacao, OrdemDosBotoesDeCadaPagina) {
     sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
     const qint64 sup = db().ultimoId();
@@ -1242,11 +1245,39 @@ TEST_P(Instalacao, OrdemDosBotoesDeCadaPagina) {
                  {&tela<SIS_FRMCONFBANCODADOS>(),
                   {"BTCancel", "BTAPLICAR", "BTALTERAR", "BTABORTAR", "BTSAIR", "BTAVANCAR"}}};
     for (const auto &c : casos) {
-        QLayout *faixa = c.tela->FRAOPCAO->layout();
+        QWidget *barra = c.tela->FRAOPCAO->findChild<QWidget *>(u"PICTBOTOES"_s);
+        ASSERT_TRUE(barra) << c.tela->objectName().toStdString();
+        QLayout *faixa = barra->layout();
         QStringList ordem;
         for (int i = 0; i < faixa->count(); ++i)
             if (QWidget *w = faixa->itemAt(i)->widget(); qobject_cast<QPushButton *>(w)) ordem << w->objectName();
         EXPECT_EQ(ordem, c.ordem) << c.tela->objectName().toStdString();
+    }
+}
+
+// Every settings page holds its six buttons in the button bar PICTBOTOES of
+// its operation frame: the module pages, the fiscal settings screen and its
+// compact copies, and the general, statistics and database pages.
+TEST_P(Instalacao, BarraDeBotoesDeCadaPagina) {
+    sql("INSERT INTO SIS_SRS_USUARIO (NOME, SPS, SIT_REG) VALUES ('SUP', 856, 'E')");
+    const qint64 sup = db().ultimoId();
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
+    USUARIO_ATUAL = sup;
+    PaginaConfiguracao *paginas[] = {
+        &tela<SIS_FRMCONFESTOQUE>(),         &tela<SIS_FRMCONFCOMPRA>(),        &tela<SIS_FRMCONFVENDAS>(),
+        &tela<SIS_FRMCONFFINANCEIRO>(),      &tela<SIS_FRMCONFFATURAMENTO>(),   &tela<SIS_FRMCONFIGURACAO_SERVAT>(),
+        &tela<SIS_FRMCONFDEREC>(),           &tela<SIS_FRMCONFCTRLQ>(),         &tela<SIS_FRMCONFCTRLP>(),
+        &tela<SIS_FRMCONFADM>(),             &tela<SIS_FRMCONFIGURACAO_FISCAL>(), &tela<SIS_FRMCONF_SPED>(),
+        &tela<SIS_FRMCONF_CSMIDOR_FRTCX>(),  &tela<SIS_FRMCONF_SGI>(),          &tela<SIS_FRMCONF_CSMIDOR_RET>(),
+        &tela<SIS_FRMCONF_GWEBSEFAZ>(),      &tela<SIS_FRMCONF_CONTAB>(),       &tela<SIS_FRMCONF_FERRAMENTARIA>(),
+        &tela<SIS_FRMCONF_CHAOFABR>(),       &tela<SIS_FRMCONFGERAL>(),         &tela<SIS_FRMCONFESTATISTICA>(),
+        &tela<SIS_FRMCONFBANCODADOS>()};
+    for (PaginaConfiguracao *t : paginas) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        QWidget *barra = t->FRAOPCAO->findChild<QWidget *>(u"PICTBOTOES"_s);
+        ASSERT_TRUE(barra);
+        for (QPushButton *b : {t->BTCancel, t->BTAPLICAR, t->BTABORTAR, t->BTSAIR, t->BTALTERAR, t->BTAVANCAR})
+            EXPECT_EQ(b->parentWidget(), barra) << b->objectName().toStdString();
     }
 }
 

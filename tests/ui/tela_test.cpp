@@ -148,6 +148,31 @@ TEST_F(Tela_, EscapeNaoFechaATelaNemPerdeODigitado) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Only what the user types or pastes takes the box's letter case: the text
+// the box already held stays as it was (a stored e-mail address or a list's
+// text in mixed case is not turned over by one typed letter).
+TEST_F(Tela_, SoODigitadoTomaACaixaDoCampo) {
+    auto &t = tela<SIS_FRMTESTE>();
+    t.show();
+    t.activateWindow();
+    t.TXTNOME->setText(u"nfe@firma.com.br"_s);
+    t.TXTNOME->setFocus();
+    t.TXTNOME->end(false);
+    QTest::keyClicks(t.TXTNOME, "x");
+    EXPECT_EQ(t.TXTNOME->text(), u"nfe@firma.com.brX"_s);
+    QGuiApplication::clipboard()->setText(u" e filhos"_s);
+    t.TXTNOME->setCursorPosition(3);
+    t.TXTNOME->paste();
+    EXPECT_EQ(t.TXTNOME->text(), u"nfe E FILHOS@firma.com.brX"_s);
+    t.TXTEMAIL->setText(u"Joao@Exemplo.com"_s);
+    t.TXTEMAIL->setFocus();
+    t.TXTEMAIL->end(false);
+    QTest::keyClicks(t.TXTEMAIL, ".BR");
+    EXPECT_EQ(t.TXTEMAIL->text(), u"Joao@Exemplo.com.br"_s);
+    Global<SIS_FRMTESTE>::descarregar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Pasted text takes the box's letter case, by keys or by the box's menu.
 TEST_F(Tela_, TextoColadoViraMaiusculasMenosNoEmail) {
     auto &t = tela<SIS_FRMTESTE>();

@@ -17,6 +17,14 @@ const PerfilCadastro &perfilAdministradora() {
         PerfilCadastro p =
             modeloJuridico(9, 209, "SIS_FRMCADASTRO_ADMINISTRADORA", "CADASTRO ADMINISTRADORA", 30, 43, 56);
         p.tituloDesenho = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+        // The mode follows the process number; an administrator shown is
+        // offered its alteration and delete under the maintenance's text
+        // alone, the search's criterion applies under the consult's and the
+        // maintenance's texts, and the save inserts under the include's text alone.
+        p.operacoes.textoIncluir = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+        p.operacoes.textoConsultar = QStringLiteral("CRS12-CONSULTAR ADMINISTRADORA");
+        p.operacoes.textoManutencao = QStringLiteral("ERS12-MANUTENÇÃO ADMINISTRADORA");
+        p.operacoes.gravacaoPeloTexto = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // The caption of the record's key has a blank after it; the address
@@ -134,6 +142,8 @@ const PerfilCadastro &perfilAdministradora() {
         // The direct search's field takes typed text; the sort is picked from its list only.
         p.campoDiretoDigitavel = true;
         p.ordemSoDaLista = true;
+        // No routine reads the sort: the list keeps the order the search gives it.
+        p.ordemDaPesquisaLida = false;
         // The direct search's two labels that act as buttons are bordered and centred.
         p.rotulosDaPesquisaComBorda = true;
         // The lists' count labels stand hidden until a load finds rows.

@@ -213,6 +213,8 @@ const PerfilCadastro &perfilCliente() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE CLIENTES");
         p.prefixoErro = QStringLiteral("S-0092-");
         p.substantivo = QStringLiteral("CLIENTE");
+        // Picking a search kind leaves the focus on the kind's list.
+        p.focoNaPesquisa = false;
         p.foneEsvaziaGrade = true;  // Enter in the phone search empties the list, as in the CPF box
         // A save that finds the number empty puts it first in the tab order; the focus stays.
         p.numeroVazioSoNaOrdem = true;
@@ -221,6 +223,8 @@ const PerfilCadastro &perfilCliente() {
         p.menu = QStringLiteral("MNU_FRMCADCLIENTE");
         // A head office picked as the principal opens the selector on the client on screen.
         p.seletorDoPrincipalNoRegistro = true;
+        // ...and hands it the screen's mode word, as the kind "FILIAL" does.
+        p.modoAoSeletorDoPrincipal = true;
         p.tituloMenu = QStringLiteral("MENU CLIENTE");
         p.prefixoItensMenu = QStringLiteral("MNU_FRMCACCLI_");
         p.itensMenu = {QStringLiteral("CEP"), QStringLiteral("CONTATO"), QStringLiteral("CONDOMINIO")};
@@ -239,6 +243,11 @@ const PerfilCadastro &perfilCliente() {
         p.enderecos = ModeloEndereco::PrincipalEntregaFatura;
         enderecosExtras(p);
         p.complementosSemTexto = {1, 6};
+        // A postal code whose large user names no kind shows "S/COMPLEMENTO"
+        // with that kind's code: the kind picked before, kept, would have the
+        // save ask for its text in a box the display hid, or store a kind the
+        // screen no longer shows.
+        p.codigoComplementoMantidoNoCep = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_cliente_ESPECIE");
         p.especiePadrao = QStringLiteral("USUARIO");
         // The activity codes are kept in the marketing record.
@@ -252,6 +261,8 @@ const PerfilCadastro &perfilCliente() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("FILIAL"),
                             QStringLiteral("ETIQUETA")};
         p.criterios = criteriosPadrao();
+        // A state chosen in the place search empties only the codes below it.
+        p.bairroMantidoNaEscolhaDoEstado = true;
         // The postal-code criteria compare the code Enter in their box found.
         p.cepDaPesquisaPeloEnter = true;
         // A click on the result grid holding no client opens its title "CODIGO".

@@ -101,9 +101,10 @@ void PesquisaCadastro::montar() {
     gc->addWidget(CMBBAIRRO_CST, 3, 0);
     gc->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:"), FRACIDADEBAIRRO), 2, 1);
     gc->addWidget(CMBLOGRADOURO_CST, 3, 1);
-    BTLIMPARPESQUISA = new QPushButton(QStringLiteral("X"), FRACIDADEBAIRRO);
-    BTLIMPARPESQUISA->setObjectName(QStringLiteral("BTLIMPARPESQUISA"));
-    BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
+    // A picture button: no caption of its own.
+    BTLIMPARPESQUISA = kit::botao(FRACIDADEBAIRRO, "BTLIMPARPESQUISA", QString(),
+                                  {.dica = QStringLiteral("PERMITE LIMPAR A PESQUISA"),
+                                   .figura = QStyle::SP_LineEditClearButton});
     // A picture button: as small as its picture.
     BTLIMPARPESQUISA->setMaximumWidth(BTLIMPARPESQUISA->sizeHint().height() + 8);
     gc->addWidget(BTLIMPARPESQUISA, 1, 2);

@@ -22,13 +22,22 @@ namespace {
 constexpr auto C = Alinhamento::Centro;
 constexpr auto E = Alinhamento::Esquerda;
 
-// The joins of the pending items that both statements share.
+// The joins of the pending items' grouped fill, in the order of its
+// tables: the client with the whole chain of its address.
 const char *const JUNCOES =
     " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
     " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
     " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
+    " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
+    " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = R.CCE"
+    " LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG"
+    " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
+    " LEFT JOIN ZTR_REGIAO RG ON RG.cREGIAO = Br.cREGIAO"
+    " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
+    " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
+    " LEFT JOIN ZTR_PAIS PZ ON PZ.cPAIS = UF.cPAIS"
     " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
     " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
@@ -37,6 +46,7 @@ const char *const JUNCOES =
     " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
     " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
     " LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS F1 ON F1.RMR = A.RMR"
+    " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL"
     " LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
     " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS";
 
@@ -137,12 +147,14 @@ const QVector<OrdemPendencias> &ordensPendencias() {
     static const QVector<OrdemPendencias> o = {
         {QStringLiteral("TEMPO"), QStringLiteral("A.NR_OS"), QString(), QStringLiteral("A.ITEM")},
         {QStringLiteral("PRODUTO"), QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("P.NOME_PRODUTO"),
-         QStringLiteral("A.NOME_PRODUTO")},
+         QStringLiteral("P.NOME_PRODUTO")},
         {QStringLiteral("STATUS"), QString(), QStringLiteral("A.SPS"), QStringLiteral("A.SPS")},
         {QStringLiteral("NOME"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
-        {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS"), QStringLiteral("A.CRS")},
+        // The screen's "RAZÃO SOCIAL" and "DT EMISSÃO" order neither the
+        // grouped fill nor its read: the groups as the items come.
+        {QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("A.CRS"), QString(), QString()},
         {QStringLiteral("EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
-        {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QStringLiteral("A.DT_EM"), QString()},
+        {QStringLiteral("DT EMISSÃO"), QStringLiteral("A.DT_EM"), QString(), QString()},
         // "DT ENTRADA" names no ordering of any statement: the rows as they come.
     };
     return o;
@@ -184,16 +196,14 @@ const QVector<ColunaGrade> &colunasGrupos() {
     return c;
 }
 
+QString origemDosGrupos(const FiltroPendencias &f, QVariantList &v) {
+    return QStringLiteral(" FROM fiscal_lfrelretorno AS A") + QLatin1String(JUNCOES) + condicoes(f, false, v);
+}
+
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
                          const QString &execucao) {
     QVariantList v;
-    const QString origem = QStringLiteral(" FROM fiscal_lfrelretorno AS A") + QLatin1String(JUNCOES) +
-                           QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
-                                          " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
-                                          " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                                          " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-                                          " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL") +
-                           condicoes(f, false, v);
+    const QString origem = origemDosGrupos(f, v);
     static const QStringList valores = {
         QStringLiteral("A.CODPROD"),     QStringLiteral("R.RAZAO_SOCIAL"), QStringLiteral("A.CRS"),
         QStringLiteral("P1.PN_CLIENTE"), QStringLiteral("P.NOME_PRODUTO"), QStringLiteral("A.NR_NFE"),
@@ -608,11 +618,16 @@ namespace {
 template <class Saida>
 qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
                    Saida &saida, bool chaves = true) {
-    // Beside each group the client part numbers of its product: a product
-    // with two shows its group twice, each row counted in the total.
+    // Beside each group its product, the product's client part numbers and
+    // sector rows, and the group's account: a product with two part numbers,
+    // or a sector code with two rows, shows its group twice, each row counted
+    // in the total.
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
+        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
         " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+        " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
         " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");
     const OrdemPendencias *o = ordem(palavra);

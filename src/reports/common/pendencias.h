@@ -87,6 +87,9 @@ void descartarExecucoesAbandonadas(Conexao &c, qint32 cus, const QString &estaca
 // Returns the number of groups.
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,
                          const QString &execucao);
+// The fill's source: the pending items with every table joined and the
+// conditions chosen, from " FROM" on, their values appended to `v`.
+QString origemDosGrupos(const FiltroPendencias &f, QVariantList &v);
 // The groups of a statement's rows made by the engine and written under the
 // run's key in one statement, in one transaction run again whole on a lock
 // conflict: `valores` are the twelve values of the work table's order

@@ -424,6 +424,81 @@ TEST_P(Administradora, FalhaRegistraOLocalEONomeDaRotina) {
     }
 }
 
+// An administrator picked under the maintenance offers its alteration and
+// delete only while the operation list shows the maintenance's own option
+// text: a catalogue that words process 56 otherwise still opens the
+// maintenance's search, but the administrator picked is shown locked with
+// Cancel and Exit alone.
+TEST_P(Administradora, AlterarEExcluirSoSobOTextoDaManutencao) {
+    sql("INSERT INTO SIS_RS_ADMINISTRADORA (IDcRS, IDtRS, cRSADM, RAZAO_SOCIAL, FANTASIA, SIT_REG) "
+        "VALUES (1, 9, 4, 'TEXTO DA OPCAO SA', 'TEXTO', 'E')");
+    const QString outro = QStringLiteral("ERS12-MANUTENCAO ADM");
+    const struct {
+        QString opcao;
+        bool oferece;
+    } casos[] = {{MANUTENCAO_ADM, true}, {outro, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao.toStdString());
+        sql("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = 56", {c.opcao});
+        auto &t = abrir();
+        selecionar(t, c.opcao, QStringLiteral("TEXTO"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPSE, "56");
+        EXPECT_EQ(!t.BTALTERAR->isHidden(), c.oferece);
+        EXPECT_EQ(!t.BtExcluir->isHidden(), c.oferece);
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
+    }
+}
+
+
+// The save inserts an administrator only while the operation list shows the
+// include's own option text, and updates the administrator shown under any
+// other: an include the catalogue words otherwise inserts nothing, and the
+// include's text chosen during an alteration (here under a process number
+// the screen does not switch on, so the record stays on it) stores a new
+// administrator, leaving the one shown as it was.
+TEST_P(Administradora, GravacaoInsereSoSobOTextoDaInclusao) {
+    auto &t0 = abrir();
+    preencher(t0, QStringLiteral("CONVENIO"), QStringLiteral("PRIMEIRA CARTOES"), CNPJ_A);
+    const qint64 primeira = salvar(t0);
+    ASSERT_GT(primeira, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    fecharTela<SIS_FRMCADASTRO_ADMINISTRADORA>();
+
+    const QVariant prc = valor("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 30");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS12-NOVA ADMINISTRADORA' WHERE PSE = 30");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9930, ?, ?, 'E')", {prc, INCLUIR_ADM});
+    auto &t = abrir();
+    // The include under another text: the save finds no administrator to update.
+    operacao(t, QStringLiteral("IRS12-NOVA ADMINISTRADORA"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("CONVENIO"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA CARTOES"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.OPTISENTO->click();
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("500"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_ADMINISTRADORA")), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first administrator is altered.
+    selecionar(t, MANUTENCAO_ADM, QStringLiteral("PRIMEIRA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    operacao(t, INCLUIR_ADM);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9930");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("TERCEIRA CARTOES"));
+    dlg->limpar();
+    const qint64 nova = salvar(t);
+    ASSERT_GT(nova, primeira) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLCRS, QString::number(nova));
+    conferirLinha(nova, {{"RAZAO_SOCIAL", "TERCEIRA CARTOES"}, {"IDtRS", 9}, {"SIT_REG", "E"}});
+    conferirLinha(primeira, {{"RAZAO_SOCIAL", "PRIMEIRA CARTOES"}});
+}
+
 
 KORV_NOS_DOIS_MOTORES(Administradora);
 

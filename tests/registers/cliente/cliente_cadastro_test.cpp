@@ -854,8 +854,13 @@ TEST_P(Cliente, PesquisaComecaNaCaixaDeTexto) {
         QTest::keyClicks(t.focusWidget(), QStringLiteral("ALFA "));
         EXPECT_EQ(t.pesquisa->TXTPESQUISA->text(), "ALFA ");
         EXPECT_NE(t.LBLPROCESSO, "INICIAR");
-        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
-        EXPECT_EQ(t.focusWidget(), t.pesquisa->CMBESTADO_CST);
+        // Picking a search kind leaves the focus on the kind's list; only
+        // "OUTROS" hands it to its postal-code box.
+        for (const QString &tipo : {u"CIDADE/BAIRRO"_s, u"DIRETO GRID"_s}) {
+            t.pesquisa->CMBOPCAO->setFocus();
+            escolher(t.pesquisa->CMBOPCAO, tipo);
+            EXPECT_EQ(t.focusWidget(), t.pesquisa->CMBOPCAO) << tipo.toStdString();
+        }
         escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
         EXPECT_EQ(t.focusWidget(), t.pesquisa->MSKCEP_PESQUISA);
         t.BTCancel->click();

@@ -173,12 +173,12 @@ TEST_P(ClienteDecisoes, TipoDoUltimoCepMostradoEmQualquerEndereco) {
 
 // Enter on a code the table lacks imports it from the national database; a
 // city-wide code opens the city's pick list; a street code shown after a
-// complement kind was picked shows none.
+// complement kind was picked shows none, and the code of none goes with it.
 TEST_P(ClienteDecisoes, CepAusenteECepDeCidade) {
     auto &t = abrir();
     operacao(t, u"IRS01-CADASTRAR CLIENTE"_s);
     conferirCepBaseNacional(t, *dlg, true, "cliente");
-    conferirCepSemComplemento(t, "cliente", true);
+    conferirCepSemComplemento(t, "cliente");
 }
 
 // Each CEP button opens the postal-code screen under its address's caller

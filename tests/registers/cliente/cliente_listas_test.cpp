@@ -329,9 +329,9 @@ TEST_P(ClienteListas, SeletorDoPrincipalRecebeOClienteNaTela) {
     EXPECT_NE(cmz, t.LBLCRS_PRI);
     EXPECT_EQ(idtrs, t.LBLIDtRS);
     EXPECT_EQ(idtrs, "2");
-    // On this road the client hands the selector an empty mode, not its own.
-    EXPECT_EQ(modo, QString());
-    EXPECT_EQ(MODO_TELA_SALVO, QString());
+    // On this road too the client hands the selector its own mode word.
+    EXPECT_EQ(modo, "INCLUIR");
+    EXPECT_EQ(MODO_TELA_SALVO, t.LBLPROCESSO);
 }
 
 TEST_P(ClienteListas, PainelDeStatus) {
@@ -637,6 +637,48 @@ TEST_P(ClienteListas, EnderecosExibidosComoGuardados) {
     EXPECT_TRUE(t.TABCADENDERECO->isTabVisible(2));
     EXPECT_FALSE(t.CHKEND_ENTREGAIGUAL->isChecked());
     EXPECT_FALSE(t.CHKEND_FATIGUAL->isChecked());
+}
+
+// A new state in the place search empties the city, neighbourhood and
+// street-kind codes; the neighbourhood box keeps its list and text until a
+// city is chosen.
+TEST_P(ClienteListas, EstadoNovoDeixaOBairroComoEsta) {
+    auto &t = abrir();
+    operacao(t, u"CRS01-CONSULTAR CLIENTE"_s);
+    auto *p = t.pesquisa;
+    escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    escolher(p->CMBLOGRADOURO_CST, "RUA");
+    const int bairros = p->CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
+    ASSERT_FALSE(p->LBLcBAIRRO->isEmpty());
+    escolher(p->CMBESTADO_CST, "ESTADO BETA");
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_TRUE(p->LBLcBAIRRO->isEmpty());
+    EXPECT_TRUE(p->LBLCLG->isEmpty());
+    EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
+    EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+}
+
+// A kind picked on the billing address, then its postal code entered again
+// with no large user's kind: the box reads "S/COMPLEMENTO" and its code
+// goes with it, so the save stores no kind the screen no longer shows (with
+// the kind kept, it asked for a complement of "S/COMPLEMENTO").
+TEST_P(ClienteListas, CepSemTipoLevaOCodigoDeSemComplemento) {
+    auto &t = abrir();
+    preencherEmpresa(t, QStringLiteral("OMEGA LTDA"), CNPJ_A, true, true);  // billing: APTO 12B
+    ASSERT_EQ(t.endFatura->LBLCCE, "2");
+    cep(t.endFatura, QStringLiteral("01001-000"));
+    EXPECT_EQ(t.endFatura->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_TRUE(t.endFatura->TXTCOMPLEMENTO->text().isEmpty());
+    EXPECT_EQ(t.endFatura->LBLCCE, "1");
+    t.endFatura->TXTNUMERO->setText(QStringLiteral("7"));  // the display emptied it
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT CCE FROM sis_rs_cliente_FATURA WHERE CRS = ?", {crs}).toInt(), 1);
 }
 
 KORV_NOS_DOIS_MOTORES(ClienteListas);

@@ -51,7 +51,7 @@ TEST_P(FocoDosMembros, FocoAoComecarAPesquisa) {
     const struct {
         const char *classe, *inicio, *outros, *direto;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
+        {"SIS_FRMCADASTRO_CLIENTE", "TXTPESQUISA", "MSKCEP_PESQUISA", "CMBOPCAO"},
         {"SIS_FRMCADASTRO_FORNECEDOR", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
         {"SIS_FRMCADASTRO_EMPRESA", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
         {"SIS_FRMCADASTRO_FUNCIONARIO", "TXTPESQUISA", "MSKCEP_PESQUISA", "TXTPESQUISA"},
@@ -284,6 +284,8 @@ TEST_P(FocoDosMembros, CepNaAlteracaoDeixaOFoco) {
         if (p.semDocumentos())
             for (const char *col : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(col));
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        // The record is picked under the maintenance, whose option the list shows.
+        operacao(t, p.operacoes.reparar);
         t.LBLPROCESSO = QStringLiteral("SEL");
         t.LBLCRS = QString::number(r.crs);
         t.LBLPSE = QString::number(p.operacoes.reparar);

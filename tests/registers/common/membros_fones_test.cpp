@@ -84,6 +84,8 @@ TEST_P(FonesDosMembros, NonoDigitoDigitadoGuardadoEMostrado) {
             for (const char *c : {"CLASSE", "CNPJ", "IE", "indIEDest"}) r.colunas.remove(QString::fromLatin1(c));
         if (p.inscricao == PoliticaInscricao::IsentoFixo) r.definir(QStringLiteral("indIEDest"), 2);
         ASSERT_TRUE(r.gravar(p, p.operacoes.incluir).isEmpty());
+        // The record is shown under the maintenance, whose option the list shows.
+        operacao(t, p.operacoes.reparar);
         auto mostrar = [&] {
             t.LBLPROCESSO = QStringLiteral("SEL");
             t.LBLCRS = QString::number(r.crs);

@@ -66,7 +66,7 @@ const PesquisaDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false, false, false, true, false, "CIDADE.:", 0, 'E'},
     {"SIS_FRMCADASTRO_SEGURADORA", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_BANCO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
-    {"SIS_FRMCADASTRO_ADMINISTRADORA", true, true, true, true, false, "CIDADE.:", 0, 'V'},
+    {"SIS_FRMCADASTRO_ADMINISTRADORA", true, false, true, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_CONVIDADO", false, true, false, true, false, "CIDADE.:", -1, 'V'},
     // The partner's state registration: a length of its own, the Part
@@ -303,7 +303,7 @@ TEST_P(PesquisaDosMembros, CriterioSobOutroTextoDaOperacao) {
         {"SIS_FRMCADASTRO_FUNCIONARIO", true},  {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},
         {"SIS_FRMCADASTRO_FUNDACAO", true},     {"SIS_FRMCADASTRO_ONG", true},
         {"SIS_FRMCADASTRO_PSPUBLICO", true},    {"SIS_FRMCADASTRO_SINDICATO", true},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", false}, {"SIS_FRMCADASTRO_TRANSPORTADORA", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},     {"SIS_FRMCADASTRO_PSSERVICO", false},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},  {"SIS_FRMCADASTRO_FORDIADIA", true},
     };

@@ -202,6 +202,20 @@ TEST_P(MembrosDaFamilia, EnterSemRegraDeixaOFoco) {
     EXPECT_GT(vistos, 40);
 }
 
+// The place search's clear button is a picture button with no caption, its
+// tool tip "PERMITE LIMPAR A PESQUISA", on every member (the client's, the
+// guest's and the partner's screens give the picture; the others say none).
+TEST_P(MembrosDaFamilia, LimparPesquisaEhBotaoDeFigura) {
+    for (const Membro &m : MEMBROS) {
+        SCOPED_TRACE(m.classe);
+        TelaEntidade &t = abrir(m.classe);
+        QPushButton *b = t.pesquisa->BTLIMPARPESQUISA;
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->toolTip(), "PERMITE LIMPAR A PESQUISA");
+    }
+}
+
 // The start guidance stays on the help line while the member searches,
 // beside the search frames (true), or the search takes its place (false).
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
@@ -974,13 +988,17 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
+// So does the client: with the kind picked before kept, its main address
+// hid the complement box and every save asked for the complement of
+// "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
+// kind the screen no longer showed.
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
         const char *classe;
         bool mantem;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", true},           {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
         {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", false},
