@@ -144,6 +144,17 @@ const PerfilCadastro &perfilAdministradora() {
         p.ordemSoDaLista = true;
         // No routine reads the sort: the list keeps the order the search gives it.
         p.ordemDaPesquisaLida = false;
+        // The direct search's two labels that act as buttons are bordered and centred.
+        p.rotulosDaPesquisaComBorda = true;
+        // The lists' count labels stand hidden until a load finds rows.
+        p.contagensOcultasAteCarregar = true;
+        // No place search: the screen has no place frame.
+        p.quadroLugar = false;
+        // A search kind picked leaves the focus on the kinds list; a
+        // criterion's own box still takes it.
+        p.focoNaPesquisa = false;
+        // Its print button stands hidden in every mode and prints nothing.
+        p.botoesNuncaMostrados = {{QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
         // The list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         // The administrator type takes typed text; only a pick sets its code.

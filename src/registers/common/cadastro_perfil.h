@@ -537,6 +537,16 @@ struct PerfilCadastro {
     // The direct search's field combo takes a typed text, which picks no
     // field and shows no search button (false: it changes by a pick only).
     bool campoDiretoDigitavel = false;
+    // The direct search's mode switch and "LIMPAR PESQUISA" are drawn as
+    // buttons: bordered, their caption centred (false: plain labels).
+    bool rotulosDaPesquisaComBorda = false;
+    // The screen carries the place frame of the "CIDADE/BAIRRO" search (its
+    // combos and clear button), hidden where no search kind shows it
+    // (false: the screen has no such frame).
+    bool quadroLugar = true;
+    // The lists' count labels stand hidden until a load that found rows
+    // shows them (false: they show their design caption until then).
+    bool contagensOcultasAteCarregar = false;
     // The operation combo is as wide as this many letters (0: as wide as its
     // longest option text), so a long option does not widen the window.
     int letrasOperacao = 0;
@@ -575,6 +585,9 @@ struct PerfilCadastro {
     // a label, else a button; empty: no frame).
     QVector<QPair<QString, QString>> botoesNuncaMostrados;
     QStringList quadroMovimento;
+    // The screen carries Framovimento, hidden in every mode, though no
+    // control of it is named (false: only a non-empty list above builds it).
+    bool quadroMovimentoVazio = false;
     // What the hidden "Carregar Consulta" button (BTCONSULTA) runs: the empty
     // CARREGAR_DADOS, or ENCERRAR_TELA, which leaves as the exit button does.
     enum class AcaoConsulta { CarregarDados, Encerrar };

@@ -42,6 +42,11 @@ void PesquisaCadastro::montar() {
     LBLLIMPARPESQUISA = FRAGRID->LBLLIMPARPESQUISA;
     LBLMNOMECLIENTE = FRAGRID->LBLMOSTRAR;
     LBLMNOMECLIENTE->setObjectName(m_perfil.nomeModoPesquisa);
+    if (m_perfil.rotulosDaPesquisaComBorda)
+        for (QLabel *l : {LBLMNOMECLIENTE, LBLLIMPARPESQUISA}) {
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+        }
     // The order lives in its own frame (it serves every search kind).
     FRAGRID->CMBORDENAR->hide();
     for (QLabel *l : FRAGRID->findChildren<QLabel *>())
@@ -72,7 +77,10 @@ void PesquisaCadastro::montar() {
     FRAPESQUISAR->hide();
     h->addWidget(FRAPESQUISAR);
 
-    FRACIDADEBAIRRO = new QGroupBox(this);
+    // A member with no place search has no place frame on its screen: its
+    // controls stand apart, never shown.
+    if (!m_perfil.quadroLugar) m_semLugar = std::make_unique<QWidget>();
+    FRACIDADEBAIRRO = new QGroupBox(m_semLugar ? m_semLugar.get() : static_cast<QWidget *>(this));
     FRACIDADEBAIRRO->setObjectName(QStringLiteral("FRACIDADEBAIRRO"));
     auto *gc = new QGridLayout(FRACIDADEBAIRRO);
     CMBESTADO_CST = kit::combo(FRACIDADEBAIRRO, QStringLiteral("CMBESTADO_CST"));
@@ -101,7 +109,7 @@ void PesquisaCadastro::montar() {
     BTLIMPARPESQUISA->setMaximumWidth(BTLIMPARPESQUISA->sizeHint().height() + 8);
     gc->addWidget(BTLIMPARPESQUISA, 1, 2);
     FRACIDADEBAIRRO->hide();
-    h->addWidget(FRACIDADEBAIRRO);
+    if (!m_semLugar) h->addWidget(FRACIDADEBAIRRO);
 
     FRAORDEN = new QGroupBox(QStringLiteral("ORDENAR POR"), this);
     FRAORDEN->setObjectName(QStringLiteral("FRAORDEN"));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
+#include <memory>
 
 namespace korv {
 
@@ -76,6 +77,8 @@ private:
     // The criterion and the text for which LBLCODPESQUISA was resolved: the
     // code compares only while both still stand.
     QString m_codigoDoCriterio, m_codigoDoTexto;
+    // Holds the place frame off the screen where the member has none.
+    std::unique_ptr<QWidget> m_semLugar;
 };
 
 }  // namespace korv

@@ -127,6 +127,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
     for (const auto &b : perfil.botoesNuncaMostrados) {
         QPushButton *w = kit::botao(this, b.first, b.second);
         w->hide();
+        if (perfil.dicasBotoes.contains(b.first)) w->setToolTip(perfil.dicasBotoes.value(b.first));
         if (b.first == QLatin1String("BTCONSULTA"))
             connect(w, &QPushButton::clicked, this, [this] {
                 rotina("BTCONSULTA_Click", [this] {
@@ -137,7 +138,7 @@ TelaCadastro::TelaCadastro(const PerfilCadastro &perfil, QWidget *parent) : Tela
                 });
             });
     }
-    if (!perfil.quadroMovimento.isEmpty()) {
+    if (!perfil.quadroMovimento.isEmpty() || perfil.quadroMovimentoVazio) {
         QFrame *q = kit::moldura(this, "Framovimento");
         for (const QString &n : perfil.quadroMovimento) {
             if (n.startsWith(QLatin1String("LBL"))) kit::rotulo(q, n);

@@ -300,6 +300,10 @@ void TelaEntidade::montarOutros() {
     listas = new ListasContato(FRACONTATOS_OUTROS);
     for (int i = 0; i < tx.abasListas.size() && i < listas->count(); ++i) listas->setTabText(i, tx.abasListas.at(i));
     listas->colunaVaziaCom = perfil().colunaVaziaComunicacao;
+    // Where the member's screen keeps the count labels hidden until a load
+    // that found rows shows them.
+    if (perfil().contagensOcultasAteCarregar)
+        for (QLabel *l : {listas->LBLITGCONTATO, listas->LBLITGFONE, listas->LBLITGMEIOS}) l->hide();
     (new QVBoxLayout(FRACONTATOS_OUTROS))->addWidget(listas);
     listas->crs = [this] { return LBLCRS; };
     listas->idtrs = [this] { return LBLIDtRS; };

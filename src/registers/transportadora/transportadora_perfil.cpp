@@ -173,6 +173,20 @@ const PerfilCadastro &perfilTransportadora() {
         // search kind, the criterion, the value list and the sort take it as
         // a text, and only a pick runs their click rule.
         p.campoDiretoDigitavel = true;
+        // The direct search's two labels that act as buttons are bordered and centred.
+        p.rotulosDaPesquisaComBorda = true;
+        // The lists' count labels stand hidden until a load finds rows.
+        p.contagensOcultasAteCarregar = true;
+        // A search started or its kind picked leaves the focus where the
+        // choice left it: the operation combo, the kinds list.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
+        // The consult and print buttons stand hidden in every mode; the
+        // consult button's click does nothing.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.dicasBotoes.insert(QStringLiteral("BTCONSULTA"), QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
+        // The record-navigation frame in the order frame's place, never shown.
+        p.quadroMovimentoVazio = true;
         p.listasDigitaveis = {QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBPESQUISA"),
                               QStringLiteral("CMBORDENAR")};
         // So do the carrier type, the freight kind and the transport mode.

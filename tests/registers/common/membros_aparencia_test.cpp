@@ -185,6 +185,53 @@ TEST_P(AparenciaDosMembros, RotuloDoCodigo) {
     }
 }
 
+// The direct search's two labels that act as buttons, the mode switch and
+// "LIMPAR PESQUISA": bordered and centred where the member's screen draws
+// them so, plain labels on the others.
+TEST_P(AparenciaDosMembros, RotulosDaPesquisaDireta) {
+    const QStringList comBorda{u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const bool borda = comBorda.contains(QString::fromLatin1(classe));
+        for (QLabel *l : {t.pesquisa->LBLMNOMECLIENTE, t.pesquisa->LBLLIMPARPESQUISA}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_EQ(l->frameShape() == QFrame::Box, borda);
+            if (borda) EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+        }
+    }
+}
+
+// The place frame of the "CIDADE/BAIRRO" search, its combos and its clear
+// button: on every member's screen, shown or not, but the administrator's,
+// which has none.
+TEST_P(AparenciaDosMembros, QuadroDoLugarNaTela) {
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        const bool tem = qstrcmp(classe, "SIS_FRMCADASTRO_ADMINISTRADORA") != 0;
+        for (const char *n : {"FRACIDADEBAIRRO", "CMBESTADO_CST", "CMBCIDADE_CST", "CMBBAIRRO_CST", "CMBLOGRADOURO_CST",
+                              "BTLIMPARPESQUISA"})
+            EXPECT_EQ(t.findChild<QWidget *>(QString::fromLatin1(n)) != nullptr, tem) << n;
+        EXPECT_TRUE(t.findChild<QWidget *>(u"CMBPESQUISA"_s));
+    }
+}
+
+// The lists' count labels before any load: their design caption, shown, or
+// hidden on the members whose screen keeps them hidden until a load finds rows.
+TEST_P(AparenciaDosMembros, ContagensDasListasAntesDaCarga) {
+    const QStringList ocultas{u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_TRANSPORTADORA"_s};
+    for (const char *classe : MEMBROS_DA_FAMILIA) {
+        SCOPED_TRACE(classe);
+        TelaEntidade &t = abrir(classe);
+        if (!t.listas) continue;
+        for (QLabel *l : {t.listas->LBLITGCONTATO, t.listas->LBLITGFONE, t.listas->LBLITGMEIOS}) {
+            EXPECT_EQ(l->text(), u"QTDE DE ITENS SELECIONADOS"_s);
+            EXPECT_EQ(l->isHidden(), ocultas.contains(QString::fromLatin1(classe))) << l->objectName().toStdString();
+        }
+    }
+}
+
 // The address and information pages show their own tab bar only while they
 // hold more than one page (true), or always (false).
 TEST_P(AparenciaDosMembros, AbasInternasSoComVarias) {

@@ -242,13 +242,18 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         {"SIS_FRMCADASTRO_IGREJA_GERAL", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, movimento, false},
         {"SIS_FRMCADASTRO_FUNDACAO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
         {"SIS_FRMCADASTRO_CARTORIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}}, {}, false},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", {{u"BtImp"_s, u"Im&primir"_s}}, {}, false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}}, {},
+         false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
         const PerfilCadastro &p = t.perfil();
         auto *quadro = t.findChild<QFrame *>(u"Framovimento"_s);
-        EXPECT_EQ(quadro != nullptr, !c.movimento.isEmpty());
+        // The carrier's screen carries the frame with no control named in it.
+        const bool quadroVazio = qstrcmp(c.classe, "SIS_FRMCADASTRO_TRANSPORTADORA") == 0;
+        EXPECT_EQ(quadro != nullptr, !c.movimento.isEmpty() || quadroVazio);
         for (const QString &n : c.movimento) {
             QWidget *w = quadro ? quadro->findChild<QWidget *>(n) : nullptr;
             EXPECT_TRUE(w) << n.toStdString();
@@ -265,6 +270,10 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
             }
         };
         nenhumVisivel("iniciar");
+        // The carrier's hidden consult button keeps the tool tip its screen gives it.
+        if (qstrcmp(c.classe, "SIS_FRMCADASTRO_TRANSPORTADORA") == 0)
+            if (auto *w = t.findChild<QPushButton *>(u"BTCONSULTA"_s))
+                EXPECT_EQ(w->toolTip(), u"PERMITI GRAVAR OS DADOS CADASTRADOS"_s);
         ASSERT_TRUE(operacao(t, p.operacoes.incluir));
         nenhumVisivel("incluir");
         t.BTCancel->click();

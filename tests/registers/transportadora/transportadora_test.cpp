@@ -882,6 +882,24 @@ TEST_P(Transportadora, FreteOcultoDepoisDeUmaInclusaoCancelada) {
     }
 }
 
+// The record-navigation frame the screen carries in the order frame's place
+// stays hidden in every mode.
+TEST_P(Transportadora, QuadroDeMovimentoSempreOculto) {
+    auto &t = abrir();
+    t.show();
+    auto *q = t.findChild<QFrame *>(u"Framovimento"_s);
+    ASSERT_TRUE(q);
+    auto oculto = [&](const char *modo) { EXPECT_FALSE(q->isVisible()) << modo; };
+    oculto("iniciar");
+    operacao(t, INCLUIR);
+    oculto("incluir");
+    t.BTCancel->click();
+    operacao(t, CONSULTAR);
+    oculto("consultar");
+    t.BTCancel->click();
+    oculto("cancelar");
+}
+
 // The save inserts a carrier only while the operation list shows the
 // include's own option text, and updates the carrier shown under any other
 // (and a street's postal code leads on to the number under that text alone):
