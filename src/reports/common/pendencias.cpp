@@ -17,19 +17,9 @@
 
 namespace korv {
 
-namespace {
-
-constexpr auto C = Alinhamento::Centro;
-constexpr auto E = Alinhamento::Esquerda;
-
-// The joins of the pending items' grouped fill, in the order of its
-// tables: the client with the whole chain of its address.
-const char *const JUNCOES =
-    " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
-    " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
-    " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS"
+// The client's address chain as the grouped fills join it: postal code,
+// complement, street, neighbourhood, region, city, state and country.
+const char *const JUNCOES_ENDERECO_CLIENTE =
     " LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
     " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = R.CCE"
     " LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG"
@@ -37,18 +27,34 @@ const char *const JUNCOES =
     " LEFT JOIN ZTR_REGIAO RG ON RG.cREGIAO = Br.cREGIAO"
     " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
     " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-    " LEFT JOIN ZTR_PAIS PZ ON PZ.cPAIS = UF.cPAIS"
-    " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
-    " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
-    " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
-    " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
-    " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
-    " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
-    " LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS F1 ON F1.RMR = A.RMR"
-    " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
-    " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS";
+    " LEFT JOIN ZTR_PAIS PZ ON PZ.cPAIS = UF.cPAIS";
+
+namespace {
+
+constexpr auto C = Alinhamento::Centro;
+constexpr auto E = Alinhamento::Esquerda;
+
+// The joins of the pending items' grouped fill, in the order of its
+// tables: the client with the whole chain of its address.
+const QString JUNCOES = QStringLiteral(
+                            " LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS"
+                            " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
+                            " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
+                            " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+                            " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS") +
+                        QLatin1String(JUNCOES_ENDERECO_CLIENTE) +
+                        QStringLiteral(
+                            " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
+                            " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
+                            " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS"
+                            " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = A.NR_FISCAL"
+                            " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS"
+                            " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS"
+                            " LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"
+                            " LEFT JOIN FISCAL_ARQLF_ARQENTRADA AS F1 ON F1.RMR = A.RMR"
+                            " LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL"
+                            " LEFT JOIN FISCAL_ARQLF_NFe_PROPRIO AS F3 ON F3.NR_FISCAL = A.NR_FISCAL"
+                            " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS");
 
 // The conditions of the report, period and entity, with their values.
 QString condicoes(const FiltroPendencias &f, bool comMatriz, QVariantList &v) {
@@ -197,7 +203,7 @@ const QVector<ColunaGrade> &colunasGrupos() {
 }
 
 QString origemDosGrupos(const FiltroPendencias &f, QVariantList &v) {
-    return QStringLiteral(" FROM fiscal_lfrelretorno AS A") + QLatin1String(JUNCOES) + condicoes(f, false, v);
+    return QStringLiteral(" FROM fiscal_lfrelretorno AS A") + JUNCOES + condicoes(f, false, v);
 }
 
 qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupamento n, qint32 cus,

@@ -90,6 +90,9 @@ qint32 agruparPendencias(Conexao &c, const FiltroPendencias &f, NiveisAgrupament
 // The fill's source: the pending items with every table joined and the
 // conditions chosen, from " FROM" on, their values appended to `v`.
 QString origemDosGrupos(const FiltroPendencias &f, QVariantList &v);
+
+// The client's address chain that the grouped fills join after the client.
+extern const char *const JUNCOES_ENDERECO_CLIENTE;
 // The groups of a statement's rows made by the engine and written under the
 // run's key in one statement, in one transaction run again whole on a lock
 // conflict: `valores` are the twelve values of the work table's order

@@ -41,15 +41,7 @@ QString juncoes(const VariantePendencias &v, bool carga) {
                     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%1 = P.%1"
                     " LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = A.CRS")
                     .arg(s);
-    if (carga)
-        j += QStringLiteral(" LEFT JOIN ZTR_CEP C ON C.IDcep = R.IDcep"
-                            " LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = R.CCE"
-                            " LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG"
-                            " LEFT JOIN ZTR_BAIRRO Br ON Br.cBAIRRO = C.cBAIRRO"
-                            " LEFT JOIN ZTR_REGIAO RG ON RG.cREGIAO = Br.cREGIAO"
-                            " LEFT JOIN ZTR_CIDADE SC ON SC.cMun = Br.cMun"
-                            " LEFT JOIN ZTR_UF UF ON UF.cUF = SC.cUF"
-                            " LEFT JOIN ZTR_PAIS PZ ON PZ.cPAIS = UF.cPAIS");
+    if (carga) j += QLatin1String(JUNCOES_ENDERECO_CLIENTE);
     j += QStringLiteral(" LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
                         " LEFT JOIN fin_occ AS M ON M.NR_OCC = A.NR_OCC"
                         " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS = A.NR_OS");
