@@ -1,6 +1,7 @@
 #include "catalogue/relatorios_processos.h"
 
 #include "catalogue/comum.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/flexgrid.h"
@@ -141,7 +142,9 @@ void imprimirListaProcessos(const FolhaProcessos &t, ListaProcessos lista) {
     p.setPaisagem(true);
     fonte(p, 10, false);
     t.pagina = 0;
-    IMPRIMIR_TITULO_DATAHORA(CONFIGURACAO_SISTEMA.EMPRESA);
+    // The firm as the main panel shows it.
+    const auto painel = contextoPainel();
+    IMPRIMIR_TITULO_DATAHORA(painel ? painel->LBLEMPRESA : QString());
     p.NovaLinha();
     fonte(p, 18, true);
     const QString asteriscos(129, QLatin1Char('*'));

@@ -521,6 +521,12 @@ TEST_P(Consulta, PrintedListPagesAndFooters) {
     for (int i = 0; i < 45; ++i)
         sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES (?, 100, ?, 1, 'E')",
             {1000 + i, QStringLiteral("EXTRA %1").arg(i)});
+    // The title is the firm the main panel shows, whatever the global
+    // settings record holds by then.
+    setContextoPainel([this] {
+        return RotulosSessao{cus, QStringLiteral("1"), cudru, QStringLiteral("PC01"), QStringLiteral("MUREN LTDA")};
+    });
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("OUTRA FIRMA");
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
     escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
@@ -534,6 +540,7 @@ TEST_P(Consulta, PrintedListPagesAndFooters) {
     EXPECT_EQ(t.PAGINA, 2);
     const QString texto = paginas().join('\n');
     EXPECT_TRUE(texto.startsWith(u"MUREN LTDA"_s));
+    EXPECT_FALSE(texto.contains(u"OUTRA FIRMA"_s));
     EXPECT_TRUE(texto.contains(u"ASSUNTO .:1-CADASTROS"_s));
     EXPECT_TRUE(texto.contains(u"TOPICO .:10-CLIENTES"_s));
     EXPECT_TRUE(texto.contains(u"CPSE-CONSULTAR PROCESSOS    Relatorio .: PADRÃO-AST+TOP - Ordenadas Por .: CODIGO"_s));
