@@ -1189,6 +1189,10 @@ TEST_P(Fornecedor, EstadoNovoDeixaOBairroComoEsta) {
     EXPECT_TRUE(p->LBLCLG->isEmpty());
     EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
     EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+    // Picked before any city, the neighbourhood is found by its name.
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    EXPECT_EQ(*p->LBLcBAIRRO, "90501");
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
 }
 
 // Leaving the e-mail, trade-name and label boxes warns of a value that any
