@@ -70,7 +70,9 @@ void CascataEndereco::recarregarBairros() {
 }
 
 void CascataEndereco::escolherBairro(const QString &bairro) {
-    if (bairro.isEmpty() || LBLCMUN.isEmpty()) return;
+    if (bairro.isEmpty()) return;
+    // A neighbourhood kept in the list after a new state is picked before
+    // any city: it is found by its name alone.
     if (const auto b = lerBairro(banco(QStringLiteral("KORVANDE")), bairro, LBLCMUN.toLongLong())) {
         LBLCODBAIRRO = b->cBAIRRO;
         cREGIAO = b->cREGIAO;

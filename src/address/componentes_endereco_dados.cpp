@@ -48,11 +48,12 @@ std::optional<QString> lerMunicipio(Conexao &c, const QString &cidade, const QSt
 }
 
 std::optional<BairroLido> lerBairro(Conexao &c, const QString &bairro, qint64 cMun) {
+    // With no city (0) the name alone decides: the first row of that name.
     QSqlQuery q = c.executar(QStringLiteral("SELECT B.cBAIRRO, R.cREGIAO, R.REGIAO FROM ZTR_BAIRRO B "
                                             "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
-                                            "WHERE B.BAIRRO = ? AND B.cMun = ? "
+                                            "WHERE B.BAIRRO = ? AND (B.cMun = ? OR ? = 0) "
                                             "ORDER BY CASE WHEN B.SIT_REG = 'E' THEN 0 ELSE 1 END, B.cBAIRRO"),
-                             {bairro, cMun});
+                             {bairro, cMun, cMun});
     if (!q.next()) return std::nullopt;
     return BairroLido{q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString(),
                       q.value(2).isNull() ? QString() : q.value(2).toString()};

@@ -131,6 +131,9 @@ const PerfilCadastro &perfilFornecedor() {
                 c.alvo = QStringLiteral("C.IDcep");
         // The result list shows a phone as stored, blank mask included.
         p.foneVazioComMascara = true;
+        // A state chosen in the place search leaves the neighbourhood box's
+        // list and text as they are; only the codes are emptied.
+        p.bairroMantidoNaEscolhaDoEstado = true;
         // The place panel's city caption and the live switch's label as
         // this screen names them.
         p.rotuloCidadePesquisa = QStringLiteral("CIDADADE.:");

@@ -1168,6 +1168,33 @@ TEST_P(Fornecedor, PesquisaPorNomeLimpezaDoLugarEListasDoTipo) {
     EXPECT_EQ(t.listas->LBLITGFONE->text(), "1 ITENS SELECIONADOS");
 }
 
+// A new state in the place search empties the city, neighbourhood and
+// street-kind codes; the neighbourhood box keeps its list and text until a
+// city is chosen.
+TEST_P(Fornecedor, EstadoNovoDeixaOBairroComoEsta) {
+    auto &t = abrirFornecedor();
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    escolher(p->CMBOPCAO, "CIDADE/BAIRRO");
+    escolher(p->CMBESTADO_CST, "ESTADO ALFA");
+    escolher(p->CMBCIDADE_CST, "CIDADE ALFA");
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    escolher(p->CMBLOGRADOURO_CST, "RUA");
+    const int bairros = p->CMBBAIRRO_CST->count();
+    ASSERT_GT(bairros, 0);
+    ASSERT_FALSE(p->LBLcBAIRRO->isEmpty());
+    escolher(p->CMBESTADO_CST, "ESTADO BETA");
+    EXPECT_TRUE(p->LBLCMUN->isEmpty());
+    EXPECT_TRUE(p->LBLcBAIRRO->isEmpty());
+    EXPECT_TRUE(p->LBLCLG->isEmpty());
+    EXPECT_EQ(p->CMBBAIRRO_CST->count(), bairros);
+    EXPECT_EQ(p->CMBBAIRRO_CST->currentText(), "BELA VISTA");
+    // Picked before any city, the neighbourhood is found by its name.
+    escolher(p->CMBBAIRRO_CST, "BELA VISTA");
+    EXPECT_EQ(*p->LBLcBAIRRO, "90501");
+    EXPECT_TRUE(t.BTPESQUISAR->isVisible());
+}
+
 // Leaving the e-mail, trade-name and label boxes warns of a value that any
 // supplier row carries, a deleted one too, and keeps it; an e-mail the
 // validator refuses is emptied without a word.
