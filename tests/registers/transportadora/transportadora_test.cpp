@@ -380,6 +380,16 @@ TEST_P(Transportadora, ManutencaoListasAlteracaoEExclusao) {
     EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
     t.BTCancel->click();
 
+    // No to the delete writes nothing and leaves the record shown, the mode
+    // word reading "EXCLUIR".
+    selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
+    dlg->responder(Resposta::Nao);
+    t.BtExcluir->click();
+    EXPECT_EQ(coluna("SIT_REG", crs).toString(), "E");
+    EXPECT_EQ(t.LBLPROCESSO, "EXCLUIR");
+    EXPECT_EQ(t.LBLCRS, QString::number(crs));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "GAMA LOGISTICA II");
+
     // The delete marks the row only; its contacts stay.
     selecionar(t, MANUTENCAO, QStringLiteral("GAMA"));
     dlg->limpar();
