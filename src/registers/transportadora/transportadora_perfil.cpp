@@ -65,6 +65,9 @@ const PerfilCadastro &perfilTransportadora() {
         // and leaves the focus where it is.
         p.indicadorCnpjPrimeiro = true;
         p.indicadorLevaAoCnpj = false;
+        // A person shown without a stored indicator shows none, though its
+        // class wrote the exempt one.
+        p.indicadorIsentoDaPessoaNaExibicao = true;
         // The carrier keeps no status and no date of its last change.
         p.status.gravado = false;
         p.textos.dataAtualizadaNaAlteracao = false;

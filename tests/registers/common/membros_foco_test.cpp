@@ -113,7 +113,8 @@ TEST_P(FocoDosMembros, IndicadorDaPessoaGuardadoAparece) {
         {"SIS_FRMCADASTRO_CLIENTE", true, false, false},
         {"SIS_FRMCADASTRO_FORNECEDOR", true, false, true},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true, false, false},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", true, true, true},
+        // The carrier's save asks for no indicator: a person with none shows none.
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", true, false, true},
         {"SIS_FRMCADASTRO_ARMAZEM", true, false, true},
         {"SIS_FRMCADASTRO_PSSERVICO", true, false, true},
         {"SIS_FRMCADASTRO_SEGURADORA", true, false, false},

@@ -1063,3 +1063,33 @@ TEST_P(Transportadora, ChecagensDaInclusaoDosDois) {
         m.fechar();
     }
 }
+
+// The IE indicator of a carrier shown: a stored code shows its text and
+// goes into LBLCODIDIE; none stored empties both, for a person too (whose
+// class switch writes the exempt indicator's text first).
+TEST_P(Transportadora, IndicadorDaExibicao) {
+    TelaEntidade &t = abrir();
+    const struct {
+        const char *nome, *classe, *cpf;
+        QVariant indicador;
+        const char *texto, *codigo;
+    } casos[] = {
+        {"PESSOA SEM INDICADOR", "F", "529.982.247-25", QVariant(), "", ""},
+        {"PESSOA NAO CONTRIBUINTE", "F", "111.444.777-35", 9, "9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", "9"},
+        {"EMPRESA SEM INDICADOR", "J", nullptr, QVariant(), "", ""},
+    };
+    for (const auto &c : casos)
+        sql(u"INSERT INTO SIS_RS_TRANSPORTADORA (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, indIEDest, IDcep, "
+            u"NUMERO, CCE, TELEFONE, FAX, SIT_REG) VALUES (1, 6, ?, 'EXIBE', ?, ?, ?, 9001, '10', 1, '____-____', "
+            u"'____-____', 'E')"_s,
+            {QString::fromUtf8(c.nome), QString::fromLatin1(c.classe),
+             c.cpf ? QVariant(QString::fromLatin1(c.cpf)) : QVariant(), c.indicador});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        selecionar(t, MANUTENCAO, QString::fromUtf8(c.nome));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.CMBINDICADORIE->currentText(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(t.LBLCODIDIE, QString::fromLatin1(c.codigo));
+        t.BTCancel->click();
+    }
+}
