@@ -122,6 +122,9 @@ const PerfilCadastro &perfilTransportadora() {
         // criterion before it left.
         criteriosDoModelo(p, {"CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL",
                               "FONE", "INSCR.ESTADUAL", "RG"});
+        // The list keeps the order the search gives it: "ORDENAR POR" is
+        // offered and read by no routine.
+        p.ordemDaPesquisaLida = false;
         // The list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
         p.rotinas = tabelaRotinas({
