@@ -65,12 +65,6 @@ private:
     Teclas m_teclas;
 };
 
-// A caption that is an element of the layout's label array LBL is named by it.
-QLabel *elementoLBL(QLabel *r, int elemento) {
-    if (elemento > 0) r->setObjectName(QStringLiteral("LBL_%1").arg(elemento));
-    return r;
-}
-
 }  // namespace
 
 void ModuloConfiguracao::montar() {
@@ -172,7 +166,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
                 auto *v = new QVBoxLayout(linha);
                 v->setContentsMargins(0, 0, 0, 0);
                 v->setSpacing(1);
-                if (!legenda.isEmpty()) v->addWidget(elementoLBL(new QLabel(legenda, linha), e.lbl));
+                if (!legenda.isEmpty()) v->addWidget(kit::elementoLBL(new QLabel(legenda, linha), e.lbl));
                 h = new QHBoxLayout;
                 v->addLayout(h);
                 h->addWidget(campo);
@@ -181,7 +175,7 @@ void ModuloConfiguracao::montarElementos(QHash<QString, QLayout *> &layouts) {
                 h = new QHBoxLayout(linha);
                 h->setContentsMargins(0, 0, 0, 0);
                 if (!legenda.isEmpty()) {
-                    auto *r = elementoLBL(new QLabel(legenda, linha), e.lbl);
+                    auto *r = kit::elementoLBL(new QLabel(legenda, linha), e.lbl);
                     r->setWordWrap(legenda.size() > 60);
                     h->addWidget(r, 1);
                 }

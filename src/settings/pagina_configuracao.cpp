@@ -129,7 +129,7 @@ PaginaConfiguracao::PaginaConfiguracao(const PerfilPagina &perfil) : m_perfil(pe
     const char *const *linhas = perfil.linhas ? perfil.linhas : LINHAS_DADOS;
     for (int i = 0; i < 6; ++i) dados << new QLabel(QString::fromUtf8(linhas[i]), FRADADOS);
     for (int i = 0; i < dados.size(); ++i) {
-        if (perfil.elementosDados) dados[i]->setObjectName(QStringLiteral("LBL_%1").arg(perfil.elementosDados[i]));
+        if (perfil.elementosDados) kit::elementoLBL(dados[i], perfil.elementosDados[i]);
         if (i > 0) v->addWidget(dados[i]);
     }
     v->addStretch(1);

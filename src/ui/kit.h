@@ -41,6 +41,13 @@ namespace korv::kit {
 
 constexpr int px(int twips) { return twips / 15; }
 inline void colocar(QWidget *w, int l, int t, int lar, int alt) { w->setGeometry(px(l), px(t), px(lar), px(alt)); }
+// The object name of element `elemento` of a layout's label array LBL.
+inline QString nomeElementoLBL(int elemento) { return QStringLiteral("LBL_%1").arg(elemento); }
+// Names a caption that is an element of the label array LBL (0: none).
+inline QLabel *elementoLBL(QLabel *r, int elemento) {
+    if (elemento > 0) r->setObjectName(nomeElementoLBL(elemento));
+    return r;
+}
 // Moves a widget's top and height only (the screens' Top and Height).
 void topoAltura(QWidget *w, int t, int alt);
 // A widget that keeps its room in its layout while hidden: what lies after

@@ -263,7 +263,7 @@ void TelaRelatorio::montarQuadroOpcao() {
 // and its element number, or no name where the screen gives none.
 QString TelaRelatorio::nomeElementoLBL(const QString &parte) const {
     const auto e = m_p.elementosLBL.constFind(parte);
-    return e == m_p.elementosLBL.cend() ? QString() : QStringLiteral("LBL_%1").arg(*e);
+    return e == m_p.elementosLBL.cend() ? QString() : kit::nomeElementoLBL(*e);
 }
 
 // The information frame: the heading and the numbered lines of the profile.
