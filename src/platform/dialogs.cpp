@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 namespace korv {
 
@@ -78,12 +77,8 @@ QString InputBox(const QString &prompt, const QString &titulo, const QString &pa
 
 bool perguntaDestrutiva(const Mensagem &m) {
     if (m.botoes != Botoes::SimNao && m.botoes != Botoes::SimNaoCancelar) return false;
-    // "EXLUIR" is how one of the system's own questions spells it; a repair
-    // routine of the developer console rewrites other modules' rows.
-    static const QRegularExpression verbos(
-        QStringLiteral("EXC?LU[IS]|APAG|ELIMIN|REMOV|EXPURG|DESCART|ABANDON|BLOQUEAR|EXECUTAR A ROTINA"),
-        QRegularExpression::CaseInsensitiveOption);
-    return verbos.match(m.texto).hasMatch();
+    // The repair runner's question: its routine rewrites other modules' rows.
+    return m.texto.contains(QStringLiteral("DESEJA EXECUTAR A ROTINA"), Qt::CaseInsensitive);
 }
 
 Resposta respostaPadrao(const Mensagem &m) {

@@ -25,8 +25,9 @@ struct Mensagem {
     QString titulo;  // empty: TITULO_PADRAO
 };
 
-// A question whose "Sim" deletes, discards or blocks something: its
-// default button (the one Enter presses) is "Não".
+// The repair runner's question, whose "Sim" rewrites other modules' rows:
+// its default button (the one Enter presses) is "Não". Every other Yes/No
+// question has "Sim" as its default, as the system's questions give it.
 bool perguntaDestrutiva(const Mensagem &m);
 // The answer of a box's default button.
 Resposta respostaPadrao(const Mensagem &m);

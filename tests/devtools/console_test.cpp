@@ -510,7 +510,7 @@ TEST_P(Console, ExclusaoDeCorrecaoNaoDepoisSim) {
     ASSERT_FALSE(dlg->registros.isEmpty());
     const Mensagem pergunta = dlg->registros.first().mensagem;
     EXPECT_EQ(pergunta.texto, "Deseja Realmente Excluir ESTA CORRECAO ?");
-    EXPECT_EQ(respostaPadrao(pergunta), Resposta::Nao);
+    EXPECT_EQ(respostaPadrao(pergunta), Resposta::Sim);
     EXPECT_EQ(contar("KORVANDE_CORRECAO"), 1);
     EXPECT_FALSE(visivel(t.FRADETALHE));
     EXPECT_FALSE(visivel(t.BtExcluir));

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -23,40 +24,54 @@ Mensagem pergunta(const char *texto, Botoes b = Botoes::SimNao) {
     return Mensagem{QString::fromUtf8(texto), b, Icone::Pergunta, QString()};
 }
 
-TEST(Dialogos, PerguntaQueApagaTemNaoComoPadrao) {
+// A Yes/No box presses "Sim" on Enter, as the system's questions give it
+// (the delete questions of the administrator and carrier registers say so
+// in as many words); only the repair runner's own question, which rewrites
+// other modules' rows, offers "Não".
+TEST(Dialogos, PerguntaTemSimComoPadraoSalvoADaRotinaDeReparo) {
     struct Caso {
         const char *texto;
         Botoes botoes;
         Resposta padrao;
     } casos[] = {
-        {"Deseja Realmente Excluir esse cliente ?", Botoes::SimNao, Resposta::Nao},
-        {"DESEJA REALMENTE EXLUIR ESTE BAIRRO ?", Botoes::SimNao, Resposta::Nao},
-        {"CONFIRMA A EXCLUSÃO DESSA MENSAGEM?", Botoes::SimNaoCancelar, Resposta::Nao},
-        {"DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ?", Botoes::SimNao, Resposta::Nao},
-        {"DESEJA REALMENTE BLOQUEAR A SENHA DESTE USUARIO  ?", Botoes::SimNao, Resposta::Nao},
+        {"DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?", Botoes::SimNao, Resposta::Sim},
+        {"DESEJA REALMENTE EXCLUIR ESTA TRANSPORTADORA DO CADASTRO ?", Botoes::SimNao, Resposta::Sim},
+        {"Deseja Realmente Excluir esse cliente ?", Botoes::SimNao, Resposta::Sim},
+        {"DESEJA REALMENTE EXLUIR ESTE BAIRRO ?", Botoes::SimNao, Resposta::Sim},
+        {"CONFIRMA A EXCLUSÃO DESSA MENSAGEM?", Botoes::SimNaoCancelar, Resposta::Sim},
+        {"DESEJA ABANDONAR A INSTALAÇÃO DO SISTEMA ?", Botoes::SimNao, Resposta::Sim},
+        {"DESEJA REALMENTE BLOQUEAR A SENHA DESTE USUARIO  ?", Botoes::SimNao, Resposta::Sim},
         {"DESEJA A IMPRESSÃO DOS FORMULÁRIOS ?", Botoes::SimNao, Resposta::Sim},
+        {"LINHAS SELECIONADAS: 3\n\nDESEJA EXECUTAR A ROTINA ?", Botoes::SimNao, Resposta::Nao},
         {"REGISTRO EXCLUIDO !", Botoes::Ok, Resposta::Ok},
     };
     for (const Caso &c : casos) EXPECT_EQ(respostaPadrao(pergunta(c.texto, c.botoes)), c.padrao) << c.texto;
 }
 
 // The real box, answered by pressing Enter on whatever it has as default.
-TEST(Dialogos, CaixaRealEmPortuguesComNaoPadraoAoExcluir) {
+TEST(Dialogos, CaixaRealEmPortuguesComSimPadrao) {
     ASSERT_TRUE(instalarTraducaoQt());
-    QString sim, nao, padrao;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        sim = box->button(QMessageBox::Yes)->text();
-        nao = box->button(QMessageBox::No)->text();
-        padrao = box->defaultButton() ? box->defaultButton()->text() : QString();
-        box->defaultButton()->click();
-    });
-    DialogsReais reais;
-    EXPECT_EQ(reais.mensagem(pergunta("Deseja Realmente Excluir esse cliente ?")), Resposta::Nao);
-    EXPECT_EQ(QString(sim).remove(QLatin1Char('&')), QStringLiteral("Sim"));
-    EXPECT_EQ(QString(nao).remove(QLatin1Char('&')), QStringLiteral("Não"));
-    EXPECT_EQ(padrao, nao);
+    struct Caso {
+        const char *texto;
+        Resposta resposta;
+    } casos[] = {
+        {"DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?", Resposta::Sim},
+        {"LINHAS SELECIONADAS: 3\n\nDESEJA EXECUTAR A ROTINA ?", Resposta::Nao},
+    };
+    for (const Caso &c : casos) {
+        QString sim, nao;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            sim = box->button(QMessageBox::Yes)->text();
+            nao = box->button(QMessageBox::No)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        DialogsReais reais;
+        EXPECT_EQ(reais.mensagem(pergunta(c.texto)), c.resposta) << c.texto;
+        EXPECT_EQ(QString(sim).remove(QLatin1Char('&')), QStringLiteral("Sim"));
+        EXPECT_EQ(QString(nao).remove(QLatin1Char('&')), QStringLiteral("Não"));
+    }
 }
 
 // The real printer dialog of a computer with no printer: it offers a new
