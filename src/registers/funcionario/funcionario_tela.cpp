@@ -38,6 +38,12 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     linhaDados({{QStringLiteral("CARTEIRA PROFISSIONAL"), TXTCPROF}, {QStringLiteral("PIS/PASEP"), TXTPIS}});
     linhaDados({{QStringLiteral("DATA ADMISSÃO"), MSKDTADM}, {QStringLiteral("PROFISSÃO"), CMBPROFISSAO}});
     linhaDados({{QString(), MSKNIVER}});
+    // Tab goes down the page: these boxes are made after the shared ones.
+    setTabOrder(TXTRG, TXTCPROF);
+    setTabOrder(TXTCPROF, TXTPIS);
+    setTabOrder(TXTPIS, MSKDTADM);
+    setTabOrder(MSKDTADM, CMBPROFISSAO);
+    setTabOrder(CMBPROFISSAO, MSKNIVER);
     FRACONTA = new QGroupBox(QStringLiteral("DADOS FINANCEIROS"), FRACLIENTE);
     FRACONTA->setObjectName(QStringLiteral("FRACONTA"));
     auto *hc = new QHBoxLayout(FRACONTA);

@@ -114,6 +114,24 @@ TEST_P(Funcionario, IncluiPessoaComCpfValido) {
     EXPECT_FALSE(t.BTDESLIGAR->isVisible());
 }
 
+// Tab walks the data page's boxes in the order they stand, row by row: the
+// identity card goes on to the work card, the profession to the birth date,
+// not to the buttons.
+TEST_P(Funcionario, TabSegueAsCaixasNaOrdemDaPagina) {
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    const auto proximo = [](QWidget *w) {
+        QWidget *p = w->nextInFocusChain();
+        while (p != w && ((p->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !p->isVisible() || !p->isEnabled()))
+            p = p->nextInFocusChain();
+        return p;
+    };
+    QStringList cadeia;
+    for (QWidget *w = t.TXTNOMECLIENTE; cadeia.size() < 11; w = proximo(w)) cadeia << w->objectName();
+    EXPECT_EQ(cadeia, QStringList({"TXTNOMECLIENTE", "TXTFANTASIA", "TXTETIQUETA", "MSKCPF", "TXTRG", "TXTCPROF", "TXTPIS",
+                                   "MSKDTADM", "CMBPROFISSAO", "MSKNIVER", "BTCANCELAR"}));
+}
+
 TEST_P(Funcionario, RecusasDaValidacao) {
     struct Caso {
         const char *nome;
