@@ -190,6 +190,15 @@ public:
     void confirmar();
     void desfazer();
     bool emTransacao() const { return m_transacao > 0; }
+    // The transactions opened above the floor: those of the program's own
+    // actions (a test case may run the program inside one of its own, whose
+    // level it marks as the floor).
+    bool emTransacaoAcimaDoPiso() const { return m_transacao > m_piso; }
+    void marcarPiso() { m_piso = m_transacao; }
+    // Undoes at once every transaction above the floor (the program is about
+    // to end). The frames that opened them may still end their own levels
+    // as they unwind: those ends then do nothing.
+    void desfazerAcimaDoPiso();
 
     // The server ended this connection's session (MariaDB/MySQL). What the
     // session held went with it: its open transaction was rolled back by
@@ -288,6 +297,8 @@ private:
     qint64 m_ultimoId = 0;
     QHash<QString, qint64> m_ultimoIdTabela;
     int m_transacao = 0;
+    int m_piso = 0;
+    int m_jaDesfeitos = 0;  // levels undone by desfazerAcimaDoPiso whose frames have not ended
     // Each open transaction level: the user's action that began it and
     // whether it wrote.
     struct Nivel {

@@ -209,6 +209,10 @@ void Conexao::conferirTransacaoNoCluster() {
 }
 
 void Conexao::confirmar() {
+    if (m_transacao <= m_piso && m_jaDesfeitos > 0) {
+        --m_jaDesfeitos;
+        return;
+    }
     if (m_transacao <= 0) return;
     descartarAntecipadas();
     guardarFluxo();
@@ -274,7 +278,18 @@ void Conexao::confirmar() {
     }
 }
 
+void Conexao::desfazerAcimaDoPiso() {
+    while (m_transacao > m_piso) {
+        desfazer();
+        ++m_jaDesfeitos;
+    }
+}
+
 void Conexao::desfazer() {
+    if (m_transacao <= m_piso && m_jaDesfeitos > 0) {
+        --m_jaDesfeitos;
+        return;
+    }
     if (m_transacao <= 0) return;
     descartarAntecipadas();
     try {

@@ -86,6 +86,21 @@ QString textoDaFalha(const std::exception_ptr &falha) {
     return {};
 }
 
+// The program ends once the failure is told, and a transaction still open
+// then is undone: the session row closed and the error counted on the same
+// connection would go with it. So what the failed action had not yet
+// committed is undone first, as the end would undo it.
+void desfazerTransacoesAbertas() {
+    for (const char *chave : {"KORVANDE", "KORVANDE_DOC"}) {
+        try {
+            Conexao &c = banco(QString::fromLatin1(chave));
+            c.desfazerAcimaDoPiso();
+        } catch (...) {
+            // No database to reach: nothing is open on it.
+        }
+    }
+}
+
 // Counts the failure and returns the error record's number.
 qint64 registrar(const Contexto &ctx, const QString &pse, const QString &prc) {
     Conexao &c = banco(QStringLiteral("KORVANDE_DOC"));
@@ -263,6 +278,7 @@ void TRATAR_ERRO(const QString &LBLPSE, const QString &LBLPRC) {
         return;
     }
     const bool gravado = gravouNaAcao();
+    desfazerTransacoesAbertas();
     qint64 nr = 0;
     try {
         Contexto ctx = lerContexto(prc);

@@ -1,6 +1,7 @@
 #include "core/contexto.h"
 #include "core/erro.h"
 #include "core/globais.h"
+#include "core/transacao_repetida.h"
 #include "platform/encerrar.h"
 #include "support/banco_teste.h"
 
@@ -168,6 +169,49 @@ TEST_P(TratarErro, OcorrenciaGuardaOndeEQuemENadaDaPropriaFalha) {
     // The code is counted on its one row, the routine's name its text.
     EXPECT_EQ(valor("SELECT ERRO FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toString(), "CARREGAR_GRIDPDCIA_FISCAL");
     EXPECT_EQ(valor("SELECT QTDE FROM KORVANDE_ERRO WHERE COD_ERRO = 'S720168'").toInt(), 2);
+}
+
+// A failure handled while a save's transaction is open: the program ends
+// at once, so what the report stores must already stand when it ends, and
+// nothing of the half-done save with it.
+TEST_P(TratarErro, FalhaDentroDeUmaTransacaoAbertaGuardaORegistroAoEncerrar) {
+    painel("7", "3", "PC01");
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (7, 1, 'PC01', 'KORVANDE', 'E')");
+    struct Visto {
+        bool aberta = true;
+        qint64 erros = -1, salvos = -1, sessoesAbertas = -1;
+    } visto;
+    setEncerrarHook([&](int c) {
+        visto.aberta = db().emTransacaoAcimaDoPiso();
+        visto.erros = contar("KORVANDE_ERRO", "COD_ERRO = 'S186048'");
+        visto.salvos = contar("KORVANDE_LOG", "COMPUTADOR = 'METADE'");
+        visto.sessoesAbertas = contar("KORVANDE_LOG", "CUS = 7 AND SIT_REG = 'E'");
+        throw ProgramaEncerrado(c);
+    });
+    dlg->limpar();
+    try {
+        emTransacao(db(), [&] {
+            emTransacao(db(), [&] {
+                sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) "
+                    "VALUES (8, 1, 'METADE', 'KORVANDE', 'E')");
+                try {
+                    db().executar("SELECT COLUNA FROM TABELA_QUE_NAO_EXISTE");
+                } catch (...) {
+                    LOCAL_ERRO = "S186048";
+                    ROTINA_ERRO = "CMDSALVAR_Click";
+                    TRATAR_ERRO("19", "5");
+                }
+            });
+        });
+        ADD_FAILURE() << "the program went on";
+    } catch (const ProgramaEncerrado &) {
+    }
+    setEncerrarHook([](int c) { throw ProgramaEncerrado(c); });
+    EXPECT_FALSE(visto.aberta);
+    EXPECT_EQ(visto.erros, 1);
+    EXPECT_EQ(visto.salvos, 0);
+    EXPECT_EQ(visto.sessoesAbertas, 0);
+    EXPECT_EQ(dlg->textos().size(), 2);
 }
 
 KORV_NOS_DOIS_MOTORES(TratarErro);

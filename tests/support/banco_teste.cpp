@@ -440,9 +440,15 @@ void BancoTeste::SetUp() {
         nomeBanco = bancoDoPrograma();
         escreverConfiguracao(pasta.path(), Motor::MySQL, nomeBanco, {}, esperaTravas());
         garantirBancoMysql(nomeBanco);
+        // The case runs inside a transaction of its own, undone at its end:
+        // the program's transactions stand above it.
         db().iniciarTransacao();
+        db().marcarPiso();
         CONECTAR_BANCO(QStringLiteral("KORVANDE18_CEP"));
-        if (CONEXAO_BANCO) CONEXAO_BANCO->iniciarTransacao();
+        if (CONEXAO_BANCO) {
+            CONEXAO_BANCO->iniciarTransacao();
+            CONEXAO_BANCO->marcarPiso();
+        }
     }
     FECHAR_CONEXAO();
 }
