@@ -1053,6 +1053,9 @@ struct PerfilCadastro {
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
     bool especieTambemNoCadastro = false;
+    // A stored register kind that the combo's list does not offer still
+    // shows its name as the combo's text (false: the combo shows none).
+    bool cadastroForaDaListaNoTexto = false;
     // The load writes the member's own entity type and the register kind
     // (1), as idtRSNaCarga and idcRSNaCarga would (false: those two say).
     bool identidadeDaCarga = false;

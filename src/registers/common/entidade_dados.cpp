@@ -158,7 +158,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // the administrator's).
             if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
             else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
-            else if (p.especieNoCadastro || p.especieTambemNoCadastro) textoForaDaLista(CMBCADASTRO, cadastro);
+            else if (p.especieNoCadastro || p.especieTambemNoCadastro || p.cadastroForaDaListaNoTexto)
+                textoForaDaLista(CMBCADASTRO, cadastro);
             // A branch shows its branch name, where the member keeps one.
             const bool nomeFilial = p.nomeFilialNaExibicao && CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
                                     !p.colunasNaoGuardadas.contains(QStringLiteral("NOME_FILIAL"));

@@ -164,6 +164,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // The display takes the type and the kind from the row itself.
         p.idtRSDaLinha = true;
         p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // A kind its list does not offer still shows its name.
+        p.cadastroForaDaListaNoTexto = true;
         // The activity's code is read from the activity table, the field of activity's from the row.
         p.atividadeDaJuncao = true;
         // A record shown read-only leaves the address frame as it was: no routine locks it.

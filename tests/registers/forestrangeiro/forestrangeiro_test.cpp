@@ -724,3 +724,18 @@ TEST_P(ForEstrangeiro, ModosEBotoes) {
     EXPECT_TRUE(t.FRACONTATOS_OUTROS->isEnabled());
     EXPECT_TRUE(t.FRAOUTROS->isEnabled());
 }
+
+// A row another program wrote under a register kind the supplier's list does
+// not offer: the kind's name still stands as the combo's text, its code in
+// the label.
+TEST_P(ForEstrangeiro, KindForaDaListaMostraONome) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, SPS, SIT_REG) "
+        "VALUES (2, 28, 'FORA SA', 'FORA', 833, 'E')");
+    selecionar(t, CONSULTAR, "FORA");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBCADASTRO->findText(u"SUBCLIENTE"_s), -1);
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "SUBCLIENTE");
+    EXPECT_EQ(t.LBLIDcRS, "2");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "FORA SA");
+}
