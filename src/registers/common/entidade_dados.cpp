@@ -634,6 +634,14 @@ void TelaEntidade::CONSISTE() {
 
 void TelaEntidade::GRAVAR() {
     const PerfilCadastro &p = perfil();
+    // Where the member's save has a status step of its own, it names the
+    // status to write before the row is written: the new record's status
+    // under the include and the maintenance, else what the label held.
+    if (p.rotinas.contains(QStringLiteral("DEFINIR_STATUS_NOVO")))
+        rotina("DEFINIR_STATUS_NOVO", [&] {
+            const qint32 n = LBLPSE.toInt();
+            if (n == p.operacoes.incluir || n == p.operacoes.reparar) LBLSPS_NEW = QString::number(p.status.novo);
+        });
     const QString pse = operacaoDaGravacao();
     const bool inclusao = p.ehInclusao(pse);
     Conexao &c = banco(QStringLiteral("KORVANDE"));

@@ -135,6 +135,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"DEFINIR_STATUS_NOVO", 8, "MOSTRAR_STATUS_CLIENTE"},
             {"CMBSEL_Click", 9}, {"BTPESQUISAR_Click", 9}, {"CMBSEL_KeyPress", 11}, {"MOSTRAR_DADOS", 12},
             {"BTCOMUNICAÇÃO_Click", 5}, {"BTCONTATO_Click", 7, "BTCONTATO_Click "}, {"BTTELEFONE_Click", 10},
             {"CHKPRODUTO_Click", 11}, {"CMBATIVIDADE_Click", 12}, {"CMBATUACAO_Click", 13}, {"CMBCADASTRO_Click", 15},
