@@ -59,6 +59,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // A branch's head office is not chosen on this screen: the kind
         // "FILIAL" opens no selector and the head-office frame shows what it holds.
         p.seletorFilial = false;
+        p.nivelNaFilial = true;
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
         // Enter in the label has no action of its own.
