@@ -83,6 +83,10 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.enderecoDigitado = true;
         // No place of the postal-code chain to search by.
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // Starting a search and picking a search kind move no focus: it stays
+        // on the operation list or the kind list the user picked from.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The direct search's field combo takes a typed text, which picks no field.
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
