@@ -162,11 +162,13 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     QAction *bairro = MNU_FRMCADCEP->addAction(QStringLiteral("CADASTRO DE BAIRRO"));
     bairro->setObjectName(QStringLiteral("MNU_CADCEP_BAIRRO"));
 
+    // The entity type takes no key; the role and the search-kind lists take
+    // typed text, which picks nothing: only a pick from the list runs their click.
     regraTeclas(CMBTIPORAZAO, nenhuma);
-    // The role and the search kind change only by a pick: a typed letter
-    // would choose the first item it begins and run its click.
-    regraTeclas(CMBSELECAO, nenhuma);
-    regraTeclas(CMBOPCAO, nenhuma);
+    for (QComboBox *c : {CMBSELECAO, CMBOPCAO}) {
+        aceitarDigitacao(c);
+        regraTeclas(c, qualquer);
+    }
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
     subrazao::ligarEscolhaEntidade(this);
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });

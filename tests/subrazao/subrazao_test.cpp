@@ -402,16 +402,25 @@ TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
     auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
     t.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    // The role and the search-kind lists take typed text (only the entity
+    // type's list accepts none), which runs no pick: the text stands in the
+    // box and the mode, the role code and the help line stay.
     t.CMBSELECAO->setFocus();
-    QTest::keyClicks(t.CMBSELECAO, "SV");
+    const QString prc = t.LBLPRC;
+    QTest::keyClicks(t.CMBSELECAO, "sv");
+    QTest::keyClick(t.CMBSELECAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBSELECAO->currentText(), "SV");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLPRC, prc);
     EXPECT_EQ(t.CMBSELECAO->currentIndex(), -1);
     EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    t.CMBSELECAO->setEditText(QString());
     papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
     ASSERT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
     t.CMBOPCAO->setFocus();
     QTest::keyClicks(t.CMBOPCAO, "R");
-    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
+    QTest::keyClick(t.CMBOPCAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAOR");
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DA SUBRAZÃO"_s)) << t.LBLAJUDA->text().toStdString();
     QTest::keyClick(t.CMBOPCAO, Qt::Key_Down);
     EXPECT_EQ(t.CMBOPCAO->currentText(), "RAZAO SOCIAL");
