@@ -465,7 +465,8 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_OBJETOS() {
             FRADADOS->setTitle(QStringLiteral("INCLUIR VENDEDOR DO SISTEMA KORVANDE"));
             LBLAJUDA->setText(
                 QStringLiteral("SELECIONE O FUNCIONARIO ,E EM SEGUIDA A RAZAO SOCIAL QUE DESEJA INCLUIR AO SISTEMA"));
-            // The entity list was loaded by CARREGAR_COMBO in this mode.
+            // The layout loads the entity type and its list again, after CARREGAR_COMBO.
+            CMBTIPORAZAO_Click();
         } else if (modo("CONSULTAR") || modo("ALTERAR") || modo("EXCLUIR")) {
             CMBSEL->show();
             FRACONSULTAR->show();

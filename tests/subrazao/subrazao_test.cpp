@@ -398,6 +398,24 @@ TEST_P(Subrazao, MenuDoFundoAbreOBairro) {
 // The role list and the search-kind list change only by a pick: a typed
 // letter chooses no role and no search kind (and runs neither click); an
 // arrow key still moves the choice.
+// The include's start loads the entity list twice, once with the lists and
+// once with the layout: with no employee at all, its not-found message shows
+// at each load.
+TEST_P(Subrazao, InclusaoSemFuncionarioAvisaACadaCarga) {
+    sql("DELETE FROM SIS_RS_FUNCIONARIO");
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    escolher(t.CMBSELECAO, "SUBRAZAO CAIXA");
+    t.CMBSELECAO_Click();
+    escolher(t.CMBSEL, "SRS01-INCLUIR CAIXA");
+    dlg->limpar();
+    t.CMBSEL_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    const QString nada = u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s;
+    EXPECT_EQ(dlg->textos(), (QStringList{nada, nada}));
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 0);
+    EXPECT_EQ(t.LBLIDtRS, "3");
+}
+
 TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
     auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
     t.show();
