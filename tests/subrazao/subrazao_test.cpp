@@ -831,6 +831,35 @@ TEST_P(Parceiro, GravarSemMudarDeixaALinhaIgual) {
     }
 }
 
+// The frame that shows the linked entity is locked by the alteration and no
+// mode unlocks it again: an include after an alteration shows the chosen
+// entity there locked, so only Cancel lets it go.
+TEST_P(Parceiro, FrameDaEntidadeFicaTravadoAposAlterar) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA UM', 1, 1, 'E')");
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, IDtRS, SPS, SIT_REG) VALUES ('PARCEIRO UM', 1, 864, 'E')");
+    const QString chave = QString::number(db().ultimoId());
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA UM");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
+    escolherLinha(t, u"PAR03-MANUTENÇÃO PARCEIRO"_s, chave);
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA UM");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+}
+
 // The partner's entity choice: a typed letter picks no type; the
 // name's letters shrink as it grows; "CLIENTE SEM ID" keeps what the type
 // before it loaded; a type without a name saves the partner with the type
