@@ -427,7 +427,7 @@ void CadastroSimples::MOSTRAR_OBJETOS() {
         LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O "
                                          "PROCESSO OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
     }
-    if (m_p.entidade && !modo("ALTERAR")) FRAMOSTRARRS->setEnabled(true);
+    // The alteration's lock on the entity shown stays: no mode lifts it.
 }
 
 void CadastroSimples::TXTNOME_Change() {

@@ -162,11 +162,13 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     QAction *bairro = MNU_FRMCADCEP->addAction(QStringLiteral("CADASTRO DE BAIRRO"));
     bairro->setObjectName(QStringLiteral("MNU_CADCEP_BAIRRO"));
 
+    // The entity type takes no key; the role and the search-kind lists take
+    // typed text, which picks nothing: only a pick from the list runs their click.
     regraTeclas(CMBTIPORAZAO, nenhuma);
-    // The role and the search kind change only by a pick: a typed letter
-    // would choose the first item it begins and run its click.
-    regraTeclas(CMBSELECAO, nenhuma);
-    regraTeclas(CMBOPCAO, nenhuma);
+    for (QComboBox *c : {CMBSELECAO, CMBOPCAO}) {
+        aceitarDigitacao(c);
+        regraTeclas(c, qualquer);
+    }
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
     subrazao::ligarEscolhaEntidade(this);
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
@@ -463,7 +465,8 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_OBJETOS() {
             FRADADOS->setTitle(QStringLiteral("INCLUIR VENDEDOR DO SISTEMA KORVANDE"));
             LBLAJUDA->setText(
                 QStringLiteral("SELECIONE O FUNCIONARIO ,E EM SEGUIDA A RAZAO SOCIAL QUE DESEJA INCLUIR AO SISTEMA"));
-            // The entity list was loaded by CARREGAR_COMBO in this mode.
+            // The layout loads the entity type and its list again, after CARREGAR_COMBO.
+            CMBTIPORAZAO_Click();
         } else if (modo("CONSULTAR") || modo("ALTERAR") || modo("EXCLUIR")) {
             CMBSEL->show();
             FRACONSULTAR->show();

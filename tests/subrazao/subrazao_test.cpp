@@ -398,20 +398,47 @@ TEST_P(Subrazao, MenuDoFundoAbreOBairro) {
 // The role list and the search-kind list change only by a pick: a typed
 // letter chooses no role and no search kind (and runs neither click); an
 // arrow key still moves the choice.
+// The include's start loads the entity list twice, once with the lists and
+// once with the layout: with no employee at all, its not-found message shows
+// at each load.
+TEST_P(Subrazao, InclusaoSemFuncionarioAvisaACadaCarga) {
+    sql("DELETE FROM SIS_RS_FUNCIONARIO");
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    escolher(t.CMBSELECAO, "SUBRAZAO CAIXA");
+    t.CMBSELECAO_Click();
+    escolher(t.CMBSEL, "SRS01-INCLUIR CAIXA");
+    dlg->limpar();
+    t.CMBSEL_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    const QString nada = u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s;
+    EXPECT_EQ(dlg->textos(), (QStringList{nada, nada}));
+    EXPECT_EQ(t.CMBRAZAOSOCIAL->count(), 0);
+    EXPECT_EQ(t.LBLIDtRS, "3");
+}
+
 TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
     auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
     t.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    // The role and the search-kind lists take typed text (only the entity
+    // type's list accepts none), which runs no pick: the text stands in the
+    // box and the mode, the role code and the help line stay.
     t.CMBSELECAO->setFocus();
-    QTest::keyClicks(t.CMBSELECAO, "SV");
+    const QString prc = t.LBLPRC;
+    QTest::keyClicks(t.CMBSELECAO, "sv");
+    QTest::keyClick(t.CMBSELECAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBSELECAO->currentText(), "SV");
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLPRC, prc);
     EXPECT_EQ(t.CMBSELECAO->currentIndex(), -1);
     EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    t.CMBSELECAO->setEditText(QString());
     papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
     ASSERT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
     t.CMBOPCAO->setFocus();
     QTest::keyClicks(t.CMBOPCAO, "R");
-    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAO");
+    QTest::keyClick(t.CMBOPCAO, Qt::Key_Return);
+    EXPECT_EQ(t.CMBOPCAO->currentText(), "SUBRAZAOR");
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DA SUBRAZÃO"_s)) << t.LBLAJUDA->text().toStdString();
     QTest::keyClick(t.CMBOPCAO, Qt::Key_Down);
     EXPECT_EQ(t.CMBOPCAO->currentText(), "RAZAO SOCIAL");
@@ -802,6 +829,35 @@ TEST_P(Parceiro, GravarSemMudarDeixaALinhaIgual) {
         EXPECT_EQ(c.tela->LBLPROCESSO, "INICIAR");
         EXPECT_EQ(linha(), antes);
     }
+}
+
+// The frame that shows the linked entity is locked by the alteration and no
+// mode unlocks it again: an include after an alteration shows the chosen
+// entity there locked, so only Cancel lets it go.
+TEST_P(Parceiro, FrameDaEntidadeFicaTravadoAposAlterar) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA UM', 1, 1, 'E')");
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, IDtRS, SPS, SIT_REG) VALUES ('PARCEIRO UM', 1, 864, 'E')");
+    const QString chave = QString::number(db().ultimoId());
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA UM");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_TRUE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
+    escolherLinha(t, u"PAR03-MANUTENÇÃO PARCEIRO"_s, chave);
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
+    t.BTCANCELAR_Click();
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    escolher(t.CMBRAZAOSOCIAL, "LOJA UM");
+    t.CMBRAZAOSOCIAL_Click();
+    EXPECT_FALSE(t.FRAMOSTRARRS->isHidden());
+    EXPECT_FALSE(t.FRAMOSTRARRS->isEnabled());
 }
 
 // The partner's entity choice: a typed letter picks no type; the

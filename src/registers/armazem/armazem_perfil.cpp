@@ -79,6 +79,7 @@ const PerfilCadastro &perfilArmazem() {
         p.status.aoGravar = 844;
         // The branch's head office is not chosen on this screen.
         p.seletorFilial = false;
+        p.nivelNaFilial = true;
         p.prontaNaCarga = QStringLiteral("NAO");
         // Nothing puts "SIM" back: the exit only unloads the screen.
         p.prontaAoSair.clear();

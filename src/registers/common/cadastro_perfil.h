@@ -616,6 +616,9 @@ struct PerfilCadastro {
     // The kind "FILIAL" opens the branch selector (false: the head office is
     // not chosen on this screen; the head-office frame shows what it holds).
     bool seletorFilial = true;
+    // The kind "FILIAL" copies the branch's mode word into LBLNIVELATUAL
+    // before MODO_TELA_SALVO takes it (false: LBLNIVELATUAL is left as it was).
+    bool nivelNaFilial = false;
     // A head office picked as the principal opens the selector on the record
     // on screen (its entity type, key and head-office name), as the kind
     // "FILIAL" does (false: on the head office picked).
@@ -1053,6 +1056,9 @@ struct PerfilCadastro {
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).
     bool especieTambemNoCadastro = false;
+    // A stored register kind that the combo's list does not offer still
+    // shows its name as the combo's text (false: the combo shows none).
+    bool cadastroForaDaListaNoTexto = false;
     // The load writes the member's own entity type and the register kind
     // (1), as idtRSNaCarga and idcRSNaCarga would (false: those two say).
     bool identidadeDaCarga = false;

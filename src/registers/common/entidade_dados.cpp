@@ -158,7 +158,8 @@ void TelaEntidade::MOSTRAR_DADOS() {
             // the administrator's).
             if (cadastro.isEmpty()) CMBCADASTRO->setCurrentIndex(-1);
             else if (const int i = CMBCADASTRO->findText(cadastro); i >= 0) CMBCADASTRO->setCurrentIndex(i);
-            else if (p.especieNoCadastro || p.especieTambemNoCadastro) textoForaDaLista(CMBCADASTRO, cadastro);
+            else if (p.especieNoCadastro || p.especieTambemNoCadastro || p.cadastroForaDaListaNoTexto)
+                textoForaDaLista(CMBCADASTRO, cadastro);
             // A branch shows its branch name, where the member keeps one.
             const bool nomeFilial = p.nomeFilialNaExibicao && CMBCADASTRO->currentText() == QLatin1String("FILIAL") &&
                                     !p.colunasNaoGuardadas.contains(QStringLiteral("NOME_FILIAL"));
@@ -633,6 +634,14 @@ void TelaEntidade::CONSISTE() {
 
 void TelaEntidade::GRAVAR() {
     const PerfilCadastro &p = perfil();
+    // Where the member's save has a status step of its own, it names the
+    // status to write before the row is written: the new record's status
+    // under the include and the maintenance, else what the label held.
+    if (p.rotinas.contains(QStringLiteral("DEFINIR_STATUS_NOVO")))
+        rotina("DEFINIR_STATUS_NOVO", [&] {
+            const qint32 n = LBLPSE.toInt();
+            if (n == p.operacoes.incluir || n == p.operacoes.reparar) LBLSPS_NEW = QString::number(p.status.novo);
+        });
     const QString pse = operacaoDaGravacao();
     const bool inclusao = p.ehInclusao(pse);
     Conexao &c = banco(QStringLiteral("KORVANDE"));

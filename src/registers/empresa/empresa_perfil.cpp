@@ -69,6 +69,7 @@ const PerfilCadastro &perfilEmpresa() {
         p.cadastrosFixos = {QStringLiteral("FILIAL")};
         p.cadastroNovo = QStringLiteral("FILIAL");
         p.matrizFixa = 1;
+        p.nivelNaFilial = true;
         // Shown as a legal person always: the installation records the firm with no class.
         p.classeNovaNaExibicao = true;
         // The branch kind leaves the class combo open.

@@ -59,6 +59,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // A branch's head office is not chosen on this screen: the kind
         // "FILIAL" opens no selector and the head-office frame shows what it holds.
         p.seletorFilial = false;
+        p.nivelNaFilial = true;
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
         // Enter in the label has no action of its own.
@@ -82,6 +83,10 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.enderecoDigitado = true;
         // No place of the postal-code chain to search by.
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // Starting a search and picking a search kind move no focus: it stays
+        // on the operation list or the kind list the user picked from.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The direct search's field combo takes a typed text, which picks no field.
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
@@ -135,6 +140,7 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
             {"CARREGAR_COMBO", 4}, {"MOSTRAR_BOTOES", 5}, {"MOSTRAR_OBJETOS", 6}, {"CONSISTE", 7},
+            {"DEFINIR_STATUS_NOVO", 8, "MOSTRAR_STATUS_CLIENTE"},
             {"CMBSEL_Click", 9}, {"BTPESQUISAR_Click", 9}, {"CMBSEL_KeyPress", 11}, {"MOSTRAR_DADOS", 12},
             {"BTCOMUNICAÇÃO_Click", 5}, {"BTCONTATO_Click", 7, "BTCONTATO_Click "}, {"BTTELEFONE_Click", 10},
             {"CHKPRODUTO_Click", 11}, {"CMBATIVIDADE_Click", 12}, {"CMBATUACAO_Click", 13}, {"CMBCADASTRO_Click", 15},
@@ -164,6 +170,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // The display takes the type and the kind from the row itself.
         p.idtRSDaLinha = true;
         p.idcRSNaExibicao = PerfilCadastro::KindNaExibicao::DaLinha;
+        // A kind its list does not offer still shows its name.
+        p.cadastroForaDaListaNoTexto = true;
         // The activity's code is read from the activity table, the field of activity's from the row.
         p.atividadeDaJuncao = true;
         // A record shown read-only leaves the address frame as it was: no routine locks it.

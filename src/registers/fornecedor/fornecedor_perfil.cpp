@@ -11,6 +11,8 @@ const PerfilCadastro &perfilFornecedor() {
         p.tipoRazao = QStringLiteral("FORNECEDOR");
         p.idtRS = 4;
         p.cfs = 93;
+        // The kind "FILIAL" copies the branch's mode word into LBLNIVELATUAL.
+        p.nivelNaFilial = true;
         p.classeTela = QStringLiteral("SIS_FRMCADASTRO_FORNECEDOR");
         p.nomeTela = QStringLiteral("CADASTRO FORNECEDOR");
         p.tituloDesenho = QStringLiteral("CADASTRO DE FORNECEDORES");

@@ -106,6 +106,10 @@ const PerfilCadastro &perfilOrgaoPublico() {
         // A control dropped onto the data frame while a body is being included.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComOperacao = QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO");
+        // A postal code whose large user names no complement kind shows
+        // "S/COMPLEMENTO" with that kind's code: with the kind picked before
+        // kept, every save asked for the complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

@@ -134,6 +134,36 @@ TEST_P(CepEFilialDosMembros, KindFilialAbreOSeletor) {
     }
 }
 
+// The branch's mode word "INCLUIR_FILIAL" that the kind "FILIAL" sets is
+// copied into LBLNIVELATUAL and MODO_TELA_SALVO, where the member's Part
+// copies it (the supplier, the company, the foreign supplier, the
+// warehouse); the others leave LBLNIVELATUAL as it was. Only the members
+// whose list offers "FILIAL".
+TEST_P(CepEFilialDosMembros, FilialCopiaOModoNoNivel) {
+    const struct {
+        const char *classe;
+        bool nivel;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", false},       {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_EMPRESA", true},        {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},        {"SIS_FRMCADASTRO_PSSERVICO", false},
+    };
+    aoAbrir<SIS_SUBFRMFILIAL>(*dlg, "SIS_SUBFRMFILIAL", [&](SIS_SUBFRMFILIAL &s) { s.BtCancela_Click(); });
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = incluir(c.classe);
+        ASSERT_GE(t.CMBCADASTRO->findText(QStringLiteral("FILIAL")), 0);
+        t.LBLNIVELATUAL = QStringLiteral("ANTES");
+        escolher(t.CMBCADASTRO, QStringLiteral("FILIAL"));
+        descarregarPendentes();
+        if (c.nivel) EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+        EXPECT_EQ(t.LBLNIVELATUAL, c.nivel ? u"INCLUIR_FILIAL"_s : u"ANTES"_s);
+        if (c.nivel) EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR_FILIAL");
+        t.descarregar();
+        descarregarPendentes();
+    }
+}
+
 // A stored record with no complement kind (the supervisor's employee row
 // the installation writes has none) altered, and Enter on a postal code with
 // no complement of its own: the kind box reads "S/COMPLEMENTO", and the save

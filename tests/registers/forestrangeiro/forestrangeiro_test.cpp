@@ -724,3 +724,42 @@ TEST_P(ForEstrangeiro, ModosEBotoes) {
     EXPECT_TRUE(t.FRACONTATOS_OUTROS->isEnabled());
     EXPECT_TRUE(t.FRAOUTROS->isEnabled());
 }
+
+// A row another program wrote under a register kind the supplier's list does
+// not offer: the kind's name still stands as the combo's text, its code in
+// the label.
+TEST_P(ForEstrangeiro, KindForaDaListaMostraONome) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, SPS, SIT_REG) "
+        "VALUES (2, 28, 'FORA SA', 'FORA', 833, 'E')");
+    selecionar(t, CONSULTAR, "FORA");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.CMBCADASTRO->findText(u"SUBCLIENTE"_s), -1);
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "SUBCLIENTE");
+    EXPECT_EQ(t.LBLIDcRS, "2");
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "FORA SA");
+}
+
+// The save's status step puts 833 into LBLSPS_NEW under the include and the
+// maintenance; a failure in it is recorded under its own location code.
+TEST_P(ForEstrangeiro, PassoDoStatusNovo) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("STATUS LLC"), QStringLiteral("STATUS"));
+    t.LBLSPS_NEW.clear();
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0);
+    EXPECT_EQ(t.LBLSPS_NEW, "833");
+    sql("UPDATE SIS_RS_FORESTRANGEIRO SET SPS = 840 WHERE CRS = ?", {crs});
+    selecionar(t, MANUTENCAO, "STATUS");
+    t.BTALTERAR->click();
+    t.LBLSPS_NEW.clear();
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.LBLSPS_NEW, "833");
+    conferirLinha(crs, {{"SPS", "833"}});
+    LOCAL_ERRO.clear();
+    ROTINA_ERRO.clear();
+    EXPECT_THROW(t.rotina("DEFINIR_STATUS_NOVO", [] { throw std::runtime_error("falha"); }), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S-0553-00008");
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_STATUS_CLIENTE");
+}
