@@ -632,6 +632,8 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
 void TelaRelatorio::LBLMSELFILTRO_Click() {
     rotina("LBLMSELFILTRO_Click", [this] {
         esconderPeriodo(*this);
+        // No kind is chosen: none of the list stays selected either.
+        CMBDATA->setCurrentIndex(-1);
         CMBDATA->setEditText(QString());
         ATUALIZAR_PESQUISA();
     });
