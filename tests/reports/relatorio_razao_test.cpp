@@ -348,6 +348,16 @@ TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     EXPECT_TRUE(t.LBLCUF.isEmpty() && t.LBLCMUN.isEmpty() && t.LBLcBAIRRO.isEmpty() && t.LBLCLG.isEmpty());
     EXPECT_EQ(t.CMBLOGRADOURO_CST->currentText(), u"TODOS"_s);
     EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // No state, city or district stays chosen in its list: a first Down
+    // arrow in the state box picks the first state.
+    for (QComboBox *c : {t.CMBESTADO_CST, t.CMBCIDADE_CST, t.CMBBAIRRO_CST}) {
+        EXPECT_TRUE(c->currentText().isEmpty()) << c->objectName().toStdString();
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    }
+    t.CMBESTADO_CST->setFocus();
+    QTest::keyClick(t.CMBESTADO_CST, Qt::Key_Down);
+    EXPECT_EQ(t.CMBESTADO_CST->currentText(), t.CMBESTADO_CST->itemText(0));
+    EXPECT_EQ(t.LBLCUF, u"91"_s) << "the first state, MAR AZUL, chosen";
     // A new report choice starts without an address.
     escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
     escolher(t.CMBOPCAO, u"201-CADASTRO CLIENTE"_s);

@@ -837,11 +837,12 @@ void TelaRelatorio::CMBLOGRADOURO_CST_Click() {
 void TelaRelatorio::BTLIMPARPESQUISA_Click() {
     rotina("BTLIMPARPESQUISA_Click", [this] {
         BTPESQUISAR->hide();
-        CMBESTADO_CST->setEditText(QString());
+        // Emptied, no entry of their lists stays chosen either.
+        semEscolha(CMBESTADO_CST);
         LBLCUF.clear();
-        CMBCIDADE_CST->setEditText(QString());
+        semEscolha(CMBCIDADE_CST);
         CMBCIDADE_CST->setEnabled(false);
-        CMBBAIRRO_CST->setEditText(QString());
+        semEscolha(CMBBAIRRO_CST);
         CMBBAIRRO_CST->setEnabled(false);
         LBLCMUN.clear();
         LBLcBAIRRO.clear();
