@@ -10,6 +10,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
+#include "reports/common/tela_relatorio_dados.h"
 #include "reports/relatorio_razao.h"
 
 #include <QCheckBox>
@@ -363,6 +364,19 @@ TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     escolher(t.CMBOPCAO, u"201-CADASTRO CLIENTE"_s);
     EXPECT_TRUE(t.LBLCUF.isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+// The city and district look-ups take the first row the database returns
+// for the name within its state or city: they ask for no order.
+TEST_P(Listagem, TheCityAndDistrictLookUpsAskForNoOrder) {
+    auto &t = relatorio(201);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    EXPECT_EQ(textoValor(codigoDaCidade(db(), u"CENTRO"_s, 90)), u"9001"_s);
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"9002"_s);
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
 }
 
 // A state chosen again empties the city code but leaves the district list
