@@ -619,8 +619,9 @@ TEST_P(RegrasDaFamilia, AViewChosenAfterASearchAsksForANewSearchOnlyWhereTheView
 }
 
 // A click on the period kind's caption ("OPÇÃO DE FILTRO") on the members
-// whose screens handle it: no kind of period any more, its inputs hidden and
-// the search offered again; on the others it changes nothing.
+// whose screens handle it: no kind of period any more (none chosen in the
+// list either), its inputs hidden and the search offered again; on the
+// others it changes nothing.
 TEST_P(RegrasDaFamilia, AClickOnThePeriodKindsCaptionClearsTheKindWhereTheScreenHandlesIt) {
     const QSet<QString> limpam = {u"SIS_FRMCSTA_CADASTRO_SERVICO"_s, u"SIS_FRMCSTA_CADASTRO_ESTOQUE"_s,
                                   u"SIS_FRMCSTA_CADASTRO_RAZAO"_s};
@@ -636,6 +637,11 @@ TEST_P(RegrasDaFamilia, AClickOnThePeriodKindsCaptionClearsTheKindWhereTheScreen
         EXPECT_EQ(t.CMBDATA->count(), 3) << "the list stays";
         EXPECT_EQ(t.MSKDATAINICIO->isHidden(), limpa);
         EXPECT_EQ(t.BTPESQUISAR->isHidden(), !limpa);
+        if (!limpa) return;
+        // No kind is chosen: a first Down arrow picks the first kind.
+        EXPECT_EQ(t.CMBDATA->currentIndex(), -1);
+        QTest::keyClick(t.CMBDATA, Qt::Key_Down);
+        EXPECT_EQ(t.CMBDATA->currentText(), u"DIA/MES/ANO"_s);
     });
 }
 

@@ -439,6 +439,9 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
         {"RELATORIO_PDCIAREPARO", "0057-RDPDREPARO", 171, false},
         {"RELATORIO_PDCIAFISCALSAIDA_RSNF", "0051-RDPDFISCALRSNF", 138, true},
     };
+    // The title names the firm the main panel shows, whatever the settings
+    // record holds by then.
+    CONFIGURACAO_SISTEMA.EMPRESA = u"OUTRA FIRMA"_s;
     for (const Membro &m : membros) {
         if (!*m.setor) continue;
         TelaRelatorio &t = preparar(m);
@@ -478,6 +481,7 @@ TEST_P(VariantesNaTela, ThePrintedListsReadTheScreenAndBreakTheirPagesByGridRows
             EXPECT_EQ(impressora->documentos, 1);
             EXPECT_EQ(t.PAGINA, 2);
             const QStringList texto = paginas();
+            EXPECT_TRUE(texto.value(0).startsWith(u"MUREN LTDA"_s)) << texto.value(0).toStdString();
             const qsizetype asteriscos = texto.indexOf(QString(129, u'*'));
             ASSERT_GE(asteriscos, 0);
             EXPECT_EQ(texto.value(asteriscos + 1), u"48-PENDENCIAS DO CLIENTE"_s);

@@ -10,6 +10,7 @@
 #include "platform/maskedit.h"
 #include "platform/tabstrip.h"
 #include "relatorios_fixture.h"
+#include "reports/common/tela_relatorio_dados.h"
 #include "reports/relatorio_razao.h"
 
 #include <QCheckBox>
@@ -348,11 +349,34 @@ TEST_P(Listagem, AddressCascadeLooksACityUpWithinItsStateAndClears) {
     EXPECT_TRUE(t.LBLCUF.isEmpty() && t.LBLCMUN.isEmpty() && t.LBLcBAIRRO.isEmpty() && t.LBLCLG.isEmpty());
     EXPECT_EQ(t.CMBLOGRADOURO_CST->currentText(), u"TODOS"_s);
     EXPECT_FALSE(t.CMBCIDADE_CST->isEnabled());
+    // No state, city or district stays chosen in its list: a first Down
+    // arrow in the state box picks the first state.
+    for (QComboBox *c : {t.CMBESTADO_CST, t.CMBCIDADE_CST, t.CMBBAIRRO_CST}) {
+        EXPECT_TRUE(c->currentText().isEmpty()) << c->objectName().toStdString();
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    }
+    t.CMBESTADO_CST->setFocus();
+    QTest::keyClick(t.CMBESTADO_CST, Qt::Key_Down);
+    EXPECT_EQ(t.CMBESTADO_CST->currentText(), t.CMBESTADO_CST->itemText(0));
+    EXPECT_EQ(t.LBLCUF, u"91"_s) << "the first state, MAR AZUL, chosen";
     // A new report choice starts without an address.
     escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
     escolher(t.CMBOPCAO, u"201-CADASTRO CLIENTE"_s);
     EXPECT_TRUE(t.LBLCUF.isEmpty());
     EXPECT_EQ(pesquisar(t).size(), 3);
+}
+
+// The city and district look-ups take the first row the database returns
+// for the name within its state or city: they ask for no order.
+TEST_P(Listagem, TheCityAndDistrictLookUpsAskForNoOrder) {
+    auto &t = relatorio(201);
+    escolher(t.CMBESTADO_CST, u"TERRA NOVA"_s);
+    EXPECT_EQ(textoValor(codigoDaCidade(db(), u"CENTRO"_s, 90)), u"9001"_s);
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
+    escolher(t.CMBCIDADE_CST, u"CENTRO"_s);
+    escolher(t.CMBBAIRRO_CST, u"VILA"_s);
+    EXPECT_EQ(t.LBLcBAIRRO, u"9002"_s);
+    EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
 }
 
 // A state chosen again empties the city code but leaves the district list

@@ -185,7 +185,10 @@ protected:
         impressora = g.get();
         setImpressoraAtual(std::move(g));
         setListaImpressoras([] { return QStringList{QStringLiteral("HP"), QStringLiteral("ZEBRA")}; });
-        setContextoPainel([] { return RotulosSessao{QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("PC01")}; });
+        setContextoPainel([] {
+            return RotulosSessao{QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("PC01"),
+                                 QStringLiteral("MUREN LTDA")};
+        });
         CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("MUREN LTDA");
         DATA_SISTEMA = QStringLiteral("10/03/2020");
         USUARIO_ATUAL = 7;

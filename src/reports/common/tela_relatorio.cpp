@@ -632,6 +632,8 @@ void TelaRelatorio::ATUALIZAR_PESQUISA() {
 void TelaRelatorio::LBLMSELFILTRO_Click() {
     rotina("LBLMSELFILTRO_Click", [this] {
         esconderPeriodo(*this);
+        // No kind is chosen: none of the list stays selected either.
+        CMBDATA->setCurrentIndex(-1);
         CMBDATA->setEditText(QString());
         ATUALIZAR_PESQUISA();
     });
@@ -835,11 +837,12 @@ void TelaRelatorio::CMBLOGRADOURO_CST_Click() {
 void TelaRelatorio::BTLIMPARPESQUISA_Click() {
     rotina("BTLIMPARPESQUISA_Click", [this] {
         BTPESQUISAR->hide();
-        CMBESTADO_CST->setEditText(QString());
+        // Emptied, no entry of their lists stays chosen either.
+        semEscolha(CMBESTADO_CST);
         LBLCUF.clear();
-        CMBCIDADE_CST->setEditText(QString());
+        semEscolha(CMBCIDADE_CST);
         CMBCIDADE_CST->setEnabled(false);
-        CMBBAIRRO_CST->setEditText(QString());
+        semEscolha(CMBBAIRRO_CST);
         CMBBAIRRO_CST->setEnabled(false);
         LBLCMUN.clear();
         LBLcBAIRRO.clear();

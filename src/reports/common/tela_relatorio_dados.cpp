@@ -54,12 +54,12 @@ std::optional<EstadoEscolhido> estadoPorNome(Conexao &c, const QString &estado) 
 }
 
 QVariant codigoDaCidade(Conexao &c, const QString &cidade, const QVariant &cuf) {
-    TEXTO_SQL = QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ? ORDER BY cMun");
+    TEXTO_SQL = QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE CIDADE = ? AND cUF = ?");
     return c.escalar(TEXTO_SQL, {cidade, cuf});
 }
 
 QVariant codigoDoBairro(Conexao &c, const QString &bairro, const QVariant &cmun) {
-    TEXTO_SQL = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO");
+    TEXTO_SQL = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?");
     return c.escalar(TEXTO_SQL, {bairro, cmun});
 }
 

@@ -10,6 +10,7 @@
 #include "reports/common/tela_relatorio.h"
 
 #include "core/banco.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "platform/flexgrid.h"
 #include "platform/maskedit.h"
@@ -80,7 +81,9 @@ PedidoVariante TelaRelatorio::pedidoDaTela() const {
 
 TextosImpressao TelaRelatorio::textosDaTela() const {
     TextosImpressao t;
-    t.empresa = CONFIGURACAO_SISTEMA.EMPRESA;
+    // The firm as the main panel shows it.
+    const auto painel = contextoPainel();
+    t.empresa = painel ? painel->LBLEMPRESA : QString();
     t.operacao = CMBOPCAO->currentText();
     t.processo = CMBSEL->currentText();
     t.relatorio = CMBRELATORIO->currentText();
