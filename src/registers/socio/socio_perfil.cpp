@@ -16,6 +16,10 @@ const PerfilCadastro &perfilSocio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
+        // The mode follows the process number; the search's criterion applies
+        // under the consult's and the maintenance's option texts alone.
+        p.operacoes.textoConsultar = QStringLiteral("CRS06-CONSULTAR SOCIO");
+        p.operacoes.textoManutencao = QStringLiteral("ERS06-MANUTENÇÃO SOCIO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The start empties the key, the operation and search combos and the
@@ -95,6 +99,8 @@ const PerfilCadastro &perfilSocio() {
         codigoPeloCep(p.criterios);
         // The list shows a phone saved blank as stored, with its mask.
         p.foneVazioComMascara = true;
+        // The list comes in the server's order: "ORDENAR POR" is read by no routine.
+        p.ordemDaPesquisaLida = false;
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({

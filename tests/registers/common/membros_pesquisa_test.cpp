@@ -70,8 +70,8 @@ const PesquisaDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", true, false, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_CONVIDADO", false, true, false, true, false, "CIDADE.:", -1, 'V'},
     // The partner's state registration: a length of its own, the Part
-    // leaving it open.
-    {"SIS_FRMCADASTRO_SOCIO", false, true, false, true, false, "CIDADE.:", 20, 'V'},
+    // leaving it open; its list comes in the server's order.
+    {"SIS_FRMCADASTRO_SOCIO", false, false, false, true, false, "CIDADE.:", 20, 'V'},
     {"SIS_FRMCADASTRO_RAZAOAUTO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_CONDOMINIO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_CONTADOR", false, false, true, true, false, "CIDADE.:", 0, 'V'},
@@ -306,6 +306,7 @@ TEST_P(PesquisaDosMembros, CriterioSobOutroTextoDaOperacao) {
         {"SIS_FRMCADASTRO_ADMINISTRADORA", false}, {"SIS_FRMCADASTRO_TRANSPORTADORA", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},     {"SIS_FRMCADASTRO_PSSERVICO", false},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},  {"SIS_FRMCADASTRO_FORDIADIA", true},
+        {"SIS_FRMCADASTRO_SOCIO", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
