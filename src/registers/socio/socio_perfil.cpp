@@ -101,6 +101,8 @@ const PerfilCadastro &perfilSocio() {
         p.foneVazioComMascara = true;
         // The list comes in the server's order: "ORDENAR POR" is read by no routine.
         p.ordemDaPesquisaLida = false;
+        // No place search: the screen has no place frame, combos or clear button.
+        p.quadroLugar = false;
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({

@@ -203,13 +203,14 @@ TEST_P(AparenciaDosMembros, RotulosDaPesquisaDireta) {
 }
 
 // The place frame of the "CIDADE/BAIRRO" search, its combos and its clear
-// button: on every member's screen, shown or not, but the administrator's,
-// which has none.
+// button: on every member's screen, shown or not, but the administrator's
+// and the partner's, which have none.
 TEST_P(AparenciaDosMembros, QuadroDoLugarNaTela) {
+    const QStringList semQuadro{u"SIS_FRMCADASTRO_ADMINISTRADORA"_s, u"SIS_FRMCADASTRO_SOCIO"_s};
     for (const char *classe : MEMBROS_DA_FAMILIA) {
         SCOPED_TRACE(classe);
         TelaEntidade &t = abrir(classe);
-        const bool tem = qstrcmp(classe, "SIS_FRMCADASTRO_ADMINISTRADORA") != 0;
+        const bool tem = !semQuadro.contains(QString::fromLatin1(classe));
         for (const char *n : {"FRACIDADEBAIRRO", "CMBESTADO_CST", "CMBCIDADE_CST", "CMBBAIRRO_CST", "CMBLOGRADOURO_CST",
                               "BTLIMPARPESQUISA"})
             EXPECT_EQ(t.findChild<QWidget *>(QString::fromLatin1(n)) != nullptr, tem) << n;
