@@ -103,6 +103,8 @@ const PerfilCadastro &perfilSocio() {
         p.ordemDaPesquisaLida = false;
         // No place search: the screen has no place frame, combos or clear button.
         p.quadroLugar = false;
+        // The order list has no key rule: a typed text stays a text.
+        p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         for (CriterioPesquisa &c : p.criterios)
             if (c.nome == QLatin1String("INSCR.ESTADUAL")) c.limite = 20;
         p.rotinas = tabelaRotinas({

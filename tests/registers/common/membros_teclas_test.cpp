@@ -146,7 +146,8 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
          {u"CMBCADASTRO"_s, u"CMBMODAL_TRANSPORTE"_s, u"CMBNOME_FRETE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s,
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
         {"SIS_FRMCADASTRO_CONVIDADO", nenhuma},
-        {"SIS_FRMCADASTRO_SOCIO", {u"CMBINDICADORIE"_s}},
+        // The partner's order list has no key rule of its own.
+        {"SIS_FRMCADASTRO_SOCIO", {u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
         {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_CONTADOR", complemento},
