@@ -75,6 +75,8 @@ const PerfilCadastro &perfilRazaoAuto() {
                             QStringLiteral("LBLCMZPRI"),       QStringLiteral("LBLRAZAOPRINCIPAL")};
         p.prefixoErro = QStringLiteral("S-0189-");
         p.ajudaDaTabela = true;
+        // The start guidance stays on the help line while the screen searches.
+        p.ajudaNaPesquisa = true;
         // A street's postal code found with Enter leads to the number under
         // the include only, whatever the box holds.
         p.focoAposCep = PerfilCadastro::FocoAposCep::NumeroNaInclusao;
