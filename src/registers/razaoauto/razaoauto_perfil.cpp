@@ -198,6 +198,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.cepDevolvido = true;
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // The consult and print buttons and the record navigation frame are
+        // on the screen, hidden in every mode; none of them does anything.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         return p;
     }();
     return p;
