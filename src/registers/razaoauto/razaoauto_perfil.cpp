@@ -102,6 +102,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         // The texts are what the buttons, the search and the save compare; the
         // mode follows the process number.
         p.operacoes.porTexto = false;
+        // The save inserts, with the principal's link, only under the
+        // include's option text and updates the record shown under any other.
+        p.operacoes.gravacaoPeloTexto = true;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")});

@@ -291,6 +291,55 @@ TEST_P(Autorizados, CadaTipoDeAutorizacaoComOSeuPrincipal) {
                                          QStringLiteral("-AUTORIZADO 1")});
 }
 
+// The save inserts an authorised entity, with its principal's link row,
+// only while the operation list shows the include's own option text, and
+// updates the record shown under any other: an include the catalogue words
+// otherwise stores nothing, and the include's text chosen during an
+// alteration (under a process number the screen does not switch on, so the
+// record stays on it) stores a new entity with its link, leaving the one
+// shown as it was.
+TEST_P(Autorizados, GravacaoEVinculoSoSobOTextoDaInclusao) {
+    const QString incluir = u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s;
+    {
+        auto &t0 = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        ASSERT_GT(incluirAutorizado(t0, QStringLiteral("NORTE LTDA"), CNPJ_A), 0);
+        fecharTelas();
+    }
+    const qint64 primeira = chave("SIS_RS_RAZAOAUTO", "NORTE LTDA");
+    const QVariant prc = valor("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 58");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS14-NOVA RAZAO AUTORIZADA' WHERE PSE = 58");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9958, ?, ?, 'E')", {prc, incluir});
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    // The include under another text: no entity and no link are stored.
+    escolherOperacao(t, u"IRS14-NOVA RAZAO AUTORIZADA"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_EQ(salvarEmpresa(t, QStringLiteral("SUL LTDA"), QStringLiteral("SUL"), QStringLiteral("3333-5555")), 0);
+    EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO"_s), 1);
+    EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first entity is altered.
+    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("NORTE LTDA"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    escolherOperacao(t, incluir);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9958");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("LESTE LTDA"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    dlg->limpar();
+    const qint64 nova = salvar(t);
+    ASSERT_GT(nova, primeira) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", nova).toString(), "LESTE LTDA");
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", primeira).toString(), "NORTE LTDA");
+    EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {nova}), 1);
+}
+
 // With every field empty the authorisation type is asked for first; under
 // maintenance another principal picked changes no link.
 TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
