@@ -19,6 +19,10 @@ public:
 
     // The authorisation type's code (LBLcTauto).
     const QString &LBLcTauto() const { return m_tipo.codigo; }
+    // This screen's names of the principal's key and of its head office's
+    // key, held in the template's principal labels.
+    QString &LBLCRSPRI;
+    QString &LBLCODMATRIZPRI;
     QLabel *LBLCRSPRIV;  // the principal's key, beside its name
 
     // The authorisation type decides the class and the principal's kinds.

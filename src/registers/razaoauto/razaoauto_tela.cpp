@@ -12,7 +12,7 @@
 namespace korv {
 
 SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
-    : TelaJuridica(perfilRazaoAuto()),
+    : TelaJuridica(perfilRazaoAuto()), LBLCRSPRI(LBLCRS_PRI), LBLCODMATRIZPRI(LBLCMZPRI),
       m_tipo(*this, {QStringLiteral("SIS_RS_RAZAOAUTO_TIPO"), QStringLiteral("NOME_TIPOAUTORIZA"), QStringLiteral("cTauto"),
                      QStringLiteral("cTauto"), false, QString()}) {
     adicionarBloco(&m_tipo);

@@ -425,7 +425,7 @@ TEST_P(Autorizados, MatrizDoPrincipalFicaComOSeletorSemVolta) {
     EXPECT_EQ(TELA_CHAMADORA, "RAZAO AUTORIZADA");
     EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR");
     EXPECT_EQ(itens, 0);
-    EXPECT_EQ(t.LBLCRS_PRI, QString::number(matriz));
+    EXPECT_EQ(t.LBLCRSPRI, QString::number(matriz));
     EXPECT_EQ(t.LBLIDcRSPRI, "3");
     EXPECT_EQ(t.LBLRAZAOPRINCIPAL, "REDE MATRIZ");
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR");
@@ -451,11 +451,11 @@ TEST_P(Autorizados, OutroTipoDeRazaoDescartaOPrincipalEscolhido) {
     escolher(t.CMBTIPORAZAO, QStringLiteral("CLIENTE"));
     escolher(t.CMBRAZAOSOCIAL, QStringLiteral("CLIENTE ALFA"));
     const qint64 alfa = chave("SIS_RS_CLIENTE", "CLIENTE ALFA");
-    ASSERT_EQ(t.LBLCRS_PRI, QString::number(alfa));
+    ASSERT_EQ(t.LBLCRSPRI, QString::number(alfa));
     escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
     t.BTCONFIRMAR_RS->click();
     EXPECT_EQ(t.LBLIDtRSPRI, "4");
-    for (const QString &v : {t.LBLCRS_PRI, t.LBLCMZPRI, t.LBLIDcRSPRI, t.LBLRAZAOPRINCIPAL, t.LBLCRSPRIV->text()})
+    for (const QString &v : {t.LBLCRSPRI, t.LBLCODMATRIZPRI, t.LBLIDcRSPRI, t.LBLRAZAOPRINCIPAL, t.LBLCRSPRIV->text()})
         EXPECT_TRUE(v.isEmpty()) << v.toStdString();
     const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("RETIRA SP"),
                                      QStringLiteral("3333-4445"));
@@ -479,8 +479,8 @@ TEST_P(Autorizados, PrincipalDeNomeRepetidoEscolhidoNaLista) {
     ASSERT_EQ(t.CMBRAZAOSOCIAL->itemText(primeiro + 1), "CLIENTE GEMEO");
     t.CMBRAZAOSOCIAL->setCurrentIndex(primeiro + 1);
     emit t.CMBRAZAOSOCIAL->activated(primeiro + 1);
-    EXPECT_EQ(t.LBLCRS_PRI, QString::number(segundo));
-    EXPECT_EQ(t.LBLCMZPRI, "72");
+    EXPECT_EQ(t.LBLCRSPRI, QString::number(segundo));
+    EXPECT_EQ(t.LBLCODMATRIZPRI, "72");
     t.BTCONFIRMAR_RS->click();
     const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA DO GEMEO"), QStringLiteral("GEMEO"),
                                      QStringLiteral("3333-4446"));
@@ -498,12 +498,12 @@ TEST_P(Autorizados, PrincipalCanceladoAindaEhGravado) {
     escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
     escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
     const qint64 beta = chave("SIS_RS_FORNECEDOR", "FORNECEDOR BETA");
-    ASSERT_EQ(t.LBLCRS_PRI, QString::number(beta));
+    ASSERT_EQ(t.LBLCRSPRI, QString::number(beta));
     t.BTCANCELAR_RS->click();
     EXPECT_TRUE(t.FRASELRAZAO->isHidden());
     EXPECT_TRUE(t.FRACLIENTEPRINCIPAL->isHidden());
     EXPECT_TRUE(t.FRACLIENTE->isEnabled());
-    EXPECT_EQ(t.LBLCRS_PRI, QString::number(beta));
+    EXPECT_EQ(t.LBLCRSPRI, QString::number(beta));
     EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
     const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA CANCELADA"), QStringLiteral("CANCELADA"),
                                      QStringLiteral("3333-4447"));
@@ -521,13 +521,13 @@ TEST_P(Autorizados, InclusaoSemPrincipalMostraZero) {
     escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
     escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
     escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
-    ASSERT_TRUE(t.LBLCRS_PRI.isEmpty());
+    ASSERT_TRUE(t.LBLCRSPRI.isEmpty());
     const qint64 crs = salvarEmpresa(t, QStringLiteral("RETIRA SEM PRINCIPAL"), QStringLiteral("SEM"),
                                      QStringLiteral("3333-4448"));
     ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valor(u"SELECT CRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toLongLong(), 0);
     EXPECT_TRUE(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).isNull());
-    EXPECT_EQ(t.LBLCRS_PRI, u"0"_s);
+    EXPECT_EQ(t.LBLCRSPRI, u"0"_s);
     EXPECT_EQ(t.LBLCRSPRIV->text(), u"0"_s);
 }
 
