@@ -75,7 +75,8 @@ const SoNaInclusao SO_NA_INCLUSAO[] = {
     {"TRANSPORTADORA", {"SITE"}},
     {"CONVIDADO", {}},
     {"SOCIO", {"ETIQUETA"}},
-    {"RAZAOAUTO", {}},
+    // The authorised entity's site is written by its include only.
+    {"RAZAOAUTO", {"SITE"}},
     {"CONDOMINIO", {}},
     {"CONTADOR", {}},
     {"ARMAZEM", {}},
