@@ -27,6 +27,9 @@ public:
 
     // The authorisation type decides the class and the principal's kinds.
     void autorizacaoEscolhida();
+    // The print of the hidden print button: it prints only in the report
+    // and mailing modes, which this screen never takes.
+    void IMPRESSAO();
 
     // Its own parts of the template's block: the principal and the reference.
     void blocoMostrarObjetos() override;

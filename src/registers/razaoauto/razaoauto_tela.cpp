@@ -8,6 +8,7 @@
 #include "registers/common/cadastro_servicos.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
 namespace korv {
 
@@ -32,7 +33,11 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     });
     // The postal-code screen hands a code back under the request name.
     Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
+    if (auto *imp = findChild<QPushButton *>(QStringLiteral("BtImp"), Qt::FindDirectChildrenOnly))
+        connect(imp, &QPushButton::clicked, this, [this] { rotina("BtImp_Click", [this] { IMPRESSAO(); }); });
 }
+
+void SIS_FRMCADASTRO_RAZAOAUTO::IMPRESSAO() {}
 
 SIS_FRMCADASTRO_RAZAOAUTO::~SIS_FRMCADASTRO_RAZAOAUTO() { Receptores<ReceptorCep>::remover(perfil().chamadorCep, this); }
 

@@ -340,6 +340,20 @@ TEST_P(Autorizados, GravacaoEVinculoSoSobOTextoDaInclusao) {
     EXPECT_EQ(contar(u"SIS_RS_RAZAOAUTO_RELRAZAO"_s, u"CRS = ?"_s, {nova}), 1);
 }
 
+// The hidden print button runs the public print routine, which prints
+// nothing on this screen (it never takes the modes that print): no dialog,
+// no printer, the mode as it was.
+TEST_P(Autorizados, ImpressaoNaoImprimeNada) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    auto *imp = t.findChild<QPushButton *>(u"BtImp"_s);
+    ASSERT_TRUE(imp);
+    dlg->limpar();
+    imp->click();
+    t.IMPRESSAO();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+}
+
 // With every field empty the authorisation type is asked for first; under
 // maintenance another principal picked changes no link.
 TEST_P(Autorizados, AutorizadoChecagensEVinculoMantido) {
