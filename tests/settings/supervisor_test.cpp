@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 using namespace korv;
 
@@ -114,6 +116,30 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(TELA_CHAMADORA, "CADASTRO BAIRRO");
     // With no error recorded the start says so.
     EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+}
+
+// The launcher tabs hold their buttons in the frames the panel names, and
+// the two mail and security buttons are picture buttons.
+TEST_P(Supervisor, AbasGuardamOsBotoesEmSeusQuadros) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        const char *quadro;
+        int aba;
+        std::vector<const char *> botoes;
+    } casos[] = {
+        {"FRAGERAL", 0, {"BTSEGURANCA", "BTCONFIG_CORREIO", "BTGERAL", "BTTABCLI", "BTBANCO", "BTCONFIGUSER"}},
+        {"FRACADASTRO", 4, {"BTESTCAD", "BTBAIRRO", "BTCLIENTE", "BTCONTADOR", "BTRESTRICAO"}},
+        {"FRAMODULO_ESPECIFICO", 5, {"BTTRANSPORTE", "Command21", "BTDIADIA", "BTATVERSAO"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.quadro);
+        auto *q = s.findChild<QFrame *>(QLatin1String(c.quadro));
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(s.TABGERAL->widget(c.aba)->isAncestorOf(q) || s.TABGERAL->widget(c.aba) == q);
+        for (const char *b : c.botoes) EXPECT_TRUE(q->isAncestorOf(s.botao(QLatin1String(b)))) << b;
+    }
+    EXPECT_TRUE(s.findChild<QFrame *>(u"FRAGERAL"_s)->isAncestorOf(s.LBLSELECAO_));
+    for (const char *b : {"BTSEGURANCA", "BTCONFIG_CORREIO"}) EXPECT_FALSE(s.botao(QLatin1String(b))->icon().isNull()) << b;
 }
 
 // Every opening, the second of a run too, identifies the screen afresh from
