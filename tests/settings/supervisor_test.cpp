@@ -688,7 +688,8 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     EXPECT_EQ(s.GRIDERRO->Row(), 2);
     // The rows come in the order the server gives them: the statement sets none.
     EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
-    EXPECT_TRUE(TEXTO_SQL.contains(u"FROM KORVANDE_LOG"_s)) << TEXTO_SQL.toStdString();
+    // It reads every column of the log.
+    EXPECT_TRUE(TEXTO_SQL.startsWith(u"SELECT * FROM KORVANDE_LOG WHERE "_s)) << TEXTO_SQL.toStdString();
 }
 
 // A session log longer than a 16-bit count lists every row and counts them
