@@ -794,3 +794,41 @@ TEST_P(Supervisor, ListaImpressaEmPdfDizOndeEstaOArquivo) {
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Supervisor);
+
+// Each mode button sets its captions and frames and loads its own list,
+// whatever the query kind reads; the search then reloads the mode's list
+// (the corrections mode always the general one, the errors mode the one
+// the query kind names).
+TEST_P(Supervisor, BotoesDeModoMostramECarregamSuaLista) {
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *consulta, *operacao, *mensagem;
+        bool erros;
+        const char *titulo;     // the list's second column header
+        const char *pesquisa;   // the same after a search
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTERRO_Click, "GERAL", "CONTROLE DE ERROS DO SISTENA KORVANDE",
+         "ERROS APRESENTADOS SISTEMA KORVANDE", true, "DATA EMISSÃO", "CODIGO"},
+        {&SIS_FRMSUPERVISOR::BTCORRECAO_Click, "DETALHADO", "CONTROLE DE CORREÇOES DO SISTEMA KORVANDE",
+         "CORREÇOES A REPARAR DO SISTEMA KORVANDE", true, "CODIGO", "CODIGO"},
+        {&SIS_FRMSUPERVISOR::BTLOGADO_Click, "DETALHADO", "CONTROLE DE LOG DE USARIOS",
+         "USUARIOS LOGADOS NO SISTEMA KORVANDE", false, "DT.ABERTURA", "DT.ABERTURA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.operacao);
+        s.CMBCONSUTA->setCurrentText(QString::fromUtf8(c.consulta));
+        (s.*c.botao)();
+        EXPECT_EQ(s.LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
+        EXPECT_EQ(s.LBLMENSAGEM->text(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(s.FRAPESQUISA_ERROS->isHidden(), !c.erros);
+        EXPECT_EQ(s.FRAPESQUISA_LOG->isHidden(), c.erros);
+        EXPECT_FALSE(s.BTFECHAR->isHidden());
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.titulo));
+        s.GRIDERRO->Clear();
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.pesquisa));
+    }
+}
