@@ -832,3 +832,53 @@ TEST_P(Supervisor, BotoesDeModoMostramECarregamSuaLista) {
         EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.pesquisa));
     }
 }
+
+// The three fixed releases: each asks its own question under "Atenção",
+// closes on "Sim" only the open rows of its kind under the user code 9999
+// and says so even when none matched; "Não" changes nothing. Neither answer
+// touches the console.
+TEST_P(Supervisor, LiberacoesFixasFechamSoSeuTipoDoUsuario9999) {
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *tipo, *pergunta;
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTLIBERARFISCAL_Click, "FISCAL",
+         "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA EMISSÃO DE NOTA ?"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARPRNF_Click, "PRENOTA", "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA PRENOTA ?"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARXML_Click, "XML",
+         "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA IMPORTAÇÃO DO ARQUIVO XML ?"},
+    };
+    for (const auto &c : casos) {
+        sessao(9999, QString::fromLatin1(c.tipo));
+        sessao(ana, QString::fromLatin1(c.tipo));
+    }
+    sessao(9999, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    const QString operacao = s.LBLOPERACAO->text();
+    const int linhas = s.GRIDERRO->Rows();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const QVariantList tipo{QString::fromLatin1(c.tipo)};
+        dlg->limpar();
+        dlg->responder(Resposta::Nao);
+        (s.*c.botao)();
+        ASSERT_EQ(dlg->registros.size(), 1);
+        EXPECT_EQ(dlg->registros[0].mensagem.texto, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"Atenção"_s);
+        EXPECT_EQ(dlg->registros[0].mensagem.botoes, Botoes::SimNao);
+        EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E'", tipo), 2);
+        for (int vez = 0; vez < 2; ++vez) {
+            dlg->limpar();
+            dlg->responder(Resposta::Sim);
+            (s.*c.botao)();
+            EXPECT_EQ(dlg->textos(), QStringList({QString::fromUtf8(c.pergunta), u"LIBERADO COM SUCESSO!!!!!!"_s}));
+            EXPECT_EQ(dlg->registros.last().mensagem.titulo, QString());
+            EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E' AND CUS = 9999", tipo), 0);
+            EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E'", tipo), 1);
+        }
+        EXPECT_EQ(s.LBLOPERACAO->text(), operacao);
+        EXPECT_EQ(s.GRIDERRO->Rows(), linhas);
+    }
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'KORVANDE' AND SIT_REG = 'E'"), 1);
+}
