@@ -454,6 +454,17 @@ TEST_P(Supervisor, ListaDeSessoesTipoVazioENaoAoLiberar) {
     EXPECT_FALSE(s.BTFECHARLOG->isVisibleTo(&s));
     EXPECT_EQ(s.GRIDERRO->Rows(), 2);
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+    // "TODOS OS TIPOS" goes as the kind itself: no row of that kind, nothing
+    // closed, and the release says it was done all the same.
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    s.CMBTIPOLOG->setCurrentText("TODOS OS TIPOS");
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(dlg->textos(), QStringList({u"DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA ?"_s,
+                                          u"LIBERADO COM SUCESSO!!!!!!"_s}));
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
 }
 
 TEST_P(Supervisor, LiberaReseteiaEApagaSoComSupervisor) {
