@@ -893,3 +893,41 @@ TEST_P(Supervisor, LiberacoesFixasFechamSoSeuTipoDoUsuario9999) {
     }
     EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'KORVANDE' AND SIT_REG = 'E'"), 1);
 }
+
+// A release or reset the log refuses ends the program under the button's
+// own code and name.
+TEST_P(Supervisor, LiberacaoRecusadaRegistraCodigoDoBotao) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "the refusal is a trigger of the embedded engine";
+    sessao(9999, "FISCAL");
+    sessao(9999, "PRENOTA");
+    sessao(9999, "XML");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    banco(QStringLiteral("KORVANDE_LOG"))
+        .executar(QStringLiteral("CREATE TEMP TRIGGER RECUSA BEFORE UPDATE ON KORVANDE_LOG "
+                                 "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *codigo, *rotina;
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTFECHARLOG_Click, "S113019", "BTFECHARLOG_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARFISCAL_Click, "S113025", "BTLIBERARFISCAL_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARPRNF_Click, "S113026", "BTLIBERARPRNF_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARXML_Click, "S113027", "BTLIBERARXML_Click"},
+        {&SIS_FRMSUPERVISOR::BTRESET_Click, "S113032", "BTRESET_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        dlg->responder(Resposta::Sim);
+        EXPECT_THROW((s.*c.botao)(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+    }
+    banco(QStringLiteral("KORVANDE_LOG")).executar(QStringLiteral("DROP TRIGGER temp.RECUSA"));
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 4);
+}
