@@ -838,9 +838,19 @@ TEST_P(Supervisor, BotoesDeModoMostramECarregamSuaLista) {
         EXPECT_EQ(s.FRAPESQUISA_LOG->isHidden(), c.erros);
         EXPECT_FALSE(s.BTFECHAR->isHidden());
         EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.titulo));
+        // Closing the list keeps the mode: the search reloads its list, and
+        // the close button stays hidden until a mode button.
+        s.BTFECHAR_Click();
+        EXPECT_TRUE(s.GRIDERRO->isHidden());
+        EXPECT_TRUE(s.BTFECHAR->isHidden());
+        EXPECT_TRUE(s.BTDELETAR->isHidden());
+        EXPECT_TRUE(s.BTIMPRIMIR->isHidden());
+        EXPECT_EQ(s.LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
         s.GRIDERRO->Clear();
         s.BTPESQUISAR_Click();
         EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.pesquisa));
+        EXPECT_FALSE(s.GRIDERRO->isHidden());
+        EXPECT_TRUE(s.BTFECHAR->isHidden());
     }
 }
 
