@@ -940,4 +940,6 @@ TEST_P(Supervisor, LiberacaoRecusadaRegistraCodigoDoBotao) {
     }
     banco(QStringLiteral("KORVANDE_LOG")).executar(QStringLiteral("DROP TRIGGER temp.RECUSA"));
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 4);
+    // Recorded with the panel's procedure and no process of its own.
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S113019' AND PSE = 1 AND PRC = ?", {s.LBLPRC.toInt()}), 1);
 }
