@@ -1,6 +1,7 @@
 // The supervisor panel: launcher, error and session-log console, releases,
 // purge and the printed list.
 #include "app/areas.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/area_trabalho.h"
@@ -345,8 +346,13 @@ TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
     s.BTERRO_Click();
     ASSERT_EQ(s.GRIDERRO->Rows(), 2);
     EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 6), QString::number(ana) + "-ANA");
-    // Printed on the recording device.
+    // Printed on the recording device, titled with the firm the main panel
+    // shows, whatever the global settings record holds by then.
+    setContextoPainel([] { return RotulosSessao{{}, {}, {}, {}, QStringLiteral("MUREN LTDA")}; });
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("OUTRA FIRMA");
     s.BTIMPRIMIR_Click();
+    setContextoPainel(nullptr);
+    EXPECT_TRUE(impressora->linhaImpressa(1, 1).startsWith(u"MUREN LTDA"_s)) << impressora->linhaImpressa(1, 1).toStdString();
     EXPECT_EQ(s.CHAVE_RELATORIO, "+USUARIO");
     EXPECT_EQ(impressora->documentos, 1);
     EXPECT_TRUE(impressora->paisagem());
