@@ -949,3 +949,58 @@ TEST_P(Supervisor, LiberacaoRecusadaRegistraCodigoDoBotao) {
     // Recorded with the panel's procedure and no process of its own.
     EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S113019' AND PSE = 1 AND PRC = ?", {s.LBLPRC.toInt()}), 1);
 }
+
+// The printed columns: with only the module filter set the code and form
+// stand at 7 and 105, otherwise at 6 and 106; each text is cut to its width,
+// columns 5 and 12 are never printed, a row without a code prints nothing,
+// and the chosen module's name stands under the banner in 14 points bold.
+TEST_P(Supervisor, ListaImpressaColunasCortesELinhaDoModulo) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        const char *modulo, *cms, *cfs, *chave;
+        int codigo, formulario;
+    } casos[] = {
+        {"PAINEL CONTROLE", "1", "", "+MODULO", 7, 105},
+        {"", "", "", "GERAL", 6, 106},
+        {"PAINEL CONTROLE", "1", "9101", "+MODULO+FORMULARIO", 6, 106},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        s.GRIDERRO->setCols(13);
+        s.GRIDERRO->setLinhas({{"7", "S113019", QString(40, u'E'), "01/03/2026", "10:00:00", "COL5", QString(30, u'M'),
+                                QString(50, u'F'), QString(50, u'P'), "12345", "67890", "ABCDE", "COL12"},
+                               {"8", "", "SEM CODIGO", "", "", "", "", "", "", "", "", "", ""}});
+        s.CMBMODULOKORVANDE->setCurrentText(QString::fromUtf8(c.modulo));
+        s.LBLCODCMS = QString::fromLatin1(c.cms);
+        s.LBLCODCFS = QString::fromLatin1(c.cfs);
+        s.LBLCODUSUARIO.clear();
+        impressora->itens.clear();
+        s.BTIMPRIMIR_Click();
+        EXPECT_EQ(s.CHAVE_RELATORIO, QString::fromLatin1(c.chave));
+        auto item = [&](const QString &t) -> const ImpressoraGravadora::Item * {
+            for (const auto &i : impressora->itens)
+                if (i.texto == t) return &i;
+            return nullptr;
+        };
+        ASSERT_TRUE(item("CODIGO") && item("S113019"));
+        EXPECT_EQ(item("CODIGO")->coluna(), c.codigo);
+        EXPECT_EQ(item("S113019")->coluna(), c.codigo);
+        EXPECT_EQ(item("FORMULARIO")->coluna(), c.formulario);
+        ASSERT_TRUE(item(QString(40, u'F')));
+        EXPECT_EQ(item(QString(40, u'F'))->coluna(), c.formulario);
+        EXPECT_TRUE(item(QString(30, u'E')));
+        EXPECT_TRUE(item(QString(25, u'M')));
+        EXPECT_TRUE(item(QString(40, u'P')));
+        for (const char *t : {"1234", "6789", "ABCD"}) EXPECT_TRUE(item(QString::fromLatin1(t))) << t;
+        for (const char *t : {"COL5", "COL12", "SEM CODIGO"}) EXPECT_FALSE(item(QString::fromLatin1(t))) << t;
+        const auto *m = item(u"PAINEL CONTROLE"_s);
+        EXPECT_EQ(m != nullptr, *c.modulo != 0);
+        if (m) {
+            EXPECT_EQ(m->coluna(), 1);
+            EXPECT_EQ(m->pontos, 14);
+            EXPECT_TRUE(m->negrito);
+        }
+    }
+    s.LBLCODCMS.clear();
+    s.LBLCODCFS.clear();
+}
