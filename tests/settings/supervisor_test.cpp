@@ -760,8 +760,9 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
     QVector<QVector<QString>> linhas;
     for (int i = 1; i <= 39; ++i)
-        linhas.append({QString::number(i), "S00" + QString::number(i), "ROTINA_" + QString::number(i), "", "", "",
-                       "", "", "", "", "", "", ""});
+        // Row 5 has no code: it prints nothing but still takes its line.
+        linhas.append({QString::number(i), i == 5 ? QString() : "S00" + QString::number(i),
+                       "ROTINA_" + QString::number(i), "", "", "", "", "", "", "", "", "", ""});
     s.GRIDERRO->setCols(13);
     s.GRIDERRO->setLinhas(linhas);
     s.BTIMPRIMIR_Click();
@@ -773,6 +774,7 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     };
     // 38 rows on the first page, its footer, then the heading and row 39.
     EXPECT_TRUE(pagina(1).contains("ROTINA_38"));
+    EXPECT_FALSE(pagina(1).contains(QRegularExpression(u"ROTINA_5\\b"_s)));
     EXPECT_FALSE(pagina(1).contains("ROTINA_39"));
     EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
     EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
