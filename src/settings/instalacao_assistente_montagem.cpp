@@ -8,6 +8,7 @@
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -250,15 +251,18 @@ void SIS_FRMCONFIGURACAO::montarQuadrosModulos(QVBoxLayout *raiz) {
 }
 
 void SIS_FRMCONFIGURACAO::montarBarra(QVBoxLayout *raiz) {
-    // Button bar PICTBOTOES.
-    auto *barra = new QHBoxLayout;
+    // The button bar.
+    auto *PICTBOTOES = new QFrame(this);
+    PICTBOTOES->setObjectName(QStringLiteral("PICTBOTOES"));
+    auto *barra = new QHBoxLayout(PICTBOTOES);
+    barra->setContentsMargins(0, 0, 0, 0);
     barra->addStretch(1);
     const kit::OpBotao comoBarra{.minLargura = kit::px(1200), .minAltura = kit::px(600), .em = barra};
-    BTABORTAR = kit::botao(this, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
-    BTVOLTAR = kit::botao(this, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
-    BTAVANCAR = kit::botao(this, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
-    BTSAIR = kit::botao(this, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
-    raiz->addLayout(barra);
+    BTABORTAR = kit::botao(PICTBOTOES, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
+    BTVOLTAR = kit::botao(PICTBOTOES, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
+    BTAVANCAR = kit::botao(PICTBOTOES, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
+    BTSAIR = kit::botao(PICTBOTOES, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
+    raiz->addWidget(PICTBOTOES);
 }
 
 void SIS_FRMCONFIGURACAO::ligarEventos() {

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,6 +319,11 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
         EXPECT_FALSE(q->isVisibleTo(&t)) << q->objectName().toStdString();
     EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
     EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t) && t.BTSAIR->isEnabled());
+    // The four buttons stand in the button bar PICTBOTOES.
+    auto *barra = t.findChild<QFrame *>(QStringLiteral("PICTBOTOES"));
+    ASSERT_TRUE(barra);
+    for (QWidget *b : {(QWidget *)t.BTABORTAR, (QWidget *)t.BTVOLTAR, (QWidget *)t.BTAVANCAR, (QWidget *)t.BTSAIR})
+        EXPECT_TRUE(barra->isAncestorOf(b)) << b->objectName().toStdString();
     t.BTAVANCAR_Click();
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
