@@ -118,7 +118,6 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         // would refuse a longer text and the step would end the program.
         CMBCIDADE->lineEdit()->setMaxLength(100);
         CMBLOCAL->lineEdit()->setMaxLength(10);
-        CMBLOGRADOURO->hide();
         TXTDDD = kit::caixa(FRAEMPRESA, "TXTDDD", {.maximo = 4});
         MSKTEL = kit::fone(FRAEMPRESA, "MSKTEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
         MSKFAX = kit::fone(FRAEMPRESA, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
@@ -167,6 +166,8 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         par(9, 0, "MENSAGEM DE PROPAGANDA :", TXTMSG);
         par(9, 2, "HORARIO DE ATENDIMENTO :", TXTHRAT);
         par(10, 0, "SAC :SERVIÇO ATD AO CLIENTE", TXTSAC);
+        // The street-kind box has no caption; nothing fills or reads it.
+        g->addWidget(CMBLOGRADOURO, 10, 3);
         g->setColumnStretch(1, 1);
         g->setColumnStretch(3, 1);
         g->setRowStretch(11, 1);

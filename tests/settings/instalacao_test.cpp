@@ -343,6 +343,9 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
     EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
     EXPECT_EQ(t.LBLMSG->text(), u"CADASTRANDO AS INFORMAÇOES SOBRE A EMPRESA"_s);
+    // The street-kind box stands in the company frame, never filled.
+    EXPECT_TRUE(t.CMBLOGRADOURO->isVisibleTo(&t));
+    EXPECT_EQ(t.CMBLOGRADOURO->count(), 0);
     dlg->limpar();
     t.BTVOLTAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
