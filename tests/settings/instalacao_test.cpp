@@ -676,6 +676,15 @@ TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // Closing the window in the middle asks the same question: No keeps
+    // the wizard open with what it wrote.
+    t.show();
+    dlg->responder(Resposta::Nao);
+    dlg->limpar();
+    EXPECT_FALSE(t.close());
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     dlg->responder(Resposta::Sim);
     t.BtAbortar_Click();
     EXPECT_EQ(contar("SISINI_ACESSO"), 0);
