@@ -87,12 +87,12 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
             TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
                         valores + QStringLiteral(")");
             c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
-            // The supervisor as employee 1, a row the employee register keeps:
-            // a person (register kind 1) with the register's status.
+            // The supervisor as employee 1, a live row of the employee type,
+            // which the employee register lists and finds.
             TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDcRS, IDtRS, CUS, DT_EM, "
-                "HR_EM, SPS, SIT_REG) VALUES (1, ?, ?, 'A', 1, 3, ?, ?, ?, 860, 'E')");
-            c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
+                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, SIT_REG) "
+                "VALUES (1, ?, ?, 'A', 3, 'E')");
+            c.executar(TEXTO_SQL, {nome, nome});
             s.funcionario = c.ultimoId();
             s.cus = qint32(cus);
             return s;

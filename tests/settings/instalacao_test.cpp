@@ -143,7 +143,12 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
     // The wizard's own two copies of the stored password, the server's
     // column wide enough for it.
     EXPECT_EQ(contar("SISINI_ACESSO", "ACESSO_SUPERVISOR = ACESSO AND ACESSO_USUARIO = ACESSO"), 1);
-    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND STATUS = 'A'"), 1);
+    // The employee row: the step's four columns, and the kind and live mark
+    // the employee register lists it by; no column the step does not write.
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND RAZAO_SOCIAL = 'Chefe' AND "
+                                           "STATUS = 'A' AND IDtRS = 3 AND SIT_REG = 'E' AND IDcRS IS NULL AND "
+                                           "SPS IS NULL AND CUS IS NULL AND DT_EM IS NULL AND HR_EM IS NULL"),
+              1);
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
                                        "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
               1);
