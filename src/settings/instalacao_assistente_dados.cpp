@@ -275,12 +275,6 @@ void gravarInfoSistema(const QString &empresa, const QString &supervisor, const 
         });
         FECHAR_CONEXAO();
     }
-    {
-        // The general settings rows of this installation get its code.
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET cRSS = ? WHERE cRSS IS NULL"), {cRSS});
-        FECHAR_CONEXAO();
-    }
     // The installation's security row, which the login reads.
     CRIAR_LINHA_SEGURANCA(qint32(cRSS));
     {

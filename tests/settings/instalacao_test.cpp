@@ -1400,6 +1400,8 @@ TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
 // installation run has none yet, and its dates are left empty.
 TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
     const QString antes = DATA_SISTEMA_SQL;
+    // A general settings row already there stays as it was.
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, SUPERVISOR) VALUES ('OUTRA FIRMA', 'OUTRO')");
     for (const char *data : {"", "2026-03-05"}) {
         SCOPED_TRACE(data);
         DATA_SISTEMA_SQL = QString::fromLatin1(data);
@@ -1415,6 +1417,7 @@ TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
                       1);
         else
             EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA IS NULL AND DT IS NULL"), 1);
+        EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'OUTRA FIRMA' AND cRSS IS NULL"), 1);
     }
     DATA_SISTEMA_SQL = antes;
 }
