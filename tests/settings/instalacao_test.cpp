@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -853,6 +854,12 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
     EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(g.LBLREGISTRO->text(), "FIRMA G");
+    // The two frames of the other settings carry no caption of their own.
+    for (const char *q : {"FRASUPERVISOR", "FRATECNICO"}) {
+        auto *quadro = g.findChild<QGroupBox *>(QLatin1String(q));
+        ASSERT_TRUE(quadro) << q;
+        EXPECT_EQ(quadro->title(), QString()) << q;
+    }
     g.LBLPSE = "1870";
     g.LBLPROCESSO = "ALTERAR";
     g.BtAlterar_Click();
