@@ -1334,9 +1334,9 @@ TEST_P(Instalacao, FigurasDosBotoesELugarDosDadosDeCadaPagina) {
         for (QPushButton *b : {c.tela->BTCancel, c.tela->BTAPLICAR, c.tela->BTABORTAR, c.tela->BTSAIR,
                                c.tela->BTALTERAR, c.tela->BTAVANCAR})
             EXPECT_EQ(!b->icon().isNull(), c.figuras) << b->objectName().toStdString();
-        // The statistics page keeps the outside its load gives it, however
-        // long its operations are.
-        if (c.figuras) EXPECT_EQ(c.tela->frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
+        // Each page keeps the outside its load gives it, however long its
+        // operations are.
+        EXPECT_EQ(c.tela->frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
         if (c.altura) {
             for (QWidget *w : {static_cast<QWidget *>(c.tela->FRADADOS), static_cast<QWidget *>(c.tela->TABGERAL)}) {
                 EXPECT_EQ(w->mapTo(c.tela, QPoint(0, 0)), QPoint(kit::px(c.esquerda), kit::px(c.topo)))
