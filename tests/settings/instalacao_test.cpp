@@ -1445,3 +1445,37 @@ TEST_P(Instalacao, CadaGravacaoDosParametrosAcrescentaUmaLinha) {
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Instalacao);
+
+// The database page as the chain's last step: its description panel with
+// ABORTAR and AVANÇAR; AVANÇAR ends the chain, ABORTAR ("Sim") abandons it,
+// and neither reads or writes a table.
+TEST_P(Instalacao, PaginaDoBancoNaCadeiaAvancaOuAbandona) {
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'chefe', 'x', 4, 'E')");
+    USUARIO_ATUAL = 77;
+    OPCOES_INSTALACAO.BANCO = "S";
+    for (const bool avancar : {true, false}) {
+        SCOPED_TRACE(avancar);
+        int vezes = 0;
+        dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+            auto *p = static_cast<SIS_FRMCONFBANCODADOS *>(d);
+            ++vezes;
+            EXPECT_TRUE(p->BTAVANCAR->isVisibleTo(p));
+            EXPECT_TRUE(p->BTABORTAR->isVisibleTo(p));
+            EXPECT_FALSE(p->BTSAIR->isVisibleTo(p));
+            EXPECT_TRUE(p->FRADADOS->isVisibleTo(p));
+            EXPECT_FALSE(p->TABGERAL->isVisibleTo(p));
+            TEXTO_SQL.clear();
+            if (avancar) {
+                p->BTAVANCAR_Click();
+            } else {
+                dlg->responder(Resposta::Sim);
+                p->BtAbortar_Click();
+            }
+            EXPECT_EQ(TEXTO_SQL, "");
+            return 0;
+        });
+        EXPECT_EQ(CadeiaInstalacao::executar(7, false), avancar);
+        EXPECT_EQ(vezes, 1);
+        descarregarTelas();
+    }
+}
