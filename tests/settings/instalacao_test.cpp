@@ -1388,7 +1388,13 @@ TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
     const qint64 sup = db().ultimoId();
     sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
     USUARIO_ATUAL = sup;
+    // The page leaves the panel-active flag as it was.
+    TELA_PRONTA = QStringLiteral("SIM");
     SIS_FRMCONFBANCODADOS &p = tela<SIS_FRMCONFBANCODADOS>();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    EXPECT_EQ(p.LBLFORMULARIO, "CONFIG_BCODADOS");
+    EXPECT_EQ(p.LBLCFS, "99");
+    EXPECT_EQ(p.windowTitle(), "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS");
     p.show();
     p.CMBSEL->addItem(u"1870-ALTERAR CONFIGURAÇÃO GERAL"_s);
     p.CMBSEL->setCurrentIndex(p.CMBSEL->count() - 1);
