@@ -1485,3 +1485,47 @@ TEST_P(Instalacao, PaginaDoBancoNaCadeiaAvancaOuAbandona) {
         descarregarTelas();
     }
 }
+
+// The register statistics screen: its six headers at their widths and
+// alignments, an operation text the catalogue lacks giving process 0, a
+// help button that does nothing, the panel-active flag left as it was, and
+// with an empty catalogue an empty operation combo and the filler's message
+// once per load.
+TEST_P(Instalacao, EstatisticaDeCadastroCabecalhoECatalogoVazio) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    SIS_FRMESTATISTICA_CADASTRO &e = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    const struct {
+        const char *titulo;
+        int largura;
+        Alinhamento alinhamento;
+    } colunas[] = {{"CÓDIGO", 900, Alinhamento::Centro},         {"DESCRIÇÃO DA PEÇA", 5500, Alinhamento::Esquerda},
+                   {"uCOM", 900, Alinhamento::Centro},           {"VALOR VENDA", 1500, Alinhamento::Esquerda},
+                   {"VALOR REVENDA", 1500, Alinhamento::Esquerda}, {"MOEDA", 1500, Alinhamento::Centro}};
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(e.GRIDDADOS->TextMatrix(0, c), QString::fromUtf8(colunas[c].titulo));
+        EXPECT_EQ(e.GRIDDADOS->ColWidth(c), colunas[c].largura);
+        EXPECT_EQ(e.GRIDDADOS->ColAlignment(c), colunas[c].alinhamento);
+    }
+    EXPECT_EQ(e.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_FALSE(e.CMBOPCAO->isVisibleTo(&e));
+    e.CMBSEL->setEditText(QStringLiteral("OPERACAO QUE NAO EXISTE"));
+    e.CMBSEL_Click();
+    EXPECT_EQ(e.LBLPSE, "0");
+    EXPECT_EQ(e.GRIDDADOS->Rows(), 1);
+    dlg->limpar();
+    e.BTAJUDA->click();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    e.BTSAIR_Click();
+    descarregarTelas();
+
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC IN "
+        "(SELECT PRC FROM korvande_doc_ast_procedimento WHERE CFS = 734)");
+    dlg->limpar();
+    SIS_FRMESTATISTICA_CADASTRO &v = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(v.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList({u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s}));
+    EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(v.GRIDDADOS->Cols(), 6);
+}
