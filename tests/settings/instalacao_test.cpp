@@ -1033,6 +1033,25 @@ TEST_P(Instalacao, ConfiguracaoGeralMostraALinhaDaFirma) {
         EXPECT_TRUE(g.BTALTERAR->isVisibleTo(&g));
         Global<SIS_FRMCONFGERAL>::descarregar();
     }
+    // The consult option shows no ALTERAR; the entry philosophy lists its
+    // three items once however often an operation is chosen.
+    {
+        SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+        for (int vez = 0; vez < 2; ++vez) {
+            g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"CONSULTAR CONFIGURAÇÃO GERAL"_s));
+            g.CMBSEL_Click();
+        }
+        EXPECT_EQ(g.LBLPSE, "1871");
+        EXPECT_EQ(g.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(g.BTALTERAR->isVisibleTo(&g));
+        EXPECT_TRUE(g.BTCancel->isVisibleTo(&g));
+        EXPECT_TRUE(g.BTSAIR->isVisibleTo(&g));
+        QStringList itens;
+        for (int i = 0; i < g.CMBFLENTRADA->count(); ++i) itens << g.CMBFLENTRADA->itemText(i);
+        EXPECT_EQ(itens, QStringList({u"BASICA"_s, u"NORMAL"_s, u"AVANÇADA"_s}));
+        EXPECT_EQ(g.CMBFLSAIDA->count(), 0);
+        Global<SIS_FRMCONFGERAL>::descarregar();
+    }
     // The activity nobody showed stays as stored through a save.
     sql("UPDATE CONFDRU_GERAL SET ATIVIDADE = 'AUTO'");
     SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
