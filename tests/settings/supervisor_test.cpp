@@ -707,6 +707,27 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
     // It reads every column of the log.
     EXPECT_TRUE(TEXTO_SQL.startsWith(u"SELECT * FROM KORVANDE_LOG WHERE "_s)) << TEXTO_SQL.toStdString();
+    // "TODOS OS ARQUIVOS" lists every state but a deleted row's, and any
+    // state other than open shows "FECHADO"; the other options one state each.
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, 1, 'PC3', 'OS', '2026-03-02', '09:00:00', 'Z'), (?, 1, 'PC4', 'OS', '2026-03-02', '09:00:00', 'X')",
+        {ana, ana});
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 4);
+    QStringList estados;
+    for (int r = 1; r < 4; ++r) estados << s.GRIDERRO->TextMatrix(r, 3) + u'=' + s.GRIDERRO->TextMatrix(r, 5);
+    estados.sort();
+    EXPECT_EQ(estados, QStringList({u"PC1=FECHADO"_s, u"PC2=LOGADO"_s, u"PC3=FECHADO"_s}));
+    EXPECT_EQ(s.LBLITG->text(), "3");
+    const struct {
+        QRadioButton *opcao;
+        int linhas;
+    } opcoes[] = {{s.OPTABERTO, 1}, {s.OPTFECHADO, 1}};
+    for (const auto &o : opcoes) {
+        o.opcao->setChecked(true);
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(s.GRIDERRO->Rows(), o.linhas + 1) << o.opcao->objectName().toStdString();
+    }
 }
 
 // A session log longer than a 16-bit count lists every row and counts them
