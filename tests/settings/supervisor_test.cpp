@@ -800,6 +800,9 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
     EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
     EXPECT_TRUE(pagina(2).contains("PROCESSO"));
+    // The title lines are not repeated on the later pages.
+    EXPECT_FALSE(pagina(2).contains("CONSULTA DE ERROS -SISTEMA KORVANDE"));
+    EXPECT_FALSE(pagina(2).contains("KORVANDE18"));
     // The footer's rule follows the last row's line at once.
     const QStringList primeira = pagina(1).split('\n');
     const qsizetype ultima = primeira.indexOf(QRegularExpression(QStringLiteral(".*ROTINA_38.*")));
