@@ -137,8 +137,8 @@ SIS_FRMCONFGERAL::SIS_FRMCONFGERAL() : PaginaConfiguracao(PERFIL_GERAL) {
         v->addWidget(kit::quadroCom(FRAOUTROS, nullptr, QStringLiteral("ATIVIDADE DA EMPRESA"), {LBLATIVIDADE}));
         CHKINFOSERV = nomeado(new QCheckBox(QStringLiteral("GERAR DADOS DE INFORMAÇÃO DO SISTEMA-INFOSERVICE")),
                               "CHKINFOSERV");
-        v->addWidget(kit::quadroCom(FRAOUTROS, "FRASUPERVISOR", QStringLiteral("SUPERVISOR"), {CHKINFOSERV}));
-        auto *tecnico = nomeado(new QGroupBox(QStringLiteral("TECNICO"), FRAOUTROS), "FRATECNICO");
+        v->addWidget(kit::quadroCom(FRAOUTROS, "FRASUPERVISOR", QString(), {CHKINFOSERV}));
+        auto *tecnico = nomeado(new QGroupBox(FRAOUTROS), "FRATECNICO");
         auto *g = new QGridLayout(tecnico);
         TXTQTDE_OS = nomeado(new QLineEdit(tecnico), "TXTQTDE_OS");
         CHKCSTE_QTDE = nomeado(

@@ -37,7 +37,7 @@ const PerfilPagina PERFIL_BANCO = {.classe = "SIS_FRMCONFBANCODADOS",
                                    .tituloDados = "UTILITARIO DO BANCO DE DADOS",
                                    .primeiraLinha = "1-PERMITE CONFIGURAR DADOS DE COMPRA", .pseAlterar = "",
                                    .codigoSair = "S099010", .rotinaSair = "BtSair_Click", .codigoAbortar = "S099008",
-                                   .ordemBotoes = BOTOES_BANCO};
+                                   .ordemBotoes = BOTOES_BANCO, .larguraDaJanelaFixa = true};
 
 }  // namespace
 

@@ -87,12 +87,12 @@ std::optional<SupervisorGravado> gravarSupervisor(const QString &nome, const QSt
             TEXTO_SQL = QStringLiteral("INSERT INTO SISINI_ACESSO (") + colunas + QStringLiteral(") VALUES (") +
                         valores + QStringLiteral(")");
             c.executar(TEXTO_SQL, {cus, nome, hash, cus, hoje, hoje, agora, hash, hash, nome});
-            // The supervisor as employee 1, a row the employee register keeps:
-            // a person (register kind 1) with the register's status.
+            // The supervisor as employee 1, a live row of the employee type,
+            // which the employee register lists and finds.
             TEXTO_SQL = QStringLiteral(
-                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDcRS, IDtRS, CUS, DT_EM, "
-                "HR_EM, SPS, SIT_REG) VALUES (1, ?, ?, 'A', 1, 3, ?, ?, ?, 860, 'E')");
-            c.executar(TEXTO_SQL, {nome, nome, cus, hoje, agora});
+                "INSERT INTO SIS_RS_FUNCIONARIO (CF, NOME_FUNCIONARIO, RAZAO_SOCIAL, STATUS, IDtRS, SIT_REG) "
+                "VALUES (1, ?, ?, 'A', 3, 'E')");
+            c.executar(TEXTO_SQL, {nome, nome});
             s.funcionario = c.ultimoId();
             s.cus = qint32(cus);
             return s;
@@ -273,12 +273,6 @@ void gravarInfoSistema(const QString &empresa, const QString &supervisor, const 
                                    seTiver(o.FINANCEIRO), seTiver(o.ESTATISTICA), seTiver(o.BANCO), o.SISTEMA});
             return novo;
         });
-        FECHAR_CONEXAO();
-    }
-    {
-        // The general settings rows of this installation get its code.
-        Conexao &c = banco(QString::fromLatin1(CONFDRU));
-        c.executar(QStringLiteral("UPDATE CONFDRU_GERAL SET cRSS = ? WHERE cRSS IS NULL"), {cRSS});
         FECHAR_CONEXAO();
     }
     // The installation's security row, which the login reads.

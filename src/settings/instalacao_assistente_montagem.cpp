@@ -8,6 +8,7 @@
 #include "ui/registro_telas.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -117,7 +118,6 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         // would refuse a longer text and the step would end the program.
         CMBCIDADE->lineEdit()->setMaxLength(100);
         CMBLOCAL->lineEdit()->setMaxLength(10);
-        CMBLOGRADOURO->hide();
         TXTDDD = kit::caixa(FRAEMPRESA, "TXTDDD", {.maximo = 4});
         MSKTEL = kit::fone(FRAEMPRESA, "MSKTEL", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
         MSKFAX = kit::fone(FRAEMPRESA, "MSKFAX", {.mascara = QLatin1String(MASCARA_FONE_PONTO)});
@@ -166,6 +166,8 @@ void SIS_FRMCONFIGURACAO::montarQuadroEmpresa(QVBoxLayout *raiz) {
         par(9, 0, "MENSAGEM DE PROPAGANDA :", TXTMSG);
         par(9, 2, "HORARIO DE ATENDIMENTO :", TXTHRAT);
         par(10, 0, "SAC :SERVIÇO ATD AO CLIENTE", TXTSAC);
+        // The street-kind box has no caption; nothing fills or reads it.
+        g->addWidget(CMBLOGRADOURO, 10, 3);
         g->setColumnStretch(1, 1);
         g->setColumnStretch(3, 1);
         g->setRowStretch(11, 1);
@@ -250,15 +252,18 @@ void SIS_FRMCONFIGURACAO::montarQuadrosModulos(QVBoxLayout *raiz) {
 }
 
 void SIS_FRMCONFIGURACAO::montarBarra(QVBoxLayout *raiz) {
-    // Button bar PICTBOTOES.
-    auto *barra = new QHBoxLayout;
+    // The button bar.
+    auto *PICTBOTOES = new QFrame(this);
+    PICTBOTOES->setObjectName(QStringLiteral("PICTBOTOES"));
+    auto *barra = new QHBoxLayout(PICTBOTOES);
+    barra->setContentsMargins(0, 0, 0, 0);
     barra->addStretch(1);
     const kit::OpBotao comoBarra{.minLargura = kit::px(1200), .minAltura = kit::px(600), .em = barra};
-    BTABORTAR = kit::botao(this, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
-    BTVOLTAR = kit::botao(this, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
-    BTAVANCAR = kit::botao(this, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
-    BTSAIR = kit::botao(this, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
-    raiz->addLayout(barra);
+    BTABORTAR = kit::botao(PICTBOTOES, "BTABORTAR", QString::fromUtf8("ABORTAR"), comoBarra);
+    BTVOLTAR = kit::botao(PICTBOTOES, "BTVOLTAR", QString::fromUtf8("VOLTAR"), comoBarra);
+    BTAVANCAR = kit::botao(PICTBOTOES, "BTAVANCAR", QString::fromUtf8("AVANÇAR"), comoBarra);
+    BTSAIR = kit::botao(PICTBOTOES, "BTSAIR", QString::fromUtf8("SAIR"), comoBarra);
+    raiz->addWidget(PICTBOTOES);
 }
 
 void SIS_FRMCONFIGURACAO::ligarEventos() {

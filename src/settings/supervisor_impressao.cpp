@@ -16,7 +16,10 @@ namespace korv {
 namespace {
 
 // Firm name shown by the main panel (empty when it is not loaded).
-QString empresaDoPainel() { return CONFIGURACAO_SISTEMA.EMPRESA; }
+QString empresaDoPainel() {
+    const auto painel = contextoPainel();
+    return painel ? painel->LBLEMPRESA : QString();
+}
 
 }  // namespace
 

@@ -81,8 +81,7 @@ Recordset abrirSessoesPainel(Conexao &c, const FiltroSessoesPainel &f) {
         onde << QStringLiteral("DT_ABRE = ?");
         valores << f.dia;
     }
-    TEXTO_SQL = QStringLiteral("SELECT CUS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG "
-                               "FROM KORVANDE_LOG WHERE ") +
+    TEXTO_SQL = QStringLiteral("SELECT * FROM KORVANDE_LOG WHERE ") +
                 onde.join(QStringLiteral(" AND "));
     return Recordset(&c, TEXTO_SQL, valores, Leitura::Fluxo);
 }

@@ -203,9 +203,14 @@ SIS_FRMSUPERVISOR::SIS_FRMSUPERVISOR() {
     TABGERAL = new TabStrip(this);
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     kit::colocar(TABGERAL, 60, 1080, 11850, 7800);
-    for (const char *t : {"Dados Gerais", "Modulos Basicos", "Suporte Sistema", "Senha de Acesso", "Cadastros",
-                          "Modulos Especificos"}) {
-        auto *w = new QWidget;
+    // Tab caption and, where the tab is one frame, the frame's name.
+    const std::pair<const char *, const char *> abas[] = {
+        {"Dados Gerais", "FRAGERAL"}, {"Modulos Basicos", nullptr},  {"Suporte Sistema", nullptr},
+        {"Senha de Acesso", nullptr}, {"Cadastros", "FRACADASTRO"}, {"Modulos Especificos", "FRAMODULO_ESPECIFICO"},
+    };
+    for (const auto &[t, quadro] : abas) {
+        QWidget *w = quadro ? new QFrame : new QWidget;
+        if (quadro) w->setObjectName(QLatin1String(quadro));
         TABGERAL->addTab(w, QString::fromUtf8(t));
     }
     montarLancadores();
@@ -255,6 +260,9 @@ void SIS_FRMSUPERVISOR::montarLancadores() {
             if (QLatin1String(l.controle) == QLatin1String("BTSEGURANCA") ||
                 QLatin1String(l.controle) == QLatin1String("BTCONFIG_CORREIO")) {
                 b->setStyleSheet(QStringLiteral("background-color: #c8f0c8"));
+                b->setIcon(style()->standardIcon(QLatin1String(l.controle) == QLatin1String("BTSEGURANCA")
+                                                     ? QStyle::SP_ComputerIcon
+                                                     : QStyle::SP_FileDialogInfoView));
                 b->setMinimumSize(kit::px(1800), kit::px(1000));
                 gd->addWidget(b, 0, QLatin1String(l.controle) == QLatin1String("BTSEGURANCA") ? 0 : 1);
             } else {

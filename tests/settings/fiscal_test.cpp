@@ -1248,3 +1248,42 @@ TEST_P(FiscalCompleto, ListasSemItensGuardamOTextoEATaxacaoFicaComORegimeNovo) {
 }
 
 }  // namespace
+// The members that run the family as the SPED member does: the profile and
+// activity lists are empty at the start and hold three and two items however
+// often an operation is chosen, the activity items with their en dash; the
+// consult mode turns on the three outer tabs and the four SPED tabs, with the
+// first outer tab in front and the document kind's frame there; an empty
+// operation text changes nothing; Cancelar fills the operation combo again.
+TEST_P(Fiscal, CompactosComoOSpedListasEAbasDaConsulta) {
+    for (const auto &[classe, cfs] : {std::pair{"SIS_FRMCONF_SPED", 126}, std::pair{"SIS_FRMCONF_CONTAB", 311},
+                                      std::pair{"SIS_FRMCONF_FERRAMENTARIA", 262}}) {
+        SCOPED_TRACE(classe);
+        ModuloConfiguracao &t = abrir(classe);
+        auto *perfil = t.c<QComboBox>("CMBPERFIL");
+        auto *atividade = t.c<QComboBox>("CMBTIPODEATIVIDADE");
+        EXPECT_EQ(perfil->count(), 0);
+        EXPECT_EQ(atividade->count(), 0);
+        for (int vez = 0; vez < 3; ++vez) escolher(t, opcao(cfs, "CONSULTAR"));
+        EXPECT_EQ(perfil->count(), 3);
+        EXPECT_EQ(atividade->count(), 2);
+        EXPECT_EQ(atividade->itemText(0), u"0 \u2013 Industrial ou equiparado a industrial"_s);
+        EXPECT_EQ(atividade->itemText(1), u"1 \u2013 Outros."_s);
+        auto *detalhe = t.c<TabStrip>("TABDETALHE");
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.TABGERAL->TabVisible(i)) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(detalhe->TabVisible(i)) << i;
+        EXPECT_EQ(t.TABGERAL->Tab(), 0);
+        EXPECT_FALSE(t.controles.value("FRATIPONF")->isHidden());
+        EXPECT_FALSE(t.FRADADOS->isVisible());
+        t.CMBSEL->setEditText(QString());
+        t.CMBSEL_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "SEL");
+        t.CMBSEL->clear();
+        t.BTCancel_Click();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(t.CMBSEL->count(), 2);
+        EXPECT_TRUE(t.FRADADOS->isVisible());
+        EXPECT_FALSE(t.TABGERAL->isVisible());
+        t.BTSAIR_Click();
+        descarregarTelas();
+    }
+}

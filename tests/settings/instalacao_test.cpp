@@ -28,6 +28,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,7 +144,12 @@ TEST_P(Instalacao, DoBancoVazioAoSupervisorQueEntraEAoPainelSemAssistente) {
     // The wizard's own two copies of the stored password, the server's
     // column wide enough for it.
     EXPECT_EQ(contar("SISINI_ACESSO", "ACESSO_SUPERVISOR = ACESSO AND ACESSO_USUARIO = ACESSO"), 1);
-    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND STATUS = 'A'"), 1);
+    // The employee row: the step's four columns, and the kind and live mark
+    // the employee register lists it by; no column the step does not write.
+    EXPECT_EQ(contar("SIS_RS_FUNCIONARIO", "CF = 1 AND NOME_FUNCIONARIO = 'Chefe' AND RAZAO_SOCIAL = 'Chefe' AND "
+                                           "STATUS = 'A' AND IDtRS = 3 AND SIT_REG = 'E' AND IDcRS IS NULL AND "
+                                           "SPS IS NULL AND CUS IS NULL AND DT_EM IS NULL AND HR_EM IS NULL"),
+              1);
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CE = 1 AND RAZAO_SOCIAL = 'MINHA FIRMA LTDA' AND FONE = '1234.5678' "
                                        "AND EMAIL IS NULL AND LOCAL = 'MATRIZ'"),
               1);
@@ -318,6 +325,11 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
         EXPECT_FALSE(q->isVisibleTo(&t)) << q->objectName().toStdString();
     EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
     EXPECT_TRUE(t.BTSAIR->isVisibleTo(&t) && t.BTSAIR->isEnabled());
+    // The four buttons stand in the button bar PICTBOTOES.
+    auto *barra = t.findChild<QFrame *>(QStringLiteral("PICTBOTOES"));
+    ASSERT_TRUE(barra);
+    for (QWidget *b : {(QWidget *)t.BTABORTAR, (QWidget *)t.BTVOLTAR, (QWidget *)t.BTAVANCAR, (QWidget *)t.BTSAIR})
+        EXPECT_TRUE(barra->isAncestorOf(b)) << b->objectName().toStdString();
     t.BTAVANCAR_Click();
     ASSERT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->textos()[0], "FAVOR INFORMAR O  NOME DA EMPRESA !");
@@ -337,6 +349,9 @@ TEST_P(Instalacao, PassosRecusamDadosQueFaltamESenhasDiferentes) {
     EXPECT_TRUE(t.BTAVANCAR->isVisibleTo(&t));
     EXPECT_FALSE(t.BTSAIR->isVisibleTo(&t));
     EXPECT_EQ(t.LBLMSG->text(), u"CADASTRANDO AS INFORMAÇOES SOBRE A EMPRESA"_s);
+    // The street-kind box stands in the company frame, never filled.
+    EXPECT_TRUE(t.CMBLOGRADOURO->isVisibleTo(&t));
+    EXPECT_EQ(t.CMBLOGRADOURO->count(), 0);
     dlg->limpar();
     t.BTVOLTAR->click();
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
@@ -667,6 +682,15 @@ TEST_P(Instalacao, AbandonarDesfazOQueOsPassosGravaram) {
     EXPECT_EQ(dlg->ultima()->icone, Icone::Nenhum);
     EXPECT_EQ(t.LBLPROCESSO, "GRAVAR_EMPRESA");
     EXPECT_EQ(contar("SISINI_ACESSO"), 1);
+    // Closing the window in the middle asks the same question: No keeps
+    // the wizard open with what it wrote.
+    t.show();
+    dlg->responder(Resposta::Nao);
+    dlg->limpar();
+    EXPECT_FALSE(t.close());
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(contar("SISINI_ACESSO"), 1);
     dlg->responder(Resposta::Sim);
     t.BtAbortar_Click();
     EXPECT_EQ(contar("SISINI_ACESSO"), 0);
@@ -830,6 +854,12 @@ TEST_P(Instalacao, ConfiguracaoGeralGravaELeDeVolta) {
     SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
     EXPECT_EQ(TELA_PRONTA, "NAO");
     EXPECT_EQ(g.LBLREGISTRO->text(), "FIRMA G");
+    // The two frames of the other settings carry no caption of their own.
+    for (const char *q : {"FRASUPERVISOR", "FRATECNICO"}) {
+        auto *quadro = g.findChild<QGroupBox *>(QLatin1String(q));
+        ASSERT_TRUE(quadro) << q;
+        EXPECT_EQ(quadro->title(), QString()) << q;
+    }
     g.LBLPSE = "1870";
     g.LBLPROCESSO = "ALTERAR";
     g.BtAlterar_Click();
@@ -1001,6 +1031,25 @@ TEST_P(Instalacao, ConfiguracaoGeralMostraALinhaDaFirma) {
         EXPECT_EQ(g.TXTMENSAGER->text(), "OFERTA");
         EXPECT_FALSE(g.FRAGERAL->isEnabled());
         EXPECT_TRUE(g.BTALTERAR->isVisibleTo(&g));
+        Global<SIS_FRMCONFGERAL>::descarregar();
+    }
+    // The consult option shows no ALTERAR; the entry philosophy lists its
+    // three items once however often an operation is chosen.
+    {
+        SIS_FRMCONFGERAL &g = tela<SIS_FRMCONFGERAL>();
+        for (int vez = 0; vez < 2; ++vez) {
+            g.CMBSEL->setCurrentIndex(g.CMBSEL->findText(u"CONSULTAR CONFIGURAÇÃO GERAL"_s));
+            g.CMBSEL_Click();
+        }
+        EXPECT_EQ(g.LBLPSE, "1871");
+        EXPECT_EQ(g.LBLPROCESSO, "SEL");
+        EXPECT_FALSE(g.BTALTERAR->isVisibleTo(&g));
+        EXPECT_TRUE(g.BTCancel->isVisibleTo(&g));
+        EXPECT_TRUE(g.BTSAIR->isVisibleTo(&g));
+        QStringList itens;
+        for (int i = 0; i < g.CMBFLENTRADA->count(); ++i) itens << g.CMBFLENTRADA->itemText(i);
+        EXPECT_EQ(itens, QStringList({u"BASICA"_s, u"NORMAL"_s, u"AVANÇADA"_s}));
+        EXPECT_EQ(g.CMBFLSAIDA->count(), 0);
         Global<SIS_FRMCONFGERAL>::descarregar();
     }
     // The activity nobody showed stays as stored through a save.
@@ -1304,9 +1353,9 @@ TEST_P(Instalacao, FigurasDosBotoesELugarDosDadosDeCadaPagina) {
         for (QPushButton *b : {c.tela->BTCancel, c.tela->BTAPLICAR, c.tela->BTABORTAR, c.tela->BTSAIR,
                                c.tela->BTALTERAR, c.tela->BTAVANCAR})
             EXPECT_EQ(!b->icon().isNull(), c.figuras) << b->objectName().toStdString();
-        // The statistics page keeps the outside its load gives it, however
-        // long its operations are.
-        if (c.figuras) EXPECT_EQ(c.tela->frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
+        // Each page keeps the outside its load gives it, however long its
+        // operations are.
+        EXPECT_EQ(c.tela->frameGeometry().size(), QSize(kit::px(12000), kit::px(9000)));
         if (c.altura) {
             for (QWidget *w : {static_cast<QWidget *>(c.tela->FRADADOS), static_cast<QWidget *>(c.tela->TABGERAL)}) {
                 EXPECT_EQ(w->mapTo(c.tela, QPoint(0, 0)), QPoint(kit::px(c.esquerda), kit::px(c.topo)))
@@ -1358,7 +1407,13 @@ TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
     const qint64 sup = db().ultimoId();
     sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (?, 'sup', 'x', 4, 'E')", {sup});
     USUARIO_ATUAL = sup;
+    // The page leaves the panel-active flag as it was.
+    TELA_PRONTA = QStringLiteral("SIM");
     SIS_FRMCONFBANCODADOS &p = tela<SIS_FRMCONFBANCODADOS>();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    EXPECT_EQ(p.LBLFORMULARIO, "CONFIG_BCODADOS");
+    EXPECT_EQ(p.LBLCFS, "99");
+    EXPECT_EQ(p.windowTitle(), "CONFIGURANDO O UTILITARIO DE BANCO DE DADOS");
     p.show();
     p.CMBSEL->addItem(u"1870-ALTERAR CONFIGURAÇÃO GERAL"_s);
     p.CMBSEL->setCurrentIndex(p.CMBSEL->count() - 1);
@@ -1377,6 +1432,8 @@ TEST_P(Instalacao, PaginaDoBancoNaoTomaAOperacaoEscolhida) {
 // installation run has none yet, and its dates are left empty.
 TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
     const QString antes = DATA_SISTEMA_SQL;
+    // A general settings row already there stays as it was.
+    sql("INSERT INTO CONFDRU_GERAL (EMPRESA, SUPERVISOR) VALUES ('OUTRA FIRMA', 'OUTRO')");
     for (const char *data : {"", "2026-03-05"}) {
         SCOPED_TRACE(data);
         DATA_SISTEMA_SQL = QString::fromLatin1(data);
@@ -1392,6 +1449,7 @@ TEST_P(Instalacao, RegistroDaInstalacaoTomaADataDaSessaoOuFicaSemData) {
                       1);
         else
             EXPECT_EQ(contar("KORVANDE_INFOSISTEMA", "DT_ULTIMA IS NULL AND DT IS NULL"), 1);
+        EXPECT_EQ(contar("CONFDRU_GERAL", "EMPRESA = 'OUTRA FIRMA' AND cRSS IS NULL"), 1);
     }
     DATA_SISTEMA_SQL = antes;
 }
@@ -1412,3 +1470,81 @@ TEST_P(Instalacao, CadaGravacaoDosParametrosAcrescentaUmaLinha) {
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Instalacao);
+
+// The database page as the chain's last step: its description panel with
+// ABORTAR and AVANÇAR; AVANÇAR ends the chain, ABORTAR ("Sim") abandons it,
+// and neither reads or writes a table.
+TEST_P(Instalacao, PaginaDoBancoNaCadeiaAvancaOuAbandona) {
+    sql("INSERT INTO SISINI_ACESSO (CUS, USUARIO, ACESSO, NA_SHA, SIT_REG) VALUES (77, 'chefe', 'x', 4, 'E')");
+    USUARIO_ATUAL = 77;
+    OPCOES_INSTALACAO.BANCO = "S";
+    for (const bool avancar : {true, false}) {
+        SCOPED_TRACE(avancar);
+        int vezes = 0;
+        dlg->aoAbrir("SIS_FRMCONFBANCODADOS", [&](QDialog *d) {
+            auto *p = static_cast<SIS_FRMCONFBANCODADOS *>(d);
+            ++vezes;
+            EXPECT_TRUE(p->BTAVANCAR->isVisibleTo(p));
+            EXPECT_TRUE(p->BTABORTAR->isVisibleTo(p));
+            EXPECT_FALSE(p->BTSAIR->isVisibleTo(p));
+            EXPECT_TRUE(p->FRADADOS->isVisibleTo(p));
+            EXPECT_FALSE(p->TABGERAL->isVisibleTo(p));
+            TEXTO_SQL.clear();
+            if (avancar) {
+                p->BTAVANCAR_Click();
+            } else {
+                dlg->responder(Resposta::Sim);
+                p->BtAbortar_Click();
+            }
+            EXPECT_EQ(TEXTO_SQL, "");
+            return 0;
+        });
+        EXPECT_EQ(CadeiaInstalacao::executar(7, false), avancar);
+        EXPECT_EQ(vezes, 1);
+        descarregarTelas();
+    }
+}
+
+// The register statistics screen: its six headers at their widths and
+// alignments, an operation text the catalogue lacks giving process 0, a
+// help button that does nothing, the panel-active flag left as it was, and
+// with an empty catalogue an empty operation combo and the filler's message
+// once per load.
+TEST_P(Instalacao, EstatisticaDeCadastroCabecalhoECatalogoVazio) {
+    TELA_PRONTA = QStringLiteral("SIM");
+    SIS_FRMESTATISTICA_CADASTRO &e = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(TELA_PRONTA, "SIM");
+    const struct {
+        const char *titulo;
+        int largura;
+        Alinhamento alinhamento;
+    } colunas[] = {{"CÓDIGO", 900, Alinhamento::Centro},         {"DESCRIÇÃO DA PEÇA", 5500, Alinhamento::Esquerda},
+                   {"uCOM", 900, Alinhamento::Centro},           {"VALOR VENDA", 1500, Alinhamento::Esquerda},
+                   {"VALOR REVENDA", 1500, Alinhamento::Esquerda}, {"MOEDA", 1500, Alinhamento::Centro}};
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(e.GRIDDADOS->TextMatrix(0, c), QString::fromUtf8(colunas[c].titulo));
+        EXPECT_EQ(e.GRIDDADOS->ColWidth(c), colunas[c].largura);
+        EXPECT_EQ(e.GRIDDADOS->ColAlignment(c), colunas[c].alinhamento);
+    }
+    EXPECT_EQ(e.LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+    EXPECT_FALSE(e.CMBOPCAO->isVisibleTo(&e));
+    e.CMBSEL->setEditText(QStringLiteral("OPERACAO QUE NAO EXISTE"));
+    e.CMBSEL_Click();
+    EXPECT_EQ(e.LBLPSE, "0");
+    EXPECT_EQ(e.GRIDDADOS->Rows(), 1);
+    dlg->limpar();
+    e.BTAJUDA->click();
+    EXPECT_TRUE(dlg->registros.isEmpty());
+    e.BTSAIR_Click();
+    descarregarTelas();
+
+    sql("DELETE FROM korvande_doc_pse_processo WHERE PRC IN "
+        "(SELECT PRC FROM korvande_doc_ast_procedimento WHERE CFS = 734)");
+    dlg->limpar();
+    SIS_FRMESTATISTICA_CADASTRO &v = tela<SIS_FRMESTATISTICA_CADASTRO>();
+    EXPECT_EQ(v.CMBSEL->count(), 0);
+    EXPECT_EQ(dlg->textos(), QStringList({u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s}));
+    EXPECT_EQ(v.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(v.GRIDDADOS->Cols(), 6);
+}

@@ -1,6 +1,7 @@
 // The supervisor panel: launcher, error and session-log console, releases,
 // purge and the printed list.
 #include "app/areas.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/impressao.h"
 #include "platform/area_trabalho.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 using namespace korv;
 
@@ -114,6 +117,30 @@ TEST_P(Supervisor, AbreSoParaSupervisorComLancadoresDasTelasExistentes) {
     EXPECT_EQ(TELA_CHAMADORA, "CADASTRO BAIRRO");
     // With no error recorded the start says so.
     EXPECT_EQ(dlg->textos(), QStringList({u"Não ocorreu Seleção de Dados !"_s}));
+}
+
+// The launcher tabs hold their buttons in the frames the panel names, and
+// the two mail and security buttons are picture buttons.
+TEST_P(Supervisor, AbasGuardamOsBotoesEmSeusQuadros) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        const char *quadro;
+        int aba;
+        std::vector<const char *> botoes;
+    } casos[] = {
+        {"FRAGERAL", 0, {"BTSEGURANCA", "BTCONFIG_CORREIO", "BTGERAL", "BTTABCLI", "BTBANCO", "BTCONFIGUSER"}},
+        {"FRACADASTRO", 4, {"BTESTCAD", "BTBAIRRO", "BTCLIENTE", "BTCONTADOR", "BTRESTRICAO"}},
+        {"FRAMODULO_ESPECIFICO", 5, {"BTTRANSPORTE", "Command21", "BTDIADIA", "BTATVERSAO"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.quadro);
+        auto *q = s.findChild<QFrame *>(QLatin1String(c.quadro));
+        ASSERT_TRUE(q);
+        EXPECT_TRUE(s.TABGERAL->widget(c.aba)->isAncestorOf(q) || s.TABGERAL->widget(c.aba) == q);
+        for (const char *b : c.botoes) EXPECT_TRUE(q->isAncestorOf(s.botao(QLatin1String(b)))) << b;
+    }
+    EXPECT_TRUE(s.findChild<QFrame *>(u"FRAGERAL"_s)->isAncestorOf(s.LBLSELECAO_));
+    for (const char *b : {"BTSEGURANCA", "BTCONFIG_CORREIO"}) EXPECT_FALSE(s.botao(QLatin1String(b))->icon().isNull()) << b;
 }
 
 // Every opening, the second of a run too, identifies the screen afresh from
@@ -319,8 +346,13 @@ TEST_P(Supervisor, ListasDeErroFiltramOrdenamEImprimem) {
     s.BTERRO_Click();
     ASSERT_EQ(s.GRIDERRO->Rows(), 2);
     EXPECT_EQ(s.GRIDERRO->TextMatrix(1, 6), QString::number(ana) + "-ANA");
-    // Printed on the recording device.
+    // Printed on the recording device, titled with the firm the main panel
+    // shows, whatever the global settings record holds by then.
+    setContextoPainel([] { return RotulosSessao{{}, {}, {}, {}, QStringLiteral("MUREN LTDA")}; });
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("OUTRA FIRMA");
     s.BTIMPRIMIR_Click();
+    setContextoPainel(nullptr);
+    EXPECT_TRUE(impressora->linhaImpressa(1, 1).startsWith(u"MUREN LTDA"_s)) << impressora->linhaImpressa(1, 1).toStdString();
     EXPECT_EQ(s.CHAVE_RELATORIO, "+USUARIO");
     EXPECT_EQ(impressora->documentos, 1);
     EXPECT_TRUE(impressora->paisagem());
@@ -427,6 +459,17 @@ TEST_P(Supervisor, ListaDeSessoesTipoVazioENaoAoLiberar) {
     EXPECT_EQ(s.CMBTIPOLOG->currentText(), "TODOS OS TIPOS");
     EXPECT_FALSE(s.BTFECHARLOG->isVisibleTo(&s));
     EXPECT_EQ(s.GRIDERRO->Rows(), 2);
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
+    // "TODOS OS TIPOS" goes as the kind itself: no row of that kind, nothing
+    // closed, and the release says it was done all the same.
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    s.CMBTIPOLOG->setCurrentText("TODOS OS TIPOS");
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    s.BTFECHARLOG_Click();
+    EXPECT_EQ(dlg->textos(), QStringList({u"DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA ?"_s,
+                                          u"LIBERADO COM SUCESSO!!!!!!"_s}));
     EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 1);
 }
 
@@ -662,7 +705,29 @@ TEST_P(Supervisor, ListaDeSessoesMostraDiasEHorasIguaisNosDoisMotores) {
     EXPECT_EQ(s.GRIDERRO->Row(), 2);
     // The rows come in the order the server gives them: the statement sets none.
     EXPECT_FALSE(TEXTO_SQL.contains(u"ORDER BY"_s, Qt::CaseInsensitive)) << TEXTO_SQL.toStdString();
-    EXPECT_TRUE(TEXTO_SQL.contains(u"FROM KORVANDE_LOG"_s)) << TEXTO_SQL.toStdString();
+    // It reads every column of the log.
+    EXPECT_TRUE(TEXTO_SQL.startsWith(u"SELECT * FROM KORVANDE_LOG WHERE "_s)) << TEXTO_SQL.toStdString();
+    // "TODOS OS ARQUIVOS" lists every state but a deleted row's, and any
+    // state other than open shows "FECHADO"; the other options one state each.
+    sql("INSERT INTO KORVANDE_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+        "VALUES (?, 1, 'PC3', 'OS', '2026-03-02', '09:00:00', 'Z'), (?, 1, 'PC4', 'OS', '2026-03-02', '09:00:00', 'X')",
+        {ana, ana});
+    s.BTPESQUISAR_Click();
+    ASSERT_EQ(s.GRIDERRO->Rows(), 4);
+    QStringList estados;
+    for (int r = 1; r < 4; ++r) estados << s.GRIDERRO->TextMatrix(r, 3) + u'=' + s.GRIDERRO->TextMatrix(r, 5);
+    estados.sort();
+    EXPECT_EQ(estados, QStringList({u"PC1=FECHADO"_s, u"PC2=LOGADO"_s, u"PC3=FECHADO"_s}));
+    EXPECT_EQ(s.LBLITG->text(), "3");
+    const struct {
+        QRadioButton *opcao;
+        int linhas;
+    } opcoes[] = {{s.OPTABERTO, 1}, {s.OPTFECHADO, 1}};
+    for (const auto &o : opcoes) {
+        o.opcao->setChecked(true);
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(s.GRIDERRO->Rows(), o.linhas + 1) << o.opcao->objectName().toStdString();
+    }
 }
 
 // A session log longer than a 16-bit count lists every row and counts them
@@ -716,8 +781,9 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
     QVector<QVector<QString>> linhas;
     for (int i = 1; i <= 39; ++i)
-        linhas.append({QString::number(i), "S00" + QString::number(i), "ROTINA_" + QString::number(i), "", "", "",
-                       "", "", "", "", "", "", ""});
+        // Row 5 has no code: it prints nothing but still takes its line.
+        linhas.append({QString::number(i), i == 5 ? QString() : "S00" + QString::number(i),
+                       "ROTINA_" + QString::number(i), "", "", "", "", "", "", "", "", "", ""});
     s.GRIDERRO->setCols(13);
     s.GRIDERRO->setLinhas(linhas);
     s.BTIMPRIMIR_Click();
@@ -729,10 +795,14 @@ TEST_P(Supervisor, ListaImpressaQuebraAPaginaNaLinha39) {
     };
     // 38 rows on the first page, its footer, then the heading and row 39.
     EXPECT_TRUE(pagina(1).contains("ROTINA_38"));
+    EXPECT_FALSE(pagina(1).contains(QRegularExpression(u"ROTINA_5\\b"_s)));
     EXPECT_FALSE(pagina(1).contains("ROTINA_39"));
     EXPECT_TRUE(pagina(1).contains(u"Pág .: 1"_s) || pagina(1).contains(u"Pág .:1"_s)) << pagina(1).toStdString();
     EXPECT_TRUE(pagina(2).contains("ROTINA_39"));
     EXPECT_TRUE(pagina(2).contains("PROCESSO"));
+    // The title lines are not repeated on the later pages.
+    EXPECT_FALSE(pagina(2).contains("CONSULTA DE ERROS -SISTEMA KORVANDE"));
+    EXPECT_FALSE(pagina(2).contains("KORVANDE18"));
     // The footer's rule follows the last row's line at once.
     const QStringList primeira = pagina(1).split('\n');
     const qsizetype ultima = primeira.indexOf(QRegularExpression(QStringLiteral(".*ROTINA_38.*")));
@@ -767,3 +837,196 @@ TEST_P(Supervisor, ListaImpressaEmPdfDizOndeEstaOArquivo) {
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(Supervisor);
+
+// Each mode button sets its captions and frames and loads its own list,
+// whatever the query kind reads; the search then reloads the mode's list
+// (the corrections mode always the general one, the errors mode the one
+// the query kind names).
+TEST_P(Supervisor, BotoesDeModoMostramECarregamSuaLista) {
+    erro("S104002", "GRAVAR_CONFIGURACAO", "2026-03-01");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *consulta, *operacao, *mensagem;
+        bool erros;
+        const char *titulo;     // the list's second column header
+        const char *pesquisa;   // the same after a search
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTERRO_Click, "GERAL", "CONTROLE DE ERROS DO SISTENA KORVANDE",
+         "ERROS APRESENTADOS SISTEMA KORVANDE", true, "DATA EMISSÃO", "CODIGO"},
+        {&SIS_FRMSUPERVISOR::BTCORRECAO_Click, "DETALHADO", "CONTROLE DE CORREÇOES DO SISTEMA KORVANDE",
+         "CORREÇOES A REPARAR DO SISTEMA KORVANDE", true, "CODIGO", "CODIGO"},
+        {&SIS_FRMSUPERVISOR::BTLOGADO_Click, "DETALHADO", "CONTROLE DE LOG DE USARIOS",
+         "USUARIOS LOGADOS NO SISTEMA KORVANDE", false, "DT.ABERTURA", "DT.ABERTURA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.operacao);
+        s.CMBCONSUTA->setCurrentText(QString::fromUtf8(c.consulta));
+        (s.*c.botao)();
+        EXPECT_EQ(s.LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
+        EXPECT_EQ(s.LBLMENSAGEM->text(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(s.FRAPESQUISA_ERROS->isHidden(), !c.erros);
+        EXPECT_EQ(s.FRAPESQUISA_LOG->isHidden(), c.erros);
+        EXPECT_FALSE(s.BTFECHAR->isHidden());
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.titulo));
+        // Closing the list keeps the mode: the search reloads its list, and
+        // the close button stays hidden until a mode button.
+        s.BTFECHAR_Click();
+        EXPECT_TRUE(s.GRIDERRO->isHidden());
+        EXPECT_TRUE(s.BTFECHAR->isHidden());
+        EXPECT_TRUE(s.BTDELETAR->isHidden());
+        EXPECT_TRUE(s.BTIMPRIMIR->isHidden());
+        EXPECT_EQ(s.LBLOPERACAO->text(), QString::fromUtf8(c.operacao));
+        s.GRIDERRO->Clear();
+        s.BTPESQUISAR_Click();
+        EXPECT_EQ(s.GRIDERRO->TextMatrix(0, 1), QString::fromUtf8(c.pesquisa));
+        EXPECT_FALSE(s.GRIDERRO->isHidden());
+        EXPECT_TRUE(s.BTFECHAR->isHidden());
+    }
+}
+
+// The three fixed releases: each asks its own question under "Atenção",
+// closes on "Sim" only the open rows of its kind under the user code 9999
+// and says so even when none matched; "Não" changes nothing. Neither answer
+// touches the console.
+TEST_P(Supervisor, LiberacoesFixasFechamSoSeuTipoDoUsuario9999) {
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *tipo, *pergunta;
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTLIBERARFISCAL_Click, "FISCAL",
+         "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA EMISSÃO DE NOTA ?"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARPRNF_Click, "PRENOTA", "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA PRENOTA ?"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARXML_Click, "XML",
+         "DESEJA REALMENTE LIBERAR O BLOQUEIO DE SEGURANÇA DA IMPORTAÇÃO DO ARQUIVO XML ?"},
+    };
+    for (const auto &c : casos) {
+        sessao(9999, QString::fromLatin1(c.tipo));
+        sessao(ana, QString::fromLatin1(c.tipo));
+    }
+    sessao(9999, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    const QString operacao = s.LBLOPERACAO->text();
+    const int linhas = s.GRIDERRO->Rows();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const QVariantList tipo{QString::fromLatin1(c.tipo)};
+        dlg->limpar();
+        dlg->responder(Resposta::Nao);
+        (s.*c.botao)();
+        ASSERT_EQ(dlg->registros.size(), 1);
+        EXPECT_EQ(dlg->registros[0].mensagem.texto, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"Atenção"_s);
+        EXPECT_EQ(dlg->registros[0].mensagem.botoes, Botoes::SimNao);
+        EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E'", tipo), 2);
+        for (int vez = 0; vez < 2; ++vez) {
+            dlg->limpar();
+            dlg->responder(Resposta::Sim);
+            (s.*c.botao)();
+            EXPECT_EQ(dlg->textos(), QStringList({QString::fromUtf8(c.pergunta), u"LIBERADO COM SUCESSO!!!!!!"_s}));
+            EXPECT_EQ(dlg->registros.last().mensagem.titulo, QString());
+            EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E' AND CUS = 9999", tipo), 0);
+            EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = ? AND SIT_REG = 'E'", tipo), 1);
+        }
+        EXPECT_EQ(s.LBLOPERACAO->text(), operacao);
+        EXPECT_EQ(s.GRIDERRO->Rows(), linhas);
+    }
+    EXPECT_EQ(contar("KORVANDE_LOG", "TIPO_LOG = 'KORVANDE' AND SIT_REG = 'E'"), 1);
+}
+
+// A release or reset the log refuses ends the program under the button's
+// own code and name.
+TEST_P(Supervisor, LiberacaoRecusadaRegistraCodigoDoBotao) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "the refusal is a trigger of the embedded engine";
+    sessao(9999, "FISCAL");
+    sessao(9999, "PRENOTA");
+    sessao(9999, "XML");
+    sessao(ana, "KORVANDE");
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    s.BTLOGADO_Click();
+    s.GRIDERRO->setRow(1);
+    s.GRIDERRO_Click();
+    banco(QStringLiteral("KORVANDE_LOG"))
+        .executar(QStringLiteral("CREATE TEMP TRIGGER RECUSA BEFORE UPDATE ON KORVANDE_LOG "
+                                 "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    const struct {
+        void (SIS_FRMSUPERVISOR::*botao)();
+        const char *codigo, *rotina;
+    } casos[] = {
+        {&SIS_FRMSUPERVISOR::BTFECHARLOG_Click, "S113019", "BTFECHARLOG_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARFISCAL_Click, "S113025", "BTLIBERARFISCAL_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARPRNF_Click, "S113026", "BTLIBERARPRNF_Click"},
+        {&SIS_FRMSUPERVISOR::BTLIBERARXML_Click, "S113027", "BTLIBERARXML_Click"},
+        {&SIS_FRMSUPERVISOR::BTRESET_Click, "S113032", "BTRESET_Click"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        LOCAL_ERRO.clear();
+        ROTINA_ERRO.clear();
+        dlg->responder(Resposta::Sim);
+        EXPECT_THROW((s.*c.botao)(), ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(ROTINA_ERRO, QString::fromLatin1(c.rotina));
+    }
+    banco(QStringLiteral("KORVANDE_LOG")).executar(QStringLiteral("DROP TRIGGER temp.RECUSA"));
+    EXPECT_EQ(contar("KORVANDE_LOG", "SIT_REG = 'E'"), 4);
+    // Recorded with the panel's procedure and no process of its own.
+    EXPECT_EQ(contar("KORVANDE_ERRO", "COD_ERRO = 'S113019' AND PSE = 1 AND PRC = ?", {s.LBLPRC.toInt()}), 1);
+}
+
+// The printed columns: with only the module filter set the code and form
+// stand at 7 and 105, otherwise at 6 and 106; each text is cut to its width,
+// columns 5 and 12 are never printed, a row without a code prints nothing,
+// and the chosen module's name stands under the banner in 14 points bold.
+TEST_P(Supervisor, ListaImpressaColunasCortesELinhaDoModulo) {
+    SIS_FRMSUPERVISOR &s = tela<SIS_FRMSUPERVISOR>();
+    const struct {
+        const char *modulo, *cms, *cfs, *chave;
+        int codigo, formulario;
+    } casos[] = {
+        {"PAINEL CONTROLE", "1", "", "+MODULO", 7, 105},
+        {"", "", "", "GERAL", 6, 106},
+        {"PAINEL CONTROLE", "1", "9101", "+MODULO+FORMULARIO", 6, 106},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.chave);
+        s.GRIDERRO->setCols(13);
+        s.GRIDERRO->setLinhas({{"7", "S113019", QString(40, u'E'), "01/03/2026", "10:00:00", "COL5", QString(30, u'M'),
+                                QString(50, u'F'), QString(50, u'P'), "12345", "67890", "ABCDE", "COL12"},
+                               {"8", "", "SEM CODIGO", "", "", "", "", "", "", "", "", "", ""}});
+        s.CMBMODULOKORVANDE->setCurrentText(QString::fromUtf8(c.modulo));
+        s.LBLCODCMS = QString::fromLatin1(c.cms);
+        s.LBLCODCFS = QString::fromLatin1(c.cfs);
+        s.LBLCODUSUARIO.clear();
+        impressora->itens.clear();
+        s.BTIMPRIMIR_Click();
+        EXPECT_EQ(s.CHAVE_RELATORIO, QString::fromLatin1(c.chave));
+        auto item = [&](const QString &t) -> const ImpressoraGravadora::Item * {
+            for (const auto &i : impressora->itens)
+                if (i.texto == t) return &i;
+            return nullptr;
+        };
+        ASSERT_TRUE(item("CODIGO") && item("S113019"));
+        EXPECT_EQ(item("CODIGO")->coluna(), c.codigo);
+        EXPECT_EQ(item("S113019")->coluna(), c.codigo);
+        EXPECT_EQ(item("FORMULARIO")->coluna(), c.formulario);
+        ASSERT_TRUE(item(QString(40, u'F')));
+        EXPECT_EQ(item(QString(40, u'F'))->coluna(), c.formulario);
+        EXPECT_TRUE(item(QString(30, u'E')));
+        EXPECT_TRUE(item(QString(25, u'M')));
+        EXPECT_TRUE(item(QString(40, u'P')));
+        for (const char *t : {"1234", "6789", "ABCD"}) EXPECT_TRUE(item(QString::fromLatin1(t))) << t;
+        for (const char *t : {"COL5", "COL12", "SEM CODIGO"}) EXPECT_FALSE(item(QString::fromLatin1(t))) << t;
+        const auto *m = item(u"PAINEL CONTROLE"_s);
+        EXPECT_EQ(m != nullptr, *c.modulo != 0);
+        if (m) {
+            EXPECT_EQ(m->coluna(), 1);
+            EXPECT_EQ(m->pontos, 14);
+            EXPECT_TRUE(m->negrito);
+        }
+    }
+    s.LBLCODCMS.clear();
+    s.LBLCODCFS.clear();
+}

@@ -360,22 +360,22 @@ TEST_P(Funcionario, AlteracaoDeLinhaSemIndicador) {
     EXPECT_TRUE(coluna("indIEDest", crs).isNull());
 }
 
-// The supervisor's own employee row, as the installation wizard records it,
-// is one the register keeps: found, altered and saved like any other, a
-// person of register kind 1 with the register's status.
+// The supervisor's own employee row, as the installation wizard records it
+// (a live row of the employee type, with no register kind), is one the
+// register keeps: found, altered and saved like any other.
 TEST_P(Funcionario, SupervisorDaInstalacaoAlteradoESalvo) {
     sql("DELETE FROM SISINI_ACESSO");
     const auto s = gravarSupervisor(u"Chefe Geral"_s, u"$argon2id$x"_s, u"2026-12-17"_s, u"09:00:00"_s);
     ASSERT_TRUE(s.has_value());
     conferirLinha(s->funcionario, {{"CF", 1}, {"NOME_FUNCIONARIO", "Chefe Geral"}, {"STATUS", "A"}, {"IDtRS", 3},
-                                   {"IDcRS", 1}, {"SPS", 860}, {"SIT_REG", "E"}});
+                                   {"IDcRS", QVariant()}, {"SIT_REG", "E"}});
     auto &t = abrir();
     abrirRegistro(t, MANUTENCAO, "Chefe", s->funcionario);
     completarEGravar(t, QStringLiteral("CHEFE"), CPF_B, QStringLiteral("445566"));
     EXPECT_EQ(FLAG_CONSISTE, "");
     EXPECT_EQ(dlg->textos(), QStringList{});
     conferirLinha(s->funcionario, {{"CPF", CPF_B}, {"RG", "445566"}, {"FANTASIA", "CHEFE"}, {"IDcep", 9001},
-                                   {"IDcRS", 1}, {"IDtRS", 3}, {"SPS", 860}, {"CF", 1}, {"STATUS", "A"}});
+                                   {"IDtRS", 3}, {"CF", 1}, {"STATUS", "A"}});
 }
 
 // A row recorded with no register kind (the wizard of an earlier
