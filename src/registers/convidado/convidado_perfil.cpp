@@ -61,6 +61,9 @@ const PerfilCadastro &perfilConvidado() {
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
+        // The chosen operation sets its mode by its process number; the texts
+        // are compared where the screen reads the option itself.
+        p.operacoes.porTexto = false;
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;

@@ -5,6 +5,7 @@
 #include "registers/convidado/convidado_socio_teste.h"
 #include "../common/listas_teste.h"
 #include "support/ordem_tab.h"
+#include "registers/common/operacao_numero_teste.h"
 
 #include <QTest>
 
@@ -72,6 +73,26 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_TRUE(coluna(t, "CPF", sem).isNull());
         // A second one without a CPF is no duplicate of the first.
         EXPECT_GT(incluir(m, t, QStringLiteral("SEM DOCUMENTO 2"), QStringLiteral("SEMDOC2"), QString()), 0);
+        m.fechar();
+    }
+}
+
+// Both members switch their mode on the process number of the chosen
+// operation, whatever its option text reads in the catalogue.
+TEST_P(Pessoas, OperacaoReconhecidaPeloNumero) {
+    auto trocar = [this](qint32 pse) {
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"),
+            {valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString() +
+                 QStringLiteral(" (NOVO)"),
+             pse});
+    };
+    auto opcao = [this](qint32 pse) {
+        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString();
+    };
+    auto escolher = [](TelaEntidade &t, const QString &texto) { escolherTexto(t.CMBSEL, texto); };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        conferirModoPeloNumero(m.abrir(), trocar, opcao, escolher);
         m.fechar();
     }
 }
