@@ -118,6 +118,10 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     // Their alter and exit buttons are BtAlterar and BtSair.
     p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")},
                         {QStringLiteral("BTSAIR"), QStringLiteral("BtSair")}};
+    // They carry the print and consult buttons and the record navigation
+    // frame, which no mode shows.
+    p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+    p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};

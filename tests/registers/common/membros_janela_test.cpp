@@ -245,6 +245,10 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         {"SIS_FRMCADASTRO_ADMINISTRADORA", {{u"BtImp"_s, u"Im&primir"_s}}, {}, false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}}, {},
          false},
+        {"SIS_FRMCADASTRO_CONVIDADO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, false},
+        {"SIS_FRMCADASTRO_SOCIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
