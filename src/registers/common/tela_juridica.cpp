@@ -122,6 +122,8 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     // frame, which no mode shows.
     p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
     p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
+    // The key of the record shown is held in a hidden label.
+    p.chaveNaTela = false;
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
