@@ -124,6 +124,8 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
     // The key of the record shown is held in a hidden label.
     p.chaveNaTela = false;
+    // Nothing of their layout hides the help line while they search.
+    p.ajudaNaPesquisa = true;
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
