@@ -64,6 +64,8 @@ const PerfilCadastro &perfilConvidado() {
         // The chosen operation sets its mode by its process number; the texts
         // are compared where the screen reads the option itself.
         p.operacoes.porTexto = false;
+        // The save inserts only under the include's option text.
+        p.operacoes.gravacaoPeloTexto = true;
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;

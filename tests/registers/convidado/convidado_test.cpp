@@ -97,6 +97,54 @@ TEST_P(Pessoas, OperacaoReconhecidaPeloNumero) {
     }
 }
 
+// The guest's save inserts only while the operation list shows the
+// include's option text and updates the guest shown under any other: an
+// include the catalogue words otherwise inserts nothing, and the include's
+// text chosen during an alteration (under a process number the screen does
+// not switch on, so the guest stays on it) stores a new guest, leaving the
+// one shown as it was.
+TEST_P(Pessoas, ConvidadoGravaPeloTextoDaOperacao) {
+    const Membro &m = membros()[0];
+    TelaJuridica &t0 = m.abrir();
+    const qint64 primeiro = incluir(m, t0, QStringLiteral("PRIMEIRO"), QStringLiteral("PRI"), CPF_A);
+    ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    m.fechar();
+
+    const QString incluirTexto = QString::fromUtf8(m.incluir);
+    const QVariant prc = valor(QStringLiteral("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 28"));
+    sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = 'IRS10-NOVO CONVIDADO' WHERE PSE = 28"));
+    sql(QStringLiteral("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9928, ?, ?, 'E')"),
+        {prc, incluirTexto});
+    TelaJuridica &t = m.abrir();
+    // The include under another text: no check runs and the save finds no
+    // guest to update.
+    escolher(t.CMBSEL, QStringLiteral("IRS10-NOVO CONVIDADO"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDO"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEG"));
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_CONVIDADO")), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first guest is altered.
+    mostrar(t, m.reparar, QStringLiteral("PRIMEIRO"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    escolher(t.CMBSEL, incluirTexto);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9928");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("TERCEIRO"));
+    t.MSKCPF->setMaskText(QString());
+    dlg->limpar();
+    const qint64 novo = salvar(t);
+    ASSERT_GT(novo, primeiro) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", novo).toString(), "TERCEIRO");
+    EXPECT_EQ(coluna(t, "SIT_REG", novo).toString(), "E");
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", primeiro).toString(), "PRIMEIRO");
+}
+
 TEST_P(Pessoas, NomeObrigatorio) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
