@@ -139,6 +139,8 @@ const PerfilCadastro &perfilConvidado() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // The complement kind takes a typed name, which the save takes as picked.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

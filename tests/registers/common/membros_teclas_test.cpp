@@ -145,7 +145,7 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA",
          {u"CMBCADASTRO"_s, u"CMBMODAL_TRANSPORTE"_s, u"CMBNOME_FRETE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s,
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
-        {"SIS_FRMCADASTRO_CONVIDADO", nenhuma},
+        {"SIS_FRMCADASTRO_CONVIDADO", complemento},
         {"SIS_FRMCADASTRO_SOCIO", {u"CMBINDICADORIE"_s}},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
         {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
