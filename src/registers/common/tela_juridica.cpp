@@ -126,6 +126,8 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     p.chaveNaTela = false;
     // Nothing of their layout hides the help line while they search.
     p.ajudaNaPesquisa = true;
+    // Their list statement has no ordering clause: the sort combo is read by no routine.
+    p.ordemDaPesquisaLida = false;
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
