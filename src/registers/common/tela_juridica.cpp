@@ -128,6 +128,8 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     p.ajudaNaPesquisa = true;
     // Their list statement has no ordering clause: the sort combo is read by no routine.
     p.ordemDaPesquisaLida = false;
+    // A search started leaves the focus where the operation's choice left it.
+    p.focoAoIniciarPesquisa = false;
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};
