@@ -141,6 +141,8 @@ const PerfilCadastro &perfilConvidado() {
         p.complementoMantidoNaEscolha = true;
         // The complement kind takes a typed name, which the save takes as picked.
         p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
+        // So do the search's sort, column and value lists: only a pick runs their rule.
+        p.listasDigitaveis << QStringLiteral("CMBORDENAR") << QStringLiteral("CMBSELPESQUISA") << QStringLiteral("CMBPESQUISA");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;
