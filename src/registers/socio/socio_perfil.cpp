@@ -16,6 +16,14 @@ const PerfilCadastro &perfilSocio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
+        // Its option texts, compared where the screen reads the option itself
+        // (the buttons offered on a record shown, the search's filters, the
+        // number box after a postal code); the mode and the save follow the
+        // process number.
+        OperacoesCadastro &o = p.operacoes;
+        o.textoIncluir = QStringLiteral("IRS06-CADASTRAR SOCIO");
+        o.textoConsultar = QStringLiteral("CRS06-CONSULTAR SOCIO");
+        o.textoManutencao = QStringLiteral("ERS06-MANUTENÇÃO SOCIO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The start empties the key, the operation and search combos and the

@@ -174,6 +174,30 @@ TEST_P(Pessoas, ConvidadoComplementoDigitadoEOGravado) {
     EXPECT_EQ(coluna(t, "COMPLEMENTO", crs).toString(), "12");
 }
 
+// Alter and Delete are offered in "SEL" only while the operation list shows
+// the maintenance's own option text: under a text the catalogue words
+// otherwise (the same process number, so the same mode) neither is shown.
+TEST_P(Pessoas, AlterarEExcluirSoSobOTextoDaManutencao) {
+    const qint32 manutencao[] = {54, 50};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t0 = m.abrir();
+        ASSERT_GT(incluir(m, t0, QStringLiteral("TEXTO DA OPCAO"), QStringLiteral("TEXTO"), CPF_A), 0);
+        m.fechar();
+        const QString outro = QString::fromUtf8(m.reparar) + QStringLiteral(" (NOVO)");
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"), {outro, manutencao[i]});
+        TelaJuridica &t = m.abrir();
+        selecionar(t, outro, QStringLiteral("TEXTO"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPSE, QString::number(manutencao[i]));
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        m.fechar();
+    }
+}
+
 TEST_P(Pessoas, NomeObrigatorio) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
