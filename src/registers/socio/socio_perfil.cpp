@@ -163,6 +163,8 @@ const PerfilCadastro &perfilSocio() {
         // The e-mail refuses the comma; its full stops pass, or no address with
         // a domain could be typed. Enter goes to the complement kind.
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
+        // The complement kind takes a typed name, which the save takes as picked.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
         // The direct search runs on Enter only, never as its text changes.
