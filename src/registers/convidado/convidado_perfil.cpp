@@ -143,6 +143,9 @@ const PerfilCadastro &perfilConvidado() {
         p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // So do the search's sort, column and value lists: only a pick runs their rule.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR") << QStringLiteral("CMBSELPESQUISA") << QStringLiteral("CMBPESQUISA");
+        // And its place lists: a name typed there counts at the search as picked.
+        p.listasDigitaveis << QStringLiteral("CMBESTADO_CST") << QStringLiteral("CMBCIDADE_CST")
+                           << QStringLiteral("CMBBAIRRO_CST") << QStringLiteral("CMBLOGRADOURO_CST");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -198,6 +198,54 @@ TEST_P(Pessoas, AlterarEExcluirSoSobOTextoDaManutencao) {
     }
 }
 
+// The place search's lists take a typed name, which runs no rule while it
+// is typed; the search takes it as the pick, so the list follows what the
+// boxes show, never an earlier pick typed over.
+TEST_P(Pessoas, ConvidadoLugarDigitadoContaComoEscolhido) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    t.show();
+    ASSERT_GT(incluir(m, t, QStringLiteral("KARINA"), QStringLiteral("KA"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+    auto digitar = [](QComboBox *c, const QString &texto) {
+        ASSERT_NE(c->lineEdit(), nullptr) << c->objectName().toStdString();
+        c->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, texto);
+    };
+    // Typed, a state runs no rule: no city list, no codes.
+    const QString uf = *p->LBLCUF;
+    digitar(p->CMBESTADO_CST, QStringLiteral("E"));
+    EXPECT_EQ(p->CMBESTADO_CST->currentText(), "E");
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(p->CMBCIDADE_CST->count(), 0);
+    EXPECT_EQ(*p->LBLCUF, uf);
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the guest lives on an avenue
+    // The street kind typed over the pick: the search takes the kind shown.
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    digitar(p->CMBLOGRADOURO_CST, QStringLiteral("AVENIDA"));
+    EXPECT_EQ(*p->LBLCLG, "1");
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
+    EXPECT_EQ(*p->LBLCLG, "2");
+    // A neighbourhood typed over the pick that the city lacks finds nobody.
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    digitar(p->CMBBAIRRO_CST, QStringLiteral("CENTRO"));
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+}
+
 TEST_P(Pessoas, NomeObrigatorio) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
