@@ -1,5 +1,6 @@
 #include "platform/flexgrid.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QBrush>
 #include <QPainter>
@@ -443,6 +444,13 @@ void FlexGrid::scrollTo(const QModelIndex &i, ScrollHint dica) {
         ++recuo;
     }
     b->setValue(std::max(b->minimum(), b->value() - recuo));
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent *e) {
+    QTableView::keyPressEvent(e);
+    // The view leaves Enter to its window, whose last focused command button
+    // would take it as the default: a grid only shows its rows.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) e->accept();
 }
 
 bool FlexGrid::eventFilter(QObject *o, QEvent *e) {

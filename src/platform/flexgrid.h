@@ -299,6 +299,8 @@ signals:
 protected:
     void updateGeometries() override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Enter stays in the grid: the window's buttons never take it from a list.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void posicionarFixas();

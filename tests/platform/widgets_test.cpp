@@ -748,6 +748,34 @@ TEST(FlexGrid, CelulasDesenhadasComoOItemDoEstilo) {
     EXPECT_EQ(desenhar(false), desenhar(true));
 }
 
+// A list only shows its rows: Enter in it reaches no button of its window,
+// not even the command button that held the focus last (which a dialog
+// would otherwise press as its default).
+TEST(FlexGrid, EnterNaGradeNaoApertaBotao) {
+    QDialog janela;
+    auto *v = new QVBoxLayout(&janela);
+    auto *botao = new QPushButton(QStringLiteral("&Alterar"), &janela);
+    auto *grade = new FlexGrid(&janela);
+    v->addWidget(botao);
+    v->addWidget(grade);
+    grade->setCols(2);
+    grade->setRows(3);
+    grade->setTextMatrix(1, 0, QStringLiteral("1"));
+    grade->setTextMatrix(2, 0, QStringLiteral("2"));
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QSignalSpy clique(botao, &QPushButton::clicked);
+    botao->setFocus();
+    grade->setFocus();
+    grade->setRow(1);
+    ASSERT_EQ(janela.focusWidget(), grade);
+    QTest::keyClick(grade, Qt::Key_Return);
+    QTest::keyClick(grade, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clique.count(), 0);
+    EXPECT_TRUE(janela.isVisible());
+}
+
 TEST(TabStrip, AbasVisiveisUmaAUma) {
     TabStrip t;
     t.addTab(new QLabel("a"), "DADOS");

@@ -474,6 +474,9 @@ struct PerfilCadastro {
     // dates closes the data frame on the first page (false: it stands under
     // the main contact).
     bool outrosNosDados = false;
+    // The key of the record shown stands under its caption in the data frame
+    // (false: it is held in a hidden label only).
+    bool chaveNaTela = true;
     // The screen shows the reference point box (false: it has none).
     bool referenciaVisivel = true;
     // ---- The start and the save: what the clearing empties, the screen named current ----

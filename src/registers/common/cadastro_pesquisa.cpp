@@ -244,17 +244,63 @@ void PesquisaCadastro::ligar() {
         });
     });
     connect(CMBLOGRADOURO_CST, &QComboBox::activated, this, [=, this](int) {
-        sob(local("CMBLOGRADOURO_CST_Click"), "CMBLOGRADOURO_CST_Click", [this] {
-            const QString t = CMBLOGRADOURO_CST->currentText();
-            if (t.isEmpty()) return;
-            if (t == QLatin1String("TODOS")) LBLCLG->clear();
-            else
-                *LBLCLG = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("ZTR_LOGRADOURO"),
-                                                                  QStringLiteral("LOGRADOURO"), QStringLiteral("CLG")));
-        });
+        sob(local("CMBLOGRADOURO_CST_Click"), "CMBLOGRADOURO_CST_Click", [this] { logradouroEscolhido(); });
     });
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this,
             [=, this] { sob(local("BTLIMPARPESQUISA_Click"), "BTLIMPARPESQUISA_Click", [this] { BTLIMPARPESQUISA_Click(); }); });
+}
+
+void PesquisaCadastro::logradouroEscolhido() {
+    const QString t = CMBLOGRADOURO_CST->currentText();
+    if (t.isEmpty()) return;
+    if (t == QLatin1String("TODOS")) LBLCLG->clear();
+    else
+        *LBLCLG = QString::number(servicos::BUSCAR_CODIGO(t, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"),
+                                                          QStringLiteral("CLG")));
+}
+
+void PesquisaCadastro::lugarDigitadoComoEscolha() {
+    // Typed since the last pick or fill: the box's own edit flag (a pick or a
+    // text the program sets clears it).
+    auto digitado = [](QComboBox *c) { return c->lineEdit() && c->lineEdit()->isModified(); };
+    const bool estado = digitado(CMBESTADO_CST), cidade = digitado(CMBCIDADE_CST), bairro = digitado(CMBBAIRRO_CST),
+               logradouro = digitado(CMBLOGRADOURO_CST);
+    if (!estado && !cidade && !bairro && !logradouro) return;
+    const QString tCidade = CMBCIDADE_CST->currentText(), tBairro = CMBBAIRRO_CST->currentText();
+    // A pick refills the lists under it: what was typed there stays typed.
+    auto repor = [](QComboBox *c, const QString &t) {
+        if (c->currentText() == t) return;
+        c->setEditText(t);
+        c->lineEdit()->setModified(true);
+    };
+    if (estado && !CMBESTADO_CST->currentText().isEmpty()) {
+        cascata->escolherEstado(CMBESTADO_CST->currentText());
+        if (cidade) repor(CMBCIDADE_CST, tCidade);
+        if (bairro) repor(CMBBAIRRO_CST, tBairro);
+    }
+    if (cidade) {
+        if (tCidade.isEmpty()) {
+            LBLCMUN->clear();
+            LBLcBAIRRO->clear();
+        } else {
+            cascata->escolherCidade(tCidade);
+            if (bairro) repor(CMBBAIRRO_CST, tBairro);
+        }
+    }
+    if (bairro) {
+        if (tBairro.isEmpty()) LBLcBAIRRO->clear();
+        else cascata->escolherBairro(tBairro);
+    }
+    if (logradouro) {
+        if (CMBLOGRADOURO_CST->currentText().isEmpty()) LBLCLG->clear();
+        else if (!tratar) logradouroEscolhido();
+        else {
+            const QByteArray l = m_perfil.local(QStringLiteral("CMBLOGRADOURO_CST_Click")).toUtf8();
+            tratar(l.constData(), "CMBLOGRADOURO_CST_Click", [this] { logradouroEscolhido(); });
+        }
+    }
+    for (QComboBox *c : {CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST})
+        if (c->lineEdit()) c->lineEdit()->setModified(false);
 }
 
 void PesquisaCadastro::LBLMNOMECLIENTE_Click() { FRAGRID->alternarModo(); }
@@ -536,6 +582,7 @@ bool PesquisaCadastro::criterioRecusado() const {
 }
 
 void PesquisaCadastro::CARREGAR_GRIDSELRAZAO() {
+    if (CMBOPCAO->currentText() == QLatin1String("CIDADE/BAIRRO")) lugarDigitadoComoEscolha();
     AJUSTAR_GRIDSELRAZAO();
     if (criterioRecusado()) {
         MsgBox(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));

@@ -71,6 +71,11 @@ private:
     void montar();
     void ligar();
     void filtroCep();
+    // A place list that takes typed text: a name typed over its pick counts,
+    // at the search, as picked (the state, then the city, the neighbourhood
+    // and the street kind), so the list follows what the boxes show.
+    void lugarDigitadoComoEscolha();
+    void logradouroEscolhido();
     const PerfilCadastro &m_perfil;
     FlexGrid *m_grid;
     QString m_cuf, m_uf, m_cmun, m_cbairro, m_clg;

@@ -98,7 +98,11 @@ void TelaEntidade::montarDados() {
         return c;
     };
     LBLCRSVISIVEL = kit::rotulo(FRACLIENTE, "LBLCRS");
-    linha(tx.rotuloCodigo, QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
+    QLabel *legendaCodigo = linha(tx.rotuloCodigo, QStringLiteral("CRS-CODIGO DE CADASTRO DA RAZAO SOCIAL"), LBLCRSVISIVEL);
+    if (!perfil().chaveNaTela) {
+        legendaCodigo->hide();
+        LBLCRSVISIVEL->hide();
+    }
     CMBCADASTRO = kit::combo(FRACLIENTE, "CMBCADASTRO");
     linha(tx.rotuloCadastro,
           QStringLiteral("CADASTRO -DEFINE O TIPO DE CADASTRO -CLIENTE - SUB CLIENTE -E O CLIENTE DO CLIENTE -MATRIZ - "

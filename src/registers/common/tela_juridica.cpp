@@ -118,6 +118,18 @@ PerfilCadastro modeloPessoa(int idtRS, int cfs, const char *classe, const char *
     // Their alter and exit buttons are BtAlterar and BtSair.
     p.nomesDosBotoes = {{QStringLiteral("BTALTERAR"), QStringLiteral("BtAlterar")},
                         {QStringLiteral("BTSAIR"), QStringLiteral("BtSair")}};
+    // They carry the print and consult buttons and the record navigation
+    // frame, which no mode shows.
+    p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+    p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
+    // The key of the record shown is held in a hidden label.
+    p.chaveNaTela = false;
+    // Nothing of their layout hides the help line while they search.
+    p.ajudaNaPesquisa = true;
+    // Their list statement has no ordering clause: the sort combo is read by no routine.
+    p.ordemDaPesquisaLida = false;
+    // A search started leaves the focus where the operation's choice left it.
+    p.focoAoIniciarPesquisa = false;
     if (tambemEmpresa) {
         p.documentos = ModeloDocumento::PorClasse;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")};

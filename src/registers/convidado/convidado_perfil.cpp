@@ -61,6 +61,11 @@ const PerfilCadastro &perfilConvidado() {
         operacoesPorTexto(p, {{28, QStringLiteral("IRS10-CADASTRAR CONVIDADO")},
                               {41, QStringLiteral("CRS10-CONSULTAR CONVIDADO")},
                               {54, QStringLiteral("ERS10-MANUTENÇÃO CONVIDADO")}});
+        // The chosen operation sets its mode by its process number; the texts
+        // are compared where the screen reads the option itself.
+        p.operacoes.porTexto = false;
+        // The save inserts only under the include's option text.
+        p.operacoes.gravacaoPeloTexto = true;
         TextosCadastro &t = p.textos;
         // A new record gets no head-office key.
         t.cmzNuloNaInclusao = true;
@@ -134,6 +139,13 @@ const PerfilCadastro &perfilConvidado() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // The complement kind takes a typed name, which the save takes as picked.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
+        // So do the search's sort, column and value lists: only a pick runs their rule.
+        p.listasDigitaveis << QStringLiteral("CMBORDENAR") << QStringLiteral("CMBSELPESQUISA") << QStringLiteral("CMBPESQUISA");
+        // And its place lists: a name typed there counts at the search as picked.
+        p.listasDigitaveis << QStringLiteral("CMBESTADO_CST") << QStringLiteral("CMBCIDADE_CST")
+                           << QStringLiteral("CMBBAIRRO_CST") << QStringLiteral("CMBLOGRADOURO_CST");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -16,10 +16,14 @@ const PerfilCadastro &perfilSocio() {
     static const PerfilCadastro p = [] {
         PerfilCadastro p = modeloPessoa(7, 190, "SIS_FRMCADASTRO_SOCIO", "CADASTRO SOCIO", 24, 37, 50, true);
         p.tituloDesenho = QStringLiteral("CADASTRO DE SOCIO");
-        // The mode follows the process number; the search's criterion applies
-        // under the consult's and the maintenance's option texts alone.
-        p.operacoes.textoConsultar = QStringLiteral("CRS06-CONSULTAR SOCIO");
-        p.operacoes.textoManutencao = QStringLiteral("ERS06-MANUTENÇÃO SOCIO");
+        // Its option texts, compared where the screen reads the option itself
+        // (the buttons offered on a record shown, the search's filters, the
+        // number box after a postal code); the mode and the save follow the
+        // process number.
+        OperacoesCadastro &o = p.operacoes;
+        o.textoIncluir = QStringLiteral("IRS06-CADASTRAR SOCIO");
+        o.textoConsultar = QStringLiteral("CRS06-CONSULTAR SOCIO");
+        o.textoManutencao = QStringLiteral("ERS06-MANUTENÇÃO SOCIO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
         // The start empties the key, the operation and search combos and the
@@ -165,6 +169,8 @@ const PerfilCadastro &perfilSocio() {
         // The e-mail refuses the comma; its full stops pass, or no address with
         // a domain could be typed. Enter goes to the complement kind.
         p.caixas.insert(QStringLiteral("TXTEMAIL"), {FiltroTexto::SemVirgula, QStringLiteral("CMBCOMPLEMENTO")});
+        // The complement kind takes a typed name, which the save takes as picked.
+        p.listasDigitaveis << QStringLiteral("CMBCOMPLEMENTO");
         // The direct search's field takes typed text, as its combos do.
         p.campoDiretoDigitavel = true;
         // The direct search runs on Enter only, never as its text changes.

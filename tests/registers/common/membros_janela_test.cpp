@@ -221,6 +221,25 @@ TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
     }
 }
 
+// The key of the record shown: the client shows it under its caption, the
+// guest and the partner keep it in a hidden label.
+TEST_P(JanelaDosMembros, ChaveDoRegistroNaTela) {
+    const struct {
+        const char *classe;
+        bool mostrada;
+    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true}, {"SIS_FRMCADASTRO_CONVIDADO", false}, {"SIS_FRMCADASTRO_SOCIO", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        EXPECT_EQ(t.LBLCRSVISIVEL->isVisible(), c.mostrada);
+        bool legenda = false;
+        for (QLabel *l : t.FRACLIENTE->findChildren<QLabel *>())
+            if (l->text() == t.perfil().textos.rotuloCodigo && l->isVisible()) legenda = true;
+        EXPECT_EQ(legenda, c.mostrada);
+    }
+}
+
 // The controls a member's screen carries that no mode shows: buttons beside
 // the command row and the record navigation frame; the hidden consult
 // button still runs its routine (the supplier's leaves the screen, the
@@ -245,6 +264,10 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
         {"SIS_FRMCADASTRO_ADMINISTRADORA", {{u"BtImp"_s, u"Im&primir"_s}}, {}, false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}}, {},
          false},
+        {"SIS_FRMCADASTRO_CONVIDADO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, false},
+        {"SIS_FRMCADASTRO_SOCIO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, false},
         {"SIS_FRMCADASTRO_RAZAOAUTO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
          movimento + QStringList{u"LBLREGISTRO"_s}, false},
     };

@@ -68,7 +68,7 @@ const PesquisaDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_BANCO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_ADMINISTRADORA", true, false, true, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_TRANSPORTADORA", true, false, false, true, false, "CIDADE.:", 0, 'V'},
-    {"SIS_FRMCADASTRO_CONVIDADO", false, true, false, true, false, "CIDADE.:", -1, 'V'},
+    {"SIS_FRMCADASTRO_CONVIDADO", false, false, false, true, false, "CIDADE.:", -1, 'V'},
     // The partner's state registration: a length of its own, the Part
     // leaving it open; its list comes in the server's order.
     {"SIS_FRMCADASTRO_SOCIO", false, false, false, true, false, "CIDADE.:", 20, 'V'},

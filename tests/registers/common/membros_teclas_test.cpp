@@ -145,9 +145,11 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA",
          {u"CMBCADASTRO"_s, u"CMBMODAL_TRANSPORTE"_s, u"CMBNOME_FRETE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s,
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
-        {"SIS_FRMCADASTRO_CONVIDADO", nenhuma},
+        {"SIS_FRMCADASTRO_CONVIDADO",
+         {u"CMBBAIRRO_CST"_s, u"CMBCIDADE_CST"_s, u"CMBCOMPLEMENTO"_s, u"CMBESTADO_CST"_s, u"CMBLOGRADOURO_CST"_s, u"CMBORDENAR"_s,
+          u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
         // The partner's order list has no key rule of its own.
-        {"SIS_FRMCADASTRO_SOCIO", {u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
+        {"SIS_FRMCADASTRO_SOCIO", {u"CMBCOMPLEMENTO"_s, u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
         {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_CONTADOR", complemento},

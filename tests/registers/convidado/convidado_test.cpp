@@ -5,6 +5,7 @@
 #include "registers/convidado/convidado_socio_teste.h"
 #include "../common/listas_teste.h"
 #include "support/ordem_tab.h"
+#include "registers/common/operacao_numero_teste.h"
 
 #include <QTest>
 
@@ -74,6 +75,175 @@ TEST_P(Pessoas, InclusaoComCpfEDuplicadoRecusado) {
         EXPECT_GT(incluir(m, t, QStringLiteral("SEM DOCUMENTO 2"), QStringLiteral("SEMDOC2"), QString()), 0);
         m.fechar();
     }
+}
+
+// Both members switch their mode on the process number of the chosen
+// operation, whatever its option text reads in the catalogue.
+TEST_P(Pessoas, OperacaoReconhecidaPeloNumero) {
+    auto trocar = [this](qint32 pse) {
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"),
+            {valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString() +
+                 QStringLiteral(" (NOVO)"),
+             pse});
+    };
+    auto opcao = [this](qint32 pse) {
+        return valor(QStringLiteral("SELECT SEL FROM korvande_doc_pse_processo WHERE PSE = ?"), {pse}).toString();
+    };
+    auto escolher = [](TelaEntidade &t, const QString &texto) { escolherTexto(t.CMBSEL, texto); };
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        conferirModoPeloNumero(m.abrir(), trocar, opcao, escolher);
+        m.fechar();
+    }
+}
+
+// The guest's save inserts only while the operation list shows the
+// include's option text and updates the guest shown under any other: an
+// include the catalogue words otherwise inserts nothing, and the include's
+// text chosen during an alteration (under a process number the screen does
+// not switch on, so the guest stays on it) stores a new guest, leaving the
+// one shown as it was.
+TEST_P(Pessoas, ConvidadoGravaPeloTextoDaOperacao) {
+    const Membro &m = membros()[0];
+    TelaJuridica &t0 = m.abrir();
+    const qint64 primeiro = incluir(m, t0, QStringLiteral("PRIMEIRO"), QStringLiteral("PRI"), CPF_A);
+    ASSERT_GT(primeiro, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    m.fechar();
+
+    const QString incluirTexto = QString::fromUtf8(m.incluir);
+    const QVariant prc = valor(QStringLiteral("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 28"));
+    sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = 'IRS10-NOVO CONVIDADO' WHERE PSE = 28"));
+    sql(QStringLiteral("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9928, ?, ?, 'E')"),
+        {prc, incluirTexto});
+    TelaJuridica &t = m.abrir();
+    // The include under another text: no check runs and the save finds no
+    // guest to update.
+    escolher(t.CMBSEL, QStringLiteral("IRS10-NOVO CONVIDADO"));
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDO"));
+    t.TXTFANTASIA->setText(QStringLiteral("SEG"));
+    cep(t.endPrincipal, QStringLiteral("01310-100"));
+    t.endPrincipal->TXTNUMERO->setText(QStringLiteral("10"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(QStringLiteral("SIS_RS_CONVIDADO")), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first guest is altered.
+    mostrar(t, m.reparar, QStringLiteral("PRIMEIRO"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    escolher(t.CMBSEL, incluirTexto);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9928");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("TERCEIRO"));
+    t.MSKCPF->setMaskText(QString());
+    dlg->limpar();
+    const qint64 novo = salvar(t);
+    ASSERT_GT(novo, primeiro) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", novo).toString(), "TERCEIRO");
+    EXPECT_EQ(coluna(t, "SIT_REG", novo).toString(), "E");
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", primeiro).toString(), "PRIMEIRO");
+}
+
+// The guest's complement kind takes a typed name; the save takes it as
+// picked, so the code stored is the kind the box shows.
+TEST_P(Pessoas, ConvidadoComplementoDigitadoEOGravado) {
+    const Membro &m = membros()[0];
+    TelaJuridica &t = m.abrir();
+    t.show();
+    escolherOperacao(t, m.incluir);
+    t.TXTNOMECLIENTE->setText(QStringLiteral("LUIZA"));
+    t.TXTFANTASIA->setText(QStringLiteral("LU"));
+    BlocoEndereco *e = t.endPrincipal;
+    cep(e, QStringLiteral("01310-100"));
+    e->TXTNUMERO->setText(QStringLiteral("5"));
+    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    e->CMBCOMPLEMENTO->setFocus();
+    ASSERT_NE(e->CMBCOMPLEMENTO->lineEdit(), nullptr);
+    e->CMBCOMPLEMENTO->lineEdit()->selectAll();
+    QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "APTO");
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s});
+    e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "CCE", crs).toString(),
+              valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'")).toString());
+    EXPECT_EQ(coluna(t, "COMPLEMENTO", crs).toString(), "12");
+}
+
+// Alter and Delete are offered in "SEL" only while the operation list shows
+// the maintenance's own option text: under a text the catalogue words
+// otherwise (the same process number, so the same mode) neither is shown.
+TEST_P(Pessoas, AlterarEExcluirSoSobOTextoDaManutencao) {
+    const qint32 manutencao[] = {54, 50};
+    for (int i = 0; i < membros().size(); ++i) {
+        const Membro &m = membros()[i];
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t0 = m.abrir();
+        ASSERT_GT(incluir(m, t0, QStringLiteral("TEXTO DA OPCAO"), QStringLiteral("TEXTO"), CPF_A), 0);
+        m.fechar();
+        const QString outro = QString::fromUtf8(m.reparar) + QStringLiteral(" (NOVO)");
+        sql(QStringLiteral("UPDATE korvande_doc_pse_processo SET SEL = ? WHERE PSE = ?"), {outro, manutencao[i]});
+        TelaJuridica &t = m.abrir();
+        selecionar(t, outro, QStringLiteral("TEXTO"));
+        ASSERT_EQ(t.LBLPROCESSO, "SEL");
+        EXPECT_EQ(t.LBLPSE, QString::number(manutencao[i]));
+        EXPECT_TRUE(t.BTALTERAR->isHidden());
+        EXPECT_TRUE(t.BtExcluir->isHidden());
+        EXPECT_FALSE(t.BTCancel->isHidden());
+        m.fechar();
+    }
+}
+
+// The place search's lists take a typed name, which runs no rule while it
+// is typed; the search takes it as the pick, so the list follows what the
+// boxes show, never an earlier pick typed over.
+TEST_P(Pessoas, ConvidadoLugarDigitadoContaComoEscolhido) {
+    const Membro &m = membros().at(0);
+    TelaJuridica &t = m.abrir();
+    t.show();
+    ASSERT_GT(incluir(m, t, QStringLiteral("KARINA"), QStringLiteral("KA"), CPF_A), 0);
+    PesquisaCadastro *p = t.pesquisa;
+    escolherOperacao(t, m.consultar);
+    escolher(p->CMBOPCAO, QStringLiteral("CIDADE/BAIRRO"));
+    auto digitar = [](QComboBox *c, const QString &texto) {
+        ASSERT_NE(c->lineEdit(), nullptr) << c->objectName().toStdString();
+        c->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, texto);
+    };
+    // Typed, a state runs no rule: no city list, no codes.
+    const QString uf = *p->LBLCUF;
+    digitar(p->CMBESTADO_CST, QStringLiteral("E"));
+    EXPECT_EQ(p->CMBESTADO_CST->currentText(), "E");
+    EXPECT_FALSE(p->CMBCIDADE_CST->isEnabled());
+    EXPECT_EQ(p->CMBCIDADE_CST->count(), 0);
+    EXPECT_EQ(*p->LBLCUF, uf);
+    escolher(p->CMBESTADO_CST, QStringLiteral("ESTADO ALFA"));
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    escolher(p->CMBLOGRADOURO_CST, QStringLiteral("RUA"));
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);  // the guest lives on an avenue
+    // The street kind typed over the pick: the search takes the kind shown.
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    digitar(p->CMBLOGRADOURO_CST, QStringLiteral("AVENIDA"));
+    EXPECT_EQ(*p->LBLCLG, "1");
+    t.BTPESQUISAR->click();
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "KARINA");
+    EXPECT_EQ(*p->LBLCLG, "2");
+    // A neighbourhood typed over the pick that the city lacks finds nobody.
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    escolher(p->CMBCIDADE_CST, QStringLiteral("CIDADE ALFA"));
+    escolher(p->CMBBAIRRO_CST, QStringLiteral("BELA VISTA"));
+    digitar(p->CMBBAIRRO_CST, QStringLiteral("CENTRO"));
+    dlg->limpar();
+    t.BTPESQUISAR->click();
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
 }
 
 TEST_P(Pessoas, NomeObrigatorio) {
