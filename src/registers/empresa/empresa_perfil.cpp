@@ -207,6 +207,10 @@ const PerfilCadastro &perfilEmpresa() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement of its own takes the code of the
+        // "S/COMPLEMENTO" it shows: with the kind picked before kept, the
+        // complement box stayed hidden while every save asked for it.
+        p.codigoComplementoMantidoNoCep = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // The display leaves LBLIDtRS at the company type.

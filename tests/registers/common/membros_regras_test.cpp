@@ -989,9 +989,9 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So does the client: with the kind picked before kept, its main address
-// hid the complement box and every save asked for the complement of
-// "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
+// So do the client, the company and the employee: with the kind picked
+// before kept, their main address hid the complement box and every save
+// asked for the complement of "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
 // kind the screen no longer showed.
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
@@ -1000,7 +1000,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         bool mantem;
     } casos[] = {
         {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
-        {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
+        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", false},
         {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},
