@@ -838,6 +838,9 @@ struct PerfilCadastro {
     // database and opens the city's pick list: the other addresses look in
     // the table alone (false: every address as the national flag says).
     bool cepNacionalSoNoPrincipal = false;
+    // A delivery or billing address whose postal-code id names no row asks
+    // the postal-code screen (false: its help replaces its fields, no more).
+    bool extraSemCepAbreTela = true;
     // Leaving a state registration its state refuses shows the rule's own
     // message only and empties the box (false: a message of the screen's
     // own follows and the box keeps the number).

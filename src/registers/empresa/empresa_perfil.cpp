@@ -158,6 +158,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.cepNacionalSoNoPrincipal = true;
         // Enter on the delivery or billing code records only the code typed.
         p.extrasSoComCepInformado = true;
+        // A delivery or billing id with no row shows the group's help alone.
+        p.extraSemCepAbreTela = false;
         // A street's code under the include opens its number and leads on
         // to it, also when the postal-code screen hands the code back (the
         // step is the address display's).
