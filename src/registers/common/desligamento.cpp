@@ -56,15 +56,12 @@ void BlocoDesligamento::BTDESLIGAR_Click() {
     });
 }
 
-// A dismissal needs its date, and a real one. The refusal brings the data
-// page forward; the date box takes the focus when its page is shown.
+// A dismissal needs its date, and a real one.
 void BlocoDesligamento::CONSISTE() {
     FLAG_CONSISTE.clear();
     if (!dataDaMascara(MSKDESLIG).isValid()) {
         MsgBox(m_tela.perfil().desligamento.mensagemSemData);
-        m_tela.TABGERAL->setTab(0);
-        MSKDESLIG->setFocus();
-        FLAG_CONSISTE = QStringLiteral("VER");
+        m_tela.falha(MSKDESLIG, m_pagina);
     }
 }
 
