@@ -238,6 +238,9 @@ struct TextosCadastro {
     // The display shows the stored date of the last change (false: its
     // label keeps what it held).
     bool dataAtualizadaExibida = true;
+    // The display's date labels show the values as they come, unformatted
+    // (false: as dd/mm/yyyy).
+    bool datasDosRotulosSemFormato = false;
     // Shown when a control is dropped onto the data frame while a record is
     // being included (empty: the frame takes no drop).
     QString avisoSoltar;

@@ -205,10 +205,10 @@ const PerfilCadastro &perfilFuncionario() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
-        // A postal code with no complement of its own takes the code of the
-        // "S/COMPLEMENTO" it shows: with the kind picked before kept, the
-        // complement box stayed hidden while every save asked for it.
+        // A postal code with no complement of its own takes the code of the "S/COMPLEMENTO" it shows.
         p.codigoComplementoMantidoNoCep = false;
+        // The entry and admission dates' labels show the stored values unformatted.
+        p.textos.datasDosRotulosSemFormato = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // The display leaves LBLIDtRS at the employee type.
