@@ -415,6 +415,8 @@ struct PerfilCadastro {
     bool ajudaDaTabela = false;
     // The context the help button hands the help hub (empty: the display name).
     QString contextoAjuda;
+    // The name the help button writes into AJUDA_CADASTRO (empty: none).
+    QString ajudaCadastro;
     // The background colour of the help line.
     QString corAjuda = QStringLiteral("cyan");
     // The channels list has a fifth column, untitled and never filled.
