@@ -251,7 +251,7 @@ bool BlocoEndereco::MOSTRAR_CEP() {
         CEP_LOCALIZADO = QStringLiteral("N");
         // The delivery and billing addresses ask the postal-code screen,
         // unless that screen is the one asking (it is open already).
-        if (m_tipo != Tipo::Principal && !CEP_TELA_ABERTA) BTCEP_Click();
+        if (m_tipo != Tipo::Principal && semLinhaAbreTelaCep && !CEP_TELA_ABERTA) BTCEP_Click();
         return false;
     }
     const EnderecoCepLido &e = *lido;

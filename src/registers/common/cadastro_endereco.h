@@ -118,6 +118,8 @@ public:
     // A postal code with no complement of its own leaves the kind's code as
     // it was (false: it takes the code of "S/COMPLEMENTO").
     bool codigoComplementoMantido = false;
+    // A delivery or billing id with no postal-code row opens the postal-code screen.
+    bool semLinhaAbreTelaCep = true;
     // The register's error-location code of a routine of the block.
     std::function<QString(const char *rotina)> local;
     // Whether the register keeps a code of its own for a routine of the block.

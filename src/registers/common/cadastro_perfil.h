@@ -238,6 +238,9 @@ struct TextosCadastro {
     // The display shows the stored date of the last change (false: its
     // label keeps what it held).
     bool dataAtualizadaExibida = true;
+    // The display's date labels show the values as they come, unformatted
+    // (false: as dd/mm/yyyy).
+    bool datasDosRotulosSemFormato = false;
     // Shown when a control is dropped onto the data frame while a record is
     // being included (empty: the frame takes no drop).
     QString avisoSoltar;
@@ -412,6 +415,8 @@ struct PerfilCadastro {
     bool ajudaDaTabela = false;
     // The context the help button hands the help hub (empty: the display name).
     QString contextoAjuda;
+    // The name the help button writes into AJUDA_CADASTRO (empty: none).
+    QString ajudaCadastro;
     // The background colour of the help line.
     QString corAjuda = QStringLiteral("cyan");
     // The channels list has a fifth column, untitled and never filled.
@@ -844,6 +849,9 @@ struct PerfilCadastro {
     // database and opens the city's pick list: the other addresses look in
     // the table alone (false: every address as the national flag says).
     bool cepNacionalSoNoPrincipal = false;
+    // A delivery or billing address whose postal-code id names no row asks
+    // the postal-code screen (false: its help replaces its fields, no more).
+    bool extraSemCepAbreTela = true;
     // Leaving a state registration its state refuses shows the rule's own
     // message only and empties the box (false: a message of the screen's
     // own follows and the box keeps the number).

@@ -455,6 +455,7 @@ void TelaCadastro::BTAJUDA_Click() {
     // name; a member whose table places the help routine shows it here.
     rotina("BTAJUDA_Click", [this] {
         if (!m_perfil.ajudaDaTabela) return;
+        if (!m_perfil.ajudaCadastro.isEmpty()) AJUDA_CADASTRO = m_perfil.ajudaCadastro;
         if (m_perfil.ajudaSoComOrigem) {
             abrirTela(QStringLiteral("SIS_FRMAJUDA"));
             return;

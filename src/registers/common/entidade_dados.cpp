@@ -227,8 +227,9 @@ void TelaEntidade::MOSTRAR_DADOS() {
             auto data = [&](const char *c) {
                 return n(c) ? QString() : QDate::fromString(t(c), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
             };
-            LblDtCadastro->setText(data("DT_EM"));
-            if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(data("DT_ATUA"));
+            const bool semFormato = p.textos.datasDosRotulosSemFormato;
+            LblDtCadastro->setText(semFormato ? t("DT_EM") : data("DT_EM"));
+            if (p.textos.dataAtualizadaExibida) LblDtAtualizacao->setText(semFormato ? t("DT_ATUA") : data("DT_ATUA"));
             LBLIDeRS = t("IDeRS");
             // No species, or one its table lacks: the combo shows none, whatever
             // it showed. A member with no species table keeps the text its

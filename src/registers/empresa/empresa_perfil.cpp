@@ -159,6 +159,8 @@ const PerfilCadastro &perfilEmpresa() {
         p.cepNacionalSoNoPrincipal = true;
         // Enter on the delivery or billing code records only the code typed.
         p.extrasSoComCepInformado = true;
+        // A delivery or billing id with no row shows the group's help alone.
+        p.extraSemCepAbreTela = false;
         // A street's code under the include opens its number and leads on
         // to it, also when the postal-code screen hands the code back (the
         // step is the address display's).
@@ -208,6 +210,10 @@ const PerfilCadastro &perfilEmpresa() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement of its own takes the code of the
+        // "S/COMPLEMENTO" it shows: with the kind picked before kept, the
+        // complement box stayed hidden while every save asked for it.
+        p.codigoComplementoMantidoNoCep = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // The display leaves LBLIDtRS at the company type.

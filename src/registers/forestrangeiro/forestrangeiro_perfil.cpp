@@ -41,6 +41,9 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         // No popup menu: a right click on the screen does nothing.
         p.itensMenu.clear();
         p.prontaNaCarga = QStringLiteral("NAO");
+        // Its help button names the register in AJUDA_CADASTRO before the help screen opens.
+        p.ajudaDaTabela = true;
+        p.ajudaCadastro = QStringLiteral("CADASTRO FORESTRANGEIRO");
         // The load's entity type, the supplier's, until a kind is chosen.
         p.idtRSNaCarga = QStringLiteral("4");
         // The start empties the key, the two dates, the name, trade name,

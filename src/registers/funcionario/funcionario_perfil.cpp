@@ -141,10 +141,10 @@ const PerfilCadastro &perfilFuncionario() {
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
         p.campoDiretoDigitavel = true;
-        // The search-way box takes typed text too: a way typed by hand only
-        // counts when the search runs ("CIDADE/BAIRRO" by the screen's
-        // address codes).
-        p.listasDigitaveis << QStringLiteral("CMBOPCAO");
+        // The search-way and order boxes take typed text too: a way typed by
+        // hand only counts when the search runs ("CIDADE/BAIRRO" by the
+        // screen's address codes); an order typed orders nothing.
+        p.listasDigitaveis << QStringLiteral("CMBOPCAO") << QStringLiteral("CMBORDENAR");
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.
@@ -205,6 +205,10 @@ const PerfilCadastro &perfilFuncionario() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement of its own takes the code of the "S/COMPLEMENTO" it shows.
+        p.codigoComplementoMantidoNoCep = false;
+        // The entry and admission dates' labels show the stored values unformatted.
+        p.textos.datasDosRotulosSemFormato = true;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // The display leaves LBLIDtRS at the employee type.

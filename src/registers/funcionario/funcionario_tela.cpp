@@ -153,8 +153,7 @@ void SIS_FRMCADASTRO_FUNCIONARIO::blocoMostrarObjetos() {
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoDoRegistro(const RegistroEntidade &r) {
-    const QDate admissao = r.valor(QStringLiteral("DT_INICIO")).toDate();
-    LblDtAtualizacao->setText(admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    LblDtAtualizacao->setText(r.texto(QStringLiteral("DT_INICIO")));
 }
 
 void SIS_FRMCADASTRO_FUNCIONARIO::blocoParaRegistro(RegistroEntidade &r) {

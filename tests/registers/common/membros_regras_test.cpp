@@ -990,8 +990,9 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the public body and the authorised entity: with the kind picked before kept, the main address
-// hid the complement box and every save asked for the complement of
+// So do the client, the company, the employee, the public body and the
+// authorised entity: with the kind picked before kept, the main address hid
+// the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
 // kind the screen no longer showed.
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
@@ -1001,7 +1002,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         bool mantem;
     } casos[] = {
         {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
-        {"SIS_FRMCADASTRO_EMPRESA", true},           {"SIS_FRMCADASTRO_FUNCIONARIO", true},
+        {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", true},      {"SIS_FRMCADASTRO_FUNDACAO", false},
         {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},

@@ -127,7 +127,7 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
         {"SIS_FRMCADASTRO_FORNECEDOR", {u"CMBATIVIDADE"_s, u"CMBATUACAO"_s, u"CMBCADASTRO"_s, u"CMBESPECIE"_s}},
         {"SIS_FRMCADASTRO_EMPRESA", nenhuma},
         // The employee's species box holds its one species as a text, with no list.
-        {"SIS_FRMCADASTRO_FUNCIONARIO", {u"CMBESPECIE"_s, u"CMBOPCAO"_s}},
+        {"SIS_FRMCADASTRO_FUNCIONARIO", {u"CMBESPECIE"_s, u"CMBOPCAO"_s, u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO",
          {u"CMBATIVIDADE"_s, u"CMBATUACAO"_s, u"CMBCADASTRO"_s, u"CMBESPECIE"_s, u"CMBORDENAR"_s, u"CMBPAIS"_s,
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},

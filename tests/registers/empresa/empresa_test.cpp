@@ -646,3 +646,26 @@ TEST_P(Empresa, ExibicaoDeCadaLinha) {
         EXPECT_TRUE(t.endPrincipal->LBLREGIAOCIDADE->text().isEmpty());
     }
 }
+
+// A delivery or billing postal-code id with no row: the group's help
+// replaces its fields and nothing else opens.
+TEST_P(Empresa, CepDeEntregaSemLinhaSoMostraAAjuda) {
+    matriz();
+    auto &t = abrir();
+    operacao(t, INCLUIR);
+    int telas = 0;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] { ++telas; });
+    for (BlocoEndereco *b : {t.endEntrega, t.endFatura}) {
+        cep(b, QStringLiteral("01310-100"));
+        ASSERT_EQ(b->LBLIDcep, "9001");
+        EXPECT_TRUE(b->FRA_AJUDA->isHidden());
+        CEP_LOCALIZADO.clear();
+        b->LBLIDcep = QStringLiteral("99999");
+        if (b == t.endEntrega) t.MOSTRAR_CEP_EE();
+        else t.MOSTRAR_CEP_EF();
+        EXPECT_FALSE(b->FRA_AJUDA->isHidden());
+        EXPECT_EQ(CEP_LOCALIZADO, "N");
+    }
+    EXPECT_EQ(telas, 0);
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
+}

@@ -684,6 +684,14 @@ TEST_P(ForEstrangeiro, ModosEBotoes) {
     EXPECT_FALSE(t.BTAJUDA->isHidden());
     for (QPushButton *b : {t.BtSalvar, t.BTCancel, t.BTALTERAR, t.BtExcluir, t.BTPESQUISAR})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    // Help names the register in AJUDA_CADASTRO and shows the help screen.
+    int ajudas = 0;
+    AJUDA_CADASTRO.clear();
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [&] { ++ajudas; });
+    t.BTAJUDA->click();
+    registrarTela(QStringLiteral("SIS_FRMAJUDA"), [] {});
+    EXPECT_EQ(ajudas, 1);
+    EXPECT_EQ(AJUDA_CADASTRO, "CADASTRO FORESTRANGEIRO");
     operacao(t, INCLUIR);
     EXPECT_FALSE(t.listas->BTCONTATO->isHidden());
     EXPECT_TRUE(t.listas->BTTELEFONE->isHidden());

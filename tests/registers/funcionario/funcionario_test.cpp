@@ -661,8 +661,11 @@ TEST_P(Funcionario, LegendasPesquisaEAdmissaoExibida) {
     t.GRIDDADOS->setRow(1);
     t.GRIDDADOS_Click();
     ASSERT_EQ(t.LBLCRS, QString::number(crs));
-    EXPECT_EQ(t.LblDtCadastro->text(), "17/12/2026");
-    EXPECT_EQ(t.LblDtAtualizacao->text(), "01/03/2020");
+    // The entry and admission dates' labels show the values as they come,
+    // unformatted; the admission's box shows it formatted.
+    EXPECT_EQ(t.LblDtCadastro->text(), "2026-12-17");
+    EXPECT_EQ(t.LblDtAtualizacao->text(), "2020-03-01");
+    EXPECT_EQ(t.MSKDTADM->Text(), "01/03/2020");
 }
 
 // The employee's own key rules: the CPF and the RG lead on to the work
