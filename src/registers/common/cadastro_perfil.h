@@ -693,6 +693,9 @@ struct PerfilCadastro {
     // A company's IE is asked for on its own before the address (false: an
     // empty IE goes to the state's rule, which decides).
     bool ieObrigatoria = true;
+    // While the "ISENTO" option is chosen that IE may stay empty; the state's
+    // rule still judges what the box holds.
+    bool ieDispensadaPeloIsento = false;
     // A document that may stay empty is stored as its blank mask, as the box
     // shows it, not as null (with documentosObrigatorios off).
     bool documentoVazioComMascara = false;

@@ -201,7 +201,8 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && p.cnpjConferidoNaGravacao && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), tx.cnpjInvalido,
              tx.cnpjInvalido.isEmpty() ? E::Nenhum : E::Simples, 0, -1, "MSKCNPJ", -1},
-            {pj && obrigatorios && p.ieObrigatoria && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
+            {pj && obrigatorios && p.ieObrigatoria && !(p.ieDispensadaPeloIsento && isentoEscolhido) &&
+                 texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
             {pf && obrigatorios && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), tx.cpfInvalido,

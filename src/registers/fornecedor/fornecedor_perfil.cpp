@@ -204,6 +204,12 @@ const PerfilCadastro &perfilFornecedor() {
         // Leaving a box checks the CNPJ and the CPF only: the state
         // registrations and the delivery and pickup documents wait for the save.
         p.ieAoSair = false;
+        // The "I.ESTADUAL" and "ISENTO" options only mark the choice, from a
+        // click or from the display: the IE box keeps its text and state.
+        // While "ISENTO" is chosen an empty IE passes the required-IE check.
+        p.opcoesIEComAcao = false;
+        p.opcaoIESoMarcadaNaExibicao = true;
+        p.ieDispensadaPeloIsento = true;
         // The indicator's pick only stores its code; the focus stays on the list.
         p.indicadorLevaAoCnpj = false;
         p.documentosExtrasAoSair = false;

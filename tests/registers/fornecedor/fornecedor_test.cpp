@@ -1045,6 +1045,33 @@ TEST_P(Fornecedor, CadaVerificacaoComSuaMensagem) {
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
 }
 
+// The exempt option only marks the company as exempt: a click writes nothing
+// into the IE box and leaves it open. An empty IE is refused while
+// "I.ESTADUAL" is chosen; with "ISENTO" chosen it passes that check and goes
+// to the state's rule, which lets the empty text of this state through, so
+// the supplier is saved with no IE.
+TEST_P(Fornecedor, IsentoEscolhidoDispensaAInscricaoDigitada) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ISENTA LTDA"), CNPJ_A, false, false);
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.OPTIE->click();
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    t.TXTIE->clear();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s});
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    t.OPTISENTO->click();
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    ASSERT_NE(crs, 0);
+    EXPECT_TRUE(coluna("IE", crs).isNull());
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
