@@ -114,6 +114,8 @@ struct OperacoesCadastro {
     QVector<qint32> participante{19};
     // The participant row records the state of the main address (false: UF left empty).
     bool participanteComUF = true;
+    // The participant row is written after the extra addresses (false: before them).
+    bool participanteAposExtras = false;
     // The participant row holds the entity type, the key and its state
     // alone (false: the name, documents and address as well).
     bool participanteSoChave = false;

@@ -43,6 +43,8 @@ const PerfilCadastro &perfilFornecedor() {
         o.verificarDuplicado = {20, 1318, 46};
         o.participante = {20, 1318, 1319};
         o.participanteComUF = false;
+        // The delivery and pickup rows are written before the participant.
+        o.participanteAposExtras = true;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         // Text typed into the kind, field of activity, activity and species
         // lists runs none of their rules: only a pick does.
