@@ -1072,6 +1072,49 @@ TEST_P(Fornecedor, IsentoEscolhidoDispensaAInscricaoDigitada) {
     EXPECT_TRUE(coluna("IE", crs).isNull());
 }
 
+// A postal code's display from its chain: with a large-user row, the row's
+// complement kind and text in every block and its number in the delivery
+// block only; without one, "S/COMPLEMENTO" with the kind's code as it was,
+// the main complement box hidden and emptied, the delivery number emptied.
+// A code with no neighbourhood shows its street (one blank for the missing
+// street kind) and no place. The pickup display leaves the main block alone.
+TEST_P(Fornecedor, CepComGrandeUsuarioESemBairro) {
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '02000-000', 1, NULL, 'SEM BAIRRO', NULL, 'E')");
+    sql("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+        "VALUES (9003, 'GRANDE', '77', 'BLOCO B', 2, 'E')");
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    BlocoEndereco *p = t.endPrincipal, *e = t.endEntrega, *f = t.endFatura;
+    p->TXTNUMERO->setText(QStringLiteral("500"));
+    cep(p, QStringLiteral("02000-000"));
+    EXPECT_EQ(p->LBLENDERECO->text(), " SEM BAIRRO");
+    for (QLabel *l : {p->LBLBAIRRO, p->LBLCIDADE, p->LBLUF, p->LBLPAIS, p->LBLREGIAOCIDADE}) EXPECT_EQ(l->text(), "");
+    EXPECT_TRUE(p->LBLCMUN.isEmpty());
+    cep(p, QStringLiteral("01001-000"));
+    EXPECT_EQ(p->CMBCOMPLEMENTO->currentText(), "APTO");
+    EXPECT_EQ(p->LBLCCE, "2");
+    EXPECT_EQ(p->TXTCOMPLEMENTO->text(), "BLOCO B");
+    EXPECT_FALSE(p->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    cep(p, QStringLiteral("01310-100"));
+    EXPECT_EQ(p->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_EQ(p->LBLCCE, "2");
+    EXPECT_EQ(p->TXTCOMPLEMENTO->text(), "");
+    EXPECT_TRUE(p->TXTCOMPLEMENTO->isHidden());
+    cep(e, QStringLiteral("01001-000"));
+    EXPECT_EQ(e->TXTNUMERO->text(), "77");
+    EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "BLOCO B");
+    EXPECT_EQ(e->LBLCCE, "2");
+    EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+    cep(f, QStringLiteral("20040-002"));
+    EXPECT_EQ(f->LBLCIDADE->text(), "CIDADE BETA");
+    EXPECT_EQ(p->LBLIDcep, "9001");
+    EXPECT_EQ(p->LBLCIDADE->text(), "CIDADE ALFA");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
