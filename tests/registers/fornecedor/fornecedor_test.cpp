@@ -1115,6 +1115,37 @@ TEST_P(Fornecedor, CepComGrandeUsuarioESemBairro) {
     EXPECT_EQ(p->TXTNUMERO->text(), "500");
 }
 
+// An id the postal codes lack: the block shows its help frame and keeps what
+// it showed, the shared flag says the code was not found, and the delivery
+// and pickup blocks open the postal-code screen (the main block does not).
+TEST_P(Fornecedor, CepSemLinhaMostraAAjuda) {
+    QStringList abertas;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] { abertas << CHAMADOR_CEP; });
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    const struct {
+        BlocoEndereco *bloco;
+        void (Tela::*mostrar)();
+        const char *pedido;  // null: the screen is not opened
+    } casos[] = {{t.endPrincipal, &Tela::MOSTRAR_CEP, nullptr},
+                 {t.endEntrega, &Tela::MOSTRAR_CEP_EE, "CADASTRO FORNECEDOR-ENTREGA"},
+                 {t.endFatura, &Tela::MOSTRAR_CEP_EF, "CADASTRO FORNECEDOR-RETIRA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.bloco->MSKCEP->objectName().toStdString());
+        cep(c.bloco, QStringLiteral("01310-100"));
+        abertas.clear();
+        CEP_LOCALIZADO.clear();
+        c.bloco->LBLIDcep = QStringLiteral("123456");
+        (t.*c.mostrar)();
+        EXPECT_EQ(CEP_LOCALIZADO, "N");
+        EXPECT_TRUE(c.bloco->FRA_CAD->isHidden());
+        EXPECT_FALSE(c.bloco->FRA_AJUDA->isHidden());
+        EXPECT_EQ(c.bloco->LBLENDERECO->text(), "AVENIDA PAULISTA");
+        EXPECT_EQ(abertas, c.pedido ? QStringList{QString::fromLatin1(c.pedido)} : QStringList{});
+    }
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
