@@ -124,6 +124,10 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadrosMantidosSemCepNaImportacao = true;
         // The help line keeps its text in sight while the screen searches.
         p.ajudaNaPesquisa = true;
+        // Starting a search or picking a search kind moves no focus: only a
+        // criterion's own box takes it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.
