@@ -1146,6 +1146,50 @@ TEST_P(Fornecedor, CepSemLinhaMostraAAjuda) {
     }
 }
 
+// Three suppliers found: rows 1 to 3 filled in the order asked ("NOME" by
+// company name, "CODIGO" by key), the current row on the last one and the
+// grid shown; a supplier with no phone or contact shows those cells empty.
+// Nothing found: the message, the title row alone.
+TEST_P(Fornecedor, ResultadoEmOrdemComALinhaAtualNoFim) {
+    auto &t = abrirFornecedor();
+    const char *nomes[] = {"CARLOS LTDA", "ANA LTDA", "BRUNO LTDA"};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B, CNPJ_C};
+    for (int i = 0; i < 3; ++i) {
+        preencherEmpresa(t, QString::fromLatin1(nomes[i]), cnpjs[i], false, false);
+        ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    }
+    sql("UPDATE SIS_RS_FORNECEDOR SET TELEFONE = NULL, CONTATO_PRINCIPAL = NULL WHERE RAZAO_SOCIAL = 'ANA LTDA'");
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const struct {
+        const char *ordem;
+        QStringList nomes;
+    } casos[] = {{"NOME", {"ANA LTDA", "BRUNO LTDA", "CARLOS LTDA"}}, {"CODIGO", {"CARLOS LTDA", "ANA LTDA", "BRUNO LTDA"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ordem);
+        escolher(p->CMBORDENAR, QString::fromLatin1(c.ordem));
+        p->TXTPESQUISA->setText(QStringLiteral("LTDA"));
+        dlg->limpar();
+        QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+        EXPECT_EQ(t.GRIDDADOS->Row(), 3);
+        EXPECT_TRUE(t.GRIDDADOS->isVisible());
+        QStringList achados;
+        for (int r = 1; r < 4; ++r) achados << t.GRIDDADOS->TextMatrix(r, 1);
+        EXPECT_EQ(achados, c.nomes);
+        const int ana = int(achados.indexOf(QStringLiteral("ANA LTDA"))) + 1;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 3), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 4), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 5), "CIDADE ALFA");
+    }
+    p->TXTPESQUISA->setText(QStringLiteral("ZZZ"));
+    dlg->limpar();
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
