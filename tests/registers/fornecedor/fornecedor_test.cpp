@@ -1190,6 +1190,45 @@ TEST_P(Fornecedor, ResultadoEmOrdemComALinhaAtualNoFim) {
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 }
 
+// The phone list of a supplier shown: its active phones of its own type, in
+// the order of the number, a phone with no kind or carrier with those cells
+// empty, the count under the list; a cancel leaves the list as it is, and
+// the next supplier, with no phone, shows the title row alone and no count.
+TEST_P(Fornecedor, ListaDeFonesEmOrdemComSuaContagem) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ALFA PECAS LTDA"), CNPJ_A, false, false);
+    const qint64 a = salvar(t);
+    preencherEmpresa(t, QStringLiteral("BETA LTDA"), CNPJ_B, false, false);
+    ASSERT_GT(salvar(t), 0);
+    ASSERT_GT(a, 0);
+    for (const char *f : {"3333-0003", "3333-0001", "3333-0002"})
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, cIDFoneop, DDD, FONE, SIT_REG) VALUES (4, ?, 999, 999, '11', ?, 'E')",
+            {a, QString::fromLatin1(f)});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (4, ?, '11', '3333-0000', 'X')", {a});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (1, ?, '11', '3333-0009', 'E')", {a});
+    ListasContato *l = t.listas;
+    EXPECT_EQ(l->LBLITGFONE->text(), "QTDE DE ITENS SELECIONADOS");
+    selecionar(t, MANUTENCAO, QStringLiteral("ALFA PECAS LTDA"));
+    ASSERT_EQ(l->GRIDFONE->Rows(), 4);
+    QStringList numeros;
+    for (int r = 1; r < 4; ++r) {
+        numeros << l->GRIDFONE->TextMatrix(r, 4);
+        EXPECT_EQ(l->GRIDFONE->TextMatrix(r, 1), "");
+        EXPECT_EQ(l->GRIDFONE->TextMatrix(r, 2), "");
+    }
+    EXPECT_EQ(numeros, (QStringList{"3333-0001", "3333-0002", "3333-0003"}));
+    EXPECT_EQ(l->LBLITGFONE->text(), "3 ITENS SELECIONADOS");
+    EXPECT_FALSE(l->LBLITGFONE->isHidden());
+    EXPECT_TRUE(l->LBLITGCONTATO->isHidden());
+    EXPECT_EQ(l->GRIDCONTATO->Rows(), 1);
+    EXPECT_FALSE(l->GRIDCONTATO->isHidden());
+    t.BTCancel->click();
+    EXPECT_EQ(l->GRIDFONE->Rows(), 4);
+    selecionar(t, MANUTENCAO, QStringLiteral("BETA LTDA"));
+    EXPECT_EQ(l->GRIDFONE->Rows(), 1);
+    EXPECT_TRUE(l->LBLITGFONE->isHidden());
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
