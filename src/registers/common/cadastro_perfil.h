@@ -261,6 +261,16 @@ struct StatusCadastro {
     // status name; empty: the boxes share the frame's width.
     QVector<QPair<int, int>> lugares;
     QPair<int, int> lugarTexto, lugarNome;
+    // The rows of those places (twips): the captions' top and height, the
+    // boxes' top and the status texts' top.
+    struct Linhas {
+        int legenda = 240, altoLegenda = 285, caixa = 525, texto = 930;
+        int larguraSps = 0;  // width of the "SPS" caption (0: up to the status text)
+    } linhas;
+    // The captions in bold 8.25 points, the boxes and the status texts in
+    // bold 9.75 points, and the "SPS" caption on light yellow (false: the
+    // screen's font, no background).
+    bool fonteDoQuadro = false;
     QStringList dicas;  // help text of each area's caption, in the order of the areas
     std::function<QString(qint16)> palavra;
     int caixaPreservada = -1;  // the box the reset does not paint

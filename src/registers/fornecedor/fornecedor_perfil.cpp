@@ -160,6 +160,12 @@ const PerfilCadastro &perfilFornecedor() {
             QStringLiteral("STATUS FINANCEIRO - 1QUADRO DEFINE SE O CADASTRO JA FOI EFETIVADO 2 QUADRO  DEFINE SE O "
                            "CADASTRO ESTA EM ANALISE OU NAO -3 QUADRO DEFINE A POSIÇÃO SE E APROVADO OU NAO "),
             relacionamento, relacionamento};
+        // The status frame's three rows at their places, in bold.
+        p.status.lugares = {{120, 1935}, {2040, 1935}, {3960, 1575}, {5520, 1695}, {7200, 1335}, {8520, 1935}};
+        p.status.lugarTexto = {600, 7095};
+        p.status.lugarNome = {7680, 2775};
+        p.status.linhas = {240, 315, 480, 720, 495};
+        p.status.fonteDoQuadro = true;
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},

@@ -1,5 +1,6 @@
 #include "core/alteracao.h"
 #include "fixture_fornecedor.h"
+#include "ui/kit.h"
 #include "../common/regras_caixas_teste.h"
 
 #include <QFileInfo>
@@ -752,6 +753,55 @@ TEST_P(Fornecedor, PainelDeStatus) {
     t.BTALTERAR->click();
     t.BtSalvar->click();
     EXPECT_EQ(coluna("SPS", crs).toInt(), 833);
+}
+
+// The status frame's three rows at their places inside the frame (twips):
+// the captions (bold, 8.25 points) over their boxes (bold, 9.75 points) with
+// the same left edge and width, then the "SPS" caption on light yellow and
+// the two status texts (bold).
+TEST_P(Fornecedor, LugaresDoPainelDeStatus) {
+    auto &t = abrirFornecedor();
+    const struct {
+        const char *caixa, *legenda;
+        int esquerda, largura;
+    } lugares[] = {{"LBLMS_RESTRICAO", "RESTRIÇOES", 120, 1935}, {"LBLMS_BASICO", "CADASTRO BASICO", 2040, 1935},
+                   {"LBLMS_FISCAL", " FISCAL", 3960, 1575},       {"LBLMS_FIN", " FINANCEIRO", 5520, 1695},
+                   {"LBLMS_COMPRA", "COMPRAS", 7200, 1335},       {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO", 8520, 1935}};
+    ASSERT_EQ(t.FRAMOSTRA->caixas.size(), 6);
+    auto rotulo = [&](const QString &texto) -> QLabel * {
+        for (QLabel *c : t.FRAMOSTRA->findChildren<QLabel *>())
+            if (c->text() == texto) return c;
+        return nullptr;
+    };
+    auto lugar = [](QWidget *w, int esquerda, int topo, int largura, int alto) {
+        QWidget medida;
+        kit::colocar(&medida, esquerda, topo, largura, alto);
+        EXPECT_EQ(w->geometry(), medida.geometry()) << w->objectName().toStdString();
+    };
+    for (int i = 0; i < 6; ++i) {
+        const auto &l = lugares[i];
+        SCOPED_TRACE(l.caixa);
+        QLabel *b = t.FRAMOSTRA->caixas[i];
+        EXPECT_EQ(b->objectName(), QString::fromLatin1(l.caixa));
+        lugar(b, l.esquerda, 480, l.largura, 285);
+        EXPECT_TRUE(b->font().bold());
+        EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75);
+        QLabel *legenda = rotulo(QString::fromUtf8(l.legenda));
+        ASSERT_TRUE(legenda);
+        lugar(legenda, l.esquerda, 240, l.largura, 315);
+        EXPECT_TRUE(legenda->font().bold());
+        EXPECT_DOUBLE_EQ(legenda->font().pointSizeF(), 8.25);
+    }
+    QLabel *sps = rotulo(QStringLiteral("SPS"));
+    ASSERT_TRUE(sps);
+    lugar(sps, 120, 720, 495, 285);
+    EXPECT_TRUE(sps->styleSheet().contains(QStringLiteral("#ffffc0"))) << sps->styleSheet().toStdString();
+    lugar(t.FRAMOSTRA->LBLSTATUSKORVANDE, 600, 720, 7095, 285);
+    lugar(t.FRAMOSTRA->LBLSTATUSPARADO, 7680, 720, 2775, 285);
+    for (QLabel *l : {t.FRAMOSTRA->LBLSTATUSKORVANDE, t.FRAMOSTRA->LBLSTATUSPARADO}) {
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9.75);
+    }
 }
 
 TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
