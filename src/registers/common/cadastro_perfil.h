@@ -1064,6 +1064,10 @@ struct PerfilCadastro {
     // The NF-e import finds the issuer by the CPF its access key carries too,
     // not by the CNPJ alone (false: by the CNPJ alone).
     bool emitentePeloCpf = false;
+    // The NF-e file frame and the preview frame keep their screen's places
+    // (twips), the file name on pink and the folder, key and issuer values
+    // in bold 13.5 points (false: one column laid out by the frame).
+    bool nfeNosLugares = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).

@@ -258,6 +258,8 @@ const PerfilCadastro &perfilFornecedor() {
         // combo, the other address labels, the extras and the kinds of supply
         // stay as they were.
         p.limposNoInicio = limpezaDeFornecedor();
+        // The NF-e frames at their places, the file name on pink, the values in bold.
+        p.nfeNosLugares = true;
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -1279,6 +1279,60 @@ TEST_P(Fornecedor, ListaDeFonesEmOrdemComSuaContagem) {
     EXPECT_TRUE(l->LBLITGFONE->isHidden());
 }
 
+// The NF-e file frame as the screen places it (twips inside the frame): the
+// file list, the pink file name (hidden until a file is chosen), the type
+// box, the folder shown and the key and issuer values in bold 13.5 points
+// under their captions; the preview frame the same size, its viewer inside.
+// One button, where the drive list stands, opens the platform's file
+// dialog in place of the drive and folder lists.
+TEST_P(Fornecedor, QuadroDoArquivoNfeNosSeusLugares) {
+    auto &t = abrirFornecedor();
+    auto lugar = [](QWidget *w, int esquerda, int topo, int largura, int alto) {
+        QWidget medida;
+        kit::colocar(&medida, esquerda, topo, largura, alto);
+        EXPECT_EQ(w->geometry(), medida.geometry()) << w->objectName().toStdString();
+    };
+    for (QGroupBox *f : {t.FRAARQUIVO, t.FRAVISUALIZAR}) {
+        EXPECT_EQ(f->height(), kit::px(5775));
+        EXPECT_LE(f->maximumWidth(), kit::px(11655));
+        EXPECT_GE(f->minimumWidth(), kit::px(11535));
+    }
+    lugar(t.DIRARQUIVONFE, 240, 240, 3975, 315);
+    lugar(t.File1, 4320, 720, 7095, 2820);
+    lugar(t.LBLARQUIVOV, 4320, 240, 7095, 375);
+    EXPECT_TRUE(t.LBLARQUIVOV->isHidden());
+    EXPECT_TRUE(t.LBLARQUIVOV->styleSheet().contains(QStringLiteral("#ffc0ff"))) << t.LBLARQUIVOV->styleSheet().toStdString();
+    lugar(t.CMBTIPODEARQUIVO, 5880, 3600, 5415, 315);
+    lugar(t.LBLARQUIVONFE, 1800, 3960, 9615, 435);
+    const struct {
+        QWidget *valor;
+        int esquerda, topo, largura;
+    } valores[] = {{t.LBLUF_XML, 240, 4680, 615},     {t.LBLMESANO, 840, 4680, 855},      {t.LBLCHAVEACESSO, 1680, 4680, 7695},
+                   {t.LBLNOTAFISCAL, 9360, 4680, 2175}, {t.LBLCNPJ, 240, 5280, 2415},     {t.LBLTIPORAZAO, 2640, 5280, 2175},
+                   {t.LBLRAZAOSOCIAL, 4800, 5280, 6735}};
+    for (const auto &v : valores) {
+        lugar(v.valor, v.esquerda, v.topo, v.largura, 375);
+        EXPECT_TRUE(v.valor->font().bold()) << v.valor->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(v.valor->font().pointSizeF(), 13.5) << v.valor->objectName().toStdString();
+    }
+    EXPECT_TRUE(t.LBLARQUIVONFE->font().bold());
+    EXPECT_DOUBLE_EQ(t.LBLARQUIVONFE->font().pointSizeF(), 13.5);
+    const struct {
+        const char *legenda;
+        int esquerda, topo;
+    } legendas[] = {{"TIPO DE ARQUIVO", 4320, 3600}, {"DIRETORIO:", 240, 3960}, {"UF", 240, 4440},
+                    {"AAMM", 840, 4440},            {"CHAVE DE ACESSO", 1680, 4440}, {"NOTA FISCAL", 9360, 4440},
+                    {"CNPJ", 240, 5040},            {"TIPO DE RAZAO", 2640, 5040},   {"RAZAO SOCIAL DO EMITENTE", 4800, 5040}};
+    for (const auto &l : legendas) {
+        QLabel *achada = nullptr;
+        for (QLabel *c : t.FRAARQUIVO->findChildren<QLabel *>())
+            if (c->text() == QString::fromLatin1(l.legenda)) achada = c;
+        ASSERT_TRUE(achada) << l.legenda;
+        EXPECT_EQ(achada->pos(), QPoint(kit::px(l.esquerda), kit::px(l.topo))) << l.legenda;
+    }
+    lugar(t.webTarget, 120, 240, 11415, 5355);
+}
+
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
 // and CPF by their check digits (refused, the box reset to its mask). The
 // state registrations and the delivery and pickup documents are left as
