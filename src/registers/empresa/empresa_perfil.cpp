@@ -137,6 +137,10 @@ const PerfilCadastro &perfilEmpresa() {
         p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // Starting a search or picking a search way moves no focus: only a
+        // criterion's own box takes it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.
