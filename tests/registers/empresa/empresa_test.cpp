@@ -548,6 +548,18 @@ TEST_P(Empresa, SaidaDaInscricaoEDosDocumentosDeEntrega) {
         << dlg->textos().at(0).toStdString();
     EXPECT_EQ(t.TXTIE->text(), "");
     EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    // The company keeps its IE box for a person too, and checks it the same.
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    ASSERT_FALSE(t.TXTIE->isHidden());
+    t.TABGERAL->setTab(0);
+    dlg->limpar();
+    t.TXTIE->setFocus();
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.TXTFANTASIA->setFocus();
+    EXPECT_EQ(dlg->textos().size(), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
     for (BlocoEndereco *b : {t.endEntrega, t.endFatura}) {
         SCOPED_TRACE(b->objectName().toStdString());
         t.TABGERAL->setTab(1);
