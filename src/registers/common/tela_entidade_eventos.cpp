@@ -280,6 +280,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
         TELA_CHAMADORA = LBLFORMULARIO;
         LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        LBLNIVELATUAL = LBLPROCESSO;
         MODO_TELA_SALVO = LBLPROCESSO;
         LBLCMZ = QString::number(perfil().matrizFixa);
         LBLMATRIZ = nomeDaMatriz(banco(QStringLiteral("KORVANDE")), perfil().tabela, perfil().matrizFixa);
@@ -294,6 +295,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         if (!perfil().textos.rotuloFilial.isEmpty()) LBLMRAZAO->setText(perfil().textos.rotuloFilial);
         TELA_CHAMADORA = LBLFORMULARIO;
         LBLPROCESSO = QStringLiteral("INCLUIR_FILIAL");
+        LBLNIVELATUAL = LBLPROCESSO;
         MODO_TELA_SALVO = LBLPROCESSO;
         if (perfil().seletorFilial) abrirSeletorFilial(LBLFORMULARIO, LBLPROCESSO, {LBLIDtRS, LBLCRS, LBLMATRIZ});
         FRAMATRIZ->show();

@@ -67,6 +67,9 @@ TEST_P(Empresa, AberturaEInclusaoDeFilial) {
     operacao(t, INCLUIR);
     // Only the branch kind: the include is at once a branch of the head office.
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLNIVELATUAL, "INCLUIR_FILIAL");
+    EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR_FILIAL");
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO EMPRESA");
     EXPECT_EQ(t.CMBCADASTRO->count(), 1);
     EXPECT_EQ(t.LBLIDtRS, "10");
     EXPECT_EQ(t.LBLIDcRS, "4");
