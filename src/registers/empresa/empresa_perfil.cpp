@@ -141,6 +141,8 @@ const PerfilCadastro &perfilEmpresa() {
         // criterion's own box takes it.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
+        // The help line stays in sight while the screen searches.
+        p.ajudaNaPesquisa = true;
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.

@@ -287,6 +287,22 @@ TEST_P(Empresa, ClassePessoaComOsDocumentosDaEmpresa) {
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CNPJ = ?", {CNPJ_A}), 2);
 }
 
+// The consult and the maintenance show the operation frame again with its
+// help line as the start left it: nothing hides it.
+TEST_P(Empresa, AjudaVisivelNaPesquisa) {
+    matriz();
+    auto &t = abrir();
+    const QString ajuda = t.LBLAJUDA->text();
+    ASSERT_TRUE(ajuda.startsWith(u"CADASTRO DO CLIENTE - SELECIONE"_s));
+    for (const QString &op : {CONSULTAR, MANUTENCAO}) {
+        SCOPED_TRACE(op.toStdString());
+        operacao(t, op);
+        EXPECT_TRUE(t.LBLAJUDA->isVisible());
+        EXPECT_EQ(t.LBLAJUDA->text(), ajuda);
+        t.BTCancel->click();
+    }
+}
+
 TEST_P(Empresa, RecusasEDuplicado) {
     matriz();
     struct Caso {
