@@ -114,6 +114,8 @@ struct OperacoesCadastro {
     QVector<qint32> participante{19};
     // The participant row records the state of the main address (false: UF left empty).
     bool participanteComUF = true;
+    // The participant row is written after the extra addresses (false: before them).
+    bool participanteAposExtras = false;
     // The participant row holds the entity type, the key and its state
     // alone (false: the name, documents and address as well).
     bool participanteSoChave = false;
@@ -262,6 +264,16 @@ struct StatusCadastro {
     // status name; empty: the boxes share the frame's width.
     QVector<QPair<int, int>> lugares;
     QPair<int, int> lugarTexto, lugarNome;
+    // The rows of those places (twips): the captions' top and height, the
+    // boxes' top and the status texts' top.
+    struct Linhas {
+        int legenda = 240, altoLegenda = 285, caixa = 525, texto = 930;
+        int larguraSps = 0;  // width of the "SPS" caption (0: up to the status text)
+    } linhas;
+    // The captions in bold 8.25 points, the boxes and the status texts in
+    // bold 9.75 points, and the "SPS" caption on light yellow (false: the
+    // screen's font, no background).
+    bool fonteDoQuadro = false;
     QStringList dicas;  // help text of each area's caption, in the order of the areas
     std::function<QString(qint16)> palavra;
     int caixaPreservada = -1;  // the box the reset does not paint
@@ -704,6 +716,9 @@ struct PerfilCadastro {
     // A company's IE is asked for on its own before the address (false: an
     // empty IE goes to the state's rule, which decides).
     bool ieObrigatoria = true;
+    // While the "ISENTO" option is chosen that IE may stay empty; the state's
+    // rule still judges what the box holds.
+    bool ieDispensadaPeloIsento = false;
     // A document that may stay empty is stored as its blank mask, as the box
     // shows it, not as null (with documentosObrigatorios off).
     bool documentoVazioComMascara = false;
@@ -1063,6 +1078,10 @@ struct PerfilCadastro {
     // The NF-e import finds the issuer by the CPF its access key carries too,
     // not by the CNPJ alone (false: by the CNPJ alone).
     bool emitentePeloCpf = false;
+    // The NF-e file frame and the preview frame keep their screen's places
+    // (twips), the file name on pink and the folder, key and issuer values
+    // in bold 13.5 points (false: one column laid out by the frame).
+    bool nfeNosLugares = false;
     // The display writes the species' name into the register-kind combo as
     // well, beside the species' own combo (false: the combo shows the row's
     // kind).

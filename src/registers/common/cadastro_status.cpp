@@ -53,33 +53,47 @@ PainelStatus::PainelStatus(const QString &titulo, const StatusCadastro &status, 
 // (285 twips high) under them, the two status texts in the row below.
 void PainelStatus::montarNosLugares() {
     const StatusCadastro &status = m_status;
-    const int alto = 285, topoLegenda = 240, topoCaixa = topoLegenda + alto, topoTexto = topoCaixa + alto + 120;
+    const int alto = 285;
+    const auto &linhas = status.linhas;
+    auto fonte = [&status](QLabel *l, qreal pontos) {
+        if (!status.fonteDoQuadro) return;
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSizeF(pontos);
+        l->setFont(f);
+    };
     int direita = 0;
     for (int i = 0; i < int(status.areas.size()); ++i) {
         const auto [esquerda, largura] = status.lugares[i];
         auto *legenda = new QLabel(status.areas[i].second, this);
         legenda->setToolTip(status.dicas.value(i));
-        kit::colocar(legenda, esquerda, topoLegenda, largura, alto);
+        fonte(legenda, 8.25);
+        kit::colocar(legenda, esquerda, linhas.legenda, largura, linhas.altoLegenda);
         auto *b = new QLabel(this);
         b->setObjectName(status.areas[i].first);
         b->setProperty("cor", 0x8080ff);
         b->setStyleSheet(QStringLiteral("background-color: #ff8080"));
-        kit::colocar(b, esquerda, topoCaixa, largura, alto);
+        fonte(b, 9.75);
+        kit::colocar(b, esquerda, linhas.caixa, largura, alto);
         caixas << b;
         direita = qMax(direita, esquerda + largura);
     }
     auto *sps = new QLabel(QStringLiteral("SPS"), this);
-    kit::colocar(sps, 120, topoTexto, qMax(0, status.lugarTexto.first - 120), alto);
+    if (status.fonteDoQuadro) sps->setStyleSheet(QStringLiteral("background-color: #ffffc0"));
+    kit::colocar(sps, 120, linhas.texto, linhas.larguraSps ? linhas.larguraSps : qMax(0, status.lugarTexto.first - 120),
+                 alto);
     LBLSTATUSKORVANDE = new QLabel(this);
     LBLSTATUSKORVANDE->setObjectName(QStringLiteral("LBLSTATUSKORVANDE"));
     LBLSTATUSKORVANDE->setStyleSheet(QStringLiteral("background-color: yellow"));
-    kit::colocar(LBLSTATUSKORVANDE, status.lugarTexto.first, topoTexto, status.lugarTexto.second, alto);
+    fonte(LBLSTATUSKORVANDE, 9.75);
+    kit::colocar(LBLSTATUSKORVANDE, status.lugarTexto.first, linhas.texto, status.lugarTexto.second, alto);
     LBLSTATUSPARADO = new QLabel(this);
     LBLSTATUSPARADO->setObjectName(QStringLiteral("LBLSTATUSPARADO"));
     LBLSTATUSPARADO->setStyleSheet(QStringLiteral("background-color: orange"));
-    kit::colocar(LBLSTATUSPARADO, status.lugarNome.first, topoTexto, status.lugarNome.second, alto);
+    fonte(LBLSTATUSPARADO, 9.75);
+    kit::colocar(LBLSTATUSPARADO, status.lugarNome.first, linhas.texto, status.lugarNome.second, alto);
     direita = qMax(direita, status.lugarNome.first + status.lugarNome.second);
-    setMinimumSize(kit::px(direita + 120), kit::px(topoTexto + alto + 120));
+    setMinimumSize(kit::px(direita + 120), kit::px(linhas.texto + alto + 120));
 }
 
 int PainelStatus::corDe(const QLabel *l) { return l->property("cor").toInt(); }

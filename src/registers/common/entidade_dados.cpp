@@ -446,6 +446,7 @@ RegistroEntidade TelaEntidade::paraRegistro() {
     RegistroEntidade r = m_registro;
     r.crs = LBLCRS.toLongLong();
     r.cadastroEmBranco = CMBCADASTRO->currentText().isEmpty();
+    r.isentoEscolhido = OPTISENTO->isChecked();
     // A member whose every class keeps the company's documents reads no person's.
     const bool pessoa = CMBCLASSE->currentText() == QLatin1String("PESSOA FISICA") && !p.documentosDaEmpresaEmTodaClasse;
     const bool pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pessoa) || p.documentosDaEmpresaEmTodaClasse;

@@ -18,47 +18,102 @@ namespace korv {
 void TelaEntidade::montarNfe() {
     FRAARQUIVO = new QGroupBox(QStringLiteral("ARQUIVO DE XMLS PARA VISUALIZAR"), areaTrabalho());
     FRAARQUIVO->setObjectName(QStringLiteral("FRAARQUIVO"));
-    auto *g = new QGridLayout(FRAARQUIVO);
-    g->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), FRAARQUIVO), 0, 0);
     LBLARQUIVONFE = new QLineEdit(FRAARQUIVO);
     LBLARQUIVONFE->setObjectName(QStringLiteral("LBLARQUIVONFE"));
     LBLARQUIVONFE->setReadOnly(true);
-    g->addWidget(LBLARQUIVONFE, 0, 1);
+    // One button opens the platform's file dialog: it stands for the drive
+    // and folder lists.
     DIRARQUIVONFE = new QPushButton(QStringLiteral("..."), FRAARQUIVO);
     DIRARQUIVONFE->setObjectName(QStringLiteral("DIRARQUIVONFE"));
-    g->addWidget(DIRARQUIVONFE, 0, 2);
     File1 = new QListWidget(FRAARQUIVO);
     File1->setObjectName(QStringLiteral("File1"));
-    g->addWidget(File1, 1, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), FRAARQUIVO), 2, 0);
     CMBTIPODEARQUIVO = kit::combo(FRAARQUIVO, "CMBTIPODEARQUIVO");
-    g->addWidget(CMBTIPODEARQUIVO, 2, 1, 1, 2);
-    int r = 3;
-    // A caption and the value beside it, one row each.
-    auto info = [&](const QString &cap, const char *nome) {
-        auto *l = kit::rotulo(FRAARQUIVO, nome);
-        g->addWidget(kit::rotulo(FRAARQUIVO, nullptr, cap), r, 0);
-        g->addWidget(l, r++, 1, 1, 2);
-        return l;
-    };
-    LBLARQUIVOV = info(QString(), "LBLARQUIVO");
+    auto valor = [&](const char *nome) { return kit::rotulo(FRAARQUIVO, nome); };
+    LBLARQUIVOV = valor("LBLARQUIVO");
     LBLARQUIVOV->setTextFormat(Qt::PlainText);  // a file's name, never markup
     LBLARQUIVOV->setWordWrap(true);              // with its note when the name carries another key
     LBLARQUIVOV->hide();
-    LBLUF_XML = info(QStringLiteral("UF"), "LBLUF_XML");
-    LBLMESANO = info(QStringLiteral("AAMM"), "LBLMESANO");
-    LBLCNPJ = info(QStringLiteral("CNPJ"), "LBLCNPJ");
-    LBLNOTAFISCAL = info(QStringLiteral("NOTA FISCAL"), "LBLNOTAFISCAL");
-    LBLCHAVEACESSO = info(QStringLiteral("CHAVE DE ACESSO"), "LBLCHAVEACESSO");
-    LBLTIPORAZAO = info(QStringLiteral("TIPO DE RAZAO"), "LBLTIPORAZAO");
-    LBLRAZAOSOCIAL = info(QStringLiteral("RAZAO SOCIAL DO EMITENTE"), "LBLRAZAOSOCIAL");
-    areaTrabalho()->layout()->addWidget(FRAARQUIVO);
+    LBLUF_XML = valor("LBLUF_XML");
+    LBLMESANO = valor("LBLMESANO");
+    LBLCNPJ = valor("LBLCNPJ");
+    LBLNOTAFISCAL = valor("LBLNOTAFISCAL");
+    LBLCHAVEACESSO = valor("LBLCHAVEACESSO");
+    LBLTIPORAZAO = valor("LBLTIPORAZAO");
+    LBLRAZAOSOCIAL = valor("LBLRAZAOSOCIAL");
     FRAVISUALIZAR = new QGroupBox(areaTrabalho());
     FRAVISUALIZAR->setObjectName(QStringLiteral("FRAVISUALIZAR"));
     webTarget = new QPlainTextEdit(FRAVISUALIZAR);
     webTarget->setObjectName(QStringLiteral("webTarget"));
     webTarget->setReadOnly(true);
-    (new QVBoxLayout(FRAVISUALIZAR))->addWidget(webTarget);
+    if (perfil().nfeNosLugares) {
+        // Each control at its place inside the frame.
+        auto legenda = [&](const QString &texto, int esquerda, int topo, int largura, int alto) {
+            kit::colocar(kit::rotulo(FRAARQUIVO, nullptr, texto), esquerda, topo, largura, alto);
+        };
+        auto negrito = [](QWidget *w) {
+            QFont f = w->font();
+            f.setBold(true);
+            f.setPointSizeF(13.5);
+            w->setFont(f);
+        };
+        kit::colocar(DIRARQUIVONFE, 240, 240, 3975, 315);
+        kit::colocar(LBLARQUIVOV, 4320, 240, 7095, 375);
+        LBLARQUIVOV->setStyleSheet(QStringLiteral("background-color: #ffc0ff"));
+        kit::colocar(File1, 4320, 720, 7095, 2820);
+        legenda(QStringLiteral("TIPO DE ARQUIVO"), 4320, 3600, 1455, 315);
+        kit::colocar(CMBTIPODEARQUIVO, 5880, 3600, 5415, 315);
+        legenda(QStringLiteral("DIRETORIO:"), 240, 3960, 1455, 435);
+        kit::colocar(LBLARQUIVONFE, 1800, 3960, 9615, 435);
+        negrito(LBLARQUIVONFE);
+        const struct {
+            const char *titulo;
+            QLabel *valor;
+            int esquerda, topo, largura;
+        } linhas[] = {{"UF", LBLUF_XML, 240, 4440, 615},
+                      {"AAMM", LBLMESANO, 840, 4440, 855},
+                      {"CHAVE DE ACESSO", LBLCHAVEACESSO, 1680, 4440, 7695},
+                      {"NOTA FISCAL", LBLNOTAFISCAL, 9360, 4440, 2175},
+                      {"CNPJ", LBLCNPJ, 240, 5040, 2415},
+                      {"TIPO DE RAZAO", LBLTIPORAZAO, 2640, 5040, 2175},
+                      {"RAZAO SOCIAL DO EMITENTE", LBLRAZAOSOCIAL, 4800, 5040, 6735}};
+        for (const auto &l : linhas) {
+            legenda(QString::fromLatin1(l.titulo), l.esquerda, l.topo, l.largura, 240);
+            kit::colocar(l.valor, l.esquerda, l.topo + 240, l.largura, 375);
+            negrito(l.valor);
+        }
+        // Its height, and its width as far as the window's margins let it:
+        // never narrower than its widest row.
+        for (QGroupBox *f : {FRAARQUIVO, FRAVISUALIZAR}) {
+            f->setFixedHeight(kit::px(5775));
+            f->setMinimumWidth(kit::px(11535));
+            f->setMaximumWidth(kit::px(11655));
+        }
+        kit::colocar(webTarget, 120, 240, 11415, 5355);
+    } else {
+        auto *g = new QGridLayout(FRAARQUIVO);
+        g->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), FRAARQUIVO), 0, 0);
+        g->addWidget(LBLARQUIVONFE, 0, 1);
+        g->addWidget(DIRARQUIVONFE, 0, 2);
+        g->addWidget(File1, 1, 0, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), FRAARQUIVO), 2, 0);
+        g->addWidget(CMBTIPODEARQUIVO, 2, 1, 1, 2);
+        int r = 3;
+        // A caption and the value beside it, one row each.
+        auto info = [&](const QString &cap, QLabel *l) {
+            g->addWidget(kit::rotulo(FRAARQUIVO, nullptr, cap), r, 0);
+            g->addWidget(l, r++, 1, 1, 2);
+        };
+        info(QString(), LBLARQUIVOV);
+        info(QStringLiteral("UF"), LBLUF_XML);
+        info(QStringLiteral("AAMM"), LBLMESANO);
+        info(QStringLiteral("CNPJ"), LBLCNPJ);
+        info(QStringLiteral("NOTA FISCAL"), LBLNOTAFISCAL);
+        info(QStringLiteral("CHAVE DE ACESSO"), LBLCHAVEACESSO);
+        info(QStringLiteral("TIPO DE RAZAO"), LBLTIPORAZAO);
+        info(QStringLiteral("RAZAO SOCIAL DO EMITENTE"), LBLRAZAOSOCIAL);
+        (new QVBoxLayout(FRAVISUALIZAR))->addWidget(webTarget);
+    }
+    areaTrabalho()->layout()->addWidget(FRAARQUIVO);
     areaTrabalho()->layout()->addWidget(FRAVISUALIZAR);
     FRAARQUIVO->hide();
     FRAVISUALIZAR->hide();

@@ -201,7 +201,8 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && p.cnpjConferidoNaGravacao && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), tx.cnpjInvalido,
              tx.cnpjInvalido.isEmpty() ? E::Nenhum : E::Simples, 0, -1, "MSKCNPJ", -1},
-            {pj && obrigatorios && p.ieObrigatoria && texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
+            {pj && obrigatorios && p.ieObrigatoria && !(p.ieDispensadaPeloIsento && isentoEscolhido) &&
+                 texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
             {pf && obrigatorios && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
             {pf && !semDocumento(cpf) && !servicos::VALIDAR_CPF(cpf), tx.cpfInvalido,
@@ -456,40 +457,43 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         }
     }
     for (const BlocoRegistro *b : p.blocosRegistro) b->gravar(c, *this, inclusao, etapa);
-    // The fiscal participant of the option chosen. Where that option saves
-    // an alteration, the row is inserted only for a record that has none:
-    // the participant's key is the record's, and a second one would fail.
-    const bool participante =
-        p.operacoes.participante.contains(opcao ? opcao : pse) &&
-        (inclusao || !c.escalar(QStringLiteral("SELECT CRS FROM SIS_RS_PARTICIPANTE WHERE IDtRS = ? AND CRS = ?"),
-                                {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs})
-                           .isValid());
-    if (participante) {
-        const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
-        etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
-        const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
-        if (p.operacoes.participanteSoChave) {
-            c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
-                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs});
-        } else {
-            // The participant's texts are kept to its columns (those of the
-            // fiscal participant record): a longer street line or
-            // neighbourhood of the postal chain is cut, not refused.
-            auto cortado = [](const QString &t, int largura) { return textoOuNulo(t.left(largura)); };
-            c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
-                                      "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
-                                      "?, ?, ?, ?, 'E')"),
-                       {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, cortado(nome(), 60), numeroOuNulo(principal.cPais),
-                        pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
-                        pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
-                        cortado(principal.endereco, 120), textoOuNulo(principal.numero), cortado(principal.complemento, 60),
-                        cortado(principal.bairro, 60),
-                        // A foreign address has no state: its participant row carries "EX".
-                        !p.operacoes.participanteComUF ? QVariant()
-                        : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
-                                                        : textoOuNulo(principal.uf)});
+    auto gravarParticipante = [&] {
+        // The fiscal participant of the option chosen. Where that option saves
+        // an alteration, the row is inserted only for a record that has none:
+        // the participant's key is the record's, and a second one would fail.
+        const bool participante =
+            p.operacoes.participante.contains(opcao ? opcao : pse) &&
+            (inclusao || !c.escalar(QStringLiteral("SELECT CRS FROM SIS_RS_PARTICIPANTE WHERE IDtRS = ? AND CRS = ?"),
+                                    {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs})
+                               .isValid());
+        if (participante) {
+            const QByteArray nomePart = p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE")).toUtf8();
+            etapa(p.numero(QStringLiteral("GRAVAR_PARTICIPANTE")), nomePart.constData());
+            const bool pf = pessoa(), pj = empresa() || (p.documentosDeEmpresaSalvoPessoa && !pf);
+            if (p.operacoes.participanteSoChave) {
+                c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
+                           {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs});
+            } else {
+                // The participant's texts are kept to its columns (those of the
+                // fiscal participant record): a longer street line or
+                // neighbourhood of the postal chain is cut, not refused.
+                auto cortado = [](const QString &t, int largura) { return textoOuNulo(t.left(largura)); };
+                c.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, NOME, COD_PAIS, CNPJ, CPF, IE, COD_MUN, "
+                                          "SUFRAMA, `END`, NUM, COMPL, BAIRRO, UF, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, "
+                                          "?, ?, ?, ?, 'E')"),
+                           {numeroOuNulo(texto(QStringLiteral("IDtRS"))), crs, cortado(nome(), 60), numeroOuNulo(principal.cPais),
+                            pj ? valor(QStringLiteral("CNPJ")) : QVariant(), pf ? valor(QStringLiteral("CPF")) : QVariant(),
+                            pj ? textoOuNulo(texto(QStringLiteral("IE"))) : QVariant(), numeroOuNulo(principal.cMun),
+                            cortado(principal.endereco, 120), textoOuNulo(principal.numero), cortado(principal.complemento, 60),
+                            cortado(principal.bairro, 60),
+                            // A foreign address has no state: its participant row carries "EX".
+                            !p.operacoes.participanteComUF ? QVariant()
+                            : p.enderecoLivre()             ? QVariant(QStringLiteral("EX"))
+                                                            : textoOuNulo(principal.uf)});
+            }
         }
-    }
+    };
+    if (!p.operacoes.participanteAposExtras) gravarParticipante();
     // The extra addresses that are not the main one: a company's, or any
     // record's where the member writes them whatever the class.
     for (int i = 0; i < p.extras.size(); ++i) {
@@ -518,6 +522,7 @@ void RegistroEntidade::escrever(Conexao &c, const PerfilCadastro &p, qint32 pse,
         while (extrasLidos.size() <= i) extrasLidos.append(QHash<QString, QVariant>());
         for (auto it = novos.cbegin(); it != novos.cend(); ++it) extrasLidos[i].insert(it.key(), it.value());
     }
+    if (p.operacoes.participanteAposExtras) gravarParticipante();
 }
 
 QString RegistroEntidade::gravar(const PerfilCadastro &p, qint32 pse) {

@@ -72,6 +72,7 @@ struct RegistroEntidade {
     // The screen's register-kind combo showed no kind, whatever kind code
     // the record holds (the kind check of a member that reads the combo).
     bool cadastroEmBranco = false;
+    bool isentoEscolhido = false;  // the company's "ISENTO" option is chosen
 
     QVariant valor(const QString &coluna) const { return colunas.value(coluna); }
     QString texto(const QString &coluna) const { return colunas.value(coluna).toString(); }

@@ -363,9 +363,11 @@ void TelaEntidade::documentoAoSair(MaskEdBox *m, bool cnpj) {
 }
 
 void TelaEntidade::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun) {
-    if (CMBCLASSE->currentText() != QLatin1String("PESSOA JURIDICA") || uf.isEmpty() || cmun.isEmpty() ||
-        ie->text().isEmpty())
-        return;
+    // A member whose every class keeps the company's boxes checks the
+    // registration in every class.
+    const bool empresaOuTodaClasse =
+        CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA") || perfil().documentosDaEmpresaEmTodaClasse;
+    if (!empresaOuTodaClasse || uf.isEmpty() || cmun.isEmpty() || ie->text().isEmpty()) return;
     // An exempt firm's "ISENTO" passes in every state, as it does at the save.
     if (ie->text() == QLatin1String("ISENTO") ||
         servicos::VALIDAR_INSCRICAO_ESTADUAL(uf, ie->text(), cmun.toLongLong()))

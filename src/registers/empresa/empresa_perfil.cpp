@@ -138,6 +138,12 @@ const PerfilCadastro &perfilEmpresa() {
         p.grade = gradePadrao();
         p.colunasDiretas = {QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")};
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};
+        // Starting a search or picking a search way moves no focus: only a
+        // criterion's own box takes it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
+        // The help line stays in sight while the screen searches.
+        p.ajudaNaPesquisa = true;
         // A phone saved blank is listed as stored, its blank mask.
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.

@@ -45,6 +45,8 @@ const PerfilCadastro &perfilFornecedor() {
         o.verificarDuplicado = {20, 1318, 46};
         o.participante = {20, 1318, 1319};
         o.participanteComUF = false;
+        // The delivery and pickup rows are written before the participant.
+        o.participanteAposExtras = true;
         p.classes = {QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA"), QStringLiteral("ESTRANGEIRO")};
         // Text typed into the kind, field of activity, activity and species
         // lists runs none of their rules: only a pick does.
@@ -124,6 +126,10 @@ const PerfilCadastro &perfilFornecedor() {
         p.quadrosMantidosSemCepNaImportacao = true;
         // The help line keeps its text in sight while the screen searches.
         p.ajudaNaPesquisa = true;
+        // Starting a search or picking a search kind moves no focus: only a
+        // criterion's own box takes it.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         p.criterios = criteriosPadrao();
         // Its delivery and pickup postal-code criteria compare the main
         // address's code, and "CODIGO" the main address's postal-code row.
@@ -156,6 +162,12 @@ const PerfilCadastro &perfilFornecedor() {
             QStringLiteral("STATUS FINANCEIRO - 1QUADRO DEFINE SE O CADASTRO JA FOI EFETIVADO 2 QUADRO  DEFINE SE O "
                            "CADASTRO ESTA EM ANALISE OU NAO -3 QUADRO DEFINE A POSIÇÃO SE E APROVADO OU NAO "),
             relacionamento, relacionamento};
+        // The status frame's three rows at their places, in bold.
+        p.status.lugares = {{120, 1935}, {2040, 1935}, {3960, 1575}, {5520, 1695}, {7200, 1335}, {8520, 1935}};
+        p.status.lugarTexto = {600, 7095};
+        p.status.lugarNome = {7680, 2775};
+        p.status.linhas = {240, 315, 480, 720, 495};
+        p.status.fonteDoQuadro = true;
         p.chamadorCep = QStringLiteral("CADASTRO FORNECEDOR");
         p.rotinas = tabelaRotinas({
             {"Form_Load", 0}, {"IDENTIFICAR_FORMULARIO", 1}, {"INICIAR_TELA", 2}, {"LIMPAR_CAMPOS", 3},
@@ -206,6 +218,12 @@ const PerfilCadastro &perfilFornecedor() {
         // Leaving a box checks the CNPJ and the CPF only: the state
         // registrations and the delivery and pickup documents wait for the save.
         p.ieAoSair = false;
+        // The "I.ESTADUAL" and "ISENTO" options only mark the choice, from a
+        // click or from the display: the IE box keeps its text and state.
+        // While "ISENTO" is chosen an empty IE passes the required-IE check.
+        p.opcoesIEComAcao = false;
+        p.opcaoIESoMarcadaNaExibicao = true;
+        p.ieDispensadaPeloIsento = true;
         // The indicator's pick only stores its code; the focus stays on the list.
         p.indicadorLevaAoCnpj = false;
         p.documentosExtrasAoSair = false;
@@ -242,6 +260,8 @@ const PerfilCadastro &perfilFornecedor() {
         // combo, the other address labels, the extras and the kinds of supply
         // stay as they were.
         p.limposNoInicio = limpezaDeFornecedor();
+        // The NF-e frames at their places, the file name on pink, the values in bold.
+        p.nfeNosLugares = true;
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
         return p;

@@ -339,7 +339,9 @@ TEST_P(ExibicaoDosMembros, InscricaoIsentaGuardada) {
     const struct {
         const char *classe, *ie;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "Lx"},      {"SIS_FRMCADASTRO_FORNECEDOR", "Lx"},
+        {"SIS_FRMCADASTRO_CLIENTE", "Lx"},
+        // The supplier's options have no action of their own to run.
+        {"SIS_FRMCADASTRO_FORNECEDOR", "ox"},
         {"SIS_FRMCADASTRO_EMPRESA", "Lx"},      {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr},
         {"SIS_FRMCADASTRO_ORGAOPUBLICO", "Lx"}, {"SIS_FRMCADASTRO_IGREJA_GERAL", "Lx"},

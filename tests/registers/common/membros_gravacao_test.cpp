@@ -246,6 +246,40 @@ TEST_P(GravacaoDosMembros, EnderecosExtrasDeQuemNaoEEmpresa) {
     }
 }
 
+// The members that write both a fiscal participant row and extra address
+// rows, each in its own order: with both tables gone, the include fails in
+// the writer that runs first, whose routine is the one recorded.
+TEST_P(GravacaoDosMembros, ParticipanteAntesOuDepoisDosEnderecosExtras) {
+    if (motor() != Motor::SQLite) GTEST_SKIP() << "a table dropped ends the server's transaction";
+    const struct {
+        const char *membro, *primeiro;
+    } casos[] = {
+        {"CLIENTE", "participante"},
+        {"FORNECEDOR", "extra"},
+    };
+    for (const auto &m : casos) {
+        SCOPED_TRACE(m.membro);
+        TelaEntidade &t = abrirDoMembro(m.membro);
+        const PerfilCadastro &p = t.perfil();
+        ASSERT_EQ(p.extras.size(), 2);
+        ASSERT_FALSE(p.operacoes.participante.isEmpty());
+        RegistroEntidade r = registroEmpresa(p, QStringLiteral("ORDEM LTDA"), CNPJ_A);
+        EnderecoRegistro &x = r.extra(1);
+        x = {QStringLiteral("9003"), QStringLiteral("7"), QString(), QStringLiteral("1"), CNPJ_A, IE_VALIDA};
+        x.igual = false;
+        Conexao &c = banco(QStringLiteral("KORVANDE"));
+        c.executar(QStringLiteral("DROP TABLE IF EXISTS SIS_RS_PARTICIPANTE"));
+        c.executar(QStringLiteral("DROP TABLE %1").arg(p.extras[1].tabela));
+        QString ultima;
+        EXPECT_ANY_THROW(r.escrever(c, p, p.operacoes.incluir,
+                                    [&](int, const char *nome) { ultima = QString::fromUtf8(nome); }));
+        const QString esperada = QString::fromLatin1(m.primeiro) == QLatin1String("extra")
+                                     ? p.extras[1].rotina
+                                     : p.nomeRecordado(QStringLiteral("GRAVAR_PARTICIPANTE"));
+        EXPECT_EQ(ultima, esperada);
+    }
+}
+
 }  // namespace
 
 KORV_NOS_DOIS_MOTORES(GravacaoDosMembros);

@@ -370,7 +370,7 @@ TEST_P(JanelaDosMembros, FocoDaPesquisaEDaEscolha) {
     const struct {
         const char *classe;
         bool moveFoco;
-    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", true},
+    } casos[] = {{"SIS_FRMCADASTRO_FORNECEDOR", false},
                  {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
                  {"SIS_FRMCADASTRO_IGREJA_GERAL", false}};
     for (const auto &c : casos) {

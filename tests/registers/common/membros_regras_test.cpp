@@ -218,15 +218,15 @@ TEST_P(MembrosDaFamilia, LimparPesquisaEhBotaoDeFigura) {
 
 // The start guidance stays on the help line while the member searches,
 // beside the search frames (true), or the search takes its place (false).
-// Nothing of the supplier's, the guest's or the partner's layout hides the
-// line.
+// Nothing of the supplier's, the company's, the guest's or the partner's
+// layout hides the line.
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
     const struct {
         const char *classe;
         bool fica;
     } casos[] = {
         {"SIS_FRMCADASTRO_CLIENTE", false},       {"SIS_FRMCADASTRO_FORNECEDOR", true},
-        {"SIS_FRMCADASTRO_EMPRESA", false},       {"SIS_FRMCADASTRO_FUNCIONARIO", false},
+        {"SIS_FRMCADASTRO_EMPRESA", true},        {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", false}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", true},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", true},   {"SIS_FRMCADASTRO_FUNDACAO", true},
         {"SIS_FRMCADASTRO_CARTORIO", true},       {"SIS_FRMCADASTRO_ONG", true},

@@ -332,8 +332,9 @@ TEST_P(TeclasDosMembros, OpcoesEIndicadorDaInscricao) {
         B opcaoAge, indicadorEsvazia, indicadorNoEstrangeiro;
     } casos[] = {
         {"SIS_FRMCADASTRO_CLIENTE", sim, nao, nada},
-        // The supplier's foreign class shows no document and no indicator.
-        {"SIS_FRMCADASTRO_FORNECEDOR", sim, nao, nao},
+        // The supplier's options only mark the choice; its foreign class
+        // shows no document and no indicator.
+        {"SIS_FRMCADASTRO_FORNECEDOR", nao, nao, nao},
         {"SIS_FRMCADASTRO_EMPRESA", sim, nao, nada},
         {"SIS_FRMCADASTRO_FUNCIONARIO", nada, nada, nada},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", nada, nada, nada},

@@ -67,6 +67,9 @@ TEST_P(Empresa, AberturaEInclusaoDeFilial) {
     operacao(t, INCLUIR);
     // Only the branch kind: the include is at once a branch of the head office.
     EXPECT_EQ(t.LBLPROCESSO, "INCLUIR_FILIAL");
+    EXPECT_EQ(t.LBLNIVELATUAL, "INCLUIR_FILIAL");
+    EXPECT_EQ(MODO_TELA_SALVO, "INCLUIR_FILIAL");
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO EMPRESA");
     EXPECT_EQ(t.CMBCADASTRO->count(), 1);
     EXPECT_EQ(t.LBLIDtRS, "10");
     EXPECT_EQ(t.LBLIDcRS, "4");
@@ -282,6 +285,22 @@ TEST_P(Empresa, ClassePessoaComOsDocumentosDaEmpresa) {
         conferirLinha(crs, {{"CLASSE", "F"}, {"CNPJ", CNPJ_A}, {"IE", "110042490114"}, {"CPF", {}}, {"RG", {}}});
     }
     EXPECT_EQ(contar("SIS_RS_EMPRESA", "CNPJ = ?", {CNPJ_A}), 2);
+}
+
+// The consult and the maintenance show the operation frame again with its
+// help line as the start left it: nothing hides it.
+TEST_P(Empresa, AjudaVisivelNaPesquisa) {
+    matriz();
+    auto &t = abrir();
+    const QString ajuda = t.LBLAJUDA->text();
+    ASSERT_TRUE(ajuda.startsWith(u"CADASTRO DO CLIENTE - SELECIONE"_s));
+    for (const QString &op : {CONSULTAR, MANUTENCAO}) {
+        SCOPED_TRACE(op.toStdString());
+        operacao(t, op);
+        EXPECT_TRUE(t.LBLAJUDA->isVisible());
+        EXPECT_EQ(t.LBLAJUDA->text(), ajuda);
+        t.BTCancel->click();
+    }
 }
 
 TEST_P(Empresa, RecusasEDuplicado) {
@@ -548,6 +567,18 @@ TEST_P(Empresa, SaidaDaInscricaoEDosDocumentosDeEntrega) {
         << dlg->textos().at(0).toStdString();
     EXPECT_EQ(t.TXTIE->text(), "");
     EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    // The company keeps its IE box for a person too, and checks it the same.
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+    ASSERT_FALSE(t.TXTIE->isHidden());
+    t.TABGERAL->setTab(0);
+    dlg->limpar();
+    t.TXTIE->setFocus();
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.TXTFANTASIA->setFocus();
+    EXPECT_EQ(dlg->textos().size(), 1) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.TXTIE->text(), "");
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
     for (BlocoEndereco *b : {t.endEntrega, t.endFatura}) {
         SCOPED_TRACE(b->objectName().toStdString());
         t.TABGERAL->setTab(1);

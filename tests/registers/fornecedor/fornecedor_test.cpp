@@ -1,5 +1,6 @@
 #include "core/alteracao.h"
 #include "fixture_fornecedor.h"
+#include "ui/kit.h"
 #include "../common/regras_caixas_teste.h"
 
 #include <QFileInfo>
@@ -754,6 +755,55 @@ TEST_P(Fornecedor, PainelDeStatus) {
     EXPECT_EQ(coluna("SPS", crs).toInt(), 833);
 }
 
+// The status frame's three rows at their places inside the frame (twips):
+// the captions (bold, 8.25 points) over their boxes (bold, 9.75 points) with
+// the same left edge and width, then the "SPS" caption on light yellow and
+// the two status texts (bold).
+TEST_P(Fornecedor, LugaresDoPainelDeStatus) {
+    auto &t = abrirFornecedor();
+    const struct {
+        const char *caixa, *legenda;
+        int esquerda, largura;
+    } lugares[] = {{"LBLMS_RESTRICAO", "RESTRIÇOES", 120, 1935}, {"LBLMS_BASICO", "CADASTRO BASICO", 2040, 1935},
+                   {"LBLMS_FISCAL", " FISCAL", 3960, 1575},       {"LBLMS_FIN", " FINANCEIRO", 5520, 1695},
+                   {"LBLMS_COMPRA", "COMPRAS", 7200, 1335},       {"LBLMS_RELACIONAMENTO", "RELACIONAMENTO", 8520, 1935}};
+    ASSERT_EQ(t.FRAMOSTRA->caixas.size(), 6);
+    auto rotulo = [&](const QString &texto) -> QLabel * {
+        for (QLabel *c : t.FRAMOSTRA->findChildren<QLabel *>())
+            if (c->text() == texto) return c;
+        return nullptr;
+    };
+    auto lugar = [](QWidget *w, int esquerda, int topo, int largura, int alto) {
+        QWidget medida;
+        kit::colocar(&medida, esquerda, topo, largura, alto);
+        EXPECT_EQ(w->geometry(), medida.geometry()) << w->objectName().toStdString();
+    };
+    for (int i = 0; i < 6; ++i) {
+        const auto &l = lugares[i];
+        SCOPED_TRACE(l.caixa);
+        QLabel *b = t.FRAMOSTRA->caixas[i];
+        EXPECT_EQ(b->objectName(), QString::fromLatin1(l.caixa));
+        lugar(b, l.esquerda, 480, l.largura, 285);
+        EXPECT_TRUE(b->font().bold());
+        EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75);
+        QLabel *legenda = rotulo(QString::fromUtf8(l.legenda));
+        ASSERT_TRUE(legenda);
+        lugar(legenda, l.esquerda, 240, l.largura, 315);
+        EXPECT_TRUE(legenda->font().bold());
+        EXPECT_DOUBLE_EQ(legenda->font().pointSizeF(), 8.25);
+    }
+    QLabel *sps = rotulo(QStringLiteral("SPS"));
+    ASSERT_TRUE(sps);
+    lugar(sps, 120, 720, 495, 285);
+    EXPECT_TRUE(sps->styleSheet().contains(QStringLiteral("#ffffc0"))) << sps->styleSheet().toStdString();
+    lugar(t.FRAMOSTRA->LBLSTATUSKORVANDE, 600, 720, 7095, 285);
+    lugar(t.FRAMOSTRA->LBLSTATUSPARADO, 7680, 720, 2775, 285);
+    for (QLabel *l : {t.FRAMOSTRA->LBLSTATUSKORVANDE, t.FRAMOSTRA->LBLSTATUSPARADO}) {
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9.75);
+    }
+}
+
 TEST_P(Fornecedor, ListasRecarregadasPelasSubtelasEMenuDeRelacoes) {
     auto &t = abrirFornecedor();
     preencherEmpresa(t, "LISTAS FORNECE LTDA", CNPJ_A, false, false);
@@ -1043,6 +1093,244 @@ TEST_P(Fornecedor, CadaVerificacaoComSuaMensagem) {
         conferirRecusa(t, c.mensagens, c.foco, c.aba, c.subAba);
     }
     EXPECT_EQ(contar("SIS_RS_FORNECEDOR"), 0);
+}
+
+// The exempt option only marks the company as exempt: a click writes nothing
+// into the IE box and leaves it open. An empty IE is refused while
+// "I.ESTADUAL" is chosen; with "ISENTO" chosen it passes that check and goes
+// to the state's rule, which lets the empty text of this state through, so
+// the supplier is saved with no IE.
+TEST_P(Fornecedor, IsentoEscolhidoDispensaAInscricaoDigitada) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ISENTA LTDA"), CNPJ_A, false, false);
+    t.TXTIE->setText(QStringLiteral("123"));
+    t.OPTISENTO->click();
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    EXPECT_TRUE(t.TXTIE->isEnabled());
+    t.OPTIE->click();
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    t.TXTIE->clear();
+    dlg->limpar();
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(dlg->textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"_s});
+    EXPECT_EQ(t.focusWidget(), t.TXTIE);
+    t.OPTISENTO->click();
+    dlg->limpar();
+    const qint64 crs = salvar(t);
+    EXPECT_EQ(dlg->textos(), QStringList{});
+    ASSERT_NE(crs, 0);
+    EXPECT_TRUE(coluna("IE", crs).isNull());
+}
+
+// A postal code's display from its chain: with a large-user row, the row's
+// complement kind and text in every block and its number in the delivery
+// block only; without one, "S/COMPLEMENTO" with the kind's code as it was,
+// the main complement box hidden and emptied, the delivery number emptied.
+// A code with no neighbourhood shows its street (one blank for the missing
+// street kind) and no place. The pickup display leaves the main block alone.
+TEST_P(Fornecedor, CepComGrandeUsuarioESemBairro) {
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+        "VALUES (9004, '02000-000', 1, NULL, 'SEM BAIRRO', NULL, 'E')");
+    sql("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+        "VALUES (9003, 'GRANDE', '77', 'BLOCO B', 2, 'E')");
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    BlocoEndereco *p = t.endPrincipal, *e = t.endEntrega, *f = t.endFatura;
+    p->TXTNUMERO->setText(QStringLiteral("500"));
+    cep(p, QStringLiteral("02000-000"));
+    EXPECT_EQ(p->LBLENDERECO->text(), " SEM BAIRRO");
+    for (QLabel *l : {p->LBLBAIRRO, p->LBLCIDADE, p->LBLUF, p->LBLPAIS, p->LBLREGIAOCIDADE}) EXPECT_EQ(l->text(), "");
+    EXPECT_TRUE(p->LBLCMUN.isEmpty());
+    cep(p, QStringLiteral("01001-000"));
+    EXPECT_EQ(p->CMBCOMPLEMENTO->currentText(), "APTO");
+    EXPECT_EQ(p->LBLCCE, "2");
+    EXPECT_EQ(p->TXTCOMPLEMENTO->text(), "BLOCO B");
+    EXPECT_FALSE(p->TXTCOMPLEMENTO->isHidden());
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+    cep(p, QStringLiteral("01310-100"));
+    EXPECT_EQ(p->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+    EXPECT_EQ(p->LBLCCE, "2");
+    EXPECT_EQ(p->TXTCOMPLEMENTO->text(), "");
+    EXPECT_TRUE(p->TXTCOMPLEMENTO->isHidden());
+    cep(e, QStringLiteral("01001-000"));
+    EXPECT_EQ(e->TXTNUMERO->text(), "77");
+    EXPECT_EQ(e->TXTCOMPLEMENTO->text(), "BLOCO B");
+    EXPECT_EQ(e->LBLCCE, "2");
+    EXPECT_TRUE(e->TXTCOMPLEMENTO->isHidden());
+    cep(f, QStringLiteral("20040-002"));
+    EXPECT_EQ(f->LBLCIDADE->text(), "CIDADE BETA");
+    EXPECT_EQ(p->LBLIDcep, "9001");
+    EXPECT_EQ(p->LBLCIDADE->text(), "CIDADE ALFA");
+    EXPECT_EQ(p->TXTNUMERO->text(), "500");
+}
+
+// An id the postal codes lack: the block shows its help frame and keeps what
+// it showed, the shared flag says the code was not found, and the delivery
+// and pickup blocks open the postal-code screen (the main block does not).
+TEST_P(Fornecedor, CepSemLinhaMostraAAjuda) {
+    QStringList abertas;
+    registrarTela(QStringLiteral("SIS_FRMCEP"), [&] { abertas << CHAMADOR_CEP; });
+    auto &t = abrirFornecedor();
+    operacao(t, INCLUIR);
+    escolher(t.CMBCLASSE, u"PESSOA JURIDICA"_s);
+    const struct {
+        BlocoEndereco *bloco;
+        void (Tela::*mostrar)();
+        const char *pedido;  // null: the screen is not opened
+    } casos[] = {{t.endPrincipal, &Tela::MOSTRAR_CEP, nullptr},
+                 {t.endEntrega, &Tela::MOSTRAR_CEP_EE, "CADASTRO FORNECEDOR-ENTREGA"},
+                 {t.endFatura, &Tela::MOSTRAR_CEP_EF, "CADASTRO FORNECEDOR-RETIRA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.bloco->MSKCEP->objectName().toStdString());
+        cep(c.bloco, QStringLiteral("01310-100"));
+        abertas.clear();
+        CEP_LOCALIZADO.clear();
+        c.bloco->LBLIDcep = QStringLiteral("123456");
+        (t.*c.mostrar)();
+        EXPECT_EQ(CEP_LOCALIZADO, "N");
+        EXPECT_TRUE(c.bloco->FRA_CAD->isHidden());
+        EXPECT_FALSE(c.bloco->FRA_AJUDA->isHidden());
+        EXPECT_EQ(c.bloco->LBLENDERECO->text(), "AVENIDA PAULISTA");
+        EXPECT_EQ(abertas, c.pedido ? QStringList{QString::fromLatin1(c.pedido)} : QStringList{});
+    }
+}
+
+// Three suppliers found: rows 1 to 3 filled in the order asked ("NOME" by
+// company name, "CODIGO" by key), the current row on the last one and the
+// grid shown; a supplier with no phone or contact shows those cells empty.
+// Nothing found: the message, the title row alone.
+TEST_P(Fornecedor, ResultadoEmOrdemComALinhaAtualNoFim) {
+    auto &t = abrirFornecedor();
+    const char *nomes[] = {"CARLOS LTDA", "ANA LTDA", "BRUNO LTDA"};
+    const QString cnpjs[] = {CNPJ_A, CNPJ_B, CNPJ_C};
+    for (int i = 0; i < 3; ++i) {
+        preencherEmpresa(t, QString::fromLatin1(nomes[i]), cnpjs[i], false, false);
+        ASSERT_GT(salvar(t), 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    }
+    sql("UPDATE SIS_RS_FORNECEDOR SET TELEFONE = NULL, CONTATO_PRINCIPAL = NULL WHERE RAZAO_SOCIAL = 'ANA LTDA'");
+    operacao(t, CONSULTAR);
+    auto *p = t.pesquisa;
+    const struct {
+        const char *ordem;
+        QStringList nomes;
+    } casos[] = {{"NOME", {"ANA LTDA", "BRUNO LTDA", "CARLOS LTDA"}}, {"CODIGO", {"CARLOS LTDA", "ANA LTDA", "BRUNO LTDA"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ordem);
+        escolher(p->CMBORDENAR, QString::fromLatin1(c.ordem));
+        p->TXTPESQUISA->setText(QStringLiteral("LTDA"));
+        dlg->limpar();
+        QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+        EXPECT_TRUE(dlg->textos().isEmpty());
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+        EXPECT_EQ(t.GRIDDADOS->Row(), 3);
+        EXPECT_TRUE(t.GRIDDADOS->isVisible());
+        QStringList achados;
+        for (int r = 1; r < 4; ++r) achados << t.GRIDDADOS->TextMatrix(r, 1);
+        EXPECT_EQ(achados, c.nomes);
+        const int ana = int(achados.indexOf(QStringLiteral("ANA LTDA"))) + 1;
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 3), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 4), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(ana, 5), "CIDADE ALFA");
+    }
+    p->TXTPESQUISA->setText(QStringLiteral("ZZZ"));
+    dlg->limpar();
+    QTest::keyClick(p->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+}
+
+// The phone list of a supplier shown: its active phones of its own type, in
+// the order of the number, a phone with no kind or carrier with those cells
+// empty, the count under the list; a cancel leaves the list as it is, and
+// the next supplier, with no phone, shows the title row alone and no count.
+TEST_P(Fornecedor, ListaDeFonesEmOrdemComSuaContagem) {
+    auto &t = abrirFornecedor();
+    preencherEmpresa(t, QStringLiteral("ALFA PECAS LTDA"), CNPJ_A, false, false);
+    const qint64 a = salvar(t);
+    preencherEmpresa(t, QStringLiteral("BETA LTDA"), CNPJ_B, false, false);
+    ASSERT_GT(salvar(t), 0);
+    ASSERT_GT(a, 0);
+    for (const char *f : {"3333-0003", "3333-0001", "3333-0002"})
+        sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, cIDFoneop, DDD, FONE, SIT_REG) VALUES (4, ?, 999, 999, '11', ?, 'E')",
+            {a, QString::fromLatin1(f)});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (4, ?, '11', '3333-0000', 'X')", {a});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (1, ?, '11', '3333-0009', 'E')", {a});
+    ListasContato *l = t.listas;
+    EXPECT_EQ(l->LBLITGFONE->text(), "QTDE DE ITENS SELECIONADOS");
+    selecionar(t, MANUTENCAO, QStringLiteral("ALFA PECAS LTDA"));
+    ASSERT_EQ(l->GRIDFONE->Rows(), 4);
+    QStringList numeros;
+    for (int r = 1; r < 4; ++r) {
+        numeros << l->GRIDFONE->TextMatrix(r, 4);
+        EXPECT_EQ(l->GRIDFONE->TextMatrix(r, 1), "");
+        EXPECT_EQ(l->GRIDFONE->TextMatrix(r, 2), "");
+    }
+    EXPECT_EQ(numeros, (QStringList{"3333-0001", "3333-0002", "3333-0003"}));
+    EXPECT_EQ(l->LBLITGFONE->text(), "3 ITENS SELECIONADOS");
+    EXPECT_FALSE(l->LBLITGFONE->isHidden());
+    EXPECT_TRUE(l->LBLITGCONTATO->isHidden());
+    EXPECT_EQ(l->GRIDCONTATO->Rows(), 1);
+    EXPECT_FALSE(l->GRIDCONTATO->isHidden());
+    t.BTCancel->click();
+    EXPECT_EQ(l->GRIDFONE->Rows(), 4);
+    selecionar(t, MANUTENCAO, QStringLiteral("BETA LTDA"));
+    EXPECT_EQ(l->GRIDFONE->Rows(), 1);
+    EXPECT_TRUE(l->LBLITGFONE->isHidden());
+}
+
+// The NF-e file frame as the screen places it (twips inside the frame): the
+// file list, the pink file name (hidden until a file is chosen), the type
+// box, the folder shown and the key and issuer values in bold 13.5 points
+// under their captions; the preview frame the same size, its viewer inside.
+// One button, where the drive list stands, opens the platform's file
+// dialog in place of the drive and folder lists.
+TEST_P(Fornecedor, QuadroDoArquivoNfeNosSeusLugares) {
+    auto &t = abrirFornecedor();
+    auto lugar = [](QWidget *w, int esquerda, int topo, int largura, int alto) {
+        QWidget medida;
+        kit::colocar(&medida, esquerda, topo, largura, alto);
+        EXPECT_EQ(w->geometry(), medida.geometry()) << w->objectName().toStdString();
+    };
+    for (QGroupBox *f : {t.FRAARQUIVO, t.FRAVISUALIZAR}) {
+        EXPECT_EQ(f->height(), kit::px(5775));
+        EXPECT_LE(f->maximumWidth(), kit::px(11655));
+        EXPECT_GE(f->minimumWidth(), kit::px(11535));
+    }
+    lugar(t.DIRARQUIVONFE, 240, 240, 3975, 315);
+    lugar(t.File1, 4320, 720, 7095, 2820);
+    lugar(t.LBLARQUIVOV, 4320, 240, 7095, 375);
+    EXPECT_TRUE(t.LBLARQUIVOV->isHidden());
+    EXPECT_TRUE(t.LBLARQUIVOV->styleSheet().contains(QStringLiteral("#ffc0ff"))) << t.LBLARQUIVOV->styleSheet().toStdString();
+    lugar(t.CMBTIPODEARQUIVO, 5880, 3600, 5415, 315);
+    lugar(t.LBLARQUIVONFE, 1800, 3960, 9615, 435);
+    const struct {
+        QWidget *valor;
+        int esquerda, topo, largura;
+    } valores[] = {{t.LBLUF_XML, 240, 4680, 615},     {t.LBLMESANO, 840, 4680, 855},      {t.LBLCHAVEACESSO, 1680, 4680, 7695},
+                   {t.LBLNOTAFISCAL, 9360, 4680, 2175}, {t.LBLCNPJ, 240, 5280, 2415},     {t.LBLTIPORAZAO, 2640, 5280, 2175},
+                   {t.LBLRAZAOSOCIAL, 4800, 5280, 6735}};
+    for (const auto &v : valores) {
+        lugar(v.valor, v.esquerda, v.topo, v.largura, 375);
+        EXPECT_TRUE(v.valor->font().bold()) << v.valor->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(v.valor->font().pointSizeF(), 13.5) << v.valor->objectName().toStdString();
+    }
+    EXPECT_TRUE(t.LBLARQUIVONFE->font().bold());
+    EXPECT_DOUBLE_EQ(t.LBLARQUIVONFE->font().pointSizeF(), 13.5);
+    const struct {
+        const char *legenda;
+        int esquerda, topo;
+    } legendas[] = {{"TIPO DE ARQUIVO", 4320, 3600}, {"DIRETORIO:", 240, 3960}, {"UF", 240, 4440},
+                    {"AAMM", 840, 4440},            {"CHAVE DE ACESSO", 1680, 4440}, {"NOTA FISCAL", 9360, 4440},
+                    {"CNPJ", 240, 5040},            {"TIPO DE RAZAO", 2640, 5040},   {"RAZAO SOCIAL DO EMITENTE", 4800, 5040}};
+    for (const auto &l : legendas) {
+        QLabel *achada = nullptr;
+        for (QLabel *c : t.FRAARQUIVO->findChildren<QLabel *>())
+            if (c->text() == QString::fromLatin1(l.legenda)) achada = c;
+        ASSERT_TRUE(achada) << l.legenda;
+        EXPECT_EQ(achada->pos(), QPoint(kit::px(l.esquerda), kit::px(l.topo))) << l.legenda;
+    }
+    lugar(t.webTarget, 120, 240, 11415, 5355);
 }
 
 // Leaving a box checks only what the supplier's own rules check: the CNPJ
