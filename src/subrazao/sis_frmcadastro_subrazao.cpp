@@ -169,6 +169,9 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
         aceitarDigitacao(c);
         regraTeclas(c, qualquer);
     }
+    // A typed text that names an option is no pick either: neither Enter nor
+    // leaving the box takes it.
+    for (QComboBox *c : {CMBSELECAO, CMBOPCAO, CMBRAZAOSOCIAL}) escolhaSoPelaLista(c);
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
     subrazao::ligarEscolhaEntidade(this);
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });

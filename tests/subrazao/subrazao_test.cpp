@@ -445,6 +445,43 @@ TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DO FUNCIONARIO"_s)) << t.LBLAJUDA->text().toStdString();
 }
 
+// A typed text that names an option is not a choice either: neither Enter
+// nor leaving the box picks the role, the search kind or the employee.
+TEST_P(Subrazao, NomeDigitadoNaoEscolhe) {
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    auto digitar = [&](QComboBox *c, const QString &texto, Qt::Key tecla) {
+        c->setFocus();
+        c->setEditText(QString());
+        QTest::keyClicks(c, texto);
+        QTest::keyClick(c, tecla);
+    };
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBSELECAO, QStringLiteral("subrazao caixa"), tecla);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    }
+    t.CMBSELECAO->setEditText(QString());
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBOPCAO, QStringLiteral("razao social"), tecla);
+        EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DA SUBRAZÃO"_s)) << t.LBLAJUDA->text().toStdString();
+    }
+    t.BTCANCELAR_Click();
+    papel(t, "SUBRAZAO CAIXA", "SRS01-INCLUIR CAIXA");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBRAZAOSOCIAL, QStringLiteral("maria souza"), tecla);
+        EXPECT_EQ(t.LBLCRS, "");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "");
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+    }
+}
+
 KORV_NOS_DOIS_MOTORES(Subrazao);
 
 // The partner register and the agency register: one screen, two profiles.
