@@ -125,7 +125,9 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     auto *gr = new QGridLayout(FRARAZAOSOCIAL);
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.editavel = false, .letras = 20});
+    // The type is picked from the list only, but shows the stored row's type
+    // even where the list does not hold it.
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true, .letras = 20});
     CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true, .letras = 20});
     CMBRAZAOSOCIAL->setMinimumContentsLength(40);
     gr->addWidget(LBLTIPORS, 0, 0);
@@ -493,8 +495,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_OBJETOS() {
             FRADADOS->setEnabled(true);
             LBLAJUDA->setText(QStringLiteral("ALTERE OS DADOS DESEJADOS E TECLE SALVAR "));
             CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
-            const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
-            if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+            CMBTIPORAZAO->setEditText(LBLTIPORS->text());
         }
     });
 }
@@ -518,8 +519,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
             }
             if (l->tipoRs) {
                 LBLTIPORS->setText(*l->tipoRs);
-                const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
-                if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+                CMBTIPORAZAO->setEditText(LBLTIPORS->text());
             }
             // What a save compares with to find the user's changes.
             const QMap<QString, QVariant> mostrados = colunasDaTela();

@@ -482,6 +482,32 @@ TEST_P(Subrazao, NomeDigitadoNaoEscolhe) {
     }
 }
 
+// A role row another program stored for another kind of holder shows that
+// kind's name in the type box, on display and in the alteration, as the
+// type label does.
+TEST_P(Subrazao, TipoDaLinhaNaCaixaDoTipo) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('CLI SA', 1, 'E')");
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (1, ?, 'BALCAO CLI', 868, 'E')",
+        {db().ultimoId()});
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    t.FRAGRID->TXTPESQUISA->setText("BALCAO");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLTIPORS->text(), "CLIENTE");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "REPARAR");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+    // Still no key types into it.
+    t.CMBTIPORAZAO->setFocus();
+    QTest::keyClicks(t.CMBTIPORAZAO, "f");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+}
+
 KORV_NOS_DOIS_MOTORES(Subrazao);
 
 // The partner register and the agency register: one screen, two profiles.
