@@ -1184,6 +1184,30 @@ TEST_P(Parceiro, ControlesDeCadaMembro) {
     }
 }
 
+// A legal name typed in full is no pick: neither Enter nor leaving the box
+// links the entity.
+TEST_P(Parceiro, NomeDigitadoNaoLigaAEntidade) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA UM', 1, 1, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        t.CMBRAZAOSOCIAL->setFocus();
+        t.CMBRAZAOSOCIAL->setEditText(QString());
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, QStringLiteral("loja um"));
+        QTest::keyClick(t.CMBRAZAOSOCIAL, tecla);
+        EXPECT_EQ(t.LBLCRS, "");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "");
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+    }
+}
+
+
 KORV_NOS_DOIS_MOTORES(Parceiro);
 
 }  // namespace
