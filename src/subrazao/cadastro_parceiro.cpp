@@ -241,6 +241,8 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
         }
         gd->addWidget(FRAMOSTRARRS, linha++, 0, 1, 2);
         regraTeclas(CMBTIPORAZAO, nenhuma);
+        // A legal name typed in full is no pick: neither Enter nor leaving the box takes it.
+        escolhaSoPelaLista(CMBRAZAOSOCIAL);
         subrazao::ligarEscolhaEntidade(this);
     }
     FRASTATUS = new QGroupBox(FRADADOS);

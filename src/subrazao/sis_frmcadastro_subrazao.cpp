@@ -125,7 +125,9 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
     auto *gr = new QGridLayout(FRARAZAOSOCIAL);
     LBLTIPORS = new RotuloClicavel(QStringLiteral("TIPO RS :"), FRARAZAOSOCIAL);
     LBLTIPORS->setObjectName(QStringLiteral("LBLTIPORS"));
-    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.editavel = false, .letras = 20});
+    // The type is picked from the list only, but shows the stored row's type
+    // even where the list does not hold it.
+    CMBTIPORAZAO = kit::combo(FRARAZAOSOCIAL, "CMBTIPORAZAO", {.somenteEscolha = true, .letras = 20});
     CMBRAZAOSOCIAL = kit::combo(FRARAZAOSOCIAL, "CMBRAZAOSOCIAL", {.editavel = true, .letras = 20});
     CMBRAZAOSOCIAL->setMinimumContentsLength(40);
     gr->addWidget(LBLTIPORS, 0, 0);
@@ -169,6 +171,9 @@ SIS_FRMCADASTRO_SUBRAZAO::SIS_FRMCADASTRO_SUBRAZAO() {
         aceitarDigitacao(c);
         regraTeclas(c, qualquer);
     }
+    // A typed text that names an option is no pick either: neither Enter nor
+    // leaving the box takes it.
+    for (QComboBox *c : {CMBSELECAO, CMBOPCAO, CMBRAZAOSOCIAL}) escolhaSoPelaLista(c);
     connect(CMBSELECAO, &QComboBox::activated, this, [this](int) { CMBSELECAO_Click(); });
     subrazao::ligarEscolhaEntidade(this);
     connect(CMBOPCAO, &QComboBox::activated, this, [this](int) { CMBOPCAO_Click(); });
@@ -490,8 +495,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_OBJETOS() {
             FRADADOS->setEnabled(true);
             LBLAJUDA->setText(QStringLiteral("ALTERE OS DADOS DESEJADOS E TECLE SALVAR "));
             CMBRAZAOSOCIAL->setEditText(LBLRAZAOSOCIAL->text());
-            const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
-            if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+            CMBTIPORAZAO->setEditText(LBLTIPORS->text());
         }
     });
 }
@@ -515,8 +519,7 @@ void SIS_FRMCADASTRO_SUBRAZAO::MOSTRAR_DADOS() {
             }
             if (l->tipoRs) {
                 LBLTIPORS->setText(*l->tipoRs);
-                const int i = CMBTIPORAZAO->findText(LBLTIPORS->text());
-                if (i >= 0) CMBTIPORAZAO->setCurrentIndex(i);
+                CMBTIPORAZAO->setEditText(LBLTIPORS->text());
             }
             // What a save compares with to find the user's changes.
             const QMap<QString, QVariant> mostrados = colunasDaTela();

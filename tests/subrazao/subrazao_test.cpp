@@ -445,6 +445,69 @@ TEST_P(Subrazao, ListasDoPapelSoPelaEscolha) {
     EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DO FUNCIONARIO"_s)) << t.LBLAJUDA->text().toStdString();
 }
 
+// A typed text that names an option is not a choice either: neither Enter
+// nor leaving the box picks the role, the search kind or the employee.
+TEST_P(Subrazao, NomeDigitadoNaoEscolhe) {
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    auto digitar = [&](QComboBox *c, const QString &texto, Qt::Key tecla) {
+        c->setFocus();
+        c->setEditText(QString());
+        QTest::keyClicks(c, texto);
+        QTest::keyClick(c, tecla);
+    };
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBSELECAO, QStringLiteral("subrazao caixa"), tecla);
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(t.CMBSELECAO->isEnabled());
+    }
+    t.CMBSELECAO->setEditText(QString());
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBOPCAO, QStringLiteral("razao social"), tecla);
+        EXPECT_TRUE(t.LBLAJUDA->text().startsWith(u"DIGITE O NOME DA SUBRAZÃO"_s)) << t.LBLAJUDA->text().toStdString();
+    }
+    t.BTCANCELAR_Click();
+    papel(t, "SUBRAZAO CAIXA", "SRS01-INCLUIR CAIXA");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        digitar(t.CMBRAZAOSOCIAL, QStringLiteral("maria souza"), tecla);
+        EXPECT_EQ(t.LBLCRS, "");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "");
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+    }
+}
+
+// A role row another program stored for another kind of holder shows that
+// kind's name in the type box, on display and in the alteration, as the
+// type label does.
+TEST_P(Subrazao, TipoDaLinhaNaCaixaDoTipo) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('CLI SA', 1, 'E')");
+    sql("INSERT INTO sis_srs_vendedor (IDtRS, cRS, NOME, SPS, SIT_REG) VALUES (1, ?, 'BALCAO CLI', 868, 'E')",
+        {db().ultimoId()});
+    auto &t = tela<SIS_FRMCADASTRO_SUBRAZAO>();
+    papel(t, "SUBRAZAO VENDEDOR", "SRS02-ALTERAR VENDEDOR");
+    t.FRAGRID->TXTPESQUISA->setText("BALCAO");
+    QTest::keyClick(t.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    t.GRIDDADOS->setRow(1);
+    t.GRIDDADOS_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLTIPORS->text(), "CLIENTE");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+    t.BTALTERAR_Click();
+    ASSERT_EQ(t.LBLPROCESSO, "REPARAR");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+    // Still no key types into it.
+    t.CMBTIPORAZAO->setFocus();
+    QTest::keyClicks(t.CMBTIPORAZAO, "f");
+    EXPECT_EQ(t.CMBTIPORAZAO->currentText(), "CLIENTE");
+}
+
 KORV_NOS_DOIS_MOTORES(Subrazao);
 
 // The partner register and the agency register: one screen, two profiles.
@@ -1120,6 +1183,30 @@ TEST_P(Parceiro, ControlesDeCadaMembro) {
         t.hide();
     }
 }
+
+// A legal name typed in full is no pick: neither Enter nor leaving the box
+// links the entity.
+TEST_P(Parceiro, NomeDigitadoNaoLigaAEntidade) {
+    sql("INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('LOJA UM', 1, 1, 'E')");
+    auto &t = tela<SIS_FRMCADASTRO_PARCEIRO>();
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    operacao(t, "PAR01-CADASTRAR PARCEIRO");
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBTIPORAZAO, "CLIENTE");
+    t.CMBTIPORAZAO_Click();
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+        t.CMBRAZAOSOCIAL->setFocus();
+        t.CMBRAZAOSOCIAL->setEditText(QString());
+        QTest::keyClicks(t.CMBRAZAOSOCIAL, QStringLiteral("loja um"));
+        QTest::keyClick(t.CMBRAZAOSOCIAL, tecla);
+        EXPECT_EQ(t.LBLCRS, "");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "");
+        EXPECT_FALSE(t.FRARAZAOSOCIAL->isHidden());
+    }
+}
+
 
 KORV_NOS_DOIS_MOTORES(Parceiro);
 

@@ -8,6 +8,7 @@
 #include "registers/forestrangeiro/ligar.h"
 #include "registers/forestrangeiro/forestrangeiro.h"
 #include "ui/registro_telas.h"
+#include "registers/common/listas_teste.h"
 
 #include <QFocusEvent>
 
@@ -668,6 +669,52 @@ TEST_P(ForEstrangeiro, ExclusaoMarcaSoOCadastro) {
     EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
     EXPECT_EQ(contar("SIS_RS_PARTICIPANTE"), 1);
     EXPECT_EQ(valor("SELECT SIT_REG FROM SIS_RS_IDFONE WHERE CRS = ?", {crs}).toString(), "E");
+}
+
+
+// A row another program stored with no entity type: its lists take every
+// row of its key, whatever their type; a kind or carrier with no name gives
+// an empty cell; no channel leaves the header and hides the count. The
+// buttons hand the sub-screens the display name, the mode, key, type and name.
+TEST_P(ForEstrangeiro, ListasDeUmaLinhaSemTipo) {
+    auto &t = abrir();
+    sql("INSERT INTO SIS_RS_FORESTRANGEIRO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, SPS, SIT_REG) "
+        "VALUES (1, NULL, 'SEMTIPO SA', 'SEMTIPO', 833, 'E')");
+    const qint64 crs = valor("SELECT CRS FROM SIS_RS_FORESTRANGEIRO WHERE FANTASIA = 'SEMTIPO'").toLongLong();
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, cIDFONE, cIDFoneop, DDD, FONE, SIT_REG) "
+        "VALUES (4, ?, 999, 999, '44', '5555-0009', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (28, ?, '44', '5555-0001', 'E')", {crs});
+    sql("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES ('ANA', ?, 4, 'E')", {crs});
+    selecionar(t, CONSULTAR, "SEMTIPO");
+    ASSERT_EQ(t.LBLPROCESSO, "SEL");
+    EXPECT_EQ(t.LBLIDtRS, "");
+    ASSERT_EQ(t.listas->GRIDFONE->Rows(), 3);
+    EXPECT_EQ(colunaDaLista(t.listas->GRIDFONE, 4), (QStringList{"5555-0001", "5555-0009"}));
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(2, 1), "");
+    EXPECT_EQ(t.listas->GRIDFONE->TextMatrix(2, 2), "");
+    EXPECT_EQ(t.listas->LBLITGFONE->text(), "2 ITENS SELECIONADOS");
+    EXPECT_EQ(t.listas->GRIDCOM->Rows(), 1);
+    EXPECT_EQ(t.listas->GRIDCOM->TextMatrix(0, 1), "TIPO DE COM");
+    EXPECT_TRUE(t.listas->LBLITGMEIOS->isHidden());
+    ASSERT_EQ(t.listas->GRIDCONTATO->Rows(), 2);
+    EXPECT_EQ(t.listas->GRIDCONTATO->TextMatrix(1, 5), "");
+    MODO_TELA_SALVO = QStringLiteral("ANTES");
+    QStringList vistos;
+    aoAbrir<SIS_SUBFRMCADASTRO_IDFONE>(*dlg, "SIS_SUBFRMCADASTRO_IDFONE", [&](SIS_SUBFRMCADASTRO_IDFONE &s) {
+        vistos << s.LBLPROCESSO << s.LBLOUTROFORM << s.LBLIDtRS << s.LBLCRS << s.LBLRAZAOSOCIAL;
+    });
+    t.listas->BTTELEFONE->click();
+    descarregarPendentes();
+    aoAbrir<SIS_SUBFRMCADASTRO_IDCOM>(*dlg, "SIS_SUBFRMCADASTRO_IDCOM", [&](SIS_SUBFRMCADASTRO_IDCOM &s) {
+        vistos << s.LBLPROCESSO << s.LBLOUTROFORM << s.LBLIDtRS << s.LBLCRS << s.LBLRAZAOSOCIAL;
+    });
+    t.listas->BTCOMUNICACAO->click();
+    descarregarPendentes();
+    const QString k = QString::number(crs);
+    EXPECT_EQ(vistos, (QStringList{"INICIAR", "CADASTRO FORESTRANGEIRO", "", k, "SEMTIPO SA",
+                                   "INICIAR", "CADASTRO FORESTRANGEIRO", "", k, "SEMTIPO SA"}));
+    EXPECT_EQ(TELA_CHAMADORA, "CADASTRO FORESTRANGEIRO");
+    EXPECT_EQ(MODO_TELA_SALVO, "ANTES");
 }
 
 KORV_NOS_DOIS_MOTORES(ForEstrangeiro);
