@@ -217,7 +217,9 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             // A typed address takes the focus to its country list.
             {!tx.pais.isEmpty() && e.cPais.isEmpty(), tx.pais, E::Aviso, -1, -1, "CMBPAIS", 0},
             {e.numero.isEmpty(), tx.numero, E::Aviso, p.paginaNumeroVazio, -1, "TXTNUMERO", 0, p.numeroVazioSoNaOrdem},
-            {e.nomeComplemento.isEmpty() || e.cce.isEmpty(),
+            // A kind typed that no kind of the list carries looked up no code ("0"):
+            // it is no kind given.
+            {e.nomeComplemento.isEmpty() || e.cce.isEmpty() || e.cce == QLatin1String("0"),
              QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"), E::Aviso, 1, 0, "CMBCOMPLEMENTO", 0},
             {semTexto && e.complemento.isEmpty(),
              QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + e.nomeComplemento + QStringLiteral("!!!!"), E::Aviso,

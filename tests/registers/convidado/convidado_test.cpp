@@ -174,6 +174,37 @@ TEST_P(Pessoas, ConvidadoComplementoDigitadoEOGravado) {
     EXPECT_EQ(coluna(t, "COMPLEMENTO", crs).toString(), "12");
 }
 
+// A complement kind typed that no kind of the list carries has no code: the
+// save refuses it as a kind not given, and stores no row under a code that
+// names no kind.
+TEST_P(Pessoas, ComplementoDigitadoDesconhecidoRecusado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, m.incluir);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("LUIZA"));
+        t.TXTFANTASIA->setText(QStringLiteral("LU"));
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        e->TXTNUMERO->setText(QStringLiteral("5"));
+        m.proprios(t);
+        e->CMBCOMPLEMENTO->setFocus();
+        e->CMBCOMPLEMENTO->lineEdit()->selectAll();
+        QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("XYZ"));
+        ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "XYZ");
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        const QVariant antes = valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.perfil().tabela));
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(dlg->textos(), QStringList{u"É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"_s});
+        EXPECT_EQ(t.focusWidget(), e->CMBCOMPLEMENTO);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.perfil().tabela)), antes);
+        t.BTCancel->click();
+        m.fechar();
+    }
+}
+
 // Alter and Delete are offered in "SEL" only while the operation list shows
 // the maintenance's own option text: under a text the catalogue words
 // otherwise (the same process number, so the same mode) neither is shown.
