@@ -15,7 +15,7 @@ namespace korv {
 SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     : TelaJuridica(perfilRazaoAuto()), LBLCRSPRI(LBLCRS_PRI), LBLCODMATRIZPRI(LBLCMZPRI),
       m_tipo(*this, {QStringLiteral("SIS_RS_RAZAOAUTO_TIPO"), QStringLiteral("NOME_TIPOAUTORIZA"), QStringLiteral("cTauto"),
-                     QStringLiteral("cTauto"), false, QString()}) {
+                     QStringLiteral("cTauto"), false, QString(), true}) {
     adicionarBloco(&m_tipo);
     m_tipo.aoEscolher = [this] { autorizacaoEscolhida(); };
     FRACLIENTEPRINCIPAL->setTitle(QStringLiteral("RAZÃO SOCIAL - A QUAL REFERE SE A AUTORIZAÇÃO"));

@@ -148,6 +148,23 @@ TEST_P(AutorizadosRegras, ExibicaoRefazAClasseDoAutorizado) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
 }
 
+// A stored type code whose type row is gone shows neither a name nor a code:
+// the code label takes the type table's code, as the name does.
+TEST_P(AutorizadosRegras, TipoSemLinhaNaTabelaNaoMostraCodigo) {
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, SIT_REG) "
+        "VALUES (1, 12, 1, 'EMPRESA A', 'EMP A', 'J', '11.222.333/0001-81', '123', 'E')");
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, SIT_REG) "
+        "VALUES (1, 12, 99, 'PESSOA B', 'PES B', 'F', '111.444.777-35', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("EMP A"));
+    EXPECT_EQ(t.LBLcTauto(), "1");
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("PES B"));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+    EXPECT_EQ(t.LBLcTauto(), "");
+    // The stored code stays as it was.
+    EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE RAZAO_SOCIAL = 'PESSOA B'"_s).toInt(), 99);
+}
+
 // Neither member keeps a label: its box is not on the data page, and a save
 // writes no ETIQUETA (the direct search still offers the column).
 TEST_P(AutorizadosRegras, SemEtiquetaNaTelaNemNaGravacao) {
