@@ -526,6 +526,30 @@ TEST_P(Autorizados, PrincipalCanceladoAindaEhGravado) {
     EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), 4);
 }
 
+// Confirmed, the selection closes and the focus takes the next stop of the
+// tab order after the confirmation, as the hidden frame leaves it: the
+// confirmation moves it nowhere of its own.
+TEST_P(Autorizados, ConfirmacaoDoPrincipalNaoLevaOFoco) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.BTCONFIRMAR_RS->setFocus();
+    QWidget *proximo = t.BTCONFIRMAR_RS->nextInFocusChain();
+    while (proximo != t.BTCONFIRMAR_RS &&
+           (t.FRASELRAZAO->isAncestorOf(proximo) || !proximo->isVisible() || !proximo->isEnabled() ||
+            !(proximo->focusPolicy() & Qt::TabFocus)))
+        proximo = proximo->nextInFocusChain();
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+    EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+    EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
+    EXPECT_EQ(t.focusWidget(), proximo) << t.focusWidget()->objectName().toStdString() << " " << proximo->objectName().toStdString();
+}
+
 // An include with no principal picked links none (type null, key 0), and
 // the principal's key on the screen then reads "0".
 TEST_P(Autorizados, InclusaoSemPrincipalMostraZero) {
