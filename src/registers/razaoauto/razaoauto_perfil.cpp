@@ -85,6 +85,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A head-office principal opens the branch selector, which takes
         // nothing from this screen and writes nothing back.
         p.seletorDoPrincipalSemVolta = true;
+        // Choosing the type opens the selection; a principal confirmed stays in view.
+        p.quadroPrincipalFicaNaEscolha = true;
         // It hands the selector its mode word.
         p.modoAoSeletorDoPrincipal = true;
         // Its cancel only closes the selection: the principal picked stays for the save.

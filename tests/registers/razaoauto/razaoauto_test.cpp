@@ -548,6 +548,10 @@ TEST_P(Autorizados, ConfirmacaoDoPrincipalNaoLevaOFoco) {
     EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
     EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
     EXPECT_EQ(t.focusWidget(), proximo) << t.focusWidget()->objectName().toStdString() << " " << proximo->objectName().toStdString();
+    // The type chosen again opens the selection; the principal confirmed stays in view.
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    EXPECT_FALSE(t.FRASELRAZAO->isHidden());
+    EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
 }
 
 // An include with no principal picked links none (type null, key 0), and
