@@ -196,6 +196,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
+        // Nor a head-office key: no save writes CMZ, which the type's choice
+        // would otherwise set to 0 under an alteration.
+        p.colunasNaoGuardadas << QStringLiteral("CMZ");
         // The reference point and the dates close the data frame, which has
         // the room: the information page holds the contact and the lists.
         p.outrosNosDados = true;

@@ -220,6 +220,25 @@ TEST_P(AutorizadosRegras, FoneEFaxRepetidosSoAvisam) {
     }
 }
 
+// No save writes a head-office key: the type chosen again during an
+// alteration leaves CMZ as stored.
+TEST_P(AutorizadosRegras, AlteracaoNaoGravaMatriz) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
+    t.BTALTERAR->click();
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+    EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
+}
+
 // Neither member keeps a label: its box is not on the data page, and a save
 // writes no ETIQUETA (the direct search still offers the column).
 TEST_P(AutorizadosRegras, SemEtiquetaNaTelaNemNaGravacao) {
