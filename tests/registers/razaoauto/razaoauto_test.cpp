@@ -4,6 +4,7 @@
 // principals. The condominium's own tests are in its folder.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QAction>
 #include <QMenu>
@@ -671,6 +672,8 @@ TEST_P(Autorizados, FocoAposOCep) {
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_EQ(focoAposCepComEnter(t, QString()), t.endPrincipal->MSKCEP);
     EXPECT_EQ(focoAposCepComEnter(t, QStringLiteral("12")), t.endPrincipal->MSKCEP);
+    // There the number only comes first in the tab order.
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
     t.BTCancel->click();
     auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     escolherOperacao(c, u"IRS09-CADASTRAR CONDOMINIO"_s);
