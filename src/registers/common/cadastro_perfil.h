@@ -643,6 +643,9 @@ struct PerfilCadastro {
     // on screen (its entity type, key and head-office name), as the kind
     // "FILIAL" does (false: on the head office picked).
     bool seletorDoPrincipalNoRegistro = false;
+    // A kind or type chosen in the register combo leaves the principal's
+    // frame as it stands (false: the choice hides it).
+    bool quadroPrincipalFicaNaEscolha = false;
     // The selector opened for a head-office principal is handed nothing and
     // hands nothing back: the head office stays the principal (false: it
     // lists that head office's branches and a branch confirmed there becomes

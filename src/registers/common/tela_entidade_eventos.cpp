@@ -225,7 +225,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         TXTNOMECLIENTE->setFocus();
         return;
     }
-    FRACLIENTEPRINCIPAL->hide();
+    if (!perfil().quadroPrincipalFicaNaEscolha) FRACLIENTEPRINCIPAL->hide();
     FRAMATRIZ->hide();
     const QString idt = QString::number(perfil().idtRS);
     if (perfil().idcRSFixo) {

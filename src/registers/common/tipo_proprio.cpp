@@ -69,6 +69,9 @@ void BlocoTipoProprio::blocoDoRegistro(const RegistroEntidade &r) {
         codigo.isEmpty() ? QVariant()
                          : nomeDoTipoProprio(banco(QStringLiteral("KORVANDE")), m_tipo.tabela, m_tipo.colunaNome,
                                              m_tipo.colunaCodigo, codigo.toLongLong());
+    if (m_tipo.codigoDaTabela && !codigo.isEmpty() &&
+        !tipoProprioExiste(banco(QStringLiteral("KORVANDE")), m_tipo.tabela, m_tipo.colunaCodigo, codigo.toLongLong()))
+        codigo.clear();
     m_tela.CMBCADASTRO->setCurrentText(nome.toString());
 }
 

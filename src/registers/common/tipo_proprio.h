@@ -15,6 +15,9 @@ struct TipoProprio {
     QString coluna;        // the row's column that keeps the code
     bool naAlteracao = true;  // an update writes the code too
     QString nomeCombo;     // object name the register combo takes ("" keeps CMBCADASTRO)
+    // The display takes the code from the type table, as the name: a stored
+    // code whose type row is gone shows none (false: the row's code stays).
+    bool codigoDaTabela = false;
 };
 
 // The profile switches such a member needs over modeloJuridico(): no species,

@@ -85,6 +85,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         // A head-office principal opens the branch selector, which takes
         // nothing from this screen and writes nothing back.
         p.seletorDoPrincipalSemVolta = true;
+        // Choosing the type opens the selection; a principal confirmed stays in view.
+        p.quadroPrincipalFicaNaEscolha = true;
         // It hands the selector its mode word.
         p.modoAoSeletorDoPrincipal = true;
         // Its cancel only closes the selection: the principal picked stays for the save.
@@ -194,6 +196,9 @@ const PerfilCadastro &perfilRazaoAuto() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
+        // Nor a head-office key: no save writes CMZ, which the type's choice
+        // would otherwise set to 0 under an alteration.
+        p.colunasNaoGuardadas << QStringLiteral("CMZ");
         // The reference point and the dates close the data frame, which has
         // the room: the information page holds the contact and the lists.
         p.outrosNosDados = true;

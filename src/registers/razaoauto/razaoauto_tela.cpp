@@ -15,7 +15,7 @@ namespace korv {
 SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     : TelaJuridica(perfilRazaoAuto()), LBLCRSPRI(LBLCRS_PRI), LBLCODMATRIZPRI(LBLCMZPRI),
       m_tipo(*this, {QStringLiteral("SIS_RS_RAZAOAUTO_TIPO"), QStringLiteral("NOME_TIPOAUTORIZA"), QStringLiteral("cTauto"),
-                     QStringLiteral("cTauto"), false, QString()}) {
+                     QStringLiteral("cTauto"), false, QString(), true}) {
     adicionarBloco(&m_tipo);
     m_tipo.aoEscolher = [this] { autorizacaoEscolhida(); };
     FRACLIENTEPRINCIPAL->setTitle(QStringLiteral("RAZÃO SOCIAL - A QUAL REFERE SE A AUTORIZAÇÃO"));
@@ -25,12 +25,8 @@ SIS_FRMCADASTRO_RAZAOAUTO::SIS_FRMCADASTRO_RAZAOAUTO()
     // The principal's name takes the selection frame's width; its kind shows whole.
     if (auto *h = qobject_cast<QHBoxLayout *>(FRASELRAZAO->layout())) h->setStretchFactor(CMBRAZAOSOCIAL, 1);
     CMBTIPORAZAO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Confirmed, the principal shows with its key and the entry goes on at
-    // the name (the frame that held the focus is gone).
-    connect(BTCONFIRMAR_RS, &QPushButton::clicked, this, [this] {
-        LBLCRSPRIV->setText(LBLCRS_PRI);
-        if (TXTNOMECLIENTE->isEnabled()) TXTNOMECLIENTE->setFocus();
-    });
+    // Confirmed, the principal shows with its key.
+    connect(BTCONFIRMAR_RS, &QPushButton::clicked, this, [this] { LBLCRSPRIV->setText(LBLCRS_PRI); });
     // The postal-code screen hands a code back under the request name.
     Receptores<ReceptorCep>::registrar(perfil().chamadorCep, this);
     if (auto *imp = findChild<QPushButton *>(QStringLiteral("BtImp"), Qt::FindDirectChildrenOnly))

@@ -1367,7 +1367,9 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
     {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr, "cMTransp", 2, "AEREO", false, "",
      [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).CMBMODAL_TRANSPORTE; },
      [](TelaEntidade &t) { return bloco<BlocoTransportadora>(t).LBLcMTransp; }},
-    {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", true, "",
+    // Its display takes the code from the type table, as the name; an update
+    // never writes it.
+    {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
     {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", true, "",

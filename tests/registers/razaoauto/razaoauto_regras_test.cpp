@@ -7,6 +7,7 @@
 #include "support/ordem_tab.h"
 #include "ui/kit.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 using namespace korv;
@@ -146,6 +147,96 @@ TEST_P(AutorizadosRegras, ExibicaoRefazAClasseDoAutorizado) {
     EXPECT_EQ(t.LBLMCPFCNPJ->text(), "CPF:");
     EXPECT_EQ(t.LBLMRGIE->text(), "R.G.:");
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
+}
+
+// A stored type code whose type row is gone shows neither a name nor a code:
+// the code label takes the type table's code, as the name does.
+TEST_P(AutorizadosRegras, TipoSemLinhaNaTabelaNaoMostraCodigo) {
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, SIT_REG) "
+        "VALUES (1, 12, 1, 'EMPRESA A', 'EMP A', 'J', '11.222.333/0001-81', '123', 'E')");
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, SIT_REG) "
+        "VALUES (1, 12, 99, 'PESSOA B', 'PES B', 'F', '111.444.777-35', 'E')");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("EMP A"));
+    EXPECT_EQ(t.LBLcTauto(), "1");
+    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("PES B"));
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+    EXPECT_EQ(t.LBLcTauto(), "");
+    // The stored code stays as it was.
+    EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE RAZAO_SOCIAL = 'PESSOA B'"_s).toInt(), 99);
+}
+
+// A fax or phone another row carries, a deleted one too, is told when the
+// box is left and stops nothing; under "ALTERAR" the record's own number is
+// not told. An e-mail that is no address is emptied silently.
+TEST_P(AutorizadosRegras, FoneEFaxRepetidosSoAvisam) {
+    sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, TELEFONE, FAX, SIT_REG) "
+        "VALUES (1, 12, 1, 'APAGADA', 'APAG', 'F', '111.444.777-35', '3333-0001', '3333-0002', 'X')");
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.findChild<QTabWidget *>(u"TABGERAL"_s)->setCurrentIndex(2);
+    const struct {
+        MaskEdBox *caixa;
+        const char *numero, *mensagem;
+    } casos[] = {{t.MSKFAX, "3333-0002", "O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO RAZAOAUTO"},
+                 {t.MSKTELEFONE, "3333-0001", "O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        c.caixa->setFocus();
+        c.caixa->setMaskText(QString::fromLatin1(c.numero));
+        dlg->limpar();
+        t.TXTEMAIL->setFocus();
+        EXPECT_EQ(dlg->textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(c.caixa->Text(), QString::fromLatin1(c.numero));
+        EXPECT_EQ(t.focusWidget(), t.TXTEMAIL);
+        // An empty box asks nothing.
+        c.caixa->setFocus();
+        c.caixa->setMaskText(c.caixa->textoVazio());
+        dlg->limpar();
+        t.TXTEMAIL->setFocus();
+        EXPECT_TRUE(dlg->textos().isEmpty());
+    }
+    // An e-mail that is no address is emptied without a word.
+    for (const auto &[email, fica] : {std::pair{"a@b.c", false}, {"abc.com.br", false}, {"a@@b.com.br", false},
+                                      {"0000", false}, {"joao@firma.com.br", true}}) {
+        t.TXTEMAIL->setFocus();
+        t.TXTEMAIL->setText(QString::fromLatin1(email));
+        dlg->limpar();
+        t.TXTSITE->setFocus();
+        EXPECT_EQ(t.TXTEMAIL->text(), fica ? QString::fromLatin1(email) : QString()) << email;
+        EXPECT_TRUE(dlg->textos().isEmpty()) << email;
+    }
+    // The record's own numbers under "ALTERAR".
+    t.LBLCRS = valor(u"SELECT CRS FROM SIS_RS_RAZAOAUTO WHERE RAZAO_SOCIAL = 'APAGADA'"_s).toString();
+    t.LBLPROCESSO = QStringLiteral("ALTERAR");
+    for (const auto &c : casos) {
+        c.caixa->setFocus();
+        c.caixa->setMaskText(QString::fromLatin1(c.numero));
+        dlg->limpar();
+        t.TXTEMAIL->setFocus();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << c.mensagem;
+    }
+}
+
+// No save writes a head-office key: the type chosen again during an
+// alteration leaves CMZ as stored.
+TEST_P(AutorizadosRegras, AlteracaoNaoGravaMatriz) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+    ASSERT_GT(crs, 0);
+    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
+    t.BTALTERAR->click();
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+    EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
 }
 
 // Neither member keeps a label: its box is not on the data page, and a save

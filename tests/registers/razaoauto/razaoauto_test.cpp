@@ -4,6 +4,7 @@
 // principals. The condominium's own tests are in its folder.
 #include "registers/razaoauto/razaoauto_condominio_teste.h"
 #include "registers/common/operacao_numero_teste.h"
+#include "support/ordem_tab.h"
 
 #include <QAction>
 #include <QMenu>
@@ -526,6 +527,34 @@ TEST_P(Autorizados, PrincipalCanceladoAindaEhGravado) {
     EXPECT_EQ(valor(u"SELECT IDtRS_PRI FROM SIS_RS_RAZAOAUTO_RELRAZAO WHERE CRS = ?"_s, {crs}).toInt(), 4);
 }
 
+// Confirmed, the selection closes and the focus takes the next stop of the
+// tab order after the confirmation, as the hidden frame leaves it: the
+// confirmation moves it nowhere of its own.
+TEST_P(Autorizados, ConfirmacaoDoPrincipalNaoLevaOFoco) {
+    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+    escolherOperacao(t, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s);
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A RETIRAR"));
+    escolher(t.CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+    escolher(t.CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR BETA"));
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.BTCONFIRMAR_RS->setFocus();
+    QWidget *proximo = t.BTCONFIRMAR_RS->nextInFocusChain();
+    while (proximo != t.BTCONFIRMAR_RS &&
+           (t.FRASELRAZAO->isAncestorOf(proximo) || !proximo->isVisible() || !proximo->isEnabled() ||
+            !(proximo->focusPolicy() & Qt::TabFocus)))
+        proximo = proximo->nextInFocusChain();
+    t.BTCONFIRMAR_RS->click();
+    EXPECT_TRUE(t.FRASELRAZAO->isHidden());
+    EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+    EXPECT_EQ(t.LBLRAZAOPRINCIPAL, u"FORNECEDOR BETA"_s);
+    EXPECT_EQ(t.focusWidget(), proximo) << t.focusWidget()->objectName().toStdString() << " " << proximo->objectName().toStdString();
+    // The type chosen again opens the selection; the principal confirmed stays in view.
+    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+    EXPECT_FALSE(t.FRASELRAZAO->isHidden());
+    EXPECT_FALSE(t.FRACLIENTEPRINCIPAL->isHidden());
+}
+
 // An include with no principal picked links none (type null, key 0), and
 // the principal's key on the screen then reads "0".
 TEST_P(Autorizados, InclusaoSemPrincipalMostraZero) {
@@ -643,6 +672,8 @@ TEST_P(Autorizados, FocoAposOCep) {
     ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
     EXPECT_EQ(focoAposCepComEnter(t, QString()), t.endPrincipal->MSKCEP);
     EXPECT_EQ(focoAposCepComEnter(t, QStringLiteral("12")), t.endPrincipal->MSKCEP);
+    // There the number only comes first in the tab order.
+    EXPECT_TRUE(primeiroNaOrdemDaJanela(t.endPrincipal->TXTNUMERO));
     t.BTCancel->click();
     auto &c = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
     escolherOperacao(c, u"IRS09-CADASTRAR CONDOMINIO"_s);
