@@ -789,6 +789,9 @@ struct PerfilCadastro {
     // The display only marks the stored IE's option: the IE box keeps its
     // enabled state (false: it runs the exempt option's locking, or opens the box).
     bool opcaoIESoMarcadaNaExibicao = false;
+    // Where the box is opened, the display runs the IE option's own click:
+    // the box also goes first in the tab order.
+    bool opcaoIEPeloCliqueNaExibicao = false;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;
