@@ -807,6 +807,9 @@ struct PerfilCadastro {
     // The display only marks the stored IE's option: the IE box keeps its
     // enabled state (false: it runs the exempt option's locking, or opens the box).
     bool opcaoIESoMarcadaNaExibicao = false;
+    // Where the box is opened, the display runs the IE option's own click:
+    // the box also goes first in the tab order.
+    bool opcaoIEPeloCliqueNaExibicao = false;
     // Columns an update leaves as stored while their field is empty (a
     // postal code not found, an e-mail box emptied).
     QStringList mantidosSeVazios;
@@ -834,6 +837,9 @@ struct PerfilCadastro {
     // The save looks the record's document up among the register's rows
     // (false: the member's chain calls no duplicate lookup at all).
     bool documentoProcurado = true;
+    // The maintenance looks it up too, when the name or a document changed
+    // (false: only the include does).
+    bool documentoProcuradoNaManutencao = true;
     // A company's state registration goes through its state's rule at the
     // save (false: the chain has no such step).
     bool inscricaoPelaRegraDoEstado = true;

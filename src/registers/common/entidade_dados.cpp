@@ -340,7 +340,8 @@ void TelaEntidade::mostrarClasseEDocumentos(Recordset &rs) {
             else OPTISENTO_Click();
         } else {
             OPTIE->setChecked(true);
-            if (!soMarca) TXTIE->setEnabled(true);
+            if (!soMarca && p.opcaoIEPeloCliqueNaExibicao) OPTIE_Click();
+            else if (!soMarca) TXTIE->setEnabled(true);
             TXTIE->setText(t("IE"));
         }
     } else {

@@ -207,6 +207,8 @@ const PerfilCadastro &perfilEmpresa() {
         // A refused IE is emptied under the rule's own message; the delivery
         // and billing documents are checked by the save alone.
         p.ieRecusadaAoSairEsvazia = true;
+        // Showing a record with an IE number, or none, runs the IE option's click.
+        p.opcaoIEPeloCliqueNaExibicao = true;
         p.documentosExtrasAoSair = false;
         // Boxes with no key rule of their own: every key reaches them, Enter does nothing.
         for (const char *c : {"TXTCONTATOPRINCIPAL", "MSKTELEFONE", "MSKFAX", "TXTEMAIL", "TXTSITE"})
