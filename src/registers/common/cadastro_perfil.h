@@ -837,9 +837,6 @@ struct PerfilCadastro {
     // The save looks the record's document up among the register's rows
     // (false: the member's chain calls no duplicate lookup at all).
     bool documentoProcurado = true;
-    // The maintenance looks it up too, when the name or a document changed
-    // (false: only the include does).
-    bool documentoProcuradoNaManutencao = true;
     // A company's state registration goes through its state's rule at the
     // save (false: the chain has no such step).
     bool inscricaoPelaRegraDoEstado = true;

@@ -257,7 +257,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
         // The duplicate lookup: under the include always, on maintenance when
         // the name or a document changed.
         bool verificar = p.documentoProcurado && inclusao;
-        if (p.documentoProcurado && p.documentoProcuradoNaManutencao && !inclusao && pse == p.operacoes.reparar) {
+        if (p.documentoProcurado && !inclusao && pse == p.operacoes.reparar) {
             bool mudouDoc = doc != docGuardado || doc2 != docGuardado2;
             for (int i = 0; pj && i < extras.size(); ++i)
                 if (!extras[i].igual && extras[i].ie != ieGuardada.value(i)) mudouDoc = true;

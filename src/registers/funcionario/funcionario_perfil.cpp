@@ -51,7 +51,7 @@ const PerfilCadastro &perfilFuncionario() {
         o.textoConsultar = QStringLiteral("CRS04-CONSULTAR FUNCIONARIO");
         o.validar = {22, 48};
         o.inclusao = {22};
-        p.documentoProcuradoNaManutencao = false;  // only the include looks the CPF up
+        o.verificarDuplicado = {22, 48};
         o.participante = {};
         // A record picked offers the alteration and the delete under the
         // maintenance's process number, whatever the option is called.

@@ -34,9 +34,6 @@ struct Duplicado {
     const char *membro;
     std::optional<bool> empresa;
     bool vivo, apagado;
-    // An alteration given another row's document is refused too (false: the
-    // member's maintenance looks no document up).
-    bool naManutencao = true;
 };
 
 const Duplicado DUPLICADOS[] = {
@@ -45,8 +42,7 @@ const Duplicado DUPLICADOS[] = {
     {"FORNECEDOR", true, true, true},
     {"FORNECEDOR", false, true, true},
     {"EMPRESA", true, true, true},
-    // The employee's maintenance runs no duplicate check.
-    {"FUNCIONARIO", false, true, true, false},
+    {"FUNCIONARIO", false, true, true},
     {"FORESTRANGEIRO", std::nullopt, false, false},
     {"ORGAOPUBLICO", true, true, true},
     {"IGREJA_GERAL", true, true, true},
@@ -133,9 +129,8 @@ TEST_P(ChecagensDosMembros, DocumentoDeOutraLinha) {
         mostrarParaAlterar(t, proprio);
         (*d.empresa ? t.MSKCNPJ : t.MSKCPF)->setMaskText(outro);
         salvarContando(t);
-        const bool recusado = d.vivo && d.naManutencao;
-        EXPECT_EQ(coluna(t, colunaDoc, proprio).toString(), recusado ? doc : outro) << dlg->textos().join(u'|').toStdString();
-        if (recusado) EXPECT_EQ(dlg->textos(), QStringList{duplicado(p, outraLinha, QStringLiteral("OUTRA LTDA"))});
+        EXPECT_EQ(coluna(t, colunaDoc, proprio).toString(), d.vivo ? doc : outro) << dlg->textos().join(u'|').toStdString();
+        if (d.vivo) EXPECT_EQ(dlg->textos(), QStringList{duplicado(p, outraLinha, QStringLiteral("OUTRA LTDA"))});
         apagarTudo(p);
     }
 }

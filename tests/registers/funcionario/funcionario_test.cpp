@@ -245,19 +245,16 @@ TEST_P(Funcionario, CpfDuplicadoNaInclusaoENaAlteracao) {
     t.MSKCPF->setMaskText(CPF_B);
     const qint64 segundo = salvar(t);
     ASSERT_GT(segundo, 0);
-    // The maintenance runs no duplicate check: an alteration to another
-    // employee's CPF is saved without a word.
+    // The alteration to another employee's CPF is refused too; a change of name is kept.
     abrirRegistro(t, MANUTENCAO, "SEGUNDO", segundo);
     ASSERT_TRUE(t.BTALTERAR->isVisible());
     t.BTALTERAR->click();
     t.MSKCPF->setMaskText(CPF_A);
     dlg->limpar();
     t.BtSalvar->click();
-    EXPECT_EQ(FLAG_CONSISTE, "");
-    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna("CPF", segundo).toString(), CPF_A);
-    abrirRegistro(t, MANUTENCAO, "SEGUNDO", segundo);
-    t.BTALTERAR->click();
+    EXPECT_EQ(FLAG_CONSISTE, "VER");
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(coluna("CPF", segundo).toString(), CPF_B);
     t.MSKCPF->setMaskText(CPF_B);
     t.TXTFANTASIA->setText(QStringLiteral("SEGUNDO APELIDO LONGO DE 30 CR"));
     t.BtSalvar->click();
