@@ -39,11 +39,8 @@ SIS_FRMCADASTRO_FUNCIONARIO::SIS_FRMCADASTRO_FUNCIONARIO() : TelaEntidade(perfil
     linhaDados({{QStringLiteral("DATA ADMISSÃO"), MSKDTADM}, {QStringLiteral("PROFISSÃO"), CMBPROFISSAO}});
     linhaDados({{QString(), MSKNIVER}});
     // Tab goes down the page: these boxes are made after the shared ones.
-    setTabOrder(TXTRG, TXTCPROF);
-    setTabOrder(TXTCPROF, TXTPIS);
-    setTabOrder(TXTPIS, MSKDTADM);
-    setTabOrder(MSKDTADM, CMBPROFISSAO);
-    setTabOrder(CMBPROFISSAO, MSKNIVER);
+    const QList<QWidget *> ordem{TXTRG, TXTCPROF, TXTPIS, MSKDTADM, CMBPROFISSAO, MSKNIVER};
+    for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
     FRACONTA = new QGroupBox(QStringLiteral("DADOS FINANCEIROS"), FRACLIENTE);
     FRACONTA->setObjectName(QStringLiteral("FRACONTA"));
     auto *hc = new QHBoxLayout(FRACONTA);
