@@ -225,7 +225,8 @@ bool SIS_FRMAJUDA::TXTNUMERO_KeyPress(int codigo) {
             return;
         }
         if (codigo != 13 || TXTNUMERO->text().isEmpty()) return;
-        if (TXTNUMERO->text().toLongLong() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
+        // Read as a decimal: a number too long for a whole number is above 999 as well.
+        if (TXTNUMERO->text().toDouble() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
         const QString nome = BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
                                                 QStringLiteral("STATUS"));
         CMBSTATUS->setEditText(nome);

@@ -175,6 +175,13 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
     EXPECT_EQ(t.LBLOUTPSE->text(), u"8888"_s);  // the other labels keep what they showed
+    // So is a number too long for a whole number of the machine.
+    dlg->limpar();
+    t.TXTNUMERO->setText(QStringLiteral("99999999999999999999"));
+    QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO INFORMADO E INVALIDO"_s});
+    EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
+    EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
 
     // Another type brings the legend back.
     escolher(t.CMBTIPODESPS, u"COMPRA"_s);
