@@ -46,6 +46,23 @@ protected:
     }
 };
 
+// The two buttons of the top bar: 1000 twips square at their columns, each
+// with a picture and its caption.
+TEST_P(Manual, BarButtonsWithPicturesAtTheirColumns) {
+    auto &t = abrir();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {{t.BTCANCELAR, "&Cancelar", 5760}, {t.BTSAIR, "SAIR", 10800}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
+    }
+}
+
 TEST_P(Manual, StartModeTreeAndCancel) {
     auto &t = abrir();
     EXPECT_EQ(TELA_ATUAL, u"AJUDA M.PROCESSO"_s);
