@@ -32,10 +32,13 @@ const ColunaFluxo FLUXO[10] = {
     {"NOTA ENTRADA", 2000, Alinhamento::Esquerda}, {"STATUS DO PROCESSO KORVANDE", 7000, Alinhamento::Esquerda},
 };
 
-// The status boxes: bold of 9.75 points, on their colour when they have one.
+// The status boxes: bold MS Sans Serif (the nearest sans face where the
+// station lacks it) of 9.75 points, on their colour when they have one.
 void pintarCaixa(QLabel *r, QColor fundo) {
     r->setWordWrap(false);
     QFont f = r->font();
+    f.setFamilies({QStringLiteral("MS Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
     f.setPointSizeF(9.75);
     r->setFont(f);
