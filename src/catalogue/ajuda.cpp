@@ -50,15 +50,21 @@ qint16 nivelDoUsuario() {
 
 SIS_FRMAJUDA::SIS_FRMAJUDA()
     : TelaAjuda({"SIS_FRMAJUDA", "AJUDA SISTEMA KORVANDE 18.0", 12, "AJUDA KORVANDE", false, "S-0012-"}) {
-    BTMANUALOPERACAO = kit::botao(this, "BTMANUALOPERACAO", QStringLiteral("Manual Operaçâo"), 0, 0, 1000, 1000, {.duasLinhas = true});
-    BTMANUALCONSULTARAPIDA = kit::botao(this, "BTMANUALCONSULTARAPIDA", QStringLiteral("Consulta Rapida"), 1080, 0, 1000, 1000, {.duasLinhas = true});
-    BTSUPORTETECNICO = kit::botao(this, "BTSUPORTETECNICO", QStringLiteral("Suporte Técnico"), 2160, 0, 1000, 1000, {.duasLinhas = true});
-    BTDSIC = kit::botao(this, "BTDSIC", QStringLiteral("DSIC"), 3240, 0, 1000, 1000, {.duasLinhas = true});
-    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("CANCELAR"), 6480, 0, 1000, 1000, {.duasLinhas = true});
-    BTSUGESTAO = kit::botao(this, "BTSUGESTAO", QStringLiteral("E  agora o que faço"), 7560, 0, 1000, 1000, {.duasLinhas = true});
-    BTOQISTO = kit::botao(this, "BTOQISTO", QStringLiteral("O QUE E ISTO?"), 8640, 0, 1000, 1000, {.duasLinhas = true});
-    BTFALECONOSCO = kit::botao(this, "BTFALECONOSCO", QStringLiteral("Fale Conosco"), 9720, 0, 1000, 1000, {.duasLinhas = true});
-    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
+    // The top bar: each button with its picture and its caption under it.
+    BTMANUALOPERACAO = kit::botaoDaBarra(this, "BTMANUALOPERACAO", QStringLiteral("Manual Operaçâo"), 0,
+                                         QStyle::SP_FileDialogContentsView);
+    BTMANUALCONSULTARAPIDA = kit::botaoDaBarra(this, "BTMANUALCONSULTARAPIDA", QStringLiteral("Consulta Rapida"),
+                                               1080, QStyle::SP_FileDialogDetailedView);
+    BTSUPORTETECNICO = kit::botaoDaBarra(this, "BTSUPORTETECNICO", QStringLiteral("Suporte Técnico"), 2160,
+                                         QStyle::SP_MessageBoxInformation);
+    BTDSIC = kit::botaoDaBarra(this, "BTDSIC", QStringLiteral("DSIC"), 3240, QStyle::SP_ComputerIcon);
+    BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", QStringLiteral("CANCELAR"), 6480, QStyle::SP_DialogCancelButton);
+    BTSUGESTAO = kit::botaoDaBarra(this, "BTSUGESTAO", QStringLiteral("E  agora o que faço"), 7560,
+                                   QStyle::SP_MessageBoxQuestion);
+    BTOQISTO = kit::botaoDaBarra(this, "BTOQISTO", QStringLiteral("O QUE E ISTO?"), 8640, QStyle::SP_TitleBarContextHelpButton);
+    BTFALECONOSCO = kit::botaoDaBarra(this, "BTFALECONOSCO", QStringLiteral("Fale Conosco"), 9720,
+                                      QStyle::SP_DialogHelpButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800, QStyle::SP_DialogCloseButton);
 
     colocar(LBLAJUDA, 5400, 240, 6135, 885);
 
@@ -219,7 +225,8 @@ bool SIS_FRMAJUDA::TXTNUMERO_KeyPress(int codigo) {
             return;
         }
         if (codigo != 13 || TXTNUMERO->text().isEmpty()) return;
-        if (TXTNUMERO->text().toLongLong() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
+        // Read as a decimal: a number too long for a whole number is above 999 as well.
+        if (TXTNUMERO->text().toDouble() > 999) MsgBox(QStringLiteral("O NUMERO INFORMADO E INVALIDO"));
         const QString nome = BUSCAR_CAMPO_TEXTO(TXTNUMERO->text(), QStringLiteral("ZTR_STATUS"), QStringLiteral("SPS"),
                                                 QStringLiteral("STATUS"));
         CMBSTATUS->setEditText(nome);

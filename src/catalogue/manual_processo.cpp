@@ -32,10 +32,13 @@ const ColunaFluxo FLUXO[10] = {
     {"NOTA ENTRADA", 2000, Alinhamento::Esquerda}, {"STATUS DO PROCESSO KORVANDE", 7000, Alinhamento::Esquerda},
 };
 
-// The status boxes: bold of 9.75 points, on their colour when they have one.
+// The status boxes: bold MS Sans Serif (the nearest sans face where the
+// station lacks it) of 9.75 points, on their colour when they have one.
 void pintarCaixa(QLabel *r, QColor fundo) {
     r->setWordWrap(false);
     QFont f = r->font();
+    f.setFamilies({QStringLiteral("MS Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
     f.setPointSizeF(9.75);
     r->setFont(f);
@@ -61,8 +64,9 @@ SIS_FRMAJUDA_MANUAL_PROCESSO::SIS_FRMAJUDA_MANUAL_PROCESSO()
     : TelaArvore({"SIS_FRMAJUDA_MANUAL_PROCESSO", "MANUAL DO USUARIO DO SISTEMA KORVANDE VERSÃO 18.0", 145,
                   "AJUDA M.PROCESSO", true, "S-0145-"},
                  ABAS_MANUAL, "FRADADOS", 2295, "LBLPSE", QPoint(240, 360)) {
-    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760, 0, 1000, 1000, {.duasLinhas = true});
-    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
+    // The top bar: each button with its picture and its caption under it.
+    BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 5760, QStyle::SP_DialogCancelButton);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800, QStyle::SP_DialogCloseButton);
     colocar(LBLAJUDA, 5640, 240, 5895, 1005);
     GRIDDADOS = kit::grade(this, "GRIDDADOS", 120, 2520, 11655, 5775);
 

@@ -99,10 +99,10 @@ const int ELEMENTOS_DADOS_COMPACTO[8] = {43, 18, 17, 16, 39, 41, 42, 14};
 // kinds, loader. The shop floor's copy numbers its abort and advance
 // handlers apart (16 and 24), and its reload after APLICAR leaves the
 // services income-tax rate of the global record alone.
-// The display of the module copies reads the row and shows none of its
-// columns, so their code labels hold only what is chosen and a save leaves
-// a column of an empty label as stored; the shop floor's copy shows the
-// stored codes.
+// The display of every copy runs the same read of the row. The module copies
+// show none of its columns, so their code labels hold only what is chosen
+// and a save leaves a column of an empty label as stored; the shop floor's
+// copy shows the stored codes.
 #define COMPACTO(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_)                                    \
     COMPACTO_CODIGOS(classe_, titulo_, painel, cfs_, formulario_, elementos_, proprio_, "S-0103-00024", 26, nullptr,   \
                      LISTA_COMPACTO, "ATPROP|NATPJ|MDF", true, ATUALIZAR_CONFDRU_FISCAL, LEITURA_COMPACTA)
@@ -151,7 +151,7 @@ const PerfilModulo PERFIS[] = {
              "CONFIG_FERRAMENTARIA", ELEM_COMPACTO, "18624"),
     COMPACTO_CODIGOS("SIS_FRMCONF_CHAOFABR", "SPED", "PAINEL DE CONTROLE-CHAO DE FABRICA", 309,
                      "CONFIG_CHAOFABR", ELEM_CHAOFABR, "18626", "S-0103-00016", 24, nullptr, LISTA_CHAOFABR, nullptr, false,
-                     ATUALIZAR_CONFDRU_FISCAL_SEM_IRS, nullptr),
+                     ATUALIZAR_CONFDRU_FISCAL_SEM_IRS, LEITURA_COMPACTA),
 };
 
 #undef COMPACTO

@@ -3,6 +3,7 @@
 #include "catalogue/ajuda.h"
 #include "catalogo_fixture.h"
 #include "support/escolha_lista.h"
+#include "ui/kit.h"
 #include "ui/registro_telas.h"
 
 #include <QPushButton>
@@ -53,6 +54,29 @@ TEST_P(Ajuda, CaptionOfTheOpenerAndTheDeskOnlyForLevelFive) {
         for (QPushButton *b : {t.BTCANCELAR, t.BTSUGESTAO, t.BTOQISTO}) EXPECT_FALSE(b->isVisible());
         EXPECT_TRUE(t.GRIDDADOS->isVisible());
         EXPECT_EQ(itens(t.CMBSEL), QStringList{u"SPS-CONSULTAR STATUS DO PROCESSO"_s});
+    }
+}
+
+// The nine buttons of the top bar: each 1000 twips square at its column,
+// with a picture and its caption.
+TEST_P(Ajuda, BarButtonsWithPicturesAtTheirColumns) {
+    SIS_FRMAJUDA &t = abrir();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {
+        {t.BTMANUALOPERACAO, "Manual Operaçâo", 0},   {t.BTMANUALCONSULTARAPIDA, "Consulta Rapida", 1080},
+        {t.BTSUPORTETECNICO, "Suporte Técnico", 2160}, {t.BTDSIC, "DSIC", 3240},
+        {t.BTCANCELAR, "CANCELAR", 6480},              {t.BTSUGESTAO, "E  agora o que faço", 7560},
+        {t.BTOQISTO, "O QUE E ISTO?", 8640},           {t.BTFALECONOSCO, "Fale Conosco", 9720},
+        {t.BTSAIR, "SAIR", 10800},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
     }
 }
 
@@ -151,6 +175,13 @@ TEST_P(Ajuda, StatusLookupByTypeNameAndTypedCode) {
     EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
     EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
     EXPECT_EQ(t.LBLOUTPSE->text(), u"8888"_s);  // the other labels keep what they showed
+    // So is a number too long for a whole number of the machine.
+    dlg->limpar();
+    t.TXTNUMERO->setText(QStringLiteral("99999999999999999999"));
+    QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{u"O NUMERO INFORMADO E INVALIDO"_s});
+    EXPECT_EQ(t.LBLSTATUS->text(), u"NÃO OBTIDO-STR"_s);
+    EXPECT_EQ(t.LBLSPS->text(), u"0"_s);
 
     // Another type brings the legend back.
     escolher(t.CMBTIPODESPS, u"COMPRA"_s);

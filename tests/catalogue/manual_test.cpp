@@ -46,6 +46,23 @@ protected:
     }
 };
 
+// The two buttons of the top bar: 1000 twips square at their columns, each
+// with a picture and its caption.
+TEST_P(Manual, BarButtonsWithPicturesAtTheirColumns) {
+    auto &t = abrir();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {{t.BTCANCELAR, "&Cancelar", 5760}, {t.BTSAIR, "SAIR", 10800}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
+    }
+}
+
 TEST_P(Manual, StartModeTreeAndCancel) {
     auto &t = abrir();
     EXPECT_EQ(TELA_ATUAL, u"AJUDA M.PROCESSO"_s);
@@ -173,7 +190,7 @@ TEST_P(Manual, RevisionDashboardByModule) {
     EXPECT_EQ(t.LBLREV19[0]->text(), u""_s);
     // The whole row is read and counted here.
     EXPECT_EQ(TEXTO_SQL, u"SELECT  * from korvande18_formulario WHERE SIT_REG='E'"_s);
-    // Every caption and value in bold of 9.75 points; the column titles and
+    // Every caption and value in bold MS Sans Serif of 9.75 points; the column titles and
     // the "MODULO %    " box in the highlight colour, on no background.
     const QStringList titulos{u"MODULO TOTAL FORMULARIO       "_s, u"REV19OK      "_s, u"REV20OK      "_s,
                               u"MODULO %    "_s};
@@ -183,6 +200,7 @@ TEST_P(Manual, RevisionDashboardByModule) {
             SCOPED_TRACE(l->text().toStdString() + " " + l->objectName().toStdString());
             EXPECT_TRUE(l->font().bold());
             EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9.75);
+            EXPECT_EQ(l->font().families().value(0), u"MS Sans Serif"_s);
             if (!titulos.contains(l->text())) continue;
             ++nTitulos;
             EXPECT_EQ(l->palette().color(l->foregroundRole()), t.palette().color(QPalette::Highlight));

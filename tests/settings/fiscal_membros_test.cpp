@@ -301,6 +301,38 @@ TEST_P(FiscalMembros, CompactoLeALinhaComSuasTabelasSemMostrar) {
     }
 }
 
+// The shop floor's copy runs the same read of the row with its one-to-one
+// tables, and shows the stored codes; a table of that read gone is a fault
+// of its display.
+TEST_P(FiscalMembros, ChaoDeFabricaLeALinhaComSuasTabelas) {
+    linhaGuardada();
+    QStringList lidas;
+    capturarComandos([&](Conexao &, const QString &s, const QVariantList &) {
+        if (s.contains(u"confdru_fiscal_nfse"_s, Qt::CaseInsensitive)) lidas << s.simplified();
+    });
+    struct Fim {
+        ~Fim() { capturarComandos({}); }
+    } fim;
+    ModuloConfiguracao &t = abrir("SIS_FRMCONF_CHAOFABR");
+    escolher(t, opcao(309, "ALTERAR"));
+    ASSERT_EQ(lidas.size(), 1);
+    EXPECT_TRUE(lidas[0].startsWith(u"Select A.idFISCAL, A.cRSS, A.cRT, A.cTF, A.ATPROP, A.NATPJ, "_s))
+        << lidas[0].toStdString();
+    EXPECT_TRUE(lidas[0].endsWith(u" AND A.SIT_REG='E'"_s)) << lidas[0].toStdString();
+    EXPECT_FALSE(lidas[0].contains(u"LOCAL_RECEBENFSe"_s));
+    EXPECT_EQ(t.c<QLabel>("LBLATPROP")->text(), "2");
+    EXPECT_EQ(t.c<QLabel>("LBLMOD")->text(), "55");
+    t.BTSAIR_Click();
+    descarregarTelas();
+    if (motor() != Motor::SQLite) return;
+    sql("DROP TABLE confdru_fiscal_lcdf");
+    ModuloConfiguracao &v = abrir("SIS_FRMCONF_CHAOFABR");
+    LOCAL_ERRO.clear();
+    EXPECT_THROW(escolher(v, opcao(309, "ALTERAR")), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, "S-0103-00031");
+    EXPECT_EQ(ROTINA_ERRO, "MOSTRAR_DADOS");
+}
+
 // Every compact member lays the SPED fields out in two columns, each list
 // under its heading with its code label beside it and the SPED folder frame
 // under the right column; the window keeps its height in every mode (its
