@@ -235,6 +235,9 @@ const PerfilCadastro &perfilFuncionario() {
         p.idcRSNaVerificacao = QStringLiteral("1");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
+        // Its row keeps no reference point: no save writes it and the
+        // display leaves the box.
+        p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
         return p;

@@ -934,3 +934,26 @@ TEST_P(Funcionario, ModoDaPesquisaDigitadoCidadeBairro) {
 KORV_NOS_DOIS_MOTORES(Funcionario);
 
 }  // namespace
+
+// The register keeps no reference point: a text another program stored
+// there is not shown (the box keeps what the clearing left), and the saves
+// leave the column as stored. The main contact it keeps is shown.
+TEST_P(Funcionario, ReferenciaQueORegistroNaoGuardaNaoAparece) {
+    auto &t = abrir();
+    preencher(t, QStringLiteral("PAULO REFERENCIA"), CPF_A);
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("DIGITADA"));
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(coluna("LOCAL_REFERENCIA", crs).isNull());
+    sql("UPDATE SIS_RS_FUNCIONARIO SET CONTATO_PRINCIPAL = 'ZECA', LOCAL_REFERENCIA = 'PERTO' WHERE CRS = ?", {crs});
+    abrirRegistro(t, MANUTENCAO, "PAULO", crs);
+    EXPECT_EQ(t.TXTCONTATOPRINCIPAL->text(), "ZECA");
+    EXPECT_EQ(t.TXTREFERENCIALOCALEND->text(), "");
+    t.BTALTERAR->click();
+    t.TXTFANTASIA->setText(QStringLiteral("PAULO R"));
+    t.TXTREFERENCIALOCALEND->setText(QStringLiteral("OUTRA"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", crs).toString(), "PAULO R");
+    EXPECT_EQ(coluna("LOCAL_REFERENCIA", crs).toString(), "PERTO");
+}
