@@ -29,8 +29,7 @@ const PerfilCadastro &perfilFuncionario() {
         p.tituloMenu = QStringLiteral("CADASTRO FUNCIONARIO");
         p.itensMenu = {QStringLiteral("CEP")};
         p.nomeItemCep = QStringLiteral("MNU_CAD");
-        // Its item shows the postal-code screen setting no context: the screen
-        // serves whatever request name the last opener left.
+        // Its item shows the postal-code screen with no context: it serves the last opener's request.
         p.cepDoMenuSemContexto = true;
         // Enter in the label goes on to the CPF.
         p.enterEtiqueta = QStringLiteral("MSKCPF");
@@ -230,14 +229,14 @@ const PerfilCadastro &perfilFuncionario() {
                             QStringLiteral("TXTEMAIL"), QStringLiteral("MSKDESLIG"),  QStringLiteral("MSKDTADM"),
                             QStringLiteral("MSKNIVER"), QStringLiteral("TXTNUMERO"),  QStringLiteral("TXTPIS"),
                             QStringLiteral("TXTRG"),    QStringLiteral("LBLUF")};
-        // Every employee is a person of kind 1: the check sets it again, so a
-        // row stored without it is kept all the same.
+        // Every employee is a person of kind 1: the check sets it again for a row stored without it.
         p.idcRSNaVerificacao = QStringLiteral("1");
         // The postal-code screen hands a code chosen there back to its main address.
         p.cepDevolvido = true;
-        // Its row keeps no reference point: no save writes it and the
-        // display leaves the box.
+        // Its row keeps no reference point: no save writes it, the display leaves the box.
         p.colunasNaoGuardadas = {QStringLiteral("LOCAL_REFERENCIA")};
+        // Neither starting a search nor picking its kind moves the focus.
+        p.focoAoIniciarPesquisa = p.focoNaPesquisa = false;
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
         return p;
