@@ -73,6 +73,7 @@ void SIS_FRMCADASTRO_SOCIO::blocoLimpar() {
     const Limpeza &l = limpeza();
     for (QLineEdit *t : {TXTPERCENTUAL, TXTvCAPSOCIAL})
         if (l.limpa(t->objectName())) t->clear();
+    if (l.limpa(QStringLiteral("LBLCSTMATRIZ"))) LBLCSTMATRIZ.clear();
     if (l.limpa(QStringLiteral("CHKSOCIO"))) CHKSOCIO->setChecked(false);
     if (l.limpa(QStringLiteral("MSKCELULAR"))) MSKCELULAR->setMaskText(MSKCELULAR->textoVazio());
 }

@@ -320,6 +320,26 @@ TEST_P(Pessoas, SocioTeclasDasCaixas) {
     t.BTCancel->click();
 }
 
+// The start empties the head office's code label beside the address; the
+// share capital, the state registration, the CNPJ, the mobile and the phone
+// stay as they were typed.
+TEST_P(Pessoas, SocioInicioLimpaOCodigoDaMatriz) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.LBLCSTMATRIZ = QStringLiteral("12");
+    t.TXTvCAPSOCIAL->setText(QStringLiteral("100"));
+    t.MSKCELULAR->setMaskText(QStringLiteral("9999-8888"));
+    t.TXTPERCENTUAL->setText(QStringLiteral("5"));
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLCSTMATRIZ, QString());
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), QString());
+    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "100");
+    EXPECT_EQ(t.MSKCELULAR->Text(), "9999-8888");
+    m.fechar();
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
