@@ -340,6 +340,31 @@ TEST_P(Pessoas, SocioInicioLimpaOCodigoDaMatriz) {
     m.fechar();
 }
 
+// The display loads every document the row keeps, the other class's too:
+// a company partner switched to a person under the alteration shows its
+// stored CPF and RG, a person switched to a company its CNPJ and IE.
+TEST_P(Pessoas, SocioExibeOsDocumentosDasDuasClasses) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("DUPLO"), QStringLiteral("DUPLO"), CPF_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_SOCIO SET CNPJ = '11.222.333/0001-81', IE = '123', RG = '44' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("DUPLO"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.222.333/0001-81");
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    t.BTCancel->click();
+    sql("UPDATE SIS_RS_SOCIO SET CLASSE = 'J' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("DUPLO"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.222.333/0001-81");
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.TXTRG->text(), "44");
+    t.BTCancel->click();
+    m.fechar();
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
