@@ -18,6 +18,8 @@ public:
     // The neighbourhood code of the main address: this screen's name for
     // the address block's code label.
     QString &LBLCBS;
+    // The head office's code beside the address, emptied by the start.
+    QString LBLCSTMATRIZ;
     QLineEdit *TXTPERCENTUAL, *TXTvCAPSOCIAL;
     QCheckBox *CHKSOCIO;
     MaskEdBox *MSKCELULAR;

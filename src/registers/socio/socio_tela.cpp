@@ -73,6 +73,7 @@ void SIS_FRMCADASTRO_SOCIO::blocoLimpar() {
     const Limpeza &l = limpeza();
     for (QLineEdit *t : {TXTPERCENTUAL, TXTvCAPSOCIAL})
         if (l.limpa(t->objectName())) t->clear();
+    if (l.limpa(QStringLiteral("LBLCSTMATRIZ"))) LBLCSTMATRIZ.clear();
     if (l.limpa(QStringLiteral("CHKSOCIO"))) CHKSOCIO->setChecked(false);
     if (l.limpa(QStringLiteral("MSKCELULAR"))) MSKCELULAR->setMaskText(MSKCELULAR->textoVazio());
 }
@@ -83,6 +84,13 @@ void SIS_FRMCADASTRO_SOCIO::blocoDoRegistro(const RegistroEntidade &r) {
     TXTvCAPSOCIAL->setText(decimalDoRegistro(r.valor(QStringLiteral("vCAPSOCIAL"))));
     const QVariant oc = r.valor(QStringLiteral("OC_EP"));
     if (!oc.isNull()) CHKSOCIO->setChecked(oc.toString() == QLatin1String("S"));
+    // Every document the row keeps is loaded, the other class's too: the
+    // class switch shows the boxes as they are.
+    const QString cnpj = r.texto(QStringLiteral("CNPJ")), cpf = r.texto(QStringLiteral("CPF"));
+    MSKCNPJ->setMaskText(cnpj.isEmpty() ? MSKCNPJ->textoVazio() : cnpj);
+    TXTIE->setText(r.texto(QStringLiteral("IE")));
+    MSKCPF->setMaskText(cpf.isEmpty() ? MSKCPF->textoVazio() : cpf);
+    TXTRG->setText(r.texto(QStringLiteral("RG")));
     const QString cel = r.texto(QStringLiteral("CELULAR"));
     MSKCELULAR->setMaskText(cel.isEmpty() ? MSKCELULAR->textoVazio() : cel);
 }

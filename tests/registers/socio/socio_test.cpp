@@ -320,6 +320,51 @@ TEST_P(Pessoas, SocioTeclasDasCaixas) {
     t.BTCancel->click();
 }
 
+// The start empties the head office's code label beside the address; the
+// share capital, the state registration, the CNPJ, the mobile and the phone
+// stay as they were typed.
+TEST_P(Pessoas, SocioInicioLimpaOCodigoDaMatriz) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    escolherOperacao(t, m.incluir);
+    t.LBLCSTMATRIZ = QStringLiteral("12");
+    t.TXTvCAPSOCIAL->setText(QStringLiteral("100"));
+    t.MSKCELULAR->setMaskText(QStringLiteral("9999-8888"));
+    t.TXTPERCENTUAL->setText(QStringLiteral("5"));
+    t.BTCancel->click();
+    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+    EXPECT_EQ(t.LBLCSTMATRIZ, QString());
+    EXPECT_EQ(t.TXTPERCENTUAL->text(), QString());
+    EXPECT_EQ(t.TXTvCAPSOCIAL->text(), "100");
+    EXPECT_EQ(t.MSKCELULAR->Text(), "9999-8888");
+    m.fechar();
+}
+
+// The display loads every document the row keeps, the other class's too:
+// a company partner switched to a person under the alteration shows its
+// stored CPF and RG, a person switched to a company its CNPJ and IE.
+TEST_P(Pessoas, SocioExibeOsDocumentosDasDuasClasses) {
+    const Membro &m = membros().at(1);
+    auto &t = static_cast<SIS_FRMCADASTRO_SOCIO &>(m.abrir());
+    const qint64 crs = incluir(m, t, QStringLiteral("DUPLO"), QStringLiteral("DUPLO"), CPF_A);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_SOCIO SET CNPJ = '11.222.333/0001-81', IE = '123', RG = '44' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("DUPLO"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA FISICA");
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.222.333/0001-81");
+    EXPECT_EQ(t.TXTIE->text(), "123");
+    t.BTCancel->click();
+    sql("UPDATE SIS_RS_SOCIO SET CLASSE = 'J' WHERE CRS = ?", {crs});
+    mostrar(t, m.reparar, QStringLiteral("DUPLO"));
+    EXPECT_EQ(t.CMBCLASSE->currentText(), "PESSOA JURIDICA");
+    EXPECT_EQ(t.MSKCNPJ->Text(), "11.222.333/0001-81");
+    EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
+    EXPECT_EQ(t.TXTRG->text(), "44");
+    t.BTCancel->click();
+    m.fechar();
+}
+
 // A mobile another partner has (a deleted one too) is warned of on Enter,
 // not the partner's own under the alteration; an e-mail that is not one is
 // emptied with a message, an empty one passes in silence.
