@@ -167,6 +167,9 @@ TEST_P(Estoque, EachFilterConditionKeepsItsProducts) {
         {"LBLcFABR", "901", {"501"}},
         {"LBLcFABR_OEM", "902", {"501"}},
         {"LBLcMAR", "912", {"502"}},
+        // A code that is not a whole number matches nothing: spliced into
+        // the statement it would widen the listing to every product.
+        {"LBLcMAR", "912 OR 1=1", {}},
         {"LBLcMODE", "921", {"501"}},
         {"LBLSETCOM", "7", {"502"}},
         {"LBLcSetor", "961", {"501"}},
