@@ -145,33 +145,38 @@ TEST_P(Pessoas, ConvidadoGravaPeloTextoDaOperacao) {
     EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", primeiro).toString(), "PRIMEIRO");
 }
 
-// The guest's complement kind takes a typed name; the save takes it as
-// picked, so the code stored is the kind the box shows.
-TEST_P(Pessoas, ConvidadoComplementoDigitadoEOGravado) {
-    const Membro &m = membros()[0];
-    TelaJuridica &t = m.abrir();
-    t.show();
-    escolherOperacao(t, m.incluir);
-    t.TXTNOMECLIENTE->setText(QStringLiteral("LUIZA"));
-    t.TXTFANTASIA->setText(QStringLiteral("LU"));
-    BlocoEndereco *e = t.endPrincipal;
-    cep(e, QStringLiteral("01310-100"));
-    e->TXTNUMERO->setText(QStringLiteral("5"));
-    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
-    e->CMBCOMPLEMENTO->setFocus();
-    ASSERT_NE(e->CMBCOMPLEMENTO->lineEdit(), nullptr);
-    e->CMBCOMPLEMENTO->lineEdit()->selectAll();
-    QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
-    ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "APTO");
-    dlg->limpar();
-    EXPECT_EQ(salvar(t), 0);
-    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s});
-    e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
-    const qint64 crs = salvar(t);
-    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(coluna(t, "CCE", crs).toString(),
-              valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'")).toString());
-    EXPECT_EQ(coluna(t, "COMPLEMENTO", crs).toString(), "12");
+// The guest's and the partner's complement kind takes a typed name; the save
+// takes it as picked, so the code stored is the kind the box shows (a pick
+// empties the complement, so the save asks for it once more).
+TEST_P(Pessoas, ComplementoDigitadoEOGravado) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        t.show();
+        escolherOperacao(t, m.incluir);
+        t.TXTNOMECLIENTE->setText(QStringLiteral("LUIZA"));
+        t.TXTFANTASIA->setText(QStringLiteral("LU"));
+        m.proprios(t);
+        BlocoEndereco *e = t.endPrincipal;
+        cep(e, QStringLiteral("01310-100"));
+        e->TXTNUMERO->setText(QStringLiteral("5"));
+        ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
+        e->CMBCOMPLEMENTO->setFocus();
+        ASSERT_NE(e->CMBCOMPLEMENTO->lineEdit(), nullptr);
+        e->CMBCOMPLEMENTO->lineEdit()->selectAll();
+        QTest::keyClicks(e->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+        ASSERT_EQ(e->CMBCOMPLEMENTO->currentText(), "APTO");
+        dlg->limpar();
+        EXPECT_EQ(salvar(t), 0);
+        EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!"_s});
+        e->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        const qint64 crs = salvar(t);
+        ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(coluna(t, "CCE", crs).toString(),
+                  valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'")).toString());
+        EXPECT_EQ(coluna(t, "COMPLEMENTO", crs).toString(), "12");
+        m.fechar();
+    }
 }
 
 // A complement kind typed that no kind of the list carries has no code: the
