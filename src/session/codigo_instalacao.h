@@ -8,4 +8,11 @@ namespace korv {
 // The installation's company code ("0" without a registered firm).
 QString codigoInstalacao();
 
+// The installation's company code that keys the stock, sales, service and
+// receiving settings rows (their column CRS): the settings record's
+// CODIGO_E, the registered firm's CE as the panel loaded it. Before the
+// panel has loaded it (the installation run), the CE of the installation's
+// firm; where that is not a number, the firm's own code.
+QString codigoEmpresaInstalacao();
+
 }  // namespace korv

@@ -1,7 +1,9 @@
 #include "settings/ligar.h"
 
+#include "core/esquema.h"
 #include "session/acesso_supervisor.h"
 #include "settings/fiscal_telas.h"
+#include "settings/modulo_configuracao_dados.h"
 #include "settings/modulo_telas.h"
 #include "ui/registro_telas.h"
 
@@ -25,6 +27,17 @@ void registrar(const char *nome) {
 // The module settings screens, found by class name by the supervisor panel,
 // the forms menu and the installation chain.
 void ligarModulos() {
+    // The rows keyed by the company code that earlier saves stored under the
+    // firm's own code (the two differ on a cluster's numbering).
+    registrarSemeador(QStringLiteral("CONFDRU_CRS_EMPRESA"), Base::Principal, [](Conexao &c) {
+        QStringList tabelas;
+        int n = 0;
+        const modulos::PerfilModulo *ps = modulos::perfis(&n);
+        for (int i = 0; i < n; ++i)
+            if (ps[i].tabela && qstrcmp(ps[i].chave, "CRS") == 0 && !tabelas.contains(QLatin1String(ps[i].tabela)))
+                tabelas << QLatin1String(ps[i].tabela);
+        modulos::moverLinhasParaOCodigoDaEmpresa(c, tabelas);
+    });
     registrar<SIS_FRMCONFESTOQUE>("SIS_FRMCONFESTOQUE");
     registrar<SIS_FRMCONFCOMPRA>("SIS_FRMCONFCOMPRA");
     registrar<SIS_FRMCONFVENDAS>("SIS_FRMCONFVENDAS");

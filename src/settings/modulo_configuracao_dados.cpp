@@ -3,7 +3,25 @@
 #include "core/banco.h"
 #include "core/globais.h"
 
+#include <QSqlQuery>
+
 namespace korv::modulos {
+
+void moverLinhasParaOCodigoDaEmpresa(Conexao &c, const QStringList &tabelas) {
+    QList<std::pair<int, int>> firmas;
+    QSqlQuery q = c.executar(QStringLiteral("SELECT cRSS, CE FROM KORVANDE_REGCLI WHERE SIT_REG = 'E' ORDER BY cRSS"));
+    while (q.next()) {
+        bool numero = false;
+        const int ce = q.value(1).toString().trimmed().toInt(&numero);
+        if (numero && ce != q.value(0).toInt()) firmas.append({q.value(0).toInt(), ce});
+    }
+    q.finish();
+    for (const auto &[crss, ce] : firmas)
+        for (const QString &t : tabelas) {
+            if (c.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CRS = ?").arg(t), {ce}).toInt() > 0) continue;
+            c.executar(QStringLiteral("UPDATE %1 SET CRS = ? WHERE CRS = ?").arg(t), {ce, crss});
+        }
+}
 
 QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &coluna, const QString &colChave,
                            const QVariant &chave) {

@@ -15,6 +15,11 @@ class Conexao;
 
 namespace modulos {
 
+// The rows of `tabelas` (keyed by the company code in CRS) that a save
+// stored under the firm's own code where its company code differs, moved to
+// the company code; where a row already stands under it, left as they are.
+void moverLinhasParaOCodigoDaEmpresa(Conexao &c, const QStringList &tabelas);
+
 // `coluna` of the row whose `colChave` holds `chave` (invalid when none):
 // a code by its name, or a name by its code.
 QVariant lerColunaPorChave(Conexao &c, const QString &tabela, const QString &coluna, const QString &colChave,

@@ -24,16 +24,18 @@ struct CampoTexto {
     QString *campo;
 };
 
-// Copies the text columns of the installation's row of a settings table;
+// Copies the text columns of the installation's row of a settings table
+// (keyed by the company code in CRS, by the firm's code in cRSS);
 // `numeros` then reads the row's other fields. `resto` narrows and orders
 // the rows where several share the installation's code.
 void copiarLinha(const char *tabela, const char *chave, std::initializer_list<CampoTexto> textos,
                  const std::function<void(const Recordset &)> &numeros = {}, const char *resto = "") {
-    const int cRSS = codigoInstalacao().toInt();
+    const int codigo =
+        (qstrcmp(chave, "CRS") == 0 ? codigoEmpresaInstalacao() : codigoInstalacao()).toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
     TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
                     .arg(QLatin1String(tabela), QLatin1String(chave), QLatin1String(resto));
-    Recordset rs(&c, TEXTO_SQL, {cRSS});
+    Recordset rs(&c, TEXTO_SQL, {codigo});
     if (!rs.EOF_()) {
         for (const CampoTexto &t : textos) *t.campo = texto(rs, t.coluna);
         if (numeros) numeros(rs);

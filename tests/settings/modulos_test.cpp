@@ -627,6 +627,99 @@ TEST_P(Modulos, LinhaDeOutraInstalacaoNaoEMostradaNemGravada) {
     EXPECT_EQ(membros, 18);
 }
 
+// Which code keys each member's row: the company code (the registered
+// firm's CE, as the panel loaded it) in column CRS, the firm's own code in
+// column cRSS. They differ where the firm's numbering does (a cluster); a
+// save writes, and the screen shows again, the row under its own key only.
+TEST_P(Modulos, CadaMembroGravaEMostraSuaLinhaPelaSuaChave) {
+    enum Chave { Empresa, Firma };
+    const struct {
+        const char *classe;
+        Chave chave;
+    } membros[] = {
+        {"SIS_FRMCONFESTOQUE", Empresa},         {"SIS_FRMCONFVENDAS", Empresa},
+        {"SIS_FRMCONFFINANCEIRO", Firma},        {"SIS_FRMCONFFATURAMENTO", Firma},
+        {"SIS_FRMCONFIGURACAO_SERVAT", Empresa}, {"SIS_FRMCONFDEREC", Empresa},
+        {"SIS_FRMCONFCTRLQ", Empresa},           {"SIS_FRMCONFCTRLP", Empresa},
+        {"SIS_FRMCONFADM", Empresa},             {"SIS_FRMCONFIGURACAO_FISCAL", Firma},
+        {"SIS_FRMCONF_SPED", Firma},             {"SIS_FRMCONF_CSMIDOR_FRTCX", Firma},
+        {"SIS_FRMCONF_SGI", Firma},              {"SIS_FRMCONF_CSMIDOR_RET", Firma},
+        {"SIS_FRMCONF_GWEBSEFAZ", Firma},        {"SIS_FRMCONF_CONTAB", Firma},
+        {"SIS_FRMCONF_FERRAMENTARIA", Firma},    {"SIS_FRMCONF_CHAOFABR", Firma},
+    };
+    const int ce = cRSS + 500;
+    sql("UPDATE KORVANDE_REGCLI SET CE = ? WHERE cRSS = ?", {QString::number(ce), cRSS});
+    CONFIGURACAO_SISTEMA.CODIGO_E = QString::number(ce);
+    const QList<const PerfilModulo *> todos = todosOsPerfis();
+    int vistos = 0;
+    for (const auto &m : membros) {
+        SCOPED_TRACE(m.classe);
+        const PerfilModulo *p = nullptr;
+        for (const PerfilModulo *q : todos)
+            if (qstrcmp(q->pagina.classe, m.classe) == 0 && q->tabela) p = q;
+        ASSERT_NE(p, nullptr);
+        ++vistos;
+        const QString tabela = QLatin1String(p->tabela), coluna = QLatin1String(p->chave);
+        const int propria = m.chave == Empresa ? ce : cRSS, outra = m.chave == Empresa ? cRSS : ce;
+        sql(u"DELETE FROM %1"_s.arg(tabela));
+        ModuloConfiguracao &t = abrir(p->pagina.classe);
+        escolher(t, opcao(p->cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        preencher(t, *p);
+        // A list with no item to pick stays empty where it may.
+        for (int k = 0; k < p->nLigacoes; ++k) {
+            bool exigida = false;
+            for (int i = 0; i < p->nVerificacoes; ++i)
+                exigida = exigida || qstrcmp(p->verificacoes[i].controle, p->ligacoes[k].controle) == 0;
+            if (auto *cb = qobject_cast<QComboBox *>(w(t, p->ligacoes[k].controle));
+                cb && !exigida && cb->currentText() == u"TIPO NOVO"_s)
+                cb->setEditText(QString());
+        }
+        const QStringList digitado = retrato(t, *p);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(contar(tabela, coluna + u" = ?"_s, {propria}), 1);
+        EXPECT_EQ(contar(tabela, coluna + u" = ?"_s, {outra}), 0);
+        fechar(t);
+        ModuloConfiguracao &t2 = abrir(p->pagina.classe);
+        escolher(t2, opcao(p->cfs, "CONSULTAR"));
+        EXPECT_EQ(retrato(t2, *p), digitado);
+        fechar(t2);
+    }
+    EXPECT_EQ(vistos, 18);
+
+    // The sales loader reads the row under the company code.
+    sql("UPDATE CONFDRU_VENDAS SET MODOVENDA = 'DA EMPRESA' WHERE CRS = ?", {ce});
+    ATUALIZAR_CONFVENDAS();
+    EXPECT_EQ(CONFIGURACAO_SISTEMA.MODOVENDA, u"DA EMPRESA"_s);
+}
+
+// The rows that saves stored under the firm's own code move to its company
+// code when the schema is brought up to date; a row already under the
+// company code keeps its table as it is, and a second pass changes nothing.
+TEST_P(Modulos, LinhasGuardadasPeloCodigoDaFirmaPassamAoDaEmpresa) {
+    const int ce = cRSS + 500;
+    sql("UPDATE KORVANDE_REGCLI SET CE = ? WHERE cRSS = ?", {QString::number(ce), cRSS});
+    for (const char *t : {"CONFDRU_ESTOQUE", "CONFDRU_VENDAS", "CONFDRU_REVSERVINFO", "CONFDRU_DEREC"})
+        sql(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+    sql("INSERT INTO CONFDRU_ESTOQUE (CRS, CBARRA) VALUES (?, 'S')", {cRSS});
+    sql("INSERT INTO CONFDRU_VENDAS (CRS, MODOVENDA) VALUES (?, 'GERAL')", {cRSS});
+    sql("INSERT INTO CONFDRU_DEREC (CRS, CKL_EMB) VALUES (?, 'SIM')", {cRSS});
+    sql("INSERT INTO CONFDRU_DEREC (CRS, CKL_EMB) VALUES (?, 'NAO')", {ce});
+    sql("INSERT INTO CONFDRU_FINANCEIRO (cRSS, TPJR) VALUES (?, 'S')", {cRSS});
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        semearBase(db(), Base::Principal);
+        EXPECT_EQ(valor("SELECT CBARRA FROM CONFDRU_ESTOQUE WHERE CRS = ?", {ce}).toString(), u"S"_s);
+        EXPECT_EQ(valor("SELECT MODOVENDA FROM CONFDRU_VENDAS WHERE CRS = ?", {ce}).toString(), u"GERAL"_s);
+        EXPECT_EQ(contar(u"CONFDRU_ESTOQUE"_s, u"CRS = ?"_s, {cRSS}), 0);
+        EXPECT_EQ(valor("SELECT CKL_EMB FROM CONFDRU_DEREC WHERE CRS = ?", {ce}).toString(), u"NAO"_s);
+        EXPECT_EQ(valor("SELECT CKL_EMB FROM CONFDRU_DEREC WHERE CRS = ?", {cRSS}).toString(), u"SIM"_s);
+        EXPECT_EQ(contar(u"CONFDRU_FINANCEIRO"_s, u"cRSS = ?"_s, {cRSS}), 1);
+    }
+}
+
 // The key rule of every text box of every module and fiscal settings screen:
 // what "1a.,2" typed leaves in it and what Enter does. Only the boxes below
 // have a rule of their own; every other box takes every key (the screen turns
