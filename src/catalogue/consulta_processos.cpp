@@ -67,11 +67,13 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
     : TelaArvore({"SIS_FRMAJUDA_CSTA_PSEPRC", "CONSULTA DOS PROCESSOS -SISTEMA KORVANDE", 679, "AJUDA M.PROCESSO", true,
                   "S-0679-"},
                  ABAS_CONSULTA, "FRADADOS_GERAIS", 1215, "LBLPSE_CSTA") {
-    BTCANCELAR = kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720, 0, 1000, 1000, {.duasLinhas = true});
-    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560, 0, 1000, 1000, {.duasLinhas = true});
-    BTEXCEL = kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640, 0, 1000, 1000, {.duasLinhas = true});
-    BtImp = kit::botao(this, "BtImp", QStringLiteral("&Imprimir"), 9720, 0, 1000, 1000, {.duasLinhas = true});
-    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("SAIR"), 10800, 0, 1000, 1000, {.duasLinhas = true});
+    // The top bar: each button with its picture and its caption under it.
+    BTCANCELAR = kit::botaoDaBarra(this, "BTCANCELAR", QStringLiteral("&Cancelar"), 3720, QStyle::SP_DialogCancelButton);
+    BTPESQUISAR =
+        kit::botaoDaBarra(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"), 7560, QStyle::SP_FileDialogContentsView);
+    BTEXCEL = kit::botaoDaBarra(this, "BTEXCEL", QStringLiteral("&Exportar"), 8640, QStyle::SP_DialogSaveButton);
+    BtImp = kit::botaoDaBarra(this, "BtImp", QStringLiteral("&Imprimir"), 9720, QStyle::SP_FileDialogListView);
+    BTSAIR = kit::botaoDaBarra(this, "BTSAIR", QStringLiteral("SAIR"), 10800, QStyle::SP_DialogCloseButton);
     kit::moldura(this, nullptr, 0, 1080, 11880, 30, {.forma = QFrame::HLine});
 
     LBLSELECAO_ = kit::rotulo(FRAOPCAO, "LBLSELECAO", QString(), 120, 240, 5055, 315, {.quebrar = true});

@@ -9,6 +9,7 @@
 #include "platform/area_trabalho.h"
 #include "platform/encerrar.h"
 #include "support/escolha_lista.h"
+#include "ui/kit.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -56,6 +57,26 @@ protected:
         return l;
     }
 };
+
+// The five buttons of the top bar: each 1000 twips square at its column,
+// with a picture and its caption.
+TEST_P(Consulta, BarButtonsWithPicturesAtTheirColumns) {
+    SIS_FRMAJUDA_CSTA_PSEPRC &t = abrir();
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {
+        {t.BTCANCELAR, "&Cancelar", 3720}, {t.BTPESQUISAR, "&Pesquisar", 7560}, {t.BTEXCEL, "&Exportar", 8640},
+        {t.BtImp, "&Imprimir", 9720},      {t.BTSAIR, "SAIR", 10800},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
+    }
+}
 
 TEST_P(Consulta, StatisticsOfTheWholeCatalogueOnEnteringTheQuery) {
     fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
