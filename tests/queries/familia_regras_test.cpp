@@ -780,6 +780,45 @@ TEST_P(RegrasDaFamilia, TheAdministrationQueryKeepsThePeriodKindThroughAChangeOf
     fecharMembro(t);
 }
 
+// The view lists laid out for a report of the pending-items process show
+// their ordering text as the chosen entry of the list: opening the list
+// shows it marked, and a first Down arrow picks the entry after it. The
+// ordering text each screen gives ("" where the screen lays no list out
+// for that report); the report picked again lays the lists out anew.
+TEST_P(RegrasDaFamilia, TheOrderingTextLaidOutIsTheChosenEntryOfItsList) {
+    const QHash<QString, QString> casos = porMembro(u"TEMPO"_s, {
+        {u"SIS_FRMRELATORIO_CADASTRO_RAZAO"_s, u"RAZÃO SOCIAL"_s},
+        {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s, QString()},
+        {u"SIS_FRMRELATORIO_CADASTRO_SERVICO"_s, QString()},
+        {u"SIS_FRMRELATORIO_CADASTRO_CEP"_s, QString()},
+        {u"SIS_FRMCSTA_CADASTRO_RAZAO"_s, QString()},
+        {u"SIS_FRMCSTA_CADASTRO_CEP"_s, QString()},
+    });
+    for (const QString &classe : classesDaFamilia()) {
+        SCOPED_TRACE(classe.toStdString());
+        const QString texto = casos.value(classe);
+        if (texto.isEmpty()) continue;
+        TelaRelatorio *t = abrirMembro(classe);
+        ASSERT_NE(t, nullptr);
+        prenotasEPendencias(*t);
+        t->BTCANCELAR_Click();
+        escolher(t->CMBSEL, QString::fromUtf8(PENDENCIAS));
+        escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez ? "the report picked again" : "on entering the report");
+            if (vez) escolher(t->CMBOPCAO, u"46-PENDENCIAS FISCAIS"_s);
+            const int i = t->CMBORDENAR->findText(texto);
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i + 1, t->CMBORDENAR->count());
+            EXPECT_EQ(t->CMBORDENAR->currentText(), texto);
+            EXPECT_EQ(t->CMBORDENAR->currentIndex(), i);
+            QTest::keyClick(t->CMBORDENAR, Qt::Key_Down);
+            EXPECT_EQ(t->CMBORDENAR->currentText(), t->CMBORDENAR->itemText(i + 1));
+        }
+        fecharMembro(t);
+    }
+}
+
 // The result grid takes the screen's type face, but on the stock listing,
 // whose grid keeps the control's own: MS Sans Serif of 8.25 points (the
 // nearest sans face where the station lacks it).

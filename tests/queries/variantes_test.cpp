@@ -472,6 +472,26 @@ TEST_P(Variantes, ADayOfNoCalendarFindsNothingInTheFill) {
     }
 }
 
+// A month and year typed in part (a month or a year with prompt characters
+// left in it) matches no stored date: the lists and the fill find nothing,
+// where the text would stand in the statement as a number the server
+// cannot read and the program would end.
+TEST_P(Variantes, AMonthAndYearTypedInPartFindsNothing) {
+    for (const Caso &c : casos) {
+        for (const char *mes : {"1_/2020", "03/20__", "__/2020"}) {
+            SCOPED_TRACE(std::string(c.membro) + " " + mes);
+            PedidoVariante p = pedido(7, "M");
+            p.grupos = {G::Razao};
+            p.filtro.base = u"NF ENTRADA"_s;
+            p.filtro.tipoPeriodo = u"MES/ANO"_s;
+            p.filtro.valorPeriodo = QString::fromUtf8(mes);
+            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
+            descartarGrupos(db(), 7, "M");
+            if (*c.nomeDetalhada) EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
+        }
+    }
+}
+
 // The detailed lists of the administration, commerce, purchasing, services
 // and stock queries order by the service order, the entity's key, the
 // item's own entry date and the product; any other word leaves the items as

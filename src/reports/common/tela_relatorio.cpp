@@ -524,6 +524,9 @@ void TelaRelatorio::CMBORDENAR_Click() {
 void TelaRelatorio::encherCombo(QComboBox *c, const QStringList &itens, const QString &texto) {
     c->clear();
     c->addItems(itens);
+    // The entry of that text is the one chosen (none where the list has
+    // no such entry), not the first one the list was filled with.
+    c->setCurrentIndex(c->findText(texto));
     c->setEditText(texto);
 }
 
