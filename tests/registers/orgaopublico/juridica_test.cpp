@@ -1374,3 +1374,32 @@ TEST_P(Juridica, AlteracaoComInscricaoTravadaGuardada) {
         m.fechar();
     }
 }
+
+// The postal-code criterion compares the key of the record's postal-code
+// row: a code the postal codes lack finds nothing, not the rows stored with
+// a key that names no postal code.
+TEST_P(Juridica, CepDaPesquisaPelaLinhaDoCep) {
+    for (const char *nome : {"orgao publico"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, IDcep, SIT_REG) VALUES (?, 1, 'COM CEP', 9001, 'E'), "
+                           "(?, 1, 'CEP ZERO', 0, 'E'), (?, 1, 'CEP SUMIDO', 8888, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, p.idtRS, p.idtRS});
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("99999-999"));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "COM CEP");
+        m.fechar();
+    }
+}
