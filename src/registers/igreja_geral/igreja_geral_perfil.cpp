@@ -105,6 +105,10 @@ const PerfilCadastro &perfilIgreja() {
         // A control dropped onto the data frame under the include process.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComProcesso = 170;
+        // A postal code whose large user names no complement kind shows
+        // "S/COMPLEMENTO" with that kind's code: with the kind picked before
+        // kept, every save asked for the complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
