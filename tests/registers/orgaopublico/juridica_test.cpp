@@ -1375,11 +1375,11 @@ TEST_P(Juridica, AlteracaoComInscricaoTravadaGuardada) {
     }
 }
 
-// The postal-code criterion compares the key of the record's postal-code
-// row: a code the postal codes lack finds nothing, not the rows stored with
-// a key that names no postal code.
+// The public body's and the church's postal-code criterion compares the key
+// of the record's postal-code row: a code the postal codes lack finds
+// nothing, not the rows stored with a key that names no postal code.
 TEST_P(Juridica, CepDaPesquisaPelaLinhaDoCep) {
-    for (const char *nome : {"orgao publico"}) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
         const Membro &m = membro(nome);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
