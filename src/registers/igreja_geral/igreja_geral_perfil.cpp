@@ -58,9 +58,7 @@ const PerfilCadastro &perfilIgreja() {
         documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
-        // The postal-code criterion compares the key of the record's postal-code row.
-        for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("CEP")) c.alvo = QStringLiteral("C.IDcep");
+        cepPelaLinhaDoCep(p.criterios);
         p.formatoLocal = FormatoLocal::Compacto;
         // Its catalogue routine records the location code of another form.
         p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));

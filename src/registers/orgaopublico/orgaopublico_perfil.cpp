@@ -67,9 +67,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
         documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
-        // The postal-code criterion compares the key of the record's postal-code row.
-        for (CriterioPesquisa &c : p.criterios)
-            if (c.nome == QLatin1String("CEP")) c.alvo = QStringLiteral("C.IDcep");
+        cepPelaLinhaDoCep(p.criterios);
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         // The texts are what the buttons, the search and the drop warning compare;
         // the mode follows the process number of the option chosen.
