@@ -176,6 +176,10 @@ CadastroSimples::CadastroSimples(const PerfilCadastroSimples &perfil) : m_p(perf
     QObject::disconnect(FRAGRID->LBLLIMPARPESQUISA, nullptr, FRAGRID, nullptr);  // a caption, no action
     if (!m_p.ajudaEImpressao) FRAGRID->LBLLIMPARPESQUISA->hide();
     FRAGRID->LBLMOSTRAR->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
+    // The ordering takes typing, but a search runs on a pick from its two
+    // entries only, and a typed text never joins them.
+    FRAGRID->CMBORDENAR->setInsertPolicy(QComboBox::NoInsert);
+    escolhaSoPelaLista(FRAGRID->CMBORDENAR);
     vo->addWidget(FRAGRID);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);

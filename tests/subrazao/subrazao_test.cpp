@@ -851,6 +851,46 @@ TEST_P(Parceiro, EnterNaPesquisaPorMembro) {
     }
 }
 
+// The ordering list of each simple register holds "NOME" and "CODIGO" only,
+// and a search runs on a pick from it: a text typed there and Enter (or Tab
+// after the full name of an entry) neither searches nor joins the list.
+TEST_P(Parceiro, OrdemDigitadaNaoPesquisaNemEntraNaLista) {
+    sql("INSERT INTO SIS_SRS_PARCEIRO (NOME_PARCEIRO, SPS, SIT_REG) VALUES ('PARCEIRO ALFA', 864, 'E')");
+    sql("INSERT INTO SIS_SRS_ORGAORESTRICAO (NOME_ORGAO, SPS, SIT_REG) VALUES ('ORGAO ALFA', 866, 'E')");
+    const struct {
+        CadastroSimples *tela;
+        const char *consultar;
+    } casos[] = {
+        {&tela<SIS_FRMCADASTRO_PARCEIRO>(), "PAR02-CONSULTAR PARCEIRO"},
+        {&tela<SIS_FRMCADASTRO_ORGAORESTRICAO>(), "ORG02-CONSULTAR ORGAO RESTRICAO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.consultar);
+        c.tela->show();
+        operacao(*c.tela, QString::fromLatin1(c.consultar));
+        ASSERT_EQ(c.tela->LBLPROCESSO, "INFORMAR");
+        QComboBox *ordem = c.tela->FRAGRID->CMBORDENAR;
+        ordem->setFocus();
+        ordem->lineEdit()->selectAll();
+        QTest::keyClicks(ordem, "xyz");
+        QTest::keyClick(ordem, Qt::Key_Return);
+        EXPECT_EQ(c.tela->GRIDDADOS->Rows(), 1);
+        ordem->lineEdit()->selectAll();
+        QTest::keyClicks(ordem, "codigo");
+        QTest::keyClick(ordem, Qt::Key_Tab);
+        EXPECT_EQ(c.tela->GRIDDADOS->Rows(), 1);
+        QStringList itens;
+        for (int i = 0; i < ordem->count(); ++i) itens << ordem->itemText(i);
+        EXPECT_EQ(itens, (QStringList{"NOME", "CODIGO"}));
+        // A pick from the list still searches.
+        ordem->setCurrentIndex(1);
+        c.tela->CMBORDENAR_Click();
+        EXPECT_EQ(c.tela->GRIDDADOS->Rows(), 2);
+        c.tela->BTCANCELAR_Click();
+        c.tela->hide();
+    }
+}
+
 // Each simple register's row, shown under maintenance, altered with nothing
 // changed and saved, stays as it was, column for column: a partner whose
 // entity type the type table lacks keeps its type and entity.

@@ -360,6 +360,14 @@ inline void codigoPeloCep(QVector<CriterioPesquisa> &criterios) {
         if (c.nome == QLatin1String("CODIGO")) c.alvo = QStringLiteral("C.IDcep");
 }
 
+// "CEP" compares the key of the record's postal-code row, where the member's
+// search does so: a code the postal codes lack then finds no record, not the
+// records stored with a key that names no postal code.
+inline void cepPelaLinhaDoCep(QVector<CriterioPesquisa> &criterios) {
+    for (CriterioPesquisa &c : criterios)
+        if (c.nome == QLatin1String("CEP")) c.alvo = QStringLiteral("C.IDcep");
+}
+
 // The search result grid most registers show: key, name, entity type,
 // phone, main contact and city (`cidade`: the expression the city is read from).
 inline QVector<ColunaGrade> gradePadrao(const QString &cidade = QStringLiteral("S.CIDADE")) {

@@ -170,6 +170,11 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
         semChave.crs = 0;
     }
     const RegistroEntidade &comoInclusao = inclusao && crs ? semChave : *this;
+    // An alteration of a member whose IE box stays locked at "ISENTO" cannot
+    // change the IE: one stored empty or refused by the state's rule is left
+    // as it stands, not asked for in a box the user cannot reach.
+    const bool ieTravada = !inclusao && pj && p.inscricao == PoliticaInscricao::IsentoFixo &&
+                           texto(QStringLiteral("IE")) == docGuardado2;
     // The member's own checks: those before the shared chain, or those after it.
     auto daMembro = [&](bool antes) -> FalhaRegistro {
         for (const VerificacaoPerfil &v : p.verificacoes)
@@ -201,7 +206,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
             {pj && obrigatorios && semDocumento(cnpj), QStringLiteral("POR FAVOR INFORMAR O CNPJ"), E::Simples, 0, -1, "MSKCNPJ", -1},
             {pj && p.cnpjConferidoNaGravacao && !semDocumento(cnpj) && !servicos::VALIDAR_CNPJ(cnpj), tx.cnpjInvalido,
              tx.cnpjInvalido.isEmpty() ? E::Nenhum : E::Simples, 0, -1, "MSKCNPJ", -1},
-            {pj && obrigatorios && p.ieObrigatoria && !(p.ieDispensadaPeloIsento && isentoEscolhido) &&
+            {pj && obrigatorios && p.ieObrigatoria && !(p.ieDispensadaPeloIsento && isentoEscolhido) && !ieTravada &&
                  texto(QStringLiteral("IE")).isEmpty(), QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"),
              E::Simples, 0, -1, "TXTIE", -1},
             {pf && obrigatorios && semDocumento(cpf), QStringLiteral("POR FAVOR INFORMAR O CPF"), E::Simples, 0, -1, "MSKCPF", -1},
@@ -282,7 +287,7 @@ FalhaRegistro RegistroEntidade::consistir(const PerfilCadastro &p, qint32 pse) c
                    servicos::VALIDAR_INSCRICAO_ESTADUAL(b.uf, ie, b.cMun.isEmpty() ? 0 : b.cMun.toLongLong());
         };
         if (pj && p.inscricaoPelaRegraDoEstado) {
-            if (!inscricao(doc2, e))
+            if (!ieTravada && !inscricao(doc2, e))
                 return {true, tx.ieInvalida, tx.ieInvalida.isEmpty() ? E::Nenhum : E::Simples, 0, -1,
                         QStringLiteral("TXTIE"), -1, true};
             for (int i = 0; i < p.extras.size() && i < extras.size(); ++i)

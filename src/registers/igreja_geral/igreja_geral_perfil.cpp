@@ -58,6 +58,7 @@ const PerfilCadastro &perfilIgreja() {
         documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
+        cepPelaLinhaDoCep(p.criterios);
         p.formatoLocal = FormatoLocal::Compacto;
         // Its catalogue routine records the location code of another form.
         p.locaisProprios.insert(QStringLiteral("IDENTIFICAR_FORMULARIO"), QStringLiteral("S093001"));
@@ -105,6 +106,10 @@ const PerfilCadastro &perfilIgreja() {
         // A control dropped onto the data frame under the include process.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComProcesso = 170;
+        // A postal code whose large user names no complement kind shows
+        // "S/COMPLEMENTO" with that kind's code: with the kind picked before
+        // kept, every save asked for the complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;

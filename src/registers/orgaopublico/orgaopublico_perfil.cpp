@@ -67,6 +67,7 @@ const PerfilCadastro &perfilOrgaoPublico() {
         documentosSemRegraPropria(p);
         // The species comes only from a pick: every typed key is refused.
         p.caixas.insert(QStringLiteral("CMBCADASTRO"), {FiltroTexto::Nenhuma, std::nullopt});
+        cepPelaLinhaDoCep(p.criterios);
         operacoesPorTexto(p, membroOrgaoPublico().processos);
         // The texts are what the buttons, the search and the drop warning compare;
         // the mode follows the process number of the option chosen.

@@ -138,10 +138,13 @@ TEST_P(ChecagensDosMembros, DocumentoDeOutraLinha) {
 // A company's state registration that its state's rule refuses (a person
 // has none): refused by the include and by an alteration of something else
 // under the maintenance, or let through where the member's chain has no such
-// step (nullopt: the member keeps no IE).
+// step (nullopt: the member keeps no IE). Where the alteration keeps the IE
+// box locked at "ISENTO" (`travada`), the alteration saves and leaves the IE
+// as stored: the user could not change it.
 struct Inscricao {
     const char *membro;
     std::optional<bool> recusada;
+    bool travada = false;
 };
 
 const Inscricao INSCRICOES[] = {
@@ -150,11 +153,11 @@ const Inscricao INSCRICOES[] = {
     {"EMPRESA", true},
     {"FUNCIONARIO", std::nullopt},
     {"FORESTRANGEIRO", std::nullopt},
-    {"ORGAOPUBLICO", true},
-    {"IGREJA_GERAL", true},
-    {"FUNDACAO", true},
-    {"CARTORIO", true},
-    {"ONG", true},
+    {"ORGAOPUBLICO", true, true},
+    {"IGREJA_GERAL", true, true},
+    {"FUNDACAO", true, true},
+    {"CARTORIO", true, true},
+    {"ONG", true, true},
     {"PSPUBLICO", true},
     {"SINDICATO", true},
     {"AGENTEIMOBILIARIO", true},
@@ -184,11 +187,14 @@ TEST_P(ChecagensDosMembros, InscricaoQueOEstadoRecusa) {
         // An alteration of the phone alone, the documents and the name as stored.
         mostrarParaAlterar(t, crs);
         ASSERT_EQ(t.TXTIE->text(), IE_RECUSADA);
+        EXPECT_EQ(t.TXTIE->isEnabled(), !c.travada);
         t.MSKTELEFONE->setMaskText(QStringLiteral("3333-5555"));
         salvarContando(t);
-        EXPECT_EQ(coluna(t, "TELEFONE", crs).toString(), *c.recusada ? "3333-4444" : "3333-5555")
+        const bool alteracaoRecusada = *c.recusada && !c.travada;
+        EXPECT_EQ(coluna(t, "TELEFONE", crs).toString(), alteracaoRecusada ? "3333-4444" : "3333-5555")
             << dlg->textos().join(u'|').toStdString();
-        if (*c.recusada) {
+        if (c.travada) EXPECT_EQ(coluna(t, "IE", crs).toString(), IE_RECUSADA);
+        if (alteracaoRecusada) {
             EXPECT_EQ(t.LBLPROCESSO, "ALTERAR");
             EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
             // (A locked exempt box takes no focus.)

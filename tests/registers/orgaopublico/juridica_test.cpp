@@ -1341,3 +1341,65 @@ TEST_P(Juridica, AlteracaoNaoReescreveOQueACaixaNaoMostraInteiro) {
     EXPECT_EQ(coluna(t, "CNPJ", 801).toString(), "11222333000181");
     m.fechar();
 }
+
+// A row another program stored without an IE, or with one the state's rule
+// refuses: the alteration keeps the IE box locked, so a change of the name
+// is saved, the IE left as stored, where the checks asked for an IE that
+// no box could take.
+TEST_P(Juridica, AlteracaoComInscricaoTravadaGuardada) {
+    for (const Membro &m : membros()) {
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        for (const QVariant &ie : {QVariant(QMetaType(QMetaType::QString)), QVariant(u"12345"_s)}) {
+            SCOPED_TRACE(ie.isNull() ? "sem IE" : "IE recusada");
+            sql(QStringLiteral("DELETE FROM %1").arg(p.tabela));
+            sql(QStringLiteral("INSERT INTO %1 (CRS, IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, "
+                               "IDcep, NUMERO, CCE, SIT_REG) VALUES (802, ?, 1, 1, 'VELHA', 'TRAVADA', 'J', ?, ?, 9001, "
+                               "'10', 1, 'E')")
+                    .arg(p.tabela),
+                {p.idtRS, CNPJ_A, ie});
+            mostrar(t, texto(m, p.operacoes.reparar), QStringLiteral("TRAVADA"));
+            t.BTALTERAR->click();
+            ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+            EXPECT_FALSE(t.TXTIE->isEnabled());
+            t.TXTNOMECLIENTE->setText(QStringLiteral("NOVA"));
+            dlg->limpar();
+            t.BtSalvar->click();
+            EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+            EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+            EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", 802).toString(), "NOVA");
+            EXPECT_EQ(coluna(t, "IE", 802), ie);
+        }
+        m.fechar();
+    }
+}
+
+// The public body's and the church's postal-code criterion compares the key
+// of the record's postal-code row: a code the postal codes lack finds
+// nothing, not the rows stored with a key that names no postal code.
+TEST_P(Juridica, CepDaPesquisaPelaLinhaDoCep) {
+    for (const char *nome : {"orgao publico", "igreja"}) {
+        const Membro &m = membro(nome);
+        SCOPED_TRACE(m.nome);
+        TelaJuridica &t = m.abrir();
+        const PerfilCadastro &p = t.perfil();
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, RAZAO_SOCIAL, IDcep, SIT_REG) VALUES (?, 1, 'COM CEP', 9001, 'E'), "
+                           "(?, 1, 'CEP ZERO', 0, 'E'), (?, 1, 'CEP SUMIDO', 8888, 'E')")
+                .arg(p.tabela),
+            {p.idtRS, p.idtRS, p.idtRS});
+        escolherOperacao(t, texto(m, p.operacoes.consultar));
+        escolher(t.pesquisa->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t.pesquisa->CMBSELPESQUISA, QStringLiteral("CEP"));
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("99999-999"));
+        dlg->limpar();
+        t.BTPESQUISAR_Click();
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+        EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s});
+        t.pesquisa->MSKCEP_PESQUISA->setMaskText(QStringLiteral("01310-100"));
+        t.BTPESQUISAR_Click();
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "COM CEP");
+        m.fechar();
+    }
+}
