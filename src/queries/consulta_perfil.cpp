@@ -75,6 +75,16 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomeSair = QStringLiteral("BTSAIR");
     // The caption beside the period frame handles no click.
     p.limparSetorNoRotulo = false;
+    // The result frame where the search frame stands, the grid at 120, 360
+    // in it; the label array's elements as the screen's design counts them.
+    p.forma.resultado = {120, 360, 11415, 5295};
+    p.forma.grade = {120, 360, 11175, 4815};
+    p.elementosLBL = {{QStringLiteral("Grid"), 8},      {QStringLiteral("ESTADO.:"), 3},
+                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
+                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
+                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
+                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
+                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
 }
 
 }  // namespace korv

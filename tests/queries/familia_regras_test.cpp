@@ -821,6 +821,8 @@ TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem
         {"SIS_FRMCSTA_CADASTRO_GER", 360, {}, {}, true},
         {"SIS_FRMCSTA_CADASTRO_RAZAO", 480, alto, {8040, 120, 3135, 255}, true},
         {"SIS_FRMCSTA_CADASTRO_CEP", 480, {}, {}, true},
+        {"SIS_FRMCSTA_CADASTRO_COMERCIO", 360, {}, {}, true},
+        {"SIS_FRMCSTA_CADASTRO_COMPRA", 360, {}, {}, true},
         {"SIS_FRMRELATORIO_CADASTRO_SGI", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_CMER", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", 360, alto, total, false},
@@ -977,8 +979,8 @@ TEST_P(RegrasDaFamilia, TheResultCountersStartAsEachScreenDrawsThem) {
 // numbers where the screen's design gives them; elsewhere they have no name.
 TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives) {
     using Rotulos = QList<std::pair<QString, QString>>;
-    const auto sgiOuCmer = [](const QString &titulo) {
-        return Rotulos{{u"LBL_14"_s, u"Grid"_s},
+    const auto sgiOuCmer = [](const QString &titulo, const QString &grid = u"LBL_14"_s) {
+        return Rotulos{{grid, u"Grid"_s},
                        {u"LBL_3"_s, u"ESTADO.:"_s},
                        {u"LBL_49"_s, u"CIDADE.:"_s},
                        {u"LBL_24"_s, u"LOGRADOURO.:"_s},
@@ -995,7 +997,10 @@ TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives
         porMembro(Rotulos{}, {{u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, sgiOuCmer(u"RELATORIOS CADASTRO SGI"_s)},
                               {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, sgiOuCmer(u"RELATORIOS CADASTRO CMER"_s)},
                               {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMERCIO"_s)},
-                              {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMPRA"_s)}});
+                              {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMPRA"_s)},
+                              // The commerce and purchasing queries count "Grid" as element 8.
+                              {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, sgiOuCmer(u"CONSULTA CADASTRO COMERCIO"_s, u"LBL_8"_s)},
+                              {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, sgiOuCmer(u"CONSULTA DO CADASTRO COMPRA"_s, u"LBL_8"_s)}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Rotulos &esperados = casos.value(classe);
         int nomeados = 0;
