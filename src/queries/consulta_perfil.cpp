@@ -76,9 +76,13 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     // The caption beside the period frame handles no click.
     p.limparSetorNoRotulo = false;
     // The result frame where the search frame stands, the grid at 120, 360
-    // in it; the label array's elements as the screen's design counts them.
+    // in it and the count and the total above it, as on the commerce and
+    // purchasing reports (the grid leaves no room under it); the label
+    // array's elements as the screen's design counts them.
     p.forma.resultado = {120, 360, 11415, 5295};
     p.forma.grade = {120, 360, 11175, 4815};
+    p.forma.contagem = {120, 120, 3135, 255};
+    p.forma.total = {7920, 120, 3135, 255};
     p.elementosLBL = {{QStringLiteral("Grid"), 8},      {QStringLiteral("ESTADO.:"), 3},
                       {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
                       {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
