@@ -87,8 +87,10 @@ const Membro membros[] = {
     {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
     {"razao", MEMBRO(SIS_FRMRELATORIO_CADASTRO_RAZAO), "", true, SINTETICA, 7, false, 2, "RAZÃO SOCIAL", 5000},
     {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2, "FILIAL", 3000, true},
-    {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
-    {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
+     true},
+    {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
+     true},
     {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000, true},
     {"consulta fiscal", MEMBRO(SIS_FRMCSTA_CADASTRO_FISCAL), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
      true},
@@ -299,8 +301,9 @@ TEST_P(VariantesNaTela, TheDetailedListCountsTheDaysToTodayWithoutASessionDate) 
     }
 }
 
-// The administration, finance and fiscal queries' grouped layout titles the
-// group's number and its quantity over the grid as it finds it: after the detailed layout
+// The administration, commerce, purchasing, finance and fiscal queries'
+// grouped layout titles the group's number and its quantity over the grid as
+// it finds it: after the detailed layout
 // the grid keeps its 28 columns with the other headings empty, on the grid
 // as the screen places it the two columns it has; run twice it leaves the
 // same grid. The grouped view then lays the grid out for the name it writes.
