@@ -88,7 +88,11 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
                       {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
                       {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
                       {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
-                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42}};
+                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42},
+                      {QStringLiteral("filtrar"), 1},   {QStringLiteral("ordenar"), 6}};
+    // The captions of the date basis and the ordering under those names.
+    p.legendas.insert(QStringLiteral("LBL_1"), p.legendas.take(QStringLiteral("LBLMFILTRAR")));
+    p.legendas.insert(QStringLiteral("LBL_6"), p.legendas.take(QStringLiteral("LBLMORDENAR")));
 }
 
 }  // namespace korv
