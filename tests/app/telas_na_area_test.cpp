@@ -598,7 +598,11 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             {"FRACIDADEBAIRRO", negrito(t->FRACIDADEBAIRRO->findChildren<QLabel *>().value(0), 8.25)}};
         for (const auto &[campo, certo] : fontes)
             if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
-        auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
+        // The ordering's caption, under the element of the label array where
+        // the screen counts it there.
+        const auto elemento = t->perfil().elementosLBL.constFind(u"ordenar"_s);
+        auto *ordenar = t->findChild<QLabel *>(elemento == t->perfil().elementosLBL.cend() ? u"LBLMORDENAR"_s
+                                                                                             : u"LBL_%1"_s.arg(*elemento));
         for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
             if (l && l->height() < 4) l->resize(l->sizeHint());
         // A caption wider than its place takes a smaller type to fit it.

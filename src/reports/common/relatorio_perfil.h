@@ -233,7 +233,9 @@ struct PerfilRelatorio {
     // design names its captionless-named labels so, by the label's part:
     // "Grid", "ESTADO.:", "CIDADE.:", "BAIRRO.:", "LOGRADOURO.:", "titulo"
     // (the information frame's heading) and "linha1" onwards (its lines).
-    // A label whose part is not listed keeps no name.
+    // A label whose part is not listed keeps no name. "filtrar" and
+    // "ordenar", the date basis's and the ordering's captions, name the
+    // labels otherwise named LBLMFILTRAR and LBLMORDENAR.
     QHash<QString, int> elementosLBL;
     // The page whose tab the two views hide and show, when it is not the
     // grouping page (which then shows with the report mode): the report
