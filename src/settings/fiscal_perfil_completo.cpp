@@ -290,6 +290,8 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .vazioMantem = true,
                                     // The company's live row, among its closed ones.
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL",
+                                    // No routine of the screen writes the registration label.
+                                    .registroVazio = true,
                                     // The row with its own tables and the regime's name.
                                     .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU",
                                     .seletores = SELETORES_FISCAL, .nSeletores = N(SELETORES_FISCAL),

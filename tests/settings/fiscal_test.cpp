@@ -1078,6 +1078,8 @@ TEST_P(FiscalCompleto, VerificacaoPoeOCampoNaFrenteDaOrdemSemLevarOFoco) {
 // usable in the consult mode; the chain's buttons never appear.
 TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
     TELA_PRONTA = QStringLiteral("SIM");
+    // No routine of the screen writes the registration label.
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA REGISTRADA");
     ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
     EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
     EXPECT_EQ(t.LBLFORMULARIO, "CONFIG_FISCAL");
@@ -1109,6 +1111,7 @@ TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
         EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());
         EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
         for (const char *d : documentos) EXPECT_FALSE(t.controles.value(d)->isEnabled()) << d;
+        EXPECT_EQ(t.LBLREGISTRO->text(), "");
     }
     // The document tabs stay on the page the user turned to.
     auto *fiscal = t.c<TabStrip>("TABFISCAL");
