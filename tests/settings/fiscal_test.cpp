@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -982,6 +984,19 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     serie->setFocus();
     QTest::keyClicks(serie, "1a2,34");
     EXPECT_EQ(serie->text(), "123");
+    // Of the other keys only Enter and Backspace reach it: no paste, copy or
+    // cut by keys; Tab still leaves it.
+    QTest::keyClick(serie, Qt::Key_Backspace);
+    EXPECT_EQ(serie->text(), "12");
+    QGuiApplication::clipboard()->setText(u"9"_s);
+    QTest::keyClick(serie, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(serie, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(serie->text(), "12");
+    serie->selectAll();
+    QTest::keyClick(serie, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(serie->text(), "12");
+    QTest::keyClick(serie, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), serie);
     // Other boxes take letters in upper case.
     auto *versao = t.c<QLineEdit>("TXTVERSAO");
     versao->clear();
