@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -990,6 +991,12 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     serie->selectAll();
     QTest::keyClick(serie, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(serie->text(), "12");
+    // Delete, which the platform may send with the text of its control
+    // character, erases as in any box.
+    serie->setCursorPosition(0);
+    QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(serie, &apagar);
+    EXPECT_EQ(serie->text(), "2");
     QTest::keyClick(serie, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), serie);
     // Other boxes take letters in upper case.
