@@ -114,6 +114,10 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // Starting the search or picking its way moves no focus: it stays on
+        // the operation or the way chosen (a search kind's box still takes it).
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         TextosCadastro &t = p.textos;
         // The include stamps its time and user only; no save stamps a date or a status.
         p.status.gravado = false;
