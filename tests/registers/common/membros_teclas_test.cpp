@@ -150,7 +150,7 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
         // The partner's order list has no key rule of its own.
         {"SIS_FRMCADASTRO_SOCIO", {u"CMBCOMPLEMENTO"_s, u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", {u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_CONTADOR", complemento},
         {"SIS_FRMCADASTRO_ARMAZEM", nenhuma},

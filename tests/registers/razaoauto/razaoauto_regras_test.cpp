@@ -120,18 +120,33 @@ TEST_P(AutorizadosRegras, CepDevolvidoLevaAoNumeroComoOEnter) {
     }
 }
 
-// The condominium's order combo takes a typed text, as its name-column
-// combo does; a text naming no order leaves the list unordered.
-TEST_P(AutorizadosRegras, OrdemDoCondominioTomaOTextoDigitado) {
-    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
-    escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
-    QComboBox *o = t.pesquisa->CMBORDENAR;
-    ASSERT_EQ(o->currentText(), "NOME");
-    o->setCurrentIndex(-1);
-    o->setFocus();
-    QTest::keyClicks(o, QStringLiteral("X"));
-    EXPECT_EQ(o->currentText(), "X");
-    EXPECT_EQ(o->count(), 2);
+// The order combo and the direct search's name-column combo of both members
+// take a typed text, kept as typed: it picks no entry and joins no list.
+TEST_P(AutorizadosRegras, OrdemEColunaDaPesquisaTomamOTextoDigitado) {
+    const QList<std::pair<std::function<TelaEntidade &()>, QString>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"CRS09-CONSULTAR CONDOMINIO"_s},
+    };
+    for (const auto &[abrirTela, consultar] : casos) {
+        TelaEntidade &t = abrirTela();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, consultar);
+        QComboBox *o = t.pesquisa->CMBORDENAR;
+        ASSERT_EQ(o->currentText(), "NOME");
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        for (QComboBox *c : {o, por}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const int itens = c->count();
+            c->setCurrentIndex(-1);
+            c->setFocus();
+            // The first letter of an entry, which a pick-only list would take as that entry.
+            QTest::keyClicks(c, QStringLiteral("F"));
+            EXPECT_EQ(c->currentText(), "F");
+            EXPECT_EQ(c->count(), itens);
+        }
+        fecharTelas();
+    }
 }
 
 // The display ends in the class switch: a person shown has its CPF first in
