@@ -156,6 +156,11 @@ const PerfilCadastro &perfilCondominio() {
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
+        // The print button and the record navigation frame are on the
+        // screen, hidden in every mode; neither does anything. There is no
+        // consult button.
+        p.botoesNuncaMostrados = {{QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         return p;
     }();
     return p;
