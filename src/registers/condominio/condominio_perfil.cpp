@@ -104,6 +104,10 @@ const PerfilCadastro &perfilCondominio() {
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // Starting the search or picking its way moves no focus: it stays on
+        // the operation or the way chosen (a search kind's box still takes it).
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The result grid keeps the record's key as its fixed first column.
         p.colunaFixaNaGrade = true;
         // So does the order combo.
