@@ -164,21 +164,43 @@ TEST_P(AutorizadosRegras, ExibicaoRefazAClasseDoAutorizado) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
 }
 
-// A stored type code whose type row is gone shows neither a name nor a code:
-// the code label takes the type table's code, as the name does.
+// A stored type code whose type row is gone shows neither a name nor a code,
+// on both members: the code label takes the type table's code, as the name does.
 TEST_P(AutorizadosRegras, TipoSemLinhaNaTabelaNaoMostraCodigo) {
     sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, SIT_REG) "
         "VALUES (1, 12, 1, 'EMPRESA A', 'EMP A', 'J', '11.222.333/0001-81', '123', 'E')");
     sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, SIT_REG) "
         "VALUES (1, 12, 99, 'PESSOA B', 'PES B', 'F', '111.444.777-35', 'E')");
-    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
-    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("EMP A"));
-    EXPECT_EQ(t.LBLcTauto(), "1");
-    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("PES B"));
-    EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
-    EXPECT_EQ(t.LBLcTauto(), "");
-    // The stored code stays as it was.
-    EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE RAZAO_SOCIAL = 'PESSOA B'"_s).toInt(), 99);
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, cRSCOND, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, SIT_REG) "
+        "VALUES (1, 15, 1, 'EDIFICIO A', 'EMP A', '11.222.333/0001-81', '123', 'E')");
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, cRSCOND, RAZAO_SOCIAL, FANTASIA, CNPJ, SIT_REG) "
+        "VALUES (1, 15, 99, 'EDIFICIO B', 'PES B', '11.444.777/0001-61', 'E')");
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString consultar, tabela, coluna;
+        std::function<QString(TelaEntidade &)> codigo;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s,
+         u"SIS_RS_RAZAOAUTO"_s, u"cTauto"_s,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"CRS09-CONSULTAR CONDOMINIO"_s,
+         u"SIS_RS_CONDOMINIO"_s, u"cRSCOND"_s,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        mostrar(t, c.consultar, QStringLiteral("EMP A"));
+        EXPECT_FALSE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_EQ(c.codigo(t), "1");
+        mostrar(t, c.consultar, QStringLiteral("PES B"));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+        EXPECT_EQ(c.codigo(t), "");
+        // The stored code stays as it was.
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE FANTASIA = 'PES B'").arg(c.coluna, c.tabela)).toInt(), 99);
+        fecharTelas();
+    }
 }
 
 // A fax or phone another row carries, a deleted one too, is told when the
