@@ -46,6 +46,12 @@ private:
     void escolhido();
     TelaEntidade &m_tela;
     TipoProprio m_tipo;
+    // The type name the code was set for: a list that takes typing may show
+    // another text typed over it.
+    QString m_nomeDoCodigo;
+    // The stored code the display showed as none, its type row being gone:
+    // a save that picked no type writes it back as stored.
+    QString m_codigoOculto;
 };
 
 }  // namespace korv

@@ -112,6 +112,9 @@ const PerfilCadastro &perfilCondominio() {
         p.colunaFixaNaGrade = true;
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
+        // The type list has no key rule either: it takes a typed text, which
+        // is a type only once picked from the list.
+        p.listasDigitaveis << QStringLiteral("CMBTIPOCONDOMINIO");
         // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
         // Nor does Enter on a postal code move the focus.

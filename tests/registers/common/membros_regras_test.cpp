@@ -1372,7 +1372,8 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
-    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", true, "",
+    // So does the condominium's display (its update writes the code).
+    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
     {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cINDICADOR", 1, "INTERNET", true, "",

@@ -151,7 +151,8 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
         // The partner's order list has no key rule of its own.
         {"SIS_FRMCADASTRO_SOCIO", {u"CMBCOMPLEMENTO"_s, u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
         {"SIS_FRMCADASTRO_RAZAOAUTO", {u"CMBORDENAR"_s}},
-        {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
+        // The condominium's type list has no key rule of its own.
+        {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s, u"CMBTIPOCONDOMINIO"_s}},
         {"SIS_FRMCADASTRO_CONTADOR", complemento},
         {"SIS_FRMCADASTRO_ARMAZEM", nenhuma},
         {"SIS_FRMCADASTRO_PSSERVICO", nenhuma},

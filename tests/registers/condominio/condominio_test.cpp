@@ -73,6 +73,31 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTANDARES->text(), "1A2B");
 }
 
+// The type list takes a typed text: a type typed over the one picked leaves
+// no type code behind it, so the save asks for the type (the code picked
+// before would be stored under a name the screen does not show).
+TEST_P(Autorizados, CondominioTipoDigitadoPedeOTipo) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
+    ASSERT_EQ(t.LBLcRSCOND(), "3");
+    ASSERT_TRUE(t.CMBTIPOCONDOMINIO->isEditable());
+    t.CMBTIPOCONDOMINIO->lineEdit()->selectAll();
+    t.CMBTIPOCONDOMINIO->setFocus();
+    QTest::keyClicks(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "COMERCIAL");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("EDIFICIO DIGITADO"));
+    t.TXTFANTASIA->setText(QStringLiteral("DIGITADO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
+    EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
+    EXPECT_EQ(contar(u"SIS_RS_CONDOMINIO"_s, u"FANTASIA = 'DIGITADO'"_s), 0);
+    // Picked again from the list, the type counts.
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+    EXPECT_EQ(t.LBLcRSCOND(), "2");
+}
+
 // A date of the last change stored by another program: the authorised
 // entity shows it, the condominium's display leaves its label as it was.
 TEST_P(Autorizados, DataDaUltimaAlteracaoMostrada) {
