@@ -157,6 +157,9 @@ const PerfilCadastro &perfilCondominio() {
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
+        // Nor a head-office key: no save writes CMZ, which the type's choice
+        // would otherwise set to 0 under an alteration.
+        p.colunasNaoGuardadas << QStringLiteral("CMZ");
         // The reference point is on the page "OUTROS", in its frame of that
         // name; the dates close the data frame (the screen places them).
         // Its phone and channel buttons open their sub-screens on the list.

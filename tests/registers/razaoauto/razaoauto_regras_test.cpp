@@ -260,20 +260,41 @@ TEST_P(AutorizadosRegras, FoneEFaxRepetidosSoAvisam) {
 // No save writes a head-office key: the type chosen again during an
 // alteration leaves CMZ as stored.
 TEST_P(AutorizadosRegras, AlteracaoNaoGravaMatriz) {
-    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
-    const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
-    ASSERT_GT(crs, 0);
-    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
-    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
-    t.BTALTERAR->click();
-    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
-    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
-    dlg->limpar();
-    t.BtSalvar->click();
-    ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
-    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
-    EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
+    {
+        SCOPED_TRACE("razaoauto");
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+        mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
+        t.BTALTERAR->click();
+        escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+        EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
+    }
+    {
+        // The condominium's alteration writes the type chosen again, and a
+        // head-office key another program stored stays.
+        SCOPED_TRACE("condominio");
+        auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+        const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO MATRIZ"), CNPJ_B, QStringLiteral("3131-0001"));
+        ASSERT_GT(crs, 0) << dlg->textos().join(u'|').toStdString();
+        sql("UPDATE SIS_RS_CONDOMINIO SET CMZ = 77 WHERE CRS = ?", {crs});
+        mostrar(t, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("EDIFICIO M"));
+        t.BTALTERAR->click();
+        escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(valor(u"SELECT cRSCOND FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 2);
+        EXPECT_EQ(valor(u"SELECT CMZ FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 77);
+    }
 }
 
 // Neither member keeps a label: its box is not on the data page, and a save
@@ -472,3 +493,4 @@ TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
 KORV_NOS_DOIS_MOTORES(AutorizadosRegras);
 
 }  // namespace
+
