@@ -60,6 +60,9 @@ const PerfilCadastro &perfilCondominio() {
         // The texts are what the buttons, the search and the save compare; the
         // mode follows the process number.
         p.operacoes.porTexto = false;
+        // The save inserts only under the include's option text and updates
+        // the record shown under any other.
+        p.operacoes.gravacaoPeloTexto = true;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
