@@ -157,6 +157,10 @@ const PerfilCadastro &perfilCondominio() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code whose large user names no kind shows "S/COMPLEMENTO"
+        // with that kind's code: the kind picked before, kept, would have the
+        // save ask for its complement in the box the display hid.
+        p.codigoComplementoMantidoNoCep = false;
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");

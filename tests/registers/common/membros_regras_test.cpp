@@ -990,8 +990,8 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the company, the employee, the public body and the
-// authorised entity: with the kind picked before kept, the main address hid
+// So do the client, the company, the employee, the public body, the
+// authorised entity and the condominium: with the kind picked before kept, the main address hid
 // the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
 // kind the screen no longer showed.
@@ -1011,7 +1011,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},      {"SIS_FRMCADASTRO_CONTADOR", true},
         {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };

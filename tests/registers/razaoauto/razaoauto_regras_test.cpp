@@ -52,20 +52,19 @@ TEST_P(AutorizadosRegras, EnterNosDocumentosSemRegraFicaNaCaixa) {
 }
 
 // A postal code without a complement kind of its own reads "S/COMPLEMENTO"
-// with its complement box hidden and emptied; the condominium's kind code
-// stays the one picked before (its save then asks for that kind's
-// complement), the authorised entity's becomes that of "S/COMPLEMENTO".
+// with its complement box hidden and emptied; the kind's code of both
+// members becomes that of "S/COMPLEMENTO".
 TEST_P(AutorizadosRegras, CepSemComplementoMantemOCodigoDoTipo) {
     struct Caso {
         std::function<TelaEntidade &()> abrir;
         QString incluir;
         const char *codigo;  // the kind's code after the postal code with no kind
     };
-    // The authorised entity takes the code of "S/COMPLEMENTO": the kind kept
-    // would have its save ask for the complement in the box the display hid.
+    // Both take the code of "S/COMPLEMENTO": the kind kept would have the
+    // save ask for the complement in the box the display hid.
     const QList<Caso> casos{
         {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s, "1"},
-        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "2"},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "1"},
     };
     for (const Caso &c : casos) {
         TelaEntidade &t = c.abrir();
