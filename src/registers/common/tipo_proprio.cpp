@@ -30,9 +30,9 @@ void operacoesPorTexto(PerfilCadastro &p, const QVector<QPair<qint32, QString>> 
 
 BlocoTipoProprio::BlocoTipoProprio(TelaEntidade &tela, TipoProprio tipo) : m_tela(tela), m_tipo(std::move(tipo)) {
     if (!m_tipo.nomeCombo.isEmpty()) m_tela.CMBCADASTRO->setObjectName(m_tipo.nomeCombo);
-    // Under its own name the list may be one the member lets take typing:
-    // a typed text is only a text, as on the member's other such lists.
-    if (m_tela.perfil().listaDigitavel(m_tela.CMBCADASTRO->objectName())) {
+    // A list that takes typing: a typed text is only a text, as on the
+    // member's other such lists.
+    if (m_tipo.digitadoSemCodigo) {
         aceitarDigitacao(m_tela.CMBCADASTRO);
         if (!temRegraTeclas(m_tela.CMBCADASTRO)) regraTeclas(m_tela.CMBCADASTRO, qualquer);
     }
@@ -73,12 +73,10 @@ void BlocoTipoProprio::blocoCarregarCombos() {
 }
 
 void BlocoTipoProprio::blocoParaRegistro(RegistroEntidade &r) {
-    // A type typed over the one picked (where the list takes typing) has no
-    // code of its own until it is picked: the code of the one before is not
-    // saved under a name the screen no longer shows.
-    if (m_tela.perfil().listaDigitavel(m_tela.CMBCADASTRO->objectName()) &&
-        m_tela.CMBCADASTRO->currentText() != m_nomeDoCodigo)
-        codigo.clear();
+    // A type typed over the one picked has no code of its own until it is
+    // picked: the code of the one before is not saved under a name the
+    // screen no longer shows.
+    if (m_tipo.digitadoSemCodigo && m_tela.CMBCADASTRO->currentText() != m_nomeDoCodigo) codigo.clear();
     // No type chosen (or typed without its code): the register combo's check refuses the save.
     if (codigo.isEmpty()) r.definir(QStringLiteral("IDcRS"), QVariant(), false);
     const bool nadaEscolhido = codigo.isEmpty() && m_tela.CMBCADASTRO->currentText().isEmpty();

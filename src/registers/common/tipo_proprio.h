@@ -18,6 +18,10 @@ struct TipoProprio {
     // The display takes the code from the type table, as the name: a stored
     // code whose type row is gone shows none (false: the row's code stays).
     bool codigoDaTabela = false;
+    // The list takes typed text, and a text typed over the type picked is no
+    // type until one is picked: its code is let go (false: typing changes no
+    // code).
+    bool digitadoSemCodigo = false;
 };
 
 // The profile switches such a member needs over modeloJuridico(): no species,

@@ -115,8 +115,8 @@ const PerfilCadastro &perfilCondominio() {
         p.colunaFixaNaGrade = true;
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
-        // The type list has no key rule either: it takes a typed text, which
-        // is a type only once picked from the list.
+        // The type list has no key rule either: it takes a typed text (its
+        // type block lets the code go with it).
         p.listasDigitaveis << QStringLiteral("CMBTIPOCONDOMINIO");
         // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;

@@ -20,6 +20,8 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
       m_tipo(*this, {QStringLiteral("SIS_RS_CONDOMINIO_TIPO"), QStringLiteral("TIPO_RSCOND"), QStringLiteral("cRSCOND"),
                      QStringLiteral("cRSCOND"), true, QStringLiteral("CMBTIPOCONDOMINIO"),
                      // The display takes the type's code from its own row, as its name.
+                     true,
+                     // The list takes typed text, which is a type only once picked.
                      true}) {
     CMBTIPOCONDOMINIO = CMBCADASTRO;
     adicionarBloco(&m_tipo);
