@@ -54,7 +54,7 @@ TEST_P(AutorizadosRegras, EnterNosDocumentosSemRegraFicaNaCaixa) {
 // A postal code without a complement kind of its own reads "S/COMPLEMENTO"
 // with its complement box hidden and emptied; the kind's code of both
 // members becomes that of "S/COMPLEMENTO".
-TEST_P(AutorizadosRegras, CepSemComplementoMantemOCodigoDoTipo) {
+TEST_P(AutorizadosRegras, CepSemComplementoTomaOCodigoDeSemComplemento) {
     struct Caso {
         std::function<TelaEntidade &()> abrir;
         QString incluir;
