@@ -34,6 +34,8 @@ const PerfilCadastro &perfilCondominio() {
         p.prontaNaCarga = QStringLiteral("NAO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The key of the record shown is held in a hidden label.
+        p.chaveNaTela = false;
         // The start empties the key, the operation and search combos, the
         // search text, main contact, e-mail, IE, number, the two dates, the
         // state, the postal code, phone, fax and CNPJ; the name, trade name,

@@ -222,12 +222,15 @@ TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
 }
 
 // The key of the record shown: the client shows it under its caption, the
-// guest and the partner keep it in a hidden label.
+// guest, the partner and the condominium keep it in a hidden label.
 TEST_P(JanelaDosMembros, ChaveDoRegistroNaTela) {
     const struct {
         const char *classe;
         bool mostrada;
-    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true}, {"SIS_FRMCADASTRO_CONVIDADO", false}, {"SIS_FRMCADASTRO_SOCIO", false}};
+    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true},
+                 {"SIS_FRMCADASTRO_CONVIDADO", false},
+                 {"SIS_FRMCADASTRO_SOCIO", false},
+                 {"SIS_FRMCADASTRO_CONDOMINIO", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
