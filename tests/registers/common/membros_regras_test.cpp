@@ -990,9 +990,10 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the company, the employee, the public body, the church
-// and the authorised entity: with the kind picked before kept, the main
-// address hid the complement box and every save asked for the complement of
+// So do the client, the company, the employee, the public body, the church,
+// the authorised entity and the condominium: with the kind picked before
+// kept, the main address hid the complement box and every save asked for the
+// complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
 // kind the screen no longer showed.
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
@@ -1011,7 +1012,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},      {"SIS_FRMCADASTRO_CONTADOR", true},
         {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
@@ -1372,7 +1373,8 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
-    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", true, "",
+    // So does the condominium's display (its update writes the code).
+    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
     {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cINDICADOR", 1, "INTERNET", true, "",
