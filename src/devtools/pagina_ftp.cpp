@@ -377,9 +377,16 @@ void PaginaFtp::FileFTP_Click() {
 }
 
 bool PaginaFtp::eventFilter(QObject *o, QEvent *e) {
-    // The box's whole length is selected from where its cursor stands.
+    // The box's whole length is selected from where its cursor stands. The
+    // box takes its focus first, so that a Tab does not select all of it
+    // when its cursor stands at the end.
     if (e->type() == QEvent::FocusIn)
-        if (auto *le = qobject_cast<QLineEdit *>(o)) le->setSelection(le->cursorPosition(), int(le->text().size()));
+        if (auto *le = qobject_cast<QLineEdit *>(o)) {
+            const int inicio = le->cursorPosition();
+            static_cast<QObject *>(le)->event(e);
+            le->setSelection(inicio, int(le->text().size()));
+            return true;
+        }
     if (o == LOCAL.pastas && e->type() == QEvent::FocusOut) DirLOCAL_LostFocus();
     return QObject::eventFilter(o, e);
 }

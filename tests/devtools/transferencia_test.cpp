@@ -288,6 +288,25 @@ TEST_P(Transferencia, FocoSelecionaDoCursorAteOFim) {
     }
 }
 
+// Tabbing into a login box whose cursor stands at the end of its text
+// selects nothing: the selection runs from the cursor, which stays.
+TEST_P(Transferencia, TabNaCaixaNaoSelecionaAlemDoCursor) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    for (QLineEdit *e : {p.TXTDOMINIO, p.TXTUSUARIO, p.TXTSENHA}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setText("abcdef");
+        e->setCursorPosition(6);
+        QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectedText(), "");
+        EXPECT_EQ(e->cursorPosition(), 6);
+        e->setCursorPosition(1);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectedText(), "bcdef");
+    }
+}
+
 // A long response is read in pieces of 1024 characters, with the events
 // that wait run between two pieces.
 TEST_P(Transferencia, RespostaLidaEmPedacosComEventosEntreEles) {
