@@ -4,6 +4,7 @@
 #include "devtools/pagina_ftp.h"
 #include "platform/area_trabalho.h"
 #include "servidor_ftp.h"
+#include "ui/kit.h"
 
 #include <QDir>
 #include <QFile>
@@ -304,6 +305,30 @@ TEST_P(Transferencia, TabNaCaixaNaoSelecionaAlemDoCursor) {
         e->setCursorPosition(1);
         QCoreApplication::sendEvent(e, &entrada);
         EXPECT_EQ(e->selectedText(), "bcdef");
+    }
+}
+
+// The five file buttons of the top edge: each a picture button 1000 twips
+// square at its column, with its caption whole.
+TEST_P(Transferencia, BotoesDeArquivoComFiguraEmSuasColunas) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {{p.BTCRIAPASTA, "Criar Nova Pasta", 0},
+                 {p.BTDELETARARQUIVO, "Deletar Arquivo", 1080},
+                 {p.BTRENOMEAR, "Renomear Arquivo", 2160},
+                 {p.BTDOWNLOAD, "Donload Arquivo", 3240},
+                 {p.BTUPLOAD, "UP Load Arquivo", 4320}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
+        EXPECT_TRUE(c.botao->isVisible());
+        EXPECT_TRUE(c.botao->isEnabled());
     }
 }
 
