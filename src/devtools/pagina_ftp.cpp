@@ -172,7 +172,6 @@ QString PaginaFtp::pastaDownload() {
 }
 
 void PaginaFtp::BTCONECTAR_Click() {
-    FLAG_CONSISTE.clear();
     const struct {
         QLineEdit *campo;
         const char *mensagem;

@@ -332,6 +332,24 @@ TEST_P(Transferencia, BotoesDeArquivoComFiguraEmSuasColunas) {
     }
 }
 
+// A login that passes its checks leaves the check flag as it found it:
+// only a refusal writes it.
+TEST_P(Transferencia, LoginQuePassaNaoMexeNaMarcaDeConsistencia) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.TXTUSUARIO->setText("dev");
+    p.TXTSENHA->setText("Segredo1");
+    for (const char *dominio : {"ftp:/x", "ftp://127.0.0.1:1"}) {
+        SCOPED_TRACE(dominio);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        p.TXTDOMINIO->setText(QString::fromLatin1(dominio));
+        p.BTCONECTAR->click();
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        p.cliente.aguardar();
+    }
+    FLAG_CONSISTE.clear();
+}
+
 // A long response is read in pieces of 1024 characters, with the events
 // that wait run between two pieces.
 TEST_P(Transferencia, RespostaLidaEmPedacosComEventosEntreEles) {
