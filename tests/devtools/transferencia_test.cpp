@@ -350,6 +350,32 @@ TEST_P(Transferencia, LoginQuePassaNaoMexeNaMarcaDeConsistencia) {
     FLAG_CONSISTE.clear();
 }
 
+// Each state shown starts the busy poll; a number outside the table leaves
+// the working text, and the completion adds the last operation's message.
+TEST_P(Transferencia, EstadosMostradosNaLinhaDeStatus) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.MENSAGEM_FTP = QStringLiteral("Enviado com sucesso");
+    const struct {
+        int estado;
+        const char *texto;
+    } casos[] = {{0, "Trabalhando na última requisição"},
+                 {13, "Trabalhando na última requisição"},
+                 {4, "O controle se conectou ao computador host. (icConnected)"},
+                 {11, "Ocorreu um erro na comunicação com o computador host. (icError)"},
+                 {12, "Status : Você esta Conectado. (icResponseCompleted) - Enviado com sucesso"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.estado);
+        p.TimWorkin->stop();
+        p.MOSTRAR_ESTADO_FTP(c.estado);
+        EXPECT_EQ(p.LBLSTATUS->text(), QString::fromUtf8(c.texto));
+        EXPECT_TRUE(p.TimWorkin->isActive());
+    }
+    // The client idle, the next tick stops the poll.
+    p.TimWorkin_Timer();
+    EXPECT_FALSE(p.TimWorkin->isActive());
+}
+
 // A long response is read in pieces of 1024 characters, with the events
 // that wait run between two pieces.
 TEST_P(Transferencia, RespostaLidaEmPedacosComEventosEntreEles) {
