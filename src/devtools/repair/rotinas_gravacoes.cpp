@@ -39,12 +39,8 @@ LeituraCompras leituraCompras(Execucao &ex) {
     return r;
 }
 
-// The sales tables stamped with the invoice, in this order, with the key of
-// their rows.
-struct TabelaVenda {
-    const char *nome, *chave;
-};
-const TabelaVenda TABELAS_VENDA[] = {{"VENDA", "nVDA"}, {"RELVENDA", "ID"}, {"RELESTOQUE", "ID"}, {"RELCOMPRA", "ID"}};
+// The sales tables stamped with the invoice, in this order.
+const char *const TABELAS_VENDA[] = {"VENDA", "RELVENDA", "RELESTOQUE", "RELCOMPRA"};
 
 }  // namespace
 
@@ -106,19 +102,17 @@ void registrarRotinasGravacoes() {
                 // The invoice date is the session date DATA_SISTEMA.
                 const QDate data = QDate::fromString(ex.dataSistema(), QStringLiteral("dd/MM/yyyy"));
                 const QVariant dataNf = data.isValid() ? QVariant(data.toString(Qt::ISODate)) : QVariant();
-                // The four tables run in the shared loop counter, 1 to 4; each
-                // stamps the first row of the sale its reading returns.
-                for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= 4; ++CONTADOR_IMPRESSAO) {
-                    const TabelaVenda &t = TABELAS_VENDA[CONTADOR_IMPRESSAO - 1];
-                    const QString tabela = QString::fromLatin1(t.nome), chave = QString::fromLatin1(t.chave);
-                    const auto linha =
-                        ex.primeira(s("SELECT ") + chave + s(" FROM ") + tabela + s(" WHERE nVDA = ?"), {venda});
-                    if (!linha) continue;
-                    ex.executar(s("UPDATE ") + tabela + s(" SET DATA_NF = ?, NF_SAIDA = ? WHERE ") + chave + s(" = ?"),
-                                {dataNf, ex.entrada(s("NF_SAIDA")), linha->valor(chave)});
-                }
+                // The four tables run in the shared loop counter, 1 to 4. Every
+                // row of the sale takes the invoice: stamping only the first
+                // row each reading returns would leave the sale's other lines
+                // without the invoice they are on.
+                for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= 4; ++CONTADOR_IMPRESSAO)
+                    ex.executar(s("UPDATE ") + QString::fromLatin1(TABELAS_VENDA[CONTADOR_IMPRESSAO - 1]) +
+                                    s(" SET DATA_NF = ?, NF_SAIDA = ? WHERE nVDA = ?"),
+                                {dataNf, ex.entrada(s("NF_SAIDA")), venda});
                 const double comissao =
                     ex.entrada(s("TAXA")).toDouble() / 100.0 * CONVERTER_VALOR(ex.entrada(s("VALOR")).toString());
+                // The commission: the first row of the sale its reading returns.
                 if (const auto c = ex.primeira(s("SELECT ID FROM FIN_COMISSAO WHERE nVDA = ?"), {venda}))
                     ex.executar(s("UPDATE FIN_COMISSAO SET VALOR_Simples = ?, VALOR_Imposto = ?, "
                                   "VALOR_TotalComissao = VALOR_TotalComissao - ? WHERE ID = ?"),

@@ -65,25 +65,24 @@ TEST_P(RotinasGravacoes, VendasDaFaturaEComissaoEFotoDasPecas) {
 }
 
 // The invoice date is the session date DATA_SISTEMA, which on a station that
-// reads the time server's date differs from DATA_SISTEMA_SQL; each table and
-// the commissions stamp the first row of the sale they find, as the reading
-// returns it, and leave the sale's other rows as they were.
-TEST_P(RotinasGravacoes, VendaCarimbaSuaPrimeiraLinhaComADataDaSessao) {
+// reads the time server's date differs from DATA_SISTEMA_SQL. Every row of
+// the sale in the sales tables takes the invoice; the commission is that of
+// the first row of the sale the reading returns, the other left as it was.
+TEST_P(RotinasGravacoes, VendaCarimbadaComADataDaSessaoEComissaoDaPrimeiraLinha) {
     DATA_SISTEMA = QStringLiteral("31/12/2023");
     DATA_SISTEMA_SQL = QStringLiteral("2024-01-05");
     rodarCasos({
-        {"data da sessao, primeira linha de cada tabela", "GRAVAR_VARIASTABELAS",
+        {"data da sessao; comissao da primeira linha", "GRAVAR_VARIASTABELAS",
          {"INSERT INTO FIN_RECEITA_RELDADOS (NR_FATURA, nVDA) VALUES (7, 1)",
           "INSERT INTO VENDA (nVDA, SIT_REG) VALUES (1, 'E')",
           "INSERT INTO RELVENDA (ID, nVDA) VALUES (1, 1), (2, 1)",
           "INSERT INTO FIN_COMISSAO (ID, nVDA, VALOR_Simples, VALOR_Imposto, VALOR_TotalComissao) VALUES "
           "(1, 1, 0, 0, 80), (2, 1, 0, 0, 90)"},
          {{"SELECT nVDA, DATA_NF, NF_SAIDA FROM VENDA", "1|2023-12-31|123"},
-          {"SELECT COUNT(*) FROM RELVENDA WHERE DATA_NF = '2023-12-31' AND NF_SAIDA = 123", "1"},
-          {"SELECT COUNT(*) FROM RELVENDA WHERE DATA_NF IS NULL AND NF_SAIDA IS NULL", "1"},
+          {"SELECT ID, DATA_NF, NF_SAIDA FROM RELVENDA ORDER BY ID", "1|2023-12-31|123;2|2023-12-31|123"},
           {"SELECT COUNT(*) FROM FIN_COMISSAO WHERE VALOR_Simples = 50 AND VALOR_Imposto = 50 AND "
            "VALOR_TotalComissao IN (30, 40)", "1"},
-          {"SELECT COUNT(*) FROM FIN_COMISSAO WHERE VALOR_Simples = 0", "1"}},
+          {"SELECT COUNT(*) FROM FIN_COMISSAO WHERE VALOR_Simples = 0 AND VALOR_TotalComissao IN (80, 90)", "1"}},
          QString(), {"7", "123", "10", "500,00"}},
     });
     DATA_SISTEMA.clear();
