@@ -27,7 +27,7 @@ void registrarRotinasFinanceiro() {
     // would a date of payment given since.
     registrar({
         .nome = s("ATUALIZAR_FIN_RECEITA_FATURA"),
-        .descricao = s("EM CADA FATURA ATIVA (FIN_RECEITA_FATURA): vTroco = 0, vDesc = 0, vpag REGRAVADO E, SEM "
+        .descricao = s("EM CADA FATURA ATIVA (FIN_RECEITA_FATURA): vTroco = 0, vDesc = 0 E, SEM "
                        "DT_PPGTO, DT_PPGTO = DT_VCTO"),
         .leitura = s("SELECT * FROM FIN_RECEITA_FATURA WHERE SIT_REG = 'E'"),
         .porLinha =
