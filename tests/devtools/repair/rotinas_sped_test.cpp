@@ -114,6 +114,29 @@ TEST_P(RotinasSpedOutraEstacao, LinhaK200GuardaOQueOutraEstacaoSomou) {
 
 KORV_NOS_DOIS_MOTORES(RotinasSpedOutraEstacao);
 
+// A second run books the period again: a second movement for every
+// document, and every item's quantity added again to its one stock row; two
+// items of one code in one document raise the row the first made. An own
+// NF-e without a date gives the movement no date.
+TEST_P(RotinasSped, SegundaExecucaoSomaDeNovoNaMesmaLinha) {
+    periodo();
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qTrib, SIT_REG) VALUES (6, 2, '2', 100, 0.5, 'E')");
+    sql("UPDATE FISCAL_ARQLF_NFe_PROPRIO SET DT_DF = NULL WHERE NR_FISCAL = 2");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        dlg->digitar(QStringLiteral("5"));
+        ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq"), 3 * vez);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000'"), 1);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL"), vez);
+        EXPECT_DOUBLE_EQ(valor("SELECT QTD_ATUAL FROM fiscal_arqsf_estoque_escriturado WHERE COD_ITEM = '5000'").toDouble(),
+                         7 * vez);
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq_arqpedido"), 4 * vez);
+    }
+    EXPECT_EQ(contar("fiscal_arqsf_mvestq", "NR_FISCAL = 2 AND NR_DF = 55 AND DT_DF IS NULL"), 2);
+}
+
 // The movement type from the code typed for the run: the first matching
 // row of the table decides, any other code gives 1.
 TEST(TipoMovimentoEstoque, CodigosDoTipoDeLancamento) {
