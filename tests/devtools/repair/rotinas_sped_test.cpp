@@ -186,6 +186,25 @@ TEST_P(RotinasSped, DocumentosSpedDoPeriodo111) {
     EXPECT_EQ(chaves.join(QLatin1Char(';')), QStringLiteral("35260211117;3526022222;-;-;3526021112"));
 }
 
+// A document in status 'U' is taken like an 'E' one; one without an issuer
+// kind gets no number, key or date; a second run writes every document
+// again.
+TEST_P(RotinasSped, DocumentosSpedStatusUEDuasExecucoes) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (21, 111, 1, 1, 0, 'U'), "
+        "(22, 111, 1, 1, NULL, 'E'), (23, 112, 1, 1, 0, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 21, 71, '2026-03-01'), "
+        "(2, 22, 72, '2026-03-02'), (3, 23, 73, '2026-03-03')");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(dlg->textos().value(1), QStringLiteral("FORAM ATUALIZADOS 2"));
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 21 AND NUM_DOC = 71 AND DT_DOC = '01032026' AND DT_E_S IS NULL"), vez);
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 22 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC IS NULL"), vez);
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 23"), 0);
+    }
+}
+
 // No document in the period: the warning, then the count 0.
 TEST_P(RotinasSped, PeriodoSemDocumentos) {
     ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
