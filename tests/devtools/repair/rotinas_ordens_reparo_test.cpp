@@ -67,6 +67,23 @@ TEST_P(RotinasOrdensReparo, OrdensDosItensDoDocumento168181) {
     EXPECT_EQ(n, 5);
 }
 
+// Document 168181 without a live item opens no order, and the orders of
+// receiving record 39779 left by an earlier run are still coded, from the
+// items of the record's document.
+TEST_P(RotinasOrdensReparo, SemItemAtivoAindaCodificaAsOrdensDoRecebimento) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 1, 'E'), (7000, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
+        "(1, 168181, '1', 100, 1, 'X'), (2, 7000, '4', 100, 1000000, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 7000, 'E')");
+    sql("INSERT INTO ind_op (NR_OP, COD_DOC_OP, SIT_REG) VALUES (500, NULL, 'E')");
+    sql("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, SIT_REG) VALUES (500, 39779, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("ind_op"), 1);
+    EXPECT_EQ(contar("ind_op_arq_reparo"), 1);
+    // A quantity wider than its six digits is written whole.
+    EXPECT_EQ(valor("SELECT COD_DOC_OP FROM ind_op WHERE NR_OP = 500").toString(), "500A000511033B001C004D1000000E");
+}
+
 // A receiving record without a fiscal document cannot be coded: the run
 // stops under the routine's code and its orders go with it.
 TEST_P(RotinasOrdensReparo, RecebimentoSemDocumentoDesfazAExecucao) {
