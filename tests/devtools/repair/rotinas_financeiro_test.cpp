@@ -71,6 +71,18 @@ TEST_P(RotinasFinanceiro, LeiturasTrazemTodasAsLinhasAtivas) {
     }
 }
 
+// An invoice without a due date and without a date of payment keeps no
+// date of payment (an empty text is no date), and the run goes on.
+TEST_P(RotinasFinanceiro, FaturaSemVencimentoFicaSemPagamentoPrevisto) {
+    rodarCasos({
+        {"sem vencimento", "ATUALIZAR_FIN_RECEITA_FATURA",
+         {"INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vpag, vTroco, vDesc, DT_VCTO, DT_PPGTO, SIT_REG) VALUES "
+          "(1, 5, 1, 2, NULL, NULL, 'E'), (2, 5, 1, 2, '2024-05-10', NULL, 'E')"},
+         {{"SELECT NR_FATURA, vTroco, vDesc, DT_PPGTO FROM FIN_RECEITA_FATURA ORDER BY NR_FATURA",
+           "1|0|0|-;2|0|0|2024-05-10"}}},
+    });
+}
+
 // Three rows of the sale's stock, sub-items 1 to 3, stamped with the
 // session user, date and time; a second run adds three more.
 // The stock of every active product counted in the console's form counter,
