@@ -716,6 +716,27 @@ TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
     EXPECT_EQ(valor("SELECT CMZ FROM os_disponivel WHERE NR_OS = 3").toInt(), 1);
 }
 
+// The update with no open service order of client 82: the count 0, then
+// the end message; answered "Não" at its own question, nothing more.
+TEST_P(Console, AtualizacaoSemOrdensMostraZeroEFim) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    dlg->responder(Resposta::Sim);
+    t.BTATUA_Click();
+    QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 4) << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos[1].contains("LINHAS SELECIONADAS: 0")) << textos[1].toStdString();
+    EXPECT_EQ(textos[2], "FORMA ATUALIZADOS 0");
+    EXPECT_EQ(textos[3], u"FIM DA ATUALIZAÇÃO"_s);
+    EXPECT_TRUE(dlg->registros[3].mensagem.titulo.isEmpty());
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    t.BTATUA_Click();
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"Atenção"_s);
+}
+
 TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     sql("INSERT INTO os_disponivel (NR_OS, CRS, CMZ, SIT_REG) VALUES (1, 82, 1, 'E'), (2, 82, 1, 'E')");
     // A routine that fails at its second row, after writing the first.
