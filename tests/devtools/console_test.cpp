@@ -729,7 +729,12 @@ TEST_P(Console, AtualizacaoSemOrdensMostraZeroEFim) {
     EXPECT_TRUE(textos[1].contains("LINHAS SELECIONADAS: 0")) << textos[1].toStdString();
     EXPECT_EQ(textos[2], "FORMA ATUALIZADOS 0");
     EXPECT_EQ(textos[3], u"FIM DA ATUALIZAÇÃO"_s);
-    EXPECT_TRUE(dlg->registros[3].mensagem.titulo.isEmpty());
+    // The count and the end: the OK button only, no icon, no title.
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(dlg->registros[i].mensagem.titulo.isEmpty());
+        EXPECT_EQ(dlg->registros[i].mensagem.icone, Icone::Nenhum);
+        EXPECT_EQ(dlg->registros[i].mensagem.botoes, Botoes::Ok);
+    }
     dlg->limpar();
     dlg->responder(Resposta::Nao);
     t.BTATUA_Click();
