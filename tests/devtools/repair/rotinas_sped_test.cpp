@@ -137,6 +137,20 @@ TEST_P(RotinasSped, SegundaExecucaoSomaDeNovoNaMesmaLinha) {
     EXPECT_EQ(contar("fiscal_arqsf_mvestq", "NR_FISCAL = 2 AND NR_DF = 55 AND DT_DF IS NULL"), 2);
 }
 
+// Two live stock rows of one code made outside the routine: the items
+// raise one of them (the first the server returns) and no third is made.
+TEST_P(RotinasSped, DuasLinhasK200DoMesmoCodigoNenhumaTerceira) {
+    periodo();
+    sql("INSERT INTO fiscal_arqsf_estoque_escriturado (idpEstq, REG, COD_ITEM, CODPROD, QTD_ENTROU, QTD_ATUAL, SIT_REG) "
+        "VALUES (91, 'K200', '5000', 100, 1, 1, 'E'), (92, 'K200', '5000', 100, 1, 1, 'E')");
+    dlg->digitar(QStringLiteral("5"));
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000'"), 2);
+    EXPECT_DOUBLE_EQ(valor("SELECT SUM(QTD_ATUAL) FROM fiscal_arqsf_estoque_escriturado WHERE COD_ITEM = '5000'").toDouble(),
+                     2 + 2.5 + 4);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000' AND QTD_ATUAL = 1"), 1);
+}
+
 // The movement type from the code typed for the run: the first matching
 // row of the table decides, any other code gives 1.
 TEST(TipoMovimentoEstoque, CodigosDoTipoDeLancamento) {
