@@ -93,6 +93,23 @@ TEST_P(RotinasPrecos, CadeiaNumaSoExecucao) {
     EXPECT_EQ(linhas("SELECT CODPROD FROM sis_produto_vervalor"), "9003");
 }
 
+// A product listed twice in the stock bookkeeping has its lines copied
+// twice and its average written twice; a negative quantity sum is divided
+// like any other.
+TEST_P(RotinasPrecos, ProdutoListadoDuasVezesEQuantidadeNegativa) {
+    rodarCasos({
+        {"listado duas vezes", "GRAVAR_SIS_PRODUTO_VLAQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9001, 'E')",
+          "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (501, 9001, 2, 10, 'E')"},
+         {{"SELECT COUNT(*) FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001 AND IDpRNF = 501", "2"}}},
+        {"soma negativa", "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES "
+          "(9001, 1, -3, 10, 'E'), (9001, 2, 1, 20, 'E')"},
+         {{"SELECT DISTINCT VALOR FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001", "5"}}},
+    });
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
