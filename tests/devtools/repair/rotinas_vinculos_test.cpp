@@ -77,6 +77,50 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
     });
 }
 
+// A null where a statement takes a bare number stops the run, and nothing
+// of it stays: a control item without its fiscal document, a link whose
+// control document has no type, a link row without its invoice number, a
+// billing invoice of mDFat 2 read without its key.
+TEST_P(RotinasVinculos, NuloOndeOComandoPedeUmNumeroParaAExecucao) {
+    const struct {
+        const char *rotina;
+        QStringList antes;
+        const char *conferir;  // a count that stays 0
+    } casos[] = {
+        {"ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)",
+          "INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E'), (2, NULL, 60, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900)",
+          "INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (1, NULL, 'E')"},
+         "SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_OCC IS NOT NULL"},
+        {"ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 61, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900)",
+          "INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (1, NULL, 'E')"},
+         "SELECT COUNT(*) FROM fatlog_faturamento WHERE NR_OCC IS NOT NULL"},
+        {"ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)",
+          "INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40)",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (NULL, 900)"},
+         "SELECT COUNT(*) FROM fatlog_fatfiscal WHERE IDtCTRLS IS NOT NULL"},
+        {"ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 1040, 'E'), (NULL, 1040, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SPS, SIT_REG) VALUES (1, NULL, 'E')"},
+         "SELECT COUNT(*) FROM FISCAL_ARQLF WHERE SPS = 572"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Transacao caso(db());
+        for (const QString &q : c.antes) sql(q);
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), devtools::repair::Resultado::Falhou);
+        EXPECT_EQ(valor(QString::fromLatin1(c.conferir)).toInt(), 0);
+    }
+}
+
 // The sales are read before the question: a sale that got its order
 // number or code meanwhile (another station, while the question was open)
 // keeps what it got.
