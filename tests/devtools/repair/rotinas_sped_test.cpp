@@ -229,6 +229,24 @@ TEST_P(RotinasSped, PeriodoSemDocumentos) {
     EXPECT_EQ(contar("fiscal_arqsf"), 0);
 }
 
+// A period whose documents are all deleted reads as an empty one: the
+// warning, then the count 0, and nothing written.
+TEST_P(RotinasSped, PeriodoSoComDocumentosExcluidos) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (31, 111, 1, 1, 0, 'X'), "
+        "(32, 111, 1, 1, 1, 'X')");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("LINHAS SELECIONADAS: 0")));
+    EXPECT_EQ(textos[1], QStringLiteral("Não ocorreu Seleção de Dados !"));
+    EXPECT_EQ(dlg->registros[1].mensagem.titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(dlg->registros[1].mensagem.icone, Icone::Exclamacao);
+    EXPECT_EQ(textos[2], QStringLiteral("FORAM ATUALIZADOS 0"));
+    EXPECT_TRUE(dlg->registros[2].mensagem.titulo.isEmpty());
+    EXPECT_EQ(dlg->registros[2].mensagem.icone, Icone::Nenhum);
+    EXPECT_EQ(contar("fiscal_arqsf"), 0);
+}
+
 // The SPED item code of the active service products with a code: the
 // client part number, a deleted one too; with several, the one read last.
 TEST_P(RotinasSped, CodigoDeItemDosServicos) {
