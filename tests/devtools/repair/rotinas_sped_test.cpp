@@ -229,6 +229,23 @@ TEST_P(RotinasSped, PeriodoSemDocumentos) {
     EXPECT_EQ(contar("fiscal_arqsf"), 0);
 }
 
+// A check digit 0 is written after the key like any other; an own NF-e
+// without a number gives no number and, its key row joined by that number,
+// no key, but its date.
+TEST_P(RotinasSped, DigitoZeroENFeSemNumero) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (41, 111, 1, 1, 0, 'E'), "
+        "(42, 111, 1, 1, 0, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 41, 81, '2026-04-01'), "
+        "(2, 42, NULL, '2026-04-02')");
+    sql("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE, cDV) VALUES (81, '3526041111', 0)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    // The date as its eight digits, its leading zero kept (compared as text).
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 41 AND NUM_DOC = 81 AND CHV_NFE = '35260411110' AND DT_DOC = '01042026'"),
+              1);
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 42 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC = '02042026'"),
+              1);
+}
+
 // A period whose documents are all deleted reads as an empty one: the
 // warning, then the count 0, and nothing written.
 TEST_P(RotinasSped, PeriodoSoComDocumentosExcluidos) {
