@@ -84,6 +84,26 @@ TEST_P(RotinasOrdensReparo, SemItemAtivoAindaCodificaAsOrdensDoRecebimento) {
     EXPECT_EQ(valor("SELECT COD_DOC_OP FROM ind_op WHERE NR_OP = 500").toString(), "500A000511033B001C004D1000000E");
 }
 
+// A second run opens a second set of orders and links for the same items,
+// and the coding then reaches both sets; a document with one item gives
+// every order of the record that item's code.
+TEST_P(RotinasOrdensReparo, SegundaExecucaoAbreOutroJogoECodificaOsDois) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, PN_CLIENTE, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 'PN1', 3, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(contar("ind_op"), vez);
+        EXPECT_EQ(contar("ind_op_arq_reparo", "RMR = 39779"), vez);
+        QSqlQuery q = sql("SELECT NR_OP, COD_DOC_OP FROM ind_op");
+        while (q.next())
+            EXPECT_EQ(q.value(1).toString(), q.value(0).toString() + QStringLiteral("A000511033B001C001D000003E"));
+    }
+}
+
 // A receiving record without a fiscal document cannot be coded: the run
 // stops under the routine's code and its orders go with it.
 TEST_P(RotinasOrdensReparo, RecebimentoSemDocumentoDesfazAExecucao) {
