@@ -110,6 +110,41 @@ TEST_P(RotinasPrecos, ProdutoListadoDuasVezesEQuantidadeNegativa) {
     });
 }
 
+// A line without its average over a product that has a price row stops
+// the prices, and nothing of the run stays; a line with a quantity and no
+// unit value stops the average unless the quantity sum is 0.
+TEST_P(RotinasPrecos, SemValorNoPrecoExistenteOuNaMediaParaAExecucao) {
+    const struct {
+        const char *rotina;
+        QStringList antes;
+        Resultado esperado;
+    } casos[] = {
+        {"GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR",
+         {"INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 1, 1, 2, 'E'), (9004, 2, 1, 1, NULL, 'E')",
+          "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, SIT_REG) VALUES (9004, 5, 'E')"},
+         Resultado::Falhou},
+        {"ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES (9001, 1, 2, NULL, 'E')"},
+         Resultado::Falhou},
+        {"ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 0.5, NULL, 7, 'E')"},
+         Resultado::Feito},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Transacao caso(db());
+        for (const QString &q : c.antes) sql(q);
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), c.esperado);
+        EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_VALOR", "CODPROD = 9001"), 0);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO", "VALOR IS NOT NULL AND VALOR <> 2 AND VALOR <> 7"), 0);
+    }
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
