@@ -77,6 +77,24 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
     });
 }
 
+// A link without a billing invoice still takes the control document's
+// data (its billing update is addressed to invoice 0, which no row has); an
+// empty postal code leaves the consumer as it is.
+TEST_P(RotinasVinculos, VinculoSemFaturaECepVazio) {
+    rodarCasos({
+        {"vinculo sem fatura", "ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+         {"INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)",
+          "INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 11, 60, 'E')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (901, 11, 41)",
+          "INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (5, 99, 'E')"},
+         {{"SELECT NR_FAT, NR_ERM, NR_CTRLS, IDtCTRLS FROM fatlog_fatfiscal", "901|600|60|2"},
+          {"SELECT nFAT, NR_OCC FROM fatlog_faturamento", "5|99"}}},
+        {"cep vazio", "ATUALIZAR_CONSUMIDOR_CEP",
+         {"INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, DT_ATUA1, SIT_REG) VALUES (1, '', '05/03/2020', 'E')"},
+         {{"SELECT CRS, IDcep, DT_ATUA FROM sis_rs_consumidor_pizza", "1|-|-"}}},
+    });
+}
+
 // A null where a statement takes a bare number stops the run, and nothing
 // of it stays: a control item without its fiscal document, a link whose
 // control document has no type, a link row without its invoice number, a
