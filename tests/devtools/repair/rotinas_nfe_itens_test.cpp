@@ -74,6 +74,23 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
     }
 }
 
+// Two imported items under an empty document number: two export and two
+// import rows, every one with a null NR_FISCAL; an XML number with no item
+// writes nothing.
+TEST_P(RotinaItensNfe, DoisItensImportadosSemDocumentoEXmlSemItens) {
+    xml();
+    sql("UPDATE xml_relnota SET OP_IMPORT = 'S' WHERE ID = 2");
+    ASSERT_EQ(rodarComProcesso("108", {"77", "", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "IDpRnf > 700 AND NR_FISCAL IS NULL"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_EXP", "NR_FISCAL IS NULL"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_IMPORT", "NR_FISCAL IS NULL"), 2);
+    dlg->limpar();
+    ASSERT_EQ(rodarComProcesso("108", {"79", "1", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "IDpRnf > 700"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_EXP"), 2);
+    EXPECT_EQ(dlg->textos().size(), 1);
+}
+
 // The credit value is rounded to four places on the exact product, not on
 // a binary fraction: 0.01 at 1,5% is 0.00015, which rounds to 0.0002.
 TEST_P(RotinaItensNfe, CreditoDoSimplesArredondaOValorExato) {
