@@ -94,14 +94,15 @@ TEST_P(RotinasPrecos, CadeiaNumaSoExecucao) {
 }
 
 // A product listed twice in the stock bookkeeping has its lines copied
-// twice and its average written twice; a negative quantity sum is divided
-// like any other.
+// twice (one found in neither source is listed twice as without a line);
+// a negative quantity sum is divided like any other.
 TEST_P(RotinasPrecos, ProdutoListadoDuasVezesEQuantidadeNegativa) {
     rodarCasos({
         {"listado duas vezes", "GRAVAR_SIS_PRODUTO_VLAQUISICAO",
-         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9001, 'E')",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9001, 'E'), (9003, 'E'), (9003, 'E')",
           "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (501, 9001, 2, 10, 'E')"},
-         {{"SELECT COUNT(*) FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001 AND IDpRNF = 501", "2"}}},
+         {{"SELECT COUNT(*) FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001 AND IDpRNF = 501", "2"},
+          {"SELECT COUNT(*) FROM sis_produto_vervalor WHERE CODPROD = 9003", "2"}}},
         {"soma negativa", "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
          {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
           "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES "
