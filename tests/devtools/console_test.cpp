@@ -818,6 +818,66 @@ TEST_P(Console, PaginaDasRotinasSegueALinhaMovidaPeloTeclado) {
     EXPECT_TRUE(p.escolhida().isEmpty());
 }
 
+// Routines of the console's repair page run from the page as a developer
+// runs them: the row clicked, its inputs typed, "Sim" to its question; each
+// does its work and ends with its own message or none.
+TEST_P(Console, RotinasDaPaginaRodamPeloBotao) {
+    const struct {
+        const char *rotina;
+        QStringList antes, entradas;
+        const char *conferir, *esperado;  // a reading after the run and its value
+        const char *fim;                  // the last message ("" : none after the question)
+    } casos[] = {
+        {"GRAVAR_FOTO_PECA", {"INSERT INTO ESTOQUE (ID, C_PECA) VALUES (1, 'A123')"}, {},
+         "SELECT FOTO_PECA FROM ESTOQUE", "A123.JPG", ""},
+        {"ATUALIZAR_SFRP_PRODUTO", {"INSERT INTO SIS_PRODUTO (CODPROD, TC, sFRP, SIT_REG) VALUES (9001, 'E', 'R', 'E')"}, {},
+         "SELECT sFRP FROM SIS_PRODUTO WHERE CODPROD = 9001", "2", ""},
+        {"ATUALIZAR_COD_ITEM_SERVICO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, SIT_REG) VALUES (9002, 'S', 1, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 9002, 'PN9', 'E')"},
+         {}, "SELECT COD_ITEM FROM SIS_PRODUTO WHERE CODPROD = 9002", "PN9", ""},
+        {"CARREGAR_GRIDFISCAL_ARQLF", {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDF_EM, SIT_REG) VALUES (5, 111, 2, 'E')"},
+         {}, "SELECT COUNT(*) FROM fiscal_arqsf WHERE NR_FISCAL = 5", "1", "FORAM ATUALIZADOS 1"},
+        {"ATUALIZAR_POSSE_PRODUTO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9003, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (2, 9003, 'A', 3, 'E')"},
+         {}, "SELECT CPOSSE FROM SIS_PRODUTO WHERE CODPROD = 9003", "3", "FORAM ATUALIZADOS - 1"},
+        {"ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (6, 1040, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SIT_REG) VALUES (6, 'E')"},
+         {}, "SELECT SPS FROM FISCAL_ARQLF WHERE NR_FISCAL = 6", "572", ""},
+        // The copy reads the process code of the page's own option, which is
+        // none of the remittance or acquisition codes: no operation word.
+        {"GRAVAR_FISCAL_ARQLF_RELNOTA_XML",
+         {"INSERT INTO xml_relnota (ID, VNRXML, ITEM, vProd) VALUES (1, 55, '1', 10)"},
+         {"55", "7", "", "", "", "", ""}, "SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 7 AND OP_CTRL IS NULL",
+         "1", ""},
+    };
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    devtools::PaginaReparos &p = *t.reparos();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        for (const QString &q : c.antes) sql(q);
+        int linha = -1;
+        for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+            if (p.GRIDREPARO->TextMatrix(r, 0) == QLatin1String(c.rotina)) linha = r;
+        ASSERT_GT(linha, 0);
+        p.GRIDREPARO->setRow(linha);
+        p.GRIDREPARO_Click();
+        dlg->limpar();
+        for (const QString &e : c.entradas) dlg->digitar(e);
+        dlg->responder(Resposta::Sim);
+        p.BTEXECUTAR->click();
+        EXPECT_EQ(valor(QString::fromLatin1(c.conferir)).toString(), QString::fromLatin1(c.esperado));
+        const QStringList textos = dlg->textos();
+        ASSERT_FALSE(textos.isEmpty());
+        EXPECT_TRUE(textos.first().startsWith(QString::fromLatin1(c.rotina))) << textos.first().toStdString();
+        if (*c.fim) EXPECT_EQ(textos.last(), QString::fromUtf8(c.fim));
+        else EXPECT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+    }
+}
+
 // The stock report's rows are numbered on from the console's row counter:
 // a second run goes on from the first, a console loaded again starts at 1,
 // and after a numbering of return items it goes on from the count of the
