@@ -91,6 +91,29 @@ TEST_P(RotinaItensNfe, DoisItensImportadosSemDocumentoEXmlSemItens) {
     EXPECT_EQ(dlg->textos().size(), 1);
 }
 
+// The total leaves out a null freight (113 in place of 123); a flag other
+// than "S" gives the item row alone; an imported item's rows are written
+// item, export, import, in this order.
+TEST_P(RotinaItensNfe, TotalSemFreteEOrdemDasLinhasDeImportacao) {
+    xml();
+    sql("UPDATE xml_relnota SET vFRETE = NULL WHERE ID = 1");
+    sql("UPDATE xml_relnota SET OP_IMPORT = 'N' WHERE ID = 2");
+    QStringList tabelas;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("INSERT INTO "))) tabelas << texto.section(QLatin1Char(' '), 2, 2);
+    });
+    ASSERT_EQ(rodarComProcesso("111", {"77", "1", "", "", "", "", ""}), Resultado::Feito);
+    capturarComandos({});
+    EXPECT_EQ(linhas("SELECT ITEM, vNF FROM FISCAL_ARQLF_RELNOTA WHERE IDpRnf > 700 ORDER BY ITEM"), "1|113;2|200");
+    // The export row right after its item row, the import row right after it.
+    const int exportacao = int(tabelas.indexOf(QStringLiteral("FISCAL_ARQLF_RELNOTA_EXP")));
+    ASSERT_GE(exportacao, 1);
+    EXPECT_EQ(tabelas.mid(exportacao - 1, 3), QStringList({"FISCAL_ARQLF_RELNOTA", "FISCAL_ARQLF_RELNOTA_EXP",
+                                                           "FISCAL_ARQLF_RELNOTA_IMPORT"}));
+    EXPECT_EQ(tabelas.count(QStringLiteral("FISCAL_ARQLF_RELNOTA")), 2);
+    EXPECT_EQ(tabelas.count(QStringLiteral("FISCAL_ARQLF_RELNOTA_EXP")), 1);
+}
+
 // The credit value is rounded to four places on the exact product, not on
 // a binary fraction: 0.01 at 1,5% is 0.00015, which rounds to 0.0002.
 TEST_P(RotinaItensNfe, CreditoDoSimplesArredondaOValorExato) {
