@@ -95,6 +95,39 @@ TEST_P(RotinasVinculos, VinculoSemFaturaECepVazio) {
     });
 }
 
+// One sale followed through the six repairs in turn, each reading what
+// the one before wrote: the sale's order number from its code, the billing
+// invoice's order from its fiscal link, the control document's data on the
+// link, the document's status, the receivable's cost centre and the
+// consumer's postal-code key.
+TEST_P(RotinasVinculos, UmaVendaPelasSeisRotinas) {
+    sql("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (77, 'PED-77', 'E')");
+    sql("INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, NR_OCC, TP_VDA, SIT_REG) VALUES (1, 'PED-77', NULL, 6, 'E')");
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC, SIT_REG) VALUES (910, 1040, 77, 'E')");
+    sql("INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (30, 910)");
+    sql("INSERT INTO fatlog_faturamento (nFAT, NR_OCC, mDFat, SIT_REG) VALUES (30, NULL, 2, 'E')");
+    sql("INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (1040, 4, 4000)");
+    sql("INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 1040, 1040, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, SPS, SIT_REG) VALUES (1040, 1, 'E')");
+    sql("INSERT INTO fin_receita (NR_RECEITA, nFAT, CCSP, SIT_REG) VALUES (5, 30, 1, 'E')");
+    sql("INSERT INTO ZTR_CEP (IDcep, CEP, SIT_REG) VALUES (6000, '04001-000', 'E')");
+    sql("INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, DT_ATUA1, DT_EM1, SIT_REG) VALUES (8, '04001-000', '31/12/2025', "
+        "'2025-01-02', 'E')");
+    for (const char *r : {"ATUALIZAR_VENDA_OCC", "ATUALIZAR_FATLOG_FATURAMENTO_OCC", "ATUALIZAR_FATLOG_FATFISCAL_CTRLS",
+                          "ATUALIZAR_FISCAL_ARQLF_SPS", "ATUALIZAR_FIN_RECEITA_CCSP", "ATUALIZAR_CONSUMIDOR_CEP"}) {
+        SCOPED_TRACE(r);
+        dlg->limpar();
+        ASSERT_EQ(rodar(QString::fromLatin1(r)), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(dlg->textos().size(), 1);  // the question only: none of them shows a message
+    }
+    EXPECT_EQ(linhas("SELECT PEDIDO_CLIENTE, NR_OCC FROM VENDA"), "PED-77|77");
+    EXPECT_EQ(linhas("SELECT NR_OCC FROM fatlog_faturamento"), "77");
+    EXPECT_EQ(linhas("SELECT NR_ERM, NR_CTRLS, IDtCTRLS FROM fatlog_fatfiscal"), "4000|1040|4");
+    EXPECT_EQ(linhas("SELECT SPS FROM FISCAL_ARQLF"), "572");
+    EXPECT_EQ(linhas("SELECT CCSP FROM fin_receita"), "19");
+    EXPECT_EQ(linhas("SELECT IDcep, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza"), "6000|2025-12-31|2025-01-02");
+}
+
 // A null where a statement takes a bare number stops the run, and nothing
 // of it stays: a control item without its fiscal document, a link whose
 // control document has no type, a link row without its invoice number, a
