@@ -104,6 +104,36 @@ TEST_P(RotinasOrdensReparo, SegundaExecucaoAbreOutroJogoECodificaOsDois) {
     }
 }
 
+// A receiving record with two documents: every order is paired with the
+// items of both, each pair's code carrying its own document's item count,
+// item and quantity; the order keeps the code of its last pair.
+TEST_P(RotinasOrdensReparo, RecebimentoComDoisDocumentos) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 2, 'E'), (7000, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, PN_CLIENTE, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 'PN1', 3, 'E'), (3, 168181, '2', 101, 'PN2', 1, 'E'), (4, 7000, '9', 102, 'PN9', 7, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E'), (39779, 7000, 'E')");
+    QMap<qint64, QStringList> escritos;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("UPDATE ind_op SET COD_DOC_OP")))
+            escritos[v.value(1).toLongLong()] << v.value(0).toString();
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
+    // Two orders, only for document 168181's items.
+    EXPECT_EQ(contar("ind_op"), 2);
+    EXPECT_EQ(contar("ind_op", "PN_CLIENTE IN ('PN1', 'PN2')"), 2);
+    QSqlQuery q = sql("SELECT NR_OP, COD_DOC_OP FROM ind_op");
+    while (q.next()) {
+        const QString op = q.value(0).toString();
+        QStringList c = escritos.value(q.value(0).toLongLong());
+        ASSERT_EQ(c.size(), 3) << op.toStdString();
+        EXPECT_EQ(q.value(1).toString(), c.last());
+        c.sort();
+        EXPECT_EQ(c, QStringList({op + "A000511033B001C009D000007E", op + "A000511033B002C001D000003E",
+                                  op + "A000511033B002C002D000001E"}));
+    }
+}
+
 // A receiving record without a fiscal document cannot be coded: the run
 // stops under the routine's code and its orders go with it.
 TEST_P(RotinasOrdensReparo, RecebimentoSemDocumentoDesfazAExecucao) {
