@@ -146,6 +146,21 @@ TEST_P(RotinasPrecos, SemValorNoPrecoExistenteOuNaMediaParaAExecucao) {
     }
 }
 
+// The quantity sum rounded after each line, a half to the even number:
+// 1.5 gives 2, then 3.5 gives 4; the value sum exact (15 + 30); the average
+// 45 / 4 = 11.25 written on both lines and, through the chain, into the
+// product's two prices.
+TEST_P(RotinasPrecos, SomaArredondadaLinhaALinhaAteOPreco) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9011, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (601, 9011, 1.5, 10, 'E'), "
+        "(602, 9011, 1.5, 20, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT IDpRNF, VALOR FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9011 ORDER BY IDpRNF"),
+              "601|11.25;602|11.25");
+    EXPECT_EQ(linhas("SELECT vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9011"),
+              "11.25|11.25|0|E");
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
