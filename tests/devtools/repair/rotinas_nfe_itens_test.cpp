@@ -114,6 +114,15 @@ TEST_P(RotinaItensNfe, TotalSemFreteEOrdemDasLinhasDeImportacao) {
     EXPECT_EQ(tabelas.count(QStringLiteral("FISCAL_ARQLF_RELNOTA_EXP")), 1);
 }
 
+// A decimal-rule value goes in as its number written in the general form:
+// the relief reason 9 is stored "9", never "9.0", also in a text column.
+TEST_P(RotinaItensNfe, ValorDecimalNaFormaGeral) {
+    xml();
+    sql("UPDATE xml_relnota SET motDesonICMS = 9 WHERE ID = 1");
+    ASSERT_EQ(rodarComProcesso("111", {"77", "1", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(valor("SELECT motDesonICMS FROM FISCAL_ARQLF_RELNOTA WHERE IDpRnf > 700 AND ITEM = '1'").toString(), "9");
+}
+
 // The credit value is rounded to four places on the exact product, not on
 // a binary fraction: 0.01 at 1,5% is 0.00015, which rounds to 0.0002.
 TEST_P(RotinaItensNfe, CreditoDoSimplesArredondaOValorExato) {
