@@ -161,6 +161,24 @@ TEST_P(RotinasPrecos, SomaArredondadaLinhaALinhaAteOPreco) {
               "11.25|11.25|0|E");
 }
 
+// The prices walk the active lines, not the products: a product with three
+// active lines and a deleted one is inserted on its first line and updated
+// on the two others.
+TEST_P(RotinasPrecos, PrecoPorLinhaAtivaNaoPorProduto) {
+    sql("INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+        "(9021, 1, 1, 1, 4, 'E'), (9021, 2, 1, 1, 4, 'E'), (9021, 3, 1, 1, 4, 'X'), (9021, 4, 1, 1, 4, 'E')");
+    QStringList escritas;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR"))) escritas << QStringLiteral("INSERT");
+        if (texto.startsWith(QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_VALOR"))) escritas << QStringLiteral("UPDATE");
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR")), Resultado::Feito);
+    capturarComandos({});
+    EXPECT_EQ(escritas, QStringList({"INSERT", "UPDATE", "UPDATE"}));
+    EXPECT_EQ(linhas("SELECT vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9021"),
+              "4|4|0|E");
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
