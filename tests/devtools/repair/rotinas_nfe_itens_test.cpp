@@ -60,6 +60,8 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
     };
     const QList<Caso> casos = {
         {"109", {"1", "6.102", "", "05-ESTOQUE MATERIA PRIMA - PROCESSO PRODUTIVO", "2,5"}, "1|REM.REP|2.5|2.5"},
+        {"107", {"1", "5.102", "2", "OUTRO", ""}, "1|REM.IND|0|0"},
+        {"110", {"1", "", "", ESTOQUE_VENDA, "2,5"}, "1|REM.REP|2.5|2.5"},
         {"111", {"1", "", "3", ESTOQUE_VENDA, "2,5"}, "1|AQUISICAO|0|0"},
         {"108", {"", "", "", "OUTRO", "2,5"}, "-|-|0|0"},
         {"", {"1", "", "", ESTOQUE_VENDA, ""}, "1|-|0|0"},
