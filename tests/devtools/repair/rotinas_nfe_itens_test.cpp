@@ -94,12 +94,13 @@ TEST_P(RotinaItensNfe, DoisItensImportadosSemDocumentoEXmlSemItens) {
 }
 
 // The total leaves out a null freight (113 in place of 123); a flag other
-// than "S" gives the item row alone; an imported item's rows are written
+// than "S" (a small "s" too) gives the item row alone; an imported item's rows are written
 // item, export, import, in this order.
 TEST_P(RotinaItensNfe, TotalSemFreteEOrdemDasLinhasDeImportacao) {
     xml();
     sql("UPDATE xml_relnota SET vFRETE = NULL WHERE ID = 1");
-    sql("UPDATE xml_relnota SET OP_IMPORT = 'N' WHERE ID = 2");
+    // A small "s" is not the flag.
+    sql("UPDATE xml_relnota SET OP_IMPORT = 's' WHERE ID = 2");
     QStringList tabelas;
     capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
         if (texto.startsWith(QStringLiteral("INSERT INTO "))) tabelas << texto.section(QLatin1Char(' '), 2, 2);
