@@ -948,6 +948,15 @@ TEST_P(Console, ContadorDoFormularioEntreRotinas) {
     EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
     rodarRotina(u"ATUALIZAR_FIN_DESPESA"_s);
     EXPECT_EQ(p.CONTADOR_REGISTROS, 0);
+    rodarRotina(u"ATUALIZAR_FISCAL_ARQLF_CMZ"_s);
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
+    // Answered "Não", a routine that would set it to 0 leaves it as it stood.
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        if (p.GRIDREPARO->TextMatrix(r, 0) == u"ATUALIZAR_FIN_DESPESA"_s) p.GRIDREPARO->setRow(r);
+    p.GRIDREPARO_Click();
+    dlg->responder(Resposta::Nao);
+    p.BTEXECUTAR->click();
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
 }
 
 // Every description is read whole on the list: the grid's columns fit its
