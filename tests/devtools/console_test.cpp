@@ -737,9 +737,12 @@ TEST_P(Console, AtualizacaoSemOrdensMostraZeroEFim) {
     }
     dlg->limpar();
     dlg->responder(Resposta::Nao);
+    const quint64 antes = comandosExecutados();
     t.BTATUA_Click();
     EXPECT_EQ(dlg->textos().size(), 1);
     EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"Atenção"_s);
+    // Nothing read, nothing written.
+    EXPECT_EQ(comandosExecutados(), antes);
 }
 
 TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
