@@ -77,6 +77,27 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
     });
 }
 
+// Two control items of one fiscal document write the same two rows again:
+// two updates of the billing invoice and two of the link, with the same
+// values.
+TEST_P(RotinasVinculos, DoisItensDoMesmoDocumentoGravamDeNovo) {
+    sql("INSERT INTO derec_ctrls (NR_CTRLS, IDtCTRLS, NR_ERM) VALUES (60, 2, 600)");
+    sql("INSERT INTO derec_ctrls_arqpedido (ID, NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (1, 10, 60, 'E'), (2, 10, 60, 'E')");
+    sql("INSERT INTO fatlog_fatfiscal (NR_FAT, NR_FISCAL, NR_OCC) VALUES (900, 10, 40)");
+    sql("INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900)");
+    sql("INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (1, NULL, 'E')");
+    QStringList escritas;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("UPDATE")))
+            escritas << texto.section(QLatin1Char(' '), 1, 1) + QLatin1Char(':') + textoValor(v.value(0));
+    });
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_FATLOG_FATFISCAL_CTRLS")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
+    EXPECT_EQ(escritas, QStringList({"fatlog_faturamento:40", "fatlog_fatfiscal:600", "fatlog_faturamento:40",
+                                     "fatlog_fatfiscal:600"}));
+    EXPECT_EQ(linhas("SELECT NR_ERM, NR_CTRLS, IDtCTRLS FROM fatlog_fatfiscal"), "600|60|2");
+}
+
 // A link without a billing invoice still takes the control document's
 // data (its billing update is addressed to invoice 0, which no row has); an
 // empty postal code leaves the consumer as it is.
