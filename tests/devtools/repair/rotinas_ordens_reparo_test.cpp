@@ -134,6 +134,33 @@ TEST_P(RotinasOrdensReparo, RecebimentoComDoisDocumentos) {
     }
 }
 
+// The quantity part rounds a half to the even number (3.5 gives 4, 2.5
+// gives 2); an item number that is no number stops the run under the
+// routine's code, and nothing of it stays.
+TEST_P(RotinasOrdensReparo, MetadeAoParENumeroDeItemInvalido) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 2, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 3.5, 'E'), (3, 168181, '2', 100, 2.5, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    QStringList codigos;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.startsWith(QStringLiteral("UPDATE ind_op SET COD_DOC_OP"))) codigos << v.value(0).toString().section('C', 1);
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    capturarComandos({});
+    codigos.removeDuplicates();
+    codigos.sort();
+    EXPECT_EQ(codigos, QStringList({"001D000004E", "002D000002E"}));
+
+    sql("UPDATE FISCAL_ARQLF_RELNOTA SET ITEM = 'A1' WHERE IDpRnf = 3");
+    const qint64 ordens = contar("ind_op");
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    EXPECT_THROW(devtools::repair::executarRotina(QStringLiteral("GRAVAR_IND_OP_REPARO")), ProgramaEncerrado);
+    EXPECT_EQ(LOCAL_ERRO, QStringLiteral("D157099"));
+    EXPECT_EQ(contar("ind_op"), ordens);
+}
+
 // A receiving record without a fiscal document cannot be coded: the run
 // stops under the routine's code and its orders go with it.
 TEST_P(RotinasOrdensReparo, RecebimentoSemDocumentoDesfazAExecucao) {
