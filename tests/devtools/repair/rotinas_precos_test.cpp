@@ -179,6 +179,21 @@ TEST_P(RotinasPrecos, PrecoPorLinhaAtivaNaoPorProduto) {
               "4|4|0|E");
 }
 
+// A product with fiscal items is never looked up among the incoming-goods
+// lines: only a product without items is.
+TEST_P(RotinasPrecos, EntradasSoParaProdutoSemItens) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9031, 'E'), (9032, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (701, 9031, 1, 1, 'E')");
+    QVariantList procurados;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.contains(QStringLiteral("fiscal_lfentrada_detalhe"), Qt::CaseInsensitive)) procurados << v.value(0);
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_SIS_PRODUTO_VLAQUISICAO")), Resultado::Feito);
+    capturarComandos({});
+    ASSERT_EQ(procurados.size(), 1);
+    EXPECT_EQ(procurados.first().toLongLong(), 9032);
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
