@@ -246,6 +246,18 @@ TEST_P(RotinasSped, DigitoZeroENFeSemNumero) {
               1);
 }
 
+// The reading's left joins are walked as they come: an own NF-e number
+// with two key rows gives its document two rows, both counted.
+TEST_P(RotinasSped, DuasChavesDaMesmaNFeDaoDuasLinhas) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (51, 111, 1, 1, 0, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 51, 91, '2026-05-01')");
+    sql("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE, cDV) VALUES (91, '35260511111', 1), "
+        "(91, '35260522222', 2)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(dlg->textos().last(), QStringLiteral("FORAM ATUALIZADOS 2"));
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 51 AND CHV_NFE IN ('352605111111', '352605222222')"), 2);
+}
+
 // A period whose documents are all deleted reads as an empty one: the
 // warning, then the count 0, and nothing written.
 TEST_P(RotinasSped, PeriodoSoComDocumentosExcluidos) {
