@@ -176,6 +176,41 @@ TEST_P(RotinasSped, DocumentoSemNumeroDaNFeDesfazAExecucao) {
     EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado"), 0);
 }
 
+// The values the routine takes as present stop the run under its code when
+// missing, and nothing of it stays: a third party's NF-e number, the date
+// in the book, and the quantity of an item whose code has a stock row (no
+// movement and no raise stay).
+TEST_P(RotinasSped, ValoresExigidosParamAExecucao) {
+    const struct {
+        const char *caso;
+        const char *mudanca;
+    } casos[] = {
+        {"NF-e de terceiro sem numero", "UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET NR_DF = NULL WHERE NR_FISCAL = 1"},
+        {"sem data no livro", "UPDATE FISCAL_ARQLF SET DT_LDF = NULL WHERE NR_FISCAL = 6"},
+        {"item sem quantidade numa linha existente",
+         "UPDATE FISCAL_ARQLF_RELNOTA SET qTrib = NULL WHERE IDpRnf IN (1, 4)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Transacao caso(db());
+        periodo();
+        // A live stock row of code 5000 made before the run.
+        sql("INSERT INTO fiscal_arqsf_estoque_escriturado (idpEstq, REG, COD_ITEM, CODPROD, QTD_ENTROU, QTD_ATUAL, "
+            "SIT_REG) VALUES (95, 'K200', '5000', 100, 1, 1, 'E')");
+        sql(QString::fromLatin1(c.mudanca));
+        dlg->limpar();
+        dlg->digitar(QStringLiteral("7"));
+        dlg->responder(Resposta::Sim);
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(devtools::repair::executarRotina(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")),
+                     ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QStringLiteral("T039138"));
+        EXPECT_EQ(ROTINA_ERRO, QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ"));
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq"), 0);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "QTD_ATUAL > 1"), 0);
+    }
+}
+
 // One SPED row per document of period 111 not deleted: the own NF-e's
 // number, key with its check digit and date as ddmmyyyy, the third party's
 // key as stored; nothing from an NF-e for another issuer kind or a
