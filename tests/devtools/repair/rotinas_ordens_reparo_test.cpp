@@ -189,6 +189,31 @@ TEST_P(RotinasOrdensReparo, PosseDosProdutosDoParceiro3) {
     });
 }
 
+// The possession count is the console's form counter: set to 0, then one
+// per part number of partner 3, and kept after the run; the orders' routine
+// leaves it as it stood.
+TEST_P(RotinasOrdensReparo, PosseContaNoContadorDoFormulario) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (200, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (200, 'A', 3, 'E'), "
+        "(200, 'B', 3, 'E'), (200, 'C', 3, 'X')");
+    qint64 qtde = 0;
+    qint32 registros = 50;
+    dlg->responder(Resposta::Sim);
+    ASSERT_EQ(devtools::repair::executarRotina(QStringLiteral("ATUALIZAR_POSSE_PRODUTO"),
+                                               {QString(), QString(), &qtde, &registros}),
+              devtools::repair::Resultado::Feito);
+    EXPECT_EQ(registros, 3);
+    EXPECT_EQ(dlg->textos().last(), QStringLiteral("FORAM ATUALIZADOS - 3"));
+    documento();
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    ASSERT_EQ(devtools::repair::executarRotina(QStringLiteral("GRAVAR_IND_OP_REPARO"),
+                                               {QString(), QString(), &qtde, &registros}),
+              devtools::repair::Resultado::Feito);
+    EXPECT_EQ(registros, 3);
+}
+
 // The items, the pairs of orders and items, and the part numbers are read
 // as the server returns them: no reading asks for an order.
 TEST_P(RotinasOrdensReparo, LeiturasSemOrdemPedida) {
