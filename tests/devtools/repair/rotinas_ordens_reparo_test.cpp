@@ -3,6 +3,8 @@
 #include "devtools/repair/casos_reparo.h"
 #include "platform/encerrar.h"
 
+#include <QTime>
+
 namespace korv::teste {
 
 class RotinasOrdensReparo : public RotinasReparo {
@@ -187,6 +189,18 @@ TEST_P(RotinasOrdensReparo, PosseDosProdutosDoParceiro3) {
          "FORAM ATUALIZADOS - 3"},
         {"sem parceiro 3", "ATUALIZAR_POSSE_PRODUTO", {}, {}, "FORAM ATUALIZADOS - 0"},
     });
+}
+
+// The order's start date and its entry stamp are the session date, not the
+// clock's; the time of entry is the clock's, as hh:mm:ss.
+TEST_P(RotinasOrdensReparo, DatasDaOrdemPelaSessao) {
+    DATA_SISTEMA_SQL = QStringLiteral("2024-02-29");
+    documento();
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("ind_op", "NR_OP > 502 AND DT_INI = '2024-02-29' AND DT_EM = '2024-02-29' AND DT_FIN IS NULL"), 2);
+    QSqlQuery q = sql("SELECT HR_EM FROM ind_op WHERE NR_OP > 502");
+    while (q.next()) EXPECT_TRUE(QTime::fromString(textoValor(q.value(0)), QStringLiteral("HH:mm:ss")).isValid());
 }
 
 // The possession count is the console's form counter: set to 0, then one
