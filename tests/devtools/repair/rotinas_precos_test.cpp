@@ -194,6 +194,18 @@ TEST_P(RotinasPrecos, EntradasSoParaProdutoSemItens) {
     EXPECT_EQ(procurados.first().toLongLong(), 9032);
 }
 
+// The average's text: an average below the fourth place is written 0, a
+// negative one with its sign (-9.9999999999 / 3 gives -3.3333).
+TEST_P(RotinasPrecos, MediaZeroENegativa) {
+    rodarCasos({
+        {"zero e negativa", "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9041, 'E'), (9042, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES "
+          "(9041, 1, 1, 0.0000100000, 'E'), (9042, 2, 3, -3.3333333333, 'E'), (9042, 3, 0, 0, 'E')"},
+         {{"SELECT CODPROD, VALOR FROM SIS_PRODUTO_VLAQUISICAO ORDER BY IDpRNF", "9041|0;9042|-3.3333;9042|-3.3333"}}},
+    });
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
