@@ -220,6 +220,20 @@ TEST_P(RotinasPrecos, FalhaNoSegundoPassoNadaGrava) {
         << dlg->textos().last().toStdString();
 }
 
+// A failure in the third step undoes the chain whole: a product with a
+// price row whose lines sum to a quantity of 0 keeps no average, and its
+// price update stops the run; the lines of the first step go too.
+TEST_P(RotinasPrecos, FalhaNoTerceiroPassoNadaGrava) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9051, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (801, 9051, 0.5, 4, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vUNIT, vAQCPRA, SIT_REG) VALUES (9051, 7, 5, 'E')");
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Falhou);
+    EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO"), 0);
+    EXPECT_EQ(linhas("SELECT vUNIT FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9051"), "7");
+    EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("A ROTINA GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR FALHOU")))
+        << dlg->textos().last().toStdString();
+}
+
 // Status 880 for the products of the stock bookkeeping (its active rows)
 // whose status is empty; a status already given, a product outside the
 // bookkeeping and an inactive bookkeeping row are left as they are.
