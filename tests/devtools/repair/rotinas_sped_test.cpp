@@ -5,6 +5,8 @@
 #include "devtools/repair/rotinas_sped.h"
 #include "platform/encerrar.h"
 
+#include <QTime>
+
 namespace korv::teste {
 
 class RotinasSped : public RotinasReparo {
@@ -252,6 +254,10 @@ TEST_P(RotinasSped, DocumentosSpedStatusUEDuasExecucoes) {
         EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 22 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC IS NULL"), vez);
         EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 23"), 0);
     }
+    // Stamped with the user, the session date and the time of day.
+    EXPECT_EQ(contar("fiscal_arqsf", "CUS = ? AND DT_EM = '2026-12-18'", {cus}), 4);
+    QSqlQuery q = sql("SELECT HR_EM FROM fiscal_arqsf");
+    while (q.next()) EXPECT_TRUE(QTime::fromString(textoValor(q.value(0)), QStringLiteral("HH:mm:ss")).isValid());
 }
 
 // No document in the period: the warning, then the count 0.
