@@ -299,6 +299,17 @@ TEST_P(RotinasSped, DuasChavesDaMesmaNFeDaoDuasLinhas) {
     EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 51 AND CHV_NFE IN ('352605111111', '352605222222')"), 2);
 }
 
+// A third party's NF-e without a date and without a key row: its number,
+// no key and no date; its entry type null where the header has none.
+TEST_P(RotinasSped, NFeDeTerceiroSemDataESemChave) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (61, 111, NULL, 1, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (9, 61, 444, NULL)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 61 AND NUM_DOC = 444 AND CHV_NFE IS NULL AND DT_DOC IS NULL AND "
+                                     "IDtTLF IS NULL AND DT_E_S IS NULL AND SIT_REG = 'E'"),
+              1);
+}
+
 // A period whose documents are all deleted reads as an empty one: the
 // warning, then the count 0, and nothing written.
 TEST_P(RotinasSped, PeriodoSoComDocumentosExcluidos) {
