@@ -89,6 +89,23 @@ TEST_P(RotinasVinculos, CodigoDoPedidoComApostrofo) {
     });
 }
 
+// The status and cost-centre writes have no state condition of their own:
+// a deleted fiscal document of control 1040 gets status 572, and every
+// receivable of the invoice, whatever its state, cost centre 19.
+TEST_P(RotinasVinculos, StatusECentroDeCustoSemCondicaoDeSituacao) {
+    rodarCasos({
+        {"documento excluido", "ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (7, 1040, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SPS, SIT_REG) VALUES (7, 1, 'X')"},
+         {{"SELECT SPS, SIT_REG FROM FISCAL_ARQLF WHERE NR_FISCAL = 7", "572|X"}}},
+        {"receitas da fatura", "ATUALIZAR_FIN_RECEITA_CCSP",
+         {"INSERT INTO fatlog_faturamento (nFAT, mDFat, SIT_REG) VALUES (8, 2, 'E')",
+          "INSERT INTO fin_receita (NR_RECEITA, nFAT, CCSP, SIT_REG) VALUES (1, 8, 3, 'E'), (2, 8, NULL, 'X'), "
+          "(3, 8, 19, 'F')"},
+         {{"SELECT NR_RECEITA, CCSP FROM fin_receita ORDER BY NR_RECEITA", "1|19;2|19;3|19"}}},
+    });
+}
+
 // Two control items of one fiscal document write the same two rows again:
 // two updates of the billing invoice and two of the link, with the same
 // values.
