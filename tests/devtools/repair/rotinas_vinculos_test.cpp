@@ -106,6 +106,18 @@ TEST_P(RotinasVinculos, StatusECentroDeCustoSemCondicaoDeSituacao) {
     });
 }
 
+// A billing invoice's order comes from a live fiscal link only: a deleted
+// link leaves the invoice as it is; an inactive invoice is not read.
+TEST_P(RotinasVinculos, PedidoDoFaturamentoSoDeVinculoAtivo) {
+    rodarCasos({
+        {"vinculo excluido", "ATUALIZAR_FATLOG_FATURAMENTO_OCC",
+         {"INSERT INTO fatlog_faturamento (nFAT, NR_OCC, SIT_REG) VALUES (1, 5, 'E'), (2, 5, 'X')",
+          "INSERT INTO fatlog_fatfiscal (NR_FAT, NR_OCC, SIT_REG) VALUES (900, 40, 'X'), (901, 41, 'E')",
+          "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT) VALUES (1, 900), (2, 901)"},
+         {{"SELECT nFAT, NR_OCC FROM fatlog_faturamento ORDER BY nFAT", "1|5;2|5"}}},
+    });
+}
+
 // Two control items of one fiscal document write the same two rows again:
 // two updates of the billing invoice and two of the link, with the same
 // values.
