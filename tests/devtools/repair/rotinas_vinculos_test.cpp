@@ -78,14 +78,16 @@ TEST_P(RotinasVinculos, DocumentosEConsumidores) {
 }
 
 // An order code with an apostrophe is compared and written as it is, both
-// ways; an inactive order found by its number gives the sale nothing.
+// ways; an inactive order found by its number gives the sale nothing, and
+// a deleted sale is not read.
 TEST_P(RotinasVinculos, CodigoDoPedidoComApostrofo) {
     rodarCasos({
         {"apostrofo", "ATUALIZAR_VENDA_OCC",
          {"INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (60, 'D''ÁGUA', 'E'), (61, 'O''NEIL', 'E'), (62, 'Z', 'X')",
           "INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, NR_OCC, TP_VDA, SIT_REG) VALUES (1, 'D''ÁGUA', NULL, 6, 'E'), "
-          "(2, NULL, 61, 6, 'E'), (3, NULL, 62, 6, 'E')"},
-         {{"SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA", "1|D'ÁGUA|60;2|O'NEIL|61;3|-|62"}}},
+          "(2, NULL, 61, 6, 'E'), (3, NULL, 62, 6, 'E'), (4, NULL, 61, 6, 'X')"},
+         {{"SELECT nVDA, PEDIDO_CLIENTE, NR_OCC FROM VENDA ORDER BY nVDA",
+           "1|D'ÁGUA|60;2|O'NEIL|61;3|-|62;4|-|61"}}},
     });
 }
 
