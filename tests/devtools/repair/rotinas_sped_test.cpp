@@ -153,6 +153,17 @@ TEST_P(RotinasSped, DuasLinhasK200DoMesmoCodigoNenhumaTerceira) {
     EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000' AND QTD_ATUAL = 1"), 1);
 }
 
+// A stock row takes the participant of the document that makes it: null for
+// a document without one.
+TEST_P(RotinasSped, LinhaK200ComOParticipanteDoDocumento) {
+    periodo();
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qTrib, SIT_REG) VALUES (7, 2, '2', 101, 3, 'E')");
+    dlg->digitar(QStringLiteral("5"));
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL AND COD_PART = '7' AND QTD_ATUAL = 1"), 1);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL AND COD_PART IS NULL AND QTD_ATUAL = 3"), 1);
+}
+
 // The movement type from the code typed for the run: the first matching
 // row of the table decides, any other code gives 1.
 TEST(TipoMovimentoEstoque, CodigosDoTipoDeLancamento) {
