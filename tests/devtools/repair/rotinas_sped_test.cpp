@@ -252,8 +252,9 @@ TEST_P(RotinasSped, DocumentosSpedDoPeriodo111) {
 // kind gets no number, key or date; a second run writes every document
 // again.
 TEST_P(RotinasSped, DocumentosSpedStatusUEDuasExecucoes) {
+    // 24 has no state at all: the statement's "<> 'X'" does not take it.
     sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (21, 111, 1, 1, 0, 'U'), "
-        "(22, 111, 1, 1, NULL, 'E'), (23, 112, 1, 1, 0, 'E')");
+        "(22, 111, 1, 1, NULL, 'E'), (23, 112, 1, 1, 0, 'E'), (24, 111, 1, 1, 0, NULL)");
     sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 21, 71, '2026-03-01'), "
         "(2, 22, 72, '2026-03-02'), (3, 23, 73, '2026-03-03')");
     for (int vez = 1; vez <= 2; ++vez) {
@@ -263,7 +264,7 @@ TEST_P(RotinasSped, DocumentosSpedStatusUEDuasExecucoes) {
         EXPECT_EQ(dlg->textos().value(1), QStringLiteral("FORAM ATUALIZADOS 2"));
         EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 21 AND NUM_DOC = 71 AND DT_DOC = '01032026' AND DT_E_S IS NULL"), vez);
         EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 22 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC IS NULL"), vez);
-        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 23"), 0);
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL IN (23, 24)"), 0);
     }
     // Stamped with the user, the session date and the time of day.
     EXPECT_EQ(contar("fiscal_arqsf", "CUS = ? AND DT_EM = '2026-12-18'", {cus}), 4);
