@@ -203,6 +203,19 @@ TEST_P(RotinasOrdensReparo, DatasDaOrdemPelaSessao) {
     while (q.next()) EXPECT_TRUE(QTime::fromString(textoValor(q.value(0)), QStringLiteral("HH:mm:ss")).isValid());
 }
 
+// A client part number with an apostrophe goes into the order and its link
+// as it is.
+TEST_P(RotinasOrdensReparo, PartNumberComApostrofo) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, PN_CLIENTE, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 'PN''7', 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT O.PN_CLIENTE, L.PN_CLIENTE FROM ind_op AS O INNER JOIN ind_op_arq_reparo AS L "
+                     "ON L.NR_OP = O.NR_OP"),
+              "PN'7|PN'7");
+}
+
 // The possession count is the console's form counter: set to 0, then one
 // per part number of partner 3, and kept after the run; the orders' routine
 // leaves it as it stood.
