@@ -203,6 +203,18 @@ TEST_P(RotinasOrdensReparo, DatasDaOrdemPelaSessao) {
     while (q.next()) EXPECT_TRUE(QTime::fromString(textoValor(q.value(0)), QStringLiteral("HH:mm:ss")).isValid());
 }
 
+// Only the order is filtered on its state: an order whose link row is
+// deleted, of a document that is deleted, is still coded.
+TEST_P(RotinasOrdensReparo, SoAOrdemFiltradaPelaSituacao) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (7000, 1, 'X')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES (5, 7000, '3', 100, 2, 'X')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 7000, 'X')");
+    sql("INSERT INTO ind_op (NR_OP, COD_DOC_OP, SIT_REG) VALUES (600, NULL, 'E')");
+    sql("INSERT INTO ind_op_arq_reparo (NR_OP, RMR, SIT_REG) VALUES (600, 39779, 'X')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(valor("SELECT COD_DOC_OP FROM ind_op WHERE NR_OP = 600").toString(), "600A000511033B001C003D000002E");
+}
+
 // A client part number with an apostrophe goes into the order and its link
 // as it is.
 TEST_P(RotinasOrdensReparo, PartNumberComApostrofo) {
