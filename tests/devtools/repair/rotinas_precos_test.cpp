@@ -206,6 +206,23 @@ TEST_P(RotinasPrecos, MediaZeroENegativa) {
     });
 }
 
+// A bookkeeping row without its product stops the first two steps (their
+// statements take the product's key as a number), and nothing stays.
+TEST_P(RotinasPrecos, LinhaDaEscrituracaoSemProdutoParaAExecucao) {
+    for (const char *r : {"GRAVAR_SIS_PRODUTO_VLAQUISICAO", "ATUALIZAR_VALOR_MEDIO_AQUISICAO"}) {
+        SCOPED_TRACE(r);
+        Transacao caso(db());
+        sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9061, 'E'), (NULL, 'E')");
+        sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (901, 9061, 1, 2, 'E')");
+        sql("INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES (9061, 1, 1, 2, 'E')");
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(r)), Resultado::Falhou);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO"), 1);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO", "VALOR IS NOT NULL"), 0);
+        EXPECT_EQ(contar("sis_produto_vervalor"), 0);
+    }
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
