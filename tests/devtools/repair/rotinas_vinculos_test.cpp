@@ -159,7 +159,7 @@ TEST_P(RotinasVinculos, VinculoSemFaturaECepVazio) {
         // A date typed with blanks around it is read as the date.
         {"data com brancos", "ATUALIZAR_CONSUMIDOR_CEP",
          {"INSERT INTO sis_rs_consumidor_pizza (CRS, Cep, DT_ATUA1, DT_EM1, SIT_REG) VALUES "
-          "(2, '09999-999', ' 07/08/2021', '2021-08-09 ', 'E')"},
+          "(2, '09999-999', ' 7/8/2021', '9/8/2021 ', 'E')"},
          {{"SELECT CRS, IDcep, DT_ATUA, DT_EM FROM sis_rs_consumidor_pizza", "2|0|2021-08-07|2021-08-09"}}},
     });
 }
