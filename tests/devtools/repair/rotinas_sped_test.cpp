@@ -362,6 +362,18 @@ TEST_P(RotinasSped, CodigoDeItemDosServicos) {
     EXPECT_EQ(escritos, QStringList({"PA", "PB"}));
 }
 
+// A part number with an apostrophe becomes the service's item code as it
+// is; a deleted service product is not read.
+TEST_P(RotinasSped, CodigoDeItemComApostrofo) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, COD_ITEM, SIT_REG) VALUES (310, 'S', 1, NULL, 'E'), "
+        "(311, 'S', 2, 'ANTES', 'X')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 310, 'D''OR', 'E'), "
+        "(2, 311, 'NOVO', 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_COD_ITEM_SERVICO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT CODPROD, COD_ITEM FROM SIS_PRODUTO WHERE CODPROD IN (310, 311) ORDER BY CODPROD"),
+              "310|D'OR;311|ANTES");
+}
+
 // The documents, their items, the stock row of an item's code and the
 // service products are read as the server returns them: no statement asks
 // for an order.
