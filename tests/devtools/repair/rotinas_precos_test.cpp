@@ -252,17 +252,17 @@ TEST_P(RotinasPrecos, FalhaNoTerceiroPassoNadaGrava) {
 }
 
 // Status 880 for the products of the stock bookkeeping (its active rows)
-// whose status is empty; a status already given, a product outside the
-// bookkeeping and an inactive bookkeeping row are left as they are.
+// whose status is empty; a status already given (0 too), a product outside
+// the bookkeeping and an inactive bookkeeping row are left as they are.
 TEST_P(RotinasPrecos, StatusDosProdutosEscrituradosSemStatus) {
     rodarCasos({
         {"sps 880 so nos produtos escriturados sem status", "ATUALIZAR_SPS_PRODUTO",
          {"INSERT INTO SIS_PRODUTO (CODPROD, SPS, SIT_REG) VALUES (9001, NULL, 'E'), (9002, 137, 'E'), "
-          "(9003, NULL, 'E'), (9004, NULL, 'E'), (9005, NULL, 'X')",
+          "(9003, NULL, 'E'), (9004, NULL, 'E'), (9005, NULL, 'X'), (9006, 0, 'E')",
           "INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9004, 'X'), "
-          "(9005, 'E'), (9001, 'E')"},
+          "(9005, 'E'), (9001, 'E'), (9006, 'E')"},
          {{"SELECT CODPROD, SPS FROM SIS_PRODUTO WHERE CODPROD > 9000 ORDER BY CODPROD",
-           "9001|880;9002|137;9003|-;9004|-;9005|880"}}},
+           "9001|880;9002|137;9003|-;9004|-;9005|880;9006|0"}}},
     });
 }
 
