@@ -215,6 +215,18 @@ TEST_P(RotinasOrdensReparo, SoAOrdemFiltradaPelaSituacao) {
     EXPECT_EQ(valor("SELECT COD_DOC_OP FROM ind_op WHERE NR_OP = 600").toString(), "600A000511033B001C003D000002E");
 }
 
+// A quantity of four decimals goes whole into both quantity columns and
+// rounds to its whole number in the code (1.2345 gives 000001).
+TEST_P(RotinasOrdensReparo, QuantidadeDeQuatroCasas) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, QTD_IPRNF, SIT_REG) VALUES (168181, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
+        "(2, 168181, '1', 100, 1.2345, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (39779, 168181, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_IND_OP_REPARO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT QTDE, QTDE_PDTE FROM ind_op"), "1.2345|1.2345");
+    EXPECT_TRUE(valor("SELECT COD_DOC_OP FROM ind_op").toString().endsWith("B001C001D000001E"));
+}
+
 // A client part number with an apostrophe goes into the order and its link
 // as it is.
 TEST_P(RotinasOrdensReparo, PartNumberComApostrofo) {
