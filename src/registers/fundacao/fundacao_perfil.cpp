@@ -59,6 +59,7 @@ const PerfilCadastro &perfilFundacao() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DA FUNDAÇÃO");
         t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
                       {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");

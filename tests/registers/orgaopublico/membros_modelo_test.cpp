@@ -310,10 +310,15 @@ TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
 // The notary office's and the foundation's captions of the trade name, the
 // label and the place reference.
 TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
+    // The data frame and the legal name's caption name each member's own entity.
+    const QStringList quadros{u"DADOS DO CARTORIO"_s, u"DADOS DA FUNDAÇÃO"_s};
+    const QStringList nomes{u"RAZAO SOCIAL - NOME DO CARTORIO"_s, u"RAZAO SOCIAL - NOME DA FUNDAÇÃO"_s};
     for (int i : {0, 1}) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
+        EXPECT_EQ(t.FRACLIENTE->title(), quadros.at(i));
+        EXPECT_EQ(t.LBLMRAZAO->text(), nomes.at(i));
         EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
         EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
         EXPECT_EQ(kit::legendaDe(t.TXTREFERENCIALOCALEND)->text(), u"REFERENCIA DO LOCAL ENDEREÇO "_s);
