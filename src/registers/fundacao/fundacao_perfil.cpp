@@ -93,6 +93,8 @@ const PerfilCadastro &perfilFundacao() {
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
         // with that kind's code.
         p.codigoComplementoMantidoNoCep = false;
+        // A species picked takes the key of the first row of the name shown.
+        p.especieECampoPeloNome = true;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
         // Its include layout shows no contact button.
