@@ -93,6 +93,10 @@ const PerfilCadastro &perfilFundacao() {
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
         // with that kind's code.
         p.codigoComplementoMantidoNoCep = false;
+        // A record shown is laid out by the class reaction, which puts the
+        // indicator and the CNPJ first in the tab order, before its documents
+        // are written.
+        p.classeRefeitaNaExibicao = true;
         // A species picked takes the key of the first row of the name shown.
         p.especieECampoPeloNome = true;
         // The species key shown is the species row's: one that names none shows as none.

@@ -326,6 +326,28 @@ TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
     }
 }
 
+// A foundation shown from the search is laid out by the class reaction
+// before its documents are written: the indicator heads the tab order and
+// the CNPJ follows it, as after an include, and the stored IE stays shown.
+TEST_P(MembrosModelo, FundacaoExibidaComOIndicadorPrimeiroNaOrdem) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    gravarEmpresa(p, QStringLiteral("ORDEM"), QStringLiteral("110042490114"));
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ORDEM"));
+    auto seguinte = [](QWidget *w) {
+        QWidget *s = w->nextInFocusChain();
+        while (s != w->window() && s->focusPolicy() == Qt::NoFocus) s = s->nextInFocusChain();
+        return s;
+    };
+    EXPECT_EQ(seguinte(&t), t.CMBINDICADORIE);
+    EXPECT_EQ(seguinte(t.CMBINDICADORIE), t.MSKCNPJ);
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    m.fechar();
+}
+
 // The start guidance stays on the help line of the foundation and the
 // notary office while they search, beside the search frames.
 TEST_P(MembrosModelo, AjudaFicaNaPesquisa) {
