@@ -22,6 +22,8 @@ const PerfilCadastro &perfilFundacao() {
         p.codigosDoEnderecoVisiveis = true;
         p.codigosUfELogradouroVisiveis = true;
         p.tipoDoMembroNaExibicao = true;
+        // Its list statement has no ordering clause: the sort combo is read by no routine.
+        p.ordemDaPesquisaLida = false;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;
