@@ -99,6 +99,10 @@ const PerfilCadastro &perfilFundacao() {
         // indicator and the CNPJ first in the tab order, before its documents
         // are written.
         p.classeRefeitaNaExibicao = true;
+        // A record shown keeps its complement in sight for a kind other than
+        // "S/COMPLEMENTO": the complement list's refill before the display hid
+        // the box.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
         // A species picked takes the key of the first row of the name shown.
         p.especieECampoPeloNome = true;
         // The species key shown is the species row's: one that names none shows as none.

@@ -504,10 +504,11 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
         EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
         // The stored complement shows beside its kind; the display leaves
-        // the box as the layout left it, hidden under "S/COMPLEMENTO".
+        // the box as the layout left it, hidden under "S/COMPLEMENTO", but on
+        // the foundation, which shows it for a kind of another name.
         EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "SALA");
         EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "12 B");
-        EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD));
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD), qstrcmp(m.nome, "fundacao") == 0);
         // The public body, the church and the NGO show the city's and the
         // country's codes beside their names.
         if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome))

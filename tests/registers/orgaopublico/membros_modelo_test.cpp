@@ -348,6 +348,28 @@ TEST_P(MembrosModelo, FundacaoExibidaComOIndicadorPrimeiroNaOrdem) {
     m.fechar();
 }
 
+// A foundation shown keeps its stored complement in sight: the box the
+// complement list's "S/COMPLEMENTO" hid before the display shows again for a
+// kind of another name, and stays hidden for "S/COMPLEMENTO".
+TEST_P(MembrosModelo, FundacaoExibidaMostraOComplemento) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    for (const auto &[cce, fantasia, visivel] : {std::tuple{2, "COMPL APTO", true}, std::tuple{1, "COMPL NENHUM", false}}) {
+        SCOPED_TRACE(fantasia);
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, IDcep, NUMERO, "
+                           "CCE, COMPLEMENTO, SIT_REG) VALUES (?, 1, ?, ?, ?, ?, 'ISENTO', 'J', 9001, '10', ?, 'SALA 2', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, QString::fromLatin1(fantasia), QString::fromLatin1(fantasia), CNPJ_B, cce});
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QString::fromLatin1(fantasia));
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "SALA 2");
+        EXPECT_EQ(!t.endPrincipal->TXTCOMPLEMENTO->isHidden(), visivel);
+        t.BTCancel->click();
+    }
+    m.fechar();
+}
+
 // The start guidance stays on the help line of the foundation and the
 // notary office while they search, beside the search frames.
 TEST_P(MembrosModelo, AjudaFicaNaPesquisa) {
