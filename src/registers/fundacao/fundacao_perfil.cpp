@@ -103,8 +103,10 @@ const PerfilCadastro &perfilFundacao() {
         // "S/COMPLEMENTO": the complement list's refill before the display hid
         // the box.
         p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
-        // A species picked takes the key of the first row of the name shown.
+        // A species or complement kind picked takes the key of the first row
+        // of the name shown.
         p.especieECampoPeloNome = true;
+        p.complementoPeloNome = true;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
         // Its include layout shows no contact button.

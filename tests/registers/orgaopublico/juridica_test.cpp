@@ -1246,10 +1246,10 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             {especie});
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
-        // The foundation looks its species up by the name shown: of two rows
-        // of one name, the first. The other members' rows stand as their
-        // readers left them.
-        const bool especiePeloNome = qstrcmp(m.nome, "fundacao") == 0;
+        // The foundation looks its species and its complement kind up by the
+        // name shown: of two rows of one name, the first. The other members'
+        // rows stand as their readers left them.
+        const bool peloNome = qstrcmp(m.nome, "fundacao") == 0;
         const QString primeiraEspecie =
             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
                 .toString();
@@ -1261,9 +1261,10 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             QString primeira, chave;
         } casos[] = {
             {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie,
-             especiePeloNome ? primeiraEspecie : QStringLiteral("7001")},
+             peloNome ? primeiraEspecie : QStringLiteral("7001")},
             {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
-             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
+             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"),
+             peloNome ? QStringLiteral("2") : QStringLiteral("7002")},
         };
         for (const auto &c : casos) {
             SCOPED_TRACE(c.nome.toStdString());
