@@ -21,6 +21,7 @@
 
 #include "ui/kit.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace korv;
@@ -367,6 +368,26 @@ TEST_P(MembrosModelo, FundacaoExibidaMostraOComplemento) {
         EXPECT_EQ(!t.endPrincipal->TXTCOMPLEMENTO->isHidden(), visivel);
         t.BTCancel->click();
     }
+    m.fechar();
+}
+
+// An invalid CNPJ left by Enter, which goes on to the address page while
+// the IE box is locked: the check's message, the box emptied, and the focus
+// back in it on its own page.
+TEST_P(MembrosModelo, FundacaoCnpjInvalidoPeloEnterVoltaACaixa) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    QApplication::setActiveWindow(&t);
+    escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+    t.TABGERAL->setTab(0);
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+    t.MSKCNPJ->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{TelaEntidade::documentoInvalido(true)});
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), t.MSKCNPJ);
     m.fechar();
 }
 
