@@ -1044,6 +1044,9 @@ struct PerfilCadastro {
     // of the name shown (false: the code of the row picked, among rows of one
     // name).
     bool especieECampoPeloNome = false;
+    // The complement kind picked takes the code of the first row of the name
+    // shown (false: the code of the row picked, among rows of one name).
+    bool complementoPeloNome = false;
     // The activity frame is shown by the pick of a field of activity alone
     // and stays in sight until the screen closes (false: every layout hides
     // it and a record shown with a field and an activity shows it).

@@ -217,7 +217,8 @@ TEST_P(ExibicaoDosMembros, CaixaDoComplementoGuardado) {
         {"SIS_FRMCADASTRO_CLIENTE", "-x"},      {"SIS_FRMCADASTRO_FORNECEDOR", "-x"},
         {"SIS_FRMCADASTRO_EMPRESA", "-x"},      {"SIS_FRMCADASTRO_FUNCIONARIO", "-x"},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-x"},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"}, {"SIS_FRMCADASTRO_FUNDACAO", "-x"},
+        // The foundation, as the bank, shows it for a kind other than "S/COMPLEMENTO" only.
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"}, {"SIS_FRMCADASTRO_FUNDACAO", "x-"},
         {"SIS_FRMCADASTRO_CARTORIO", "-x"},     {"SIS_FRMCADASTRO_ONG", "-x"},
         {"SIS_FRMCADASTRO_PSPUBLICO", "-x"},    {"SIS_FRMCADASTRO_SINDICATO", "-x"},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "-x"},

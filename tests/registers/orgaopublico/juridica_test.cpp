@@ -504,10 +504,11 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
         EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
         // The stored complement shows beside its kind; the display leaves
-        // the box as the layout left it, hidden under "S/COMPLEMENTO".
+        // the box as the layout left it, hidden under "S/COMPLEMENTO", but on
+        // the foundation, which shows it for a kind of another name.
         EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "SALA");
         EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "12 B");
-        EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD));
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD), qstrcmp(m.nome, "fundacao") == 0);
         // The public body, the church and the NGO show the city's and the
         // country's codes beside their names.
         if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome))
@@ -1245,6 +1246,13 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             {especie});
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
+        // The foundation looks its species and its complement kind up by the
+        // name shown: of two rows of one name, the first. The other members'
+        // rows stand as their readers left them.
+        const bool peloNome = qstrcmp(m.nome, "fundacao") == 0;
+        const QString primeiraEspecie =
+            valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
+                .toString();
         const struct {
             QComboBox *caixa;
             QString nome;
@@ -1252,12 +1260,11 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             std::function<void()> clique;
             QString primeira, chave;
         } casos[] = {
-            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); },
-             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
-                 .toString(),
-             QStringLiteral("7001")},
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie,
+             peloNome ? primeiraEspecie : QStringLiteral("7001")},
             {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
-             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
+             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"),
+             peloNome ? QStringLiteral("2") : QStringLiteral("7002")},
         };
         for (const auto &c : casos) {
             SCOPED_TRACE(c.nome.toStdString());
