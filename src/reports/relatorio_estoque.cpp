@@ -249,11 +249,8 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::CARREGAR_GRIDCADESTOQUE() {
             l = carregarEstoque(c, filtroDaTela(), grade);
         }
         FECHAR_CONEXAO();
-        if (l.linhas == 0) {
-            semResultado();
-            AJUSTAR_GRIDCADESTOQUE();
-            return;
-        }
+        // Nothing found: the layout again before the result is hidden.
+        if (l.linhas == 0) return semResultado([this] { AJUSTAR_GRIDCADESTOQUE(); }, true);
         mostrarGradePreenchida(l.linhas);
         CONTADOR_ITENS = qint32(l.linhas);
         if (l.limitada)

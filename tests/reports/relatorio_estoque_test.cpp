@@ -118,6 +118,9 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
+    // Laid out again before it is hidden: the grid itself stays hidden.
+    EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 
     // The synthetic view: its tab and lists, the date basis back to
     // "EMISSÃO" with no period kind; a search needs a grouping box.
