@@ -253,8 +253,6 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::CARREGAR_GRIDCADESTOQUE() {
         if (l.linhas == 0) return semResultado([this] { AJUSTAR_GRIDCADESTOQUE(); }, true);
         mostrarGradePreenchida(l.linhas);
         CONTADOR_ITENS = qint32(l.linhas);
-        if (l.limitada)
-            MsgBox(u("A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"));
     });
 }
 

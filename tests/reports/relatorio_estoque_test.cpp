@@ -925,7 +925,9 @@ TEST_P(Estoque, TheLayoutLeavesOnlyTheHeadRowOfItsSixtyOneColumns) {
     for (int c = 0; c < 61; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, c).isEmpty()) << c;
 }
 
-TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
+// The cut is the listing's own limit: the count tells the records listed
+// and no message is added.
+TEST_P(Estoque, TheListingStopsAtItsLimit) {
     // With the fixture's three, more active products than the listing holds.
     for (int bloco = 0; bloco < 12; ++bloco) {
         QStringList valores;
@@ -939,8 +941,8 @@ TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
     EXPECT_EQ(pesquisar(t).size(), LIMITE_ESTOQUE);
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5736 Items"_s);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(LIMITE_ESTOQUE, 0), u"5736"_s);
-    EXPECT_EQ(dlg->textos(),
-              QStringList{u"A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), LIMITE_ESTOQUE + 1);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
 }
 
 // Every cell of the listing, in each order: the values as the columns show
