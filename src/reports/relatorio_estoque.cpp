@@ -139,6 +139,8 @@ PerfilRelatorio criarPerfil() {
     p.listagem.codigo = QStringLiteral("0051-RDPDFISCALRSNF");
     p.listagem.limiteLinhas = 53;
     p.tituloExportacao = QStringLiteral("RELATORIO CADASTRO ESTOQUE");
+    // Its export button goes only after a completed export.
+    p.exportacaoFalhaEsconde = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ESTOQUE");
     p.processos = {{7950, QStringLiteral("LCE-LISTAGEM DO CADASTRO DE ESTOQUE")}};
     p.relatorios = {{151, QStringLiteral("151-CADASTRO ESTOQUE"), 7950}};
