@@ -1020,3 +1020,21 @@ TEST_P(Estoque, OnlyReport151OffersTheSearchAtOnceAndCancelGoesBackToTheStart) {
 KORV_NOS_DOIS_MOTORES(Estoque);
 
 }  // namespace
+
+namespace {
+
+// The listing holds the text that names its active filters under the
+// screen's own name, the one its print reads: "GERAL" with no filter,
+// "+NOME" with a name searched.
+TEST_P(Estoque, TheReportIdentificationStandsUnderTheScreensOwnName) {
+    auto &t = relatorio();
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, u"GERAL"_s);
+    t.TXTPESQUISA->setText(u"PARAFUSO"_s);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, u"+NOME"_s);
+    t.IDENTIFICACAO_RELATORIO = u"+PRODUTO"_s;
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+PRODUTO"_s);
+}
+
+}  // namespace
