@@ -964,23 +964,27 @@ TEST_P(RegrasDaFamilia, TheStockAttributeRowsStandWhereTheScreenDrawsThem) {
 }
 
 // The export button has no error handler of its own: a workbook that cannot
-// be written, even at the export's second try, ends the export quietly and
-// the button is hidden as after an export, on every member; the failure
-// never reaches the event loop, which would end the program.
+// be written, even at the export's second try, ends the export quietly on
+// every member; the failure never reaches the event loop, which would end
+// the program. The button is hidden as after an export, but on the stock
+// listing, whose button goes only after a completed export.
 TEST_P(RegrasDaFamilia, AnExportThatCannotWriteItsWorkbookEndsQuietly) {
     QTemporaryDir pasta;
     QFile bloqueio(QDir(pasta.path()).filePath(u"arquivo"_s));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     setPastaDocumentos(QDir(pasta.path()).filePath(u"arquivo/pasta"_s));
-    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+    const QStringList mantem = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.GRIDDADOS->setRows(2);
         t.GRIDDADOS->setCols(2);
         t.GRIDDADOS->setTextMatrix(0, 1, u"A"_s);
         t.GRIDDADOS->setTextMatrix(1, 1, u"UM"_s);
         t.BTEXCEL->show();
+        dlg->limpar();
         EXPECT_NO_THROW(t.BTEXCEL_Click());
-        EXPECT_TRUE(t.BTEXCEL->isHidden());
+        EXPECT_EQ(t.BTEXCEL->isHidden(), !mantem.contains(classe));
+        EXPECT_TRUE(dlg->textos().isEmpty());
     });
     setPastaDocumentos(QString());
 }

@@ -329,6 +329,9 @@ struct PerfilRelatorio {
     LayoutListagem listagem;
     QString pseImpressao;  // the listing prints only under this process ("" any)
     QString tituloExportacao = QStringLiteral("RELATORIO DEREC");
+    // An export that could not write its workbook hides the button as a
+    // completed one does; false: the button stays for another try.
+    bool exportacaoFalhaEsconde = true;
 
     // Catalogue rows seeded for the member: its procedure, processes and reports.
     QString procedimento;
