@@ -986,34 +986,31 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 }
 
 // A kind picked, then a postal code found whose large user names no kind:
-// the combo reads "S/COMPLEMENTO" and the code of the kind picked before
-// stays until another kind is picked, but on the foundation, the notary
-// office, the administrator and the carrier, whose display takes the code of
-// "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the company, the employee, the public body, the church
-// and the authorised entity: with the kind picked before kept, the main
+// the combo reads "S/COMPLEMENTO" and takes the code of "S/COMPLEMENTO" with
+// its text, on every member. With the kind picked before kept, the main
 // address hid the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
-// kind the screen no longer showed.
+// kind the screen no longer showed. (The foreign supplier's and the everyday
+// supplier's addresses are typed.)
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
         const char *classe;
         bool mantem;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", false},
         {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
-        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},
-        {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
-        {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
-        {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
-        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
+        {"SIS_FRMCADASTRO_PSPUBLICO", false},         {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", false},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},           {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
