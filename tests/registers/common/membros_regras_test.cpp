@@ -990,8 +990,8 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // its text, on every member. With the kind picked before kept, the main
 // address hid the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
-// kind the screen no longer showed. (The foreign supplier's and the everyday
-// supplier's addresses are typed.)
+// kind the screen no longer showed. (The foreign supplier's address is
+// typed; the everyday supplier's postal code is checked in its own program.)
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
@@ -1010,7 +1010,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
         {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", false},
         {"SIS_FRMCADASTRO_ARMAZEM", false},           {"SIS_FRMCADASTRO_PSSERVICO", false},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", false},       {"SIS_FRMCADASTRO_FORDIADIA", true},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},       {"SIS_FRMCADASTRO_FORDIADIA", false},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {

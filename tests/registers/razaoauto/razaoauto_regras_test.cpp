@@ -61,11 +61,11 @@ TEST_P(AutorizadosRegras, CepSemComplementoMantemOCodigoDoTipo) {
         QString incluir;
         const char *codigo;  // the kind's code after the postal code with no kind
     };
-    // The authorised entity takes the code of "S/COMPLEMENTO": the kind kept
-    // would have its save ask for the complement in the box the display hid.
+    // Both take the code of "S/COMPLEMENTO": the kind kept would have their
+    // save ask for the complement in the box the display hid.
     const QList<Caso> casos{
         {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s, "1"},
-        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "2"},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "1"},
     };
     for (const Caso &c : casos) {
         TelaEntidade &t = c.abrir();
