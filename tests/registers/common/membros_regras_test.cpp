@@ -985,6 +985,55 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
     }
 }
 
+// Two species rows of one name: 'n' every pick of the name takes the code
+// of the first row of that name, as the member's look-up by name gives it;
+// 'p' each item picked keeps its own row's code. Null: the member keeps no
+// species.
+TEST_P(MembrosDaFamilia, EspecieDeNomeRepetido) {
+    const struct {
+        const char *classe, *codigo;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "p"},       {"SIS_FRMCADASTRO_FORNECEDOR", "n"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},   {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "p"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "n"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "n"},  {"SIS_FRMCADASTRO_FUNDACAO", "n"},
+        {"SIS_FRMCADASTRO_CARTORIO", "n"},      {"SIS_FRMCADASTRO_ONG", "n"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "n"},     {"SIS_FRMCADASTRO_SINDICATO", "n"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "n"}, {"SIS_FRMCADASTRO_SEGURADORA", "n"},
+        {"SIS_FRMCADASTRO_BANCO", "n"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr}, {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr},   {"SIS_FRMCADASTRO_PSSERVICO", nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "n"},   {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.codigo == nullptr, p.tabelaEspecie.isEmpty());
+        if (!c.codigo) continue;
+        for (const int k : {7001, 7002})
+            sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (?, 'ESPECIE DUPLA', 'E')")
+                    .arg(p.tabelaEspecie),
+                {k});
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        QComboBox *especie = p.especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE;
+        QSet<QString> codigos;
+        for (int i = 0; i < especie->count(); ++i) {
+            if (especie->itemText(i) != QLatin1String("ESPECIE DUPLA")) continue;
+            especie->setCurrentIndex(i);
+            emit especie->activated(i);
+            codigos.insert(t.LBLIDeRS);
+        }
+        const QSet<QString> esperados =
+            *c.codigo == 'n' ? QSet<QString>{u"7001"_s} : QSet<QString>{u"7001"_s, u"7002"_s};
+        EXPECT_EQ(codigos, esperados);
+        sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS IN (7001, 7002)").arg(p.tabelaEspecie));
+    }
+}
+
 // A kind picked, then a postal code found whose large user names no kind:
 // the combo reads "S/COMPLEMENTO" and takes the code of "S/COMPLEMENTO" with
 // its text, on every member. With the kind picked before kept, the main

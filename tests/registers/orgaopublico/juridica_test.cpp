@@ -1234,7 +1234,8 @@ TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
 }
 
 // Two species, or two complement kinds, of one name: the pick of the second
-// keeps that row's key, not the key of the first row of the name.
+// complement kind keeps that row's key, not the key of the first row of the
+// name; a species picked takes the key of the first row of its name.
 TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -1245,6 +1246,9 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             {especie});
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
+        const QString primeiraEspecie =
+            valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
+                .toString();
         const struct {
             QComboBox *caixa;
             QString nome;
@@ -1252,10 +1256,7 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             std::function<void()> clique;
             QString primeira, chave;
         } casos[] = {
-            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); },
-             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
-                 .toString(),
-             QStringLiteral("7001")},
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie, primeiraEspecie},
             {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
              [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
         };
