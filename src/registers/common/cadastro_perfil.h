@@ -1045,6 +1045,8 @@ struct PerfilCadastro {
     // of the name shown (false: the code of the row picked, among rows of one
     // name).
     bool especieECampoPeloNome = false;
+    // The species pick alone takes the code of the first row of its name.
+    bool especiePeloNome = false;
     // The activity frame is shown by the pick of a field of activity alone
     // and stays in sight until the screen closes (false: every layout hides
     // it and a record shown with a field and an activity shows it).

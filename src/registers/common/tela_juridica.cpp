@@ -22,7 +22,7 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.tabelaEspecie = p.tabela + QStringLiteral("_ESPECIE");
     p.especieNoCadastro = true;
     // A species picked takes the code of the first row of its name.
-    p.especieECampoPeloNome = true;
+    p.especiePeloNome = true;
     p.tipoRazao = entidade(idtRS) ? entidade(idtRS)->tipo : QString();
     p.idtRS = idtRS;
     p.cfs = cfs;

@@ -123,7 +123,7 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         p.chaveZeroNaVerificacao = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
         // A species picked takes the code of the first row of its name.
-        p.especieECampoPeloNome = true;
+        p.especiePeloNome = true;
         // The species list has no key rule: a typed text selects nothing.
         p.listasDigitaveis << QStringLiteral("CMBESPECIE");
     }

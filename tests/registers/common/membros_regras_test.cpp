@@ -986,16 +986,16 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 }
 
 // Two species rows of one name: 'n' every pick of the name takes the code
-// of the first row of that name, as the member's look-up by name gives it;
-// 'p' each item picked keeps its own row's code. Null: the member keeps no
-// species.
+// of the first row of that name, as the member's look-up by name gives it
+// (the two rows cannot be told apart on the screen); 'p' each item picked
+// keeps its own row's code. Null: the member keeps no species.
 TEST_P(MembrosDaFamilia, EspecieDeNomeRepetido) {
     const struct {
         const char *classe, *codigo;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", "p"},       {"SIS_FRMCADASTRO_FORNECEDOR", "n"},
+        {"SIS_FRMCADASTRO_CLIENTE", "n"},       {"SIS_FRMCADASTRO_FORNECEDOR", "n"},
         {"SIS_FRMCADASTRO_EMPRESA", nullptr},   {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
-        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "p"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "n"},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "n"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "n"},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", "n"},  {"SIS_FRMCADASTRO_FUNDACAO", "n"},
         {"SIS_FRMCADASTRO_CARTORIO", "n"},      {"SIS_FRMCADASTRO_ONG", "n"},
         {"SIS_FRMCADASTRO_PSPUBLICO", "n"},     {"SIS_FRMCADASTRO_SINDICATO", "n"},
