@@ -22,6 +22,8 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.tabela = tabelaDaEntidade(idtRS);
     p.tabelaEspecie = p.tabela + QStringLiteral("_ESPECIE");
     p.especieNoCadastro = true;
+    // A species picked takes the code of the first row of its name.
+    p.especiePeloNome = true;
     p.tipoRazao = entidade(idtRS) ? entidade(idtRS)->tipo : QString();
     p.idtRS = idtRS;
     p.cfs = cfs;

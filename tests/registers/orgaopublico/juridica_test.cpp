@@ -1235,7 +1235,8 @@ TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
 }
 
 // Two species, or two complement kinds, of one name: the pick of the second
-// keeps that row's key, not the key of the first row of the name.
+// complement kind keeps that row's key, not the key of the first row of the
+// name; a species picked takes the key of the first row of its name.
 TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
@@ -1246,9 +1247,9 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             {especie});
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
-        // The foundation looks its species and its complement kind up by the
-        // name shown: of two rows of one name, the first. The other members'
-        // rows stand as their readers left them.
+        // Every member looks its species up by the name shown: of two rows of
+        // one name, the first. The foundation looks its complement kind up
+        // by name too; the other members' rows stand as their readers left them.
         const bool peloNome = qstrcmp(m.nome, "fundacao") == 0;
         const QString primeiraEspecie =
             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
@@ -1260,8 +1261,7 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             std::function<void()> clique;
             QString primeira, chave;
         } casos[] = {
-            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie,
-             peloNome ? primeiraEspecie : QStringLiteral("7001")},
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie, primeiraEspecie},
             {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
              [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"),
              peloNome ? QStringLiteral("2") : QStringLiteral("7002")},
