@@ -56,6 +56,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The key of the record shown is held in a hidden label.
+        p.chaveNaTela = false;
         // The start empties the key, the operation and search combos, the
         // search text, name, trade name, number, complement, the address
         // labels, the two dates, the postal code and the CPF; the e-mail,

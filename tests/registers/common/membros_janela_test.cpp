@@ -222,7 +222,8 @@ TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
 }
 
 // The key of the record shown: the client shows it under its caption, the
-// guest, the partner and the condominium keep it in a hidden label.
+// guest, the partner, the authorised entity and the condominium keep it in a
+// hidden label.
 TEST_P(JanelaDosMembros, ChaveDoRegistroNaTela) {
     const struct {
         const char *classe;
@@ -230,6 +231,7 @@ TEST_P(JanelaDosMembros, ChaveDoRegistroNaTela) {
     } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true},
                  {"SIS_FRMCADASTRO_CONVIDADO", false},
                  {"SIS_FRMCADASTRO_SOCIO", false},
+                 {"SIS_FRMCADASTRO_RAZAOAUTO", false},
                  {"SIS_FRMCADASTRO_CONDOMINIO", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
