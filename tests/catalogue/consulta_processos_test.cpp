@@ -359,6 +359,30 @@ TEST_P(Consulta, OnlyAPickFromTheListRunsItsRoutine) {
     EXPECT_EQ(t.LBLSTATUS_PSE->text(), u"1"_s);
 }
 
+// The screen has no keyboard handling of its own: what is typed into any
+// of its boxes stays as typed, the operation box in the start state too.
+TEST_P(Consulta, TypedTextKeepsItsCase) {
+    fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    auto &inicio = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    inicio.show();
+    ASSERT_TRUE(inicio.CMBSEL->lineEdit());
+    inicio.CMBSEL->setFocus();
+    QTest::keyClicks(inicio.CMBSEL->lineEdit(), "cpse");
+    EXPECT_EQ(inicio.CMBSEL->currentText(), u"cpse"_s);
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+    for (QComboBox *c : t.findChildren<QComboBox *>()) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_TRUE(c->lineEdit());
+        c->setEditText(QString());
+        QTest::keyClicks(c->lineEdit(), "abc");
+        EXPECT_EQ(c->currentText(), u"abc"_s);
+    }
+}
+
 TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
