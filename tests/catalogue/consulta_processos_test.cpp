@@ -197,6 +197,19 @@ TEST_P(Consulta, StatisticsThreeOfSevenAndValuesOutsideTheScale) {
     EXPECT_EQ(t.LBLPER_SS->text(), u"42,86"_s);
 }
 
+// The shares take the decimal sign of the station's regional settings,
+// whatever language the program itself speaks.
+TEST_P(Consulta, SharesFollowTheStationsRegionalSettings) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE NOT IN (19, 32, 45, 50, 6791, 9989, 9990)");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 1 WHERE PSE IN (19, 32, 45)");
+    catalogo::setLocaleRegional(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto &t = abrir();
+    catalogo::setLocaleRegional(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(t.LBLTOTAL[0]->text(), u"3"_s);
+    EXPECT_EQ(t.LBLPER[0]->text(), u"42.86"_s);
+    EXPECT_EQ(t.LBLPER[5]->text(), u"0.00"_s);
+}
+
 TEST_P(Consulta, StatisticsPanelRowsAsDrawn) {
     auto &t = abrir();
     auto em = [](int l, int tp, int lar, int alt) { return QRect(kit::px(l), kit::px(tp), kit::px(lar), kit::px(alt)); };
