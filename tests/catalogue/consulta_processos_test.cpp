@@ -486,6 +486,21 @@ TEST_P(Consulta, OneRowResultStatementAndColumns) {
 
 // Only the process row is taken by its SIT_REG; a missing joined row leaves
 // its cells empty.
+// A code caption that is no number goes to the statement as a value and
+// matches no process, on both engines (not the rows keyed 0).
+TEST_P(Consulta, ACodeThatIsNoNumberMatchesNothing) {
+    sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (0, 'ZERO', 'E')");
+    sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (0, 0, 'TZERO', 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (0, 0, 'PZERO', 0, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (7, 0, 'SZERO', 'E')");
+    for (const QString &codigo : {u"abc"_s, u"0 OR 1=1"_s}) {
+        SCOPED_TRACE(codigo.toStdString());
+        catalogo::FiltroProcessos f;
+        f.ast = codigo;
+        EXPECT_TRUE(catalogo::pesquisarProcessos(f, {u"PSE"_s}).isEmpty());
+    }
+}
+
 TEST_P(Consulta, RetiredJoinedRowsStillNameTheProcess) {
     sql("UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE PRC = 100");
     sql("UPDATE korvande_doc_ast SET SIT_REG = 'X' WHERE AST = 1");
