@@ -344,10 +344,11 @@ TEST_P(TelasNaArea, OperacaoSoPelaLista) {
         u"SIS_FRMCADASTRO_PSSERVICO"_s,      u"SIS_FRMCADASTRO_RAZAOAUTO"_s,    u"SIS_FRMCADASTRO_RENDA_GANHO"_s,
         u"SIS_FRMCADASTRO_SOCIO"_s,          u"SIS_FRMCADASTRO_CONTATO"_s,
     };
-    // Screens that keep every letter as typed (the department, extension and
-    // register statistics screens have no key handler).
+    // Screens that keep every letter as typed (the department, extension,
+    // register statistics and process query screens have no key handler).
     const QSet<QString> comoDigitado{u"SIS_FRMRCFI"_s, u"SIS_SUBFRMDEPTO"_s, u"SIS_SUBFRMRAMAL"_s,
-                                     u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMDIARIO"_s};
+                                     u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMDIARIO"_s,
+                                     u"SIS_FRMAJUDA_CSTA_PSEPRC"_s};
     const QStringList familias{
         // registers that take the typed text
         u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, u"SIS_FRMCADASTRO_FUNDACAO"_s,
