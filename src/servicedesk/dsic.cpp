@@ -844,12 +844,11 @@ void SIS_FRMDSIC::BTGERARDSIC_Click() {
     tratar("S-0113-00084", "BTGERARDSIC_Click", [&] {
         LBLPSE = QStringLiteral("5457");
         const QString sel = BUSCAR_SEL_PROCESSO(5457);
-        int i = CMBSEL->findText(sel);
-        if (i < 0) {
-            CMBSEL->addItem(sel);
-            i = CMBSEL->count() - 1;
-        }
+        // The text goes into the box, as a pick of that option would put it;
+        // a text the list does not hold is not added to it.
+        const int i = CMBSEL->findText(sel);
         CMBSEL->setCurrentIndex(i);
+        if (i < 0) CMBSEL->setEditText(sel);
         CMBSEL_Click();
     });
 }

@@ -632,8 +632,12 @@ TEST_P(Desk, GenerateButtonGoesWhereTheOptionTextOfItsOperationLeads) {
     EXPECT_EQ(d.LBLPSE, "5457");
     d.BTCANCELAR_Click();
     sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 5457");
+    const int opcoes = d.CMBSEL->count();
     d.BTGERARDSIC_Click();
     EXPECT_EQ(d.CMBSEL->currentText(), "SEM PSE");
+    // The text goes into the box; the operation list stays as it was.
+    EXPECT_EQ(d.CMBSEL->count(), opcoes);
+    EXPECT_EQ(d.CMBSEL->findText(QStringLiteral("SEM PSE")), -1);
     EXPECT_EQ(d.LBLPSE, "0");
     EXPECT_EQ(d.LBLPROCESSO, "INFORMAR");
 }
