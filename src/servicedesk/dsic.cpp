@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/imprimir_copias.h"
 #include "core/transacao_repetida.h"
@@ -374,8 +375,10 @@ void SIS_FRMDSIC::ligarSinais() {
         m_escrevendo = true;
         TXTTITULO->setText(CMBPROCESSOS->currentText());
         m_escrevendo = false;
-        mostrarLinhaEmissor(nomeUsuario(usuarioSessao()) + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') +
-                            horaAtual());
+        // The user as the main panel names him.
+        const auto painel = contextoPainel();
+        const QString usuario = painel ? painel->LBLUSUARIO : nomeUsuario(usuarioSessao());
+        mostrarLinhaEmissor(usuario + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') + horaAtual());
         TABGERAL->setTab(3);
     };
 }

@@ -620,6 +620,21 @@ TEST_P(Desk, PickerOutsideThePdsRoadMarksTheSearchStale) {
     EXPECT_EQ(a.LBLTOP->text(), "7701");
 }
 
+// The PDS protocol's issuer stamp names the user as the main panel shows
+// him, with the session date and the time.
+TEST_P(Desk, PdsStampNamesTheUserThePanelShows) {
+    setContextoPainel([this] {
+        RotulosSessao r{QString::number(chefe), QStringLiteral("1"), QString(), QString(), QStringLiteral("FIRMA")};
+        r.LBLUSUARIO = QStringLiteral("CHEFE COMO NO PAINEL");
+        return r;
+    });
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    escolherProcesso(d, "ABC");
+    EXPECT_TRUE(d.LBLFCEMISSAO->text().startsWith(u"CHEFE COMO NO PAINEL-17/03/2026-"_s)) << d.LBLFCEMISSAO->text().toStdString();
+    setContextoPainel(nullptr);
+}
+
 // Names repeat in other branches of the catalogue: a topic, procedure and
 // process of another subject named as those of the set-up's branch keep
 // the codes of their own rows when picked there.
