@@ -14,6 +14,7 @@ struct RotulosSessao {
     QString LBLcCUDRU;      // computer code
     QString LBLCOMPUTADOR;  // computer name
     QString LBLEMPRESA;     // the installing firm's name (the panel's only)
+    QString LBLUSUARIO{};   // the logged-in user's name as the panel shows it (the panel's only)
 };
 
 using ProvedorRotulos = std::function<RotulosSessao()>;

@@ -3,6 +3,7 @@
 #include "core/banco.h"
 #include "core/catalogo.h"
 #include "core/combos.h"
+#include "core/contexto.h"
 #include "core/globais.h"
 #include "core/imprimir_copias.h"
 #include "core/transacao_repetida.h"
@@ -374,8 +375,10 @@ void SIS_FRMDSIC::ligarSinais() {
         m_escrevendo = true;
         TXTTITULO->setText(CMBPROCESSOS->currentText());
         m_escrevendo = false;
-        mostrarLinhaEmissor(nomeUsuario(usuarioSessao()) + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') +
-                            horaAtual());
+        // The user as the main panel names him.
+        const auto painel = contextoPainel();
+        const QString usuario = painel ? painel->LBLUSUARIO : nomeUsuario(usuarioSessao());
+        mostrarLinhaEmissor(usuario + QLatin1Char('-') + DATA_SISTEMA + QLatin1Char('-') + horaAtual());
         TABGERAL->setTab(3);
     };
 }
@@ -844,12 +847,11 @@ void SIS_FRMDSIC::BTGERARDSIC_Click() {
     tratar("S-0113-00084", "BTGERARDSIC_Click", [&] {
         LBLPSE = QStringLiteral("5457");
         const QString sel = BUSCAR_SEL_PROCESSO(5457);
-        int i = CMBSEL->findText(sel);
-        if (i < 0) {
-            CMBSEL->addItem(sel);
-            i = CMBSEL->count() - 1;
-        }
+        // The text goes into the box, as a pick of that option would put it;
+        // a text the list does not hold is not added to it.
+        const int i = CMBSEL->findText(sel);
         CMBSEL->setCurrentIndex(i);
+        if (i < 0) CMBSEL->setEditText(sel);
         CMBSEL_Click();
     });
 }

@@ -112,7 +112,7 @@ ABERTURA::ABERTURA() {
     qApp->installEventFilter(new VigiaAtividade(this, [this] { m_ocioso = 0; }));
 
     setContextoPainel([this] {
-        return RotulosSessao{LBLCUS->text(), LBLCMS, LBLcCUDRU, LBLCOMPUTADOR->text(), LBLEMPRESA};
+        return RotulosSessao{LBLCUS->text(), LBLCMS, LBLcCUDRU, LBLCOMPUTADOR->text(), LBLEMPRESA, LBLUSUARIO->text()};
     });
     Form_Load();
 }

@@ -620,6 +620,21 @@ TEST_P(Desk, PickerOutsideThePdsRoadMarksTheSearchStale) {
     EXPECT_EQ(a.LBLTOP->text(), "7701");
 }
 
+// The PDS protocol's issuer stamp names the user as the main panel shows
+// him, with the session date and the time.
+TEST_P(Desk, PdsStampNamesTheUserThePanelShows) {
+    setContextoPainel([this] {
+        RotulosSessao r{QString::number(chefe), QStringLiteral("1"), QString(), QString(), QStringLiteral("FIRMA")};
+        r.LBLUSUARIO = QStringLiteral("CHEFE COMO NO PAINEL");
+        return r;
+    });
+    SIS_FRMDSIC &d = tela<SIS_FRMDSIC>();
+    d.BTGERARDSIC_Click();
+    escolherProcesso(d, "ABC");
+    EXPECT_TRUE(d.LBLFCEMISSAO->text().startsWith(u"CHEFE COMO NO PAINEL-17/03/2026-"_s)) << d.LBLFCEMISSAO->text().toStdString();
+    setContextoPainel(nullptr);
+}
+
 // Names repeat in other branches of the catalogue: a topic, procedure and
 // process of another subject named as those of the set-up's branch keep
 // the codes of their own rows when picked there.
@@ -632,8 +647,12 @@ TEST_P(Desk, GenerateButtonGoesWhereTheOptionTextOfItsOperationLeads) {
     EXPECT_EQ(d.LBLPSE, "5457");
     d.BTCANCELAR_Click();
     sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 5457");
+    const int opcoes = d.CMBSEL->count();
     d.BTGERARDSIC_Click();
     EXPECT_EQ(d.CMBSEL->currentText(), "SEM PSE");
+    // The text goes into the box; the operation list stays as it was.
+    EXPECT_EQ(d.CMBSEL->count(), opcoes);
+    EXPECT_EQ(d.CMBSEL->findText(QStringLiteral("SEM PSE")), -1);
     EXPECT_EQ(d.LBLPSE, "0");
     EXPECT_EQ(d.LBLPROCESSO, "INFORMAR");
 }
