@@ -43,6 +43,8 @@ const PerfilCadastro &perfilContador() {
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
+        // Nothing of its layout hides the help line while it searches.
+        p.ajudaNaPesquisa = true;
         // The dates close the data frame; there is no reference point box,
         // and the row's reference column is neither written nor read.
         p.outrosNosDados = true;
