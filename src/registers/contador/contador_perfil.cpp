@@ -97,10 +97,9 @@ const PerfilCadastro &perfilContador() {
         // The start empties the country and state labels, the two dates, the
         // complement, e-mail, site, CRC, the five masked boxes and the
         // search; the firm's and the accountant's names, the number, the main
-        // contact and the address labels stay. The key goes too while the
-        // firm's own document check still leaves the key shown out on an
-        // include.
-        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
+        // contact, the key and the address labels stay (an include picked
+        // empties the key by itself).
+        p.limposNoInicio = {QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
                             QStringLiteral("LblDtAtualizacao"), QStringLiteral("LBLUF"),
                             QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTEMAIL"),
                             QStringLiteral("TXTSITE"),     QStringLiteral("TXTCRC"),
