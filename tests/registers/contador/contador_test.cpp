@@ -254,6 +254,8 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
     EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
     EXPECT_EQ(t.TXTCRC->text(), "123456");
+    // The neighbourhood's code under the firm's own label name.
+    EXPECT_EQ(t.LBLCBS, "90501");
     EXPECT_FALSE(t.TXTCONTADOR->isEnabled());
 }
 
