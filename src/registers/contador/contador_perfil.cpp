@@ -65,6 +65,9 @@ const PerfilCadastro &perfilContador() {
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.cadastroNovo = QStringLiteral("RAZAO");
         p.idcRSFixo = 1;
+        // Its checks ask for no kind: a row stored without one is saved
+        // all the same (the alteration leaves the kind as stored).
+        p.idcRSNaVerificacao = QStringLiteral("1");
         p.documentos = ModeloDocumento::Nenhum;
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;

@@ -317,6 +317,19 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AVILA.COM");
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
+
+    // A row stored with no register kind shows none and is still saved:
+    // the checks ask for no kind, and the alteration does not write it.
+    sql("UPDATE SIS_RS_CONTABILIDADE SET IDcRS = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("AVILA"));
+    EXPECT_EQ(t.LBLIDcRS, "");
+    t.BTALTERAR->click();
+    t.TXTSITE->setText(QStringLiteral("WWW.AVILA.NET"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AVILA.NET");
+    EXPECT_TRUE(coluna(t, "IDcRS", crs).isNull());
 }
 // Enter on a street's postal code found leads both members on to the number
 // in the include; in an alteration the focus stays in the postal-code box,
