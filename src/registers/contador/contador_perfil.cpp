@@ -49,6 +49,8 @@ const PerfilCadastro &perfilContador() {
         // and the row's reference column is neither written nor read.
         p.outrosNosDados = true;
         p.referenciaVisivel = false;
+        // The main address shows the city's and the country's codes beside their names.
+        p.codigosDoEnderecoVisiveis = true;
         p.colunasNaoGuardadas << QStringLiteral("LOCAL_REFERENCIA");
         p.prefixoErro = QStringLiteral("S-0091-");
         p.ajudaDaTabela = true;
