@@ -39,6 +39,9 @@ const PerfilCadastro &perfilContador() {
         // takes every typed key as nothing.
         p.ordemDaPesquisaLida = false;
         p.ordemSoDaLista = true;
+        // The direct search's column list has no key rule: a typed text
+        // stays a text and compares no column.
+        p.campoDiretoDigitavel = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;

@@ -372,6 +372,27 @@ TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumeroSoNaInclusao) {
     }
 }
 
+// The accounting firm's column list of the direct search has no key rule
+// of its own: a typed text stays a text and compares no column, so the
+// search lists every active firm.
+TEST_P(ContabilidadeArmazem, ColunaDaPesquisaDiretaDigitada) {
+    const Membro &m = membros().at(0);
+    TelaEntidade &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("ALFA NORTE"), CNPJ_A), 0);
+    ASSERT_GT(incluir(m, t, QStringLiteral("BETA SUL"), CNPJ_B), 0);
+    escolherOperacao(t, m.consultar);
+    QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+    liberar(por, &t);
+    QWidget *caixa = por->lineEdit() ? static_cast<QWidget *>(por->lineEdit()) : por;
+    caixa->setFocus();
+    if (por->lineEdit()) por->lineEdit()->clear();
+    QTest::keyClicks(caixa, QStringLiteral("X"));
+    EXPECT_EQ(por->currentText(), "X");
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+}
+
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
 
 }  // namespace
