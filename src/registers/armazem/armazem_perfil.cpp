@@ -98,6 +98,8 @@ const PerfilCadastro &perfilArmazem() {
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
+        // Nothing of its layout hides the help line while it searches.
+        p.ajudaNaPesquisa = true;
         // Its load keeps the caller's mode as the caller left it.
         p.modoOrigemNaCarga = false;
         p.modosPesquisa = {QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")};

@@ -38,6 +38,8 @@ public:
 
     BlocoContador *contador;
     QLineEdit *TXTCONTADOR, *TXTCRC;
+    // The neighbourhood code of the main address, under this screen's name.
+    QString &LBLCBS;
 };
 
 }  // namespace korv

@@ -39,14 +39,21 @@ const PerfilCadastro &perfilContador() {
         // takes every typed key as nothing.
         p.ordemDaPesquisaLida = false;
         p.ordemSoDaLista = true;
+        // The direct search's column list has no key rule: a typed text
+        // stays a text and compares no column.
+        p.campoDiretoDigitavel = true;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;
         p.focoNaPesquisa = false;
+        // Nothing of its layout hides the help line while it searches.
+        p.ajudaNaPesquisa = true;
         // The dates close the data frame; there is no reference point box,
         // and the row's reference column is neither written nor read.
         p.outrosNosDados = true;
         p.referenciaVisivel = false;
+        // The main address shows the city's and the country's codes beside their names.
+        p.codigosDoEnderecoVisiveis = true;
         p.colunasNaoGuardadas << QStringLiteral("LOCAL_REFERENCIA");
         p.prefixoErro = QStringLiteral("S-0091-");
         p.ajudaDaTabela = true;
@@ -63,6 +70,9 @@ const PerfilCadastro &perfilContador() {
         p.cadastrosFixos = {QStringLiteral("RAZAO")};
         p.cadastroNovo = QStringLiteral("RAZAO");
         p.idcRSFixo = 1;
+        // Its checks ask for no kind: a row stored without one is saved
+        // all the same (the alteration leaves the kind as stored).
+        p.idcRSNaVerificacao = QStringLiteral("1");
         p.documentos = ModeloDocumento::Nenhum;
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
@@ -95,10 +105,9 @@ const PerfilCadastro &perfilContador() {
         // The start empties the country and state labels, the two dates, the
         // complement, e-mail, site, CRC, the five masked boxes and the
         // search; the firm's and the accountant's names, the number, the main
-        // contact and the address labels stay. The key goes too while the
-        // firm's own document check still leaves the key shown out on an
-        // include.
-        p.limposNoInicio = {QStringLiteral("LBLCRS"),      QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
+        // contact, the key and the address labels stay (an include picked
+        // empties the key by itself).
+        p.limposNoInicio = {QStringLiteral("LBLPAIS"),     QStringLiteral("LblDtCadastro"),
                             QStringLiteral("LblDtAtualizacao"), QStringLiteral("LBLUF"),
                             QStringLiteral("TXTCOMPLEMENTO"), QStringLiteral("TXTEMAIL"),
                             QStringLiteral("TXTSITE"),     QStringLiteral("TXTCRC"),

@@ -94,7 +94,8 @@ void BlocoContador::blocoParaRegistro(RegistroEntidade &r) {
     r.definir(QStringLiteral("CPF"), m_tela.MSKCPF->Text());
 }
 
-SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR() : TelaJuridica(perfilContador()) {
+SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR()
+    : TelaJuridica(perfilContador()), LBLCBS(endPrincipal->LBLcBAIRRO) {
     contador = new BlocoContador(*this);
     TXTCONTADOR = contador->TXTCONTADOR;
     TXTCRC = contador->TXTCRC;

@@ -292,7 +292,7 @@ TEST_P(AparenciaDosMembros, CodigosDoEndereco) {
         {"SIS_FRMCADASTRO_ADMINISTRADORA", cidadeEPais}, {"SIS_FRMCADASTRO_TRANSPORTADORA", cidadeEPais},
         {"SIS_FRMCADASTRO_CONVIDADO", nenhum},        {"SIS_FRMCADASTRO_SOCIO", nenhum},
         {"SIS_FRMCADASTRO_RAZAOAUTO", nenhum},        {"SIS_FRMCADASTRO_CONDOMINIO", nenhum},
-        {"SIS_FRMCADASTRO_CONTADOR", nenhum},         {"SIS_FRMCADASTRO_ARMAZEM", nenhum},
+        {"SIS_FRMCADASTRO_CONTADOR", cidadeEPais},    {"SIS_FRMCADASTRO_ARMAZEM", nenhum},
         {"SIS_FRMCADASTRO_PSSERVICO", nenhum},        {"SIS_FRMCADASTRO_RENDA_GANHO", nenhum},
         {"SIS_FRMCADASTRO_FORDIADIA", nenhum},
     };

@@ -75,9 +75,8 @@ const QStringList RAZAOAUTO{"LBLCRS",      "CMBSEL",      "CMBOPCAO",       "TXT
 const QStringList CONDOMINIO{"LBLCRS",   "CMBSEL",       "CMBOPCAO",      "TXTPESQUISA", "TXTCONTATOPRINCIPAL",
                              "TXTEMAIL", "TXTIE",        "TXTNUMERO",     "LblDtAtualizacao", "LblDtCadastro",
                              "LBLUF",    "MSKCEP",       "MSKTELEFONE",   "MSKFAX",      "MSKCNPJ"};
-// The key too, while the firm's own document check leaves the key shown
-// out on an include.
-const QStringList CONTADOR{"LBLCRS", "LBLPAIS", "LblDtCadastro", "LblDtAtualizacao", "LBLUF", "TXTCOMPLEMENTO", "TXTEMAIL",
+// The key stays: an include picked empties it by itself.
+const QStringList CONTADOR{"LBLPAIS", "LblDtCadastro", "LblDtAtualizacao", "LBLUF", "TXTCOMPLEMENTO", "TXTEMAIL",
                            "TXTSITE", "TXTCRC",        "MSKCEP",           "MSKTELEFONE", "MSKFAX",      "MSKCNPJ",
                            "MSKCPF",  "CMBOPCAO",      "TXTOPCAO",         "CMBSEL"};
 const QStringList DIA_DIA{"LBLCRS",         "LblDtCadastro", "LblDtAtualizacao", "TXTCOMPLEMENTO",

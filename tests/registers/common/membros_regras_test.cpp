@@ -218,8 +218,8 @@ TEST_P(MembrosDaFamilia, LimparPesquisaEhBotaoDeFigura) {
 
 // The start guidance stays on the help line while the member searches,
 // beside the search frames (true), or the search takes its place (false).
-// Nothing of the supplier's, the company's, the guest's or the partner's
-// layout hides the line.
+// Nothing of the supplier's, the company's, the guest's, the partner's, the
+// accounting firm's or the warehouse's layout hides the line.
 TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
     const struct {
         const char *classe;
@@ -235,8 +235,8 @@ TEST_P(MembrosDaFamilia, AjudaNaPesquisa) {
         {"SIS_FRMCADASTRO_BANCO", false},         {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false}, {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},          {"SIS_FRMCADASTRO_RAZAOAUTO", true},
-        {"SIS_FRMCADASTRO_CONDOMINIO", false},    {"SIS_FRMCADASTRO_CONTADOR", false},
-        {"SIS_FRMCADASTRO_ARMAZEM", false},       {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},    {"SIS_FRMCADASTRO_CONTADOR", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", true},        {"SIS_FRMCADASTRO_PSSERVICO", false},
         {"SIS_FRMCADASTRO_RENDA_GANHO", false},   {"SIS_FRMCADASTRO_FORDIADIA", false},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));

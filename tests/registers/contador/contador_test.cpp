@@ -254,6 +254,8 @@ TEST_P(ContabilidadeArmazem, ContadorComSeuResponsavel) {
     EXPECT_EQ(t.MSKCPF->Text(), CPF_A);
     EXPECT_EQ(t.MSKCNPJ->Text(), CNPJ_C);
     EXPECT_EQ(t.TXTCRC->text(), "123456");
+    // The neighbourhood's code under the firm's own label name.
+    EXPECT_EQ(t.LBLCBS, "90501");
     EXPECT_FALSE(t.TXTCONTADOR->isEnabled());
 }
 
@@ -315,6 +317,19 @@ TEST_P(ContabilidadeArmazem, ContadorGuardaEExibeOQueAsCaixasMostram) {
     EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AVILA.COM");
     EXPECT_EQ(coluna(t, "CRC", crs).toString(), "123456");
     EXPECT_EQ(coluna(t, "FAX", crs).toString(), "7777-8888");
+
+    // A row stored with no register kind shows none and is still saved:
+    // the checks ask for no kind, and the alteration does not write it.
+    sql("UPDATE SIS_RS_CONTABILIDADE SET IDcRS = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("AVILA"));
+    EXPECT_EQ(t.LBLIDcRS, "");
+    t.BTALTERAR->click();
+    t.TXTSITE->setText(QStringLiteral("WWW.AVILA.NET"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "SITE", crs).toString(), "WWW.AVILA.NET");
+    EXPECT_TRUE(coluna(t, "IDcRS", crs).isNull());
 }
 // Enter on a street's postal code found leads both members on to the number
 // in the include; in an alteration the focus stays in the postal-code box,
@@ -355,6 +370,27 @@ TEST_P(ContabilidadeArmazem, CepEncontradoLevaAoNumeroSoNaInclusao) {
         t.BTCancel->click();
         m.fechar();
     }
+}
+
+// The accounting firm's column list of the direct search has no key rule
+// of its own: a typed text stays a text and compares no column, so the
+// search lists every active firm.
+TEST_P(ContabilidadeArmazem, ColunaDaPesquisaDiretaDigitada) {
+    const Membro &m = membros().at(0);
+    TelaEntidade &t = m.abrir();
+    ASSERT_GT(incluir(m, t, QStringLiteral("ALFA NORTE"), CNPJ_A), 0);
+    ASSERT_GT(incluir(m, t, QStringLiteral("BETA SUL"), CNPJ_B), 0);
+    escolherOperacao(t, m.consultar);
+    QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+    liberar(por, &t);
+    QWidget *caixa = por->lineEdit() ? static_cast<QWidget *>(por->lineEdit()) : por;
+    caixa->setFocus();
+    if (por->lineEdit()) por->lineEdit()->clear();
+    QTest::keyClicks(caixa, QStringLiteral("X"));
+    EXPECT_EQ(por->currentText(), "X");
+    t.pesquisa->TXTPESQUISA->setText(QStringLiteral("NORTE"));
+    QTest::keyClick(t.pesquisa->TXTPESQUISA, Qt::Key_Return);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
 }
 
 KORV_NOS_DOIS_MOTORES(ContabilidadeArmazem);
