@@ -94,6 +94,8 @@ const PerfilCadastro &perfilArmazem() {
         p.indicadorIsentoDaPessoaNaExibicao = true;
         // The display writes "ISENTO" and marks its option, running none of its action.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // A postal code that leads to no street shows no street line.
+        p.ruaSemNomeLimpaSempre = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;

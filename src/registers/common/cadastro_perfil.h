@@ -1089,6 +1089,9 @@ struct PerfilCadastro {
     bool ieDaEntregaSoTexto = false;
     // A delivery address with no city shows the city's code "0" (false: empty).
     bool cidadeDaEntregaNulaZero = true;
+    // A null street name empties the street line even with no street kind
+    // (false: with no street kind the line keeps what it held).
+    bool ruaSemNomeLimpaSempre = false;
     // The NF-e import finds the issuer by the CPF its access key carries too,
     // not by the CNPJ alone (false: by the CNPJ alone).
     bool emitentePeloCpf = false;

@@ -210,6 +210,23 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     EXPECT_EQ(t.LBLCODIDIE, "9");
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+
+    // A postal-code id that leads to no address row, shown after a
+    // warehouse with a street: the empty mask and empty address labels, the
+    // street line included.
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO NORTE"), CNPJ_B);
+    const qint64 semCep = salvar(t);
+    ASSERT_GT(semCep, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcep = 999999 WHERE CRS = ?", {semCep});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    ASSERT_FALSE(t.endPrincipal->LBLENDERECO->text().isEmpty());
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "");
 }
 
 // Leaving the label, trade-name or e-mail box warns of a value another
