@@ -96,6 +96,8 @@ const PerfilCadastro &perfilArmazem() {
         p.opcaoIESoMarcadaNaExibicao = true;
         // A postal code that leads to no street shows no street line.
         p.ruaSemNomeLimpaSempre = true;
+        // A stored register kind its list lacks still shows its name.
+        p.cadastroForaDaListaNoTexto = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;

@@ -227,6 +227,14 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
     EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
     EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "");
+
+    // A register kind the kind list does not offer (stored by another
+    // program) still shows its name.
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcRS = 2 WHERE CRS = ?", {semCep});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+    EXPECT_EQ(t.LBLIDcRS, "2");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "SUBCLIENTE");
 }
 
 // Leaving the label, trade-name or e-mail box warns of a value another
