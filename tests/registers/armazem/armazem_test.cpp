@@ -235,6 +235,17 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
     EXPECT_EQ(t.LBLIDcRS, "2");
     EXPECT_EQ(t.CMBCADASTRO->currentText(), "SUBCLIENTE");
+
+    // A row stored with no class (or an unknown one) shows no class and no
+    // document box: not the class, CNPJ and IE of the warehouse shown before.
+    for (const char *classe : {"NULL", "'X'"}) {
+        sql(QStringLiteral("UPDATE SIS_RS_ARMAZEM SET CLASSE = %1 WHERE CRS = ?").arg(QLatin1String(classe)), {semCep});
+        mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+        mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "") << classe;
+        EXPECT_TRUE(t.MSKCNPJ->isHidden()) << classe;
+        EXPECT_TRUE(t.TXTIE->isHidden()) << classe;
+    }
 }
 
 // Leaving the label, trade-name or e-mail box warns of a value another
