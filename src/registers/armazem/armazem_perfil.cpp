@@ -98,6 +98,8 @@ const PerfilCadastro &perfilArmazem() {
         p.ruaSemNomeLimpaSempre = true;
         // A stored register kind its list lacks still shows its name.
         p.cadastroForaDaListaNoTexto = true;
+        // The address frame's captions are its seven: none over the complement.
+        p.legendaDoComplemento = false;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;

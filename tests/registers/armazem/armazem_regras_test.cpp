@@ -138,6 +138,11 @@ TEST_P(ArmazemRegras, EscolhaDoComplementoGuardaOTexto) {
     EXPECT_FALSE(e.TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(e.TXTCOMPLEMENTO->text(), "12");
     EXPECT_EQ(e.LBLCCE, "2");
+    // The address frame's captions are its seven: none over the complement.
+    QStringList legendas;
+    for (QLabel *l : e.FRA_CAD->findChildren<QLabel *>())
+        if (!l->isHidden() && !l->text().isEmpty() && l->objectName().isEmpty()) legendas << l->text();
+    EXPECT_EQ(legendas, (QStringList{u"PAIS"_s, u"ESTADO"_s, u"CIDADE"_s, u"BAIRRO"_s, u"REGIAO"_s, u"ENDREÇO"_s, u"NUMERO .:"_s}));
     // The postal code shown again: no large-user row, no complement.
     QTest::keyClick(e.MSKCEP, Qt::Key_Return);
     EXPECT_EQ(e.CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
