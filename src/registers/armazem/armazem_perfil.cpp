@@ -98,8 +98,6 @@ const PerfilCadastro &perfilArmazem() {
         p.ruaSemNomeLimpaSempre = true;
         // A stored register kind its list lacks still shows its name.
         p.cadastroForaDaListaNoTexto = true;
-        // The address frame's captions are its seven: none over the complement.
-        p.legendaDoComplemento = false;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
@@ -121,6 +119,8 @@ const PerfilCadastro &perfilArmazem() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
+        // The address frame's captions are its seven: none over the complement.
+        t.legendas = {{QStringLiteral("CMBCOMPLEMENTO"), QString()}};
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         // No to the delete question leaves the record shown under "EXCLUIR".

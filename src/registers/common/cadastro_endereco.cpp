@@ -85,10 +85,8 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     LBLREGIAOCIDADE = kit::rotulo(FRA_CAD, QStringLiteral("LBLREGIAOCIDADE") + s, {}, PAINEL);
     LBLENDERECO = kit::rotulo(FRA_CAD, QStringLiteral("LBLENDERECO") + s, {}, PAINEL);
     int r = 0;
-    QLabel *legenda = nullptr;
     auto linha = [&](const QString &cap, const QString &dica, QWidget *w, QWidget *w2 = nullptr) {
-        legenda = kit::rotulo(FRA_CAD, nullptr, cap, {.dica = dica});
-        g->addWidget(legenda, r, 0);
+        g->addWidget(kit::rotulo(FRA_CAD, nullptr, cap, {.dica = dica}), r, 0);
         // A typed address's single boxes take the complement text's column too.
         g->addWidget(w, r, 1, 1, w2 || !textoLivre ? 1 : 2);
         if (w2) g->addWidget(w2, r, 2);
@@ -127,7 +125,6 @@ BlocoEndereco::BlocoEndereco(Tipo tipo, const QString &chamador, QWidget *parent
     TXTCOMPLEMENTO->setObjectName(QStringLiteral("TXTCOMPLEMENTO") + s);
     TXTCOMPLEMENTO->setMaxLength(9);
     linha(QStringLiteral("COMPLEMENTO"), QString(), CMBCOMPLEMENTO, TXTCOMPLEMENTO);
-    LBLMCOMPLEMENTO = legenda;
     if (textoLivre) {
         TXTBAIRRO = kit::caixa(FRA_CAD, "TXTBAIRRO", {.maximo = 60});
         TXTCIDADE = kit::caixa(FRA_CAD, "TXTCIDADE", {.maximo = 60});

@@ -44,7 +44,6 @@ public:
     QLineEdit *TXTNUMERO;
     QComboBox *CMBCOMPLEMENTO;
     QLineEdit *TXTCOMPLEMENTO;
-    QLabel *LBLMCOMPLEMENTO = nullptr;  // the caption of the complement row
     // Delivery and billing: establishment documents.
     MaskEdBox *MSKCNPJ = nullptr;
     QLineEdit *TXTIE = nullptr;

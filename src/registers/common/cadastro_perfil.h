@@ -1092,8 +1092,6 @@ struct PerfilCadastro {
     // A null street name empties the street line even with no street kind
     // (false: with no street kind the line keeps what it held).
     bool ruaSemNomeLimpaSempre = false;
-    // The main address's complement row has its caption "COMPLEMENTO" (false: none).
-    bool legendaDoComplemento = true;
     // The NF-e import finds the issuer by the CPF its access key carries too,
     // not by the CNPJ alone (false: by the CNPJ alone).
     bool emitentePeloCpf = false;

@@ -199,7 +199,6 @@ void TelaEntidade::montarEnderecos() {
     TABCADENDERECO->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
     const bool digitado = p.enderecoLivre() && p.enderecoDigitado;
     endPrincipal = new BlocoEndereco(BlocoEndereco::Tipo::Principal, p.chamadorCep, TABCADENDERECO, digitado);
-    if (!p.legendaDoComplemento) endPrincipal->LBLMCOMPLEMENTO->hide();
     // A typed address is the page's only content: no sub-page tab.
     if (digitado) TABCADENDERECO->setTabBarAutoHide(true);
     auto *principal = new QWidget(TABCADENDERECO);
