@@ -184,6 +184,8 @@ const PerfilCadastro &perfilArmazem() {
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
+        // Its lists are the rows of its own entity type only.
+        p.listasComparamTipoVazio = true;
         return p;
     }();
     return p;

@@ -441,6 +441,10 @@ struct PerfilCadastro {
     QString corAjuda = QStringLiteral("cyan");
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
+    // The phone, channel and contact lists compare the entity type even when
+    // the screen holds none, so they then list nothing (false: no type, no
+    // type condition).
+    bool listasComparamTipoVazio = false;
     OperacoesCadastro operacoes;
     DesligamentoCadastro desligamento;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;

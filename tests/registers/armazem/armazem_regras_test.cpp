@@ -314,6 +314,28 @@ TEST_P(ArmazemRegras, ReparoDaFilialConfereOsDocumentos) {
     EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", filial).toString(), "DEPOSITO FILIAL");
 }
 
+// The three lists read the warehouse's own rows: its key and its entity
+// type, also where the row shown names no type (another register's phone
+// under the same key is never listed).
+TEST_P(ArmazemRegras, ListasSoDoTipoDoArmazem) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO LISTA"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (16, ?, '11', '9999-0000', 'E'), "
+        "(1, ?, '21', '0000-0000', 'E')", {crs, crs});
+    const Membro &m = membros().at(1);
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO LISTA"));
+    EXPECT_EQ(colunaDaLista(t.listas->GRIDFONE, 4), QStringList{u"9999-0000"_s});
+    t.BTCancel->click();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDtRS = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO LISTA"));
+    EXPECT_EQ(t.LBLIDtRS, "");
+    EXPECT_EQ(colunaDaLista(t.listas->GRIDFONE, 4), QStringList{});
+    EXPECT_TRUE(t.listas->LBLITGFONE->isHidden());
+}
+
+
 KORV_NOS_DOIS_MOTORES(ArmazemRegras);
 
 }  // namespace
