@@ -336,6 +336,27 @@ TEST_P(ArmazemRegras, ListasSoDoTipoDoArmazem) {
 }
 
 
+// A branch renamed under maintenance keeps the new name where its display
+// reads it: the update writes the branch name with the name.
+TEST_P(ArmazemRegras, FilialRenomeadaMostraONovoNome) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO RAMO"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcRS = 4, NOME_FILIAL = 'RAMO VELHO' WHERE CRS = ?", {crs});
+    const Membro &m = membros().at(1);
+    mostrar(t, m.manutencao, QStringLiteral("RAMO"));
+    ASSERT_EQ(t.TXTNOMECLIENTE->text(), "RAMO VELHO");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("RAMO NOVO"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "RAMO NOVO");
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "RAMO NOVO");
+    mostrar(t, m.manutencao, QStringLiteral("RAMO"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "RAMO NOVO");
+}
+
 KORV_NOS_DOIS_MOTORES(ArmazemRegras);
 
 }  // namespace
