@@ -176,6 +176,10 @@ const PerfilCadastro &perfilArmazem() {
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement kind shows "S/COMPLEMENTO" with its
+        // code: the kind picked before would make every save ask for a
+        // complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // A pick of the IE indicator stores its code only.
         p.indicadorLevaAoCnpj = false;
         // Its phone and channel buttons open their sub-screens on the list.

@@ -1013,7 +1013,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
         {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
         {"SIS_FRMCADASTRO_CONDOMINIO", false},      {"SIS_FRMCADASTRO_CONTADOR", true},
-        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},          {"SIS_FRMCADASTRO_PSSERVICO", false},
         {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
