@@ -94,6 +94,10 @@ const PerfilCadastro &perfilArmazem() {
         p.indicadorIsentoDaPessoaNaExibicao = true;
         // The display writes "ISENTO" and marks its option, running none of its action.
         p.opcaoIESoMarcadaNaExibicao = true;
+        // A postal code that leads to no street shows no street line.
+        p.ruaSemNomeLimpaSempre = true;
+        // A stored register kind its list lacks still shows its name.
+        p.cadastroForaDaListaNoTexto = true;
         // A search started or a search kind picked leaves the focus where the
         // choice left it; a criterion of "OUTROS" still focuses its own box.
         p.focoAoIniciarPesquisa = false;
@@ -117,6 +121,8 @@ const PerfilCadastro &perfilArmazem() {
         t.abaEndereco = QStringLiteral("ENDEREÇO");
         t.abaInfo = QStringLiteral("INFORMAÇOES");
         t.abaPrincipal = QStringLiteral("PRINCIPAL");
+        // The address frame's captions are its seven: none over the complement.
+        t.legendas = {{QStringLiteral("CMBCOMPLEMENTO"), QString()}};
         t.abaContatos = QStringLiteral("CONTATOS");
         t.abaRelacionamento = QStringLiteral("RELACIONAMENTOS");
         // No to the delete question leaves the record shown under "EXCLUIR".
@@ -172,6 +178,10 @@ const PerfilCadastro &perfilArmazem() {
         p.foneVazioComMascara = true;
         // A pick of a complement kind keeps what was typed as complement.
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement kind shows "S/COMPLEMENTO" with its
+        // code: the kind picked before would make every save ask for a
+        // complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // A pick of the IE indicator stores its code only.
         p.indicadorLevaAoCnpj = false;
         // Its phone and channel buttons open their sub-screens on the list.
@@ -180,6 +190,8 @@ const PerfilCadastro &perfilArmazem() {
         // again, and its address is taken by typing the postal code.
         p.listasAposGravar = PerfilCadastro::ListasRecarregadas::nenhuma();
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
+        // Its lists are the rows of its own entity type only.
+        p.listasComparamTipoVazio = true;
         return p;
     }();
     return p;

@@ -444,7 +444,8 @@ void BlocoEndereco::preencherDoRegistro(const Recordset &rs, const Exibicao &com
     if (m_tipo != Tipo::Principal) LBLcRegiao = t("cREGIAO");
     LBLREGIAOCIDADE->setText(t("REGIAO"));
     LBLCLG = t("CLG");
-    if (!nulo("LOGRADOURO")) {
+    if (nulo("ENDERECO") && como.ruaSemNomeLimpaSempre) LBLENDERECO->clear();
+    else if (!nulo("LOGRADOURO")) {
         if (nulo("ENDERECO")) LBLENDERECO->clear();
         else LBLENDERECO->setText(t("LOGRADOURO") + QLatin1Char(' ') + t("ENDERECO"));
     }

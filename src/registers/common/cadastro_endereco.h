@@ -98,6 +98,7 @@ public:
         enum Complemento { Intocado, PeloCodigoOuTexto, PeloNome } complemento = PeloCodigoOuTexto;
         bool ieSoTexto = false;
         bool cidadeDaEntregaNulaZero = true;  // a delivery address with no city shows its code "0"
+        bool ruaSemNomeLimpaSempre = false;   // a null street name empties the line, street kind or not
     };
     // Copies this address from a record display row whose columns carry the suffix.
     void preencherDoRegistro(const Recordset &rs, const Exibicao &como);

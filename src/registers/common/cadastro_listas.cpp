@@ -103,8 +103,9 @@ bool ListasContato::carregar(FlexGrid *g, QLabel *contagem, const QString &sql) 
     const QString tipo = idtrs ? idtrs() : QString();
     QString s = sql;
     QVariantList v{chave.toLongLong()};
-    s.replace(QStringLiteral("%TIPO%"), tipo.isEmpty() ? QString() : QStringLiteral(" AND T.IDtRS = ?"));
-    if (!tipo.isEmpty()) v << tipo.toLongLong();
+    const bool comTipo = !tipo.isEmpty() || tipoVazioComparado;
+    s.replace(QStringLiteral("%TIPO%"), comTipo ? QStringLiteral(" AND T.IDtRS = ?") : QString());
+    if (comTipo) v << (tipo.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(tipo.toLongLong()));
     QSqlQuery q = banco(QStringLiteral("KORVANDE")).executar(s, v);
     g->carregar(q);
     const int n = g->Rows() - g->FixedRows();

@@ -33,6 +33,8 @@ public:
     static int QTDE_ITENS;
     // The channels grid ends in an untitled column that stays empty.
     bool colunaVaziaCom = false;
+    // An empty entity type still narrows the lists: no row matches it.
+    bool tipoVazioComparado = false;
 
 private:
     bool carregar(FlexGrid *g, QLabel *contagem, const QString &sql);

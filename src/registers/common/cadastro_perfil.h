@@ -441,6 +441,10 @@ struct PerfilCadastro {
     QString corAjuda = QStringLiteral("cyan");
     // The channels list has a fifth column, untitled and never filled.
     bool colunaVaziaComunicacao = false;
+    // The phone, channel and contact lists compare the entity type even when
+    // the screen holds none, so they then list nothing (false: no type, no
+    // type condition).
+    bool listasComparamTipoVazio = false;
     OperacoesCadastro operacoes;
     DesligamentoCadastro desligamento;
     ModeloDocumento documentos = ModeloDocumento::PorClasse;
@@ -1095,6 +1099,9 @@ struct PerfilCadastro {
     bool ieDaEntregaSoTexto = false;
     // A delivery address with no city shows the city's code "0" (false: empty).
     bool cidadeDaEntregaNulaZero = true;
+    // A null street name empties the street line even with no street kind
+    // (false: with no street kind the line keeps what it held).
+    bool ruaSemNomeLimpaSempre = false;
     // The NF-e import finds the issuer by the CPF its access key carries too,
     // not by the CNPJ alone (false: by the CNPJ alone).
     bool emitentePeloCpf = false;

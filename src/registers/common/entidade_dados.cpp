@@ -179,6 +179,7 @@ void TelaEntidade::MOSTRAR_DADOS() {
                                     : BlocoEndereco::Exibicao::Intocado;
                 e.ieSoTexto = p.ieDaEntregaSoTexto;
                 e.cidadeDaEntregaNulaZero = p.cidadeDaEntregaNulaZero;
+                e.ruaSemNomeLimpaSempre = p.ruaSemNomeLimpaSempre;
                 return e;
             };
             endPrincipal->preencherDoRegistro(rs, como(endPrincipal));

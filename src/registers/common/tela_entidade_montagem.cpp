@@ -306,6 +306,7 @@ void TelaEntidade::montarOutros() {
     listas = new ListasContato(FRACONTATOS_OUTROS);
     for (int i = 0; i < tx.abasListas.size() && i < listas->count(); ++i) listas->setTabText(i, tx.abasListas.at(i));
     listas->colunaVaziaCom = perfil().colunaVaziaComunicacao;
+    listas->tipoVazioComparado = perfil().listasComparamTipoVazio;
     // Where the member's screen keeps the count labels hidden until a load
     // that found rows shows them.
     if (perfil().contagensOcultasAteCarregar)

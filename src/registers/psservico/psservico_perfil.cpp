@@ -179,6 +179,10 @@ const PerfilCadastro &perfilPrestador() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code with no complement kind shows "S/COMPLEMENTO" with its
+        // code: the kind picked before would make every save ask for a
+        // complement of "S/COMPLEMENTO".
+        p.codigoComplementoMantidoNoCep = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No screen calls it back: its phones and channels show once the

@@ -138,6 +138,11 @@ TEST_P(ArmazemRegras, EscolhaDoComplementoGuardaOTexto) {
     EXPECT_FALSE(e.TXTCOMPLEMENTO->isHidden());
     EXPECT_EQ(e.TXTCOMPLEMENTO->text(), "12");
     EXPECT_EQ(e.LBLCCE, "2");
+    // The address frame's captions are its seven: none over the complement.
+    QStringList legendas;
+    for (QLabel *l : e.FRA_CAD->findChildren<QLabel *>())
+        if (!l->isHidden() && !l->text().isEmpty() && l->objectName().isEmpty()) legendas << l->text();
+    EXPECT_EQ(legendas, (QStringList{u"PAIS"_s, u"ESTADO"_s, u"CIDADE"_s, u"BAIRRO"_s, u"REGIAO"_s, u"ENDREÇO"_s, u"NUMERO .:"_s}));
     // The postal code shown again: no large-user row, no complement.
     QTest::keyClick(e.MSKCEP, Qt::Key_Return);
     EXPECT_EQ(e.CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
@@ -307,6 +312,49 @@ TEST_P(ArmazemRegras, ReparoDaFilialConfereOsDocumentos) {
     ASSERT_FALSE(dlg->textos().isEmpty());
     EXPECT_TRUE(dlg->textos().last().startsWith(entidade(16)->mensagemDuplicado)) << dlg->textos().last().toStdString();
     EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", filial).toString(), "DEPOSITO FILIAL");
+}
+
+// The three lists read the warehouse's own rows: its key and its entity
+// type, also where the row shown names no type (another register's phone
+// under the same key is never listed).
+TEST_P(ArmazemRegras, ListasSoDoTipoDoArmazem) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO LISTA"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("INSERT INTO SIS_RS_IDFONE (IDtRS, CRS, DDD, FONE, SIT_REG) VALUES (16, ?, '11', '9999-0000', 'E'), "
+        "(1, ?, '21', '0000-0000', 'E')", {crs, crs});
+    const Membro &m = membros().at(1);
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO LISTA"));
+    EXPECT_EQ(colunaDaLista(t.listas->GRIDFONE, 4), QStringList{u"9999-0000"_s});
+    t.BTCancel->click();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDtRS = NULL WHERE CRS = ?", {crs});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO LISTA"));
+    EXPECT_EQ(t.LBLIDtRS, "");
+    EXPECT_EQ(colunaDaLista(t.listas->GRIDFONE, 4), QStringList{});
+    EXPECT_TRUE(t.listas->LBLITGFONE->isHidden());
+}
+
+
+// A branch renamed under maintenance keeps the new name where its display
+// reads it: the update writes the branch name with the name.
+TEST_P(ArmazemRegras, FilialRenomeadaMostraONovoNome) {
+    TelaEntidade &t = incluindo(QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO RAMO"), CNPJ_A);
+    const qint64 crs = salvar(t);
+    ASSERT_GT(crs, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcRS = 4, NOME_FILIAL = 'RAMO VELHO' WHERE CRS = ?", {crs});
+    const Membro &m = membros().at(1);
+    mostrar(t, m.manutencao, QStringLiteral("RAMO"));
+    ASSERT_EQ(t.TXTNOMECLIENTE->text(), "RAMO VELHO");
+    t.BTALTERAR->click();
+    t.TXTNOMECLIENTE->setText(QStringLiteral("RAMO NOVO"));
+    t.BtSalvar->click();
+    ASSERT_EQ(FLAG_CONSISTE, "") << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", crs).toString(), "RAMO NOVO");
+    EXPECT_EQ(coluna(t, "NOME_FILIAL", crs).toString(), "RAMO NOVO");
+    mostrar(t, m.manutencao, QStringLiteral("RAMO"));
+    EXPECT_EQ(t.TXTNOMECLIENTE->text(), "RAMO NOVO");
 }
 
 KORV_NOS_DOIS_MOTORES(ArmazemRegras);

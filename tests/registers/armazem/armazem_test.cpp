@@ -210,6 +210,42 @@ TEST_P(ContabilidadeArmazem, ArmazemExibeValoresGuardados) {
     EXPECT_EQ(t.LBLCODIDIE, "9");
     EXPECT_EQ(t.CMBINDICADORIE->currentText(), u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"_s);
     EXPECT_EQ(t.MSKNIVER->Text(), "__/__/____");
+
+    // A postal-code id that leads to no address row, shown after a
+    // warehouse with a street: the empty mask and empty address labels, the
+    // street line included.
+    escolherOperacao(t, m.incluir);
+    escolher(t.CMBCADASTRO, QStringLiteral("RAZAO"));
+    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+    preencherArmazem(t, QStringLiteral("DEPOSITO NORTE"), CNPJ_B);
+    const qint64 semCep = salvar(t);
+    ASSERT_GT(semCep, 0) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcep = 999999 WHERE CRS = ?", {semCep});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    ASSERT_FALSE(t.endPrincipal->LBLENDERECO->text().isEmpty());
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+    EXPECT_EQ(t.endPrincipal->MSKCEP->Text(), "_____-___");
+    EXPECT_EQ(t.endPrincipal->LBLCIDADE->text(), "");
+    EXPECT_EQ(t.endPrincipal->LBLENDERECO->text(), "");
+
+    // A register kind the kind list does not offer (stored by another
+    // program) still shows its name.
+    sql("UPDATE SIS_RS_ARMAZEM SET IDcRS = 2 WHERE CRS = ?", {semCep});
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+    mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+    EXPECT_EQ(t.LBLIDcRS, "2");
+    EXPECT_EQ(t.CMBCADASTRO->currentText(), "SUBCLIENTE");
+
+    // A row stored with no class (or an unknown one) shows no class and no
+    // document box: not the class, CNPJ and IE of the warehouse shown before.
+    for (const char *classe : {"NULL", "'X'"}) {
+        sql(QStringLiteral("UPDATE SIS_RS_ARMAZEM SET CLASSE = %1 WHERE CRS = ?").arg(QLatin1String(classe)), {semCep});
+        mostrar(t, m.manutencao, QStringLiteral("DEPOSITO SUL"));
+        mostrar(t, m.manutencao, QStringLiteral("DEPOSITO NORTE"));
+        EXPECT_EQ(t.CMBCLASSE->currentText(), "") << classe;
+        EXPECT_TRUE(t.MSKCNPJ->isHidden()) << classe;
+        EXPECT_TRUE(t.TXTIE->isHidden()) << classe;
+    }
 }
 
 // Leaving the label, trade-name or e-mail box warns of a value another
