@@ -84,6 +84,10 @@ const PerfilCadastro &perfilOng() {
         p.especieDaJuncao = true;
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // It carries the consult and print buttons and the record navigation
+        // frame, which no mode shows.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         return p;
     }();
     return p;
