@@ -219,8 +219,11 @@ void TelaEntidade::CMBCADASTRO_Click() {
         // A species: the entity type and the plain kind, and the species' key.
         LBLIDtRS = QString::number(perfil().idtRS);
         LBLIDcRS = QStringLiteral("1");
-        LBLIDeRS = QString::number(apoio::codigoDoNomeEscolhido(CMBCADASTRO, perfil().tabelaEspecie,
-                                                                QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS")));
+        LBLIDeRS = QString::number(
+            perfil().especieECampoPeloNome
+                ? servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"))
+                : apoio::codigoDoNomeEscolhido(CMBCADASTRO, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
+                                               QStringLiteral("IDeRS")));
         classePelaEspecie();
         TXTNOMECLIENTE->setFocus();
         return;

@@ -75,6 +75,22 @@ TEST_P(Ong, IdentidadeDaCarga) {
     EXPECT_EQ(t.LBLIDcRS, "1");
 }
 
+// A species picked from the list takes the key of the first row of its
+// name, as the look-up by the text shown gives it, also where two rows
+// carry one name.
+TEST_P(Ong, EspecieTomaOPrimeiroCodigoDoNome) {
+    sql(QStringLiteral("INSERT INTO SIS_RS_ONG_ESPECIE (ESPECIE_RS, SIT_REG) VALUES ('OSCIP', 'E')"));
+    const QString primeiro = valor(QStringLiteral(
+        "SELECT MIN(IDeRS) FROM SIS_RS_ONG_ESPECIE WHERE ESPECIE_RS = 'OSCIP'")).toString();
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    const int ultimo = t.CMBCADASTRO->findText(QStringLiteral("OSCIP")) + 1;
+    ASSERT_EQ(t.CMBCADASTRO->itemText(ultimo), "OSCIP");
+    t.CMBCADASTRO->setCurrentIndex(ultimo);
+    emit t.CMBCADASTRO->activated(ultimo);
+    EXPECT_EQ(t.LBLIDeRS, primeiro);
+}
+
 KORV_NOS_DOIS_MOTORES(Ong);
 
 }  // namespace
