@@ -72,6 +72,10 @@ const PerfilCadastro &perfilOng() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code whose large user names no kind takes the code of the
+        // "S/COMPLEMENTO" it shows: with the kind picked before kept, every
+        // save asked for the complement of "S/COMPLEMENTO" in a hidden box.
+        p.codigoComplementoMantidoNoCep = false;
         // Its entity type and register kind hold from the load on.
         p.identidadeDaCarga = true;
         // The start guidance stays on the help line while it searches.

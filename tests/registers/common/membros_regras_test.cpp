@@ -990,8 +990,8 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
 // stays until another kind is picked, but on the foundation, the notary
 // office, the administrator and the carrier, whose display takes the code of
 // "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the company, the employee, the public body, the church
-// and the authorised entity: with the kind picked before kept, the main
+// So do the client, the company, the employee, the public body, the church,
+// the NGO and the authorised entity: with the kind picked before kept, the main
 // address hid the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
 // kind the screen no longer showed.
@@ -1005,7 +1005,7 @@ TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
         {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
-        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", true},
+        {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
         {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
         {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
