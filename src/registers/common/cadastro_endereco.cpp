@@ -387,8 +387,12 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click() {
                if (CMBCOMPLEMENTO->currentText().isEmpty()) return;
                if (!complementoMantido) TXTCOMPLEMENTO->clear();
                TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != QLatin1String("S/COMPLEMENTO"));
-               LBLCCE = QString::number(apoio::codigoDoNomeEscolhido(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"),
-                                                                     QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+               LBLCCE = QString::number(
+                   complementoPeloNome
+                       ? servicos::BUSCAR_CODIGO(CMBCOMPLEMENTO->currentText(), QStringLiteral("ZTR_COMPLEMENTO"),
+                                                 QStringLiteral("NOME_CCE"), QStringLiteral("CCE"))
+                       : apoio::codigoDoNomeEscolhido(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"),
+                                                      QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
                m_complementoDoCodigo = CMBCOMPLEMENTO->currentText();
            });
 }

@@ -970,6 +970,9 @@ struct PerfilCadastro {
     // leaves the kind's code as it was, until the user picks a kind (false:
     // the code of "S/COMPLEMENTO" goes with its text).
     bool codigoComplementoMantidoNoCep = true;
+    // A pick of a complement kind takes the code of the first row of the
+    // name shown (false: the code of the row picked, among rows of one name).
+    bool complementoPeloNome = false;
     // The entity type the contact list's load writes into LBLIDtRS before it
     // reads; the lists loaded after it and the list buttons then use it
     // (empty: the load leaves the label as the record's display set it).

@@ -237,6 +237,7 @@ void TelaEntidade::montarEnderecos() {
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
         b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
+        b->complementoPeloNome = p.complementoPeloNome;
         b->semLinhaAbreTelaCep = p.extraSemCepAbreTela;
         // The include is the one the operation list shows (a branch included
         // under it too).

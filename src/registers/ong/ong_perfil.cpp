@@ -86,8 +86,10 @@ const PerfilCadastro &perfilOng() {
         p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
-        // A picked species takes the key of the first row of its name.
+        // A picked species or complement kind takes the key of the first row
+        // of its name.
         p.especieECampoPeloNome = true;
+        p.complementoPeloNome = true;
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
         // It carries the consult and print buttons and the record navigation

@@ -5,6 +5,7 @@
 #include "registers/ong/ligar.h"
 #include "registers/ong/ong.h"
 
+#include <QComboBox>
 #include <QTest>
 
 using namespace korv;
@@ -89,6 +90,22 @@ TEST_P(Ong, EspecieTomaOPrimeiroCodigoDoNome) {
     t.CMBCADASTRO->setCurrentIndex(ultimo);
     emit t.CMBCADASTRO->activated(ultimo);
     EXPECT_EQ(t.LBLIDeRS, primeiro);
+}
+
+// A complement kind picked from the list takes the key of the first row of
+// its name, also where two rows carry one name.
+TEST_P(Ong, ComplementoTomaOPrimeiroCodigoDoNome) {
+    sql(QStringLiteral("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (90, 'APTO', 'E')"));
+    const QString primeiro =
+        valor(QStringLiteral("SELECT MIN(CCE) FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'")).toString();
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    QComboBox *c = t.endPrincipal->CMBCOMPLEMENTO;
+    const int ultimo = c->findText(QStringLiteral("APTO")) + 1;
+    ASSERT_EQ(c->itemText(ultimo), "APTO");
+    c->setCurrentIndex(ultimo);
+    emit c->activated(ultimo);
+    EXPECT_EQ(t.endPrincipal->LBLCCE, primeiro);
 }
 
 KORV_NOS_DOIS_MOTORES(Ong);
