@@ -108,6 +108,26 @@ TEST_P(Ong, ComplementoTomaOPrimeiroCodigoDoNome) {
     EXPECT_EQ(t.endPrincipal->LBLCCE, primeiro);
 }
 
+// A CNPJ refused on leaving the box gives the focus back to the box, its
+// page in front, also when Enter sent the focus to the address page.
+TEST_P(Ong, CnpjRecusadoDevolveOFocoAoCnpj) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TABGERAL->setTab(0);
+    t.MSKCNPJ->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(t.MSKCNPJ, QStringLiteral("11222333000182"));
+    dlg->limpar();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
+}
+
 KORV_NOS_DOIS_MOTORES(Ong);
 
 }  // namespace
