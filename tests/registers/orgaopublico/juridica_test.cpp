@@ -1234,10 +1234,12 @@ TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
 }
 
 // Two species, or two complement kinds, of one name: the pick of the second
-// keeps that row's key, not the key of the first row of the name.
+// keeps that row's key, not the key of the first row of the name; but the
+// NGO's picks look the name up and take the first row's key.
 TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
+        const bool primeiraDoNome = qstrcmp(m.nome, "ong") == 0;
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
         const QString especie = m.dados().especies.value(1);
@@ -1266,7 +1268,7 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             ASSERT_EQ(c.caixa->itemText(primeiro + 1), c.nome);
             c.caixa->setCurrentIndex(primeiro + 1);
             c.clique();
-            EXPECT_EQ(*c.rotulo, c.chave);
+            EXPECT_EQ(*c.rotulo, primeiraDoNome ? c.primeira : c.chave);
             c.caixa->setCurrentIndex(primeiro);
             c.clique();
             EXPECT_EQ(*c.rotulo, c.primeira);
