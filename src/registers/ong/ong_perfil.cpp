@@ -80,6 +80,8 @@ const PerfilCadastro &perfilOng() {
         p.identidadeDaCarga = true;
         // The start guidance stays on the help line while it searches.
         p.ajudaNaPesquisa = true;
+        // Starting a search or picking its mode moves no focus.
+        p.focoAoIniciarPesquisa = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No sub-screen reloads the lists: they change when a record is shown again.
