@@ -82,6 +82,7 @@ const PerfilCadastro &perfilOng() {
         p.ajudaNaPesquisa = true;
         // Starting a search or picking its mode moves no focus.
         p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No sub-screen reloads the lists: they change when a record is shown again.
