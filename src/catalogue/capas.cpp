@@ -29,6 +29,7 @@ void linhaCapa(const QString &t, int coluna) {
 }
 
 void cabecaCapa(const char *titulo, bool linhaVazia) {
+    p().setPapel(Impressora::Papel::A4);
     p().setPaisagem(false);
     fonteCapa(10, false);
     p().NovaLinha();

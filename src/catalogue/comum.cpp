@@ -12,7 +12,20 @@ void encher(QComboBox *c, const std::function<void()> &filler) {
     c->setEditText(QString());
 }
 
-QString percentual(double v) { return QLocale().toString(v, 'f', 2); }
+namespace {
+std::optional<QLocale> &localeEscolhido() {
+    static std::optional<QLocale> l;
+    return l;
+}
+}  // namespace
+
+QLocale localeRegional() { return localeEscolhido().value_or(QLocale::system()); }
+
+void setLocaleRegional(std::optional<QLocale> l) { localeEscolhido() = std::move(l); }
+
+// The program speaks Brazilian Portuguese; the shares keep the signs of the
+// station's own number settings.
+QString percentual(double v) { return localeRegional().toString(v, 'f', 2); }
 
 QString percentual(qint64 parte, qint64 total) {
     return percentual(total == 0 ? 0.0 : double(parte) * 100.0 / double(total));

@@ -6,9 +6,11 @@
 #include "ui/kit.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QVariant;
 
@@ -22,9 +24,12 @@ using kit::px;
 // item by item leaves it.
 void encher(QComboBox *c, const std::function<void()> &filler);
 
-// A share as the pattern "###,##0.00" shows it under the desktop's regional
+// A share as the pattern "###,##0.00" shows it under the station's regional
 // settings (12.5 reads 12,50 under Brazilian settings).
 QString percentual(double v);
+// The station's regional number settings: the system's unless set (tests).
+QLocale localeRegional();
+void setLocaleRegional(std::optional<QLocale> l);
 // A share of a total; a zero total shows zero.
 QString percentual(qint64 parte, qint64 total);
 

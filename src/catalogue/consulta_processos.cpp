@@ -139,6 +139,8 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC()
         kit::rotulo(FRARESULTADO, "LBLITENSELECIONADOS", QStringLiteral("FORAM SELECIONADOS ITEMS"), 120, 4900, 6000, 300, {.quebrar = true});
     LBLITENSELECIONADOS->hide();
 
+    // The screen has no keyboard handling: typed letters stay as typed.
+    for (QComboBox *c : findChildren<QComboBox *>()) manterComoDigitado(c);
     // Only a pick from a list runs its routine.
     for (QComboBox *c : {CMBMODULOKORVANDE, CMBFORMULARIO, CMBSTATUS_PROCESSO}) escolhaSoPelaLista(c);
     connect(CMBSEL, &QComboBox::activated, this, [this](int) { CMBSEL_Click(); });

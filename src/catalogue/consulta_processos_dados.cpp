@@ -18,11 +18,12 @@ ContagemStatus contarProcessosAtivos() {
 namespace {
 
 // The statement's values are numbers; a code caption that is not one
-// matches nothing.
+// matches nothing: it goes as no value (a text would be read as 0 by the
+// server and find the rows keyed 0).
 QVariant codigo(const QString &texto) {
     bool ok = false;
     const qlonglong v = texto.trimmed().toLongLong(&ok);
-    return ok ? QVariant(v) : QVariant(QStringLiteral("-"));
+    return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
 }  // namespace

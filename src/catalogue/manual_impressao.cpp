@@ -190,6 +190,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_AST() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::RELATORIO_TABELA_AST() {
     tratar("S-0145-00027", "RELATORIO_TABELA_AST", [this] {
+        p().setPapel(Impressora::Papel::A4);
         p().setPaisagem(false);
         fonte(7);
         PAGINA = 0;
@@ -303,6 +304,8 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_RPS_RELATORIO() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_ETIQUETA_PASTA() {
     tratar("T191067", "IMPRIMIR_ETIQUETA_PASTA", [this] {
+        // No paper size or orientation of its own: the label printer's apply.
+        p().setPapel(Impressora::Papel::DaImpressora);
         fonte(8, false, false);
         p().NovaLinha();
         fonte(76);
@@ -317,6 +320,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_ETIQUETA_PASTA() {
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IMPRIMIR_ETIQUETA_ASF() {
     tratar("T191067", "IMPRIMIR_ETIQUETA_ASF", [this] {
+        p().setPapel(Impressora::Papel::DaImpressora);
         fonte(8, false, false);
         p().NovaLinha();
         fonte(48);

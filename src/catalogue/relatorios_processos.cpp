@@ -139,6 +139,7 @@ const char *rotinaDaLista(ListaProcessos lista) { return perfil(lista).rotina; }
 void imprimirListaProcessos(const FolhaProcessos &t, ListaProcessos lista) {
     const Perfil &pf = perfil(lista);
     Impressora &p = impressoraAtual();
+    p.setPapel(Impressora::Papel::A4);
     p.setPaisagem(true);
     fonte(p, 10, false);
     t.pagina = 0;

@@ -33,15 +33,6 @@ const char *const TEXTOS_ESTADO[12] = {
     "Status : Você esta Conectado. (icResponseCompleted) - ",
 };
 
-// A caption of the top edge's buttons: broken in two lines at its last
-// blank so that it fits the button whole.
-QString emDuasLinhas(const QString &texto) {
-    QString mostrado = texto;
-    const int meio = texto.lastIndexOf(QLatin1Char(' '));
-    if (meio > 0) mostrado[meio] = QLatin1Char('\n');
-    return mostrado;
-}
-
 // The last part of a remote name: a file of the download folder, never a
 // path out of it.
 QString ultimaParte(const QString &nome) {
@@ -121,16 +112,14 @@ PaginaFtp::PaginaFtp(Tela *console) : QObject(console), m_console(console) {
     LSTREMOTO->setObjectName(QStringLiteral("LSTREMOTO"));
     colocar(LSTREMOTO, 7080, 660, 4000, 3660);
 
-    BTCRIAPASTA = botao(console, "BTCRIAPASTA", emDuasLinhas(QStringLiteral("Criar Nova Pasta")), 0, 0, 1000, 1000);
-    BTCRIAPASTA->setAccessibleName(QStringLiteral("Criar Nova Pasta"));
-    BTDELETARARQUIVO = botao(console, "BTDELETARARQUIVO", emDuasLinhas(QStringLiteral("Deletar Arquivo")), 1080, 0, 1000, 1000);
-    BTDELETARARQUIVO->setAccessibleName(QStringLiteral("Deletar Arquivo"));
-    BTRENOMEAR = botao(console, "BTRENOMEAR", emDuasLinhas(QStringLiteral("Renomear Arquivo")), 2160, 0, 1000, 1000);
-    BTRENOMEAR->setAccessibleName(QStringLiteral("Renomear Arquivo"));
-    BTDOWNLOAD = botao(console, "BTDOWNLOAD", emDuasLinhas(QStringLiteral("Donload Arquivo")), 3240, 0, 1000, 1000);
-    BTDOWNLOAD->setAccessibleName(QStringLiteral("Donload Arquivo"));
-    BTUPLOAD = botao(console, "BTUPLOAD", emDuasLinhas(QStringLiteral("UP Load Arquivo")), 4320, 0, 1000, 1000);
-    BTUPLOAD->setAccessibleName(QStringLiteral("UP Load Arquivo"));
+    // The five file buttons of the top edge, each with its picture.
+    BTCRIAPASTA = botaoDaBarra(console, "BTCRIAPASTA", QStringLiteral("Criar Nova Pasta"), 0, QStyle::SP_FileDialogNewFolder);
+    BTDELETARARQUIVO =
+        botaoDaBarra(console, "BTDELETARARQUIVO", QStringLiteral("Deletar Arquivo"), 1080, QStyle::SP_TrashIcon);
+    BTRENOMEAR =
+        botaoDaBarra(console, "BTRENOMEAR", QStringLiteral("Renomear Arquivo"), 2160, QStyle::SP_FileDialogDetailedView);
+    BTDOWNLOAD = botaoDaBarra(console, "BTDOWNLOAD", QStringLiteral("Donload Arquivo"), 3240, QStyle::SP_ArrowDown);
+    BTUPLOAD = botaoDaBarra(console, "BTUPLOAD", QStringLiteral("UP Load Arquivo"), 4320, QStyle::SP_ArrowUp);
 
     // The login's texts are kept as typed: an address, a user name and a
     // password are not turned to capitals.
@@ -183,7 +172,6 @@ QString PaginaFtp::pastaDownload() {
 }
 
 void PaginaFtp::BTCONECTAR_Click() {
-    FLAG_CONSISTE.clear();
     const struct {
         QLineEdit *campo;
         const char *mensagem;
@@ -377,9 +365,16 @@ void PaginaFtp::FileFTP_Click() {
 }
 
 bool PaginaFtp::eventFilter(QObject *o, QEvent *e) {
-    // The box's whole length is selected from where its cursor stands.
+    // The box's whole length is selected from where its cursor stands. The
+    // box takes its focus first, so that a Tab does not select all of it
+    // when its cursor stands at the end.
     if (e->type() == QEvent::FocusIn)
-        if (auto *le = qobject_cast<QLineEdit *>(o)) le->setSelection(le->cursorPosition(), int(le->text().size()));
+        if (auto *le = qobject_cast<QLineEdit *>(o)) {
+            const int inicio = le->cursorPosition();
+            static_cast<QObject *>(le)->event(e);
+            le->setSelection(inicio, int(le->text().size()));
+            return true;
+        }
     if (o == LOCAL.pastas && e->type() == QEvent::FocusOut) DirLOCAL_LostFocus();
     return QObject::eventFilter(o, e);
 }

@@ -178,6 +178,18 @@ void ImpressoraQt::setPaisagem(bool paisagem) {
     d->printer.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+void ImpressoraQt::setPapel(Papel papel) {
+    Impressora::setPapel(papel);
+    // The printer's own paper is its driver's default; a PDF file and a
+    // printer that names none take A4. The page being drawn keeps its paper.
+    QPageSize tamanho(QPageSize::A4);
+    if (papel == Papel::DaImpressora && !m_dispositivo.isEmpty()) {
+        const QPageSize proprio = QPrinterInfo::printerInfo(m_dispositivo).defaultPageSize();
+        if (proprio.isValid()) tamanho = proprio;
+    }
+    d->printer.setPageSize(tamanho);
+}
+
 void ImpressoraQt::desenhar(double x, double y, const QString &texto) {
     iniciar();
     const QFontMetricsF fm(m_fonte, &d->printer);

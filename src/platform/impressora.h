@@ -40,6 +40,11 @@ public:
     // Paper orientation of the next page (Orientation: landscape or portrait).
     virtual void setPaisagem(bool paisagem) { m_paisagem = paisagem; }
     bool paisagem() const { return m_paisagem; }
+    // Paper of the next page: A4, or the printer's own (a label printer's
+    // labels). A printer starts on A4.
+    enum class Papel { A4, DaImpressora };
+    virtual void setPapel(Papel papel) { m_papel = papel; }
+    Papel papel() const { return m_papel; }
     // Device name of the printer that prints (empty: a PDF file).
     virtual QString DeviceName() const = 0;
 
@@ -68,6 +73,7 @@ protected:
     virtual void terminar() = 0;
     bool m_emDocumento = false;
     bool m_paisagem = false;
+    Papel m_papel = Papel::A4;
 
 private:
     void quebrarSePreciso();
@@ -90,6 +96,7 @@ public:
     QFont fonte() const override { return m_fonte; }
     void setFonte(const QFont &f) override;
     void setPaisagem(bool paisagem) override;
+    void setPapel(Papel papel) override;
     QString DeviceName() const override { return m_dispositivo; }
     // The PDF file of the last document printed to PDF.
     QString arquivoPdf() const { return m_arquivoPdf; }

@@ -38,6 +38,9 @@ std::shared_ptr<const VariantePendencias> variantesConsultaComercio(const QStrin
     v->ordemDetalhada << ordensNomeEEmissao();
     v->partes = {ParteGrupo::Razao, ParteGrupo::Status};
     v->nomeSemProduto = true;
+    // The grouped layout titles "ITEM" and "QTDE" alone and keeps the grid's
+    // column count; the grouped list widens the grid to the name's column.
+    v->layoutSoItemQtde = true;
     // The printed lists give the item number only the blank of its sign.
     for (ImpressaoVariante &i : v->impressoes) i.layout.itemComoNumero = false;
     return v;

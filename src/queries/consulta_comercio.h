@@ -19,6 +19,9 @@ public:
 
     // The result grid's row counter under the screen's own name.
     qint32 &CONTADOR_ITENS = ITENS_SELECIONADOS;
+    // The running item number and the page number of the last printed list.
+    qint32 &NUMERO_ITEM = ITEM_IMPRESSO;
+    qint32 &NUMERO_PAGINA = PAGINA;
 };
 
 }  // namespace korv

@@ -75,6 +75,24 @@ void listasDaConsultaCadastro(PerfilRelatorio &p) {
     p.nomeSair = QStringLiteral("BTSAIR");
     // The caption beside the period frame handles no click.
     p.limparSetorNoRotulo = false;
+    // The result frame where the search frame stands, the grid at 120, 360
+    // in it and the count and the total above it, as on the commerce and
+    // purchasing reports (the grid leaves no room under it); the label
+    // array's elements as the screen's design counts them.
+    p.forma.resultado = {120, 360, 11415, 5295};
+    p.forma.grade = {120, 360, 11175, 4815};
+    p.forma.contagem = {120, 120, 3135, 255};
+    p.forma.total = {7920, 120, 3135, 255};
+    p.elementosLBL = {{QStringLiteral("Grid"), 8},      {QStringLiteral("ESTADO.:"), 3},
+                      {QStringLiteral("CIDADE.:"), 49}, {QStringLiteral("LOGRADOURO.:"), 24},
+                      {QStringLiteral("BAIRRO.:"), 2},  {QStringLiteral("titulo"), 43},
+                      {QStringLiteral("linha1"), 18},   {QStringLiteral("linha2"), 17},
+                      {QStringLiteral("linha3"), 16},   {QStringLiteral("linha4"), 39},
+                      {QStringLiteral("linha5"), 41},   {QStringLiteral("linha6"), 42},
+                      {QStringLiteral("filtrar"), 1},   {QStringLiteral("ordenar"), 6}};
+    // The captions of the date basis and the ordering under those names.
+    p.legendas.insert(QStringLiteral("LBL_1"), p.legendas.take(QStringLiteral("LBLMFILTRAR")));
+    p.legendas.insert(QStringLiteral("LBL_6"), p.legendas.take(QStringLiteral("LBLMORDENAR")));
 }
 
 }  // namespace korv

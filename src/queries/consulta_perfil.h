@@ -27,7 +27,7 @@ PerfilRelatorio perfilConsulta(const IdentidadeConsulta &id);
 // frame's part and year lists empty until the first choice of a date basis
 // or a period kind; the load that records no code, a cancel that clears only
 // the entity choice and a caption beside the period frame that handles no
-// click.
+// click; the result grid's place and the label array's element numbers.
 void listasDaConsultaCadastro(PerfilRelatorio &p);
 
 }  // namespace korv

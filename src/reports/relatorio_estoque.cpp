@@ -139,6 +139,8 @@ PerfilRelatorio criarPerfil() {
     p.listagem.codigo = QStringLiteral("0051-RDPDFISCALRSNF");
     p.listagem.limiteLinhas = 53;
     p.tituloExportacao = QStringLiteral("RELATORIO CADASTRO ESTOQUE");
+    // Its export button goes only after a completed export.
+    p.exportacaoFalhaEsconde = false;
     p.procedimento = QStringLiteral("RELATORIOS CADASTRO ESTOQUE");
     p.processos = {{7950, QStringLiteral("LCE-LISTAGEM DO CADASTRO DE ESTOQUE")}};
     p.relatorios = {{151, QStringLiteral("151-CADASTRO ESTOQUE"), 7950}};
@@ -249,15 +251,10 @@ void SIS_FRMRELATORIO_CADASTRO_ESTOQUE::CARREGAR_GRIDCADESTOQUE() {
             l = carregarEstoque(c, filtroDaTela(), grade);
         }
         FECHAR_CONEXAO();
-        if (l.linhas == 0) {
-            semResultado();
-            AJUSTAR_GRIDCADESTOQUE();
-            return;
-        }
+        // Nothing found: the layout again before the result is hidden.
+        if (l.linhas == 0) return semResultado([this] { AJUSTAR_GRIDCADESTOQUE(); }, true);
         mostrarGradePreenchida(l.linhas);
         CONTADOR_ITENS = qint32(l.linhas);
-        if (l.limitada)
-            MsgBox(u("A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"));
     });
 }
 

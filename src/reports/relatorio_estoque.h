@@ -24,6 +24,9 @@ public:
     PainelProduto *produto;
     FiltrosEstoque *filtros;
     qint32 CONTADOR_ITENS = 0;
+    // The text that names the active filters, the print's report key, under
+    // this screen's name.
+    QString &IDENTIFICACAO_RELATORIO = CHAVE_RELATORIO;
 
     void CARREGAR_GRIDCADESTOQUE();
     void AJUSTAR_GRIDCADESTOQUE();

@@ -11,6 +11,9 @@ class SIS_FRMRELATORIO_CADASTRO_GER : public TelaRelatorio {
     Q_OBJECT
 public:
     SIS_FRMRELATORIO_CADASTRO_GER();
+
+    // The count of the rows in the result grid, under this screen's name.
+    qint32 &QTDE_ITENS_SELECIONADOS = ITENS_SELECIONADOS;
 };
 
 }  // namespace korv

@@ -258,6 +258,9 @@ const Visibilidade VIS_FISCAL[] = {
     {.controle = "OPTCTRLARFISCAL", .valor = nullptr, .alvos = "FRALEITURAETQNF"},
 };
 
+// The NF-e series takes digits, Enter and Backspace only.
+const RegraTeclas TECLAS_FISCAL[] = {{"TXTSERIENFe", Teclas::Digitos, 34}};
+
 // The drive handlers record the routine numbers 13 to 15, the folder
 // lists' 10 to 12.
 const SeletorPasta SELETORES_FISCAL[] = {
@@ -282,6 +285,7 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .avancarGrava = true, .abandonoDesfaz = false, .telaPronta = "NÃO",
                                     .telaAtual = false, .aposAplicar = ATUALIZAR_CONFDRU_FISCAL,
                                     .nomeAposAplicar = "ATUALIZAR_CONFDRU",
+                                    .teclas = TECLAS_FISCAL, .nTeclas = N(TECLAS_FISCAL),
                                     // The document kind can be chosen while the row is consulted.
                                     .quadroSempreLivre = "FRAESCRITA",
                                     // The document tabs keep the page turned to.
@@ -290,6 +294,8 @@ const PerfilModulo PERFIL_FISCAL = {.pagina = {.classe = "SIS_FRMCONFIGURACAO_FI
                                     .vazioMantem = true,
                                     // The company's live row, among its closed ones.
                                     .soLinhaViva = true, .chaveLinha = "idFISCAL",
+                                    // No routine of the screen writes the registration label.
+                                    .registroVazio = true,
                                     // The row with its own tables and the regime's name.
                                     .leitura = LEITURA_FISCAL, .bancoLeitura = "KORVANDE_CONFDRU",
                                     .seletores = SELETORES_FISCAL, .nSeletores = N(SELETORES_FISCAL),

@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,7 +40,6 @@ namespace {
 
 const char *const TITULO_CHECK = "ATENÇÂO";
 const char *const MSG_NUMERO = "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !";
-const char *const MSG_PASTA = "FAVOR INFORMAR UMA PASTA EXISTENTE !";
 const char *const MSG_LISTA = "FAVOR ESCOLHER UM ITEM DA LISTA !";
 
 // The key of the member's row: the company code in column CRS, the
@@ -555,19 +553,6 @@ void ModuloConfiguracao::CONSISTE() {
                                   : n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
             if (t.isEmpty() || (valido && cabe)) continue;
             recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_NUMERO), true);
-            return;
-        }
-        // A folder chosen here is stored only when it exists. The folder the
-        // row already holds passes as it stands: the row is every station's,
-        // and that folder may be one of another station.
-        for (int i = 0; i < m_modulo.nLigacoes; ++i) {
-            const Ligacao &l = m_modulo.ligacoes[i];
-            if (l.tipo != Liga::Pasta) continue;
-            const QString t = texto(txt(l.controle));
-            if (t.isEmpty() || QFileInfo(t).isDir()) continue;
-            const QVariant guardada = l.coluna ? m_lida.lidos.value(txt(l.coluna)) : QVariant();
-            if (!guardada.isNull() && textoValor(guardada) == t) continue;
-            recusar(controles.value(txt(l.controle)), QString::fromUtf8(MSG_PASTA), true);
             return;
         }
         // A list whose code is stored shows the item that gave the code.

@@ -66,7 +66,7 @@ enum class Liga {
     ComboNumero,  // the whole number at the start of the combo's text ("10 DIAS" is 10)
     Codigo,       // a combo of names with the code in the hidden label `rotulo`, from `tabela`
     Fixo,         // always the value `controle`
-    Pasta,        // a folder path (a path label, or a box as typed); empty is null; must name an existing folder
+    Pasta,        // a folder path (a path label, or a box as typed); empty is null
 };
 
 struct Ligacao {

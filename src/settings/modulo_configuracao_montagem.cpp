@@ -46,7 +46,22 @@ public:
 
 private:
     bool descartar(QEvent *e) const {
-        const QString t = static_cast<QKeyEvent *>(e)->text();
+        auto *k = static_cast<QKeyEvent *>(e);
+        const QString t = k->text();
+        // A digits-only box takes, of the keys that are no printed character,
+        // Enter and Backspace alone: no paste, copy, cut or undo by keys. Tab,
+        // Delete and the cursor keys type nothing and pass (Delete may come
+        // with the text of its control character).
+        if (m_teclas == Teclas::Digitos) {
+            const int tecla = k->key();
+            if (tecla == Qt::Key_Delete) return false;
+            const bool deixa = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Backspace ||
+                               tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+            if (!deixa && (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
+                           k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
+                           (t.size() == 1 && t[0] < QLatin1Char(' '))))
+                return true;
+        }
         if (t.size() != 1 || t[0] < QLatin1Char(' ')) return false;
         const QChar c = t[0];
         // Only "0" to "9": a digit of another script is no digit of an amount.

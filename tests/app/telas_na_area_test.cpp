@@ -344,10 +344,11 @@ TEST_P(TelasNaArea, OperacaoSoPelaLista) {
         u"SIS_FRMCADASTRO_PSSERVICO"_s,      u"SIS_FRMCADASTRO_RAZAOAUTO"_s,    u"SIS_FRMCADASTRO_RENDA_GANHO"_s,
         u"SIS_FRMCADASTRO_SOCIO"_s,          u"SIS_FRMCADASTRO_CONTATO"_s,
     };
-    // Screens that keep every letter as typed (the department, extension and
-    // register statistics screens have no key handler).
+    // Screens that keep every letter as typed (the department, extension,
+    // register statistics and process query screens have no key handler).
     const QSet<QString> comoDigitado{u"SIS_FRMRCFI"_s, u"SIS_SUBFRMDEPTO"_s, u"SIS_SUBFRMRAMAL"_s,
-                                     u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMDIARIO"_s};
+                                     u"SIS_FRMESTATISTICA_CADASTRO"_s, u"SIS_FRMDIARIO"_s,
+                                     u"SIS_FRMAJUDA_CSTA_PSEPRC"_s};
     const QStringList familias{
         // registers that take the typed text
         u"SIS_FRMCADASTRO_ORGAOPUBLICO"_s, u"SIS_FRMCADASTRO_IGREJA_GERAL"_s, u"SIS_FRMCADASTRO_FUNDACAO"_s,
@@ -598,7 +599,11 @@ TEST_P(TelasNaArea, CadaRelatorioTemALinhaEAsCoresDaFamilia) {
             {"FRACIDADEBAIRRO", negrito(t->FRACIDADEBAIRRO->findChildren<QLabel *>().value(0), 8.25)}};
         for (const auto &[campo, certo] : fontes)
             if (!certo) fora << nome + u": fonte de "_s + QString::fromLatin1(campo);
-        auto *ordenar = t->findChild<QLabel *>(u"LBLMORDENAR"_s);
+        // The ordering's caption, under the element of the label array where
+        // the screen counts it there.
+        const auto elemento = t->perfil().elementosLBL.constFind(u"ordenar"_s);
+        auto *ordenar = t->findChild<QLabel *>(elemento == t->perfil().elementosLBL.cend() ? u"LBLMORDENAR"_s
+                                                                                             : u"LBL_%1"_s.arg(*elemento));
         for (QLabel *l : {ordenar, t->LBLAJUDASINTETICO})
             if (l && l->height() < 4) l->resize(l->sizeHint());
         // A caption wider than its place takes a smaller type to fit it.

@@ -3,6 +3,7 @@
 // help screens, on both engines; a recording printer and Brazilian number
 // settings.
 #include "app/areas.h"
+#include "catalogue/comum.h"
 #include "core/contexto.h"
 #include "core/globais.h"
 #include "platform/impressora.h"
@@ -43,6 +44,7 @@ protected:
         BancoTeste::SetUp();
         if (IsSkipped()) return;
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        catalogo::setLocaleRegional(QLocale(QLocale::Portuguese, QLocale::Brazil));
         auto g = std::make_unique<ImpressoraGravadora>(300, 100);
         impressora = g.get();
         setImpressoraAtual(std::move(g));
@@ -130,6 +132,7 @@ protected:
         setImpressoraAtual(nullptr);
         setListaImpressoras(nullptr);
         QLocale::setDefault(QLocale::c());
+        catalogo::setLocaleRegional(std::nullopt);
         BancoTeste::TearDown();
     }
     // The text of the whole document as printed, line by line (page 1 first).

@@ -197,6 +197,19 @@ TEST_P(Consulta, StatisticsThreeOfSevenAndValuesOutsideTheScale) {
     EXPECT_EQ(t.LBLPER_SS->text(), u"42,86"_s);
 }
 
+// The shares take the decimal sign of the station's regional settings,
+// whatever language the program itself speaks.
+TEST_P(Consulta, SharesFollowTheStationsRegionalSettings) {
+    sql("UPDATE korvande_doc_pse_processo SET SIT_REG = 'X' WHERE PSE NOT IN (19, 32, 45, 50, 6791, 9989, 9990)");
+    sql("UPDATE korvande_doc_pse_processo SET IDPSE = 1 WHERE PSE IN (19, 32, 45)");
+    catalogo::setLocaleRegional(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto &t = abrir();
+    catalogo::setLocaleRegional(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(t.LBLTOTAL[0]->text(), u"3"_s);
+    EXPECT_EQ(t.LBLPER[0]->text(), u"42.86"_s);
+    EXPECT_EQ(t.LBLPER[5]->text(), u"0.00"_s);
+}
+
 TEST_P(Consulta, StatisticsPanelRowsAsDrawn) {
     auto &t = abrir();
     auto em = [](int l, int tp, int lar, int alt) { return QRect(kit::px(l), kit::px(tp), kit::px(lar), kit::px(alt)); };
@@ -359,6 +372,30 @@ TEST_P(Consulta, OnlyAPickFromTheListRunsItsRoutine) {
     EXPECT_EQ(t.LBLSTATUS_PSE->text(), u"1"_s);
 }
 
+// The screen has no keyboard handling of its own: what is typed into any
+// of its boxes stays as typed, the operation box in the start state too.
+TEST_P(Consulta, TypedTextKeepsItsCase) {
+    fecharTela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    auto &inicio = tela<SIS_FRMAJUDA_CSTA_PSEPRC>();
+    inicio.show();
+    ASSERT_TRUE(inicio.CMBSEL->lineEdit());
+    inicio.CMBSEL->setFocus();
+    QTest::keyClicks(inicio.CMBSEL->lineEdit(), "cpse");
+    EXPECT_EQ(inicio.CMBSEL->currentText(), u"cpse"_s);
+    auto &t = abrir();
+    escolher(t.CMBDOC_AST, u"CADASTROS"_s);
+    escolher(t.CMBDOC_TOPICO, u"CLIENTES"_s);
+    escolher(t.CMBDOC_PROCEDIMENTO, u"CADASTRO CLIENTE"_s);
+    escolher(t.CMBMODULOKORVANDE, u"PAINEL CONTROLE"_s);
+    for (QComboBox *c : t.findChildren<QComboBox *>()) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_TRUE(c->lineEdit());
+        c->setEditText(QString());
+        QTest::keyClicks(c->lineEdit(), "abc");
+        EXPECT_EQ(c->currentText(), u"abc"_s);
+    }
+}
+
 TEST_P(Consulta, GridColumnsAndTheStatisticsOfTheResult) {
     auto &t = abrir();
     escolher(t.CMBDOC_AST, u"CADASTROS"_s);
@@ -449,6 +486,21 @@ TEST_P(Consulta, OneRowResultStatementAndColumns) {
 
 // Only the process row is taken by its SIT_REG; a missing joined row leaves
 // its cells empty.
+// A code caption that is no number goes to the statement as a value and
+// matches no process, on both engines (not the rows keyed 0).
+TEST_P(Consulta, ACodeThatIsNoNumberMatchesNothing) {
+    sql("INSERT INTO korvande_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (0, 'ZERO', 'E')");
+    sql("INSERT INTO korvande_doc_ast_topico (TOP, AST, NOME_TOPICO, SIT_REG) VALUES (0, 0, 'TZERO', 'E')");
+    sql("INSERT INTO korvande_doc_ast_procedimento (PRC, TOP, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES (0, 0, 'PZERO', 0, 'E')");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (7, 0, 'SZERO', 'E')");
+    for (const QString &codigo : {u"abc"_s, u"0 OR 1=1"_s}) {
+        SCOPED_TRACE(codigo.toStdString());
+        catalogo::FiltroProcessos f;
+        f.ast = codigo;
+        EXPECT_TRUE(catalogo::pesquisarProcessos(f, {u"PSE"_s}).isEmpty());
+    }
+}
+
 TEST_P(Consulta, RetiredJoinedRowsStillNameTheProcess) {
     sql("UPDATE korvande_doc_ast_procedimento SET SIT_REG = 'X' WHERE PRC = 100");
     sql("UPDATE korvande_doc_ast SET SIT_REG = 'X' WHERE AST = 1");

@@ -129,7 +129,10 @@ TEST_P(FluxoManual, NoRowLeavesTheHeaderAndTheVisibility) {
     ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
     const struct {
         const char *usuario, *processo;
-    } casos[] = {{"4107", "9990"}, {"4109", "9991"}, {"", "9991"}, {"4107", ""}};
+    } casos[] = {{"4107", "9990"}, {"4109", "9991"}, {"", "9991"}, {"4107", ""},
+                 // A caption that is no number goes to the statement as a value,
+                 // never as a piece of it: it matches no row.
+                 {"4107", "9991 OR 1=1"}, {"4107 OR 1=1", "9991"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + "/" + c.processo);
         cus = QString::fromLatin1(c.usuario);

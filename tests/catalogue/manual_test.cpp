@@ -511,6 +511,28 @@ TEST_P(Manual, ReportsOfAProcessTheirListsAndLabels) {
     EXPECT_EQ(paginas(), (QStringList{u""_s, u"ab12"_s, u""_s, u"3"_s}));
 }
 
+// The labels go out on the label printer's own paper; the covers, lists
+// and the subjects table set A4, also on the printer a label left current.
+TEST_P(Manual, LabelsOnThePrintersOwnPaperTheRestOnA4) {
+    auto &t = arvore();
+    escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);
+    t.TXTPASTA->setText(QStringLiteral("ab12"));
+    t.TXTASF->setText(QStringLiteral("ASF-01"));
+    cudru = QStringLiteral("4");  // no printer settings: the current printer stays
+    const struct {
+        QPushButton *botao;
+        Impressora::Papel papel;
+    } casos[] = {{t.BTETIQUETA, Impressora::Papel::DaImpressora}, {t.BTimprPSE, Impressora::Papel::A4},
+                 {t.BTETQASF, Impressora::Papel::DaImpressora},   {t.BTimprTABAST, Impressora::Papel::A4},
+                 {t.BTETIQUETA, Impressora::Papel::DaImpressora}, {t.BTRELATORIO, Impressora::Papel::A4},
+                 {t.BTETIQUETA, Impressora::Papel::DaImpressora}, {t.BTRPS, Impressora::Papel::A4}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.botao->objectName().toStdString());
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        EXPECT_EQ(impressora->papel(), c.papel);
+    }
+}
+
 TEST_P(Manual, AListWithNothingToPrintEndsOnItsOwnSeparator) {
     auto &t = arvore();
     escolher(t.CMBRELATORIO, u"LISTA DE CLIENTES"_s);

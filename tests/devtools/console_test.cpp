@@ -716,6 +716,35 @@ TEST_P(Console, SoAOpcaoDaAtualizacaoRodaAAtualizacao) {
     EXPECT_EQ(valor("SELECT CMZ FROM os_disponivel WHERE NR_OS = 3").toInt(), 1);
 }
 
+// The update with no open service order of client 82: the count 0, then
+// the end message; answered "Não" at its own question, nothing more.
+TEST_P(Console, AtualizacaoSemOrdensMostraZeroEFim) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    dlg->limpar();
+    dlg->responder(Resposta::Sim);
+    dlg->responder(Resposta::Sim);
+    t.BTATUA_Click();
+    QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 4) << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos[1].contains("LINHAS SELECIONADAS: 0")) << textos[1].toStdString();
+    EXPECT_EQ(textos[2], "FORMA ATUALIZADOS 0");
+    EXPECT_EQ(textos[3], u"FIM DA ATUALIZAÇÃO"_s);
+    // The count and the end: the OK button only, no icon, no title.
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(dlg->registros[i].mensagem.titulo.isEmpty());
+        EXPECT_EQ(dlg->registros[i].mensagem.icone, Icone::Nenhum);
+        EXPECT_EQ(dlg->registros[i].mensagem.botoes, Botoes::Ok);
+    }
+    dlg->limpar();
+    dlg->responder(Resposta::Nao);
+    const quint64 antes = comandosExecutados();
+    t.BTATUA_Click();
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(dlg->registros[0].mensagem.titulo, u"Atenção"_s);
+    // Nothing read, nothing written.
+    EXPECT_EQ(comandosExecutados(), antes);
+}
+
 TEST_P(Console, PaginaDasRotinasListaERodaPeloExecutor) {
     sql("INSERT INTO os_disponivel (NR_OS, CRS, CMZ, SIT_REG) VALUES (1, 82, 1, 'E'), (2, 82, 1, 'E')");
     // A routine that fails at its second row, after writing the first.
@@ -792,6 +821,66 @@ TEST_P(Console, PaginaDasRotinasSegueALinhaMovidaPeloTeclado) {
     EXPECT_TRUE(p.escolhida().isEmpty());
 }
 
+// Routines of the console's repair page run from the page as a developer
+// runs them: the row clicked, its inputs typed, "Sim" to its question; each
+// does its work and ends with its own message or none.
+TEST_P(Console, RotinasDaPaginaRodamPeloBotao) {
+    const struct {
+        const char *rotina;
+        QStringList antes, entradas;
+        const char *conferir, *esperado;  // a reading after the run and its value
+        const char *fim;                  // the last message ("" : none after the question)
+    } casos[] = {
+        {"GRAVAR_FOTO_PECA", {"INSERT INTO ESTOQUE (ID, C_PECA) VALUES (1, 'A123')"}, {},
+         "SELECT FOTO_PECA FROM ESTOQUE", "A123.JPG", ""},
+        {"ATUALIZAR_SFRP_PRODUTO", {"INSERT INTO SIS_PRODUTO (CODPROD, TC, sFRP, SIT_REG) VALUES (9001, 'E', 'R', 'E')"}, {},
+         "SELECT sFRP FROM SIS_PRODUTO WHERE CODPROD = 9001", "2", ""},
+        {"ATUALIZAR_COD_ITEM_SERVICO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, SIT_REG) VALUES (9002, 'S', 1, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 9002, 'PN9', 'E')"},
+         {}, "SELECT COD_ITEM FROM SIS_PRODUTO WHERE CODPROD = 9002", "PN9", ""},
+        {"CARREGAR_GRIDFISCAL_ARQLF", {"INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDF_EM, SIT_REG) VALUES (5, 111, 2, 'E')"},
+         {}, "SELECT COUNT(*) FROM fiscal_arqsf WHERE NR_FISCAL = 5", "1", "FORAM ATUALIZADOS 1"},
+        {"ATUALIZAR_POSSE_PRODUTO",
+         {"INSERT INTO SIS_PRODUTO (CODPROD, SIT_REG) VALUES (9003, 'E')",
+          "INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, cPARTN, SIT_REG) VALUES (2, 9003, 'A', 3, 'E')"},
+         {}, "SELECT CPOSSE FROM SIS_PRODUTO WHERE CODPROD = 9003", "3", "FORAM ATUALIZADOS - 1"},
+        {"ATUALIZAR_FISCAL_ARQLF_SPS",
+         {"INSERT INTO derec_ctrls_arqpedido (NR_FISCAL, NR_CTRLS, SIT_REG) VALUES (6, 1040, 'E')",
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, SIT_REG) VALUES (6, 'E')"},
+         {}, "SELECT SPS FROM FISCAL_ARQLF WHERE NR_FISCAL = 6", "572", ""},
+        // The copy reads the process code of the page's own option, which is
+        // none of the remittance or acquisition codes: no operation word.
+        {"GRAVAR_FISCAL_ARQLF_RELNOTA_XML",
+         {"INSERT INTO xml_relnota (ID, VNRXML, ITEM, vProd) VALUES (1, 55, '1', 10)"},
+         {"55", "7", "", "", "", "", ""}, "SELECT COUNT(*) FROM FISCAL_ARQLF_RELNOTA WHERE NR_FISCAL = 7 AND OP_CTRL IS NULL",
+         "1", ""},
+    };
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    opcao(t, "ROTINAS DE REPARO");
+    devtools::PaginaReparos &p = *t.reparos();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        for (const QString &q : c.antes) sql(q);
+        int linha = -1;
+        for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+            if (p.GRIDREPARO->TextMatrix(r, 0) == QLatin1String(c.rotina)) linha = r;
+        ASSERT_GT(linha, 0);
+        p.GRIDREPARO->setRow(linha);
+        p.GRIDREPARO_Click();
+        dlg->limpar();
+        for (const QString &e : c.entradas) dlg->digitar(e);
+        dlg->responder(Resposta::Sim);
+        p.BTEXECUTAR->click();
+        EXPECT_EQ(valor(QString::fromLatin1(c.conferir)).toString(), QString::fromLatin1(c.esperado));
+        const QStringList textos = dlg->textos();
+        ASSERT_FALSE(textos.isEmpty());
+        EXPECT_TRUE(textos.first().startsWith(QString::fromLatin1(c.rotina))) << textos.first().toStdString();
+        if (*c.fim) EXPECT_EQ(textos.last(), QString::fromUtf8(c.fim));
+        else EXPECT_EQ(textos.size(), 1) << textos.join(" | ").toStdString();
+    }
+}
+
 // The stock report's rows are numbered on from the console's row counter:
 // a second run goes on from the first, a console loaded again starts at 1,
 // and after a numbering of return items it goes on from the count of the
@@ -862,6 +951,15 @@ TEST_P(Console, ContadorDoFormularioEntreRotinas) {
     EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
     rodarRotina(u"ATUALIZAR_FIN_DESPESA"_s);
     EXPECT_EQ(p.CONTADOR_REGISTROS, 0);
+    rodarRotina(u"ATUALIZAR_FISCAL_ARQLF_CMZ"_s);
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
+    // Answered "Não", a routine that would set it to 0 leaves it as it stood.
+    for (int r = 1; r < p.GRIDREPARO->Rows(); ++r)
+        if (p.GRIDREPARO->TextMatrix(r, 0) == u"ATUALIZAR_FIN_DESPESA"_s) p.GRIDREPARO->setRow(r);
+    p.GRIDREPARO_Click();
+    dlg->responder(Resposta::Nao);
+    p.BTEXECUTAR->click();
+    EXPECT_EQ(p.CONTADOR_REGISTROS, 2);
 }
 
 // Every description is read whole on the list: the grid's columns fit its

@@ -4,6 +4,7 @@
 #include "devtools/pagina_ftp.h"
 #include "platform/area_trabalho.h"
 #include "servidor_ftp.h"
+#include "ui/kit.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,6 +287,93 @@ TEST_P(Transferencia, FocoSelecionaDoCursorAteOFim) {
         QCoreApplication::sendEvent(e, &entrada);
         EXPECT_EQ(e->selectedText(), "abcdef");
     }
+}
+
+// Tabbing into a login box whose cursor stands at the end of its text
+// selects nothing: the selection runs from the cursor, which stays.
+TEST_P(Transferencia, TabNaCaixaNaoSelecionaAlemDoCursor) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    for (QLineEdit *e : {p.TXTDOMINIO, p.TXTUSUARIO, p.TXTSENHA}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setText("abcdef");
+        e->setCursorPosition(6);
+        QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectedText(), "");
+        EXPECT_EQ(e->cursorPosition(), 6);
+        e->setCursorPosition(1);
+        QCoreApplication::sendEvent(e, &entrada);
+        EXPECT_EQ(e->selectedText(), "bcdef");
+    }
+}
+
+// The five file buttons of the top edge: each a picture button 1000 twips
+// square at its column, with its caption whole.
+TEST_P(Transferencia, BotoesDeArquivoComFiguraEmSuasColunas) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    const struct {
+        QPushButton *botao;
+        const char *legenda;
+        int esquerda;
+    } casos[] = {{p.BTCRIAPASTA, "Criar Nova Pasta", 0},
+                 {p.BTDELETARARQUIVO, "Deletar Arquivo", 1080},
+                 {p.BTRENOMEAR, "Renomear Arquivo", 2160},
+                 {p.BTDOWNLOAD, "Donload Arquivo", 3240},
+                 {p.BTUPLOAD, "UP Load Arquivo", 4320}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.legenda);
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_FALSE(c.botao->icon().isNull());
+        EXPECT_EQ(c.botao->geometry(), QRect(kit::px(c.esquerda), 0, kit::px(1000), kit::px(1000)));
+        EXPECT_TRUE(c.botao->isVisible());
+        EXPECT_TRUE(c.botao->isEnabled());
+    }
+}
+
+// A login that passes its checks leaves the check flag as it found it:
+// only a refusal writes it.
+TEST_P(Transferencia, LoginQuePassaNaoMexeNaMarcaDeConsistencia) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.TXTUSUARIO->setText("dev");
+    p.TXTSENHA->setText("Segredo1");
+    for (const char *dominio : {"ftp:/x", "ftp://127.0.0.1:1"}) {
+        SCOPED_TRACE(dominio);
+        FLAG_CONSISTE = QStringLiteral("VER");
+        p.TXTDOMINIO->setText(QString::fromLatin1(dominio));
+        p.BTCONECTAR->click();
+        EXPECT_EQ(FLAG_CONSISTE, "VER");
+        p.cliente.aguardar();
+    }
+    FLAG_CONSISTE.clear();
+}
+
+// Each state shown starts the busy poll; a number outside the table leaves
+// the working text, and the completion adds the last operation's message.
+TEST_P(Transferencia, EstadosMostradosNaLinhaDeStatus) {
+    SIS_FRMAJUDA_PROGRAMADOR &t = console();
+    PaginaFtp &p = pagina(t);
+    p.MENSAGEM_FTP = QStringLiteral("Enviado com sucesso");
+    const struct {
+        int estado;
+        const char *texto;
+    } casos[] = {{0, "Trabalhando na última requisição"},
+                 {13, "Trabalhando na última requisição"},
+                 {4, "O controle se conectou ao computador host. (icConnected)"},
+                 {11, "Ocorreu um erro na comunicação com o computador host. (icError)"},
+                 {12, "Status : Você esta Conectado. (icResponseCompleted) - Enviado com sucesso"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.estado);
+        p.TimWorkin->stop();
+        p.MOSTRAR_ESTADO_FTP(c.estado);
+        EXPECT_EQ(p.LBLSTATUS->text(), QString::fromUtf8(c.texto));
+        EXPECT_TRUE(p.TimWorkin->isActive());
+    }
+    // The client idle, the next tick stops the poll.
+    p.TimWorkin_Timer();
+    EXPECT_FALSE(p.TimWorkin->isActive());
 }
 
 // A long response is read in pieces of 1024 characters, with the events

@@ -369,7 +369,7 @@ TEST_P(ConsultasComercio, TheReportOptionsStandAsTheQueryLaysThemOut) {
             if (l->text() == u"Grid"_s) grid = l;
         ASSERT_TRUE(grid);
         const QRect analitico = g("OPTANALITICO"), sintetico = g("OPTSINTETICO"), variante = g("CMBRELATORIO"),
-                    ordem = g("CMBORDENAR"), legendaOrdem = g("LBLMORDENAR"), grade = g("CMBGRID");
+                    ordem = g("CMBORDENAR"), legendaOrdem = g("LBL_6"), grade = g("CMBGRID");
         EXPECT_EQ(sintetico.center().y(), analitico.center().y());
         EXPECT_LE(analitico.left() + t.OPTANALITICO->sizeHint().width(), sintetico.left());
         EXPECT_EQ(variante.left(), analitico.left());

@@ -248,7 +248,13 @@ TEST_P(RegrasDaFamilia, TheInformationLinesAndTheSearchPageStandWhereEachScreenD
         EXPECT_EQ(t.FRAPESQUISA_FISCAL->size(), QSize(11415 / 15, 5295 / 15));
         EXPECT_EQ(t.FRADATAS->geometry(), emPixels(f.datas));
         EXPECT_EQ(t.FRARELATORIO->geometry(), emPixels(f.relatorio));
-        EXPECT_EQ(t.FRADATAS->findChild<QLabel *>(u"LBLMFILTRAR"_s)->geometry(), emPixels({120, 240, 1815, f.alturaFiltrar}));
+        // The date basis's caption under the name the screen gives it.
+        const auto filtrar = t.perfil().elementosLBL.constFind(u"filtrar"_s);
+        const QString nomeFiltrar =
+            filtrar == t.perfil().elementosLBL.cend() ? u"LBLMFILTRAR"_s : u"LBL_%1"_s.arg(*filtrar);
+        const QLabel *legendaFiltrar = t.FRADATAS->findChild<QLabel *>(nomeFiltrar);
+        ASSERT_NE(legendaFiltrar, nullptr) << nomeFiltrar.toStdString();
+        EXPECT_EQ(legendaFiltrar->geometry(), emPixels({120, 240, 1815, f.alturaFiltrar}));
         QWidget *caixa = t.CMBSTATUS ? static_cast<QWidget *>(t.CMBSTATUS) : t.CMBREGIAO;
         auto proprio = [&f](const QWidget *w) {
             for (const auto &[nome, lugar] : f.proprios)
@@ -860,6 +866,8 @@ TEST_P(RegrasDaFamilia, TheResultGridAndItsCountersStandWhereEachScreenDrawsThem
         {"SIS_FRMCSTA_CADASTRO_GER", 360, {}, {}, true},
         {"SIS_FRMCSTA_CADASTRO_RAZAO", 480, alto, {8040, 120, 3135, 255}, true},
         {"SIS_FRMCSTA_CADASTRO_CEP", 480, {}, {}, true},
+        {"SIS_FRMCSTA_CADASTRO_COMERCIO", 360, alto, total, true},
+        {"SIS_FRMCSTA_CADASTRO_COMPRA", 360, alto, total, true},
         {"SIS_FRMRELATORIO_CADASTRO_SGI", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_CMER", 360, alto, total, false},
         {"SIS_FRMRELATORIO_CADASTRO_COMERCIO", 360, alto, total, false},
@@ -956,23 +964,27 @@ TEST_P(RegrasDaFamilia, TheStockAttributeRowsStandWhereTheScreenDrawsThem) {
 }
 
 // The export button has no error handler of its own: a workbook that cannot
-// be written, even at the export's second try, ends the export quietly and
-// the button is hidden as after an export, on every member; the failure
-// never reaches the event loop, which would end the program.
+// be written, even at the export's second try, ends the export quietly on
+// every member; the failure never reaches the event loop, which would end
+// the program. The button is hidden as after an export, but on the stock
+// listing, whose button goes only after a completed export.
 TEST_P(RegrasDaFamilia, AnExportThatCannotWriteItsWorkbookEndsQuietly) {
     QTemporaryDir pasta;
     QFile bloqueio(QDir(pasta.path()).filePath(u"arquivo"_s));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     setPastaDocumentos(QDir(pasta.path()).filePath(u"arquivo/pasta"_s));
-    emCadaMembro([&](const QString &, TelaRelatorio &t) {
+    const QStringList mantem = {u"SIS_FRMRELATORIO_CADASTRO_ESTOQUE"_s};
+    emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         t.GRIDDADOS->setRows(2);
         t.GRIDDADOS->setCols(2);
         t.GRIDDADOS->setTextMatrix(0, 1, u"A"_s);
         t.GRIDDADOS->setTextMatrix(1, 1, u"UM"_s);
         t.BTEXCEL->show();
+        dlg->limpar();
         EXPECT_NO_THROW(t.BTEXCEL_Click());
-        EXPECT_TRUE(t.BTEXCEL->isHidden());
+        EXPECT_EQ(t.BTEXCEL->isHidden(), !mantem.contains(classe));
+        EXPECT_TRUE(dlg->textos().isEmpty());
     });
     setPastaDocumentos(QString());
 }
@@ -1016,8 +1028,8 @@ TEST_P(RegrasDaFamilia, TheResultCountersStartAsEachScreenDrawsThem) {
 // numbers where the screen's design gives them; elsewhere they have no name.
 TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives) {
     using Rotulos = QList<std::pair<QString, QString>>;
-    const auto sgiOuCmer = [](const QString &titulo) {
-        return Rotulos{{u"LBL_14"_s, u"Grid"_s},
+    const auto sgiOuCmer = [](const QString &titulo, const QString &grid = u"LBL_14"_s) {
+        return Rotulos{{grid, u"Grid"_s},
                        {u"LBL_3"_s, u"ESTADO.:"_s},
                        {u"LBL_49"_s, u"CIDADE.:"_s},
                        {u"LBL_24"_s, u"LOGRADOURO.:"_s},
@@ -1030,11 +1042,19 @@ TEST_P(RegrasDaFamilia, TheLabelsOfTheArrayCarryTheElementNumbersEachScreenGives
                        {u"LBL_41"_s, u"5-POR REGIAO"_s},
                        {u"LBL_42"_s, u"6-POR USUARIO QUE CADASTROU"_s}};
     };
+    const auto consultaCadastro = [&sgiOuCmer](const QString &titulo) {
+        return sgiOuCmer(titulo, u"LBL_8"_s)
+               << std::pair{u"LBL_1"_s, u"FILTRAR POR DATA"_s} << std::pair{u"LBL_6"_s, u"ORDENAR POR"_s};
+    };
     const QHash<QString, Rotulos> casos =
         porMembro(Rotulos{}, {{u"SIS_FRMRELATORIO_CADASTRO_SGI"_s, sgiOuCmer(u"RELATORIOS CADASTRO SGI"_s)},
                               {u"SIS_FRMRELATORIO_CADASTRO_CMER"_s, sgiOuCmer(u"RELATORIOS CADASTRO CMER"_s)},
                               {u"SIS_FRMRELATORIO_CADASTRO_COMERCIO"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMERCIO"_s)},
-                              {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMPRA"_s)}});
+                              {u"SIS_FRMRELATORIO_CADASTRO_COMPRA"_s, sgiOuCmer(u"RELATORIOS CADASTRO COMPRA"_s)},
+                              // The commerce and purchasing queries count "Grid" as element 8 and
+                              // the date basis's and the ordering's captions as 1 and 6.
+                              {u"SIS_FRMCSTA_CADASTRO_COMERCIO"_s, consultaCadastro(u"CONSULTA CADASTRO COMERCIO"_s)},
+                              {u"SIS_FRMCSTA_CADASTRO_COMPRA"_s, consultaCadastro(u"CONSULTA DO CADASTRO COMPRA"_s)}});
     emCadaMembro([&](const QString &classe, TelaRelatorio &t) {
         const Rotulos &esperados = casos.value(classe);
         int nomeados = 0;

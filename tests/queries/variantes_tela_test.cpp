@@ -87,8 +87,10 @@ const Membro membros[] = {
     {"estoque", MEMBRO(SIS_FRMRELATORIO_CADASTRO_ESTOQUE), "", false, "AJUSTAR_GRIDCADESTOQUE_SINTETICA", 2, false, 5},
     {"razao", MEMBRO(SIS_FRMRELATORIO_CADASTRO_RAZAO), "", true, SINTETICA, 7, false, 2, "RAZÃO SOCIAL", 5000},
     {"consulta adm", MEMBRO(SIS_FRMCSTA_CADASTRO_ADM), "BANCADA", true, SINTETICA, 7, false, 2, "FILIAL", 3000, true},
-    {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2},
-    {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2},
+    {"consulta comercio", MEMBRO(SIS_FRMCSTA_CADASTRO_COMERCIO), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
+     true},
+    {"consulta compra", MEMBRO(SIS_FRMCSTA_CADASTRO_COMPRA), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
+     true},
     {"consulta fin", MEMBRO(SIS_FRMCSTA_CADASTRO_FIN), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000, true},
     {"consulta fiscal", MEMBRO(SIS_FRMCSTA_CADASTRO_FISCAL), "BANCADA", true, SINTETICA, 7, true, 2, "FILIAL", 3000,
      true},
@@ -253,17 +255,25 @@ TEST_P(VariantesNaTela, TheDetailedLayoutAndListFillTheGridShowTheResultAndKeepT
 // end the program.
 // The commerce and purchasing queries count the rows of their result grid
 // under the screen's own name: the layouts set it to 0, the detailed list
-// counts its rows in it and shows it.
+// counts its rows in it and shows it; the printed lists keep their item and
+// page numbers under the screen's own names too.
 TEST_P(VariantesNaTela, TheCommerceAndPurchasingQueriesCountTheGridRowsUnderTheirOwnName) {
     struct Caso {
         const char *nome;
         qint32 &(*contador)(TelaRelatorio &);
+        // The printed list's running item number and page number.
+        qint32 &(*item)(TelaRelatorio &);
+        qint32 &(*pagina)(TelaRelatorio &);
     };
+    using Comercio = SIS_FRMCSTA_CADASTRO_COMERCIO;
+    using Compra = SIS_FRMCSTA_CADASTRO_COMPRA;
     const Caso casos[] = {
-        {"consulta comercio",
-         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMERCIO &>(t).CONTADOR_ITENS; }},
-        {"consulta compra",
-         [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMCSTA_CADASTRO_COMPRA &>(t).CONTADOR_ITENS; }},
+        {"consulta comercio", [](TelaRelatorio &t) -> qint32 & { return static_cast<Comercio &>(t).CONTADOR_ITENS; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<Comercio &>(t).NUMERO_ITEM; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<Comercio &>(t).NUMERO_PAGINA; }},
+        {"consulta compra", [](TelaRelatorio &t) -> qint32 & { return static_cast<Compra &>(t).CONTADOR_ITENS; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<Compra &>(t).NUMERO_ITEM; },
+         [](TelaRelatorio &t) -> qint32 & { return static_cast<Compra &>(t).NUMERO_PAGINA; }},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -277,6 +287,15 @@ TEST_P(VariantesNaTela, TheCommerceAndPurchasingQueriesCountTheGridRowsUnderThei
         ASSERT_TRUE(t.executarVariante(V, u"CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"_s));
         EXPECT_EQ(k.contador(t), 4);
         EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        // Each printed list numbers its items and pages under these names.
+        for (const char *lista : {"RELATORIO_PDCIAREPARO", "RELATORIO_PDCIAFISCALSAIDA_RSNF"}) {
+            SCOPED_TRACE(lista);
+            k.item(t) = 9;
+            k.pagina(t) = 9;
+            ASSERT_TRUE(t.executarVariante(V, QString::fromLatin1(lista)));
+            EXPECT_EQ(k.item(t), 4);
+            EXPECT_EQ(k.pagina(t), 1);
+        }
         k.contador(t) = 9;
         ASSERT_TRUE(t.executarVariante(V, QString::fromLatin1(SINTETICA)));
         EXPECT_EQ(k.contador(t), 0);
@@ -299,8 +318,9 @@ TEST_P(VariantesNaTela, TheDetailedListCountsTheDaysToTodayWithoutASessionDate) 
     }
 }
 
-// The administration, finance and fiscal queries' grouped layout titles the
-// group's number and its quantity over the grid as it finds it: after the detailed layout
+// The administration, commerce, purchasing, finance and fiscal queries'
+// grouped layout titles the group's number and its quantity over the grid as
+// it finds it: after the detailed layout
 // the grid keeps its 28 columns with the other headings empty, on the grid
 // as the screen places it the two columns it has; run twice it leaves the
 // same grid. The grouped view then lays the grid out for the name it writes.

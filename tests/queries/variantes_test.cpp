@@ -347,11 +347,29 @@ TEST_P(Variantes, TheFillsSourceJoinsTheClientsWholeAddressChain) {
     }
 }
 
-// The grouped list reads the part numbers of the product beside each group:
-// a product with two shows its group twice, each counted in the total; the
-// entity word orders by the entity's key.
-TEST_P(Variantes, TheGroupedListShowsAGroupOncePerClientPartNumber) {
+// One line per group, on every member, whatever the rows joined beside it:
+// a product with two client part numbers, or a sector code with two rows,
+// shows its group once, beside its first part number, and the total is the
+// sum of the groups' counts; the entity word orders by the entity's key.
+TEST_P(Variantes, TheGroupedListShowsEachGroupOnceWhateverTheRowsJoinedBesideIt) {
     sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-B', 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETOR_SERVICO, SIT_REG) "
+        "VALUES (5, 'OUTRA LINHA', 'OUTRA LINHA', 'E')");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.membro);
+        PedidoVariante p = pedido(7, "P");
+        p.grupos = {G::Produto};
+        p.filtro.ordem = QStringLiteral("PRODUTO");
+        // The groups the fill leaves in the work table, then the grouped list.
+        rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p);
+        const qint64 grupos = valor("SELECT COUNT(*) FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'P'").toLongLong();
+        const qint64 itens = valor("SELECT SUM(QTDE) FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'P'").toLongLong();
+        ASSERT_GT(grupos, 0);
+        descartarGrupos(db(), 7, QStringLiteral("P"));
+        const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
+        EXPECT_EQ(qint64(r.linhas.size()), grupos);
+        EXPECT_EQ(r.total, itens);
+    }
     const Caso &c = casos[2];
     ASSERT_STREQ(c.membro, "contab");
     PedidoVariante p = pedido(7, "P");
@@ -359,12 +377,10 @@ TEST_P(Variantes, TheGroupedListShowsAGroupOncePerClientPartNumber) {
     p.filtro.ordem = QStringLiteral("PRODUTO");
     const ResultadoVariante r = rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA", p);
     ASSERT_EQ(r.colunas.size(), 5);
-    EXPECT_EQ(coluna(r, 3), (QStringList{"FONTE", "PLACA MAE", "PLACA MAE"}));
-    EXPECT_EQ(coluna(r, 1), (QStringList{"1", "3", "3"}));
-    QStringList pn = coluna(r, 4).mid(1);
-    pn.sort();
-    EXPECT_EQ(pn, (QStringList{"PN-A", "PN-B"}));
-    EXPECT_EQ(r.total, 7);
+    EXPECT_EQ(coluna(r, 3), (QStringList{"FONTE", "PLACA MAE"}));
+    EXPECT_EQ(coluna(r, 1), (QStringList{"1", "3"}));
+    EXPECT_EQ(coluna(r, 4).mid(1), (QStringList{"PN-A"}));
+    EXPECT_EQ(r.total, 4);
     sql("DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE PN_CLIENTE = 'PN-B'");
     p = pedido(7, "N");
     p.grupos = {G::Razao};

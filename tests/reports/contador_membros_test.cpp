@@ -7,6 +7,7 @@
 #include "reports/relatorio_compra.h"
 #include "reports/relatorio_contab.h"
 #include "reports/relatorio_fiscal.h"
+#include "reports/relatorio_ger.h"
 
 using namespace korv;
 using namespace korv::teste;
@@ -39,6 +40,10 @@ const Membro membros[] = {
      [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_CEP &>(t).CONTADOR_LINHAS; }},
     {"fiscal", abrir<SIS_FRMRELATORIO_CADASTRO_FISCAL>, fecharTela<SIS_FRMRELATORIO_CADASTRO_FISCAL>,
      [](TelaRelatorio &t) -> qint32 & { return static_cast<SIS_FRMRELATORIO_CADASTRO_FISCAL &>(t).CONTADOR_LINHAS; }},
+    {"ger", abrir<SIS_FRMRELATORIO_CADASTRO_GER>, fecharTela<SIS_FRMRELATORIO_CADASTRO_GER>,
+     [](TelaRelatorio &t) -> qint32 & {
+         return static_cast<SIS_FRMRELATORIO_CADASTRO_GER &>(t).QTDE_ITENS_SELECIONADOS;
+     }},
 };
 
 class ContadorMembros : public RelatoriosTeste {

@@ -118,6 +118,9 @@ TEST_P(Estoque, Report151OpensItsSixPagesFillsItsListsAndListsTheActiveProducts)
     EXPECT_TRUE(pesquisar(t).isEmpty());
     EXPECT_EQ(dlg->textos(), QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s});
     EXPECT_FALSE(t.BtImp->isVisible() || t.BTEXCEL->isVisible() || t.GRIDDADOS->isVisible());
+    // Laid out again before it is hidden: the grid itself stays hidden.
+    EXPECT_TRUE(t.GRIDDADOS->isHidden());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
 
     // The synthetic view: its tab and lists, the date basis back to
     // "EMISSÃO" with no period kind; a search needs a grouping box.
@@ -922,7 +925,9 @@ TEST_P(Estoque, TheLayoutLeavesOnlyTheHeadRowOfItsSixtyOneColumns) {
     for (int c = 0; c < 61; ++c) EXPECT_TRUE(t.GRIDDADOS->TextMatrix(1, c).isEmpty()) << c;
 }
 
-TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
+// The cut is the listing's own limit: the count tells the records listed
+// and no message is added.
+TEST_P(Estoque, TheListingStopsAtItsLimit) {
     // With the fixture's three, more active products than the listing holds.
     for (int bloco = 0; bloco < 12; ++bloco) {
         QStringList valores;
@@ -936,8 +941,8 @@ TEST_P(Estoque, TheListingStopsAtItsLimitAndSaysSo) {
     EXPECT_EQ(pesquisar(t).size(), LIMITE_ESTOQUE);
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5736 Items"_s);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(LIMITE_ESTOQUE, 0), u"5736"_s);
-    EXPECT_EQ(dlg->textos(),
-              QStringList{u"A PESQUISA FOI LIMITADA AOS PRIMEIROS 5736 ITENS ,INFORME MAIS FILTROS PARA LISTAR OS DEMAIS"_s});
+    EXPECT_EQ(t.GRIDDADOS->Rows(), LIMITE_ESTOQUE + 1);
+    EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
 }
 
 // Every cell of the listing, in each order: the values as the columns show
@@ -1013,5 +1018,23 @@ TEST_P(Estoque, OnlyReport151OffersTheSearchAtOnceAndCancelGoesBackToTheStart) {
 }
 
 KORV_NOS_DOIS_MOTORES(Estoque);
+
+}  // namespace
+
+namespace {
+
+// The listing holds the text that names its active filters under the
+// screen's own name, the one its print reads: "GERAL" with no filter,
+// "+NOME" with a name searched.
+TEST_P(Estoque, TheReportIdentificationStandsUnderTheScreensOwnName) {
+    auto &t = relatorio();
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, u"GERAL"_s);
+    t.TXTPESQUISA->setText(u"PARAFUSO"_s);
+    t.IDENTIFICAR_RELATORIO();
+    EXPECT_EQ(t.IDENTIFICACAO_RELATORIO, u"+NOME"_s);
+    t.IDENTIFICACAO_RELATORIO = u"+PRODUTO"_s;
+    EXPECT_EQ(t.CHAVE_RELATORIO, u"+PRODUTO"_s);
+}
 
 }  // namespace

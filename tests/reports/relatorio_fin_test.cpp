@@ -263,21 +263,21 @@ TEST_P(Pendencias, TheRegisterListingsCarriedGroupedListGivesTheseGroups) {
     EXPECT_EQ(contar("zxtemp_relderec"), 0);
 }
 
-// The grouped list reads the client part numbers of each group's product
-// beside it: a product with two shows its group twice, each row with the
-// group's count in the total.
-TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerClientPartNumberOfItsProduct) {
+// One line per group, whatever the joined rows beside it: a product with two
+// client part numbers, or a sector code with two rows, shows its group once,
+// and the total is the number of items.
+TEST_P(Pendencias, TheGroupedListShowsEachGroupOnceWhateverTheRowsJoinedBesideIt) {
     sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 'PN-B', 'E')");
+    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', 'E')");
     FiltroPendencias f;
     f.ordem = "TEMPO";
     EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 7, "P"), 3);
     qint64 total = 0;
     QVector<QStringList> lidos;
     for (const auto &r : lerGrupos(db(), 7, "P", "TEMPO", &total)) lidos << QStringList{r[0], r[1], r[6]};
-    const QVector<QStringList> esperados = {{"1", "2", "ALFA LTDA"}, {"1", "2", "ALFA LTDA"}, {"2", "1", "BETA SA"},
-                                            {"2", "1", "BETA SA"},   {"3", "1", ""},          {"3", "1", ""}};
+    const QVector<QStringList> esperados = {{"1", "2", "ALFA LTDA"}, {"2", "1", "BETA SA"}, {"3", "1", ""}};
     EXPECT_EQ(lidos, esperados);
-    EXPECT_EQ(total, 8);
+    EXPECT_EQ(total, 4);
 
     // The screen's grid, its count and its total read the same rows (the
     // report's ceiling leaves out item 4).
@@ -285,37 +285,12 @@ TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerClientPartNumberOfItsProduct)
     QTest::mouseClick(t.OPTSINTETICO, Qt::LeftButton);
     t.CHKAGRP_RAZAO->setChecked(true);
     t.BTPESQUISAR_Click();
-    EXPECT_EQ(t.GRIDDADOS->Rows(), 5);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 6), u"ALFA LTDA"_s);
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
-    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 6"_s);
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 6), u"ALFA LTDA"_s);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 6), u"BETA SA"_s);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2 Items"_s);
+    EXPECT_EQ(t.LBLQTDE_REG->text(), u"Qtde Total de Registros >> 3"_s);
     descartarGrupos(db(), 7, "P");
-}
-
-// The grouped list reads each group beside its product, the product's
-// sector rows and the group's account: a sector code with two rows shows
-// the groups of its products twice, each row counted in the total.
-TEST_P(Pendencias, TheGroupedListShowsAGroupOncePerSectorRowOfItsProduct) {
-    sql("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, SETOR_SERVICO, SIT_REG) VALUES (5, 'BALCAO', 'E')");
-    FiltroPendencias f;
-    f.ordem = "TEMPO";
-    EXPECT_EQ(agruparPendencias(db(), f, {true, false}, 7, "S"), 3);
-    QVector<QStringList> esperados;
-    qint64 soma = 0;
-    QSqlQuery q = db().executar(u"SELECT ITEM, QTDE, CODPROD FROM zxtemp_relderec WHERE CUS = 7 AND EXECUCAO = 'S' "
-                                u"ORDER BY ITEM"_s);
-    while (q.next())
-        for (int i = 0; i < (q.value(2).toInt() == 1 ? 2 : 1); ++i) {
-            esperados << QStringList{q.value(0).toString(), q.value(1).toString()};
-            soma += q.value(1).toLongLong();
-        }
-    ASSERT_GT(esperados.size(), 3);
-    qint64 total = 0;
-    QVector<QStringList> lidos;
-    for (const auto &r : lerGrupos(db(), 7, "S", "TEMPO", &total)) lidos << QStringList{r[0], r[1]};
-    EXPECT_EQ(lidos, esperados);
-    EXPECT_EQ(total, soma);
-    descartarGrupos(db(), 7, "S");
 }
 
 // The fill starts by removing what earlier runs left in the work table: a

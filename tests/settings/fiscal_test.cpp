@@ -15,8 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -925,16 +928,10 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     picar(t, "CMBAMBIENTE", u"1-PRODUÇÃO"_s);
     picar(t, "CMBFORMATOIMPR", u"0-SEM GERAÇÃO DANFE"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O LOCAL ONDE SERA ARMAZENADO O ARQUIVO TXT OU XML  DA NFe !"_s);
-    // A folder that does not exist is refused.
     for (const char *p : {"LBLARQUIVONFE", "LBLARMAZENAMENTONFE", "LBLARQUIVONFERECEBIDAS"})
         abrirPasta(t, p, QDir::tempPath());
     texto(t, "TXTEMAILRECEPCAONFe", u"nfe@firma.com.br"_s);
     texto(t, "TXTALQSIMPLES", u"4"_s);
-    // A folder gone since it was chosen is refused.
-    abrirPasta(t, "LBLARMAZENAMENTONFE", u"/nao-existe-fiscal"_s);
-    EXPECT_EQ(t.c<QLabel>("LBLARMAZENAMENTONFE")->text(), QDir::toNativeSeparators(u"/nao-existe-fiscal"_s));
-    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
-    EXPECT_EQ(contar("CONFDRU_FISCAL"), 0);
     // Another kind skips the NF-e settings; "MODELO A1" asks for its lines.
     picar(t, "CMBDOCUMENTOFISCAL", u"MODELO A1"_s);
     EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR O  NR DE LINHAS DA NOTA FISCAL !"_s);
@@ -966,12 +963,13 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     EXPECT_EQ(aplicar(t), "");
     EXPECT_DOUBLE_EQ(coluna("pSN").toDouble(), 5);
     EXPECT_EQ(coluna("LOCAL_NFE").toString(), "/nao-existe-fiscal");
-    // Chosen again, a folder absent here is still refused.
+    // The checks ask for a folder, not for its being there: a folder chosen
+    // and gone since is stored as the label shows it.
     escolher(t, opcao(103, "ALTERAR"));
     t.BTALTERAR_Click();
     abrirPasta(t, "LBLARMAZENAMENTONFE", u"/nao-existe-emitidas"_s);
-    EXPECT_EQ(aplicar(t), u"FAVOR INFORMAR UMA PASTA EXISTENTE !"_s);
-    abrirPasta(t, "LBLARMAZENAMENTONFE", "");
+    EXPECT_EQ(aplicar(t), "");
+    EXPECT_EQ(coluna("LOCAL_ARMZNFe").toString(), QDir::toNativeSeparators(u"/nao-existe-emitidas"_s));
     sql("UPDATE CONFDRU_FISCAL SET LOCAL_NFE = ? WHERE SIT_REG = 'E'", {QDir::toNativeSeparators(QDir::tempPath())});
     // The series takes three digits at most.
     escolher(t, opcao(103, "ALTERAR"));
@@ -982,6 +980,25 @@ TEST_P(FiscalCompleto, VerificacoesDoTipoDeNotaSerieEPastas) {
     serie->setFocus();
     QTest::keyClicks(serie, "1a2,34");
     EXPECT_EQ(serie->text(), "123");
+    // Of the other keys only Enter and Backspace reach it: no paste, copy or
+    // cut by keys; Tab still leaves it.
+    QTest::keyClick(serie, Qt::Key_Backspace);
+    EXPECT_EQ(serie->text(), "12");
+    QGuiApplication::clipboard()->setText(u"9"_s);
+    QTest::keyClick(serie, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(serie, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(serie->text(), "12");
+    serie->selectAll();
+    QTest::keyClick(serie, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(serie->text(), "12");
+    // Delete, which the platform may send with the text of its control
+    // character, erases as in any box.
+    serie->setCursorPosition(0);
+    QKeyEvent apagar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(serie, &apagar);
+    EXPECT_EQ(serie->text(), "2");
+    QTest::keyClick(serie, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), serie);
     // Other boxes take letters in upper case.
     auto *versao = t.c<QLineEdit>("TXTVERSAO");
     versao->clear();
@@ -1078,6 +1095,8 @@ TEST_P(FiscalCompleto, VerificacaoPoeOCampoNaFrenteDaOrdemSemLevarOFoco) {
 // usable in the consult mode; the chain's buttons never appear.
 TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
     TELA_PRONTA = QStringLiteral("SIM");
+    // No routine of the screen writes the registration label.
+    CONFIGURACAO_SISTEMA.EMPRESA = QStringLiteral("FIRMA REGISTRADA");
     ModuloConfiguracao &t = abrir("SIS_FRMCONFIGURACAO_FISCAL");
     EXPECT_EQ(TELA_PRONTA, u"NÃO"_s);
     EXPECT_EQ(t.LBLFORMULARIO, "CONFIG_FISCAL");
@@ -1109,6 +1128,7 @@ TEST_P(FiscalCompleto, ModosMostramEHabilitamSeusQuadros) {
         EXPECT_TRUE(t.controles.value("FRAESCRITA")->isEnabled());
         EXPECT_TRUE(t.c<QComboBox>("CMBDOCUMENTOFISCAL")->isEnabled());
         for (const char *d : documentos) EXPECT_FALSE(t.controles.value(d)->isEnabled()) << d;
+        EXPECT_EQ(t.LBLREGISTRO->text(), "");
     }
     // The document tabs stay on the page the user turned to.
     auto *fiscal = t.c<TabStrip>("TABFISCAL");

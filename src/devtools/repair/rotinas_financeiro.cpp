@@ -27,7 +27,7 @@ void registrarRotinasFinanceiro() {
     // would a date of payment given since.
     registrar({
         .nome = s("ATUALIZAR_FIN_RECEITA_FATURA"),
-        .descricao = s("EM CADA FATURA ATIVA (FIN_RECEITA_FATURA): vTroco = 0, vDesc = 0, vpag REGRAVADO E, SEM "
+        .descricao = s("EM CADA FATURA ATIVA (FIN_RECEITA_FATURA): vTroco = 0, vDesc = 0 E, SEM "
                        "DT_PPGTO, DT_PPGTO = DT_VCTO"),
         .leitura = s("SELECT * FROM FIN_RECEITA_FATURA WHERE SIT_REG = 'E'"),
         .porLinha =
@@ -122,9 +122,11 @@ void registrarRotinasFinanceiro() {
         .nome = s("ATUALIZAR_TOTAIS_FATURAMENTO"),
         .descricao = s("NAS FATURAS ATIVAS DE vTotFat 0 (fatlog_faturamento): vTotFat = vTotReceita E OS OUTROS "
                        "NOVE TOTAIS = 0"),
-        .leitura = s("SELECT * FROM fatlog_faturamento WHERE SIT_REG = 'E' AND vTotFat = 0"),
+        .leitura = s("SELECT * FROM fatlog_faturamento WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // Only an invoice whose total is 0 (a null total is not).
+                if (l.nulo(s("vTotFat")) || l.valor(s("vTotFat")).toDouble() != 0) return;
                 Atribuicoes a;
                 if (!l.nulo(s("vTotReceita"))) a.por(s("vTotFat"), l.valor(s("vTotReceita")).toDouble());
                 for (const char *c : {"vTotFrete", "vTotTransp", "vTotEntrega", "vTotSeguro", "vTotSegurado",
@@ -167,9 +169,11 @@ void registrarRotinasFinanceiro() {
         .descricao = s("GRAVA O NR_OCC DO PEDIDO DO CLIENTE (fin_occ) NO FATURAMENTO FISCAL (fatlog_fatfiscal) E O "
                        "PEDIDO_CLIENTE EM ORDEM_COMPRA (FISCAL_ARQLF_REF_PRNF) DO DOCUMENTO FISCAL DA EXPEDICAO DE "
                        "CADA VENDA ATIVA (VENDA)"),
-        .leitura = s("SELECT * FROM VENDA WHERE SIT_REG = 'E' AND PEDIDO_CLIENTE IS NOT NULL"),
+        .leitura = s("SELECT * FROM VENDA WHERE SIT_REG = 'E'"),
         .porLinha =
             [](Execucao &ex, const Linha &l) {
+                // A sale without a client order is passed over.
+                if (l.nulo(s("PEDIDO_CLIENTE"))) return;
                 const QVariant pedido = l.valor(s("PEDIDO_CLIENTE"));
                 const auto occ = ex.primeira(s("SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND OCC = ?"),
                                              {pedido});

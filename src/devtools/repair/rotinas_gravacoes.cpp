@@ -7,6 +7,8 @@
 #include "devtools/repair/rotinas.h"
 #include "devtools/repair/valores_reparo.h"
 
+#include <QDate>
+
 namespace korv::devtools::repair {
 
 namespace {
@@ -97,16 +99,24 @@ void registrarRotinasGravacoes() {
         .porLinha =
             [](Execucao &ex, const Linha &l) {
                 const QVariant venda = l.valor(s("nVDA"));
-                // The four tables run in the shared loop counter, 1 to 4.
+                // The invoice date is the session date DATA_SISTEMA.
+                const QDate data = QDate::fromString(ex.dataSistema(), QStringLiteral("dd/MM/yyyy"));
+                const QVariant dataNf = data.isValid() ? QVariant(data.toString(Qt::ISODate)) : QVariant();
+                // The four tables run in the shared loop counter, 1 to 4. Every
+                // row of the sale takes the invoice: stamping only the first
+                // row each reading returns would leave the sale's other lines
+                // without the invoice they are on.
                 for (CONTADOR_IMPRESSAO = 1; CONTADOR_IMPRESSAO <= 4; ++CONTADOR_IMPRESSAO)
                     ex.executar(s("UPDATE ") + QString::fromLatin1(TABELAS_VENDA[CONTADOR_IMPRESSAO - 1]) +
                                     s(" SET DATA_NF = ?, NF_SAIDA = ? WHERE nVDA = ?"),
-                                {nuloSeVazio(ex.dataSistemaSql()), ex.entrada(s("NF_SAIDA")), venda});
+                                {dataNf, ex.entrada(s("NF_SAIDA")), venda});
                 const double comissao =
                     ex.entrada(s("TAXA")).toDouble() / 100.0 * CONVERTER_VALOR(ex.entrada(s("VALOR")).toString());
-                ex.executar(s("UPDATE FIN_COMISSAO SET VALOR_Simples = ?, VALOR_Imposto = ?, "
-                              "VALOR_TotalComissao = VALOR_TotalComissao - ? WHERE nVDA = ?"),
-                            {comissao, comissao, comissao, venda});
+                // The commission: the first row of the sale its reading returns.
+                if (const auto c = ex.primeira(s("SELECT ID FROM FIN_COMISSAO WHERE nVDA = ?"), {venda}))
+                    ex.executar(s("UPDATE FIN_COMISSAO SET VALOR_Simples = ?, VALOR_Imposto = ?, "
+                                  "VALOR_TotalComissao = VALOR_TotalComissao - ? WHERE ID = ?"),
+                                {comissao, comissao, comissao, c->valor(s("ID"))});
             },
         .entradas = {{s("NR_FATURA"), s("NÚMERO DA FATURA"), TipoEntrada::Inteiro, true},
                      {s("NF_SAIDA"), s("NÚMERO DA NOTA FISCAL"), TipoEntrada::Inteiro, true},

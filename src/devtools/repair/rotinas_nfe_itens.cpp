@@ -209,12 +209,19 @@ QVariant calculado(Execucao &ex, const Linha &l, const QString &coluna) {
     return s("E");  // SIT_REG
 }
 
+// A decimal-rule value: the number in its general written form, a point
+// before its decimals and no trailing zeros ("9", "12.5"), or null.
+QVariant decimal(const Linha &l, const char *fonte) {
+    const QVariant n = numeroOuNulo(l, s(fonte));
+    return n.isNull() ? QVariant() : QVariant(textoValor(n));
+}
+
 QVariant valorDe(Execucao &ex, const Linha &l, const Campo &c) {
     const QString coluna = s(c.coluna);
     switch (c.regra) {
     case 't': return textoOuNulo(l, s(c.fonte));
-    case 'd': return numeroOuNulo(l, s(c.fonte));
-    case 'z': return l.nulo(s(c.fonte)) ? QVariant(0) : numeroOuNulo(l, s(c.fonte));
+    case 'd': return decimal(l, c.fonte);
+    case 'z': return l.nulo(s(c.fonte)) ? QVariant(0) : decimal(l, c.fonte);
     case 'S': return s("S");
     default: return calculado(ex, l, coluna);
     }

@@ -71,6 +71,8 @@ const PerfilCadastro &perfilAdministradora() {
         p.indicadorIE = false;
         // An empty IE is not asked for: the state's rule, after the address, decides.
         p.ieObrigatoria = false;
+        // Showing a record runs the IE option's click, as the carrier's does.
+        p.opcaoIEPeloCliqueNaExibicao = true;
         // Its row has no class column: the save writes none.
         p.classeGravada = false;
         // The administrator keeps no status and no date of its last change.

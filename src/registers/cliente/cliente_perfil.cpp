@@ -250,6 +250,8 @@ const PerfilCadastro &perfilCliente() {
         p.codigoComplementoMantidoNoCep = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_cliente_ESPECIE");
         p.especiePadrao = QStringLiteral("USUARIO");
+        // A species picked takes the code of the first row of its name.
+        p.especiePeloNome = true;
         // The activity codes are kept in the marketing record.
         p.aliasAtividade = QStringLiteral("J");
         p.juncaoAtividade = QStringLiteral(" LEFT JOIN sis_rs_cliente_MARKETING J ON J.CRS = A.CRS");

@@ -115,12 +115,12 @@ public:
     bool baseNacional = true;
     // A pick of a complement kind keeps the complement text (false: empties it).
     bool complementoMantido = false;
+    // A kind picked takes the code of the first row of its name (false: the
+    // code of the row picked, among rows of one name).
+    bool complementoPeloNome = false;
     // A postal code with no complement of its own leaves the kind's code as
     // it was (false: it takes the code of "S/COMPLEMENTO").
     bool codigoComplementoMantido = false;
-    // A pick of a complement kind takes the code of the first row of its
-    // name (false: the code of the row picked, among rows of one name).
-    bool complementoPeloNome = false;
     // A delivery or billing id with no postal-code row opens the postal-code screen.
     bool semLinhaAbreTelaCep = true;
     // The register's error-location code of a routine of the block.

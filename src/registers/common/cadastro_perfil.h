@@ -968,11 +968,9 @@ struct PerfilCadastro {
     bool complementoMantidoNaEscolha = false;
     // A postal code with no complement of its own shows "S/COMPLEMENTO" and
     // leaves the kind's code as it was, until the user picks a kind (false:
-    // the code of "S/COMPLEMENTO" goes with its text).
-    bool codigoComplementoMantidoNoCep = true;
-    // A pick of a complement kind takes the code of the first row of the
-    // name shown (false: the code of the row picked, among rows of one name).
-    bool complementoPeloNome = false;
+    // the code of "S/COMPLEMENTO" goes with its text; with the code kept, the
+    // main address hid the complement box while every save asked for it).
+    bool codigoComplementoMantidoNoCep = false;
     // The entity type the contact list's load writes into LBLIDtRS before it
     // reads; the lists loaded after it and the list buttons then use it
     // (empty: the load leaves the label as the record's display set it).
@@ -1047,6 +1045,11 @@ struct PerfilCadastro {
     // of the name shown (false: the code of the row picked, among rows of one
     // name).
     bool especieECampoPeloNome = false;
+    // The complement kind picked takes the code of the first row of the name
+    // shown (false: the code of the row picked, among rows of one name).
+    bool complementoPeloNome = false;
+    // The species pick alone takes the code of the first row of its name.
+    bool especiePeloNome = false;
     // The activity frame is shown by the pick of a field of activity alone
     // and stays in sight until the screen closes (false: every layout hides
     // it and a record shown with a field and an activity shows it).

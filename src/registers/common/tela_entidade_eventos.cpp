@@ -220,7 +220,7 @@ void TelaEntidade::CMBCADASTRO_Click() {
         LBLIDtRS = QString::number(perfil().idtRS);
         LBLIDcRS = QStringLiteral("1");
         LBLIDeRS = QString::number(
-            perfil().especieECampoPeloNome
+            perfil().especieECampoPeloNome || perfil().especiePeloNome
                 ? servicos::BUSCAR_CODIGO(k, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"))
                 : apoio::codigoDoNomeEscolhido(CMBCADASTRO, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                                QStringLiteral("IDeRS")));
@@ -353,7 +353,7 @@ void TelaEntidade::CMBRAZAOSOCIAL_Click() {
 void TelaEntidade::CMBESPECIE_Click() {
     if (CMBESPECIE->currentText().isEmpty()) return;
     LBLIDeRS = QString::number(
-        perfil().especieECampoPeloNome
+        perfil().especieECampoPeloNome || perfil().especiePeloNome
             ? servicos::BUSCAR_CODIGO(CMBESPECIE->currentText(), perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),
                                       QStringLiteral("IDeRS"))
             : apoio::codigoDoNomeEscolhido(CMBESPECIE, perfil().tabelaEspecie, QStringLiteral("ESPECIE_RS"),

@@ -236,8 +236,8 @@ void TelaEntidade::montarEnderecos() {
         b->naoLocalizado = p.textos.cepNaoLocalizado;
         b->baseNacional = p.cepDaBaseNacional && (b == endPrincipal || !p.cepNacionalSoNoPrincipal);
         b->complementoMantido = p.complementoMantidoNaEscolha;
-        b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
         b->complementoPeloNome = p.complementoPeloNome;
+        b->codigoComplementoMantido = p.codigoComplementoMantidoNoCep;
         b->semLinhaAbreTelaCep = p.extraSemCepAbreTela;
         // The include is the one the operation list shows (a branch included
         // under it too).

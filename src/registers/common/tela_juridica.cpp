@@ -4,6 +4,7 @@
 
 #include "core/entidades.h"
 #include "core/globais.h"
+#include "registers/common/cadastro_servicos.h"
 #include "registers/common/cadastro_teclas.h"
 #include "ui/kit.h"
 
@@ -21,6 +22,8 @@ PerfilCadastro modeloJuridico(int idtRS, int cfs, const char *classe, const char
     p.tabela = tabelaDaEntidade(idtRS);
     p.tabelaEspecie = p.tabela + QStringLiteral("_ESPECIE");
     p.especieNoCadastro = true;
+    // A species picked takes the code of the first row of its name.
+    p.especiePeloNome = true;
     p.tipoRazao = entidade(idtRS) ? entidade(idtRS)->tipo : QString();
     p.idtRS = idtRS;
     p.cfs = cfs;
@@ -354,6 +357,13 @@ TelaJuridica::TelaJuridica(const PerfilCadastro &perfil) : TelaEntidade(perfil) 
             return k;
         }
         if (k == 13) {
+            // The CNPJ is checked as leaving it checks it, before its page
+            // goes behind: a refused one keeps the box and its page in front.
+            if (this->perfil().cnpjAoSair && MSKCNPJ->Text() != MSKCNPJ->textoVazio() &&
+                !servicos::VALIDAR_CNPJ(MSKCNPJ->Text())) {
+                rotina("MSKCNPJ_LostFocus", [this] { documentoAoSair(MSKCNPJ, true); });
+                return k;
+            }
             TABGERAL->setTab(1);
             if (endPrincipal->MSKCEP->isEnabled()) endPrincipal->MSKCEP->setFocus();
             return k;

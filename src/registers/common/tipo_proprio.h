@@ -18,6 +18,10 @@ struct TipoProprio {
     // The display takes the code from the type table, as the name: a stored
     // code whose type row is gone shows none (false: the row's code stays).
     bool codigoDaTabela = false;
+    // The list takes typed text, and a text typed over the type picked is no
+    // type until one is picked: its code is let go (false: typing changes no
+    // code).
+    bool digitadoSemCodigo = false;
 };
 
 // The profile switches such a member needs over modeloJuridico(): no species,
@@ -46,6 +50,12 @@ private:
     void escolhido();
     TelaEntidade &m_tela;
     TipoProprio m_tipo;
+    // The type name the code was set for: a list that takes typing may show
+    // another text typed over it.
+    QString m_nomeDoCodigo;
+    // The stored code the display showed as none, its type row being gone:
+    // a save that picked no type writes it back as stored.
+    QString m_codigoOculto;
 };
 
 }  // namespace korv

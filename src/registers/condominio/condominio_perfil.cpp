@@ -34,6 +34,8 @@ const PerfilCadastro &perfilCondominio() {
         p.prontaNaCarga = QStringLiteral("NAO");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The key of the record shown is held in a hidden label.
+        p.chaveNaTela = false;
         // The start empties the key, the operation and search combos, the
         // search text, main contact, e-mail, IE, number, the two dates, the
         // state, the postal code, phone, fax and CNPJ; the name, trade name,
@@ -60,6 +62,9 @@ const PerfilCadastro &perfilCondominio() {
         // The texts are what the buttons, the search and the save compare; the
         // mode follows the process number.
         p.operacoes.porTexto = false;
+        // The save inserts only under the include's option text and updates
+        // the record shown under any other.
+        p.operacoes.gravacaoPeloTexto = true;
         criteriosDoModelo(p, {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
                               QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
         TextosCadastro &t = p.textos;
@@ -104,10 +109,17 @@ const PerfilCadastro &perfilCondominio() {
         p.campoDiretoDigitavel = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // Starting the search or picking its way moves no focus: it stays on
+        // the operation or the way chosen (a search kind's box still takes it).
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // The result grid keeps the record's key as its fixed first column.
         p.colunaFixaNaGrade = true;
         // So does the order combo.
         p.listasDigitaveis << QStringLiteral("CMBORDENAR");
+        // The type list has no key rule either: it takes a typed text (its
+        // type block lets the code go with it).
+        p.listasDigitaveis << QStringLiteral("CMBTIPOCONDOMINIO");
         // A postal code shown leaves the tab order as it is.
         p.numeroNaOrdemAposCep = PerfilCadastro::NumeroNaOrdem::Nunca;
         // Nor does Enter on a postal code move the focus.
@@ -147,15 +159,27 @@ const PerfilCadastro &perfilCondominio() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code whose large user names no kind shows "S/COMPLEMENTO"
+        // with that kind's code: the kind picked before, kept, would have the
+        // save ask for its complement in the box the display hid.
+        p.codigoComplementoMantidoNoCep = false;
         // No label is kept: no box for it, and no save writes one.
         p.etiquetaNaTela = false;
         p.colunasNaoGuardadas << QStringLiteral("ETIQUETA");
+        // Nor a head-office key: no save writes CMZ, which the type's choice
+        // would otherwise set to 0 under an alteration.
+        p.colunasNaoGuardadas << QStringLiteral("CMZ");
         // The reference point is on the page "OUTROS", in its frame of that
         // name; the dates close the data frame (the screen places them).
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // A deletion in the phone, channel or contact screen calls it not back.
         p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
+        // The print button and the record navigation frame are on the
+        // screen, hidden in every mode; neither does anything. There is no
+        // consult button.
+        p.botoesNuncaMostrados = {{QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         return p;
     }();
     return p;

@@ -18,7 +18,11 @@ SIS_FRMCADASTRO_CONDOMINIO::SIS_FRMCADASTRO_CONDOMINIO()
     : TelaJuridica(perfilCondominio()),
       LBLCBS(endPrincipal->LBLcBAIRRO),
       m_tipo(*this, {QStringLiteral("SIS_RS_CONDOMINIO_TIPO"), QStringLiteral("TIPO_RSCOND"), QStringLiteral("cRSCOND"),
-                     QStringLiteral("cRSCOND"), true, QStringLiteral("CMBTIPOCONDOMINIO")}) {
+                     QStringLiteral("cRSCOND"), true, QStringLiteral("CMBTIPOCONDOMINIO"),
+                     // The display takes the type's code from its own row, as its name.
+                     true,
+                     // The list takes typed text, which is a type only once picked.
+                     true}) {
     CMBTIPOCONDOMINIO = CMBCADASTRO;
     adicionarBloco(&m_tipo);
     // A type chosen leads on to the name.

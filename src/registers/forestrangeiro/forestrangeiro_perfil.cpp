@@ -96,6 +96,8 @@ const PerfilCadastro &perfilFornecedorEstrangeiro() {
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
         // Every include and every alteration writes the supplier's fiscal status 833.
         perfilDeFornecedor(p, QStringLiteral("A.CIDADE"));
+        // A species picked takes the code of the first row of its name.
+        p.especiePeloNome = true;
         TextosCadastro &t = p.textos;
         t.ajudaIniciar = QStringLiteral(
             "CADASTRO DO FORESTRANGEIRO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "

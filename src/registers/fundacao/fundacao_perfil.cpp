@@ -22,6 +22,8 @@ const PerfilCadastro &perfilFundacao() {
         p.codigosDoEnderecoVisiveis = true;
         p.codigosUfELogradouroVisiveis = true;
         p.tipoDoMembroNaExibicao = true;
+        // Its list statement has no ordering clause: the sort combo is read by no routine.
+        p.ordemDaPesquisaLida = false;
         // The consult and the repair move no focus, nor does the pick of a
         // search kind: the focus stays where the choice left it.
         p.focoAoIniciarPesquisa = false;
@@ -59,6 +61,7 @@ const PerfilCadastro &perfilFundacao() {
             "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
             "CADASTRO ");
         t.quadroDados = QStringLiteral("DADOS DA FUNDAÇÃO");
+        t.rotuloNome = QStringLiteral("RAZAO SOCIAL - NOME DA FUNDAÇÃO");
         t.legendas = {{QStringLiteral("TXTFANTASIA"), QStringLiteral("NOME FANTASIA - 40 caracteres")},
                       {QStringLiteral("TXTETIQUETA"), QStringLiteral("ETIQUETA 10 caracteres")}};
         t.rotuloReferencia = QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ");
@@ -92,6 +95,18 @@ const PerfilCadastro &perfilFundacao() {
         // A postal code with no complement kind of its own shows "S/COMPLEMENTO"
         // with that kind's code.
         p.codigoComplementoMantidoNoCep = false;
+        // A record shown is laid out by the class reaction, which puts the
+        // indicator and the CNPJ first in the tab order, before its documents
+        // are written.
+        p.classeRefeitaNaExibicao = true;
+        // A record shown keeps its complement in sight for a kind other than
+        // "S/COMPLEMENTO": the complement list's refill before the display hid
+        // the box.
+        p.complementoNaExibicao = PerfilCadastro::ComplementoNaExibicao::PorNome;
+        // A species or complement kind picked takes the key of the first row
+        // of the name shown.
+        p.especieECampoPeloNome = true;
+        p.complementoPeloNome = true;
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
         // Its include layout shows no contact button.

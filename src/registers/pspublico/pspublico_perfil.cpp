@@ -105,6 +105,8 @@ const PerfilCadastro &perfilPsPublico() {
         p.teclasIE = FiltroTexto::Livre;
         p.teclasEtiqueta = FiltroTexto::Livre;
         p.ieAoSair = false;
+        // Showing a record runs the IE option's click: the box goes first in the tab order.
+        p.opcaoIEPeloCliqueNaExibicao = true;
         // A control dropped onto the data frame under the include process.
         p.textos.avisoSoltar = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
         p.textos.soltarComProcesso = 70;

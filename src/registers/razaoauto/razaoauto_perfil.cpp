@@ -56,6 +56,8 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.tituloDesenho = QStringLiteral("CADASTRO DE RAZÃO AUTORIZADA");
         // Its entity type and the plain kind are in their labels from the load on.
         p.identidadeDaCarga = true;
+        // The key of the record shown is held in a hidden label.
+        p.chaveNaTela = false;
         // The start empties the key, the operation and search combos, the
         // search text, name, trade name, number, complement, the address
         // labels, the two dates, the postal code and the CPF; the e-mail,
@@ -114,6 +116,14 @@ const PerfilCadastro &perfilRazaoAuto() {
         p.foneVazioComMascara = true;
         // Its live-search label is named as the product search's.
         p.nomeModoPesquisa = QStringLiteral("LBLMNOMEPRODUTO");
+        // Starting the search or picking its way moves no focus: it stays on
+        // the operation or the way chosen (a search kind's box still takes it).
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
+        // The direct search's column and the order have no key rule: each
+        // takes a typed text, which picks no entry.
+        p.campoDiretoDigitavel = true;
+        p.listasDigitaveis << QStringLiteral("CMBORDENAR");
         TextosCadastro &t = p.textos;
         // The include stamps its time and user only; no save stamps a date or a status.
         p.status.gravado = false;

@@ -122,6 +122,8 @@ PerfilCadastro perfilDiaDia(const MembroDiaDia &m) {
         // Its chain never writes the key label: a new record keeps it empty.
         p.chaveZeroNaVerificacao = false;
         p.tabelaEspecie = QStringLiteral("sis_rs_renda_ganho_especie");
+        // A species picked takes the code of the first row of its name.
+        p.especiePeloNome = true;
         // The species list has no key rule: a typed text selects nothing.
         p.listasDigitaveis << QStringLiteral("CMBESPECIE");
     }

@@ -14,6 +14,9 @@ PerfilCadastro modeloSindicato(int idtRS, int cfs, const char *classe, const cha
     segundoLayout(p, QString::fromUtf8(rotuloEspecie));
     // The kind check reads the kind combo: one left empty refuses the save.
     p.cadastroVazioRecusado = true;
+    // Showing a record runs the IE option's click before the IE is written:
+    // the box goes first in the tab order.
+    p.opcaoIEPeloCliqueNaExibicao = true;
     // The species on a row of its own: the data frame keeps the window at
     // the size its load gives it.
     p.especieEmLinhaPropria = true;

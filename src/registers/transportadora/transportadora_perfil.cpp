@@ -161,6 +161,8 @@ const PerfilCadastro &perfilTransportadora() {
         p.teclasContato = FiltroTexto::SemVirgula;
         p.ieAoSair = false;
         p.cpfAoSair = false;
+        // Showing a record runs the IE option's click: the box goes first in the tab order.
+        p.opcaoIEPeloCliqueNaExibicao = true;
         // A postal code the table lacks is only reported: the user registers it
         // on the postal-code screen; a city-wide code opens no pick list.
         p.cepDaBaseNacional = false;

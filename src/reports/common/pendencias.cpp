@@ -624,15 +624,16 @@ namespace {
 template <class Saida>
 qint32 gruposLidos(Conexao &c, qint32 cus, const QString &execucao, const QString &palavra, qint64 *total,
                    Saida &saida, bool chaves = true) {
-    // Beside each group its product, the product's client part numbers and
-    // sector rows, and the group's account: a product with two part numbers,
-    // or a sector code with two rows, shows its group twice, each row counted
-    // in the total.
+    // Beside each group its product, the product's client part number and
+    // sector row, and the group's account; one line per group: of a
+    // product's part numbers, and of a sector code's rows, the first by key.
     TEXTO_SQL = QStringLiteral(
         "SELECT A.ITEM, A.QTDE, A.CRS, A.SPS, A.UF, Z.STATUS, A.RAZAO_SOCIAL FROM zxtemp_relderec AS A"
         " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor = P.cSetor"
+        " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = (SELECT MIN(Q1.cPNCLIENTE) FROM "
+        "SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = A.CODPROD)"
+        " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.ID = (SELECT MIN(Q2.ID) FROM "
+        "sis_rs_empresa_diretoria_depto_setor AS Q2 WHERE Q2.cSetor = P.cSetor)"
         " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
         " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?");

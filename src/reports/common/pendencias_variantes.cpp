@@ -411,14 +411,17 @@ qint32 gruposDaVariante(Conexao &c, const VariantePendencias &v, const PedidoVar
                         const QVector<ColunaGrade> &colunas, Saida &saida, qint64 &total) {
     using namespace pendencias;
     // The work table's 19 columns with the product's and the sector's, of
-    // which the grid shows 13.
+    // which the grid shows 13. One line per group: of a product's client
+    // part numbers, and of a sector code's rows, the first by its key.
     TEXTO_SQL = QStringLiteral(
                     "SELECT A.QTDE, A.idTerd, A.ITEM, A.CRS, A.NR_NFE, A.DT_NFE, A.CCSP, A.CODPROD, A.RAZAO_SOCIAL, "
                     "A.SIT_ITEM, A.UF, A.SPS, P.CODIGO, P.NOME_PRODUTO, P.%2, P1.PN_CLIENTE, S.%1, K.NOME_CCSP, "
                     "Z.STATUS FROM zxtemp_relderec AS A"
                     " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
-                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = A.CODPROD"
-                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.%2 = P.%2"
+                    " LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.cPNCLIENTE = (SELECT MIN(Q1.cPNCLIENTE) FROM "
+                    "SIS_PRODUTO_PNCLIENTE AS Q1 WHERE Q1.CODPROD = A.CODPROD)"
+                    " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.ID = (SELECT MIN(Q2.ID) FROM "
+                    "sis_rs_empresa_diretoria_depto_setor AS Q2 WHERE Q2.%2 = P.%2)"
                     " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.CCSP"
                     " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS = A.SPS"
                     " WHERE A.SIT_REG = 'E' AND A.CUS = ? AND A.EXECUCAO = ?")

@@ -233,7 +233,9 @@ struct PerfilRelatorio {
     // design names its captionless-named labels so, by the label's part:
     // "Grid", "ESTADO.:", "CIDADE.:", "BAIRRO.:", "LOGRADOURO.:", "titulo"
     // (the information frame's heading) and "linha1" onwards (its lines).
-    // A label whose part is not listed keeps no name.
+    // A label whose part is not listed keeps no name. "filtrar" and
+    // "ordenar", the date basis's and the ordering's captions, name the
+    // labels otherwise named LBLMFILTRAR and LBLMORDENAR.
     QHash<QString, int> elementosLBL;
     // The page whose tab the two views hide and show, when it is not the
     // grouping page (which then shows with the report mode): the report
@@ -327,6 +329,9 @@ struct PerfilRelatorio {
     LayoutListagem listagem;
     QString pseImpressao;  // the listing prints only under this process ("" any)
     QString tituloExportacao = QStringLiteral("RELATORIO DEREC");
+    // An export that could not write its workbook hides the button as a
+    // completed one does; false: the button stays for another try.
+    bool exportacaoFalhaEsconde = true;
 
     // Catalogue rows seeded for the member: its procedure, processes and reports.
     QString procedimento;

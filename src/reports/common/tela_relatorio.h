@@ -228,6 +228,9 @@ private:
     void montarQuadroOpcao();
     void montarQuadroDados();
     QString nomeElementoLBL(const QString &parte) const;
+    // The object name of a caption that the label array may count: its
+    // element's name where the profile lists `parte`, else `nome`.
+    QString nomeOuElemento(const char *nome, const QString &parte) const;
     void montarPaginaPesquisa();
     void montarPesquisaEmTwips(QWidget *pagina0);
     void montarQuadroNome();

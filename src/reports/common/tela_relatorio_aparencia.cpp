@@ -66,11 +66,14 @@ void TelaRelatorio::aplicarAparencia() {
         const char *nome;
         qreal pontos;
         Qt::Alignment alinhamento;
-    } prompts[] = {{"LBLMORDENAR", 9.75, {}}, {"LBLMRELATORIO", 9.75, alto}, {"LBLMFILTRAR", 9.75, centro},
-                   {"Label1", 9.75, centro},  {"LBLMSETSERV", 9.75, centro},
-                   {"LBLMDATA", 8.25, centro}, {"LBLINICIO", 8.25, {}},      {"LBLFIM", 8.25, {}}};
+        const char *parte;  // the part of the label array that may name it instead
+    } prompts[] = {{"LBLMORDENAR", 9.75, {}, "ordenar"}, {"LBLMRELATORIO", 9.75, alto, nullptr},
+                   {"LBLMFILTRAR", 9.75, centro, "filtrar"}, {"Label1", 9.75, centro, nullptr},
+                   {"LBLMSETSERV", 9.75, centro, nullptr}, {"LBLMDATA", 8.25, centro, nullptr},
+                   {"LBLINICIO", 8.25, {}, nullptr},       {"LBLFIM", 8.25, {}, nullptr}};
     for (const auto &r : prompts)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(r.nome))) {
+        if (auto *l = findChild<QLabel *>(r.parte ? nomeOuElemento(r.nome, QString::fromLatin1(r.parte))
+                                                  : QString::fromLatin1(r.nome))) {
             l->setStyleSheet(prompt);
             l->setFont(negrito(base, r.pontos));
             if (r.alinhamento) l->setAlignment(r.alinhamento);

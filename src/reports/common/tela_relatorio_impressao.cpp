@@ -71,14 +71,16 @@ void TelaRelatorio::imprimirListagem() {
 
 // The export has no error handler of its own: a workbook that cannot be
 // written ends the export quietly, and the button is hidden as after an
-// export. Let through, the failure would reach the event loop and end the
-// program.
+// export where the member says so. Let through, the failure would reach the
+// event loop and end the program.
 void TelaRelatorio::BTEXCEL_Click() {
+    bool feita = false;
     try {
         EXPORTAR_GRID_EXCEL(*GRIDDADOS, m_p.tituloExportacao, QString());
+        feita = true;
     } catch (...) {
     }
-    BTEXCEL->hide();
+    if (feita || m_p.exportacaoFalhaEsconde) BTEXCEL->hide();
 }
 
 }  // namespace korv

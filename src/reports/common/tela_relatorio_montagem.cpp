@@ -266,6 +266,11 @@ QString TelaRelatorio::nomeElementoLBL(const QString &parte) const {
     return e == m_p.elementosLBL.cend() ? QString() : kit::nomeElementoLBL(*e);
 }
 
+QString TelaRelatorio::nomeOuElemento(const char *nome, const QString &parte) const {
+    const QString e = nomeElementoLBL(parte);
+    return e.isEmpty() ? QString::fromLatin1(nome) : e;
+}
+
 // The information frame: the heading and the numbered lines of the profile.
 void TelaRelatorio::montarQuadroDados() {
     FRADADOS = kit::quadro(this, "FRADADOS", QString());
@@ -537,7 +542,8 @@ void TelaRelatorio::montarQuadroDatas() {
     CMBANO->setMinimumWidth(kit::px(855));
     for (MaskEdBox *m : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
         m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
-    QLabel *filtrar = kit::rotulo(FRADATAS, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data"));
+    QLabel *filtrar = kit::rotulo(FRADATAS, nomeOuElemento("LBLMFILTRAR", QStringLiteral("filtrar")),
+                                  QStringLiteral("Filtrar Por Data"));
     LBLMSELFILTRO = new RotuloClicavel(QStringLiteral("Opcoes de Filtro "), FRADATAS);
     LBLMSELFILTRO->setObjectName(m_p.nomeSelFiltro);
     const QVector<QWidget *> entradas = {MSKDATA, MSKDATAINICIO, MSKDATAFIM, LBLMDATA,
@@ -630,7 +636,8 @@ void TelaRelatorio::montarQuadroRelatorio() {
     CMBRELATORIO = kit::combo(FRARELATORIO, "CMBRELATORIO", {.editavel = true});
     CMBGRID = kit::combo(FRARELATORIO, "CMBGRID", {.editavel = true});
     QLabel *legenda = kit::rotulo(FRARELATORIO, "LBLMRELATORIO", QStringLiteral("Relatorio"));
-    QLabel *ordenar = kit::rotulo(FRARELATORIO, "LBLMORDENAR", QStringLiteral("Ordenar Por.:"));
+    QLabel *ordenar = kit::rotulo(FRARELATORIO, nomeOuElemento("LBLMORDENAR", QStringLiteral("ordenar")),
+                                  QStringLiteral("Ordenar Por.:"));
     LBLGRID = kit::rotulo(FRARELATORIO, nomeElementoLBL(QStringLiteral("Grid")), QStringLiteral("Grid"));
     // The register queries lay the variant list out without a caption.
     if (m_p.opcoesLadoALado) legenda->hide();

@@ -159,9 +159,9 @@ bool TelaRelatorio::executarVariante(const QString &variante, const QString &rot
             if (v->layoutSoItemQtde) titularItemQtde(colunas);
             else ajustarGrid(colunas);
             // The current cell ends on the last title the layout writes: on
-            // a grid of the group's name "QTDE", the name's column being the
-            // grid's own.
-            GRIDDADOS->setCol(v->gradeSoNome ? 1 : GRIDDADOS->Cols() - 1);
+            // a grid of the group's name, or a layout of the two titles alone,
+            // "QTDE", the name's column being the grid's own.
+            GRIDDADOS->setCol(v->gradeSoNome || v->layoutSoItemQtde ? 1 : GRIDDADOS->Cols() - 1);
         });
     };
     // The fill under a new run's key: the grid cut to its title row when

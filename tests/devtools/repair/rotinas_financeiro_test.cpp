@@ -44,6 +44,45 @@ TEST_P(RotinasFinanceiro, FaturasDespesasEProdutos) {
     });
 }
 
+// The billing totals walk every active invoice and the client-order link
+// every active sale, as their readings say: the question counts them all,
+// and only a zero total, or a sale with a client order, is written.
+TEST_P(RotinasFinanceiro, LeiturasTrazemTodasAsLinhasAtivas) {
+    const struct {
+        const char *rotina;
+        QStringList antes;
+        const char *linhas;
+    } casos[] = {
+        {"ATUALIZAR_TOTAIS_FATURAMENTO",
+         {"INSERT INTO fatlog_faturamento (nFAT, vTotFat, vTotReceita, SIT_REG) VALUES (1, 0, 5, 'E'), "
+          "(2, 10, 20, 'E'), (3, NULL, 20, 'E'), (4, 0, 5, 'X')"},
+         "LINHAS SELECIONADAS: 3"},
+        {"ATUALIZAR_FATFISCAL_OCC",
+         {"INSERT INTO VENDA (nVDA, PEDIDO_CLIENTE, SIT_REG) VALUES (1, 'P1', 'E'), (2, NULL, 'E'), (3, 'P3', 'X')"},
+         "LINHAS SELECIONADAS: 2"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Transacao caso(db());
+        for (const QString &q : c.antes) sql(q);
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), devtools::repair::Resultado::Feito);
+        EXPECT_TRUE(dlg->textos().value(0).contains(QString::fromLatin1(c.linhas))) << dlg->textos().value(0).toStdString();
+    }
+}
+
+// An invoice without a due date and without a date of payment keeps no
+// date of payment (an empty text is no date), and the run goes on.
+TEST_P(RotinasFinanceiro, FaturaSemVencimentoFicaSemPagamentoPrevisto) {
+    rodarCasos({
+        {"sem vencimento", "ATUALIZAR_FIN_RECEITA_FATURA",
+         {"INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, vpag, vTroco, vDesc, DT_VCTO, DT_PPGTO, SIT_REG) VALUES "
+          "(1, 5, 1, 2, NULL, NULL, 'E'), (2, 5, 1, 2, '2024-05-10', NULL, 'E')"},
+         {{"SELECT NR_FATURA, vTroco, vDesc, DT_PPGTO FROM FIN_RECEITA_FATURA ORDER BY NR_FATURA",
+           "1|0|0|-;2|0|0|2024-05-10"}}},
+    });
+}
+
 // Three rows of the sale's stock, sub-items 1 to 3, stamped with the
 // session user, date and time; a second run adds three more.
 // The stock of every active product counted in the console's form counter,

@@ -45,6 +45,7 @@ TEST_P(RotinasGravacoes, RelatorioDeEstoqueComAsEntradasDigitadas) {
 }
 
 TEST_P(RotinasGravacoes, VendasDaFaturaEComissaoEFotoDasPecas) {
+    DATA_SISTEMA = QStringLiteral("18/12/2026");
     rodarCasos({
         {"data do sistema e NF nas tabelas da venda; comissao de 10% sobre 500,00", "GRAVAR_VARIASTABELAS",
          {"INSERT INTO FIN_RECEITA_RELDADOS (NR_FATURA, nVDA) VALUES (7, 1), (7, 2), (8, 3)",
@@ -60,6 +61,31 @@ TEST_P(RotinasGravacoes, VendasDaFaturaEComissaoEFotoDasPecas) {
          {"INSERT INTO ESTOQUE (ID, C_PECA, FOTO_PECA) VALUES (1, 'A123', NULL), (2, NULL, 'X.JPG')"},
          {{"SELECT ID, FOTO_PECA FROM ESTOQUE ORDER BY ID", "1|A123.JPG;2|.JPG"}}},
     });
+    DATA_SISTEMA.clear();
+}
+
+// The invoice date is the session date DATA_SISTEMA, which on a station that
+// reads the time server's date differs from DATA_SISTEMA_SQL. Every row of
+// the sale in the sales tables takes the invoice; the commission is that of
+// the first row of the sale the reading returns, the other left as it was.
+TEST_P(RotinasGravacoes, VendaCarimbadaComADataDaSessaoEComissaoDaPrimeiraLinha) {
+    DATA_SISTEMA = QStringLiteral("31/12/2023");
+    DATA_SISTEMA_SQL = QStringLiteral("2024-01-05");
+    rodarCasos({
+        {"data da sessao; comissao da primeira linha", "GRAVAR_VARIASTABELAS",
+         {"INSERT INTO FIN_RECEITA_RELDADOS (NR_FATURA, nVDA) VALUES (7, 1)",
+          "INSERT INTO VENDA (nVDA, SIT_REG) VALUES (1, 'E')",
+          "INSERT INTO RELVENDA (ID, nVDA) VALUES (1, 1), (2, 1)",
+          "INSERT INTO FIN_COMISSAO (ID, nVDA, VALOR_Simples, VALOR_Imposto, VALOR_TotalComissao) VALUES "
+          "(1, 1, 0, 0, 80), (2, 1, 0, 0, 90)"},
+         {{"SELECT nVDA, DATA_NF, NF_SAIDA FROM VENDA", "1|2023-12-31|123"},
+          {"SELECT ID, DATA_NF, NF_SAIDA FROM RELVENDA ORDER BY ID", "1|2023-12-31|123;2|2023-12-31|123"},
+          {"SELECT COUNT(*) FROM FIN_COMISSAO WHERE VALOR_Simples = 50 AND VALOR_Imposto = 50 AND "
+           "VALOR_TotalComissao IN (30, 40)", "1"},
+          {"SELECT COUNT(*) FROM FIN_COMISSAO WHERE VALOR_Simples = 0 AND VALOR_TotalComissao IN (80, 90)", "1"}},
+         QString(), {"7", "123", "10", "500,00"}},
+    });
+    DATA_SISTEMA.clear();
 }
 
 // The four sales tables are walked in the shared counter of the printing

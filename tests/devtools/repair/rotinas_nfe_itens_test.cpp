@@ -60,6 +60,8 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
     };
     const QList<Caso> casos = {
         {"109", {"1", "6.102", "", "05-ESTOQUE MATERIA PRIMA - PROCESSO PRODUTIVO", "2,5"}, "1|REM.REP|2.5|2.5"},
+        {"107", {"1", "5.102", "2", "OUTRO", ""}, "1|REM.IND|0|0"},
+        {"110", {"1", "", "", ESTOQUE_VENDA, "2,5"}, "1|REM.REP|2.5|2.5"},
         {"111", {"1", "", "3", ESTOQUE_VENDA, "2,5"}, "1|AQUISICAO|0|0"},
         {"108", {"", "", "", "OUTRO", "2,5"}, "-|-|0|0"},
         {"", {"1", "", "", ESTOQUE_VENDA, ""}, "1|-|0|0"},
@@ -72,6 +74,56 @@ TEST_P(RotinaItensNfe, OperacaoECreditoDoSimples) {
         EXPECT_EQ(linhas("SELECT NR_FISCAL, OP_CTRL, pCredSN, vCredICMSSN FROM FISCAL_ARQLF_RELNOTA WHERE ITEM = '1'"),
                   c.esperado);
     }
+}
+
+// Two imported items under an empty document number: two export and two
+// import rows, every one with a null NR_FISCAL; an XML number with no item
+// writes nothing.
+TEST_P(RotinaItensNfe, DoisItensImportadosSemDocumentoEXmlSemItens) {
+    xml();
+    sql("UPDATE xml_relnota SET OP_IMPORT = 'S' WHERE ID = 2");
+    ASSERT_EQ(rodarComProcesso("108", {"77", "", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "IDpRnf > 700 AND NR_FISCAL IS NULL"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_EXP", "NR_FISCAL IS NULL"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_IMPORT", "NR_FISCAL IS NULL"), 2);
+    dlg->limpar();
+    ASSERT_EQ(rodarComProcesso("108", {"79", "1", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "IDpRnf > 700"), 2);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA_EXP"), 2);
+    EXPECT_EQ(dlg->textos().size(), 1);
+}
+
+// The total leaves out a null freight (113 in place of 123); a flag other
+// than "S" (a small "s" too) gives the item row alone; an imported item's rows are written
+// item, export, import, in this order.
+TEST_P(RotinaItensNfe, TotalSemFreteEOrdemDasLinhasDeImportacao) {
+    xml();
+    sql("UPDATE xml_relnota SET vFRETE = NULL WHERE ID = 1");
+    // A small "s" is not the flag.
+    sql("UPDATE xml_relnota SET OP_IMPORT = 's' WHERE ID = 2");
+    QStringList tabelas;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("INSERT INTO "))) tabelas << texto.section(QLatin1Char(' '), 2, 2);
+    });
+    ASSERT_EQ(rodarComProcesso("111", {"77", "1", "", "", "", "", ""}), Resultado::Feito);
+    capturarComandos({});
+    EXPECT_EQ(linhas("SELECT ITEM, vNF FROM FISCAL_ARQLF_RELNOTA WHERE IDpRnf > 700 ORDER BY ITEM"), "1|113;2|200");
+    // The export row right after its item row, the import row right after it.
+    const int exportacao = int(tabelas.indexOf(QStringLiteral("FISCAL_ARQLF_RELNOTA_EXP")));
+    ASSERT_GE(exportacao, 1);
+    EXPECT_EQ(tabelas.mid(exportacao - 1, 3), QStringList({"FISCAL_ARQLF_RELNOTA", "FISCAL_ARQLF_RELNOTA_EXP",
+                                                           "FISCAL_ARQLF_RELNOTA_IMPORT"}));
+    EXPECT_EQ(tabelas.count(QStringLiteral("FISCAL_ARQLF_RELNOTA")), 2);
+    EXPECT_EQ(tabelas.count(QStringLiteral("FISCAL_ARQLF_RELNOTA_EXP")), 1);
+}
+
+// A decimal-rule value goes in as its number written in the general form:
+// the relief reason 9 is stored "9", never "9.0", also in a text column.
+TEST_P(RotinaItensNfe, ValorDecimalNaFormaGeral) {
+    xml();
+    sql("UPDATE xml_relnota SET motDesonICMS = 9 WHERE ID = 1");
+    ASSERT_EQ(rodarComProcesso("111", {"77", "1", "", "", "", "", ""}), Resultado::Feito);
+    EXPECT_EQ(valor("SELECT motDesonICMS FROM FISCAL_ARQLF_RELNOTA WHERE IDpRnf > 700 AND ITEM = '1'").toString(), "9");
 }
 
 // The credit value is rounded to four places on the exact product, not on

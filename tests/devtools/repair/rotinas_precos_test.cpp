@@ -93,6 +93,136 @@ TEST_P(RotinasPrecos, CadeiaNumaSoExecucao) {
     EXPECT_EQ(linhas("SELECT CODPROD FROM sis_produto_vervalor"), "9003");
 }
 
+// A product listed twice in the stock bookkeeping has its lines copied
+// twice (one found in neither source is listed twice as without a line);
+// a negative quantity sum is divided like any other.
+TEST_P(RotinasPrecos, ProdutoListadoDuasVezesEQuantidadeNegativa) {
+    rodarCasos({
+        {"listado duas vezes", "GRAVAR_SIS_PRODUTO_VLAQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9001, 'E'), (9003, 'E'), (9003, 'E')",
+          "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (501, 9001, 2, 10, 'E')"},
+         {{"SELECT COUNT(*) FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001 AND IDpRNF = 501", "2"},
+          {"SELECT COUNT(*) FROM sis_produto_vervalor WHERE CODPROD = 9003", "2"}}},
+        {"soma negativa", "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES "
+          "(9001, 1, -3, 10, 'E'), (9001, 2, 1, 20, 'E')"},
+         {{"SELECT DISTINCT VALOR FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9001", "5"}}},
+    });
+}
+
+// A line without its average over a product that has a price row stops
+// the prices, and nothing of the run stays; a line with a quantity and no
+// unit value stops the average unless the quantity sum is 0.
+TEST_P(RotinasPrecos, SemValorNoPrecoExistenteOuNaMediaParaAExecucao) {
+    const struct {
+        const char *rotina;
+        QStringList antes;
+        Resultado esperado;
+    } casos[] = {
+        {"GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR",
+         {"INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 1, 1, 2, 'E'), (9004, 2, 1, 1, NULL, 'E')",
+          "INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vAQCPRA, SIT_REG) VALUES (9004, 5, 'E')"},
+         Resultado::Falhou},
+        {"ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES (9001, 1, 2, NULL, 'E')"},
+         Resultado::Falhou},
+        {"ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+          "(9001, 1, 0.5, NULL, 7, 'E')"},
+         Resultado::Feito},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.rotina);
+        Transacao caso(db());
+        for (const QString &q : c.antes) sql(q);
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(c.rotina)), c.esperado);
+        EXPECT_EQ(contar("SIS_PRODUTO_ESTOQUE_VALOR", "CODPROD = 9001"), 0);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO", "VALOR IS NOT NULL AND VALOR <> 2 AND VALOR <> 7"), 0);
+    }
+}
+
+// The quantity sum rounded after each line, a half to the even number:
+// 1.5 gives 2, then 3.5 gives 4; the value sum exact (15 + 30); the average
+// 45 / 4 = 11.25 written on both lines and, through the chain, into the
+// product's two prices.
+TEST_P(RotinasPrecos, SomaArredondadaLinhaALinhaAteOPreco) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9011, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (601, 9011, 1.5, 10, 'E'), "
+        "(602, 9011, 1.5, 20, 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT IDpRNF, VALOR FROM SIS_PRODUTO_VLAQUISICAO WHERE CODPROD = 9011 ORDER BY IDpRNF"),
+              "601|11.25;602|11.25");
+    EXPECT_EQ(linhas("SELECT vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9011"),
+              "11.25|11.25|0|E");
+}
+
+// The prices walk the active lines, not the products: a product with three
+// active lines and a deleted one is inserted on its first line and updated
+// on the two others.
+TEST_P(RotinasPrecos, PrecoPorLinhaAtivaNaoPorProduto) {
+    sql("INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, VALOR, SIT_REG) VALUES "
+        "(9021, 1, 1, 1, 4, 'E'), (9021, 2, 1, 1, 4, 'E'), (9021, 3, 1, 1, 4, 'X'), (9021, 4, 1, 1, 4, 'E')");
+    QStringList escritas;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &) {
+        if (texto.startsWith(QStringLiteral("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR"))) escritas << QStringLiteral("INSERT");
+        if (texto.startsWith(QStringLiteral("UPDATE SIS_PRODUTO_ESTOQUE_VALOR"))) escritas << QStringLiteral("UPDATE");
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR")), Resultado::Feito);
+    capturarComandos({});
+    EXPECT_EQ(escritas, QStringList({"INSERT", "UPDATE", "UPDATE"}));
+    EXPECT_EQ(linhas("SELECT vUNIT, vUNIT_IR, vAQCPRA, SIT_REG FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9021"),
+              "4|4|0|E");
+}
+
+// A product with fiscal items is never looked up among the incoming-goods
+// lines: only a product without items is.
+TEST_P(RotinasPrecos, EntradasSoParaProdutoSemItens) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9031, 'E'), (9032, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (701, 9031, 1, 1, 'E')");
+    QVariantList procurados;
+    capturarComandos([&](Conexao &, const QString &texto, const QVariantList &v) {
+        if (texto.contains(QStringLiteral("fiscal_lfentrada_detalhe"), Qt::CaseInsensitive)) procurados << v.value(0);
+    });
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_SIS_PRODUTO_VLAQUISICAO")), Resultado::Feito);
+    capturarComandos({});
+    ASSERT_EQ(procurados.size(), 1);
+    EXPECT_EQ(procurados.first().toLongLong(), 9032);
+}
+
+// The average's text: an average below the fourth place is written 0, a
+// negative one with its sign (-9.9999999999 / 3 gives -3.3333).
+TEST_P(RotinasPrecos, MediaZeroENegativa) {
+    rodarCasos({
+        {"zero e negativa", "ATUALIZAR_VALOR_MEDIO_AQUISICAO",
+         {"INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9041, 'E'), (9042, 'E')",
+          "INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES "
+          "(9041, 1, 1, 0.0000100000, 'E'), (9042, 2, 3, -3.3333333333, 'E'), (9042, 3, 0, 0, 'E')"},
+         {{"SELECT CODPROD, VALOR FROM SIS_PRODUTO_VLAQUISICAO ORDER BY IDpRNF", "9041|0;9042|-3.3333;9042|-3.3333"}}},
+    });
+}
+
+// A bookkeeping row without its product stops the first two steps (their
+// statements take the product's key as a number), and nothing stays.
+TEST_P(RotinasPrecos, LinhaDaEscrituracaoSemProdutoParaAExecucao) {
+    for (const char *r : {"GRAVAR_SIS_PRODUTO_VLAQUISICAO", "ATUALIZAR_VALOR_MEDIO_AQUISICAO"}) {
+        SCOPED_TRACE(r);
+        Transacao caso(db());
+        sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9061, 'E'), (NULL, 'E')");
+        sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (901, 9061, 1, 2, 'E')");
+        sql("INSERT INTO SIS_PRODUTO_VLAQUISICAO (CODPROD, IDpRNF, qCom, vPROD, SIT_REG) VALUES (9061, 1, 1, 2, 'E')");
+        dlg->limpar();
+        EXPECT_EQ(rodar(QString::fromLatin1(r)), Resultado::Falhou);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO"), 1);
+        EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO", "VALOR IS NOT NULL"), 0);
+        EXPECT_EQ(contar("sis_produto_vervalor"), 0);
+    }
+}
+
 // A line copied with no quantity stops the average: the whole run, the
 // lines of the first step included, is undone and the failure names the
 // second step.
@@ -107,18 +237,32 @@ TEST_P(RotinasPrecos, FalhaNoSegundoPassoNadaGrava) {
         << dlg->textos().last().toStdString();
 }
 
+// A failure in the third step undoes the chain whole: a product with a
+// price row whose lines sum to a quantity of 0 keeps no average, and its
+// price update stops the run; the lines of the first step go too.
+TEST_P(RotinasPrecos, FalhaNoTerceiroPassoNadaGrava) {
+    sql("INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9051, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, CODPROD, qCom, vUnCom, SIT_REG) VALUES (801, 9051, 0.5, 4, 'E')");
+    sql("INSERT INTO SIS_PRODUTO_ESTOQUE_VALOR (CODPROD, vUNIT, vAQCPRA, SIT_REG) VALUES (9051, 7, 5, 'E')");
+    EXPECT_EQ(rodar(QStringLiteral("ATUALIZAR_VALORES_AQUISICAO_PRECOS")), Resultado::Falhou);
+    EXPECT_EQ(contar("SIS_PRODUTO_VLAQUISICAO"), 0);
+    EXPECT_EQ(linhas("SELECT vUNIT FROM SIS_PRODUTO_ESTOQUE_VALOR WHERE CODPROD = 9051"), "7");
+    EXPECT_TRUE(dlg->textos().last().startsWith(QStringLiteral("A ROTINA GRAVAR_SIS_PRODUTO_ESTOQUE_VALOR FALHOU")))
+        << dlg->textos().last().toStdString();
+}
+
 // Status 880 for the products of the stock bookkeeping (its active rows)
-// whose status is empty; a status already given, a product outside the
-// bookkeeping and an inactive bookkeeping row are left as they are.
+// whose status is empty; a status already given (0 too), a product outside
+// the bookkeeping and an inactive bookkeeping row are left as they are.
 TEST_P(RotinasPrecos, StatusDosProdutosEscrituradosSemStatus) {
     rodarCasos({
         {"sps 880 so nos produtos escriturados sem status", "ATUALIZAR_SPS_PRODUTO",
          {"INSERT INTO SIS_PRODUTO (CODPROD, SPS, SIT_REG) VALUES (9001, NULL, 'E'), (9002, 137, 'E'), "
-          "(9003, NULL, 'E'), (9004, NULL, 'E'), (9005, NULL, 'X')",
+          "(9003, NULL, 'E'), (9004, NULL, 'E'), (9005, NULL, 'X'), (9006, 0, 'E')",
           "INSERT INTO spedf_estqescr_1901 (CODPROD, SIT_REG) VALUES (9001, 'E'), (9002, 'E'), (9004, 'X'), "
-          "(9005, 'E'), (9001, 'E')"},
+          "(9005, 'E'), (9001, 'E'), (9006, 'E')"},
          {{"SELECT CODPROD, SPS FROM SIS_PRODUTO WHERE CODPROD > 9000 ORDER BY CODPROD",
-           "9001|880;9002|137;9003|-;9004|-;9005|880"}}},
+           "9001|880;9002|137;9003|-;9004|-;9005|880;9006|0"}}},
     });
 }
 

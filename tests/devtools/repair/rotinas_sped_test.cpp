@@ -5,6 +5,8 @@
 #include "devtools/repair/rotinas_sped.h"
 #include "platform/encerrar.h"
 
+#include <QTime>
+
 namespace korv::teste {
 
 class RotinasSped : public RotinasReparo {
@@ -114,6 +116,54 @@ TEST_P(RotinasSpedOutraEstacao, LinhaK200GuardaOQueOutraEstacaoSomou) {
 
 KORV_NOS_DOIS_MOTORES(RotinasSpedOutraEstacao);
 
+// A second run books the period again: a second movement for every
+// document, and every item's quantity added again to its one stock row; two
+// items of one code in one document raise the row the first made. An own
+// NF-e without a date gives the movement no date.
+TEST_P(RotinasSped, SegundaExecucaoSomaDeNovoNaMesmaLinha) {
+    periodo();
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qTrib, SIT_REG) VALUES (6, 2, '2', 100, 0.5, 'E')");
+    sql("UPDATE FISCAL_ARQLF_NFe_PROPRIO SET DT_DF = NULL WHERE NR_FISCAL = 2");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        dlg->digitar(QStringLiteral("5"));
+        ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq"), 3 * vez);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000'"), 1);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL"), vez);
+        EXPECT_DOUBLE_EQ(valor("SELECT QTD_ATUAL FROM fiscal_arqsf_estoque_escriturado WHERE COD_ITEM = '5000'").toDouble(),
+                         7 * vez);
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq_arqpedido"), 4 * vez);
+    }
+    EXPECT_EQ(contar("fiscal_arqsf_mvestq", "NR_FISCAL = 2 AND NR_DF = 55 AND DT_DF IS NULL"), 2);
+}
+
+// Two live stock rows of one code made outside the routine: the items
+// raise one of them (the first the server returns) and no third is made.
+TEST_P(RotinasSped, DuasLinhasK200DoMesmoCodigoNenhumaTerceira) {
+    periodo();
+    sql("INSERT INTO fiscal_arqsf_estoque_escriturado (idpEstq, REG, COD_ITEM, CODPROD, QTD_ENTROU, QTD_ATUAL, SIT_REG) "
+        "VALUES (91, 'K200', '5000', 100, 1, 1, 'E'), (92, 'K200', '5000', 100, 1, 1, 'E')");
+    dlg->digitar(QStringLiteral("5"));
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000'"), 2);
+    EXPECT_DOUBLE_EQ(valor("SELECT SUM(QTD_ATUAL) FROM fiscal_arqsf_estoque_escriturado WHERE COD_ITEM = '5000'").toDouble(),
+                     2 + 2.5 + 4);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM = '5000' AND QTD_ATUAL = 1"), 1);
+}
+
+// A stock row takes the participant of the document that makes it: null for
+// a document without one.
+TEST_P(RotinasSped, LinhaK200ComOParticipanteDoDocumento) {
+    periodo();
+    sql("INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRnf, NR_FISCAL, ITEM, CODPROD, qTrib, SIT_REG) VALUES (7, 2, '2', 101, 3, 'E')");
+    dlg->digitar(QStringLiteral("5"));
+    ASSERT_EQ(rodar(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL AND COD_PART = '7' AND QTD_ATUAL = 1"), 1);
+    EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "COD_ITEM IS NULL AND COD_PART IS NULL AND QTD_ATUAL = 3"), 1);
+}
+
 // The movement type from the code typed for the run: the first matching
 // row of the table decides, any other code gives 1.
 TEST(TipoMovimentoEstoque, CodigosDoTipoDeLancamento) {
@@ -137,6 +187,41 @@ TEST_P(RotinasSped, DocumentoSemNumeroDaNFeDesfazAExecucao) {
     EXPECT_EQ(LOCAL_ERRO, QStringLiteral("T039138"));
     EXPECT_EQ(contar("fiscal_arqsf_mvestq"), 0);
     EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado"), 0);
+}
+
+// The values the routine takes as present stop the run under its code when
+// missing, and nothing of it stays: a third party's NF-e number, the date
+// in the book, and the quantity of an item whose code has a stock row (no
+// movement and no raise stay).
+TEST_P(RotinasSped, ValoresExigidosParamAExecucao) {
+    const struct {
+        const char *caso;
+        const char *mudanca;
+    } casos[] = {
+        {"NF-e de terceiro sem numero", "UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET NR_DF = NULL WHERE NR_FISCAL = 1"},
+        {"sem data no livro", "UPDATE FISCAL_ARQLF SET DT_LDF = NULL WHERE NR_FISCAL = 6"},
+        {"item sem quantidade numa linha existente",
+         "UPDATE FISCAL_ARQLF_RELNOTA SET qTrib = NULL WHERE IDpRnf IN (1, 4)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Transacao caso(db());
+        periodo();
+        // A live stock row of code 5000 made before the run.
+        sql("INSERT INTO fiscal_arqsf_estoque_escriturado (idpEstq, REG, COD_ITEM, CODPROD, QTD_ENTROU, QTD_ATUAL, "
+            "SIT_REG) VALUES (95, 'K200', '5000', 100, 1, 1, 'E')");
+        sql(QString::fromLatin1(c.mudanca));
+        dlg->limpar();
+        dlg->digitar(QStringLiteral("7"));
+        dlg->responder(Resposta::Sim);
+        LOCAL_ERRO.clear();
+        EXPECT_THROW(devtools::repair::executarRotina(QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ")),
+                     ProgramaEncerrado);
+        EXPECT_EQ(LOCAL_ERRO, QStringLiteral("T039138"));
+        EXPECT_EQ(ROTINA_ERRO, QStringLiteral("GRAVAR_FISCAL_ARQSF_ESTOQUE_ESCRITURADO_MVESTQ"));
+        EXPECT_EQ(contar("fiscal_arqsf_mvestq"), 0);
+        EXPECT_EQ(contar("fiscal_arqsf_estoque_escriturado", "QTD_ATUAL > 1"), 0);
+    }
 }
 
 // One SPED row per document of period 111 not deleted: the own NF-e's
@@ -163,6 +248,30 @@ TEST_P(RotinasSped, DocumentosSpedDoPeriodo111) {
     EXPECT_EQ(chaves.join(QLatin1Char(';')), QStringLiteral("35260211117;3526022222;-;-;3526021112"));
 }
 
+// A document in status 'U' is taken like an 'E' one; one without an issuer
+// kind gets no number, key or date; a second run writes every document
+// again.
+TEST_P(RotinasSped, DocumentosSpedStatusUEDuasExecucoes) {
+    // 24 has no state at all: the statement's "<> 'X'" does not take it.
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (21, 111, 1, 1, 0, 'U'), "
+        "(22, 111, 1, 1, NULL, 'E'), (23, 112, 1, 1, 0, 'E'), (24, 111, 1, 1, 0, NULL)");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 21, 71, '2026-03-01'), "
+        "(2, 22, 72, '2026-03-02'), (3, 23, 73, '2026-03-03')");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(dlg->textos().value(1), QStringLiteral("FORAM ATUALIZADOS 2"));
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 21 AND NUM_DOC = 71 AND DT_DOC = '01032026' AND DT_E_S IS NULL"), vez);
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 22 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC IS NULL"), vez);
+        EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL IN (23, 24)"), 0);
+    }
+    // Stamped with the user, the session date and the time of day.
+    EXPECT_EQ(contar("fiscal_arqsf", "CUS = ? AND DT_EM = '2026-12-18'", {cus}), 4);
+    QSqlQuery q = sql("SELECT HR_EM FROM fiscal_arqsf");
+    while (q.next()) EXPECT_TRUE(QTime::fromString(textoValor(q.value(0)), QStringLiteral("HH:mm:ss")).isValid());
+}
+
 // No document in the period: the warning, then the count 0.
 TEST_P(RotinasSped, PeriodoSemDocumentos) {
     ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
@@ -170,6 +279,64 @@ TEST_P(RotinasSped, PeriodoSemDocumentos) {
     ASSERT_EQ(textos.size(), 3);
     EXPECT_EQ(textos[1], QStringLiteral("Não ocorreu Seleção de Dados !"));
     EXPECT_EQ(textos[2], QStringLiteral("FORAM ATUALIZADOS 0"));
+    EXPECT_EQ(contar("fiscal_arqsf"), 0);
+}
+
+// A check digit 0 is written after the key like any other; an own NF-e
+// without a number gives no number and, its key row joined by that number,
+// no key, but its date.
+TEST_P(RotinasSped, DigitoZeroENFeSemNumero) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (41, 111, 1, 1, 0, 'E'), "
+        "(42, 111, 1, 1, 0, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 41, 81, '2026-04-01'), "
+        "(2, 42, NULL, '2026-04-02')");
+    sql("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE, cDV) VALUES (81, '3526041111', 0)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    // The date as its eight digits, its leading zero kept (compared as text).
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 41 AND NUM_DOC = 81 AND CHV_NFE = '35260411110' AND DT_DOC = '01042026'"),
+              1);
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 42 AND NUM_DOC IS NULL AND CHV_NFE IS NULL AND DT_DOC = '02042026'"),
+              1);
+}
+
+// The reading's left joins are walked as they come: an own NF-e number
+// with two key rows gives its document two rows, both counted.
+TEST_P(RotinasSped, DuasChavesDaMesmaNFeDaoDuasLinhas) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (51, 111, 1, 1, 0, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_PROPRIO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (1, 51, 91, '2026-05-01')");
+    sql("INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, CHAVE, cDV) VALUES (91, '35260511111', 1), "
+        "(91, '35260522222', 2)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(dlg->textos().last(), QStringLiteral("FORAM ATUALIZADOS 2"));
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 51 AND CHV_NFE IN ('352605111111', '352605222222')"), 2);
+}
+
+// A third party's NF-e without a date and without a key row: its number,
+// no key and no date; its entry type null where the header has none.
+TEST_P(RotinasSped, NFeDeTerceiroSemDataESemChave) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (61, 111, NULL, 1, 1, 'E')");
+    sql("INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (IDdDFe, NR_FISCAL, NR_DF, DT_DF) VALUES (9, 61, 444, NULL)");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(contar("fiscal_arqsf", "NR_FISCAL = 61 AND NUM_DOC = 444 AND CHV_NFE IS NULL AND DT_DOC IS NULL AND "
+                                     "IDtTLF IS NULL AND DT_E_S IS NULL AND SIT_REG = 'E'"),
+              1);
+}
+
+// A period whose documents are all deleted reads as an empty one: the
+// warning, then the count 0, and nothing written.
+TEST_P(RotinasSped, PeriodoSoComDocumentosExcluidos) {
+    sql("INSERT INTO FISCAL_ARQLF (NR_FISCAL, nAEF, IDtTLF, TLDF, IDF_EM, SIT_REG) VALUES (31, 111, 1, 1, 0, 'X'), "
+        "(32, 111, 1, 1, 1, 'X')");
+    ASSERT_EQ(rodar(QStringLiteral("CARREGAR_GRIDFISCAL_ARQLF")), devtools::repair::Resultado::Feito);
+    const QStringList textos = dlg->textos();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("LINHAS SELECIONADAS: 0")));
+    EXPECT_EQ(textos[1], QStringLiteral("Não ocorreu Seleção de Dados !"));
+    EXPECT_EQ(dlg->registros[1].mensagem.titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(dlg->registros[1].mensagem.icone, Icone::Exclamacao);
+    EXPECT_EQ(textos[2], QStringLiteral("FORAM ATUALIZADOS 0"));
+    EXPECT_TRUE(dlg->registros[2].mensagem.titulo.isEmpty());
+    EXPECT_EQ(dlg->registros[2].mensagem.icone, Icone::Nenhum);
     EXPECT_EQ(contar("fiscal_arqsf"), 0);
 }
 
@@ -193,6 +360,18 @@ TEST_P(RotinasSped, CodigoDeItemDosServicos) {
               "300|" + escritos.last() + ";301|ANTES;302|-;303|ANTES;304|PE;305|-");
     escritos.sort();
     EXPECT_EQ(escritos, QStringList({"PA", "PB"}));
+}
+
+// A part number with an apostrophe becomes the service's item code as it
+// is; a deleted service product is not read.
+TEST_P(RotinasSped, CodigoDeItemComApostrofo) {
+    sql("INSERT INTO SIS_PRODUTO (CODPROD, TC, CODIGO, COD_ITEM, SIT_REG) VALUES (310, 'S', 1, NULL, 'E'), "
+        "(311, 'S', 2, 'ANTES', 'X')");
+    sql("INSERT INTO SIS_PRODUTO_PNCLIENTE (cPNCLIENTE, CODPROD, PN_CLIENTE, SIT_REG) VALUES (1, 310, 'D''OR', 'E'), "
+        "(2, 311, 'NOVO', 'E')");
+    ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_COD_ITEM_SERVICO")), devtools::repair::Resultado::Feito);
+    EXPECT_EQ(linhas("SELECT CODPROD, COD_ITEM FROM SIS_PRODUTO WHERE CODPROD IN (310, 311) ORDER BY CODPROD"),
+              "310|D'OR;311|ANTES");
 }
 
 // The documents, their items, the stock row of an item's code and the

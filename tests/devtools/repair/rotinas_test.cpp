@@ -186,6 +186,21 @@ TEST_P(Rotinas, CadaRotinaSobreSuaFixture) {
 // A key that a statement takes as a number and finds empty stops the run
 // at that row, and the run is undone whole; a routine with a handler of its
 // own reports it under its code.
+// The system update run twice updates and counts the same orders again,
+// with the same values.
+TEST_P(Rotinas, AtualizacaoDuasVezesContaDeNovo) {
+    sql("INSERT INTO sis_produto_ctrato_dranel (CODPROD, EQP, SIT_REG) VALUES (10, 501, 'E')");
+    sql("INSERT INTO os_disponivel (NR_OS, CODPROD, CRS, CMZ, EQP, SIT_REG) VALUES (1, 10, 82, 1, NULL, 'E'), "
+        "(2, 10, 82, 1, NULL, 'E')");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dlg->limpar();
+        ASSERT_EQ(rodar(QStringLiteral("ATUALIZAR_OS_DISPONIVEL_EQP")), devtools::repair::Resultado::Feito);
+        EXPECT_EQ(dlg->textos().value(1), QStringLiteral("FORMA ATUALIZADOS 2"));
+        EXPECT_EQ(contar("os_disponivel", "EQP = 501 AND CMZ = 75"), 2);
+    }
+}
+
 TEST_P(Rotinas, ChaveVaziaNumComandoParaAExecucao) {
     struct CasoNulo {
         const char *rotina;

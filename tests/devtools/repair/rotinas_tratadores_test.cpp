@@ -36,9 +36,12 @@ TEST_P(RotinasTratadores, FalhaVaiAoRelatorioComOCodigoDaRotina) {
          "INSERT INTO fiscal_arqsf_relnota", 2, "FISCAL_ARQLF_RELNOTA", "T039110", {}},
         {"GRAVAR_VARIASTABELAS",
          {"INSERT INTO FIN_RECEITA_RELDADOS (NR_FATURA, nVDA) VALUES (7, 1)",
-          "INSERT INTO RELVENDA (nVDA) VALUES (1)"},
+          "INSERT INTO RELVENDA (nVDA) VALUES (1)",
+          "INSERT INTO FIN_COMISSAO (nVDA, VALOR_TotalComissao) VALUES (1, 80)"},
          "UPDATE FIN_COMISSAO", 1, "RELVENDA", "ANTERIOR", {"7", "123", "10", "500"}},
     };
+    // The sales are stamped with the session date.
+    DATA_SISTEMA = QStringLiteral("18/12/2026");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.rotina);
         Transacao caso(db());
@@ -60,6 +63,7 @@ TEST_P(RotinasTratadores, FalhaVaiAoRelatorioComOCodigoDaRotina) {
                                                                           : QString()),
                   0);
     }
+    DATA_SISTEMA.clear();
 }
 
 KORV_NOS_DOIS_MOTORES(RotinasTratadores);

@@ -217,7 +217,8 @@ TEST_P(ExibicaoDosMembros, CaixaDoComplementoGuardado) {
         {"SIS_FRMCADASTRO_CLIENTE", "-x"},      {"SIS_FRMCADASTRO_FORNECEDOR", "-x"},
         {"SIS_FRMCADASTRO_EMPRESA", "-x"},      {"SIS_FRMCADASTRO_FUNCIONARIO", "-x"},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-x"},
-        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"}, {"SIS_FRMCADASTRO_FUNDACAO", "-x"},
+        // The foundation, as the bank, shows it for a kind other than "S/COMPLEMENTO" only.
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "-x"}, {"SIS_FRMCADASTRO_FUNDACAO", "x-"},
         {"SIS_FRMCADASTRO_CARTORIO", "-x"},     {"SIS_FRMCADASTRO_ONG", "-x"},
         {"SIS_FRMCADASTRO_PSPUBLICO", "-x"},    {"SIS_FRMCADASTRO_SINDICATO", "-x"},
         {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "-x"},
@@ -378,6 +379,53 @@ TEST_P(ExibicaoDosMembros, InscricaoIsentaGuardada) {
         EXPECT_TRUE(t.OPTISENTO->isChecked());
         EXPECT_EQ(t.TXTIE->testAttribute(Qt::WA_ForceDisabled), c.ie[0] == 'L');
         EXPECT_EQ(!t.OPTISENTO->isHidden(), c.ie[1] == 'x');
+        sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
+    }
+}
+
+// A company stored with an IE number, or none: the IE option is chosen and
+// the box shows what is stored; 'c' the display runs the option's own click,
+// so the box also goes first in the tab order, '-' it only marks the option
+// (or the member's option has no action, or it shows no option pair). Null:
+// the member keeps no company IE.
+TEST_P(ExibicaoDosMembros, InscricaoPelaOpcaoNaExibicao) {
+    const struct {
+        const char *classe, *clique;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "-"},       {"SIS_FRMCADASTRO_FORNECEDOR", "-"},
+        {"SIS_FRMCADASTRO_EMPRESA", "c"},       {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", nullptr},
+        {"SIS_FRMCADASTRO_ORGAOPUBLICO", "-"},  {"SIS_FRMCADASTRO_IGREJA_GERAL", "-"},
+        {"SIS_FRMCADASTRO_FUNDACAO", "-"},      {"SIS_FRMCADASTRO_CARTORIO", "-"},
+        {"SIS_FRMCADASTRO_ONG", "-"},           {"SIS_FRMCADASTRO_PSPUBLICO", "c"},
+        {"SIS_FRMCADASTRO_SINDICATO", "c"},     {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "c"},
+        {"SIS_FRMCADASTRO_SEGURADORA", "-"},    {"SIS_FRMCADASTRO_BANCO", "-"},
+        {"SIS_FRMCADASTRO_ADMINISTRADORA", "c"}, {"SIS_FRMCADASTRO_TRANSPORTADORA", "c"},
+        {"SIS_FRMCADASTRO_CONVIDADO", nullptr}, {"SIS_FRMCADASTRO_SOCIO", "-"},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", "-"},     {"SIS_FRMCADASTRO_CONDOMINIO", "-"},
+        {"SIS_FRMCADASTRO_CONTADOR", nullptr},  {"SIS_FRMCADASTRO_ARMAZEM", "-"},
+        {"SIS_FRMCADASTRO_PSSERVICO", "-"},     {"SIS_FRMCADASTRO_RENDA_GANHO", nullptr},
+        {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.clique == nullptr, p.semDocumentos() || p.documentos == ModeloDocumento::Pessoa);
+        if (!c.clique) continue;
+        const qint64 crs = gravar(p, QStringLiteral("INSCRITA LTDA"));
+        for (const QVariant &ie : {QVariant(u"110042490114"_s), QVariant(QMetaType(QMetaType::QString))}) {
+            SCOPED_TRACE(ie.toString().toStdString());
+            sql(QStringLiteral("UPDATE %1 SET IE = ? WHERE CRS = ?").arg(p.tabela), {ie, crs});
+            primeiroNaOrdem(t.TXTNOMECLIENTE);
+            t.LBLPROCESSO = QStringLiteral("SEL");
+            t.LBLCRS = QString::number(crs);
+            t.MOSTRAR_DADOS();
+            EXPECT_TRUE(t.OPTIE->isChecked());
+            EXPECT_EQ(t.TXTIE->text(), ie.toString());
+            EXPECT_EQ(t.nextInFocusChain() == t.TXTIE, c.clique[0] == 'c');
+        }
         sql(QStringLiteral("DELETE FROM %1 WHERE CRS = ?").arg(p.tabela), {crs});
     }
 }

@@ -222,12 +222,17 @@ TEST_P(JanelaDosMembros, ClasseDoCadastroEscolhido) {
 }
 
 // The key of the record shown: the client shows it under its caption, the
-// guest and the partner keep it in a hidden label.
+// guest, the partner, the authorised entity and the condominium keep it in a
+// hidden label.
 TEST_P(JanelaDosMembros, ChaveDoRegistroNaTela) {
     const struct {
         const char *classe;
         bool mostrada;
-    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true}, {"SIS_FRMCADASTRO_CONVIDADO", false}, {"SIS_FRMCADASTRO_SOCIO", false}};
+    } casos[] = {{"SIS_FRMCADASTRO_CLIENTE", true},
+                 {"SIS_FRMCADASTRO_CONVIDADO", false},
+                 {"SIS_FRMCADASTRO_SOCIO", false},
+                 {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+                 {"SIS_FRMCADASTRO_CONDOMINIO", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);
         TelaEntidade &t = abrir(c.classe);
@@ -272,6 +277,8 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
          movimento + QStringList{u"LBLREGISTRO"_s}, false},
         {"SIS_FRMCADASTRO_ONG", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
          movimento + QStringList{u"LBLREGISTRO"_s}, false},
+        // The condominium has no consult button.
+        {"SIS_FRMCADASTRO_CONDOMINIO", {{u"BtImp"_s, u"Im&primir"_s}}, movimento + QStringList{u"LBLREGISTRO"_s}, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.classe);

@@ -58,7 +58,8 @@ const PesquisaDoMembro MEMBROS[] = {
     {"SIS_FRMCADASTRO_FORESTRANGEIRO", true, true, false, true, false, "CIDADE.:", -1, '-'},
     {"SIS_FRMCADASTRO_ORGAOPUBLICO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_IGREJA_GERAL", true, true, false, true, false, "CIDADE.:", 0, 'V'},
-    {"SIS_FRMCADASTRO_FUNDACAO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
+    // The foundation's list statement has no ordering clause.
+    {"SIS_FRMCADASTRO_FUNDACAO", true, false, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_CARTORIO", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_ONG", true, true, false, true, false, "CIDADE.:", 0, 'V'},
     {"SIS_FRMCADASTRO_PSPUBLICO", true, true, false, true, false, "CIDADE.:", 0, 'V'},

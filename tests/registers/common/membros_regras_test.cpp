@@ -985,35 +985,81 @@ TEST_P(MembrosDaFamilia, EscolhaDoTipoDeComplemento) {
     }
 }
 
+// Two species rows of one name: 'n' every pick of the name takes the code
+// of the first row of that name, as the member's look-up by name gives it
+// (the two rows cannot be told apart on the screen); 'p' each item picked
+// keeps its own row's code. Null: the member keeps no species.
+TEST_P(MembrosDaFamilia, EspecieDeNomeRepetido) {
+    const struct {
+        const char *classe, *codigo;
+    } casos[] = {
+        {"SIS_FRMCADASTRO_CLIENTE", "n"},       {"SIS_FRMCADASTRO_FORNECEDOR", "n"},
+        {"SIS_FRMCADASTRO_EMPRESA", nullptr},   {"SIS_FRMCADASTRO_FUNCIONARIO", nullptr},
+        {"SIS_FRMCADASTRO_FORESTRANGEIRO", "n"}, {"SIS_FRMCADASTRO_ORGAOPUBLICO", "n"},
+        {"SIS_FRMCADASTRO_IGREJA_GERAL", "n"},  {"SIS_FRMCADASTRO_FUNDACAO", "n"},
+        {"SIS_FRMCADASTRO_CARTORIO", "n"},      {"SIS_FRMCADASTRO_ONG", "n"},
+        {"SIS_FRMCADASTRO_PSPUBLICO", "n"},     {"SIS_FRMCADASTRO_SINDICATO", "n"},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", "n"}, {"SIS_FRMCADASTRO_SEGURADORA", "n"},
+        {"SIS_FRMCADASTRO_BANCO", "n"},         {"SIS_FRMCADASTRO_ADMINISTRADORA", nullptr},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", nullptr}, {"SIS_FRMCADASTRO_CONVIDADO", nullptr},
+        {"SIS_FRMCADASTRO_SOCIO", nullptr},     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr},
+        {"SIS_FRMCADASTRO_CONDOMINIO", nullptr}, {"SIS_FRMCADASTRO_CONTADOR", nullptr},
+        {"SIS_FRMCADASTRO_ARMAZEM", nullptr},   {"SIS_FRMCADASTRO_PSSERVICO", nullptr},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", "n"},   {"SIS_FRMCADASTRO_FORDIADIA", nullptr},
+    };
+    ASSERT_EQ(std::size(casos), std::size(MEMBROS));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.classe);
+        TelaEntidade &t = abrir(c.classe);
+        const PerfilCadastro &p = t.perfil();
+        EXPECT_EQ(c.codigo == nullptr, p.tabelaEspecie.isEmpty());
+        if (!c.codigo) continue;
+        for (const int k : {7001, 7002})
+            sql(QStringLiteral("INSERT INTO %1 (IDeRS, ESPECIE_RS, SIT_REG) VALUES (?, 'ESPECIE DUPLA', 'E')")
+                    .arg(p.tabelaEspecie),
+                {k});
+        ASSERT_TRUE(operacao(t, t.perfil().operacoes.incluir));
+        QComboBox *especie = p.especieNoCadastro ? t.CMBCADASTRO : t.CMBESPECIE;
+        QSet<QString> codigos;
+        for (int i = 0; i < especie->count(); ++i) {
+            if (especie->itemText(i) != QLatin1String("ESPECIE DUPLA")) continue;
+            especie->setCurrentIndex(i);
+            emit especie->activated(i);
+            codigos.insert(t.LBLIDeRS);
+        }
+        const QSet<QString> esperados =
+            *c.codigo == 'n' ? QSet<QString>{u"7001"_s} : QSet<QString>{u"7001"_s, u"7002"_s};
+        EXPECT_EQ(codigos, esperados);
+        sql(QStringLiteral("DELETE FROM %1 WHERE IDeRS IN (7001, 7002)").arg(p.tabelaEspecie));
+    }
+}
+
 // A kind picked, then a postal code found whose large user names no kind:
-// the combo reads "S/COMPLEMENTO" and the code of the kind picked before
-// stays until another kind is picked, but on the foundation, the notary
-// office, the administrator and the carrier, whose display takes the code of
-// "S/COMPLEMENTO" with its text. (The foreign supplier's address is typed.)
-// So do the client, the company, the employee, the public body, the church,
-// the NGO and the authorised entity: with the kind picked before kept, the main
+// the combo reads "S/COMPLEMENTO" and takes the code of "S/COMPLEMENTO" with
+// its text, on every member. With the kind picked before kept, the main
 // address hid the complement box and every save asked for the complement of
 // "S/COMPLEMENTO" there, and a delivery or billing address was saved with a
-// kind the screen no longer showed.
+// kind the screen no longer showed. (The foreign supplier's address is
+// typed; the everyday supplier's postal code is checked in its own program.)
 TEST_P(MembrosDaFamilia, CodigoDoComplementoAposCepSemTipo) {
     semearReferencias();
     const struct {
         const char *classe;
         bool mantem;
     } casos[] = {
-        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", true},
+        {"SIS_FRMCADASTRO_CLIENTE", false},          {"SIS_FRMCADASTRO_FORNECEDOR", false},
         {"SIS_FRMCADASTRO_EMPRESA", false},          {"SIS_FRMCADASTRO_FUNCIONARIO", false},
         {"SIS_FRMCADASTRO_FORESTRANGEIRO", true},    {"SIS_FRMCADASTRO_ORGAOPUBLICO", false},
         {"SIS_FRMCADASTRO_IGREJA_GERAL", false},     {"SIS_FRMCADASTRO_FUNDACAO", false},
         {"SIS_FRMCADASTRO_CARTORIO", false},         {"SIS_FRMCADASTRO_ONG", false},
-        {"SIS_FRMCADASTRO_PSPUBLICO", true},         {"SIS_FRMCADASTRO_SINDICATO", true},
-        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", true}, {"SIS_FRMCADASTRO_SEGURADORA", true},
-        {"SIS_FRMCADASTRO_BANCO", true},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
-        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", true},
-        {"SIS_FRMCADASTRO_SOCIO", true},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
-        {"SIS_FRMCADASTRO_CONDOMINIO", true},       {"SIS_FRMCADASTRO_CONTADOR", true},
-        {"SIS_FRMCADASTRO_ARMAZEM", true},           {"SIS_FRMCADASTRO_PSSERVICO", true},
-        {"SIS_FRMCADASTRO_RENDA_GANHO", true},       {"SIS_FRMCADASTRO_FORDIADIA", true},
+        {"SIS_FRMCADASTRO_PSPUBLICO", false},         {"SIS_FRMCADASTRO_SINDICATO", false},
+        {"SIS_FRMCADASTRO_AGENTEIMOBILIARIO", false}, {"SIS_FRMCADASTRO_SEGURADORA", false},
+        {"SIS_FRMCADASTRO_BANCO", false},             {"SIS_FRMCADASTRO_ADMINISTRADORA", false},
+        {"SIS_FRMCADASTRO_TRANSPORTADORA", false},   {"SIS_FRMCADASTRO_CONVIDADO", false},
+        {"SIS_FRMCADASTRO_SOCIO", false},            {"SIS_FRMCADASTRO_RAZAOAUTO", false},
+        {"SIS_FRMCADASTRO_CONDOMINIO", false},       {"SIS_FRMCADASTRO_CONTADOR", false},
+        {"SIS_FRMCADASTRO_ARMAZEM", false},           {"SIS_FRMCADASTRO_PSSERVICO", false},
+        {"SIS_FRMCADASTRO_RENDA_GANHO", false},       {"SIS_FRMCADASTRO_FORDIADIA", false},
     };
     ASSERT_EQ(std::size(casos), std::size(MEMBROS));
     for (const auto &c : casos) {
@@ -1372,7 +1418,8 @@ const CodigoProprio CODIGOS_PROPRIOS[] = {
     {"SIS_FRMCADASTRO_RAZAOAUTO", nullptr, "cTauto", 2, "AUTORIZADO A RETIRAR", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
-    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", true, "",
+    // So does the condominium's display (its update writes the code).
+    {"SIS_FRMCADASTRO_CONDOMINIO", nullptr, "cRSCOND", 3, "MISTO", false, "",
      [](TelaEntidade &t) { return t.CMBCADASTRO; },
      [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
     {"SIS_FRMCADASTRO_CLIENTE", "sis_rs_cliente_MARKETING", "cINDICADOR", 1, "INTERNET", true, "",

@@ -150,8 +150,9 @@ TEST_P(TeclasDosMembros, ListasQueTomamTexto) {
           u"CMBPESQUISA"_s, u"CMBSELPESQUISA"_s}},
         // The partner's order list has no key rule of its own.
         {"SIS_FRMCADASTRO_SOCIO", {u"CMBCOMPLEMENTO"_s, u"CMBINDICADORIE"_s, u"CMBORDENAR"_s}},
-        {"SIS_FRMCADASTRO_RAZAOAUTO", nenhuma},
-        {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s}},
+        {"SIS_FRMCADASTRO_RAZAOAUTO", {u"CMBORDENAR"_s}},
+        // The condominium's type list has no key rule of its own.
+        {"SIS_FRMCADASTRO_CONDOMINIO", {u"CMBORDENAR"_s, u"CMBTIPOCONDOMINIO"_s}},
         {"SIS_FRMCADASTRO_CONTADOR", complemento},
         {"SIS_FRMCADASTRO_ARMAZEM", nenhuma},
         {"SIS_FRMCADASTRO_PSSERVICO", nenhuma},

@@ -73,6 +73,78 @@ TEST_P(Autorizados, CondominioBlocoOutros) {
     EXPECT_EQ(t.TXTANDARES->text(), "1A2B");
 }
 
+// The type list takes a typed text: a type typed over the one picked leaves
+// no type code behind it, so the save asks for the type (the code picked
+// before would be stored under a name the screen does not show).
+TEST_P(Autorizados, CondominioTipoDigitadoPedeOTipo) {
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    escolherOperacao(t, u"IRS09-CADASTRAR CONDOMINIO"_s);
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("MISTO"));
+    ASSERT_EQ(t.LBLcRSCOND(), "3");
+    ASSERT_TRUE(t.CMBTIPOCONDOMINIO->isEditable());
+    t.CMBTIPOCONDOMINIO->lineEdit()->selectAll();
+    t.CMBTIPOCONDOMINIO->setFocus();
+    QTest::keyClicks(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+    EXPECT_EQ(t.CMBTIPOCONDOMINIO->currentText(), "COMERCIAL");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("EDIFICIO DIGITADO"));
+    t.TXTFANTASIA->setText(QStringLiteral("DIGITADO"));
+    dlg->limpar();
+    t.BtSalvar->click();
+    EXPECT_EQ(dlg->textos(), QStringList{u"É OBRIGARIO INFORMAR O TIPO DE CONDOMINIO !"_s});
+    EXPECT_EQ(t.focusWidget(), t.CMBTIPOCONDOMINIO);
+    EXPECT_EQ(contar(u"SIS_RS_CONDOMINIO"_s, u"FANTASIA = 'DIGITADO'"_s), 0);
+    // Picked again from the list, the type counts.
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+    EXPECT_EQ(t.LBLcRSCOND(), "2");
+}
+
+// The save inserts only while the operation list shows the include's own
+// option text, and updates the record shown under any other: an include the
+// catalogue words otherwise stores nothing, and the include's text chosen
+// during an alteration (under a process number the screen does not switch
+// on, so the record stays on it) stores a new condominium, leaving the one
+// shown as it was.
+TEST_P(Autorizados, CondominioGravaPeloTextoDaInclusao) {
+    const QString incluir = u"IRS09-CADASTRAR CONDOMINIO"_s;
+    {
+        auto &t0 = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+        ASSERT_GT(incluirCondominio(t0, QStringLiteral("EDIFICIO NORTE"), CNPJ_A, QStringLiteral("3131-0002")), 0);
+        fecharTelas();
+    }
+    const qint64 primeira = chave("SIS_RS_CONDOMINIO", "EDIFICIO NORTE");
+    const QVariant prc = valor("SELECT PRC FROM korvande_doc_pse_processo WHERE PSE = 27");
+    sql("UPDATE korvande_doc_pse_processo SET SEL = 'IRS09-NOVO CONDOMINIO' WHERE PSE = 27");
+    sql("INSERT INTO korvande_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (9927, ?, ?, 'E')", {prc, incluir});
+    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+    // The include under another text: nothing is stored.
+    escolherOperacao(t, u"IRS09-NOVO CONDOMINIO"_s);
+    ASSERT_EQ(t.LBLPROCESSO, "INCLUIR");
+    escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("RESIDENCIAL"));
+    t.TXTNOMECLIENTE->setText(QStringLiteral("EDIFICIO SUL"));
+    t.TXTFANTASIA->setText(QStringLiteral("SUL"));
+    t.MSKCNPJ->setMaskText(CNPJ_B);
+    t.OPTISENTO->click();
+    enderecoEContato(t, QStringLiteral("3131-0003"));
+    EXPECT_EQ(salvar(t), 0);
+    EXPECT_EQ(contar(u"SIS_RS_CONDOMINIO"_s), 1);
+    t.BTCancel->click();
+
+    // The include's text picked while the first condominium is altered.
+    mostrar(t, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("EDIFICIO N"));
+    t.BTALTERAR->click();
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    escolherOperacao(t, incluir);
+    ASSERT_EQ(t.LBLPROCESSO, "ALTERAR");
+    ASSERT_EQ(t.LBLPSE, "9927");
+    t.TXTNOMECLIENTE->setText(QStringLiteral("EDIFICIO LESTE"));
+    t.MSKCNPJ->setMaskText(CNPJ_C);
+    dlg->limpar();
+    const qint64 nova = salvar(t);
+    ASSERT_GT(nova, primeira) << dlg->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", nova).toString(), "EDIFICIO LESTE");
+    EXPECT_EQ(coluna(t, "RAZAO_SOCIAL", primeira).toString(), "EDIFICIO NORTE");
+}
+
 // A date of the last change stored by another program: the authorised
 // entity shows it, the condominium's display leaves its label as it was.
 TEST_P(Autorizados, DataDaUltimaAlteracaoMostrada) {

@@ -784,14 +784,14 @@ TEST_P(Pessoas, MenuLegendasEAjuda) {
 // Enter on a postal code the table lacks: the guest imports it from the
 // national database and opens the city's pick list for a city-wide code; the
 // partner-shareholder only reports the code missing and opens no pick list.
-// A street code then shows no complement; the kind's code stays as it was.
+// A street code then shows no complement, with the code of "S/COMPLEMENTO".
 TEST_P(Pessoas, CepAusenteECepDeCidade) {
     const bool importa[] = {true, false};
     for (int i = 0; i < membros().size(); ++i) {
         TelaJuridica &t = membros()[i].abrir();
         escolherOperacao(t, membros()[i].incluir);
         conferirCepBaseNacional(t, *dlg, importa[i], membros()[i].nome);
-        conferirCepSemComplemento(t, membros()[i].nome, true);
+        conferirCepSemComplemento(t, membros()[i].nome);
         membros()[i].fechar();
     }
 }

@@ -700,22 +700,3 @@ TEST_P(Empresa, CepDeEntregaSemLinhaSoMostraAAjuda) {
     EXPECT_EQ(telas, 0);
     registrarTela(QStringLiteral("SIS_FRMCEP"), [] {});
 }
-
-// Showing a company with an IE number, or none, selects the IE option as its
-// click does: the box is unlocked and goes first in the tab order.
-TEST_P(Empresa, ExibicaoDaInscricaoPelaOpcao) {
-    matriz();
-    for (const QVariant &ie : {QVariant(u"110042490114"_s), QVariant(QMetaType(QMetaType::QString))}) {
-        SCOPED_TRACE(ie.toString().toStdString());
-        sql("UPDATE SIS_RS_EMPRESA SET IE = ? WHERE CRS = 1", {ie});
-        auto &t = abrir();
-        t.LBLCRS = QStringLiteral("1");
-        t.LBLPROCESSO = QStringLiteral("SEL");
-        t.INICIAR_TELA();
-        EXPECT_TRUE(t.OPTIE->isChecked());
-        EXPECT_EQ(t.TXTIE->text(), ie.toString());
-        EXPECT_EQ(t.nextInFocusChain(), t.TXTIE);
-        Global<Tela>::descarregar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}

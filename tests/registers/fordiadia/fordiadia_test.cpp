@@ -364,12 +364,13 @@ void semMenu(T &t) {
     EXPECT_FALSE(t.menu->isVisible());
 }
 TEST_P(ForDiaDia, CliqueDireitoNaoAbreMenu) { semMenu(abrir()); }
-// A street code shown after a complement kind was picked shows none; the
-// kind's code stays as it was.
-TEST_P(ForDiaDia, CepSemComplementoMantemOCodigo) {
+// A street code shown after a complement kind was picked shows none, with
+// the code of "S/COMPLEMENTO": the kind kept would have the save ask for the
+// complement in the box the display hid.
+TEST_P(ForDiaDia, CepSemComplementoTomaOSeuCodigo) {
     auto &t = abrir();
     operacao(t, u"IRS02-CADASTRAR FORDIADIA"_s);
-    conferirCepSemComplemento(t, "fordiadia", true);
+    conferirCepSemComplemento(t, "fordiadia");
 }
 TEST_P(ForDiaDia, AjudaComOContextoDaCarga) { conferirAjudaComContextoDaCarga("S554065"); }
 

@@ -1124,8 +1124,8 @@ TEST_P(Fornecedor, IsentoEscolhidoDispensaAInscricaoDigitada) {
 
 // A postal code's display from its chain: with a large-user row, the row's
 // complement kind and text in every block and its number in the delivery
-// block only; without one, "S/COMPLEMENTO" with the kind's code as it was,
-// the main complement box hidden and emptied, the delivery number emptied.
+// block only; without one, "S/COMPLEMENTO" with its own code, the main
+// complement box hidden and emptied, the delivery number emptied.
 // A code with no neighbourhood shows its street (one blank for the missing
 // street kind) and no place. The pickup display leaves the main block alone.
 TEST_P(Fornecedor, CepComGrandeUsuarioESemBairro) {
@@ -1150,7 +1150,7 @@ TEST_P(Fornecedor, CepComGrandeUsuarioESemBairro) {
     EXPECT_EQ(p->TXTNUMERO->text(), "500");
     cep(p, QStringLiteral("01310-100"));
     EXPECT_EQ(p->CMBCOMPLEMENTO->currentText(), "S/COMPLEMENTO");
-    EXPECT_EQ(p->LBLCCE, "2");
+    EXPECT_EQ(p->LBLCCE, "1");
     EXPECT_EQ(p->TXTCOMPLEMENTO->text(), "");
     EXPECT_TRUE(p->TXTCOMPLEMENTO->isHidden());
     cep(e, QStringLiteral("01001-000"));

@@ -504,10 +504,11 @@ TEST_P(Juridica, ExibicaoDoGuardadoEEscolhaDaEspecie) {
         EXPECT_EQ(t.endPrincipal->LBLIDcep, "9001");
         EXPECT_FALSE(t.endPrincipal->LBLCIDADE->text().isEmpty());
         // The stored complement shows beside its kind; the display leaves
-        // the box as the layout left it, hidden under "S/COMPLEMENTO".
+        // the box as the layout left it, hidden under "S/COMPLEMENTO", but on
+        // the foundation, which shows it for a kind of another name.
         EXPECT_EQ(t.endPrincipal->CMBCOMPLEMENTO->currentText(), "SALA");
         EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "12 B");
-        EXPECT_FALSE(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD));
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->isVisibleTo(t.endPrincipal->FRA_CAD), qstrcmp(m.nome, "fundacao") == 0);
         // The public body, the church and the NGO show the city's and the
         // country's codes beside their names.
         if (QByteArrayList{"orgao publico", "igreja", "ong"}.contains(m.nome))
@@ -1234,12 +1235,11 @@ TEST_P(Juridica, CodigoDaPesquisaSoDoCriterioQueOResolveu) {
 }
 
 // Two species, or two complement kinds, of one name: the pick of the second
-// keeps that row's key, not the key of the first row of the name; but the
-// NGO's picks look the name up and take the first row's key.
+// complement kind keeps that row's key, not the key of the first row of the
+// name; a species picked takes the key of the first row of its name.
 TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
     for (const Membro &m : membros()) {
         SCOPED_TRACE(m.nome);
-        const bool primeiraDoNome = qstrcmp(m.nome, "ong") == 0;
         TelaJuridica &t = m.abrir();
         const PerfilCadastro &p = t.perfil();
         const QString especie = m.dados().especies.value(1);
@@ -1247,6 +1247,14 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             {especie});
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
+        // Every member looks its species up by the name shown: of two rows of
+        // one name, the first. The foundation and the NGO look their
+        // complement kind up by name too; the other members' rows stand as
+        // their readers left them.
+        const bool peloNome = qstrcmp(m.nome, "fundacao") == 0 || qstrcmp(m.nome, "ong") == 0;
+        const QString primeiraEspecie =
+            valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
+                .toString();
         const struct {
             QComboBox *caixa;
             QString nome;
@@ -1254,12 +1262,10 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             std::function<void()> clique;
             QString primeira, chave;
         } casos[] = {
-            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); },
-             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
-                 .toString(),
-             QStringLiteral("7001")},
+            {t.CMBCADASTRO, especie, &t.LBLIDeRS, [&] { t.CMBCADASTRO_Click(); }, primeiraEspecie, primeiraEspecie},
             {t.endPrincipal->CMBCOMPLEMENTO, QStringLiteral("APTO"), &t.endPrincipal->LBLCCE,
-             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"), QStringLiteral("7002")},
+             [&] { t.endPrincipal->CMBCOMPLEMENTO_Click(); }, QStringLiteral("2"),
+             peloNome ? QStringLiteral("2") : QStringLiteral("7002")},
         };
         for (const auto &c : casos) {
             SCOPED_TRACE(c.nome.toStdString());
@@ -1268,7 +1274,7 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
             ASSERT_EQ(c.caixa->itemText(primeiro + 1), c.nome);
             c.caixa->setCurrentIndex(primeiro + 1);
             c.clique();
-            EXPECT_EQ(*c.rotulo, primeiraDoNome ? c.primeira : c.chave);
+            EXPECT_EQ(*c.rotulo, c.chave);
             c.caixa->setCurrentIndex(primeiro);
             c.clique();
             EXPECT_EQ(*c.rotulo, c.primeira);

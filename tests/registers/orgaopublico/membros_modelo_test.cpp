@@ -21,6 +21,7 @@
 
 #include "ui/kit.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace korv;
@@ -310,15 +311,84 @@ TEST_P(MembrosModelo, LegendasDosDocumentosFicamNaExibicao) {
 // The notary office's and the foundation's captions of the trade name, the
 // label and the place reference.
 TEST_P(MembrosModelo, LegendasDoCartorioEDaFundacao) {
+    // The data frame and the legal name's caption name each member's own entity.
+    const QStringList quadros{u"DADOS DO CARTORIO"_s, u"DADOS DA FUNDAÇÃO"_s};
+    const QStringList nomes{u"RAZAO SOCIAL - NOME DO CARTORIO"_s, u"RAZAO SOCIAL - NOME DA FUNDAÇÃO"_s};
     for (int i : {0, 1}) {
         const Membro &m = membros().at(i);
         SCOPED_TRACE(m.nome);
         TelaJuridica &t = m.abrir();
+        EXPECT_EQ(t.FRACLIENTE->title(), quadros.at(i));
+        EXPECT_EQ(t.LBLMRAZAO->text(), nomes.at(i));
         EXPECT_EQ(kit::legendaDe(t.TXTFANTASIA)->text(), "NOME FANTASIA - 40 caracteres");
         EXPECT_EQ(kit::legendaDe(t.TXTETIQUETA)->text(), "ETIQUETA 10 caracteres");
         EXPECT_EQ(kit::legendaDe(t.TXTREFERENCIALOCALEND)->text(), u"REFERENCIA DO LOCAL ENDEREÇO "_s);
         m.fechar();
     }
+}
+
+// A foundation shown from the search is laid out by the class reaction
+// before its documents are written: the indicator heads the tab order and
+// the CNPJ follows it, as after an include, and the stored IE stays shown.
+TEST_P(MembrosModelo, FundacaoExibidaComOIndicadorPrimeiroNaOrdem) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    gravarEmpresa(p, QStringLiteral("ORDEM"), QStringLiteral("110042490114"));
+    mostrar(t, texto(m.dados(), p.operacoes.reparar), QStringLiteral("ORDEM"));
+    auto seguinte = [](QWidget *w) {
+        QWidget *s = w->nextInFocusChain();
+        while (s != w->window() && s->focusPolicy() == Qt::NoFocus) s = s->nextInFocusChain();
+        return s;
+    };
+    EXPECT_EQ(seguinte(&t), t.CMBINDICADORIE);
+    EXPECT_EQ(seguinte(t.CMBINDICADORIE), t.MSKCNPJ);
+    EXPECT_EQ(t.TXTIE->text(), "110042490114");
+    EXPECT_FALSE(t.TXTIE->isEnabled());
+    EXPECT_EQ(t.LBLCODIDIE, "2");
+    m.fechar();
+}
+
+// A foundation shown keeps its stored complement in sight: the box the
+// complement list's "S/COMPLEMENTO" hid before the display shows again for a
+// kind of another name, and stays hidden for "S/COMPLEMENTO".
+TEST_P(MembrosModelo, FundacaoExibidaMostraOComplemento) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    const PerfilCadastro &p = t.perfil();
+    const qint64 ideRS = valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1").arg(p.tabelaEspecie)).toLongLong();
+    for (const auto &[cce, fantasia, visivel] : {std::tuple{2, "COMPL APTO", true}, std::tuple{1, "COMPL NENHUM", false}}) {
+        SCOPED_TRACE(fantasia);
+        sql(QStringLiteral("INSERT INTO %1 (IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, CLASSE, IDcep, NUMERO, "
+                           "CCE, COMPLEMENTO, SIT_REG) VALUES (?, 1, ?, ?, ?, ?, 'ISENTO', 'J', 9001, '10', ?, 'SALA 2', 'E')")
+                .arg(p.tabela),
+            {p.idtRS, ideRS, QString::fromLatin1(fantasia), QString::fromLatin1(fantasia), CNPJ_B, cce});
+        mostrar(t, texto(m.dados(), p.operacoes.reparar), QString::fromLatin1(fantasia));
+        EXPECT_EQ(t.endPrincipal->TXTCOMPLEMENTO->text(), "SALA 2");
+        EXPECT_EQ(!t.endPrincipal->TXTCOMPLEMENTO->isHidden(), visivel);
+        t.BTCancel->click();
+    }
+    m.fechar();
+}
+
+// An invalid CNPJ left by Enter, which goes on to the address page while
+// the IE box is locked: the check's message, the box emptied, and the focus
+// back in it on its own page.
+TEST_P(MembrosModelo, FundacaoCnpjInvalidoPeloEnterVoltaACaixa) {
+    const Membro &m = membros().at(1);
+    TelaJuridica &t = m.abrir();
+    QApplication::setActiveWindow(&t);
+    escolherOperacao(t, texto(m.dados(), t.perfil().operacoes.incluir));
+    t.TABGERAL->setTab(0);
+    t.MSKCNPJ->setMaskText(QStringLiteral("11.222.333/0001-82"));
+    t.MSKCNPJ->setFocus();
+    dlg->limpar();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    EXPECT_EQ(dlg->textos(), QStringList{TelaEntidade::documentoInvalido(true)});
+    EXPECT_EQ(t.MSKCNPJ->Text(), t.MSKCNPJ->textoVazio());
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), t.MSKCNPJ);
+    m.fechar();
 }
 
 // The start guidance stays on the help line of the foundation and the

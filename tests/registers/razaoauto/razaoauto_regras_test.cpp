@@ -52,20 +52,19 @@ TEST_P(AutorizadosRegras, EnterNosDocumentosSemRegraFicaNaCaixa) {
 }
 
 // A postal code without a complement kind of its own reads "S/COMPLEMENTO"
-// with its complement box hidden and emptied; the condominium's kind code
-// stays the one picked before (its save then asks for that kind's
-// complement), the authorised entity's becomes that of "S/COMPLEMENTO".
-TEST_P(AutorizadosRegras, CepSemComplementoMantemOCodigoDoTipo) {
+// with its complement box hidden and emptied; the kind's code of both
+// members becomes that of "S/COMPLEMENTO".
+TEST_P(AutorizadosRegras, CepSemComplementoTomaOCodigoDeSemComplemento) {
     struct Caso {
         std::function<TelaEntidade &()> abrir;
         QString incluir;
         const char *codigo;  // the kind's code after the postal code with no kind
     };
-    // The authorised entity takes the code of "S/COMPLEMENTO": the kind kept
-    // would have its save ask for the complement in the box the display hid.
+    // Both take the code of "S/COMPLEMENTO": the kind kept would have the
+    // save ask for the complement in the box the display hid.
     const QList<Caso> casos{
         {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"IRS14-CADASTRAR RAZAO AUTORIZADO"_s, "1"},
-        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "2"},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"IRS09-CADASTRAR CONDOMINIO"_s, "1"},
     };
     for (const Caso &c : casos) {
         TelaEntidade &t = c.abrir();
@@ -120,18 +119,33 @@ TEST_P(AutorizadosRegras, CepDevolvidoLevaAoNumeroComoOEnter) {
     }
 }
 
-// The condominium's order combo takes a typed text, as its name-column
-// combo does; a text naming no order leaves the list unordered.
-TEST_P(AutorizadosRegras, OrdemDoCondominioTomaOTextoDigitado) {
-    auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
-    escolherOperacao(t, u"CRS09-CONSULTAR CONDOMINIO"_s);
-    QComboBox *o = t.pesquisa->CMBORDENAR;
-    ASSERT_EQ(o->currentText(), "NOME");
-    o->setCurrentIndex(-1);
-    o->setFocus();
-    QTest::keyClicks(o, QStringLiteral("X"));
-    EXPECT_EQ(o->currentText(), "X");
-    EXPECT_EQ(o->count(), 2);
+// The order combo and the direct search's name-column combo of both members
+// take a typed text, kept as typed: it picks no entry and joins no list.
+TEST_P(AutorizadosRegras, OrdemEColunaDaPesquisaTomamOTextoDigitado) {
+    const QList<std::pair<std::function<TelaEntidade &()>, QString>> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"CRS09-CONSULTAR CONDOMINIO"_s},
+    };
+    for (const auto &[abrirTela, consultar] : casos) {
+        TelaEntidade &t = abrirTela();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        escolherOperacao(t, consultar);
+        QComboBox *o = t.pesquisa->CMBORDENAR;
+        ASSERT_EQ(o->currentText(), "NOME");
+        QComboBox *por = t.pesquisa->CMBPESQUISARPOR;
+        ASSERT_EQ(por->currentText(), "RAZAO SOCIAL");
+        for (QComboBox *c : {o, por}) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            const int itens = c->count();
+            c->setCurrentIndex(-1);
+            c->setFocus();
+            // The first letter of an entry, which a pick-only list would take as that entry.
+            QTest::keyClicks(c, QStringLiteral("F"));
+            EXPECT_EQ(c->currentText(), "F");
+            EXPECT_EQ(c->count(), itens);
+        }
+        fecharTelas();
+    }
 }
 
 // The display ends in the class switch: a person shown has its CPF first in
@@ -149,21 +163,43 @@ TEST_P(AutorizadosRegras, ExibicaoRefazAClasseDoAutorizado) {
     EXPECT_TRUE(primeiroNaOrdemDaJanela(t.MSKCPF));
 }
 
-// A stored type code whose type row is gone shows neither a name nor a code:
-// the code label takes the type table's code, as the name does.
+// A stored type code whose type row is gone shows neither a name nor a code,
+// on both members: the code label takes the type table's code, as the name does.
 TEST_P(AutorizadosRegras, TipoSemLinhaNaTabelaNaoMostraCodigo) {
     sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, SIT_REG) "
         "VALUES (1, 12, 1, 'EMPRESA A', 'EMP A', 'J', '11.222.333/0001-81', '123', 'E')");
     sql("INSERT INTO SIS_RS_RAZAOAUTO (IDcRS, IDtRS, cTauto, RAZAO_SOCIAL, FANTASIA, CLASSE, CPF, SIT_REG) "
         "VALUES (1, 12, 99, 'PESSOA B', 'PES B', 'F', '111.444.777-35', 'E')");
-    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
-    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("EMP A"));
-    EXPECT_EQ(t.LBLcTauto(), "1");
-    mostrar(t, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s, QStringLiteral("PES B"));
-    EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
-    EXPECT_EQ(t.LBLcTauto(), "");
-    // The stored code stays as it was.
-    EXPECT_EQ(valor(u"SELECT cTauto FROM SIS_RS_RAZAOAUTO WHERE RAZAO_SOCIAL = 'PESSOA B'"_s).toInt(), 99);
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, cRSCOND, RAZAO_SOCIAL, FANTASIA, CNPJ, IE, SIT_REG) "
+        "VALUES (1, 15, 1, 'EDIFICIO A', 'EMP A', '11.222.333/0001-81', '123', 'E')");
+    sql("INSERT INTO SIS_RS_CONDOMINIO (IDcRS, IDtRS, cRSCOND, RAZAO_SOCIAL, FANTASIA, CNPJ, SIT_REG) "
+        "VALUES (1, 15, 99, 'EDIFICIO B', 'PES B', '11.444.777/0001-61', 'E')");
+    struct Caso {
+        std::function<TelaEntidade &()> abrir;
+        QString consultar, tabela, coluna;
+        std::function<QString(TelaEntidade &)> codigo;
+    };
+    const QList<Caso> casos{
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_RAZAOAUTO>(); }, u"CRS14-CONSULTAR RAZAO AUTORIZADO"_s,
+         u"SIS_RS_RAZAOAUTO"_s, u"cTauto"_s,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_RAZAOAUTO &>(t).LBLcTauto(); }},
+        {[]() -> TelaEntidade & { return abrir<SIS_FRMCADASTRO_CONDOMINIO>(); }, u"CRS09-CONSULTAR CONDOMINIO"_s,
+         u"SIS_RS_CONDOMINIO"_s, u"cRSCOND"_s,
+         [](TelaEntidade &t) { return static_cast<SIS_FRMCADASTRO_CONDOMINIO &>(t).LBLcRSCOND(); }},
+    };
+    for (const Caso &c : casos) {
+        TelaEntidade &t = c.abrir();
+        SCOPED_TRACE(t.perfil().classeTela.toStdString());
+        mostrar(t, c.consultar, QStringLiteral("EMP A"));
+        EXPECT_FALSE(t.CMBCADASTRO->currentText().isEmpty());
+        EXPECT_EQ(c.codigo(t), "1");
+        mostrar(t, c.consultar, QStringLiteral("PES B"));
+        EXPECT_EQ(t.CMBCADASTRO->currentText(), "");
+        EXPECT_EQ(c.codigo(t), "");
+        // The stored code stays as it was.
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE FANTASIA = 'PES B'").arg(c.coluna, c.tabela)).toInt(), 99);
+        fecharTelas();
+    }
 }
 
 // A fax or phone another row carries, a deleted one too, is told when the
@@ -223,20 +259,41 @@ TEST_P(AutorizadosRegras, FoneEFaxRepetidosSoAvisam) {
 // No save writes a head-office key: the type chosen again during an
 // alteration leaves CMZ as stored.
 TEST_P(AutorizadosRegras, AlteracaoNaoGravaMatriz) {
-    auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
-    const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
-    ASSERT_GT(crs, 0);
-    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
-    mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
-    t.BTALTERAR->click();
-    escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
-    escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
-    dlg->limpar();
-    t.BtSalvar->click();
-    ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
-    EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
-    EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
-    EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
+    {
+        SCOPED_TRACE("razaoauto");
+        auto &t = abrir<SIS_FRMCADASTRO_RAZAOAUTO>();
+        const qint64 crs = incluirAutorizado(t, QStringLiteral("EMPRESA ALFA"), CNPJ_A);
+        ASSERT_GT(crs, 0);
+        EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+        mostrar(t, u"ERS14-MANUTENÇÃO RAZAO AUTORIZADO"_s, QStringLiteral("EMPRESA AL"));
+        t.BTALTERAR->click();
+        escolher(t.CMBCADASTRO, QStringLiteral("AUTORIZADO A COMPRAR"));
+        escolher(t.CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_TRUE(valor(u"SELECT CMZ FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).isNull());
+        EXPECT_EQ(valor(u"SELECT CLASSE FROM SIS_RS_RAZAOAUTO WHERE CRS = ?"_s, {crs}).toString(), "J");
+    }
+    {
+        // The condominium's alteration writes the type chosen again, and a
+        // head-office key another program stored stays.
+        SCOPED_TRACE("condominio");
+        auto &t = abrir<SIS_FRMCADASTRO_CONDOMINIO>();
+        const qint64 crs = incluirCondominio(t, QStringLiteral("EDIFICIO MATRIZ"), CNPJ_B, QStringLiteral("3131-0001"));
+        ASSERT_GT(crs, 0) << dlg->textos().join(u'|').toStdString();
+        sql("UPDATE SIS_RS_CONDOMINIO SET CMZ = 77 WHERE CRS = ?", {crs});
+        mostrar(t, u"ERS09-MANUTENÇÃO CONDOMINIO"_s, QStringLiteral("EDIFICIO M"));
+        t.BTALTERAR->click();
+        escolher(t.CMBTIPOCONDOMINIO, QStringLiteral("COMERCIAL"));
+        dlg->limpar();
+        t.BtSalvar->click();
+        ASSERT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        EXPECT_EQ(t.LBLPROCESSO, "INICIAR");
+        EXPECT_EQ(valor(u"SELECT cRSCOND FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 2);
+        EXPECT_EQ(valor(u"SELECT CMZ FROM SIS_RS_CONDOMINIO WHERE CRS = ?"_s, {crs}).toInt(), 77);
+    }
 }
 
 // Neither member keeps a label: its box is not on the data page, and a save
@@ -435,3 +492,4 @@ TEST_P(AutorizadosRegras, ExclusaoNasSubtelasNaoRecarregaAsListas) {
 KORV_NOS_DOIS_MOTORES(AutorizadosRegras);
 
 }  // namespace
+

@@ -812,6 +812,9 @@ TEST_P(Autorizados, ListaDeContatosDeCadaMembro) {
     const QStringList titulos{"CTATO",       "NOME DO CONTATO", "TELEFONE",    "CELULAR",    "EMAIL",
                               "TIPO DE CONTATO", "CARGO",       "ANIVERSARIO", "ATUALIZADA", "CADASTRO"};
     const QList<int> larguras{1000, 5000, 1000, 1000, 3000, 2000, 2500, 1500, 1500, 1500};
+    using A = Alinhamento;
+    const QList<Alinhamento> alinhamentos{A::Centro,   A::Esquerda, A::Centro, A::Centro, A::Esquerda,
+                                          A::Esquerda, A::Esquerda, A::Centro, A::Centro, A::Centro};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TelaEntidade &t = c.abrir();
@@ -838,6 +841,7 @@ TEST_P(Autorizados, ListaDeContatosDeCadaMembro) {
             for (int col = 0; col < 10; ++col) {
                 EXPECT_EQ(g->TextMatrix(0, col), titulos[col]) << col;
                 EXPECT_EQ(g->ColWidth(col), larguras[col]) << col;
+                EXPECT_EQ(g->ColAlignment(col), alinhamentos[col]) << col;
             }
             const int ana = g->TextMatrix(1, 1) == QLatin1String("ANA") ? 1 : 2;
             const int bia = 3 - ana;
