@@ -365,14 +365,17 @@ bool TelaEntidade::falha(QWidget *foco, int aba, int abaEnd) {
     // Focus never goes to a disabled box. The pages that hold the field come
     // to the front with it: a focus on a page behind would swallow what is
     // typed next unseen.
-    if (foco && foco->isEnabled()) {
-        for (QWidget *w = foco; w && w != this; w = w->parentWidget())
-            if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
-        foco->setFocus();
-    }
+    focarNaSuaPagina(foco);
     FLAG_CONSISTE = QStringLiteral("VER");
     return true;
+}
+
+void TelaEntidade::focarNaSuaPagina(QWidget *foco) {
+    if (!foco || !foco->isEnabled()) return;
+    for (QWidget *w = foco; w && w != this; w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
+    foco->setFocus();
 }
 
 // The field a failed check names: a box of the identity frame, of a

@@ -234,6 +234,8 @@ public:
 
     // A failed check: page, sub-page and focus; sets FLAG_CONSISTE.
     bool falha(QWidget *foco, int aba, int abaEnd = -1);
+    // The focus into an enabled box, the pages that hold it brought to the front.
+    void focarNaSuaPagina(QWidget *foco);
     bool empresa() const { return CMBCLASSE->currentText() == QLatin1String("PESSOA JURIDICA"); }
 
 protected:

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace korv {
 
@@ -359,7 +360,9 @@ void TelaEntidade::documentoAoSair(MaskEdBox *m, bool cnpj) {
     if (ok) return;
     MsgBox(documentoInvalido(cnpj));
     m->setMaskText(m->textoVazio());
-    m->setFocus();
+    // The focus goes back to the box with its page in front, once the focus
+    // change that left it is over, wherever the key that left it sent it.
+    QTimer::singleShot(0, m, [this, m] { focarNaSuaPagina(m); });
 }
 
 void TelaEntidade::inscricaoAoSair(QLineEdit *ie, const QString &uf, const QString &cmun) {

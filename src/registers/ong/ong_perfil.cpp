@@ -72,18 +72,33 @@ const PerfilCadastro &perfilOng() {
         // A pick of a complement kind keeps the complement typed, only hidden
         // under "S/COMPLEMENTO".
         p.complementoMantidoNaEscolha = true;
+        // A postal code whose large user names no kind takes the code of the
+        // "S/COMPLEMENTO" it shows: with the kind picked before kept, every
+        // save asked for the complement of "S/COMPLEMENTO" in a hidden box.
+        p.codigoComplementoMantidoNoCep = false;
         // Its entity type and register kind hold from the load on.
         p.identidadeDaCarga = true;
         // The start guidance stays on the help line while it searches.
         p.ajudaNaPesquisa = true;
+        // Starting a search or picking its mode moves no focus.
+        p.focoAoIniciarPesquisa = false;
+        p.focoNaPesquisa = false;
         // Its phone and channel buttons open their sub-screens on the list.
         p.subtelasNoInicio = true;
         // No sub-screen reloads the lists: they change when a record is shown again.
         p.listasAposGravar = p.listasAposExcluir = PerfilCadastro::ListasRecarregadas::nenhuma();
         // The species key shown is the species row's: one that names none shows as none.
         p.especieDaJuncao = true;
+        // A picked species or complement kind takes the key of the first row
+        // of its name.
+        p.especieECampoPeloNome = true;
+        p.complementoPeloNome = true;
         // Its include layout shows no contact button.
         p.contatoNaInclusao = false;
+        // It carries the consult and print buttons and the record navigation
+        // frame, which no mode shows.
+        p.botoesNuncaMostrados = {botaoConsulta(), {QStringLiteral("BtImp"), QStringLiteral("Im&primir")}};
+        p.quadroMovimento = botoesDeMovimento() << QStringLiteral("LBLREGISTRO");
         return p;
     }();
     return p;

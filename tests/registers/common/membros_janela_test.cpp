@@ -275,6 +275,8 @@ TEST_P(JanelaDosMembros, ControlesNuncaMostrados) {
          movimento + QStringList{u"LBLREGISTRO"_s}, false},
         {"SIS_FRMCADASTRO_RAZAOAUTO", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
          movimento + QStringList{u"LBLREGISTRO"_s}, false},
+        {"SIS_FRMCADASTRO_ONG", {{u"BTCONSULTA"_s, u"Carregar Consulta"_s}, {u"BtImp"_s, u"Im&primir"_s}},
+         movimento + QStringList{u"LBLREGISTRO"_s}, false},
         // The condominium has no consult button.
         {"SIS_FRMCADASTRO_CONDOMINIO", {{u"BtImp"_s, u"Im&primir"_s}}, movimento + QStringList{u"LBLREGISTRO"_s}, false},
     };

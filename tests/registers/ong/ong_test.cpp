@@ -5,6 +5,7 @@
 #include "registers/ong/ligar.h"
 #include "registers/ong/ong.h"
 
+#include <QComboBox>
 #include <QTest>
 
 using namespace korv;
@@ -73,6 +74,58 @@ TEST_P(Ong, IdentidadeDaCarga) {
     t.BTCancel->click();
     EXPECT_EQ(t.LBLIDtRS, "22");
     EXPECT_EQ(t.LBLIDcRS, "1");
+}
+
+// A species picked from the list takes the key of the first row of its
+// name, as the look-up by the text shown gives it, also where two rows
+// carry one name.
+TEST_P(Ong, EspecieTomaOPrimeiroCodigoDoNome) {
+    sql(QStringLiteral("INSERT INTO SIS_RS_ONG_ESPECIE (ESPECIE_RS, SIT_REG) VALUES ('OSCIP', 'E')"));
+    const QString primeiro = valor(QStringLiteral(
+        "SELECT MIN(IDeRS) FROM SIS_RS_ONG_ESPECIE WHERE ESPECIE_RS = 'OSCIP'")).toString();
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    const int ultimo = t.CMBCADASTRO->findText(QStringLiteral("OSCIP")) + 1;
+    ASSERT_EQ(t.CMBCADASTRO->itemText(ultimo), "OSCIP");
+    t.CMBCADASTRO->setCurrentIndex(ultimo);
+    emit t.CMBCADASTRO->activated(ultimo);
+    EXPECT_EQ(t.LBLIDeRS, primeiro);
+}
+
+// A complement kind picked from the list takes the key of the first row of
+// its name, also where two rows carry one name.
+TEST_P(Ong, ComplementoTomaOPrimeiroCodigoDoNome) {
+    sql(QStringLiteral("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (90, 'APTO', 'E')"));
+    const QString primeiro =
+        valor(QStringLiteral("SELECT MIN(CCE) FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'APTO'")).toString();
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    QComboBox *c = t.endPrincipal->CMBCOMPLEMENTO;
+    const int ultimo = c->findText(QStringLiteral("APTO")) + 1;
+    ASSERT_EQ(c->itemText(ultimo), "APTO");
+    c->setCurrentIndex(ultimo);
+    emit c->activated(ultimo);
+    EXPECT_EQ(t.endPrincipal->LBLCCE, primeiro);
+}
+
+// A CNPJ refused on leaving the box gives the focus back to the box, its
+// page in front, also when Enter sent the focus to the address page.
+TEST_P(Ong, CnpjRecusadoDevolveOFocoAoCnpj) {
+    auto &t = abrir();
+    escolherOperacao(t, INCLUIR);
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.TABGERAL->setTab(0);
+    t.MSKCNPJ->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(t.MSKCNPJ, QStringLiteral("11222333000182"));
+    dlg->limpar();
+    QTest::keyClick(t.MSKCNPJ, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->textos().size(), 1);
+    EXPECT_EQ(t.MSKCNPJ->Text(), "__.___.___/____-__");
+    EXPECT_EQ(t.TABGERAL->currentIndex(), 0);
+    EXPECT_EQ(t.focusWidget(), t.MSKCNPJ) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "");
 }
 
 KORV_NOS_DOIS_MOTORES(Ong);

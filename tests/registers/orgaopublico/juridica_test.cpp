@@ -1248,9 +1248,10 @@ TEST_P(Juridica, EscolhaEntreNomesIguaisGuardaAChaveDaLinha) {
         sql("INSERT INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) VALUES (7002, 'APTO', 'E')");
         escolherOperacao(t, texto(m, p.operacoes.incluir));
         // Every member looks its species up by the name shown: of two rows of
-        // one name, the first. The foundation looks its complement kind up
-        // by name too; the other members' rows stand as their readers left them.
-        const bool peloNome = qstrcmp(m.nome, "fundacao") == 0;
+        // one name, the first. The foundation and the NGO look their
+        // complement kind up by name too; the other members' rows stand as
+        // their readers left them.
+        const bool peloNome = qstrcmp(m.nome, "fundacao") == 0 || qstrcmp(m.nome, "ong") == 0;
         const QString primeiraEspecie =
             valor(QStringLiteral("SELECT MIN(IDeRS) FROM %1 WHERE ESPECIE_RS = ?").arg(p.tabelaEspecie), {especie})
                 .toString();
