@@ -150,6 +150,35 @@ protected:
             }
         }
     }
+    // An alteration of every bound control, as `preencher` types it, applied:
+    // a list with no item to pick stays empty where it may (a typed name is
+    // refused); a required one keeps the typed text. The state typed is
+    // returned; the apply shows no message.
+    QStringList alterarEAplicar(ModuloConfiguracao &t, const PerfilModulo &p) {
+        escolher(t, opcao(p.cfs, "ALTERAR"));
+        t.BTALTERAR_Click();
+        preencher(t, p);
+        for (int k = 0; k < p.nLigacoes; ++k) {
+            bool exigida = false;
+            for (int i = 0; i < p.nVerificacoes; ++i)
+                exigida = exigida || qstrcmp(p.verificacoes[i].controle, p.ligacoes[k].controle) == 0;
+            if (auto *cb = qobject_cast<QComboBox *>(w(t, p.ligacoes[k].controle));
+                cb && !exigida && cb->currentText() == u"TIPO NOVO"_s)
+                cb->setEditText(QString());
+        }
+        const QStringList digitado = retrato(t, p);
+        dlg->limpar();
+        t.BTAPLICAR_Click();
+        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        return digitado;
+    }
+    // The screen opened again in consult shows `digitado`.
+    void consultaMostra(const PerfilModulo &p, const QStringList &digitado) {
+        ModuloConfiguracao &t = abrir(p.pagina.classe);
+        escolher(t, opcao(p.cfs, "CONSULTAR"));
+        EXPECT_EQ(retrato(t, p), digitado);
+        fechar(t);
+    }
     QVariant coluna(const PerfilModulo &p, const char *col) {
         return valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                          .arg(QLatin1String(col), QLatin1String(p.tabela), QLatin1String(p.chave)),
@@ -598,31 +627,11 @@ TEST_P(Modulos, LinhaDeOutraInstalacaoNaoEMostradaNemGravada) {
         ModuloConfiguracao &t = abrir(p->pagina.classe);
         escolher(t, opcao(p->cfs, "CONSULTAR"));
         EXPECT_EQ(retrato(t, *p), desenho);
-        escolher(t, opcao(p->cfs, "ALTERAR"));
-        t.BTALTERAR_Click();
-        preencher(t, *p);
-        // A list with no item to pick stays empty where it may (a typed
-        // name is refused); a required one keeps the typed text.
-        for (int k = 0; k < p->nLigacoes; ++k) {
-            bool exigida = false;
-            for (int i = 0; i < p->nVerificacoes; ++i)
-                exigida = exigida || qstrcmp(p->verificacoes[i].controle, p->ligacoes[k].controle) == 0;
-            if (auto *cb = qobject_cast<QComboBox *>(w(t, p->ligacoes[k].controle));
-                cb && !exigida && cb->currentText() == u"TIPO NOVO"_s)
-                cb->setEditText(QString());
-        }
-        const QStringList digitado = retrato(t, *p);
-        dlg->limpar();
-        t.BTAPLICAR_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        const QStringList digitado = alterarEAplicar(t, *p);
         EXPECT_EQ(contar(QLatin1String(p->tabela), QLatin1String(p->chave) + u" = ?"_s, {cRSS}), 1);
         EXPECT_EQ(linhaDe(*p, outra), daOutra);
         fechar(t);
-
-        ModuloConfiguracao &t2 = abrir(p->pagina.classe);
-        escolher(t2, opcao(p->cfs, "CONSULTAR"));
-        EXPECT_EQ(retrato(t2, *p), digitado);
-        fechar(t2);
+        consultaMostra(*p, digitado);
     }
     EXPECT_EQ(membros, 18);
 }
@@ -663,29 +672,11 @@ TEST_P(Modulos, CadaMembroGravaEMostraSuaLinhaPelaSuaChave) {
         const int propria = m.chave == Empresa ? ce : cRSS, outra = m.chave == Empresa ? cRSS : ce;
         sql(u"DELETE FROM %1"_s.arg(tabela));
         ModuloConfiguracao &t = abrir(p->pagina.classe);
-        escolher(t, opcao(p->cfs, "ALTERAR"));
-        t.BTALTERAR_Click();
-        preencher(t, *p);
-        // A list with no item to pick stays empty where it may.
-        for (int k = 0; k < p->nLigacoes; ++k) {
-            bool exigida = false;
-            for (int i = 0; i < p->nVerificacoes; ++i)
-                exigida = exigida || qstrcmp(p->verificacoes[i].controle, p->ligacoes[k].controle) == 0;
-            if (auto *cb = qobject_cast<QComboBox *>(w(t, p->ligacoes[k].controle));
-                cb && !exigida && cb->currentText() == u"TIPO NOVO"_s)
-                cb->setEditText(QString());
-        }
-        const QStringList digitado = retrato(t, *p);
-        dlg->limpar();
-        t.BTAPLICAR_Click();
-        EXPECT_TRUE(dlg->textos().isEmpty()) << dlg->textos().join(u'|').toStdString();
+        const QStringList digitado = alterarEAplicar(t, *p);
         EXPECT_EQ(contar(tabela, coluna + u" = ?"_s, {propria}), 1);
         EXPECT_EQ(contar(tabela, coluna + u" = ?"_s, {outra}), 0);
         fechar(t);
-        ModuloConfiguracao &t2 = abrir(p->pagina.classe);
-        escolher(t2, opcao(p->cfs, "CONSULTAR"));
-        EXPECT_EQ(retrato(t2, *p), digitado);
-        fechar(t2);
+        consultaMostra(*p, digitado);
     }
     EXPECT_EQ(vistos, 18);
 
