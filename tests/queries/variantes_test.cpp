@@ -469,43 +469,32 @@ TEST_P(Variantes, ARangeWithoutTwoDaysFindsNothing) {
 }
 
 // A single day that is not a day of the calendar (typed in part, or a day
-// the month does not have) matches no stored date: every member's fill
-// finds nothing on both engines, as its detailed list does, where the
-// server refused the text in the fill's statement and the program ended.
-TEST_P(Variantes, ADayOfNoCalendarFindsNothingInTheFill) {
-    for (const Caso &c : casos) {
-        for (const char *dia : {"31/02/2020", "1_/02/2020"}) {
-            SCOPED_TRACE(std::string(c.membro) + " " + dia);
-            PedidoVariante p = pedido(7, "N");
-            p.grupos = {G::Razao};
-            p.filtro.base = u"EMISSÃO"_s;
-            p.filtro.tipoPeriodo = u"DIA/MES/ANO"_s;
-            p.filtro.valorPeriodo = QString::fromUtf8(dia);
-            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
-            descartarGrupos(db(), 7, "N");
-            if (*c.nomeDetalhada) EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
-        }
-    }
-}
-
-// A month and year typed in part (a month or a year with prompt characters
-// left in it) matches no stored date: the lists and the fill find nothing,
-// where the text would stand in the statement as a number the server
-// cannot read and the program would end.
-TEST_P(Variantes, AMonthAndYearTypedInPartFindsNothing) {
-    for (const Caso &c : casos) {
-        for (const char *mes : {"1_/2020", "03/20__", "__/2020"}) {
-            SCOPED_TRACE(std::string(c.membro) + " " + mes);
-            PedidoVariante p = pedido(7, "M");
-            p.grupos = {G::Razao};
-            p.filtro.base = u"NF ENTRADA"_s;
-            p.filtro.tipoPeriodo = u"MES/ANO"_s;
-            p.filtro.valorPeriodo = QString::fromUtf8(mes);
-            EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
-            descartarGrupos(db(), 7, "M");
-            if (*c.nomeDetalhada) EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
-        }
-    }
+// the month does not have), or a month and year typed in part (prompt
+// characters left in it), matches no stored date: every member's fill and
+// detailed list find nothing on both engines, where the text would stand in
+// the statement as a value the server cannot read and the program would end.
+TEST_P(Variantes, APeriodOfNoCalendarFindsNothing) {
+    const struct {
+        const char *tipo, *base, *execucao;
+        std::initializer_list<const char *> valores;
+    } periodos[] = {
+        {"DIA/MES/ANO", "EMISSÃO", "N", {"31/02/2020", "1_/02/2020"}},
+        {"MES/ANO", "NF ENTRADA", "M", {"1_/2020", "03/20__", "__/2020"}},
+    };
+    for (const auto &k : periodos)
+        for (const Caso &c : casos)
+            for (const char *valor : k.valores) {
+                SCOPED_TRACE(std::string(c.membro) + " " + valor);
+                PedidoVariante p = pedido(7, k.execucao);
+                p.grupos = {G::Razao};
+                p.filtro.base = QString::fromUtf8(k.base);
+                p.filtro.tipoPeriodo = QString::fromUtf8(k.tipo);
+                p.filtro.valorPeriodo = QString::fromUtf8(valor);
+                EXPECT_EQ(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL", p).grupos, 0);
+                descartarGrupos(db(), 7, QString::fromUtf8(k.execucao));
+                if (*c.nomeDetalhada)
+                    EXPECT_TRUE(rodar(c, "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA", p).linhas.isEmpty());
+            }
 }
 
 // The detailed lists of the administration, commerce, purchasing, services
