@@ -35,4 +35,8 @@ QString codigoEmpresaInstalacao() {
     return r;
 }
 
+QString codigoDaColunaChave(const char *coluna) {
+    return qstrcmp(coluna, "CRS") == 0 ? codigoEmpresaInstalacao() : codigoInstalacao();
+}
+
 }  // namespace korv

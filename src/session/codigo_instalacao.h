@@ -15,4 +15,8 @@ QString codigoInstalacao();
 // firm; where that is not a number, the firm's own code.
 QString codigoEmpresaInstalacao();
 
+// The code that keys a settings row by its key column: the company code in
+// CRS, the firm's own code in any other (cRSS).
+QString codigoDaColunaChave(const char *coluna);
+
 }  // namespace korv

@@ -42,11 +42,6 @@ const char *const TITULO_CHECK = "ATENÇÂO";
 const char *const MSG_NUMERO = "FAVOR INFORMAR UM VALOR NUMERICO VALIDO !";
 const char *const MSG_LISTA = "FAVOR ESCOLHER UM ITEM DA LISTA !";
 
-// The key of the member's row: the company code in column CRS, the
-// firm's own code in column cRSS.
-QString chaveDaInstalacao(const PerfilModulo &p) {
-    return qstrcmp(p.chave, "CRS") == 0 ? codigoEmpresaInstalacao() : codigoInstalacao();
-}
 
 // The whole number at the start of a text; false when it has none.
 bool numeroInicial(const QString &t, qint64 *n) {
@@ -275,7 +270,7 @@ void ModuloConfiguracao::MOSTRAR_DADOS() {
             if (m_modulo.ligacoes[i].tipo != Liga::Fixo && m_modulo.ligacoes[i].coluna)
                 colunas << txt(m_modulo.ligacoes[i].coluna);
         if (!colunas.isEmpty()) {
-            const int chave = chaveDaInstalacao(m_modulo).toInt();
+            const int chave = codigoDaColunaChave(m_modulo.chave).toInt();
             const QString colLinha = txt(m_modulo.chaveLinha);
             // The screen's own read of the row gives its key and the names of codes.
             std::optional<QHash<QString, QVariant>> daLeitura;
@@ -688,7 +683,7 @@ void ModuloConfiguracao::GRAVAR() {
             FLAG_CONSISTE = QStringLiteral("VER");
             return;
         }
-        const int chave = chaveDaInstalacao(m_modulo).toInt();
+        const int chave = codigoDaColunaChave(m_modulo.chave).toInt();
         auto soNaInclusao = [&](const QString &coluna) {
             for (int i = 0; i < m_modulo.nLigacoes; ++i)
                 if (m_modulo.ligacoes[i].soNaInclusao && txt(m_modulo.ligacoes[i].coluna) == coluna) return true;

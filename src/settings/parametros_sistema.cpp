@@ -30,8 +30,7 @@ struct CampoTexto {
 // the rows where several share the installation's code.
 void copiarLinha(const char *tabela, const char *chave, std::initializer_list<CampoTexto> textos,
                  const std::function<void(const Recordset &)> &numeros = {}, const char *resto = "") {
-    const int codigo =
-        (qstrcmp(chave, "CRS") == 0 ? codigoEmpresaInstalacao() : codigoInstalacao()).toInt();
+    const int codigo = codigoDaColunaChave(chave).toInt();
     Conexao &c = banco(QStringLiteral("CONFDRU"));
     TEXTO_SQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
                     .arg(QLatin1String(tabela), QLatin1String(chave), QLatin1String(resto));
